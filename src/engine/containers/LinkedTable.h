@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace engine::detail {
+
+/// The untyped core of OrderedMap and OrderedSet: nodes linked in insertion order and, once there
+/// are more than a handful, indexed by hash. It does not own the nodes.
+class LinkedTable {
+ public:
+  struct Node {
+    Node* previous = nullptr;
+    Node* next = nullptr;
+    Node* nextInBucket = nullptr;
+    std::size_t hash = 0;
+  };
+
+  Node* First() const { return _first; }
+  Node* Last() const { return _last; }
+  std::size_t Size() const { return _size; }
+
+  /// The next node with this hash after `after`, or the first one when `after` is null.
+  Node* Candidate(std::size_t hash, const Node* after) const;
+  void Append(Node* node, std::size_t hash);
+  void Unlink(Node* node);
+  /// Empties the table and returns the former first node, for the caller to free the chain.
+  Node* Release();
+  void Swap(LinkedTable& other) noexcept;
+
+ private:
+  std::size_t BucketOf(std::size_t hash) const;
+  void Index(Node* node);
+
+  Node* _first = nullptr;
+  Node* _last = nullptr;
+  std::size_t _size = 0;
+  std::vector<Node*> _buckets;
+};
+
+[[noreturn]] void ThrowMissingKey();
+
+/// Text keys are looked up by view, so that a literal costs no allocation.
+template <class Key>
+using KeyView = std::conditional_t<std::is_same_v<Key, std::string>, std::string_view, Key>;
+
+/// A key without a std::hash still works; it is searched for linearly.
+template <class Key>
+std::size_t HashKey(const Key& key) {
+  if constexpr (std::is_default_constructible_v<std::hash<Key>>) {
+    return std::hash<Key>{}(key);
+  } else {
+    return 0;
+  }
+}
+
+template <class Value>
+struct LinkedEntry : LinkedTable::Node {
+  template <class... Args>
+  explicit LinkedEntry(Args&&... args) : value(static_cast<Args&&>(args)...) {}
+
+  Value value;
+};
+
+template <class Value>
+struct LinkedIterator {
+  using iterator_category = std::forward_iterator_tag;
+  using difference_type = std::ptrdiff_t;
+  using value_type = std::remove_const_t<Value>;
+  using pointer = Value*;
+  using reference = Value&;
+
+  Value& operator*() const { return static_cast<LinkedEntry<value_type>*>(node)->value; }
+  Value* operator->() const { return &**this; }
+  LinkedIterator& operator++() {
+    node = node->next;
+    return *this;
+  }
+  LinkedIterator operator++(int) {
+    const LinkedIterator before = *this;
+    node = node->next;
+    return before;
+  }
+  bool operator==(const LinkedIterator& other) const { return node == other.node; }
+  operator LinkedIterator<const Value>() const
+    requires(!std::is_const_v<Value>)
+  {
+    return {node};
+  }
+
+  LinkedTable::Node* node = nullptr;
+};
+
+}  // namespace engine::detail
