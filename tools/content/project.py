@@ -1,0 +1,107 @@
+"""What a content step works with: the sources, their entries, and the output."""
+import hashlib
+import json
+import os
+import re
+import shutil
+from dataclasses import dataclass
+from pathlib import Path
+
+# The kinds of entry that the game loads. Steps turn everything else into these.
+KINDS = ("template", "scene", "asset", "text")
+STRING_OR_COMMENT = re.compile(r'("(?:[^"\\\n]|\\.)*")|//[^\n]*')
+
+
+class ContentError(Exception):
+    def __init__(self, source, message):
+        super().__init__(f"content/{source}: {message}")
+
+
+@dataclass
+class Entry:
+    """One top-level object of a JSON file. Its first member gives its kind and name."""
+    source: str
+    data: dict
+
+    @property
+    def kind(self):
+        return next(iter(self.data))
+
+    @property
+    def name(self):
+        return self.data[self.kind]
+
+
+def _refuse_duplicates(pairs):
+    members = dict(pairs)
+    if len(members) != len(pairs):
+        keys = [key for key, _ in pairs]
+        raise ValueError(f'"{next(k for k in keys if keys.count(k) > 1)}" appears twice in one object')
+    return members
+
+
+class Project:
+    def __init__(self, source, output, tools, cache):
+        self.source, self.output, self.tools, self.cache = source, output, tools, cache
+        self._files = sorted(Path(folder, name) for folder, _, names in os.walk(source) for name in names)
+        self.entries = []
+
+    def files(self, suffix=""):
+        """Every source file whose name ends in `suffix`, in a stable order."""
+        return [path for path in self._files if path.name.endswith(suffix)]
+
+    def relative(self, path):
+        return str(Path(path).relative_to(self.source))
+
+    def read_json(self, path):
+        """Reads JSON that may hold // comments."""
+        text = path.read_text()
+        if "//" in text:
+            text = STRING_OR_COMMENT.sub(lambda match: match[1] or "", text)
+        try:
+            return json.loads(text, object_pairs_hook=_refuse_duplicates)
+        except (ValueError, RecursionError) as error:
+            raise ContentError(self.relative(path), error) from None
+
+    def read_entries(self):
+        for path in self.files(".json"):
+            document = self.read_json(path)
+            for data in document if isinstance(document, list) else [document]:
+                if not isinstance(data, dict) or not data:
+                    raise ContentError(self.relative(path), "expected an entry or a list of entries")
+                self.add(self.relative(path), data)
+
+    def add(self, source, data):
+        """Adds an entry; `source` is the file to blame for it, relative to content/."""
+        self.entries.append(Entry(source, data))
+
+    def take(self, kind):
+        """Removes and returns the entries of a kind, for the step that expands them."""
+        taken = [entry for entry in self.entries if entry.kind == kind]
+        self.entries = [entry for entry in self.entries if entry.kind != kind]
+        return taken
+
+    def cached(self, inputs, suffix, make):
+        """The file that `make(path)` writes for these inputs, made once for all checkouts."""
+        digest = hashlib.sha256()
+        for part in inputs:
+            digest.update(hashlib.sha256(part if isinstance(part, bytes) else str(part).encode()).digest())
+        path = self.cache / (digest.hexdigest()[:32] + suffix)
+        if not path.exists():
+            self.cache.mkdir(parents=True, exist_ok=True)
+            partial = path.with_name(f"{os.getpid()}-{os.urandom(4).hex()}-{path.name}")
+            make(partial)
+            partial.replace(path)
+        return path
+
+    def publish(self, path, name):
+        """Puts a file in the output, where the game finds it with Assets::FilePath(name)."""
+        target = self.output / name
+        target.parent.mkdir(parents=True, exist_ok=True)
+        if target.exists() and target.samefile(path):
+            return
+        target.unlink(missing_ok=True)
+        try:
+            os.link(path, target)
+        except OSError:
+            shutil.copyfile(path, target)
