@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class PixelFormat {
+  Rgba8,  ///< Colour premultiplied by alpha.
+  R8,     ///< One channel (glyph coverage or distance), which shaders read as `.r`.
+};
+enum class FilterMode { Point, Bilinear, Mipmapped };
+enum class WrapMode { Clamp, Repeat };
+
+/// Pixels in memory. Row 0 is the bottom one, as v = 0 is.
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  PixelFormat format = PixelFormat::Rgba8;
+  std::vector<std::uint8_t> bytes;
+
+  /// A transparent bitmap.
+  static Bitmap Blank(int width, int height, PixelFormat format = PixelFormat::Rgba8);
+  /// Decodes a PNG or JPEG file; empty when it cannot be read.
+  static Bitmap Load(const std::filesystem::path& file);
+  bool SavePng(const std::filesystem::path& file) const;
+
+  bool IsEmpty() const { return bytes.empty(); }
+  int BytesPerPixel() const { return format == PixelFormat::Rgba8 ? 4 : 1; }
+  glm::u8vec4 GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, glm::u8vec4 value);
+};
+
+/// An image to draw with. It needs no display: a file is decoded, and pixels go to the graphics
+/// driver, only when the texture is first drawn.
+class Texture {
+ public:
+  static std::shared_ptr<Texture> FromFile(std::filesystem::path file, int width, int height);
+  static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
+  /// One opaque white pixel.
+  static const std::shared_ptr<Texture>& White();
+
+  Texture(int width, int height);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  virtual ~Texture();
+
+  int GetWidth() const { return _width; }
+  int GetHeight() const { return _height; }
+
+  const Bitmap& GetPixels() const;
+  /// The pixels, to be changed in place (not resized); they are sent again at the next draw.
+  Bitmap& EditPixels();
+
+  std::string name;
+  FilterMode filterMode = FilterMode::Bilinear;
+  WrapMode wrapMode = WrapMode::Clamp;
+
+ private:
+  friend class GlDevice;
+
+  int _width;
+  int _height;
+  std::filesystem::path _file;
+  mutable Bitmap _pixels;
+  mutable bool _needsUpload = true;
+  mutable unsigned _handle = 0;
+  mutable unsigned _framebuffer = 0;
+  mutable unsigned _depthBuffer = 0;
+};
+
+/// A texture that cameras and full-screen passes draw into.
+class RenderTexture : public Texture {
+ public:
+  using Texture::Texture;
+
+  /// What has been drawn into it; transparent when the run draws nothing.
+  Bitmap ReadPixels() const;
+};
+
+}  // namespace engine
