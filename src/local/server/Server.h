@@ -1,0 +1,110 @@
+#pragma once
+
+#include <mutex>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/time/DateTime.h"
+#include "local/server/Database.h"
+#include "local/server/Service.h"
+
+namespace local {
+
+/// A way for an endpoint to misbehave.
+struct Fault {
+  enum class Kind {
+    Answer,      ///< Gives `status` and `body` without running the handler.
+    Drop,        ///< Breaks the connection without running the handler.
+    LoseAnswer,  ///< Runs the handler, then breaks the connection.
+    Stall,       ///< Never answers.
+    Delay,       ///< Answers as usual, `seconds` late.
+  };
+
+  static Fault Status(int status, std::string body = {});
+  /// Status 200 with a body that is neither text nor JSON.
+  static Fault Rubbish();
+  static Fault Drop() { return {.kind = Kind::Drop}; }
+  static Fault LoseAnswer() { return {.kind = Kind::LoseAnswer}; }
+  static Fault Stall() { return {.kind = Kind::Stall}; }
+  static Fault Delay(double seconds) { return {.kind = Kind::Delay, .seconds = seconds}; }
+
+  Kind kind = Kind::Answer;
+  int status = 500;
+  std::string body;
+  double seconds = 0;
+};
+
+/// What a transport is to do with a request.
+struct Reply {
+  Response response;        ///< Status 0 breaks the connection.
+  double delaySeconds = 0;  ///< Infinite for a stall.
+};
+
+/// The host of every local service: routes, state, clock and faults, apart from any transport.
+/// Handlers run one at a time, each in a transaction, and maybe off the main thread.
+///
+/// An endpoint pattern is matched against host and path together, with "*" for any text:
+/// "content.*/bundles/*", "*/v1/revoke".
+class Server {
+ public:
+  using Handler = std::function<Response(const Request& request)>;
+  static constexpr int kAlways = -1;
+
+  /// Keeps its state in `folder`, or in memory when that is empty.
+  explicit Server(const std::string& folder = {});
+  ~Server();
+
+  /// `method` may be "*". The first route that matches is used.
+  void Route(std::string method, std::string pattern, Handler handler);
+  Reply Handle(Request request);
+
+  /// Outside a handler, hold this while using Db() or a service's state.
+  std::unique_lock<std::recursive_mutex> Lock() const { return std::unique_lock(_mutex); }
+  Database& Db() { return _database; }
+  template <class ServiceType>
+  ServiceType& Get() {
+    for (const auto& service : _services) {
+      if (auto* found = dynamic_cast<ServiceType*>(service.get())) return *found;
+    }
+    throw std::logic_error("No such local service is registered");
+  }
+  /// A key or secret made at first use and kept with the state.
+  std::string Secret(std::string_view name, const std::function<std::string()>& make);
+
+  /// UTC. Runs with the engine's wall clock, at the distance that SetClock put between them.
+  engine::DateTime Now() const;
+  void SetClock(engine::DateTime utc);
+
+  /// Applies to the next `times` matching requests. Faults are used in the order they were added.
+  void InjectFault(std::string pattern, Fault fault, int times = kAlways);
+  void ClearFaults();
+
+  /// The most recent matching requests, oldest first, including those that met a fault.
+  std::vector<Request> Requests(std::string_view pattern = "*") const;
+  void ClearRequests();
+
+ private:
+  struct RouteEntry {
+    std::string method;
+    std::string pattern;
+    Handler handler;
+  };
+  struct FaultEntry {
+    std::string pattern;
+    Fault fault;
+    int timesLeft = kAlways;
+  };
+
+  std::optional<Fault> TakeFault(const Request& request);
+  Response Dispatch(const Request& request);
+
+  mutable std::recursive_mutex _mutex;
+  Database _database;
+  engine::TimeSpan _clockOffset;
+  std::vector<RouteEntry> _routes;
+  std::vector<FaultEntry> _faults;
+  std::vector<Request> _journal;
+  std::vector<std::unique_ptr<Service>> _services;
+};
+
+}  // namespace local
