@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -30,7 +32,7 @@ class Json {
   /// Deeper nesting is refused when parsing, writing, copying and comparing.
   static constexpr int kMaxDepth = 256;
 
-  Json() = default;
+  Json() {}
   Json(std::nullptr_t) {}
   template <std::integral T>
   Json(T value)
@@ -134,6 +136,7 @@ class Json {
   bool operator==(const Json& other) const;
 
  private:
+  void TakeFrom(Json& other) noexcept;
   [[noreturn]] void ThrowExpected(std::string_view expected) const;
   std::optional<std::int64_t> WholeNumber() const;
 
@@ -145,9 +148,11 @@ class Json {
   std::shared_ptr<void> _shared;  ///< The string, ItemList or MemberMap.
 };
 
-/// Lets fmt and the log print a value.
-std::string format_as(const std::same_as<Json> auto& value) {
-  return value.ToString();
-}
-
 }  // namespace engine
+
+template <>
+struct fmt::formatter<engine::Json> : formatter<string_view> {
+  auto format(const engine::Json& value, auto& context) const {
+    return formatter<string_view>::format(value.ToString(), context);
+  }
+};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "engine/time/TimeSpan.h"
 
 namespace engine {
@@ -95,8 +97,6 @@ class DateTime {
   DateTimeKind _kind = DateTimeKind::Unspecified;
 };
 
-std::string format_as(DateTime time);
-
 /// The device's clock and time zone. It follows the system's until it is set; from then on it
 /// moves only with the frames, so that a run can be repeated.
 class WallClock {
@@ -120,3 +120,10 @@ class WallClock {
 };
 
 }  // namespace engine
+
+template <>
+struct fmt::formatter<engine::DateTime> : formatter<string_view> {
+  auto format(const engine::DateTime& value, auto& context) const {
+    return formatter<string_view>::format(value.ToString("O"), context);
+  }
+};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <compare>
 #include <cstdint>
 #include <limits>
@@ -26,8 +28,12 @@ class TimeSpan {
                seconds * TicksPerSecond + milliseconds * TicksPerMillisecond) {}
 
   static constexpr TimeSpan Zero() { return {}; }
-  static constexpr TimeSpan MinValue() { return TimeSpan(std::numeric_limits<std::int64_t>::min()); }
-  static constexpr TimeSpan MaxValue() { return TimeSpan(std::numeric_limits<std::int64_t>::max()); }
+  static constexpr TimeSpan MinValue() {
+    return TimeSpan(std::numeric_limits<std::int64_t>::min());
+  }
+  static constexpr TimeSpan MaxValue() {
+    return TimeSpan(std::numeric_limits<std::int64_t>::max());
+  }
   static constexpr TimeSpan FromTicks(std::int64_t ticks) { return TimeSpan(ticks); }
   // These round to the millisecond and saturate at the ends of the range, as arithmetic does.
   static TimeSpan FromDays(double days);
@@ -69,6 +75,11 @@ class TimeSpan {
   std::int64_t _ticks = 0;
 };
 
-std::string format_as(TimeSpan span);
-
 }  // namespace engine
+
+template <>
+struct fmt::formatter<engine::TimeSpan> : formatter<string_view> {
+  auto format(const engine::TimeSpan& value, auto& context) const {
+    return formatter<string_view>::format(value.ToString(), context);
+  }
+};
