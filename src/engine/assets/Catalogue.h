@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/json/Json.h"
+
+namespace engine {
+
+enum class EntryKind { Template, Scene, Asset, Text };
+
+struct CatalogueEntry {
+  EntryKind kind;
+  std::string name;
+  std::string type;    ///< An asset's class.
+  std::string source;  ///< The file it came from, for error messages.
+  std::vector<std::string> addresses;
+  std::vector<std::string> labels;
+  std::string_view body;
+};
+
+/// The index of everything the content build made. It opens itself at first use, from the setting
+/// "content.dir", else from "content" beside the program's "bin".
+class Catalogue {
+ public:
+  static const std::string& Folder();
+  static std::vector<const CatalogueEntry*> All();
+  /// The entry with that address first, then those with that name.
+  static std::vector<const CatalogueEntry*> Find(std::string_view key);
+  static const CatalogueEntry* Find(std::string_view key, EntryKind kind);
+  /// Ordered by address.
+  static std::vector<const CatalogueEntry*> WithLabel(std::string_view label);
+
+  /// The entry's one object: a template's root, or an asset. Empty for a scene and on failure.
+  static Shared<Object> Load(const CatalogueEntry& entry);
+
+  /// Adds entries written as in a content file; they hide built ones with their name or address.
+  /// For tests. Throws `JsonError`, naming `source`, when the text is malformed.
+  static void Add(std::string_view json, std::string_view source = "test.json");
+
+  /// Loads every entry and builds every scene without waking it, so that each fault is logged.
+  static void CheckAll();
+};
+
+}  // namespace engine

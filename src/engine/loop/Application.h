@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+namespace engine {
+
+/// The process as the player sees it: paused, focused, quitting.
+class Application {
+ public:
+  /// Raised after the components' hooks of the same meaning.
+  static Event<bool> OnPause;
+  static Event<bool> OnFocus;
+  static Event<> OnQuit;
+
+  /// Asks the main loop to end after this frame.
+  static void Quit();
+  static bool QuitRequested();
+  static bool IsQuitting();
+  static bool IsPaused();
+  static bool IsFocused();
+
+  /// For the main loop. It steps no frames while paused.
+  static void SetPaused(bool paused);
+  static void SetFocused(bool focused);
+  /// For the main loop: delivers pause, then quit, while the objects still exist.
+  static void DeliverQuit();
+};
+
+}  // namespace engine
