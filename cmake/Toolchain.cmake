@@ -22,6 +22,8 @@ endif()
 add_compile_options(${QUILLMOOR_FLAGS} -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.
                     -fdebug-compilation-dir=. -Wall -Wextra -Werror -Wno-unused-parameter
                     -Wno-missing-field-initializers -Wno-overloaded-virtual -Wno-sign-compare)
+# libstdc++ 12 trips this warning inside its own std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold -pthread)
 include_directories(${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)

@@ -91,6 +91,8 @@ class Promise {
   Fiber* _routineFiber = nullptr;
 
  private:
+  friend class Fiber;
+
   std::shared_ptr<const Object> _pin;
   uint64_t _order;
 };

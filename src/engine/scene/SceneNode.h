@@ -111,6 +111,8 @@ class SceneNode : public Object {
   bool BroadcastMessage(std::string_view method, const Value& argument = {}) const;
 
  private:
+  friend class Lifecycle;
+
   SceneNode* Attach(const Type& type);
 };
 

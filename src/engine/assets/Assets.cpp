@@ -1,0 +1,148 @@
+#include "engine/assets/Assets.h"
+
+#include <map>
+
+#include "engine/assets/Catalogue.h"
+#include "engine/core/Log.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+
+std::map<std::string, int, std::less<>>& HandleCounts() {
+  static auto* counts = new std::map<std::string, int, std::less<>>;
+  return *counts;
+}
+
+/// The entry's object, or for a template its root's component, if `cast` accepts it.
+Shared<Object> LoadAs(const CatalogueEntry& entry, detail::Caster cast, bool wantsTemplate) {
+  if (wantsTemplate && entry.kind != EntryKind::Template) return nullptr;
+  const Shared<Object> object = Catalogue::Load(entry);
+  if (!object || cast(object.get())) return object;
+  if (const auto root = object.As<SceneObject>()) {
+    for (const auto& component : root->Components()) {
+      if (cast(component.get())) return component;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ENGINE_DESCRIBE(Asset) {}
+ENGINE_DESCRIBE(TextAsset) { ENGINE_FIELDS(text); }
+
+namespace detail {
+
+Shared<Object> FindAsset(std::string_view key, Caster cast, bool wantsTemplate, bool required) {
+  auto entries = Catalogue::Find(key);
+  // A sprite and a template often share a name; looking for the one must not build the other.
+  std::ranges::stable_partition(entries, [](auto* e) { return e->kind != EntryKind::Template; });
+  for (const CatalogueEntry* entry : entries) {
+    if (Shared<Object> object = LoadAs(*entry, cast, wantsTemplate)) return object;
+  }
+  if (required && entries.empty()) {
+    Log::Error("Nothing has the address \"{}\" in {}/catalogue.tsv", key, Catalogue::Folder());
+  } else if (required) {
+    Log::Error("{}: \"{}\" is not of the class asked for", entries[0]->source, key);
+  }
+  return nullptr;
+}
+
+std::vector<Shared<Object>> FindLabel(std::string_view label, Caster cast, bool wantsTemplate) {
+  std::vector<Shared<Object>> objects;
+  for (const CatalogueEntry* entry : Catalogue::WithLabel(label)) {
+    if (Shared<Object> object = LoadAs(*entry, cast, wantsTemplate)) objects.push_back(object);
+  }
+  return objects;
+}
+
+struct LoadHandle::State {
+  std::string key;
+  bool isLabel;
+  Caster cast;
+  bool wantsTemplate;
+  std::vector<Shared<Object>> objects;
+  TaskSource<> done;
+  bool released = false;
+
+  ~State() { Release(); }
+
+  void Release() {
+    if (!std::exchange(released, true) && --HandleCounts()[key] == 0) HandleCounts().erase(key);
+  }
+
+  void Finish() {
+    if (done.IsDone()) return;
+    if (isLabel) {
+      objects = FindLabel(key, cast, wantsTemplate);
+    } else if (Shared<Object> object = FindAsset(key, cast, wantsTemplate, true)) {
+      objects = {object};
+    }
+    done.SetResult();
+  }
+};
+
+LoadHandle::LoadHandle() = default;
+LoadHandle::LoadHandle(const LoadHandle&) = default;
+LoadHandle& LoadHandle::operator=(const LoadHandle&) = default;
+LoadHandle::~LoadHandle() = default;
+
+LoadHandle::LoadHandle(std::string_view key, bool isLabel, Caster cast, bool wantsTemplate)
+    : _state(new State{std::string(key), isLabel, cast, wantsTemplate}) {
+  ++HandleCounts()[_state->key];
+  FrameLoop::Post([state = _state] { state->Finish(); });
+}
+
+bool LoadHandle::IsValid() const { return _state && !_state->released; }
+bool LoadHandle::IsDone() const { return !_state || _state->done.IsDone(); }
+
+bool LoadHandle::Succeeded() const {
+  return _state && IsDone() && (_state->isLabel || !_state->objects.empty());
+}
+
+void LoadHandle::Release() const {
+  if (_state) _state->Release();
+}
+
+const std::vector<Shared<Object>>& LoadHandle::Objects() const {
+  static const std::vector<Shared<Object>> none;
+  return _state ? _state->objects : none;
+}
+
+Task<> LoadHandle::Done() const { return _state ? _state->done.AsTask() : Task<>(); }
+
+void LoadHandle::FinishNow() const {
+  if (const auto state = _state) state->Finish();
+}
+
+}  // namespace detail
+
+Task<Ref<SceneObject>> Assets::InstantiateAsync(std::string key, Ref<Transform> parent) {
+  const Ref<SceneObject> original = co_await Load<SceneObject>(key);
+  if (!original || (parent.IsAssigned() && !parent)) co_return nullptr;
+  co_return Instantiate(original, parent);
+}
+
+bool Assets::Exists(std::string_view key) { return !Catalogue::Find(key).empty(); }
+
+int Assets::HandleCount(std::string_view key) {
+  const auto count = HandleCounts().find(key);
+  return count == HandleCounts().end() ? 0 : count->second;
+}
+
+std::string Assets::FilePath(std::string_view name) {
+  return fmt::format("{}/{}", Catalogue::Folder(), name);
+}
+
+void AssetReference::ReadFrom(const Json& json, ReadContext& context) {
+  address = json.IsNull() ? "" : json.AsString();
+  if (address.starts_with('@')) address.erase(0, 1);
+  if (context.IsContent() && !address.empty() && !IsKeyValid()) {
+    context.Report(fmt::format("nothing has the address \"{}\"", address));
+  }
+}
+
+}  // namespace engine

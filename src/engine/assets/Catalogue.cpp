@@ -1,0 +1,199 @@
+#include "engine/assets/Catalogue.h"
+
+#include <deque>
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/Inheritance.h"
+#include "engine/assets/TemplateBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/reflect/Codec.h"
+#include "engine/system/Settings.h"
+
+namespace engine {
+namespace {
+
+using Entries = std::vector<const CatalogueEntry*>;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return std::move(text).str();
+}
+
+/// Cuts the next piece off the front of `text`.
+std::string_view Take(std::string_view& text, char separator) {
+  const std::string_view piece = text.substr(0, text.find(separator));
+  text.remove_prefix(std::min(text.size(), piece.size() + 1));
+  return piece;
+}
+
+std::vector<std::string> SplitList(std::string_view text) {
+  std::vector<std::string> items;
+  while (!text.empty()) items.emplace_back(Take(text, '|'));
+  return items;
+}
+
+std::vector<std::string> OneOrMany(const Json& json) {
+  return json.IsString() ? std::vector{json.AsString()} : FromJson<std::vector<std::string>>(json);
+}
+
+EntryKind KindNamed(std::string_view name) {
+  const auto kind = ParseEnum<EntryKind>(name, true);
+  if (!kind) throw JsonError(fmt::format("unknown kind of entry \"{}\"", name));
+  return *kind;
+}
+
+struct Index {
+  std::deque<std::string> texts;  ///< What the entries' bodies point into.
+  std::deque<CatalogueEntry> entries;
+  std::unordered_map<std::string_view, const CatalogueEntry*> byAddress;
+  std::unordered_map<std::string_view, Entries> byName;
+  std::unordered_map<const CatalogueEntry*, Shared<Object>> loaded;
+
+  Index() {
+    const std::string_view pack =
+        texts.emplace_back(ReadFile(Catalogue::Folder() + "/entries.pack"));
+    const std::string table = ReadFile(Catalogue::Folder() + "/catalogue.tsv");
+    for (std::string_view rest = table; !rest.empty();) {
+      std::string_view line = Take(rest, '\n');
+      const auto next = [&] { return std::string(Take(line, '\t')); };
+      CatalogueEntry entry{KindNamed(next()), next(), next(), "content/" + next()};
+      const size_t offset = std::stoul(next());
+      entry.body = pack.substr(offset, std::stoul(next()));
+      entry.addresses = SplitList(next());
+      entry.labels = SplitList(next());
+      Add(std::move(entry));
+    }
+  }
+
+  void Add(CatalogueEntry added) {
+    const CatalogueEntry& entry = entries.emplace_back(std::move(added));
+    for (const std::string& address : entry.addresses) byAddress[address] = &entry;
+    Entries& named = byName[entry.name];
+    std::erase_if(named, [&](const CatalogueEntry* other) {
+      return other->kind == entry.kind && other->type == entry.type;
+    });
+    named.push_back(&entry);
+  }
+};
+
+Index& TheIndex() {
+  static auto* index = new Index;
+  return *index;
+}
+
+/// Stores the object in `place` before reading it, so that assets can refer to each other.
+void BuildAsset(const CatalogueEntry& entry, Shared<Object>& place) {
+  const Json& document = ResolvedDocument(entry);
+  const auto asset = CreateByName<Asset>(entry.type);
+  if (!asset) {
+    return Log::Error("{}: {}: no asset class \"{}\"", entry.source, entry.name, entry.type);
+  }
+  asset->name = entry.name;
+  place = asset;
+  Json fields = document.DeepCopy();
+  fields.Remove("type");
+  ReadContext(entry.source + ": " + entry.name).Read(fields, *asset);
+}
+
+void Build(const CatalogueEntry& entry, Shared<Object>& place) {
+  if (entry.kind == EntryKind::Template) {
+    TemplateBuilder::BuildTemplate(entry, [&](SceneObject& root) { place = SharedFrom(&root); });
+  } else if (entry.kind == EntryKind::Asset) {
+    BuildAsset(entry, place);
+  } else if (entry.kind == EntryKind::Text) {
+    const auto text = MakeShared<TextAsset>();
+    text->name = entry.name;
+    text->text = entry.body;
+    place = text;
+  }
+}
+
+}  // namespace
+
+const std::string& Catalogue::Folder() {
+  static const std::string folder = Settings::GetString(
+      "content.dir",
+      (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content")
+          .string());
+  return folder;
+}
+
+Entries Catalogue::All() {
+  Entries all;
+  for (const CatalogueEntry& entry : TheIndex().entries) {
+    if (std::ranges::count(TheIndex().byName[entry.name], &entry)) all.push_back(&entry);
+  }
+  return all;
+}
+
+Entries Catalogue::Find(std::string_view key) {
+  const Index& index = TheIndex();
+  const auto named = index.byName.find(key);
+  Entries found = named == index.byName.end() ? Entries() : named->second;
+  if (const auto addressed = index.byAddress.find(key); addressed != index.byAddress.end()) {
+    found.insert(found.begin(), addressed->second);
+  }
+  return found;
+}
+
+const CatalogueEntry* Catalogue::Find(std::string_view key, EntryKind kind) {
+  const Entries found = Find(key);
+  const auto entry = std::ranges::find(found, kind, &CatalogueEntry::kind);
+  return entry == found.end() ? nullptr : *entry;
+}
+
+Entries Catalogue::WithLabel(std::string_view label) {
+  Entries found;
+  for (const CatalogueEntry& entry : TheIndex().entries) {
+    if (entry.labels.empty() || !std::ranges::count(entry.labels, label)) continue;
+    if (std::ranges::count(TheIndex().byName[entry.name], &entry)) found.push_back(&entry);
+  }
+  std::ranges::stable_sort(found, {}, [](const CatalogueEntry* entry) -> const std::string& {
+    return entry->addresses.empty() ? entry->name : entry->addresses[0];
+  });
+  return found;
+}
+
+Shared<Object> Catalogue::Load(const CatalogueEntry& entry) {
+  const auto [place, isNew] = TheIndex().loaded.try_emplace(&entry);
+  Shared<Object>& object = place->second;
+  if (!isNew) return object;
+  try {
+    Build(entry, object);
+  } catch (const std::exception& error) {
+    const bool namesFile = std::string_view(error.what()).starts_with(entry.source);
+    Log::Error(namesFile ? error.what() : entry.source + ": " + entry.name + ": " + error.what());
+  }
+  return object;
+}
+
+void Catalogue::Add(std::string_view json, std::string_view source) {
+  const Json document = Json::Parse(json, source);
+  for (Json item : document.IsArray() ? document.Items() : Json::ItemList{document}) {
+    if (item.Members().empty()) throw JsonError(fmt::format("{}: an empty entry", source));
+    const std::string kind = item.Members().front().first;
+    CatalogueEntry entry{
+        KindNamed(kind),     item[kind].AsString(),      item["type"].StringOr(),
+        std::string(source), OneOrMany(item["address"]), OneOrMany(item["labels"])};
+    for (const std::string_view key : {kind.c_str(), "address", "labels"}) item.Remove(key);
+    const bool isText = entry.kind == EntryKind::Text;
+    entry.body = TheIndex().texts.emplace_back(isText ? item["body"].ToString() : item.Dump());
+    TheIndex().Add(std::move(entry));
+  }
+}
+
+void Catalogue::CheckAll() {
+  for (const CatalogueEntry* entry : All()) {
+    if (entry->kind == EntryKind::Scene) {
+      TemplateBuilder::BuildScene(*entry, nullptr);
+    } else {
+      Load(*entry);
+    }
+  }
+}
+
+}  // namespace engine

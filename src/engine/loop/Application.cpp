@@ -1,0 +1,46 @@
+#include "engine/loop/Application.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Lifecycle.h"
+
+namespace engine {
+namespace {
+
+constinit bool quitRequested = false;
+constinit bool quitting = false;
+constinit bool isPaused = false;
+constinit bool isFocused = true;
+
+}  // namespace
+
+Event<bool> Application::OnPause;
+Event<bool> Application::OnFocus;
+Event<> Application::OnQuit;
+
+void Application::Quit() { quitRequested = true; }
+bool Application::QuitRequested() { return quitRequested; }
+bool Application::IsQuitting() { return quitting; }
+bool Application::IsPaused() { return isPaused; }
+bool Application::IsFocused() { return isFocused; }
+
+void Application::SetPaused(bool paused) {
+  if (std::exchange(isPaused, paused) == paused) return;
+  Lifecycle::DeliverPause(paused);
+  Guarded("Application::OnPause", [&] { OnPause(paused); });
+}
+
+void Application::SetFocused(bool focused) {
+  if (std::exchange(isFocused, focused) == focused) return;
+  Lifecycle::DeliverFocus(focused);
+  Guarded("Application::OnFocus", [&] { OnFocus(focused); });
+}
+
+void Application::DeliverQuit() {
+  if (quitting) return;
+  SetPaused(true);
+  quitting = true;
+  Lifecycle::DeliverQuit();
+  Guarded("Application::OnQuit", [] { OnQuit(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include "engine/scene/Scenes.h"
+
+#include "engine/assets/TemplateBuilder.h"
+#include "engine/core/Log.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/Lifecycle.h"
+
+namespace engine {
+
+struct SceneLoad::State {
+  TaskSource<Ref<Scene>> done;
+  bool allowed = true;
+  bool ready = false;
+};
+
+namespace {
+
+struct World {
+  std::vector<Shared<Scene>> scenes;
+  Shared<Scene> kept = MakeShared<Scene>("Kept");
+  Ref<Scene> active;
+  /// Loads and unloads in order; each says whether it is finished.
+  std::vector<std::function<bool()>> pending;
+};
+
+World& TheWorld() {
+  static auto* world = new World;
+  return *world;
+}
+
+std::vector<SceneObject*> RootObjects(const Scene& scene) {
+  std::vector<SceneObject*> objects;
+  for (Transform* root : scene.RootPointers()) objects.push_back(&*root->sceneObject);
+  return objects;
+}
+
+/// Objects that are made while it is emptied go too.
+void Empty(const Scene& scene) {
+  constexpr int kMostRounds = 100;
+  for (int round = 0; round < kMostRounds && !scene.RootPointers().empty(); ++round) {
+    Lifecycle::DestroyNow(RootObjects(scene));
+  }
+}
+
+}  // namespace
+
+std::vector<Ref<SceneObject>> Scene::Roots() const {
+  const std::vector<SceneObject*> objects = RootObjects(*this);
+  return {objects.begin(), objects.end()};
+}
+
+float SceneLoad::Progress() const { return IsDone() ? 1 : _state->ready ? 0.9f : 0; }
+
+void SceneLoad::SetAllowActivation(bool allowed) const {
+  if (_state) _state->allowed = allowed;
+}
+
+Task<Ref<Scene>> SceneLoad::AsTask() const {
+  return _state ? _state->done.AsTask() : Task<Ref<Scene>>();
+}
+
+Event<Ref<Scene>, SceneMode> Scenes::OnLoaded;
+Event<Ref<Scene>> Scenes::OnUnloaded;
+Event<Ref<Scene>, Ref<Scene>> Scenes::OnActiveChanged;
+
+SceneLoad Scenes::Load(std::string_view name, SceneMode mode) {
+  SceneLoad load;
+  load._state = std::make_shared<SceneLoad::State>();
+  TheWorld().pending.push_back([state = load._state, name = std::string(name), mode] {
+    state->ready = true;
+    if (state->allowed) state->done.SetResult(Open(name, mode));
+    return state->done.IsDone();
+  });
+  return load;
+}
+
+Task<> Scenes::Unload(Ref<Scene> scene) {
+  const TaskSource<> done;
+  TheWorld().pending.push_back([scene, done] {
+    if (scene && scene != Kept()) Close(scene);
+    done.SetResult();
+    return true;
+  });
+  return done.AsTask();
+}
+
+void Scenes::FinishLoads() {
+  for (auto& step : std::exchange(TheWorld().pending, {})) {
+    if (!step()) TheWorld().pending.push_back(std::move(step));
+  }
+}
+
+Ref<Scene> Scenes::Open(std::string_view name, SceneMode mode) {
+  const CatalogueEntry* entry = Catalogue::Find(name, EntryKind::Scene);
+  if (!entry) {
+    Log::Error("No scene \"{}\" in the catalogue", name);
+    return nullptr;
+  }
+  World& world = TheWorld();
+  const Ref<Scene> former = world.active;
+  if (mode == SceneMode::Replace) {
+    Lifecycle::CollectSoon();
+    while (!world.scenes.empty()) Close(world.scenes.back());
+    Time::MarkSceneLoad();
+  }
+  const Ref<Scene> scene = world.scenes.emplace_back(MakeShared<Scene>(entry->name));
+  if (mode == SceneMode::Replace) world.active = scene;
+
+  TemplateBuilder::BuildScene(*entry, scene);
+  Lifecycle::Refresh(RootObjects(*scene));
+  if (mode == SceneMode::Replace) {
+    Guarded("Scenes::OnActiveChanged", [&] { OnActiveChanged(former, scene); });
+  }
+  Guarded("Scenes::OnLoaded", [&] { OnLoaded(scene, mode); });
+  return scene;
+}
+
+void Scenes::Close(Ref<Scene> scene) {
+  const Shared<Scene> closing = scene.Lock();
+  Empty(*closing);
+  std::erase(TheWorld().scenes, closing);
+  closing->MarkDestroyed();
+  Guarded("Scenes::OnUnloaded", [&] { OnUnloaded(scene); });
+}
+
+void Scenes::CloseAll() {
+  World& world = TheWorld();
+  world.pending.clear();
+  // What the hooks of one scene make lands in another, so it takes a second round.
+  for (int round = 0; round < 2; ++round) {
+    while (!world.scenes.empty()) Close(world.scenes.back());
+    Empty(*world.kept);
+  }
+}
+
+Ref<Scene> Scenes::Active() {
+  World& world = TheWorld();
+  if (world.active) return world.active;
+  if (world.scenes.empty()) world.scenes.push_back(MakeShared<Scene>(""));
+  return world.active = world.scenes.front();
+}
+
+void Scenes::SetActive(Ref<Scene> scene) {
+  if (!scene || scene == Active()) return;
+  OnActiveChanged(std::exchange(TheWorld().active, scene), scene);
+}
+
+Ref<Scene> Scenes::Kept() { return TheWorld().kept; }
+
+Ref<Scene> Scenes::Find(std::string_view name) {
+  const CatalogueEntry* entry = Catalogue::Find(name, EntryKind::Scene);
+  for (const Shared<Scene>& scene : TheWorld().scenes) {
+    if (entry && scene->Name() == entry->name) return scene;
+  }
+  return nullptr;
+}
+
+std::vector<Ref<Scene>> Scenes::All() {
+  std::vector<Ref<Scene>> all(TheWorld().scenes.begin(), TheWorld().scenes.end());
+  all.push_back(Kept());
+  return all;
+}
+
+}  // namespace engine
