@@ -1,0 +1,129 @@
+#include "engine/reflect/Describe.h"
+#include "engine/scene/Probe.h"
+#include "engine/time/DateTime.h"
+
+namespace engine::test {
+
+enum class Rarity { Common, Rare = 5, Mythic = 1024 };
+
+struct Price {
+  ENGINE_STRUCT(Price)
+  int coins = 1;
+  std::optional<float> discount;
+};
+ENGINE_DESCRIBE(Price) { ENGINE_FIELDS(coins, discount); }
+
+class Ware : public Asset {
+  ENGINE_TYPE(Ware, Asset)
+
+ public:
+  Rarity rarity = Rarity::Common;
+  OrderedMap<Rarity, Price> prices;
+  Shared<Ware> bonus;
+  DateTime since;
+};
+ENGINE_DESCRIBE(Ware) { ENGINE_FIELDS(rarity, prices, bonus, since); }
+
+class Bundle : public Ware {
+  ENGINE_TYPE(Bundle, Ware)
+};
+ENGINE_DESCRIBE(Bundle) { type.FullName("Shop.Bundle"); }
+
+class LoudProbe : public Probe {
+  ENGINE_TYPE(LoudProbe, Probe)
+};
+ENGINE_DESCRIBE(LoudProbe) {}
+
+namespace {
+
+using AssetsTest = EngineTest;
+
+TEST_F(AssetsTest, TemplatesInheritNestAndRemapTheirReferences) {
+  AddContent(R"([
+    {"template": "Dot", "scale": 2, "components": {"Probe": {"count": 1}}},
+    {"template": "Pair", "layer": "Tiles",
+     "components": {"Probe": {"partner": "Left", "spawn": "@Pair", "spots": ["Left", "Box/Right"],
+                              "onPoke": {"call": "Left.Add", "arg": 10}}},
+     "children": {"Left": {"base": "Dot"}, "Gone": {}, "Box": {"children": {"Right": {"base": "Dot"}}}}},
+    {"template": "Heir", "base": "Pair", "components": {"LoudProbe": {"replaces": "Probe"}},
+     "children": {"Gone": null, "Box/Right": {"position": [3, 4]}}}])");
+  const auto copy = Spawn("Heir")->GetComponent<LoudProbe>();
+
+  EXPECT_EQ(copy->Name(), "Heir(Clone)");
+  EXPECT_EQ(copy->transform->ChildCount(), 2);
+  EXPECT_EQ(copy->partner->transform->Parent(), copy->transform);
+  EXPECT_EQ(copy->spots[1]->Position(), Vec3(3, 4, 0));
+  EXPECT_EQ(copy->spots[1]->LocalScale(), Vec3(2));
+  EXPECT_EQ(copy->partner->sceneObject->Layer(), Layers::Index("Tiles"));
+  EXPECT_TRUE(copy->spawn->IsTemplate());
+  copy->onPoke();
+  EXPECT_EQ(copy->partner->count, 11);
+  EXPECT_EQ(Assets::Get<Probe>("Heir")->partner->count, 1);
+}
+
+TEST_F(AssetsTest, FaultsInContentNameTheirFile) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"("components": {"Nope": {}})", "no component class \"Nope\""},
+      {R"("components": {"Probe": {"nope": 1}})", "Probe has no such field"},
+      {R"("components": {"Probe": {"count": "x"}})", "Probe.count"},
+      {R"("components": {"Probe": {"partner": "Nobody"}})", "no object \"Nobody\""},
+      {R"("components": {"Probe": {"onPoke": "Nothing"}})", "the call \"Nothing\""},
+      {R"("children": {"Inner": {"base": "Faulty"}})", "includes itself"},
+      {R"("base": "Absent")", "no base \"Absent\""}};
+  ExpectError("faulty.json: ");
+  for (const auto& [members, message] : cases) {
+    Catalogue::Add(fmt::format(R"({{"template": "Faulty", {}}})", members), "faulty.json");
+    Assets::Find<SceneObject>("Faulty");
+    EXPECT_TRUE(Logged(message)) << message;
+  }
+  EXPECT_THROW(Catalogue::Add(std::string(100'000, '['), "deep.json"), JsonError);
+}
+
+TEST_F(AssetsTest, LoadsFinishNextFrameWithOneObjectForEachAddress) {
+  AddContent(
+      R"([{"asset": "B", "type": "Ware", "labels": "Wares", "address": "Shop/1", "bonus": "A"},
+                 {"asset": "A", "type": "Shop.Bundle", "labels": "Wares", "address": "Shop/2", "bonus": "B"}])");
+  ExpectError("../secret");
+  const auto one = Assets::Load<Ware>("Shop/1");
+  const auto all = Assets::LoadLabel<Ware>("Wares");
+  const auto missing = Assets::Load<Ware>("../secret");
+  EXPECT_FALSE(one.IsDone());
+  Step();
+  EXPECT_THAT(all.Result(), testing::ElementsAre(one.Result(), one.Result()->bonus));
+  EXPECT_TRUE(one.Result()->bonus.Is<Bundle>());
+  EXPECT_TRUE(missing.IsDone() && !missing.Succeeded());
+  EXPECT_EQ(Assets::HandleCount("Shop/1"), 1);
+  one.Release();
+  EXPECT_EQ(Assets::HandleCount("Shop/1"), 0);
+}
+
+TEST_F(AssetsTest, TypedJsonRoundTripsAndClonesShareTheirAssets) {
+  const Json json =
+      Json::Parse(R"({"rarity": "Mythic", "prices": {"Rare": {"coins": 9, "discount": null}},
+      "bonus": {"rarity": "Common", "prices": {}, "bonus": null, "since": "0001-01-01T00:00:00.0000000",
+                "type": "Shop.Bundle"},
+      "since": "2027-01-31T12:00:00.0000000Z"})");
+  const auto ware = MakeShared<Ware>();
+  ware->name = "Ware";
+  ReadJson(json, *ware);
+  EXPECT_EQ(ware->prices.at(Rarity::Rare).coins, 9);
+  const auto copy = Clone(ware);
+  EXPECT_EQ(ToJson(*copy), json);
+  EXPECT_EQ(copy->name, "Ware(Clone)");
+  EXPECT_EQ(copy->bonus, ware->bonus);
+
+  EXPECT_NO_THROW(ReadJson(Json::Parse(R"({"unknown": 1})"), *ware));
+  EXPECT_THROW(ReadJson(Json::Parse(R"({"rarity": "Odd"})"), *ware), JsonError);
+}
+
+TEST_F(AssetsTest, AValueOfAnotherTypeReadsAsEmpty) {
+  const ValueMap values{{"count", 3}, {"ware", MakeShared<Bundle>()}, {"probe", Make<Probe>()}};
+  EXPECT_EQ(values.at("count").As<int>(), 3);
+  EXPECT_EQ(values.at("count").As<std::string>(), "");
+  EXPECT_TRUE(values.at("ware").As<Shared<Ware>>());
+  EXPECT_TRUE(values.at("probe").As<Ref<Component>>());
+  EXPECT_FALSE(values.at("probe").As<Ref<LoudProbe>>());
+}
+
+}  // namespace
+}  // namespace engine::test

@@ -1,0 +1,51 @@
+#include "engine/scene/Probe.h"
+
+namespace engine::test {
+namespace {
+
+using EventTest = EngineTest;
+
+TEST_F(EventTest, DuplicatesAreKeptAndOneRemovalTakesOne) {
+  Event<int> event;
+  const auto probe = Make<Probe>();
+  event.Add(probe, &Probe::Add);
+  event.Add(probe, &Probe::Add);
+  event(1);
+  event.Remove(probe, &Probe::Add);
+  event(10);
+  EXPECT_EQ(probe->count, 12);
+}
+
+TEST_F(EventTest, ARaiseUsesASnapshotButSkipsOwnersThatDied) {
+  Event<int> event;
+  const auto removed = Make<Probe>(), destroyed = Make<Probe>(), added = Make<Probe>();
+  event.Add(destroyed, [&] {
+    event.Remove(removed, &Probe::Add);
+    event.Add(added, &Probe::Add);
+    DestroyImmediate(destroyed->sceneObject);
+  });
+  event.Add(removed, &Probe::Add);
+  event.Add(destroyed, &Probe::Add);
+  event(1);
+  event(10);
+  EXPECT_EQ(removed->count, 1);
+  EXPECT_EQ(destroyed->count, 0);
+  EXPECT_EQ(added->count, 10);
+  EXPECT_EQ(event.Count(), 1);
+}
+
+TEST_F(EventTest, ASharedOwnerSurvivesItsOwnHandlerAndThenLapses) {
+  Event<> event;
+  auto owner = MakeShared<Asset>();
+  const Ref<Asset> weak = owner;
+  event.Add(owner, [&] {
+    owner = nullptr;
+    EXPECT_TRUE(weak);
+  });
+  event();
+  EXPECT_FALSE(weak);
+  EXPECT_FALSE(event);
+}
+
+}  // namespace
+}  // namespace engine::test
