@@ -88,10 +88,10 @@ class DrawList {
   void EndSpriteMask();
   void SetSpriteMaskInteraction(SpriteMaskInteraction interaction);
 
-  const glm::mat4& GetViewProjection() const { return _viewProjection; }
-  const std::vector<Vertex>& GetVertices() const { return _vertices; }
-  const std::vector<std::uint32_t>& GetIndices() const { return _indices; }
-  const std::vector<Batch>& GetBatches() const { return _batches; }
+  const glm::mat4& ViewProjection() const { return _viewProjection; }
+  const std::vector<Vertex>& Vertices() const { return _vertices; }
+  const std::vector<std::uint32_t>& Indices() const { return _indices; }
+  const std::vector<Batch>& Batches() const { return _batches; }
 
  private:
   std::uint32_t AppendVertices(std::span<const Vertex> vertices);

@@ -49,10 +49,11 @@ class Texture {
   Texture& operator=(const Texture&) = delete;
   virtual ~Texture();
 
-  int GetWidth() const { return _width; }
-  int GetHeight() const { return _height; }
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  glm::vec2 Size() const { return {_width, _height}; }
 
-  const Bitmap& GetPixels() const;
+  const Bitmap& Pixels() const;
   /// The pixels, to be changed in place (not resized); they are sent again at the next draw.
   Bitmap& EditPixels();
 

@@ -11,7 +11,7 @@ import zlib
 from .sources import ArtError
 
 CACHE = pathlib.Path(os.environ.get("XDG_CACHE_HOME") or pathlib.Path.home() / ".cache")
-CACHE = CACHE / "quillmoor" / "content" / "art"
+CACHE = CACHE / "quillmoor-build" / "content" / "art"
 CAIRO_FORMAT_ARGB32 = 0
 
 

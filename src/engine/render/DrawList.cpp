@@ -1,0 +1,145 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/math/Math.h"
+
+namespace engine {
+namespace {
+
+constexpr float kMaskCutoff = 0.4f;
+
+std::uint8_t PackChannel(float value) {
+  return static_cast<std::uint8_t>(value > 0 ? (value < 1 ? value * 255 + 0.5f : 255) : 0);
+}
+
+}  // namespace
+
+glm::u8vec4 PackColor(float r, float g, float b, float a) {
+  return {PackChannel(r), PackChannel(g), PackChannel(b), PackChannel(a)};
+}
+
+void DrawList::Reset(const glm::mat4& viewProjection) {
+  _viewProjection = viewProjection;
+  _transform.reset();
+  _state = {};
+  _outerClips.clear();
+  _masks.clear();
+  _vertices.clear();
+  _indices.clear();
+  _batches.clear();
+}
+
+void DrawList::SetTransform(const glm::mat4& localToWorld) { _transform = localToWorld; }
+void DrawList::ResetTransform() { _transform.reset(); }
+
+void DrawList::AddQuads(const Paint& paint, std::span<const Vertex> vertices) {
+  const std::size_t indexCount = vertices.size() / 4 * 6;
+  if (indexCount == 0) return;
+  ExtendBatch(paint, indexCount);
+  std::uint32_t corner = AppendVertices(vertices);
+  _indices.resize(_indices.size() + indexCount);
+  std::uint32_t* end = _indices.data() + _indices.size();
+  for (std::uint32_t* out = end - indexCount; out != end; out += 6, corner += 4) {
+    out[0] = out[3] = corner;
+    out[1] = corner + 1;
+    out[2] = out[4] = corner + 2;
+    out[5] = corner + 3;
+  }
+}
+
+void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices,
+                            std::span<const std::uint32_t> indices) {
+  if (indices.empty()) return;
+  ExtendBatch(paint, indices.size());
+  const std::uint32_t first = AppendVertices(vertices);
+  for (std::uint32_t index : indices) _indices.push_back(first + index);
+}
+
+void DrawList::PushClip(glm::vec2 min, glm::vec2 max) {
+  const Mat4 toClip = _viewProjection * _transform.value_or(Mat4(1.f));
+  Vec2 low(kInfinity), high(-kInfinity);
+  for (Vec2 corner : {min, Vec2(min.x, max.y), max, Vec2(max.x, min.y)}) {
+    Vec4 projected = toClip * Vec4(corner, 0.f, 1.f);
+    low = glm::min(low, Vec2(projected) / projected.w);
+    high = glm::max(high, Vec2(projected) / projected.w);
+  }
+  const Vec4 outer = _state.clip.value_or(Vec4(-1, -1, 1, 1));
+  const Vec2 outerLow(outer.x, outer.y), outerHigh(outer.z, outer.w);
+  _outerClips.push_back(_state.clip);
+  _state.clip = Vec4(glm::clamp(low, outerLow, outerHigh), glm::clamp(high, outerLow, outerHigh));
+}
+
+void DrawList::PopClip() {
+  if (_outerClips.empty()) return;
+  _state.clip = _outerClips.back();
+  _outerClips.pop_back();
+}
+
+void DrawList::BeginMask() {
+  _state.step = Step::PushMask;
+  _state.alphaCutoff = kMaskCutoff;
+}
+
+void DrawList::EndMask() {
+  auto shape = _batches.end();
+  while (shape != _batches.begin() && (shape - 1)->state.step == Step::PushMask &&
+         (shape - 1)->state.maskDepth == _state.maskDepth) {
+    --shape;
+  }
+  _masks.emplace_back(shape, _batches.end());
+  _state.step = Step::Draw;
+  _state.alphaCutoff = 0.f;
+  ++_state.maskDepth;
+}
+
+void DrawList::PopMask() {
+  if (_masks.empty()) return;
+  for (Batch undo : _masks.back()) {
+    undo.state.step = Step::PopMask;
+    undo.state.maskDepth = _state.maskDepth;
+    _batches.push_back(undo);
+  }
+  _masks.pop_back();
+  --_state.maskDepth;
+}
+
+void DrawList::BeginSpriteMask() {
+  _batches.push_back({.state = {.step = Step::ClearSpriteMask, .paint = {}, .clip = {}}});
+  _state.step = Step::WriteSpriteMask;
+}
+
+void DrawList::SetAlphaCutoff(float cutoff) { _state.alphaCutoff = cutoff; }
+
+void DrawList::EndSpriteMask() {
+  _state.step = Step::Draw;
+  _state.alphaCutoff = 0.f;
+}
+
+void DrawList::SetSpriteMaskInteraction(SpriteMaskInteraction interaction) {
+  _state.spriteMask = interaction;
+}
+
+std::uint32_t DrawList::AppendVertices(std::span<const Vertex> vertices) {
+  const auto first = static_cast<std::uint32_t>(_vertices.size());
+  _vertices.insert(_vertices.end(), vertices.data(), vertices.data() + vertices.size());
+  if (!_transform) return first;
+  // Spelled out because this is the hottest loop of a frame, unoptimised builds included.
+  const float* m = &(*_transform)[0].x;
+  Vertex* end = _vertices.data() + _vertices.size();
+  for (Vertex* vertex = _vertices.data() + first; vertex != end; ++vertex) {
+    const Vec3 p = vertex->position;
+    vertex->position.x = m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12];
+    vertex->position.y = m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13];
+    vertex->position.z = m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14];
+  }
+  return first;
+}
+
+void DrawList::ExtendBatch(const Paint& paint, std::size_t indexCount) {
+  _state.paint = paint;
+  if (_batches.empty() || _batches.back().state != _state) {
+    _batches.push_back({_state, static_cast<std::uint32_t>(_indices.size()), 0});
+  }
+  _batches.back().indexCount += static_cast<std::uint32_t>(indexCount);
+}
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/loop/FrameLoop.h"
+#include "engine/loop/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawableSet.h"
+#include "engine/render/Material.h"
+#include "engine/render/device/GlDevice.h"
+#include "engine/window/Screen.h"
+
+namespace engine {
+namespace {
+
+/// How far one pass of the blur shader spreads a texel.
+constexpr float kBlurRadius = 3;
+
+Graphics::Output frameOutput = Graphics::Output::None;
+
+DrawList& ScratchList() {
+  static DrawList list;
+  return list;
+}
+
+/// Keeps a texture from frame to frame for as long as its size is right.
+const RenderTexture& Reuse(std::unique_ptr<RenderTexture>& texture, int width, int height) {
+  if (!texture || texture->Width() != width || texture->Height() != height) {
+    texture = std::make_unique<RenderTexture>(width, height);
+  }
+  return *texture;
+}
+
+Rect Whole(Vec2 size) { return Rect::FromMinMax({0, 0}, size); }
+
+View OverlayView() {
+  View view;
+  const Vec2 size = Screen::Size();
+  view.projection = glm::orthoLH_NO(0.f, size.x, 0.f, size.y, -10000.f, 10000.f);
+  return view;
+}
+
+/// Covers the current viewport.
+void DrawFullScreen(GlDevice& device, const Texture& source, const Material* material) {
+  static const Vertex kCorners[] = {
+      {{-1, -1, 0}, {0, 0}}, {{-1, 1, 0}, {0, 1}}, {{1, 1, 0}, {1, 1}}, {{1, -1, 0}, {1, 0}}};
+  DrawList& list = ScratchList();
+  list.Reset(Mat4(1));
+  list.AddQuads({&source, material}, kCorners);
+  device.ClearDepth();
+  device.Submit(list, Time::Now());
+}
+
+void DrawView(GlDevice& device, const View& view) {
+  DrawableSet::Collect(view, ScratchList());
+  device.Submit(ScratchList(), Time::Now());
+}
+
+void DrawCamera(GlDevice& device, const Camera& camera, const RenderTexture* screen) {
+  const RenderTexture* own = camera.targetTexture.get();
+  device.SetTarget(own ? own : screen, camera.PixelRect());
+  if (camera.clearFlags == CameraClearFlags::SolidColor) {
+    device.ClearColor(own ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1));
+  }
+  if (own || camera.clearFlags != CameraClearFlags::Nothing) device.ClearDepth();
+  DrawView(device, camera.MakeView());
+  for (const Shared<Material>& effect : camera.effects) {
+    static std::unique_ptr<RenderTexture> copy;
+    device.CopyViewportTo(Reuse(copy, camera.PixelWidth(), camera.PixelHeight()));
+    DrawFullScreen(device, *copy, effect.get());
+  }
+}
+
+/// `screen` is null for the window.
+void DrawScreen(GlDevice& device, const RenderTexture* screen) {
+  const std::vector<Ref<Camera>> cameras = Camera::All();
+  for (Ref<Camera> camera : cameras) {
+    if (camera->targetTexture) DrawCamera(device, *camera, screen);
+  }
+  device.SetTarget(screen, Whole(Screen::Size()));
+  device.ClearColor(Color::Black());
+  device.ClearDepth();
+  for (Ref<Camera> camera : cameras) {
+    if (!camera->targetTexture) DrawCamera(device, *camera, screen);
+  }
+  device.SetTarget(screen, Whole(Screen::Size()));
+  device.ClearDepth();
+  DrawView(device, OverlayView());
+}
+
+void DrawFrame() {
+  GlDevice* device = GlDevice::Current();
+  if (!device || frameOutput == Graphics::Output::None) return;
+  if (frameOutput == Graphics::Output::Window) return DrawScreen(*device, nullptr);
+  static std::unique_ptr<RenderTexture> screen;
+  DrawScreen(*device, &Reuse(screen, Screen::Width(), Screen::Height()));
+  device->Finish();
+}
+
+const FrameSystem kDrawing(Phase::Draw, "drawing", &DrawFrame);
+
+}  // namespace
+
+bool Graphics::HasDisplay() { return GlDevice::Current() != nullptr; }
+void Graphics::SetOutput(Output output) { frameOutput = output; }
+
+std::shared_ptr<RenderTexture> Graphics::CaptureScreen() {
+  auto capture = std::make_shared<RenderTexture>(Screen::Width(), Screen::Height());
+  if (GlDevice* device = GlDevice::Current()) DrawScreen(*device, capture.get());
+  return capture;
+}
+
+void Graphics::Render(const Camera& camera) {
+  GlDevice* device = GlDevice::Current();
+  if (device && camera.targetTexture) DrawCamera(*device, camera, nullptr);
+}
+
+void Graphics::Blit(const Texture& source, const RenderTexture& target, const Material* material) {
+  GlDevice* device = GlDevice::Current();
+  if (!device) return;
+  device->SetTarget(&target, Whole(target.Size()));
+  device->ClearColor(Color::Clear());
+  DrawFullScreen(*device, source, material);
+}
+
+std::shared_ptr<RenderTexture> Graphics::Blur(const Texture& source, float radius) {
+  // Halving the picture doubles the reach of a pass, at a quarter of its cost.
+  std::shared_ptr<RenderTexture> result;
+  do {
+    const Texture& larger = result ? *result : source;
+    auto half = std::make_shared<RenderTexture>(larger.Width() / 2, larger.Height() / 2);
+    Blit(larger, *half);
+    result = std::move(half);
+    radius /= 2;
+  } while (radius > kBlurRadius && result->Width() > 1);
+
+  const Shared<Material> pass = Material::Create("Blur");
+  const RenderTexture across(result->Width(), result->Height());
+  pass->SetVector("_Direction", {radius / kBlurRadius, 0, 0, 0});
+  Blit(*result, across, pass.get());
+  pass->SetVector("_Direction", {0, radius / kBlurRadius, 0, 0});
+  Blit(across, *result, pass.get());
+  return result;
+}
+
+DrawStatistics Graphics::MeasureFrame() {
+  std::vector<View> views{OverlayView()};
+  for (Ref<Camera> camera : Camera::All()) views.push_back(camera->MakeView());
+  DrawStatistics statistics;
+  for (const View& view : views) {
+    DrawableSet::Collect(view, ScratchList());
+    for (const DrawList::Batch& batch : ScratchList().Batches()) {
+      statistics.drawCalls += batch.indexCount > 0;
+      statistics.triangles += static_cast<int>(batch.indexCount / 3);
+    }
+  }
+  return statistics;
+}
+
+void Graphics::Prepare(const Material& material) {
+  if (GlDevice* device = GlDevice::Current()) {
+    device->ProgramOf(material.shader.get(), material.alphaCutoff > 0);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Camera;
+class Material;
+
+struct DrawStatistics {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+
+/// Draws frames, and pictures made from other pictures. With no display, every call still answers,
+/// with a texture of the right size that nothing was drawn in.
+class Graphics {
+ public:
+  /// Where each frame goes.
+  enum class Output { None, Window, Offscreen };
+
+  static bool HasDisplay();
+  static void SetOutput(Output output);
+
+  /// Draws what the screen would show now.
+  static std::shared_ptr<RenderTexture> CaptureScreen();
+  /// Draws one camera into its target texture.
+  static void Render(const Camera& camera);
+  /// Replaces `target` with `source`, stretched, through the material's shader if one is given.
+  static void Blit(const Texture& source, const RenderTexture& target,
+                   const Material* material = nullptr);
+  /// A small, blurred copy; `radius` is in the source's pixels.
+  static std::shared_ptr<RenderTexture> Blur(const Texture& source, float radius = 12);
+
+  /// What a frame would take now. Needs no display.
+  static DrawStatistics MeasureFrame();
+  /// Compiles the material's shader ahead of its first use, logging its faults.
+  static void Prepare(const Material& material);
+};
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#include "engine/render/Texture.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+#include <zlib.h>
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/render/device/GlDevice.h"
+
+namespace engine {
+namespace {
+
+/// An atlas page as the content build writes it: the bitmap's bytes, compressed.
+Bitmap LoadPage(const std::filesystem::path& file, int width, int height) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  if (error) return {};
+  std::string packed(size, '\0');
+  std::ifstream(file, std::ios::binary).read(packed.data(), static_cast<std::streamsize>(size));
+  Bitmap page = Bitmap::Blank(width, height);
+  uLongf length = page.bytes.size();
+  const auto* source = reinterpret_cast<const Bytef*>(packed.data());
+  const bool whole = uncompress(page.bytes.data(), &length, source, size) == Z_OK;
+  return whole && length == page.bytes.size() ? std::move(page) : Bitmap{};
+}
+
+}  // namespace
+
+Bitmap Bitmap::Blank(int width, int height, PixelFormat format) {
+  Bitmap bitmap{width, height, format, {}};
+  bitmap.bytes.resize(static_cast<std::size_t>(width) * height * bitmap.BytesPerPixel());
+  return bitmap;
+}
+
+Bitmap Bitmap::Load(const std::filesystem::path& file) {
+  int width = 0, height = 0, channels = 0;
+  stbi_set_flip_vertically_on_load(true);
+  std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+      stbi_load(file.c_str(), &width, &height, &channels, 4), stbi_image_free);
+  if (!decoded) return {};
+  Bitmap bitmap = Blank(width, height);
+  const stbi_uc* in = decoded.get();
+  for (std::size_t i = 0; i < bitmap.bytes.size(); ++i) {
+    bitmap.bytes[i] = i % 4 == 3 ? in[i] : static_cast<std::uint8_t>(in[i] * in[i | 3] / 255);
+  }
+  return bitmap;
+}
+
+bool Bitmap::SavePng(const std::filesystem::path& file) const {
+  if (IsEmpty()) return false;
+  std::vector<std::uint8_t> straight = bytes;
+  if (format == PixelFormat::Rgba8) {
+    for (auto *pixel = straight.data(), *end = pixel + straight.size(); pixel != end; pixel += 4) {
+      if (pixel[3] == 0 || pixel[3] == 255) continue;
+      for (int i = 0; i < 3; ++i) pixel[i] = std::min(255, pixel[i] * 255 / pixel[3]);
+    }
+  }
+  stbi_flip_vertically_on_write(true);
+  return stbi_write_png(file.c_str(), width, height, BytesPerPixel(), straight.data(), 0) != 0;
+}
+
+glm::u8vec4 Bitmap::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return glm::u8vec4(0);
+  glm::u8vec4 pixel(0, 0, 0, 255);
+  std::copy_n(&bytes[(y * width + x) * BytesPerPixel()], BytesPerPixel(), &pixel.x);
+  return pixel;
+}
+
+void Bitmap::SetPixel(int x, int y, glm::u8vec4 value) {
+  if (x < 0 || y < 0 || x >= width || y >= height) return;
+  std::copy_n(&value.x, BytesPerPixel(), &bytes[(y * width + x) * BytesPerPixel()]);
+}
+
+std::shared_ptr<Texture> Texture::FromFile(std::filesystem::path file, int width, int height) {
+  auto texture = std::make_shared<Texture>(width, height);
+  texture->name = file.filename();
+  texture->_file = std::move(file);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromBitmap(Bitmap bitmap) {
+  auto texture = std::make_shared<Texture>(bitmap.width, bitmap.height);
+  texture->_pixels = std::move(bitmap);
+  return texture;
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+  static const auto white = FromBitmap({1, 1, PixelFormat::Rgba8, {255, 255, 255, 255}});
+  return white;
+}
+
+Texture::Texture(int width, int height)
+    : _width(std::max(width, 1)), _height(std::max(height, 1)) {}
+
+Texture::~Texture() {
+  if (GlDevice* device = GlDevice::Current()) device->Release(*this);
+}
+
+const Bitmap& Texture::Pixels() const {
+  if (!_pixels.IsEmpty()) return _pixels;
+  if (!_file.empty()) {
+    const bool isPage = _file.extension() == ".pixels";
+    _pixels = isPage ? LoadPage(_file, _width, _height) : Bitmap::Load(_file);
+    if (_pixels.IsEmpty()) Log::ErrorOnce("Cannot read the image " + _file.string());
+  }
+  if (_pixels.IsEmpty()) _pixels = Bitmap::Blank(_width, _height);
+  return _pixels;
+}
+
+Bitmap& Texture::EditPixels() {
+  Pixels();
+  _file.clear();
+  _needsUpload = true;
+  return _pixels;
+}
+
+Bitmap RenderTexture::ReadPixels() const {
+  GlDevice* device = GlDevice::Current();
+  return device ? device->ReadPixels(*this) : Bitmap::Blank(Width(), Height());
+}
+
+}  // namespace engine

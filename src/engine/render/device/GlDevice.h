@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <unordered_set>
+
+#include "engine/math/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+#include "engine/render/device/GlProgram.h"
+
+namespace engine {
+
+class Shader;
+
+/// Turns draw lists into OpenGL ES calls. One exists only while a `Window` or an
+/// `OffscreenDisplay` does, and nothing outside the render folder needs it.
+class GlDevice {
+ public:
+  /// Null in a run that draws nothing.
+  static GlDevice* Current();
+
+  GlDevice();
+  GlDevice(const GlDevice&) = delete;
+  GlDevice& operator=(const GlDevice&) = delete;
+  ~GlDevice();
+
+  /// Directs what follows at a rectangle of pixels of a texture, or of the window when it is null.
+  void SetTarget(const RenderTexture* target, const Rect& viewport);
+  void ClearColor(Color color);
+  /// Forgets what hides what. Costs nothing until something writes depth again.
+  void ClearDepth();
+  /// `time` is what animated shaders see.
+  void Submit(const DrawList& list, float time);
+
+  /// Copies the current viewport into a texture of its size.
+  void CopyViewportTo(const RenderTexture& copy);
+  Bitmap ReadPixels(const RenderTexture& texture);
+  /// Waits until everything submitted has been drawn.
+  void Finish();
+
+  /// Compiles a shader ahead of its use, logging its faults.
+  const GlProgram& ProgramOf(const Shader* shader, bool cutsOut);
+  void Release(const Texture& texture);
+
+ private:
+  void Upload(const DrawList& list);
+  void ApplyClip(const std::optional<Vec4>& clip);
+  void ApplyStencil(const DrawList::State& state);
+  void ApplyBlendAndDepth(const DrawList::State& state, const Material& material);
+  void ApplyProperties(const GlProgram& program, const Material& material);
+  void ClearStencil(unsigned bits);
+  void Bind(const Texture& texture, int unit);
+  void Create(const Texture& texture);
+  unsigned FramebufferOf(const RenderTexture& texture);
+
+  unsigned _vertexArray = 0;
+  unsigned _buffers[2] = {};
+  bool _isSoftware = false;
+  glm::ivec4 _viewport{0};
+  bool _depthInUse = false;
+  bool _stencilInUse = false;
+  std::map<std::pair<std::string, bool>, GlProgram> _programs;
+  std::unordered_set<const Texture*> _textures;
+};
+
+}  // namespace engine

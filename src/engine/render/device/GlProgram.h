@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// A shader of the content, wrapped in the engine's common code and compiled.
+class GlProgram {
+ public:
+  /// A uniform that materials set by name.
+  struct Property {
+    std::string name;
+    int location = -1;
+    unsigned type = 0;
+    int count = 1;
+  };
+
+  /// An empty source is the plain sprite shader. With `cutsOut`, pixels below an opacity are
+  /// discarded, which is slower and so kept apart. A source that fails is logged by its name.
+  GlProgram(std::string_view name, std::string_view source, bool cutsOut);
+  GlProgram(const GlProgram&) = delete;
+  GlProgram& operator=(const GlProgram&) = delete;
+  ~GlProgram();
+
+  unsigned handle = 0;
+  int viewProjection = -1;
+  int time = -1;
+  int cutoff = -1;
+  int texelSize = -1;
+  int screenSize = -1;
+  std::vector<Property> properties;
+
+ private:
+  /// Returns the driver's complaint, or nothing.
+  std::string Link(std::string_view source, bool cutsOut);
+  void ListProperties();
+};
+
+}  // namespace engine
