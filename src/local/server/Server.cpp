@@ -1,0 +1,153 @@
+#include "local/server/Server.h"
+
+#include <fnmatch.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/text/Strings.h"
+#include "local/server/ServiceRegistry.h"
+#include "platform/crypto/Encoding.h"
+#include "platform/storage/Files.h"
+
+namespace local {
+namespace {
+
+constexpr std::size_t kJournalLength = 1000;
+
+/// The folder holds private keys and players' secrets, so only its owner may enter it.
+std::string PrepareDatabase(const std::string& folder) {
+  if (folder.empty()) return {};
+  platform::files::CreateFolder(folder);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  return platform::files::Join(folder, "services.sqlite");
+}
+
+bool Matches(std::string_view pattern, const Request& request) {
+  return fnmatch(std::string(pattern).c_str(), (request.host + request.path).c_str(), 0) == 0;
+}
+
+bool ExpandBody(Request& request) {
+  if (!engine::strings::EqualsIgnoreCase(request.headers.Get("Content-Encoding"), "gzip")) {
+    return true;
+  }
+  std::optional<std::string> plain = platform::Gunzip(request.body);
+  if (!plain) return false;
+  request.body = std::move(*plain);
+  return true;
+}
+
+}  // namespace
+
+Fault Fault::Status(int status, std::string body) {
+  return {.status = status, .body = std::move(body)};
+}
+
+Fault Fault::Rubbish() { return Status(200, "\xFF\xFE<html>{\"data\":[\x01"); }
+
+Server::Server(const std::string& folder) : _database(PrepareDatabase(folder)) {
+  for (const auto& [name, factory] : RegisteredServices()) _services.push_back(factory(*this));
+}
+
+Server::~Server() = default;
+
+void Server::Route(std::string method, std::string pattern, Handler handler) {
+  const auto lock = Lock();
+  _routes.push_back({std::move(method), std::move(pattern), std::move(handler)});
+}
+
+Reply Server::Handle(Request request) {
+  const auto lock = Lock();
+  if (!ExpandBody(request)) return {TextResponse(400, "The body is not gzip data")};
+  if (_journal.size() >= kJournalLength) _journal.erase(_journal.begin());
+  _journal.push_back(request);
+
+  const Fault fault = TakeFault(request).value_or(Fault::Delay(0));
+  switch (fault.kind) {
+    case Fault::Kind::Delay:
+      return {Dispatch(request), fault.seconds};
+    case Fault::Kind::Answer:
+      return {TextResponse(fault.status, fault.body)};
+    case Fault::Kind::Stall:
+      return {.delaySeconds = std::numeric_limits<double>::infinity()};
+    case Fault::Kind::LoseAnswer:
+      Dispatch(request);
+      break;
+    case Fault::Kind::Drop:
+      break;
+  }
+  return {Response::Failure("The connection was broken")};
+}
+
+std::string Server::Secret(std::string_view name, const std::function<std::string()>& make) {
+  const auto lock = Lock();
+  const engine::Json stored = _database.Load("secrets", name);
+  if (stored.IsString()) return platform::FromBase64(stored.AsString()).value();
+  std::string secret = make();
+  _database.Store("secrets", name, platform::ToBase64(secret));
+  return secret;
+}
+
+engine::DateTime Server::Now() const {
+  const auto lock = Lock();
+  return engine::DateTime::UtcNow() + _clockOffset;
+}
+
+void Server::SetClock(engine::DateTime utc) {
+  const auto lock = Lock();
+  _clockOffset = utc - engine::DateTime::UtcNow();
+}
+
+void Server::InjectFault(std::string pattern, Fault fault, int times) {
+  const auto lock = Lock();
+  if (times != 0) _faults.push_back({std::move(pattern), std::move(fault), times});
+}
+
+void Server::ClearFaults() {
+  const auto lock = Lock();
+  _faults.clear();
+}
+
+std::vector<Request> Server::Requests(std::string_view pattern) const {
+  const auto lock = Lock();
+  std::vector<Request> matching;
+  for (const Request& request : _journal) {
+    if (Matches(pattern, request)) matching.push_back(request);
+  }
+  return matching;
+}
+
+void Server::ClearRequests() {
+  const auto lock = Lock();
+  _journal.clear();
+}
+
+std::optional<Fault> Server::TakeFault(const Request& request) {
+  const auto entry = std::ranges::find_if(
+      _faults, [&](const FaultEntry& each) { return Matches(each.pattern, request); });
+  if (entry == _faults.end()) return std::nullopt;
+  Fault fault = entry->fault;
+  if (entry->timesLeft != kAlways && --entry->timesLeft == 0) _faults.erase(entry);
+  return fault;
+}
+
+Response Server::Dispatch(const Request& request) {
+  const auto route = std::ranges::find_if(_routes, [&](const RouteEntry& each) {
+    return (each.method == "*" || each.method == request.method) && Matches(each.pattern, request);
+  });
+  Response response = TextResponse(404, "No such endpoint");
+  try {
+    if (route != _routes.end()) _database.Transaction([&] { response = route->handler(request); });
+  } catch (const engine::JsonError& error) {
+    response = TextResponse(400, error.what());
+  } catch (const std::exception& error) {
+    engine::Log::Error("Local service {}{} failed: {}", request.host, request.path, error.what());
+    response = TextResponse(500, "Internal error");
+  }
+  if (!response.headers.Find("Date")) response.headers.Set("Date", Now().ToString("R"));
+  return response;
+}
+
+}  // namespace local

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace platform::crypto {
+
+/// The Rijndael block cipher with a 256-bit key. OpenSSL has only its 16-byte block (AES), while
+/// the save files use the 32-byte one; both are here so that one can vouch for the other.
+class Rijndael {
+ public:
+  static constexpr int kKeySize = 32;
+
+  /// `blockSize` is 16 or 32 bytes. Throws CryptoError for other sizes or a key of another length.
+  Rijndael(std::string_view key, int blockSize);
+
+  /// Both work in place on one block.
+  void Encrypt(std::uint8_t* block) const;
+  void Decrypt(std::uint8_t* block) const;
+
+ private:
+  void ExpandKey(std::string_view key);
+  void AddRoundKey(std::uint8_t* block, int round) const;
+
+  int _blockSize;
+  std::vector<std::uint8_t> _roundKeys;
+  std::vector<std::uint8_t> _shiftedFrom;  ///< Where ShiftRows takes each byte from.
+};
+
+}  // namespace platform::crypto
