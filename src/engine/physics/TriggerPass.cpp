@@ -1,0 +1,167 @@
+#include "engine/physics/TriggerPass.h"
+
+#include "engine/core/Log.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+
+/// A fast volume is tested at least this often along its way, in world units: well under a cell.
+constexpr float kSweepStep = 0.2f;
+constexpr int kMaxSweepSteps = 256;
+/// Distances that differ by rounding alone must not decide an order.
+constexpr float kOrderPrecision = 1000;
+
+std::vector<Collider*> enabledColliders;
+uint64_t changeCount = 0;
+uint64_t testCount = 0;
+
+const FrameSystem kTriggers(Phase::Triggers, "triggers", &TriggerPass::RunAll);
+
+void RefreshShapes() {
+  for (Collider* collider : enabledColliders) collider->GetShape();
+}
+
+}  // namespace
+
+void TriggerPass::Add(Collider& collider) { enabledColliders.push_back(&collider); }
+void TriggerPass::Remove(Collider& collider) { std::erase(enabledColliders, &collider); }
+const std::vector<Collider*>& TriggerPass::Colliders() { return enabledColliders; }
+uint64_t TriggerPass::NextChange() { return ++changeCount; }
+uint64_t TriggerPass::TestCount() { return testCount; }
+
+void TriggerPass::RunAll() {
+  ColliderList volumes;
+  for (Collider* collider : enabledColliders) {
+    if (collider->isTrigger) volumes.push_back(collider);
+  }
+  if (volumes.empty()) return;
+  RefreshShapes();
+  for (const Ref<Collider>& volume : volumes) {
+    if (volume && volume->IsActiveAndEnabled()) TriggerPass(*volume).Run(true);
+  }
+}
+
+void TriggerPass::RunFor(Collider& volume) {
+  RefreshShapes();
+  TriggerPass(volume).Run(false);
+}
+
+TriggerPass::TriggerPass(Collider& volume) : _volume(volume), _enabledAt(volume._enabledAt) {}
+
+void TriggerPass::Run(bool reportsStays) {
+  std::erase_if(_volume._contacts, [](const Collider::Contact& contact) {
+    return !contact.other || !contact.other->IsActiveAndEnabled() ||
+           contact.other->_enabledAt != contact.enabledAt;
+  });
+  PlanSweep();
+  FindChanges();
+
+  // New contacts were appended, so the others come first.
+  ColliderList stayed;
+  for (size_t i = 0; reportsStays && i + _entered.size() < _volume._contacts.size(); ++i) {
+    stayed.push_back(_volume._contacts[i].other);
+  }
+  SortOutwards(_left);
+  SortOutwards(_entered);
+  Report(_left, &ITriggerListener::OnTriggerExit);
+  Report(_entered, &ITriggerListener::OnTriggerEnter);
+  Report(stayed, &ITriggerListener::OnTriggerStay);
+}
+
+void TriggerPass::PlanSweep() {
+  const Shape& shape = _volume.GetShape();
+  const Vec3 position = _volume.transform->Position();
+  _origin = _volume._sweptFrom ? _volume._sweptFromOrigin : position;
+  _min = _volume._min;
+  _max = _volume._max;
+
+  if (const std::optional<Shape>& from = _volume._sweptFrom) {
+    const int steps = std::min(CeilToInt(from->TravelTo(shape) / kSweepStep), kMaxSweepSteps);
+    for (int step = 1; step < steps; ++step) {
+      const Bounds bounds =
+          _way.emplace_back(from->Towards(shape, float(step) / steps)).GetBounds();
+      _min = glm::min(_min, bounds.Min());
+      _max = glm::max(_max, bounds.Max());
+    }
+  }
+  _volume._sweptFrom = shape;
+  _volume._sweptFromOrigin = position;
+}
+
+// A pair of which neither side has changed since the last test is not looked at again.
+void TriggerPass::FindChanges() {
+  const uint64_t testedAt = std::exchange(_volume._testedAt, changeCount);
+  const bool looksAtAll = _volume._changedAt > testedAt ||
+                          std::ranges::any_of(_volume._contacts, &Collider::Contact::isPassed);
+  if (!looksAtAll && changeCount == testedAt) return;
+  for (Collider* other : enabledColliders) {
+    if (looksAtAll || other->_changedAt > testedAt) Examine(*other);
+  }
+}
+
+void TriggerPass::Examine(Collider& other) {
+  const Touch touch = Test(other);
+  auto& contacts = _volume._contacts;
+  const uint32_t id = other.InstanceId();
+  auto known = contacts.begin();
+  while (known != contacts.end() && known->other.InstanceId() != id) ++known;
+
+  if (known == contacts.end()) {
+    if (touch == Touch::None) return;
+    contacts.push_back({&other, other._enabledAt, touch == Touch::Passed});
+    _entered.push_back(&other);
+  } else if (touch == Touch::Inside) {
+    known->isPassed = false;
+  } else {
+    contacts.erase(known);
+    _left.push_back(&other);
+  }
+}
+
+TriggerPass::Touch TriggerPass::Test(const Collider& other) const {
+  if (other._max.x < _min.x || other._min.x > _max.x || other._max.y < _min.y ||
+      other._min.y > _max.y || other._max.z < _min.z || other._min.z > _max.z) {
+    return Touch::None;
+  }
+  if (other.sceneObject == _volume.sceneObject) return Touch::None;
+  if (!_volume.detects.Contains(other.sceneObject->Layer())) return Touch::None;
+
+  const auto overlaps = [&](const Shape& shape) {
+    ++testCount;
+    return shape.Overlaps(other._shape);
+  };
+  if (overlaps(_volume._shape)) return Touch::Inside;
+  return std::ranges::any_of(_way, overlaps) ? Touch::Passed : Touch::None;
+}
+
+// By distance from the volume's origin; then top to bottom and left to right, as a board is read.
+void TriggerPass::SortOutwards(ColliderList& colliders) const {
+  std::ranges::sort(colliders, {}, [&](const Ref<Collider>& collider) {
+    const Vec3 place = collider->_shape.center;
+    return std::array<int64_t, 4>{RoundToInt(Distance(place, _origin) * kOrderPrecision),
+                                  RoundToInt(-place.y * kOrderPrecision),
+                                  RoundToInt(place.x * kOrderPrecision), collider.InstanceId()};
+  });
+}
+
+// A listener may switch off or destroy either side, which ends what is reported of it.
+void TriggerPass::Report(const ColliderList& colliders, Callback callback) const {
+  if (colliders.empty()) return;
+  const auto tell = [callback](const std::vector<Ref<ITriggerListener>>& listeners, Collider& of) {
+    for (const Ref<ITriggerListener>& listener : listeners) {
+      if (listener) Guarded("trigger", [&] { ((*listener).*callback)(&of); });
+    }
+  };
+  const auto listeners = _volume.GetComponents<ITriggerListener>();
+  for (const Ref<Collider>& other : colliders) {
+    if (!_volume.IsActiveAndEnabled() || _volume._enabledAt != _enabledAt) return;
+    if (!other || !other->IsActiveAndEnabled()) continue;
+    tell(listeners, *other);
+    // Another trigger is told by its own pass.
+    if (other && !other->isTrigger) tell(other->GetComponents<ITriggerListener>(), _volume);
+  }
+}
+
+}  // namespace engine

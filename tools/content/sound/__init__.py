@@ -1,0 +1,1 @@
+"""Turns sound recipes and scores into audio clips and the libraries that name them."""
