@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/timeline/TimelineAsset.h"
+
+namespace engine {
+
+/// Keeps the bound object active during its clips and inactive between them.
+class ActivationTrack : public TrackAsset {
+  ENGINE_TYPE(ActivationTrack, TrackAsset)
+
+ public:
+  enum class PostPlaybackState { LeaveAsIs, Active, Inactive, Revert };
+
+  Shared<PlayableBehaviour> CreateTrackMixer(Ref<PlayableDirector> director) override;
+  const Type* ClipType() const override { return &PlayableAsset::StaticType(); }
+  const Type* BindingType() const override;
+
+  PostPlaybackState postPlaybackState = PostPlaybackState::LeaveAsIs;
+};
+
+}  // namespace engine
