@@ -1,0 +1,93 @@
+#include "apps/shared/HeadlessGame.h"
+
+#include "engine/input/Input.h"
+#include "engine/loop/Application.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/render/Graphics.h"
+#include "engine/system/Random.h"
+#include "engine/system/Settings.h"
+#include "engine/time/DateTime.h"
+
+namespace apps {
+
+using namespace engine;
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / HeadlessGame::kFramesPerSecond;
+constexpr std::string_view kDefaultStart = "2027-03-01T10:00:00Z";
+
+int FramesIn(double seconds) { return RoundToInt(seconds * HeadlessGame::kFramesPerSecond); }
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(std::string_view scene) {
+  Random::Seed(Settings::GetInt("seed", 1));
+  const std::string zone = Settings::GetString("clock.zone", "UTC");
+  if (!WallClock::SetZone(zone)) throw std::runtime_error("There is no time zone " + zone);
+  WallClock::Set(
+      DateTime::Parse(Settings::GetString("clock.start", kDefaultStart), DateTimeStyle::Universal));
+  _host.emplace(local::LocalServices::Mode::Direct, scene);
+}
+
+void HeadlessGame::Step(int frames) {
+  for (int frame = 0; frame < frames; ++frame) {
+    Application::IsPaused() ? WallClock::Tick(kFrameSeconds) : FrameLoop::Step(kFrameSeconds);
+  }
+}
+
+void HeadlessGame::StepSeconds(double seconds) { Step(FramesIn(seconds)); }
+
+bool HeadlessGame::StepUntil(const std::function<bool()>& condition, double seconds) {
+  for (int framesLeft = FramesIn(seconds); !condition(); --framesLeft) {
+    if (framesLeft <= 0) return false;
+    Step();
+  }
+  return true;
+}
+
+void HeadlessGame::Tap(Vec2 screenPoint) {
+  Input::InjectTap(screenPoint);
+  DeliverInput();
+}
+
+void HeadlessGame::Swipe(Vec2 from, Vec2 to, double seconds) {
+  Input::InjectTouchDown(from);
+  Step();
+  const int frames = std::max(1, FramesIn(seconds));
+  for (int frame = 1; frame <= frames; ++frame) {
+    Input::InjectTouchMove(Lerp(from, to, static_cast<float>(frame) / frames));
+    Step();
+  }
+  Input::InjectTouchUp(to);
+  DeliverInput();
+}
+
+void HeadlessGame::PressBack() {
+  Input::InjectKeyPress(Key::Back);
+  DeliverInput();
+}
+
+void HeadlessGame::DeliverInput() {
+  while (Input::HasPendingEvents() && !Application::IsPaused()) Step();
+  Step();
+}
+
+void HeadlessGame::OpenDisplay() {
+  if (!Graphics::HasDisplay()) _display.emplace();
+}
+
+void HeadlessGame::DrawEveryFrame() {
+  OpenDisplay();
+  Graphics::SetOutput(Graphics::Output::Offscreen);
+}
+
+void HeadlessGame::Screenshot(const std::string& pngFile) {
+  OpenDisplay();
+  std::filesystem::create_directories(std::filesystem::absolute(pngFile).parent_path());
+  if (!Graphics::CaptureScreen()->ReadPixels().SavePng(pngFile)) {
+    throw std::runtime_error("Cannot write " + pngFile);
+  }
+}
+
+}  // namespace apps

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "apps/shared/GameHost.h"
+#include "engine/math/Math.h"
+#include "engine/window/OffscreenDisplay.h"
+
+namespace apps {
+
+/// The real game with no window, on a fixed step. The settings "seed", "clock.start" and
+/// "clock.zone" and the input decide a run completely.
+class HeadlessGame {
+ public:
+  static constexpr int kFramesPerSecond = 60;
+
+  explicit HeadlessGame(std::string_view scene = GameHost::kFirstScene);
+
+  /// While the game is paused only the wall clock moves.
+  void Step(int frames = 1);
+  void StepSeconds(double seconds);
+  /// False when the condition did not come to hold within that much game time.
+  bool StepUntil(const std::function<bool()>& condition, double seconds = 30);
+
+  // These go through the real input, and step until the game has seen all of it.
+  void Tap(engine::Vec2 screenPoint);
+  void Swipe(engine::Vec2 from, engine::Vec2 to, double seconds = 0.2);
+  void PressBack();
+  void DeliverInput();
+
+  /// Lets captures and render textures have pixels from now on. Throws without a graphics driver.
+  void OpenDisplay();
+  /// Draws every frame from now on; otherwise only screenshots are drawn.
+  void DrawEveryFrame();
+  /// Throws when the file cannot be written.
+  void Screenshot(const std::string& pngFile);
+
+ private:
+  std::optional<engine::OffscreenDisplay> _display;
+  std::optional<GameHost> _host;
+};
+
+}  // namespace apps

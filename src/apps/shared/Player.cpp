@@ -1,0 +1,69 @@
+#include "apps/shared/Player.h"
+
+#include <fmt/ranges.h>
+
+#include "apps/shared/Onlooker.h"
+#include "engine/scene/Scenes.h"
+
+namespace apps {
+
+using namespace engine;
+
+namespace {
+
+/// Looking costs more than a frame does, and no player reacts faster than this.
+constexpr int kFramesBetweenLooks = 4;
+/// A button that only bobs or pulses moves less than this between looks, in pixels.
+constexpr float kRestingDrift = 4;
+
+std::string DescribeScreen() {
+  std::vector<std::string> scenes, controls;
+  for (Ref<Scene> scene : Scenes::All()) scenes.push_back(scene->Name());
+  for (Ref<SceneObject> control : Onlooker::Controls()) controls.push_back(control->Name());
+  return fmt::format("  scenes: {}\n  controls: {}\n  texts: {}", scenes, controls,
+                     Onlooker::Texts());
+}
+
+}  // namespace
+
+void Player::WaitUntil(std::string_view what, const std::function<bool()>& condition) {
+  for (int frames = 0; !condition(); frames += kFramesBetweenLooks) {
+    if (frames >= patience * HeadlessGame::kFramesPerSecond) {
+      throw std::runtime_error(
+          fmt::format("waited {} s in vain for {}\n{}", patience, what, DescribeScreen()));
+    }
+    _game.Step(kFramesBetweenLooks);
+  }
+}
+
+void Player::WaitForFirstWindow() {
+  WaitUntil("the first window", [] { return !Onlooker::Controls().empty(); });
+}
+
+void Player::WaitFor(std::string_view nameOrLabel) {
+  WaitUntil(fmt::format("\"{}\"", nameOrLabel), [&] { return Onlooker::Sees(nameOrLabel); });
+}
+
+void Player::WaitUntilGone(std::string_view nameOrLabel) {
+  WaitUntil(fmt::format("\"{}\" to go", nameOrLabel), [&] { return !Onlooker::Sees(nameOrLabel); });
+}
+
+void Player::WaitForText(std::string_view text) {
+  WaitUntil(fmt::format("the text \"{}\"", text), [&] { return Onlooker::Reads(text); });
+}
+
+void Player::WaitForScene(std::string_view name) {
+  WaitUntil(fmt::format("the scene \"{}\"", name),
+            [&] { return static_cast<bool>(Scenes::Find(name)); });
+}
+
+Vec2 Player::Locate(std::string_view nameOrLabel) {
+  std::optional<Vec2> point;
+  WaitUntil(fmt::format("\"{}\" to be within reach", nameOrLabel), [&] {
+    const std::optional<Vec2> before = std::exchange(point, Onlooker::TapPoint(nameOrLabel));
+    return before && point && Distance(*before, *point) < kRestingDrift;
+  });
+  return *point;
+}
+
+}  // namespace apps

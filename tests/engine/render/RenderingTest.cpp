@@ -1,0 +1,186 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/window/OffscreenDisplay.h"
+#include "engine/window/Screen.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+/// Draws on a screen of five unit squares side by side, from x = -2 to x = 2.
+class RenderingTest : public EngineTest {
+ protected:
+  RenderingTest() {
+    Screen::SetSize(80, 16);
+    AddContent(R"([
+      {"template": "Eye", "position": [0, 0, -10], "components": {"Camera": {"orthographicSize": 0.5}}},
+      {"template": "White", "components": {"SpriteRenderer": {"sprite": "Shape_Square"}}},
+      {"template": "Red", "base": "White", "components": {"SpriteRenderer": {"color": "#f00"}}},
+      {"template": "Green", "base": "White", "components": {"SpriteRenderer": {"color": "#0f0"}}},
+      {"template": "Blue", "base": "White", "components": {"SpriteRenderer": {"color": "#00f"}}}])");
+    _camera = Spawn("Eye")->GetComponent<Camera>();
+  }
+
+  /// Replaces what is shown with these children of a template.
+  void Show(std::string_view children) {
+    DestroyImmediate(_shown);
+    const std::string name = fmt::format("Shown{}", ++_shownCount);
+    AddContent(fmt::format(R"({{"template": "{}", "children": {{{}}}}})", name, children));
+    _shown = Spawn(name);
+  }
+
+  /// A letter for the colour in the middle of each square.
+  static std::string Squares() {
+    const Bitmap screen = Graphics::CaptureScreen()->ReadPixels();
+    std::string letters;
+    for (int x = 8; x < screen.width; x += 16) {
+      const glm::u8vec4 pixel = screen.GetPixel(x, 8);
+      letters += ".RGYBMCW"[(pixel.r > 127) + 2 * (pixel.g > 127) + 4 * (pixel.b > 127)];
+    }
+    return letters;
+  }
+
+  OffscreenDisplay _display;
+  Ref<Camera> _camera;
+  Ref<SceneObject> _shown;
+  int _shownCount = 0;
+};
+
+TEST_F(RenderingTest, SortingMaskingAndBlending) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"nearer wins", "..R..", R"(
+        "A": {"base": "Red", "position": [0, 0, -1]}, "B": {"base": "Green"})"},
+      {"order beats depth", "..G..", R"(
+        "A": {"base": "Green", "components": {"SpriteRenderer": {"sortingOrder": 1}}},
+        "B": {"base": "Red", "position": [0, 0, -1]})"},
+      {"layer beats order", "..B..", R"(
+        "A": {"base": "Blue", "components": {"SpriteRenderer": {"sortingLayer": "Tiles"}}},
+        "B": {"base": "Red", "components": {"SpriteRenderer": {"sortingOrder": 99}}})"},
+      {"a group sorts as one", "..G..", R"(
+        "A": {"base": "Green", "components": {"SpriteRenderer": {"sortingOrder": 1}}},
+        "Group": {"components": {"SortingGroup": {}}, "children": {
+          "B": {"base": "Red", "components": {"SpriteRenderer": {"sortingOrder": 99}}}}})"},
+      {"mirrored sprites show", ".RG..", R"(
+        "A": {"base": "Red", "position": [-1, 0], "rotation": [0, 180, 0]},
+        "B": {"base": "Green", "scale": [-1, 1, 1]})"},
+      {"inside and outside a mask", ".GRG.", R"(
+        "Mask": {"components": {"SpriteMask": {"sprite": "Shape_Circle"}}},
+        "A": {"base": "Red", "scale": 5, "components": {"SpriteRenderer": {"maskInteraction": "VisibleInsideMask"}}},
+        "B": {"base": "Green", "scale": 3, "components": {"SpriteRenderer": {"maskInteraction": "VisibleOutsideMask"}}})"},
+      {"a mask's range and group", "R.G..", R"(
+        "Low": {"position": [-2, 0], "components": {"SpriteMask": {"sprite": "Shape_Square",
+          "isCustomRangeActive": true, "backSortingOrder": -1, "frontSortingOrder": 0}}},
+        "A": {"base": "Red", "scale": 5, "components": {"SpriteRenderer": {"maskInteraction": "VisibleInsideMask"}}},
+        "Group": {"components": {"SortingGroup": {"sortingOrder": 1}, "SpriteMask": {"sprite": "Shape_Square"}},
+          "children": {"B": {"base": "Green", "scale": 5,
+                             "components": {"SpriteRenderer": {"maskInteraction": "VisibleInsideMask"}}}}})"},
+      {"a depth mask hides what is behind it", "RG.RR", R"(
+        "A": {"base": "Red", "scale": 5, "position": [0, 0, 3]}, "B": {"base": "Green", "position": [-1, 0]},
+        "Mask": {"base": "White", "scale": 2, "position": [-0.5, 0, 1.5],
+                 "components": {"SpriteRenderer": {"material": "DepthMask"}}})"},
+      {"adding light", "..Y..", R"(
+        "A": {"base": "Red"}, "B": {"base": "Green", "components": {"SpriteRenderer": {"material": "Additive"}}})"},
+      {"a line", "RRRR.", R"(
+        "A": {"components": {"LineRenderer": {"positions": [[-3, 0], [0, 0], [1.5, 0]],
+                                              "startColor": "#f00", "endColor": "#f00"}}})"},
+  };
+  for (const auto& [name, expected, children] : cases) {
+    Show(children);
+    EXPECT_EQ(Squares(), expected) << name;
+  }
+}
+
+TEST_F(RenderingTest, CamerasStackByDepthAndSeeTheirOwnLayers) {
+  Show(
+      R"("A": {"base": "Red", "scale": 3, "position": [0, 0, -5]}, "B": {"base": "Green", "layer": "UI"})");
+  const Ref<Camera> front = Spawn("Eye")->GetComponent<Camera>();
+  front->cullingMask = LayerMask::Of({"UI"});
+  front->clearFlags = CameraClearFlags::Depth;
+  _camera->cullingMask = ~front->cullingMask;
+  EXPECT_EQ(Squares(), ".RGR.");
+  front->depth = -1;
+  EXPECT_EQ(Squares(), ".RRR.");
+}
+
+TEST_F(RenderingTest, NestedMasksAndClipsAreUndone) {
+  struct Stripes : Drawable {
+    Stripes() { SetDrawn(true); }
+    bool Place(const View& view, SortKey&) const override { return view.camera; }
+    void Draw(const View&, DrawList& list) override {
+      const auto fill = [&](float from, float to, Color color) {
+        Sprite::Create(nullptr)->Draw(list, nullptr, {from - 0.5f, -1, to - from + 1, 2}, color);
+      };
+      for (float from : {-1, 0}) {
+        list.BeginMask();
+        fill(from, from + 2, {});
+        list.EndMask();
+      }
+      fill(-2, 2, {1, 0, 0});
+      list.PopMask();
+      fill(-2, -1, {0, 1, 0});
+      list.PopMask();
+      list.PushClip({0.5, -1}, {3, 1});
+      fill(-2, 2, {0, 0, 1});
+      list.PopClip();
+    }
+  } stripes;
+  EXPECT_EQ(Squares(), ".GRBB");
+}
+
+TEST_F(RenderingTest, AnOwnMaterialChangesOneRendererAndItsCopiesGetTheirs) {
+  Show(R"("A": {"base": "Red"}, "B": {"base": "Red", "position": [1, 0]})");
+  const Ref<Renderer> first = _shown->GetComponentInChildren<Renderer>();
+  EXPECT_EQ(Graphics::MeasureFrame().drawCalls, 1);
+  first->OwnMaterial()->SetFloat("_Alpha", 0);
+  EXPECT_EQ(Squares(), "...R.");
+  Instantiate(first, Vec3(-1, 0, 0))->OwnMaterial()->SetFloat("_Alpha", 1);
+  EXPECT_EQ(Squares(), ".R.R.");
+}
+
+TEST_F(RenderingTest, EffectsTexturesAndBlur) {
+  AddContent(R"({"asset": "Invert", "type": "Shader",
+                 "source": "vec4 Shade() { return vec4(1.0 - Sample(v_uv).rgb, 1.0); }"})");
+  Show(R"("A": {"base": "Red"})");
+  const Bitmap blurred = Graphics::Blur(*Graphics::CaptureScreen(), 6)->ReadPixels();
+  EXPECT_GT(blurred.GetPixel(blurred.width * 29 / 80, 2).r, 20);
+  EXPECT_EQ(blurred.GetPixel(0, 2).r, 0);
+
+  _camera->effects = {Material::Create("Invert")};
+  EXPECT_EQ(Squares(), "WWCWW");
+  _camera->targetTexture = std::make_shared<RenderTexture>(4, 4);
+  _camera->Render();
+  EXPECT_EQ(_camera->targetTexture->ReadPixels().GetPixel(1, 1), glm::u8vec4(0, 255, 255, 255));
+  EXPECT_EQ(Squares(), ".....");
+}
+
+TEST_F(RenderingTest, FaultsAreLoggedOnceAndTheFrameGoesOn) {
+  AddContent(R"({"asset": "Broken", "type": "Shader", "source": "nonsense"})");
+  Show(
+      R"("A": {"base": "Red", "components": {"SpriteRenderer": {"material": {"shader": "Broken"}}}})");
+  const Ref<MeshRenderer> model = Make<MeshRenderer>();
+  model->mesh = MakeShared<Mesh>();
+  model->mesh->triangles = {0, 1, 2};
+  ExpectError("Shader \"Broken\"");
+  ExpectError("do not fit");
+  EXPECT_EQ(Squares(), "..R..");
+  EXPECT_EQ(Squares(), "..R..");
+  EXPECT_EQ(Log::ErrorCount(), 2);
+}
+
+TEST_F(RenderingTest, ATrailFollowsItsObjectAndFades) {
+  const Ref<TrailRenderer> trail = Make<TrailRenderer>();
+  for (float x : {-1.5f, 0.f, 1.5f}) {
+    trail->transform->SetPosition({x, 0, 0});
+    Step();
+  }
+  EXPECT_EQ(Squares(), ".WWW.");
+  StepSeconds(1);
+  EXPECT_EQ(Squares(), ".....");
+}
+
+}  // namespace
+}  // namespace engine

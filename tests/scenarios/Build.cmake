@@ -1,0 +1,9 @@
+# Every NAME.script here is the test Script.NAME. Its screenshots go to build/<preset>/screenshots.
+file(GLOB_RECURSE scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.script)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/screenshots)
+foreach(script IN LISTS scripts)
+  cmake_path(GET script STEM name)
+  add_test(NAME Script.${name} COMMAND harness script ${script}
+           WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/screenshots)
+  set_tests_properties(Script.${name} PROPERTIES TIMEOUT 600)
+endforeach()

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "apps/shared/Onlooker.h"
+#include "apps/shared/Player.h"
+#include "engine/system/Settings.h"
+#include "platform/storage/Folders.h"
+#include "support/EngineTest.h"
+
+/// The fixture for tests that play the real game: its content, start-up and local services, with a
+/// new save. Change settings or add content first, then call `Boot`.
+class ScenarioTest : public EngineTest {
+ protected:
+  using Onlooker = apps::Onlooker;
+
+  ScenarioTest() { engine::Settings::Set("data.dir", _dataFolder.Path()); }
+
+  /// Starts the game without stepping it.
+  void Launch(std::string_view scene = apps::GameHost::kFirstScene) {
+    _player.emplace(_game.emplace(scene));
+  }
+  /// Starts the game and plays on to its first window.
+  void Boot() {
+    Launch();
+    Player().WaitForFirstWindow();
+  }
+
+  apps::HeadlessGame& Game() { return _game.value(); }
+  apps::Player& Player() { return _player.value(); }
+
+ private:
+  platform::TemporaryFolder _dataFolder;
+  std::optional<apps::HeadlessGame> _game;
+  std::optional<apps::Player> _player;
+};
