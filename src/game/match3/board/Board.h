@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/match3/board/BoardTypes.h"
+
+namespace quillmoor {
+
+class AbstractBoardController;
+class AbstractLoseCondition;
+class AbstractWinCondition;
+class MatchesFinder;
+class WallPiecesManager;
+
+/// One board of a level: ties together its grid, renderer, controllers, goals and walls.
+class Board : public Component {
+  ENGINE_TYPE(Board, Component)
+
+ public:
+  int levelPosition = 0;  ///< 0 for the level's first board.
+  PieceList tileSpawners;
+  std::vector<Ref<AbstractBoardController>> abstractBoardControllers;
+  Shared<MatchesFinder> levelMatchFinder;
+  bool doesBoardHaveWallPieces = false;
+
+  Ref<Match3BoardRenderer> boardRenderer() const;
+  Ref<AbstractWinCondition> winCondition() const;
+  Ref<AbstractLoseCondition> loseCondition() const;
+
+  /// Empty on a board without walls.
+  const Shared<WallPiecesManager>& wallPiecesManager() const { return _wallPiecesManager; }
+  void SetWallPiecesManager(Shared<WallPiecesManager> manager);
+
+  /// Makes this the board in play: fills it with tiles and sets up its controllers and goals.
+  void Initialize();
+  /// Cells initialised from now on draw `background` instead of their own.
+  void OverrideBoardPieceBackgrounds(Ref<SceneObject> background);
+  void LockBoardCamera();
+  void ReleaseBoardCamera();
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  mutable Ref<Match3BoardRenderer> _boardRenderer;
+  Shared<WallPiecesManager> _wallPiecesManager;
+};
+
+}  // namespace quillmoor

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/match3/board/BoardTypes.h"
+
+namespace quillmoor {
+
+/// A power piece that will appear once the tile in its place is destroyed.
+struct SpawnAction {
+  SpawnAction(int type, Ref<AbstractTile> tile);
+
+  int type = -1;
+  Ref<AbstractTile> tile;
+  bool isCreatedByUser = false;
+  Shared<TileList> matchedWithTiles;
+  Ref<Match3BoardPiece> boardPiece;
+};
+
+/// Recognises one shape of match and names the power piece it earns.
+class AbstractActionForCombinations : public Object {
+  ENGINE_TYPE(AbstractActionForCombinations, Object)
+
+ public:
+  virtual std::optional<SpawnAction> CheckCombination(const Match& match) const = 0;
+
+ protected:
+  static Ref<AbstractTile> ChooseTileWhichLastMoved(const TileList& tiles);
+  static bool MatchHasTileTappedByUser(const Match& match);
+  /// The tile that moved last: of the whole match after a swap, else of the candidates.
+  static Ref<AbstractTile> ChooseTile(const Match& match, bool (*isCandidate)(Ref<AbstractTile>));
+};
+
+/// A run of four makes a line clear.
+class SpawnDirectionalDestroy : public AbstractActionForCombinations {
+  ENGINE_TYPE(SpawnDirectionalDestroy, AbstractActionForCombinations)
+
+ public:
+  std::optional<SpawnAction> CheckCombination(const Match& match) const override;
+};
+
+/// Two crossing runs make a bomb.
+class SpawnBomb : public AbstractActionForCombinations {
+  ENGINE_TYPE(SpawnBomb, AbstractActionForCombinations)
+
+ public:
+  std::optional<SpawnAction> CheckCombination(const Match& match) const override;
+};
+
+/// A run of five or more makes a colour bomb.
+class SpawnColorBomb : public AbstractActionForCombinations {
+  ENGINE_TYPE(SpawnColorBomb, AbstractActionForCombinations)
+
+ public:
+  std::optional<SpawnAction> CheckCombination(const Match& match) const override;
+};
+
+/// A square makes a crystal bomb.
+class SpawnCrystalBomb : public AbstractActionForCombinations {
+  ENGINE_TYPE(SpawnCrystalBomb, AbstractActionForCombinations)
+
+ public:
+  std::optional<SpawnAction> CheckCombination(const Match& match) const override;
+};
+
+}  // namespace quillmoor

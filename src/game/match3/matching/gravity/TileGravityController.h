@@ -1,0 +1,103 @@
+#pragma once
+
+#include "game/match3/board/BoardTypes.h"
+
+namespace quillmoor {
+
+class TileBounceEffect;
+class WallPiecesManager;
+
+/// Moves its tile from cell to cell, straight or diagonally, until it can fall no further. It
+/// reserves every cell before heading there, so that no two tiles aim at one.
+class TileGravityController : public Component {
+  ENGINE_TYPE(TileGravityController, Component)
+
+ public:
+  using FallEvent = Event<Ref<Match3BoardPiece>, Ref<AbstractTile>>;
+
+  static inline FallEvent OnTileStartedLeavingBoardPiece;
+  static inline FallEvent OnTileLandedOnFirstPiece;
+  static inline FallEvent OnTileLanded;     ///< In every cell of a fall.
+  static inline FallEvent OnCompletedFall;  ///< In the last.
+  FallEvent OnTileReachedDestinationPiece;
+
+  Ref<AbstractTile> abstractTile;
+  Ref<TileBounceEffect> tileBounceEffect;
+  float fallingSpeed = 0;
+  float fallingSpeedBeforeStop = 0;
+  bool justSpawned = false;  ///< Made by a spawner and not yet in its cell.
+  Ref<Match3BoardPiece> toSpawnToPiece;
+  bool isFirstTrip = false;
+  bool isForceStop = false;  ///< Stops at the next cell, even if it could fall on.
+
+  bool AffectedByGravity() const { return _affectsGravity; }
+  /// Switched off in mid-fall, the tile still completes its step.
+  void SetAffectedByGravity(bool affected);
+  void StartGravity();
+  void StopGravity() { isForceStop = true; }
+  void CancelAllLogic();
+
+  bool isFalling() const { return _state == State::Active; }
+  Ref<Match3BoardPiece> GetDestinationPiece() const { return _destinationPiece; }
+
+  void SetupGravityForSpawn(Ref<Match3BoardPiece> boardPiece, bool firstTrip);
+  void SetupGravityAfterTeleport(float newFallingSpeed);
+  void SetUpGravityForBoardSeamPieces(Ref<WallPiecesManager> walls) { _walls = walls; }
+
+  /// When these say yes, they have reserved the cell to fall to.
+  static bool CanFall(Ref<TileGravityController> owner, Ref<Match3BoardPiece> boardPiece);
+  bool CanTileKeepFallingBottom(Ref<Match3BoardPiece> curPiece);
+
+  /// The three steps of a frame: resting tiles decide, falling tiles move, then they land.
+  static void ApplyPassiveGravity(TileGravityController& gravity, float deltaTime);
+  static void ApplyActiveGravity(TileGravityController& gravity, float deltaTime);
+  static void ApplyPostGravityEffects(TileGravityController& gravity, float deltaTime);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override { CancelAllLogic(); }
+
+ private:
+  enum class State { Immovable, Stationary, HangTime, Active };
+  enum class Flight { FromRest, InFlight };
+
+  void ChangeState(State state);
+  void SetStopMovementState();
+  void UpdateStationary();
+  void UpdateHangTime(float deltaTime);
+  void SetupActiveGravityState();
+  void StopMovement();
+
+  bool IsWayDownOpen(Ref<Match3BoardPiece> current, Flight flight) const;
+  bool TakeWayDown(Ref<Match3BoardPiece> current, Flight flight);
+  bool IsDiagonalOpen(Ref<Match3BoardPiece> diagonal, Flight flight) const;
+  bool CanTileFallDiagonally(Ref<Match3BoardPiece> diagonal) const;
+  bool TakeDiagonal(Ref<Match3BoardPiece> diagonal, Flight flight);
+  bool TakeNextStep(Ref<Match3BoardPiece> current, Flight flight);
+  void HeadFor(Ref<Match3BoardPiece> piece, Flight flight);
+  void Reserve(Ref<Match3BoardPiece> piece);
+  void ReleaseReservation();
+
+  void DirectionCalculator();
+  void FallSpeedCalculator();
+  void PositionUpdater(float deltaTime);
+  void SquashAndStretchUpdater();
+  void PostUpdate();
+  bool HasTileReachedFallDestination() const;
+  bool Land();
+  Routine UnmaskSpawnedTile();
+
+  bool _affectsGravity = true;
+  State _state = State::Immovable;
+  float _hangTimer = 0;
+  Vec3 _moveDirection{};
+  Ref<Match3BoardPiece> _curPiece;  ///< Where the tile stands, or has just left.
+  Ref<Match3BoardPiece> _destinationPiece;
+  Ref<Match3BoardPiece> _nextDestinationPiece;
+  Ref<Match3BoardPiece> _lastReservedPiece;
+  PieceList _previousDestinationPieces;  ///< Of the current slide, so that it never doubles back.
+  Ref<WallPiecesManager> _walls;
+  RoutineHandle _unmasking;
+};
+
+}  // namespace quillmoor
