@@ -5,6 +5,7 @@
 #include "engine/text/Format.h"
 #include "local/transport/DirectTransport.h"
 #include "local/transport/SocketListener.h"
+#include "platform/content/HttpContentHost.h"
 #include "platform/http/Http.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
@@ -69,6 +70,7 @@ LocalServices::LocalServices(Mode mode, const std::string& folder) {
       RemoveRoute();
       break;
   }
+  engine::Downloads::SetHost(engine::MakeShared<platform::HttpContentHost>());
   current = this;
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/text/Strings.h"
 #include "engine/time/TimeSpan.h"

@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""Checks that includes under src/ point one way, as docs/architecture.md describes."""
+
+import re
+import sys
+from pathlib import Path
+
+MAY_INCLUDE = {
+    "engine": {"engine"},
+    "platform": {"engine", "platform"},
+    "local": {"engine", "platform", "local"},
+    "sdk": {"engine", "platform", "sdk"},
+    "game": {"engine", "platform", "sdk", "game"},
+    "apps": {"engine", "platform", "local", "sdk", "game", "apps"},
+}
+LIBRARIES_ALLOWED_IN_HEADERS = ("fmt/", "glm/")
+
+INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
+GAME_WORD = re.compile(r"match[-_ ]?3", re.IGNORECASE)
+
+
+def include_fault(layer, in_header, bracket, name):
+    """What is wrong with one include, or None."""
+    folder = name.split("/")[0]
+    if ".." in name.split("/"):
+        return f"{name} must be named from src/"
+    if folder in MAY_INCLUDE:
+        return None if folder in MAY_INCLUDE[layer] else f"{layer} may not include {name}"
+    is_standard = "." not in name and "/" not in name
+    if bracket == "<" and in_header and not is_standard:
+        if not name.startswith(LIBRARIES_ALLOWED_IN_HEADERS):
+            return f"<{name}> belongs in the .cpp file that wraps it"
+    return None
+
+
+def faults_in(path, text):
+    """Yields (line number, fault) for a file, given its path under src/."""
+    layer = path.parts[0]
+    if layer not in MAY_INCLUDE:
+        yield 1, f"{layer} is not a layer"
+        return
+    for number, line in enumerate(text.splitlines(), 1):
+        if include := INCLUDE.match(line):
+            if fault := include_fault(layer, path.suffix == ".h", *include.groups()):
+                yield number, fault
+        elif layer == "engine" and GAME_WORD.search(line):
+            yield number, "the engine knows nothing of the game"
+
+
+def main():
+    source = Path(__file__).resolve().parents[2] / "src"
+    paths = sorted(path for path in source.rglob("*") if path.suffix in (".h", ".cpp"))
+    faults = [
+        f"src/{path.relative_to(source)}:{number}: {fault}"
+        for path in paths
+        for number, fault in faults_in(path.relative_to(source), path.read_text("utf-8"))
+    ]
+    return "\n".join(faults) or None
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,26 @@
+import unittest
+from pathlib import Path
+
+from layers import faults_in
+
+
+class LayerCheckTest(unittest.TestCase):
+    def test_lines(self):
+        cases = [
+            ("game/A.cpp", '#include "sdk/B.h"', False),
+            ("game/A.cpp", '#include "local/B.h"', True),
+            ("local/A.cpp", "# include <sdk/B.h>", True),
+            ("engine/A.cpp", '#include "../game/B.h"', True),
+            ("platform/A.cpp", "#include <curl/curl.h>", False),
+            ("platform/A.h", "#include <curl/curl.h>", True),
+            ("engine/A.h", "#include <glm/glm.hpp>", False),
+            ("engine/A.h", "class Match3Camera;", True),
+            ("stray/A.h", "", True),
+        ]
+        for path, line, is_fault in cases:
+            with self.subTest(path=path, line=line):
+                self.assertEqual(bool(list(faults_in(Path(path), line))), is_fault)
+
+
+if __name__ == "__main__":
+    unittest.main()
