@@ -82,7 +82,7 @@ std::optional<AnimatedProperty> FindProperty(Ref<SceneObject> object, std::strin
                                              int width) {
   const Ref<Transform> transform = object->transform;
   if (name == "position") {
-    if (auto anchored = AnimatedProperty::OfField(transform, "anchoredPosition")) return anchored;
+    if (auto anchored = AnimatedProperty::OfField(transform, "at")) return anchored;
     return OfTransform(transform, name, &Transform::LocalPosition, &Transform::SetLocalPosition);
   }
   if (name == "rotation") {
@@ -174,7 +174,7 @@ std::optional<PropertyBinding> PropertyBinding::Alpha(Ref<SceneNode> node) {
   if (auto color = AnimatedProperty::OfAnyComponent(node, "color")) {
     return PropertyBinding{*color, Mode::Replace, kAlphaPart};
   }
-  if (!node->transform->GetType().FindField("anchoredPosition")) return std::nullopt;
+  if (!node->transform->GetType().FindField("at")) return std::nullopt;
   return Alpha(node->AddComponent("CanvasGroup"));
 }
 

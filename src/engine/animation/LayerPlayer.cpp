@@ -74,10 +74,12 @@ void LayerPlayer::Advance(float seconds, const AnimatorParameters& parameters,
     }
     // What is left of the frame after the end belongs to the next state.
     Move(_current, toEnd);
-    if (speed > 0.0) left = std::max(left - toEnd / speed, 0.0);
-    if (TakeOwnTransition(parameters, true)) continue;
-    Move(_current, left * speed);
-    break;
+    const double after = speed > 0.0 ? std::max(left - toEnd / speed, 0.0) : left;
+    if (!TakeOwnTransition(parameters, true)) {
+      Move(_current, after * speed);
+      break;
+    }
+    left = after;
   }
   if (_leaving) AdvanceFade(static_cast<float>(left), parameters);
   Report(Moment::Update, _current);

@@ -7,6 +7,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/Canvas.h"
 
 namespace engine {
 namespace {
@@ -44,6 +45,7 @@ void ParticleSystem::ReadFrom(const Json& json, ReadContext& context) {
 
 void ParticleSystem::OnEnable() {
   Base::OnEnable();
+  _onCanvas = StandsOnCanvas();
   if (playOnAwake) Play(Children::Skip);
 }
 
@@ -53,6 +55,18 @@ void ParticleSystem::OnDisable() {
   _simulation.Clear();
   _playing = false;
   _paused = false;
+}
+
+void ParticleSystem::OnParentChanged() {
+  Base::OnParentChanged();
+  _onCanvas = StandsOnCanvas();
+}
+
+bool ParticleSystem::StandsOnCanvas() const {
+  // A model that is shown over a canvas keeps its particles in the world, with its other renderers.
+  Ref<Transform> holder = transform->Parent();
+  while (holder && holder->GetComponent<ParticleSystem>()) holder = holder->Parent();
+  return holder.Is<RectTransform>() && GetComponentInParent<Canvas>(Inactive::Include);
 }
 
 std::vector<Ref<ParticleSystem>> ParticleSystem::Family(Children children) const {
@@ -140,15 +154,25 @@ void ParticleSystem::Finish() {
   if (stopAction == StopAction::Destroy) Destroy(sceneObject);
 }
 
-Mat4 ParticleSystem::EmitterToWorld() const { return transform->LocalToWorld(); }
+Mat4 ParticleSystem::EmitterToWorld() const {
+  const Mat4& toWorld = transform->LocalToWorld();
+  return _onCanvas ? glm::scale(toWorld, Vec3(kCanvasUnit)) : toWorld;
+}
 
 bool ParticleSystem::Place(const View& view, SortKey& key) const {
-  return ParticleCount() > 0 && Base::Place(view, key);
+  return !_onCanvas && ParticleCount() > 0 && Base::Place(view, key);
 }
 
 void ParticleSystem::Draw(const View& view, DrawList& list) {
   const Mat4 toWorld = worldSpace ? Mat4(1.f) : EmitterToWorld();
   DrawParticles(*this, _simulation, {toWorld, view.right, view.up}, list);
+}
+
+void ParticleSystem::DrawOnCanvas(DrawList& list, Color tint) {
+  if (!_onCanvas || ParticleCount() == 0) return;
+  const Ref<Transform> canvas = GetComponentInParent<Canvas>(Inactive::Include)->transform;
+  const Mat4 toWorld = worldSpace ? Mat4(1.f) : EmitterToWorld();
+  DrawParticles(*this, _simulation, {toWorld, canvas->Right(), canvas->Up(), tint}, list);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/particles/ParticleSimulation.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/canvas/CanvasGuest.h"
 
 namespace engine {
 
@@ -10,10 +11,13 @@ class Sprite;
 
 /// Emits and draws particles; see docs/animation.md. The settings are its own members and can be
 /// changed at any time: `sparks->color = tint`. Its calls take in the systems of its children too.
-class ParticleSystem final : public Renderer, public ParticleSettings {
+class ParticleSystem final : public Renderer, public ParticleSettings, public CanvasGuest {
   ENGINE_TYPE(ParticleSystem, Renderer)
 
  public:
+  /// On a canvas, one unit of the settings is this many of the canvas's.
+  static constexpr float kCanvasUnit = 100.f;
+
   /// What happens to the object when this system and its children's have played out.
   enum class StopAction { None, Disable, Destroy };
   enum class Children { Skip, Include };
@@ -54,11 +58,13 @@ class ParticleSystem final : public Renderer, public ParticleSettings {
 
   void ReadFrom(const Json& json, ReadContext& context) override;
   void Draw(const View& view, DrawList& list) override;
+  void DrawOnCanvas(DrawList& list, Color tint) override;
   bool Place(const View& view, SortKey& key) const override;
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnParentChanged() override;
 
  private:
   template <class>
@@ -67,6 +73,7 @@ class ParticleSystem final : public Renderer, public ParticleSettings {
   std::vector<Ref<ParticleSystem>> Family(Children children) const;
   void Wake();
   void Finish();
+  bool StandsOnCanvas() const;
   Mat4 EmitterToWorld() const;
 
   // The forms that content can call by name.
@@ -76,6 +83,7 @@ class ParticleSystem final : public Renderer, public ParticleSettings {
   ParticleSimulation _simulation{*this};
   bool _playing = false;
   bool _paused = false;
+  bool _onCanvas = false;
   bool _listed = false;
 };
 

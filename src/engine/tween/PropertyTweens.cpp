@@ -40,19 +40,19 @@ Vec4 NumbersOf(Color color) { return {color.r, color.g, color.b, color.a}; }
 }  // namespace
 
 Tween AnchoredMove(Ref<SceneNode> node, Vec2 position, float seconds) {
-  return Whole(node, "anchoredPosition", Vec4(position, 0.f, 0.f), seconds);
+  return Whole(node, "at", Vec4(position, 0.f, 0.f), seconds);
 }
 
 Tween AnchoredMoveX(Ref<SceneNode> node, float x, float seconds) {
-  return Part(node, "anchoredPosition", 0, x, seconds);
+  return Part(node, "at", 0, x, seconds);
 }
 
 Tween AnchoredMoveY(Ref<SceneNode> node, float y, float seconds) {
-  return Part(node, "anchoredPosition", 1, y, seconds);
+  return Part(node, "at", 1, y, seconds);
 }
 
 Tween SizeDelta(Ref<SceneNode> node, Vec2 size, float seconds) {
-  return Whole(node, "sizeDelta", Vec4(size, 0.f, 0.f), seconds);
+  return Whole(node, "size", Vec4(size, 0.f, 0.f), seconds);
 }
 
 Tween Fade(Ref<SceneNode> node, float alpha, float seconds) {

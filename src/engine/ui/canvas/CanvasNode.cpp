@@ -1,6 +1,7 @@
 #include "engine/ui/canvas/CanvasNode.h"
 
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGuest.h"
 #include "engine/ui/canvas/UiComponent.h"
 
 namespace engine {
@@ -9,6 +10,8 @@ CanvasNode::CanvasNode(const Transform& object, const Shading& inherited) : shad
   for (const auto& component : object.sceneObject->Components()) {
     auto* part = dynamic_cast<UiComponent*>(component.get());
     if (part && (part->IsEnabled() || part->Is<Canvas>())) part->Contribute(*this);
+    const bool mayBeGuest = !part && !guest && component.get() != &object;
+    if (mayBeGuest) guest = dynamic_cast<CanvasGuest*>(component.get());
   }
 }
 

@@ -5,6 +5,7 @@
 namespace engine {
 
 class Canvas;
+class CanvasGuest;
 class Graphic;
 class Mask;
 class RectMask;
@@ -22,6 +23,7 @@ struct CanvasNode {
   Shading shading;
   const Canvas* canvas = nullptr;  ///< Also a disabled one.
   Graphic* graphic = nullptr;
+  CanvasGuest* guest = nullptr;
   const RectMask* clip = nullptr;
   const Mask* mask = nullptr;
   Vec2 drawScale{1};  ///< About the centre, in the picture only: places and hits are unchanged.

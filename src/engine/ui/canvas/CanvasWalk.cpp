@@ -1,6 +1,7 @@
 #include "engine/ui/canvas/CanvasWalk.h"
 
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGuest.h"
 #include "engine/ui/canvas/CanvasNode.h"
 #include "engine/ui/canvas/Masks.h"
 #include "engine/ui/graphics/Graphic.h"
@@ -41,6 +42,7 @@ struct Painter {
       list.EndMask();
     }
     if (node.clip) list.PushClip(node.clip->Area().Min(), node.clip->Area().Max());
+    if (node.guest) node.guest->DrawOnCanvas(list, node.shading.tint);
     for (const Transform* child : object.ChildPointers()) {
       if (child->sceneObject->ActiveSelf()) Visit(*child, node.shading, distortion);
     }

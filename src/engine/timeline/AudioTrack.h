@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/timeline/TimelineAsset.h"
+
+namespace engine {
+
+class AudioClip;
+
+/// A sound that starts with the clip and is cut off at its end.
+class AudioPlayableAsset : public PlayableAsset {
+  ENGINE_TYPE(AudioPlayableAsset, PlayableAsset)
+
+ public:
+  Shared<PlayableBehaviour> CreatePlayable(Ref<PlayableDirector> director) override;
+  double DefaultDuration() const override;
+
+  Shared<AudioClip> clip;
+  float volume = 1.f;
+  bool loop = false;
+};
+
+/// Plays sounds. They take the mixer group of the audio source bound to it, if there is one.
+class AudioTrack : public TrackAsset {
+  ENGINE_TYPE(AudioTrack, TrackAsset)
+
+ public:
+  const Type* ClipType() const override { return &AudioPlayableAsset::StaticType(); }
+  const Type* BindingType() const override;
+};
+
+}  // namespace engine
