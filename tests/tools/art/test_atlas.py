@@ -57,6 +57,11 @@ class AtlasTest(unittest.TestCase):
         for name in names:
             self.assertEqual(self.pixel(sprites[name], 32, 32)[6:], "ff", name)
 
+    def test_a_shape_that_runs_out_of_the_sprite_has_no_edge_there(self):
+        field = self.build(Field='<svg viewBox="0 0 8 8"><filter id="f"><feGaussianBlur stdDeviation="2"/>'
+                                 '</filter><circle r="40" filter="url(#f)"/></svg>')["Field"]
+        self.assertEqual(self.pixel(field, 0, 0), "000000ff")
+
     def test_faults_name_the_file(self):
         for body in ('<rect fill="$nothing"/>', '<use href="#nothing"/>', "<g>",
                      '<symbol id="Twice"/><symbol id="Twice"/>'):

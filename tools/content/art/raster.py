@@ -8,7 +8,7 @@ import pathlib
 import tempfile
 import zlib
 
-from .sources import ArtError
+from .sources import BLEED, ArtError
 
 CACHE = pathlib.Path(os.environ.get("XDG_CACHE_HOME") or pathlib.Path.home() / ".cache")
 CACHE = CACHE / "quillmoor-build" / "content" / "art"
@@ -66,14 +66,16 @@ def _render(drawing):
     handle = rsvg.rsvg_handle_new_from_data(source, ctypes.c_size_t(len(source)), None)
     if not handle:
         raise ArtError(f'{drawing.file}: sprite "{drawing.name}" is not valid SVG')
-    buffer = bytearray(drawing.width * drawing.height * 4)
-    surface = surface_over(buffer, drawing.width, drawing.height)
+    width, height = drawing.width + 2 * BLEED, drawing.height + 2 * BLEED
+    buffer = bytearray(width * height * 4)
+    surface = surface_over(buffer, width, height)
     context = cairo.cairo_create(surface)
-    viewport = (ctypes.c_double * 4)(0, 0, drawing.width, drawing.height)
+    viewport = (ctypes.c_double * 4)(0, 0, width, height)
     succeeded = rsvg.rsvg_handle_render_document(handle, context, viewport, None)
     cairo.cairo_destroy(context)
     cairo.cairo_surface_destroy(surface)
     rsvg.g_object_unref(handle)
     if not succeeded:
         raise ArtError(f'{drawing.file}: sprite "{drawing.name}" could not be drawn')
-    return buffer
+    starts = (4 * ((BLEED + row) * width + BLEED) for row in range(drawing.height))
+    return b"".join(buffer[start : start + 4 * drawing.width] for start in starts)

@@ -11,6 +11,8 @@ from .palette import Palette
 
 REFERENCE = re.compile(r'url\(#([^)]+)\)|href="#([^"]+)"')
 NOT_INHERITED = ("id", "viewBox", "width", "height", "x", "y")
+# Drawn around a sprite and cut off, so that filters find no edge where a shape runs out of it.
+BLEED = 16
 
 
 class ArtError(Exception):
@@ -87,9 +89,10 @@ class Library:
         style = " ".join(f'{key}="{value}"' for key, value in attributes.items()
                          if key not in NOT_INHERITED and not key.startswith("data-"))
         content = self._with_definitions(f"<g {style}>{body}</g>", definitions, variables)
-        svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-               f'viewBox="{attributes["viewBox"]}" preserveAspectRatio="none" '
-               f'color-interpolation-filters="sRGB">{content}</svg>')
+        svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width + 2 * BLEED}" '
+               f'height="{height + 2 * BLEED}" color-interpolation-filters="sRGB">'
+               f'<svg x="{BLEED}" y="{BLEED}" width="{width}" height="{height}" overflow="visible" '
+               f'viewBox="{attributes["viewBox"]}" preserveAspectRatio="none">{content}</svg></svg>')
         border = _numbers(attributes.get("data-border", "0"))
         pivot = _numbers(attributes.get("data-pivot", ".5 .5"))
         if len(border) not in (1, 2, 4) or len(pivot) != 2:
