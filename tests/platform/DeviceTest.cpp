@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/reflect/Describe.h"
 #include "platform/Sandbox.h"
 #include "platform/device/AddressOpener.h"
 #include "platform/device/NativeBridge.h"
+#include "support/EngineTest.h"
 
 namespace platform {
 namespace {
@@ -49,6 +51,27 @@ TEST(NativeBridge, MessagesArriveInOrderInALaterFrame) {
   EXPECT_TRUE(received.empty());
   Platform::Update();
   EXPECT_THAT(received, ElementsAre("Paid1", "Paid2"));
+}
+
+class NativeMailbox : public engine::Component {
+  ENGINE_TYPE(NativeMailbox, engine::Component)
+
+ public:
+  void Receive(const std::string& message) { received += message; }
+
+  std::string received;
+};
+
+ENGINE_DESCRIBE(NativeMailbox) { ENGINE_METHODS(Receive); }
+
+using NativeMessages = EngineTest;
+
+TEST_F(NativeMessages, ReachASceneObjectThroughTheFrameLoop) {
+  const auto mailbox = engine::SceneObject::Create("Mailbox")->AddComponent<NativeMailbox>();
+  NativeBridge::SendMessage("Nobody", "Receive", "lost");
+  NativeBridge::SendMessage("Mailbox", "Receive", "hello");
+  Step();
+  EXPECT_EQ(mailbox->received, "hello");
 }
 
 TEST(AddressOpener, OpensOnlyWebMailAndStoreAddresses) {

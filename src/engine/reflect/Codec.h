@@ -82,12 +82,13 @@ class Codec {
 template <class T>
 const Codec& CodecOf();
 
-#define ENGINE_BUILT_IN_CODECS(X)                                                            \
-  X(bool)                                                                                    \
-  X(int) X(unsigned) X(long) X(long long) X(unsigned long) X(float) X(double) X(std::string) \
-      X(Json) X(Value) X(Vec2) X(Vec3) X(Vec4) X(Vec2Int) X(Quat) X(Color) X(Rect) X(Bounds) \
-          X(DateTime) X(TimeSpan) X(std::vector<int>) X(std::vector<float>)                  \
-              X(std::vector<std::string>)
+// clang-format off
+#define ENGINE_BUILT_IN_CODECS(X) \
+  X(bool) X(int) X(unsigned) X(long) X(long long) X(unsigned long) X(float) X(double) \
+  X(std::string) X(Json) X(Value) X(Vec2) X(Vec3) X(Vec4) X(Vec2Int) X(Quat) X(Color) X(Rect) \
+  X(Bounds) X(DateTime) X(TimeSpan) X(std::vector<int>) X(std::vector<float>) \
+  X(std::vector<std::string>)
+// clang-format on
 #define ENGINE_DECLARE_CODEC(T) \
   template <>                   \
   const Codec& CodecOf<T>();
