@@ -184,7 +184,7 @@ std::optional<PropertyBinding> PropertyBinding::Find(Ref<SceneObject> root,
   std::optional<PropertyBinding> binding = object ? BindTrack(object, track) : std::nullopt;
   if (!binding && !track.optional) {
     Log::ErrorOnce(fmt::format("A clip on \"{}\" cannot animate \"{}:{}\": no such {}",
-                               root->Name(), track.path, track.property,
+                               root->Path(), track.path, track.property,
                                object ? "property" : "child"));
   }
   return binding;

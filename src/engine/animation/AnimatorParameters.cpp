@@ -33,7 +33,7 @@ Term ParseTerm(std::string_view text) {
     if (number.empty() || *end != '\0') {
       throw std::invalid_argument(fmt::format("\"{}\" does not compare with a number", text));
     }
-    return {WithoutSpaces(text.substr(0, place)), test, value};
+    return {WithoutSpaces(text.substr(0, place)), test, value, true};
   }
   if (text.find_first_of("=|") != std::string_view::npos) {
     throw std::invalid_argument(fmt::format("\"{}\" is not a condition", text));
@@ -110,8 +110,10 @@ AnimatorCondition AnimatorCondition::Parse(std::string_view text) {
 }
 
 bool AnimatorCondition::Holds(const AnimatorParameters& parameters) const {
-  return std::ranges::all_of(
-      terms, [&](const Term& term) { return Passes(term, parameters.Get(term.parameter)); });
+  return std::ranges::all_of(terms, [&](const Term& term) {
+    if (term.isComparison && !parameters.Contains(term.parameter)) return false;
+    return Passes(term, parameters.Get(term.parameter));
+  });
 }
 
 bool AnimatorCondition::UsesRaisedTrigger(const AnimatorParameters& parameters) const {

@@ -50,6 +50,7 @@ struct AnimatorCondition {
     AnimatorId parameter;
     Test test = Test::NotEqual;
     float value = 0.f;
+    bool isComparison = false;  ///< Fails until its parameter has been given a value.
   };
 
   /// Throws std::invalid_argument for a malformed text.

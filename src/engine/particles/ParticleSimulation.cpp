@@ -22,7 +22,7 @@ int TakeWhole(float& total) {
 }  // namespace
 
 ParticleSimulation::ParticleSimulation(const ParticleSettings& settings)
-    : _settings(settings), _random(NextSeed()) {}
+    : _settings(settings), _random(NextSeed()), _heading(NextRandom()) {}
 
 void ParticleSimulation::StartEmitting() {
   _emitting = true;
@@ -111,7 +111,7 @@ void ParticleSimulation::Spawn(float age, Vec3 offset) {
   particle.remainingLifetime = particle.startLifetime - age;
   if (particle.remainingLifetime <= 0.f) return;
 
-  const float angle = (_settings.direction + (NextRandom() - 0.5f) * _settings.spread) * kDegToRad;
+  const float angle = (_settings.direction + (NextHeading() - 0.5f) * _settings.spread) * kDegToRad;
   const Vec3 heading(std::cos(angle), std::sin(angle), 0.f);
   const Vec3 inBox{NextRandom() - 0.5f, NextRandom() - 0.5f, NextRandom() - 0.5f};
   particle.position = heading * Draw(_settings.radius) + inBox * _settings.box;
@@ -158,6 +158,12 @@ void ParticleSimulation::SetParticles(const std::vector<Particle>& particles) {
   for (const Particle& particle : particles) {
     if (particle.remainingLifetime > 0.f) _particles.push_back({particle});
   }
+}
+
+float ParticleSimulation::NextHeading() {
+  // Golden-ratio steps fill the fan evenly; pure chance makes a small burst lopsided.
+  _heading = Repeat(_heading + std::numbers::phi_v<float> + Draw({-0.04f, 0.04f}), 1.f);
+  return _heading;
 }
 
 float ParticleSimulation::NextRandom() {

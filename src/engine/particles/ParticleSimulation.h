@@ -63,6 +63,7 @@ class ParticleSimulation {
   void EmitBetween(float from, float to, float frameEnd);
   void EmitAlongTravel();
   void Spawn(float age, Vec3 offset = kZero);
+  float NextHeading();
   float NextRandom();
   float Draw(RandomRange range) { return LerpUnclamped(range.min, range.max, NextRandom()); }
 
@@ -71,6 +72,7 @@ class ParticleSimulation {
   Mat4 _emitter{1.f};
   std::optional<Vec3> _previousPosition;
   std::uint32_t _random;
+  float _heading;     ///< Of the last particle, as a fraction of the fan.
   float _time = 0.f;  ///< Negative during the delay.
   float _owedByTime = 0.f;
   float _owedByDistance = 0.f;

@@ -6,6 +6,7 @@
 #include "engine/particles/ParticleMesh.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/Canvas.h"
 
@@ -63,10 +64,15 @@ void ParticleSystem::OnParentChanged() {
 }
 
 bool ParticleSystem::StandsOnCanvas() const {
+  if (!GetComponentInParent<Canvas>(Inactive::Include)) return false;
   // A model that is shown over a canvas keeps its particles in the world, with its other renderers.
-  Ref<Transform> holder = transform->Parent();
-  while (holder && holder->GetComponent<ParticleSystem>()) holder = holder->Parent();
-  return holder.Is<RectTransform>() && GetComponentInParent<Canvas>(Inactive::Include);
+  Ref<Transform> model = transform;
+  while (!model.Is<RectTransform>() && model->Parent() && !model->Parent().Is<RectTransform>()) {
+    model = model->Parent();
+  }
+  return std::ranges::all_of(
+      model->GetComponentsInChildren<Renderer>(Inactive::Include),
+      [](Ref<Renderer> part) { return part.Is<ParticleSystem>() || part.Is<TrailRenderer>(); });
 }
 
 std::vector<Ref<ParticleSystem>> ParticleSystem::Family(Children children) const {

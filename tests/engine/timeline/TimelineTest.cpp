@@ -1,4 +1,5 @@
 #include "../animation/Recorder.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/reflect/Describe.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
@@ -96,6 +97,15 @@ TEST_F(TimelineTest, AnimatesActivatesAndNests) {
   StepSeconds(2);
   EXPECT_EQ(fox->LocalPosition().x, 3);
   EXPECT_THAT(Recorder::notes, ElementsAre("walked", "nested start", "nested end", "stopped"));
+}
+
+TEST_F(TimelineTest, ASoundLastsAsLongAsItsClip) {
+  Play(R"([{"type": "AudioTrack", "clips": [{"at": 0.1, "for": 0.5, "clip": {}, "loop": true}]}])");
+  EXPECT_FALSE(director->GetComponent<AudioSource>());
+  StepSeconds(0.3);
+  EXPECT_TRUE(director->GetComponent<AudioSource>());
+  StepSeconds(0.5);
+  EXPECT_FALSE(director->GetComponent<AudioSource>());
 }
 
 TEST_F(TimelineTest, ASignalMayStopItsOwnDirector) {

@@ -1,4 +1,7 @@
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
+#include "engine/ui/Ui.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -82,6 +85,21 @@ TEST_F(TweenTest, LapsesSilentlyWithItsTargetButReleasesWhoeverWaits) {
   Step(2);
   EXPECT_TRUE(waiting.IsDone());
   EXPECT_THAT(notes, ElementsAre());
+}
+
+TEST_F(TweenTest, ReachesRectanglesColoursAndMaterials) {
+  const Ref<RectTransform> panel = RectTransform::Create("Panel", nullptr);
+  const Ref<SpriteRenderer> sprite = object->AddComponent<SpriteRenderer>();
+  tween::AnchoredMoveY(panel, 40, 0.1f);
+  tween::Fade(panel, 0.5f, 0.1f);
+  tween::Fade(object, 0, 0.1f).From();
+  tween::MaterialFloat(sprite->OwnMaterial(), "_Alpha", 0.25f, 0.1f);
+  EXPECT_EQ(sprite->color.a, 0);
+  Step(6);
+  EXPECT_EQ(panel->LocalPosition().y, 40);
+  EXPECT_EQ(panel->GetComponent<CanvasGroup>()->alpha, 0.5f);
+  EXPECT_EQ(sprite->color, Color::White());
+  EXPECT_EQ(sprite->sharedMaterial->GetFloat("_Alpha"), 0.25f);
 }
 
 TEST_F(TweenTest, OnlyUnscaledCallsComeWhileTimeStands) {
