@@ -28,7 +28,9 @@ std::vector<Ref<SceneNode>> NearestReceivers(Ref<SceneObject> object, std::strin
 void CallListBase::ReadFrom(const Json& json, ReadContext& context) {
   _calls.clear();
   for (const Json& item : json.IsArray() || json.IsNull() ? json.Items() : Json::ItemList{json}) {
-    const std::string& text = (item.IsObject() ? item["call"] : item).AsString();
+    std::string text = (item.IsObject() ? item["call"] : item).AsString();
+    const bool isForHeirs = text.starts_with('?');
+    if (isForHeirs) text.erase(0, 1);
     const size_t dot = text.rfind('.');
     Call call{context.Anchor(), text.substr(dot + 1), {}, dot == text.npos};
     if (dot != text.npos) context.Read(dot == 0 ? "." : text.substr(0, dot), call.target);
@@ -36,7 +38,7 @@ void CallListBase::ReadFrom(const Json& json, ReadContext& context) {
     if (!call.target) continue;
 
     const auto find = call.searchesParents ? NearestReceivers : Receivers;
-    if (find(call.target, call.method).empty()) {
+    if (!isForHeirs && find(call.target, call.method).empty()) {
       context.Report(fmt::format("nothing has the method of the call \"{}\"", text));
     }
     _calls.push_back(std::move(call));

@@ -35,6 +35,8 @@ ENGINE_DESCRIBE(RectTransform) {
   type.Field("at", &Self::_anchoredPosition).Field("size", &Self::_sizeDelta);
   type.Alias("anchor", [](Self&) { return std::string("center"); }, &Self::SetAnchorPreset);
   type.Alias("margin", [](Self&) { return Insets{}; }, &Self::SetMargin);
+  type.Alias("anchoredPosition", &Self::AnchoredPosition, &Self::SetAnchoredPosition);
+  type.Alias("sizeDelta", &Self::SizeDelta, &Self::SetSizeDelta);
 }
 
 Ref<RectTransform> RectOf(Ref<SceneNode> node) {
