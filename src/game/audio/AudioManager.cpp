@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/reflect/Describe.h"
+#include "engine/ui/controls/Selectable.h"
 #include "game/audio/AudioChannelSourceGroup.h"
 #include "game/audio/SavedAudioSourcesSelector.h"
 #include "platform/storage/Preferences.h"
@@ -32,6 +33,7 @@ void AudioManager::Awake() {
   _fadeOpenAudioSource = _musicAudioSource1;
   _fadeClosedAudioSource = _musicAudioSource2;
   _audioStartingVolume = _musicAudioSource1->volume;
+  Selectable::OnAnyPressed.Add(this, [] { Play("UI_Click"); });
 }
 
 void AudioManager::Init() {

@@ -1,4 +1,5 @@
 #include "UiTest.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/layout/LayoutGroup.h"
 
@@ -62,6 +63,19 @@ TEST_F(LayoutTest, AColumnGrowsWithItsWrappedTextAtOnceWhenAsked) {
   Layout::RebuildNow(Named("Column"));
   EXPECT_FLOAT_EQ(Named("Column")->Size().y, 2 * oneLine);
   EXPECT_EQ(Named<Text>("Label")->GetLayout().fontSize, 40);
+}
+
+TEST_F(LayoutTest, APopupEntersWholeAgainAfterItsExit) {
+  Show(R"("Window": {"base": "Popup"})");
+  Named<Animator>("Window")->Play("Exit_None");
+  StepSeconds(0.3);
+  EXPECT_EQ(Named<CanvasGroup>("Window")->alpha, 0);
+  Named<Animator>("Window")->Play("Entry_None");
+  StepSeconds(0.5);
+  EXPECT_EQ(Named<CanvasGroup>("Window")->alpha, 1);
+  for (const char* part : {"Panel", "Ribbon", "Close"}) {
+    EXPECT_LT(Distance(Named(part)->LocalScale(), kOne), 1e-4) << part;
+  }
 }
 
 TEST_F(LayoutTest, AnUnchangedCanvasDoesNoLayoutOrShaping) {

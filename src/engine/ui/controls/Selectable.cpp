@@ -26,7 +26,11 @@ bool Selectable::IsInteractable() const {
   return interactable && CanvasGroup::AllowsInteraction(*this);
 }
 
-void Selectable::OnPointerDown(const PointerEvent&) { _isPressed = IsInteractable(); }
+void Selectable::OnPointerDown(const PointerEvent&) {
+  _isPressed = IsInteractable();
+  if (_isPressed && pressDepth > 0) OnAnyPressed();
+}
+
 void Selectable::OnPointerUp(const PointerEvent&) { _isPressed = false; }
 void Selectable::OnPointerEnter(const PointerEvent&) { _isHovered = true; }
 void Selectable::OnPointerExit(const PointerEvent&) { _isHovered = false; }

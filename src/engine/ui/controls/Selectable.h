@@ -16,6 +16,9 @@ class Selectable : public UiComponent,
   ENGINE_TYPE(Selectable, UiComponent)
 
  public:
+  /// A control with a `pressDepth` went down under a pointer; for the click sound.
+  static inline Event<> OnAnyPressed;
+
   bool interactable = true;
   bool greyWhenDisabled = true;
   float pressDepth = 1;  ///< How strongly it reacts to the pointer; 0 for not at all.
