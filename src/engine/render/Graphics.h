@@ -21,6 +21,9 @@ class Graphics {
   /// Where each frame goes.
   enum class Output { None, Window, Offscreen };
 
+  /// At 0, costly effects leave out what they can do without.
+  static inline int qualityLevel = 1;
+
   static bool HasDisplay();
   static void SetOutput(Output output);
 

@@ -19,11 +19,10 @@ class Path {
   float GetLength() const { return _distances.back(); }
   /// The point at a fraction of the length, clamped to the ends.
   Vec3 PointAt(float fraction) const;
-
- private:
   /// `place` counts stretches: 1.5 is halfway between the second point and the third.
   Vec3 PointAtPlace(float place) const;
 
+ private:
   std::vector<Vec3> _points;
   PathType _type;
   int _resolution;
