@@ -1,9 +1,9 @@
 #pragma once
 
-#include "?/Singleton.h"
 #include "engine/system/Guid.h"
 #include "game/Game.h"
 #include "game/match3/config/DifficultyCategory.h"
+#include "game/startup/boot/Singleton.h"
 
 namespace engine {
 class Sprite;

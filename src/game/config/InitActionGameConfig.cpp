@@ -1,0 +1,26 @@
+#include "engine/reflect/Describe.h"
+#include "game/startup/init/InitAction.h"
+
+namespace quillmoor {
+
+/// Creates the loader that applies A/B overrides to configuration.
+class InitActionGameConfig : public InitAction {
+  ENGINE_TYPE(InitActionGameConfig, InitAction)
+
+ public:
+  InitActionGameConfig() : InitAction({"InitActionABTestService"}) {}
+
+  Routine Perform() override;
+};
+
+ENGINE_DESCRIBE(InitActionGameConfig) {
+  type.FullName("Pelvar.Quillmoor.Init.InitActionGameConfig");
+}
+
+Routine InitActionGameConfig::Perform() {
+  NotBuiltYet("config");
+  OnComplete();
+  co_return;
+}
+
+}  // namespace quillmoor

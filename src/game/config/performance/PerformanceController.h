@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace quillmoor {
+
+/// Switches for optimisations, all on unless its data says otherwise.
+class PerformanceController : public Component {
+  ENGINE_TYPE(PerformanceController, Component)
+
+ public:
+  void InitComponent() { NotBuiltYet("config"); }
+
+  static inline bool singletonFindObjectsOptimized = true;
+  static inline bool portalGetComponentOptimized = true;
+  static inline bool isBlockedCheckOptimized = true;
+  static inline bool storefrontCanvasesOptimized = true;
+  static inline bool localizationOptimized = true;
+  static inline bool diagonalFallOptimized = true;
+};
+
+}  // namespace quillmoor

@@ -1,0 +1,27 @@
+#include "engine/reflect/Describe.h"
+#include "game/startup/init/InitAction.h"
+
+namespace quillmoor {
+
+/// Creates the registry of the story world's controllers.
+class InitActionMetaControllersService : public InitAction {
+  ENGINE_TYPE(InitActionMetaControllersService, InitAction)
+
+ public:
+  InitActionMetaControllersService()
+      : InitAction({"InitActionAssetLoader", "InitActionTransitionManager"}) {}
+
+  Routine Perform() override;
+};
+
+ENGINE_DESCRIBE(InitActionMetaControllersService) {
+  type.FullName("Pelvar.Quillmoor.Init.InitActionMetaControllersService");
+}
+
+Routine InitActionMetaControllersService::Perform() {
+  NotBuiltYet("world");
+  OnComplete();
+  co_return;
+}
+
+}  // namespace quillmoor

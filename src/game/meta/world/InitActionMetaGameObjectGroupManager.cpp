@@ -1,0 +1,24 @@
+#include "engine/reflect/Describe.h"
+#include "game/startup/init/InitAction.h"
+
+namespace quillmoor {
+
+/// Creates the registry of scene objects by group.
+class InitActionMetaGameObjectGroupManager : public InitAction {
+  ENGINE_TYPE(InitActionMetaGameObjectGroupManager, InitAction)
+
+ public:
+  Routine Perform() override;
+};
+
+ENGINE_DESCRIBE(InitActionMetaGameObjectGroupManager) {
+  type.FullName("Pelvar.Quillmoor.Init.InitActionMetaGameObjectGroupManager");
+}
+
+Routine InitActionMetaGameObjectGroupManager::Perform() {
+  NotBuiltYet("world");
+  OnComplete();
+  co_return;
+}
+
+}  // namespace quillmoor

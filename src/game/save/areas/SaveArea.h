@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "game/Game.h"
+#include "game/save/record/ZRSlot.h"
+
+namespace quillmoor::save {
+
+/// A typed view of one member of the save record. Its constructor fills the member from the whole
+/// stored record (null on a first launch); its operations change the record in place, and reach
+/// the file with the container's next save. An area keeps the record it was built over alive, also
+/// after a cloud copy has replaced it.
+class SaveArea {
+ protected:
+  explicit SaveArea(Shared<ZRSlot> record) : slot(std::move(record)) {}
+
+  Shared<ZRSlot> slot;
+};
+
+/// A member of a record as a shared object, which keeps the whole record alive.
+template <class Record, class T>
+Shared<T> Member(const Shared<Record>& record, T& member) {
+  return {record, &member};
+}
+
+/// Old offers and events are dropped at a save when they date from before this day.
+DateTime CleanUpCutOff();
+
+/// Appends `id` unless the list holds it.
+void AddUnique(std::vector<std::string>& ids, std::string_view id);
+bool Holds(const std::vector<std::string>& ids, std::string_view id);
+
+}  // namespace quillmoor::save

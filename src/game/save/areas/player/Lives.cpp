@@ -1,0 +1,17 @@
+#include "game/save/areas/player/Lives.h"
+
+#include "game/save/record/StoredFields.h"
+
+namespace quillmoor::save {
+
+Lives::Lives(Shared<ZRSlot> record, const Json& jsonDict) : SaveArea(std::move(record)) {
+  HealthSlot& health = slot->health;
+  StoredFields(jsonDict["health"])
+      .Read("lives", health.lives)
+      .Read("lifeRegenerationTimer", health.lifeRegenerationTimer)
+      .Read("lastLifeUpdateTime", health.lastLifeUpdateTime)
+      .Read("unlimitedLivesRemainingTimer", health.unlimitedLivesRemainingTimer)
+      .Read("unlimitedLivesStartTime", health.unlimitedLivesStartTime);
+}
+
+}  // namespace quillmoor::save

@@ -1,0 +1,50 @@
+#include "game/save/areas/player/User.h"
+
+#include "game/config/global/GlobalConfig.h"
+#include "game/save/record/StoredFields.h"
+#include "game/startup/boot/GameManager.h"
+#include "game/startup/boot/QuillmoorConstants.h"
+
+namespace quillmoor::save {
+
+User::User(Shared<ZRSlot> record, const Json& jsonDict) : SaveArea(std::move(record)) {
+  if (!jsonDict["user"].IsObject()) return;
+  UserSlot& user = slot->user;
+  user.playFabId = user.currentMap = "";
+  // A save without the key must not look like a long absence, which would earn easy games.
+  user.lastTimePlayed = DateTime::MaxValue();
+  StoredFields(jsonDict["user"])
+      .Read("age", user.age)
+      .Read("playFabId", user.playFabId)
+      .Read("currentMap", user.currentMap)
+      .Read("timesBoot", user.timesBoot)
+      .Read("totalWins", user.totalWins)
+      .Read("lastTimePlayed", user.lastTimePlayed)
+      .Read("easyRemainingGamesByTimeSpan", user.easyRemainingGamesByTimeSpan)
+      .Read("timeOfInitialGameInstall", user.timeOfInitialGameInstall)
+      .Read("lastUpdateNagVersion", user.lastUpdateNagVersion)
+      .Read("lastUpdateNagTime", user.lastUpdateNagTime)
+      .Read("receivedStartingCurrency", user.receivedStartingCurrency)
+      .Read("hasUserAcceptedTOS", user.hasUserAcceptedTOS)
+      .Read("userViewedSunsetModal", user.userViewedSunsetModal);
+}
+
+bool User::IsMinimumCOPPAAge() const { return GetAge() >= QuillmoorConstants::MINIMUM_COPPA_AGE; }
+bool User::IsMinimumCCPAAge() const { return GetAge() >= QuillmoorConstants::MINIMUM_CCPA_AGE; }
+
+void User::UpdateEasyRemainingGamesByTimeSpanCounter() {
+  if (slot->user.easyRemainingGamesByTimeSpan > 0) --slot->user.easyRemainingGamesByTimeSpan;
+}
+
+void User::SetLastUpdateNagVersionAndTime(std::string version) {
+  slot->user.lastUpdateNagVersion = std::move(version);
+  slot->user.lastUpdateNagTime = DateTime::UtcNow();
+}
+
+bool User::GetUserSunsetModalAvailable() const {
+  if (slot->user.userViewedSunsetModal || !GameManager::IsInstanceValid()) return false;
+  const auto& config = GameManager::Instance()->globalConfig;
+  return config && config->sunsetPopupEnabled;
+}
+
+}  // namespace quillmoor::save

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/Game.h"
+#include "game/save/areas/SaveArea.h"
+#include "game/tutorials/TutorialTrigger.h"
+
+namespace quillmoor::save {
+
+/// Remembers which tutorial triggers have run, so that each tutorial is shown once.
+class Tutorials : SaveArea {
+ public:
+  using TriggerType = TutorialTrigger::TriggerType;
+
+  Tutorials(Shared<ZRSlot> record, const Json& jsonDict);
+
+  static std::string MakeSaveKey(std::string_view triggerId, TriggerType triggerType);
+  /// The inverse of `MakeSaveKey`; false when the key does not end in a trigger type.
+  static bool DecomposeSavekey(std::string_view saveKey, std::string& triggerId,
+                               TriggerType& triggerType);
+
+  bool HasExecutedTrigger(std::string_view triggerId, TriggerType triggerType) const;
+  void MarkTriggerExecuted(std::string_view triggerId, TriggerType triggerType);
+  void ResetExecutedTutorial(std::string_view triggerId, TriggerType triggerType);
+  const std::vector<std::string>& GetExecutedTutorialTriggers() const {
+    return slot->tutorials.executedTutorialTriggers;
+  }
+
+  bool leftVEAfterCompletingTutorial = false;  ///< Of this run only.
+};
+
+}  // namespace quillmoor::save

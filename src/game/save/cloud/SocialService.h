@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace quillmoor {
+
+/// Social logins and the cloud copy of the save.
+class SocialService : public Object {
+ public:
+  void OnApplicationPause(bool /*paused*/) { NotBuiltYet("save"); }
+};
+
+}  // namespace quillmoor

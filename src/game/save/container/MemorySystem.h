@@ -1,0 +1,94 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/json/Json.h"
+#include "game/Game.h"
+#include "game/save/record/IDataSlot.h"
+
+namespace quillmoor {
+
+class TimeService;
+
+/// The container of one persistent record, whatever its type: loads it from the save folder or
+/// from a text, and writes it back stamped and encrypted, with a backup copy.
+class MemorySystemBase : public Object {
+ public:
+  /// Loads the record from the text or, without one, from the main file or its backup. With neither
+  /// readable it starts a new record and sets `isFirst`. A text that is not JSON throws.
+  virtual void Initialize(const std::string& externalfileContent = {});
+  /// Replaces the record with the one in the text; false, changing nothing, when it holds none.
+  virtual bool Reset(const std::string& externalfileContent) = 0;
+  /// Drops the record. Saves write nothing until the next `Initialize` or `Reset`.
+  void ResetData() { _record.reset(); }
+  virtual void LoadInitialData() = 0;
+  /// Stamps and writes the record and then its backup; the cloud is asked even if that fails.
+  void SaveGame(bool saveToCloud);
+
+  // File names are given without folder and extension. What cannot be found reads as null.
+  static bool SaveJson(const std::string& fileName, const Json& obj);
+  static Json LoadResourcesJson(const std::string& fileName);
+  /// The file's object or, when the file is missing or damaged, the backup's.
+  Json LoadPersistentJson(const std::string& fileName) const;
+  static Json LoadExternalJson(const std::string& fileContent);
+  static std::string GetLocalFileContent(const std::string& filename);
+
+  // Each is empty while there is no record.
+  std::string GetDeviceUIDSavedFrom() const;
+  std::string GetTimeWhenLastSaved() const;
+  std::string GetClientVersionSaved() const;
+  /// The saved version cut to three numbers.
+  std::string GetClientVersionSavedWithoutRevision() const;
+  std::string GetSerializedMemoryCardSlot() const;
+
+  /// The key of the cloud copy.
+  virtual std::string remoteSlotId() const = 0;
+  /// Whether the copy that the player picks in a conflict is sent to the cloud.
+  virtual bool ShouldSendToRemote() const = 0;
+  /// The stored record as it was parsed; null when nothing was read.
+  const Json& rawDictionary() const { return dictSlot; }
+
+  Event<> OnSendMemoryCardToCloud;
+  std::string rawExternalFileContent;  ///< The text of the last `Initialize` or `Reset`.
+  bool isFirst = false;                ///< No stored record was found.
+
+ protected:
+  explicit MemorySystemBase(Shared<TimeService> timeService)
+      : _timeService(std::move(timeService)) {}
+
+  virtual std::string GetSaveKey(bool getSecondaryKey) const = 0;
+  virtual Shared<IDataSlot> CreateSlot() const = 0;
+  /// Fills the new record from `dictSlot`, which a client of that version wrote.
+  virtual void InitializeMemoryCard(const std::string& /*version*/) { LoadData(); }
+  virtual void LoadData() = 0;
+  /// Runs just before each write.
+  virtual void SaveGameInternal() {}
+
+  /// The common part of `Reset`: loads the text's record, if it holds one.
+  bool ReplaceRecord(const std::string& externalfileContent);
+
+  Shared<IDataSlot> _record;
+  Json dictSlot;
+  Shared<TimeService> _timeService;
+
+ private:
+  void LoadRecord(Json stored);
+  void SetUnreadableFilesAside() const;
+};
+
+/// What the cloud synchronisation knows of a container.
+using IMemorySystem = MemorySystemBase;
+
+/// The container of a record of type `T`.
+template <class T>
+class MemorySystem : public MemorySystemBase {
+ public:
+  /// None before `Initialize` and after `ResetData`.
+  Shared<T> slot() const { return _record.template As<T>(); }
+
+ protected:
+  using MemorySystemBase::MemorySystemBase;
+};
+
+}  // namespace quillmoor

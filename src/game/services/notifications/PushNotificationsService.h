@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace quillmoor {
+
+/// Schedules local notifications and receives push messages.
+class PushNotificationsService : public Component {
+  ENGINE_TYPE(PushNotificationsService, Component)
+
+ public:
+  void Init() { NotBuiltYet("services"); }
+};
+
+}  // namespace quillmoor

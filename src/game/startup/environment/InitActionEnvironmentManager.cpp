@@ -1,0 +1,30 @@
+#include "engine/reflect/Describe.h"
+#include "game/startup/environment/EnvironmentManagerAndroid.h"
+#include "game/startup/init/InitAction.h"
+#include "game/startup/logging/TBLogger.h"
+
+namespace quillmoor {
+
+/// Reads the facts of the device and the package.
+class InitActionEnvironmentManager : public InitAction {
+  ENGINE_TYPE(InitActionEnvironmentManager, InitAction)
+
+ public:
+  Routine Perform() override;
+};
+
+ENGINE_DESCRIBE(InitActionEnvironmentManager) {
+  type.FullName("Pelvar.Quillmoor.Init.InitActionEnvironmentManager");
+}
+
+Routine InitActionEnvironmentManager::Perform() {
+  const auto environment = MakeShared<EnvironmentManagerAndroid>();
+  Service::Set<EnvironmentManager>(environment);
+  environment->Initialize();
+  if (EnvironmentManager::sku().empty())
+    TBLogger::LogFatal(this, "SKU not set! BuildSettings.txt must not have been generated!");
+  OnComplete();
+  co_return;
+}
+
+}  // namespace quillmoor
