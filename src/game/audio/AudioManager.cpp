@@ -58,7 +58,10 @@ void AudioManager::LoadAudioSourceSettings() {
   FollowLevelEvents();
 }
 
-void AudioManager::FollowLevelEvents() {}
+void AudioManager::FollowLevelEvents() {
+  // Match3Logic::OnShowBoard and OnWinGame lead to the selector's ClearSavedAudioSourcesSFX.
+  NotBuiltYet("flow");
+}
 
 void AudioManager::Play(std::string_view audioKey, Ref<AudioSource> source) {
   if (audioKey.empty() || !_instance) return;

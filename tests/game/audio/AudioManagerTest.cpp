@@ -5,6 +5,9 @@
 #include "engine/audio/WavFile.h"
 #include "game/audio/SavedAudioSourcesSelector.h"
 #include "game/audio/ambience/Match3AmbianceAudioComponent.h"
+#include "game/audio/mappers/BoardAudioEvents.h"
+#include "game/audio/mappers/MetaAudioEvents.h"
+#include "game/match3/matching/swap/BoardAnimations.h"
 #include "platform/Sandbox.h"
 #include "platform/storage/Preferences.h"
 #include "support/EngineTest.h"
@@ -175,6 +178,25 @@ TEST_F(AudioManagerTest, ARoomsLinkedLoopIsHeardFromItsObject) {
   EXPECT_GT(far.y, 2 * far.x);
   ear->SetPosition({0, 0, -3});
   EXPECT_GT(PeakOver(3).y, 3 * far.y);
+}
+
+TEST_F(AudioManagerTest, TheBoardSoundsItsCascadesAndRefusedSwaps) {
+  Spawn("BoardAudio")->GetComponent<BoardAudioEvents>()->HandlePlayMultiplierSound(4);
+  BoardAnimations::OnUserTilesSwitchBad(nullptr, nullptr);
+  EXPECT_THAT(Heard(), ElementsAre("M3_BadSwap", "Combo_4"));
+}
+
+TEST_F(AudioManagerTest, ARoomStartsWithItsMainThemeAndNeverRepeatsOne) {
+  const auto village = audio->GetComponentInChildren<MetaAudioEvents>();
+  village->HandleLocationLoaded("Unlisted");
+  EXPECT_THAT(Heard(), ElementsAre("MX_Village", "Ambience_Lake"));
+  village->HandleLocationLoaded("Estate_Hall");
+  EXPECT_THAT(Heard(), ElementsAre("MX_Lakeside", "Ambience_Forest"));
+  for (int visit = 0; visit < 20; ++visit) {
+    const std::string last = audio->currentMusicTrack();
+    village->HandleLocationLoaded("Estate_Hall");
+    EXPECT_NE(audio->currentMusicTrack(), last);
+  }
 }
 
 TEST_F(AudioManagerTest, ATimelineClipWithoutAKeyTakesItsOwners) {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"
+#include "game/debug/logging/DebugController.h"
 
 namespace quillmoor {
 
@@ -47,6 +48,9 @@ void DirectorAction::DoDelayedAction(Ref<Animator> animator, float seconds, int 
 }
 
 void DirectorAction::DoAction(Ref<Animator> animator) const {
+  if (animator && DebugController::Instance()->ShowLogs("DirectorAction")) {
+    Log::Info("DO ACTION {} from {} to:{}", actionName, animator->Name(), receiverName);
+  }
   using enum DirectorActionType;
   if (action == SendAnimatorParameter) return SendTrigger();
   if (action == SendAnimatorFloat) return SendFloat();

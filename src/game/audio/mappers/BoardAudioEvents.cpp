@@ -1,0 +1,80 @@
+#include "game/audio/mappers/BoardAudioEvents.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/system/Random.h"
+#include "game/audio/mappers/LevelAudioGate.h"
+#include "game/match3/board/covers/FogBoardPieceBehavior.h"
+#include "game/match3/board/pieces/LayeredBoardPiece.h"
+#include "game/match3/matching/swap/BoardAnimations.h"
+
+namespace quillmoor {
+namespace {
+
+constexpr float kRewardFadeInSeconds = 0.5f;
+
+}  // namespace
+
+ENGINE_DESCRIBE(BoardAudioEvents) {
+  ENGINE_FIELDS(_boardMusicIntroAudioKey, _boardMusicAudioKeys, _rewardMusicAudioKey,
+                _winSnowflakesAppearAudioKey, _boardMultiplierAudioKey, _spreadFrostAudioKey,
+                _fogObstacleHitAudioKey, _clearMudAudioKey, _badSwapAudioKey,
+                _trollCollectedAudioKey, _boardTilePressedAudioKey, _hudEnergyAudioKey,
+                _onWinAudioFadeOutTime);
+}
+
+void BoardAudioEvents::Awake() {
+  _loopingMusic = {_boardMusicIntroAudioKey, _boardMusicAudioKeys};
+  std::erase_if(_boardMultiplierAudioKey,
+                [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
+  if (AudioManager::Instance()) FollowEvents();
+}
+
+void BoardAudioEvents::FollowEvents() {
+  const auto playOn = [this](auto& event, const std::string& audioKey) {
+    event.Add(this, [&audioKey] { Play(audioKey); });
+  };
+  playOn(FogBoardPieceBehavior::OnUnFogBoardPiece, _fogObstacleHitAudioKey);
+  playOn(LayeredBoardPiece::OnLayeredBoardPieceHit, _clearMudAudioKey);
+  playOn(BoardAnimations::OnUserTilesSwitchBad, _badSwapAudioKey);
+
+  // GameFlowLogic::OnStartBoardMusic and OnStopBoardMusic, and Match3Logic::OnPlayMultiplierSound,
+  // lead to their handlers; Match3Logic::OnFreeFallPieceCreated plays _hudEnergyAudioKey.
+  NotBuiltYet("flow");
+  // WinPanelWindowLogic::OnWinPopupInitialized and GameUiController::OnWinPanelSkipped lead to
+  // their handlers; the swap input's OnBoardTilePressed plays _boardTilePressedAudioKey.
+  NotBuiltYet("hud");
+  // CarpetController::OnMatch3BoardPieceCarpetedEvent plays _spreadFrostAudioKey, and
+  // BuriedSymbol::OnBuriedSymbolFound plays _trollCollectedAudioKey.
+  NotBuiltYet("obstacles");
+  // DestroyEffect::OnDestroyEffectSFXRequested plays the key that it carries.
+  NotBuiltYet("effects");
+}
+
+void BoardAudioEvents::HandleStartBoardMusic() {
+  if (_loopingMusic.introMusicKey.empty() && !_loopingMusic.musicKeys.empty()) {
+    _loopingMusic.introMusicKey = Random::Cosmetic().Pick(_loopingMusic.musicKeys);
+  }
+  AudioManager::Instance()->QueueMusicWithIntro(_loopingMusic);
+}
+
+void BoardAudioEvents::HandleStopBoardMusic() { AudioManager::Instance()->StopMusic(); }
+
+void BoardAudioEvents::HandleWinPopupInitialized() {
+  HandleWinPanelSkipped();
+  AudioManager::Play(_winSnowflakesAppearAudioKey);
+}
+
+void BoardAudioEvents::HandleWinPanelSkipped() {
+  AudioManager::Instance()->CrossFader(_rewardMusicAudioKey, _onWinAudioFadeOutTime,
+                                       kRewardFadeInSeconds);
+}
+
+void BoardAudioEvents::HandlePlayMultiplierSound(int multiplier) const {
+  Play(_boardMultiplierAudioKey + std::to_string(multiplier));
+}
+
+void BoardAudioEvents::Play(const std::string& audioKey) {
+  if (!LevelAudioGate::IsLevelOver()) AudioManager::Play(audioKey);
+}
+
+}  // namespace quillmoor

@@ -1,0 +1,78 @@
+#include "game/audio/mappers/MetaAudioEvents.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/system/Random.h"
+#include "game/audio/AudioManager.h"
+
+namespace quillmoor {
+namespace {
+
+constexpr float kRoomFadeOutSeconds = 2.5f;
+constexpr float kRoomFadeInSeconds = 1.5f;
+
+}  // namespace
+
+ENGINE_DESCRIBE(ChapterAudioData) {
+  ENGINE_FIELDS(chapterLocation, musicKey, ambianceKey, syncWithMusicAudioKeys, syncSFXWithMusic);
+}
+
+const std::string& ChapterAudioData::NextTheme() {
+  const int count = int(musicKey.size());
+  if (!std::exchange(playMainTheme, false)) {
+    lastPlayedIndex = (lastPlayedIndex + Random::Cosmetic().Range(1, count)) % count;
+  }
+  return musicKey.at(lastPlayedIndex);
+}
+
+ENGINE_DESCRIBE(MetaAudioEvents) {
+  ENGINE_FIELDS(_metaToMatch3MusicAudioKey, _decoCompleteMusicAudioKey, _chapterLocationAudioData);
+}
+
+void MetaAudioEvents::Awake() {
+  Scenes::OnLoaded.Add(this, &MetaAudioEvents::HandleSceneLoaded);
+  // The pre-level popup's OnMetaToMatch3 leads to HandleMetaToMatch3.
+  NotBuiltYet("screens");
+}
+
+void MetaAudioEvents::HandleSceneLoaded(Ref<Scene> scene, SceneMode) {
+  // The meta-game controller's OnChapterLocationLoaded and its quest manager's OnChapterComplete
+  // lead to their handlers.
+  if (scene->Name() == "2_Metagame") NotBuiltYet("world");
+  // The journey event's map music comes in, over half a second each way.
+  if (scene->Name() == "2_LevelMap") NotBuiltYet("events");
+}
+
+void MetaAudioEvents::HandleLocationLoaded(std::string_view locationId) {
+  const Ref<AudioManager> audio = AudioManager::Instance();
+  if (!audio || _chapterLocationAudioData.empty()) return;
+  ChapterAudioData& room = AudioOf(locationId);
+  if (room.musicKey.empty()) return audio->StopMusic();
+
+  const bool hasOneTheme = room.musicKey.size() == 1;
+  const std::string& theme = hasOneTheme ? room.musicKey.front() : room.NextTheme();
+  if (theme.empty()) return audio->StopMusic();
+  if (hasOneTheme) {
+    audio->CrossFader(theme, kRoomFadeOutSeconds, kRoomFadeInSeconds, room.syncSFXWithMusic,
+                      room.syncWithMusicAudioKeys);
+  } else {
+    audio->PlayMusic(theme);
+  }
+  audio->PlayAmbiance(room.ambianceKey);
+}
+
+ChapterAudioData& MetaAudioEvents::AudioOf(std::string_view locationId) {
+  for (ChapterAudioData& room : _chapterLocationAudioData) {
+    if (locationId.find(room.chapterLocation) != std::string_view::npos) return room;
+  }
+  return _chapterLocationAudioData.front();
+}
+
+void MetaAudioEvents::HandleChapterComplete() const {
+  AudioManager::Play(_decoCompleteMusicAudioKey);
+}
+
+void MetaAudioEvents::HandleMetaToMatch3() const {
+  AudioManager::Instance()->PlayMusic(_metaToMatch3MusicAudioKey);
+}
+
+}  // namespace quillmoor
