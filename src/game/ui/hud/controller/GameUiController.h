@@ -1,0 +1,162 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace engine {
+class Animator;
+class Button;
+class Camera;
+class CanvasGroup;
+class RectTransform;
+class Sprite;
+class Text;
+}  // namespace engine
+
+namespace quillmoor {
+
+class AISearchResult;
+class AbstractTile;
+class AbstractWinCondition;
+class AnimationRangeConfig;
+class AnimatorObserver;
+class BezierCurveAnimator;
+class BoostConfig;
+class BoostPowerUpEffect;
+class BoostUI;
+class CharacterPowerUp;
+class DestroyTilesPair;
+class HudPrizeAnimation;
+class InGameBoostConfig;
+class InGameSettingsPopout;
+class InventoryService;
+class LayerClearPair;
+class LocalizeNonRomanicSelector;
+class ObjectiveInfoView;
+class ScoreSpawner;
+class ToasterNotification;
+class TutorialDialogScreen;
+class UICounter;
+class UICounterPanel;
+class UICounterPanelData;
+
+/// What a flight of coins to the end-of-level counter pays for.
+enum class CoinFlyerType {
+  EndGameNormal,
+  EndGameHard,
+  EndGameSuperHard,
+  Directional,
+  Bomb,
+  CrystalBomb,
+  ColorBomb
+};
+
+/// The screen around the board: moves, goals and boosts, and the popups that end a level. Reach it
+/// as `ZRGame::Instance()->UI`. Its bodies lie in one file for each heading below.
+class GameUiController : public Component {
+  ENGINE_TYPE(GameUiController, Component)
+
+ public:
+  static constexpr float BOOST_ACTIVATION_WAIT_TIME = 0.15f;
+  static constexpr float BOOST_LOCKED_DIALOG_DESTROY_DELAY = 2;
+  static constexpr float SETTINGS_FADE_TIME = 1;
+  static constexpr float EXTENDER_MOVE_FLYER_TRAVEL_TIME = 0.5f;
+  static constexpr float EXTENDER_MOVE_FLYER_INTERVAL = 0.25f;
+  static constexpr float WAIT_FOR_TRAIL_TIME = 0.25f;
+
+  /// All but the last lose their handlers when the HUD is destroyed.
+  static inline Event<> OnGameUiLoaded, OnUiInitialized, OnGameUIPanelShowed, OnSetAsLastTurns,
+      OnGoalsCompletePanelClosed, OnWinPanelSkipped;
+
+  Ref<Camera> uiCamera;
+  Ref<RectTransform> mainCanvasTransform;
+  Ref<RectTransform> bannerTransform;  ///< The column of moves and goals.
+  Ref<SceneObject> pauseButtonContainer;
+  Ref<Transform> UIPanelsFather;
+  Ref<Text> loseConditionText;
+  Ref<LocalizeNonRomanicSelector> levelText;
+  Ref<Transform> objectiveInfoViewParent;
+  Ref<Transform> coinCounterParent;
+  Ref<SceneObject> turnsIndicator;
+  Ref<RectTransform> powerUpTileTarget;
+  std::vector<Ref<Transform>> characterUiAnchors;
+  Ref<ToasterNotification> toasterNotification;
+  Shared<AnimationRangeConfig> endGameAnimationsExistingSpecials;
+  Shared<AnimationRangeConfig> endGameAnimationsExtraMoveSpecials;
+  Ref<ScoreSpawner> scoreSpawner;
+
+  std::vector<Ref<SceneObject>> objectiveInfoViews;  ///< In order of creation.
+  std::vector<Ref<AbstractWinCondition>> currentWinConditions;
+  std::vector<Ref<BoostUI>> boostUIs;
+  bool initialized = false;  ///< The level's first window is open.
+  bool isReady = false;      ///< `InitComponent` has run.
+  bool turnsPanelIsLocked = false;
+  bool avoidWinPopup = false;  ///< A won level returns to the front end without its window.
+  bool isInBoostTutorial = false;
+
+  Ref<SceneObject> loseCondition() const { return _loseCondition; }
+  Ref<CharacterPowerUp> characterPowerUpUI() const { return _characterPowerupUI; }
+
+  // Set-up, counters and goals.
+  void InitComponent();
+  /// The place in `objectiveInfoViews` of the first view with that icon, or -1.
+  int GetMatchingObjectiveInfoView(std::string_view spriteName) const;
+  Ref<SceneObject> GetAppliedGoalFrameParent() const;
+  void ForceWipeObjectiveUIs();
+  Ref<UICounterPanel> InstantiateUICounterPanel(Shared<UICounterPanelData> panelData);
+  Ref<UICounter> CreateNewUICounter(Ref<UICounter> counterTemplate);
+  /// The first anchor for a board character's panel that is still free.
+  Ref<Transform> GetAnchorAvailable() const;
+  void DoShowGameUI(bool quickEntry = false);
+  void CancelShowGameUI(bool force = false);
+  void DoHideGameUI();
+  void SetSettingsButtonVisibility(bool isVisible);
+  bool IsInGameSettingsPopoutOpen() const;
+  void CloseInGameSettingsPopout();
+  void EnablePauseButton() { SetPauseButtonInteractable(true); }
+  void DisablePauseButton() { SetPauseButtonInteractable(false); }
+  void SimulateOnApplicationPaused() { OnApplicationPause(true); }
+  void SimulateOnApplicationUnPaused() { OnApplicationPause(false); }
+
+  // Flyers.
+  /// Flies moves that were already granted to the counter, which counts them as they land.
+  void SendExtenderMoveFlyers(Vec3 origin, int moves, Action<> callback = {},
+                              bool useBezierCurve = false);
+  void FireMovesCounterBurst();
+  void FireBuyMovesCounterBurst();
+  /// From the moves counter to a point of the board.
+  void SendSpecialFlyer(Vec3 destination, float duration, Action<Ref<SceneObject>> onFinish);
+  void SendCoinFlyer(CoinFlyerType kind, Vec3 origin);
+
+  // The end of the level.
+  void HandleOnWinGame();
+  void HandleOnFreeFallFinished();
+  void ExitLevel(Action<> callback, bool pressedNextLevelButton);
+  void ShowEndOfLevelInterstitial();
+
+  // Boosts.
+  bool isBoostSelected() const { return bool(selectedBoost); }
+  void DeactivateSelectedBoost();
+  void TutorialActivateBoost(Shared<AISearchResult> targets);
+  void LockBoostButtons(bool locked);
+
+  // Power-ups.
+  void SetCharacterPowerUpCompletionAmount(float amount);
+  void AddPowerUpButton(Ref<SceneObject> button, Ref<Text> selectedText, Ref<Animator> animator);
+  int GetPowerUpButtonCount() const { return static_cast<int>(powerUpsObjects.size()); }
+  Ref<SceneObject> GetPowerUpButton(int index) const;
+  static bool IsLockedPowerUp(Ref<SceneObject> button);
+  void ActivatePowerUp(int index, bool glow);
+  void DeactivatePowerUp(int index) { ApplyPowerUpActivation(index, false); }
+  void ApplyPowerUpActivation(int index, bool on);
+  void ActivateAllPowerUps();
+  void DeactivateAllPowerUps();
+  void PlayPowerUpGlowAnimation(int index);
+  void StopPowerUpGlowAnimation(int index);
+  void ShowPowerUpCancelButton();
+  void HidePowerUpCancelButton();
+  void DisablePowerUpsInput(ObjectRef sender);
+  void EnablePowerUpsInput(ObjectRef sender);
+  void ResetPowerUpsInput(ObjectRef sender);
+};
+
+}  // namespace quillmoor

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace engine {
+class RectTransform;
+}  // namespace engine
+
+namespace quillmoor {
+
+class UIUtils {
+ public:
+  /// Where `from` lies in the space of `to`, both being on overlay canvases.
+  static Vec2 ConvertAnchoredPosition(Ref<RectTransform> from, Ref<RectTransform> to);
+};
+
+}  // namespace quillmoor
