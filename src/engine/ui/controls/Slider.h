@@ -20,6 +20,7 @@ class Slider : public Selectable, public IDragHandler {
   void SetValueWithoutNotify(float value) { Set(value, false); }
   float NormalizedValue() const;
   void SetNormalizedValue(float fraction);
+  bool IsVertical() const { return _vertical; }
   float MinValue() const { return _minValue; }
   float MaxValue() const { return _maxValue; }
   void SetRange(float min, float max);

@@ -64,7 +64,7 @@ class TopHudController final : public Object {
   };
 
   void CreateView();
-  void RefreshAllCounters();
+  Routine FollowCloudSave();
   Elements Record(ObjectRef caller, HudElement elements);
   Elements Forget(ObjectRef caller);
   /// Change the counts and return the elements that are shown, or hidden, for it.

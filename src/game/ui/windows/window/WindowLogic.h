@@ -72,6 +72,7 @@ class WindowLogic : public Component {
   void ListenToHud(bool listen);
   void Unsubscribe();
 
+  std::vector<Ref<Button>> _heldButtons;
   bool _listensToHud = false;
 };
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/time/DateTime.h"
+#include "game/Game.h"
+
+namespace engine {
+class Animator;
+class ParticleSystem;
+class Text;
+}  // namespace engine
+
+namespace quillmoor {
+
+class GUIInput;
+class TimerWidget;
+
+/// A feature's shortcut at the side of a main screen, with an optional countdown.
+class IconButton : public Component {
+  ENGINE_TYPE(IconButton, Component)
+
+ public:
+  Event<> OnButtonClicked;
+  bool isHidden = false;
+
+  void Init(std::string title, std::optional<DateTime> deadline = {});
+  void Show();
+  void Hide();
+  void SetAlpha(float alpha);
+  void OnButtonClick() { OnButtonClicked(); }
+  void PlayImpactBurstParticleSystem();
+
+ protected:
+  void Awake() override;
+
+  Ref<Text> _title;
+  Ref<TimerWidget> _timer;
+  Ref<Animator> _animator;
+  Ref<GUIInput> _button;
+  Ref<ParticleSystem> _particleSystemForImpaceBurst;
+  bool _useShowHideAnimationSystem = false;
+
+ private:
+  void SetVisible(bool visible);
+};
+
+}  // namespace quillmoor

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace engine {
+class Image;
+class Texture;
+}  // namespace engine
+
+namespace quillmoor {
+
+/// Shows the capture of the screen that a popup covers.
+class PopupWindowView : public Component {
+  ENGINE_TYPE(PopupWindowView, Component)
+
+ public:
+  Ref<Image> backgroundEffectImage;
+
+  /// Without a texture the image is transparent.
+  void Init(std::shared_ptr<Texture> effect);
+};
+
+}  // namespace quillmoor
