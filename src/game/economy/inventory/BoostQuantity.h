@@ -1,14 +1,11 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "engine/time/DateTime.h"
 #include "game/Game.h"
 
 namespace quillmoor {
 
-/// The stored state of one kind of boost.
+/// What the player owns of one kind of boost.
 struct BoostQuantity {
   int boostCount = 0;
   int unlimitedBoostRemainingTimer = 0;  ///< Seconds, counted from the start time.
