@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Selectable.h"
 #include "game/audio/AudioChannelSourceGroup.h"
 #include "game/audio/SavedAudioSourcesSelector.h"
+#include "game/match3/flow/Match3Logic.h"
 #include "platform/storage/Preferences.h"
 
 namespace quillmoor {
@@ -59,8 +60,11 @@ void AudioManager::LoadAudioSourceSettings() {
 }
 
 void AudioManager::FollowLevelEvents() {
-  // Match3Logic::OnShowBoard and OnWinGame lead to the selector's ClearSavedAudioSourcesSFX.
-  NotBuiltYet("flow");
+  const auto forgetPausableSounds = [this] {
+    _savedAudioSourcesSelector->ClearSavedAudioSourcesSFX();
+  };
+  Match3Logic::OnShowBoard.Add(this, forgetPausableSounds);
+  Match3Logic::OnWinGame.Add(this, forgetPausableSounds);
 }
 
 void AudioManager::Play(std::string_view audioKey, Ref<AudioSource> source) {

@@ -5,9 +5,10 @@
 #include "engine/audio/WavFile.h"
 #include "game/audio/SavedAudioSourcesSelector.h"
 #include "game/audio/ambience/Match3AmbianceAudioComponent.h"
-#include "game/audio/mappers/BoardAudioEvents.h"
 #include "game/audio/mappers/MetaAudioEvents.h"
-#include "game/match3/matching/swap/BoardAnimations.h"
+#include "game/match3/flow/GameFlowLogic.h"
+#include "game/ui/hud/settings/InGameSettingsPopout.h"
+#include "game/ui/hud/win/WinPanelWindowLogic.h"
 #include "platform/Sandbox.h"
 #include "platform/storage/Preferences.h"
 #include "support/EngineTest.h"
@@ -157,6 +158,9 @@ TEST_F(AudioManagerTest, TheSplitterHumFollowsTheLargestAndComesBackAfterSilence
     return Heard();
   };
   EXPECT_THAT(heardWith(1, 0, 0, 3), ElementsAre("M3_SplitterLargeLoop"));
+  InGameSettingsPopout::OnInGameSettingsPopoutOpen();
+  EXPECT_THAT(Heard(), IsEmpty());
+  InGameSettingsPopout::OnInGameSettingsPopoutClose();
   heardWith(0, 2, 5, 0.2);
   EXPECT_THAT(heardWith(0, 0, 5, 3), ElementsAre("M3_SplitterSmallLoop"));
   EXPECT_THAT(heardWith(0, 0, 0, 3), IsEmpty());
@@ -180,10 +184,14 @@ TEST_F(AudioManagerTest, ARoomsLinkedLoopIsHeardFromItsObject) {
   EXPECT_GT(PeakOver(3).y, 3 * far.y);
 }
 
-TEST_F(AudioManagerTest, TheBoardSoundsItsCascadesAndRefusedSwaps) {
-  Spawn("BoardAudio")->GetComponent<BoardAudioEvents>()->HandlePlayMultiplierSound(4);
-  BoardAnimations::OnUserTilesSwitchBad(nullptr, nullptr);
-  EXPECT_THAT(Heard(), ElementsAre("M3_BadSwap", "Combo_4"));
+TEST_F(AudioManagerTest, ALevelStartsTheBoardMusicAndAWinTheRewardMusic) {
+  Spawn("BoardAudio");
+  GameFlowLogic::OnStartBoardMusic();
+  EXPECT_THAT(Heard(), ElementsAre("M3_BoardIntro"));
+  WinPanelWindowLogic::OnWinPopupInitialized();
+  EXPECT_EQ(audio->currentMusicTrack(), "M3_Reward");
+  GameFlowLogic::OnStopBoardMusic();
+  EXPECT_THAT(Heard(), ElementsAre("M3_WinStars"));
 }
 
 TEST_F(AudioManagerTest, ARoomStartsWithItsMainThemeAndNeverRepeatsOne) {

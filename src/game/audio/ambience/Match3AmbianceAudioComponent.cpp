@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/reflect/Describe.h"
 #include "game/audio/AudioManager.h"
+#include "game/ui/hud/settings/InGameSettingsPopout.h"
 
 namespace quillmoor {
 namespace {
@@ -22,12 +23,15 @@ ENGINE_DESCRIBE(Match3AmbianceAudioComponent) {
 void Match3AmbianceAudioComponent::InitializeMatch3AmbianceAudioComponent() {
   _fadeOpenMatch3AudioSource = _match3AmbianceAudioSource1;
   _audioStartingVolume = _match3AmbianceAudioSource1->volume;
-  NotBuiltYet("hud");      // Pause with the settings pop-out, and resume when it closes.
-  NotBuiltYet("screens");  // Pause with the out-of-moves offer, and resume when it is bought.
+  InGameSettingsPopout::OnInGameSettingsPopoutOpen.Add(this, &Self::PauseSplitterAmbiantEffects);
+  InGameSettingsPopout::OnInGameSettingsPopoutClose.Add(this, &Self::UnPauseSplitterAmbiantEffects);
+  // NivoraExtenderScreen::ExtenderOpened pauses too, and ExtenderPurchased resumes.
+  NotBuiltYet("screens");
 }
 
 void Match3AmbianceAudioComponent::DestroyMatch3AmbianceAudioComponent() {
-  NotBuiltYet("hud");  // Remove the four subscriptions above.
+  InGameSettingsPopout::OnInGameSettingsPopoutOpen.RemoveAll(this);
+  InGameSettingsPopout::OnInGameSettingsPopoutClose.RemoveAll(this);
 }
 
 void Match3AmbianceAudioComponent::Match3CrossFader(std::string_view audioKey, float fadeOutSeconds,

@@ -5,7 +5,11 @@
 #include "game/audio/mappers/LevelAudioGate.h"
 #include "game/match3/board/covers/FogBoardPieceBehavior.h"
 #include "game/match3/board/pieces/LayeredBoardPiece.h"
+#include "game/match3/flow/GameFlowLogic.h"
+#include "game/match3/flow/Match3Logic.h"
 #include "game/match3/matching/swap/BoardAnimations.h"
+#include "game/ui/hud/input/ZRTileSwitchInput.h"
+#include "game/ui/hud/win/WinPanelWindowLogic.h"
 
 namespace quillmoor {
 namespace {
@@ -29,6 +33,12 @@ void BoardAudioEvents::Awake() {
   if (AudioManager::Instance()) FollowEvents();
 }
 
+void BoardAudioEvents::Start() {
+  if (const auto input = FindComponent<ZRTileSwitchInput>(Inactive::Include)) {
+    input->OnBoardTilePressed.Add(this, [this] { Play(_boardTilePressedAudioKey); });
+  }
+}
+
 void BoardAudioEvents::FollowEvents() {
   const auto playOn = [this](auto& event, const std::string& audioKey) {
     event.Add(this, [&audioKey] { Play(audioKey); });
@@ -36,13 +46,16 @@ void BoardAudioEvents::FollowEvents() {
   playOn(FogBoardPieceBehavior::OnUnFogBoardPiece, _fogObstacleHitAudioKey);
   playOn(LayeredBoardPiece::OnLayeredBoardPieceHit, _clearMudAudioKey);
   playOn(BoardAnimations::OnUserTilesSwitchBad, _badSwapAudioKey);
+  playOn(Match3Logic::OnFreeFallPieceCreated, _hudEnergyAudioKey);
+  Match3Logic::OnPlayMultiplierSound.Add(this, &BoardAudioEvents::HandlePlayMultiplierSound);
+  GameFlowLogic::OnStartBoardMusic.Add(this, &BoardAudioEvents::HandleStartBoardMusic);
+  GameFlowLogic::OnStopBoardMusic.Add(this, &BoardAudioEvents::HandleStopBoardMusic);
+  WinPanelWindowLogic::OnWinPopupInitialized.Add(this,
+                                                 &BoardAudioEvents::HandleWinPopupInitialized);
 
-  // GameFlowLogic::OnStartBoardMusic and OnStopBoardMusic, and Match3Logic::OnPlayMultiplierSound,
-  // lead to their handlers; Match3Logic::OnFreeFallPieceCreated plays _hudEnergyAudioKey.
-  NotBuiltYet("flow");
-  // WinPanelWindowLogic::OnWinPopupInitialized and GameUiController::OnWinPanelSkipped lead to
-  // their handlers; the swap input's OnBoardTilePressed plays _boardTilePressedAudioKey.
+  // GameUiController::OnWinPanelSkipped leads to HandleWinPanelSkipped.
   NotBuiltYet("hud");
+
   // CarpetController::OnMatch3BoardPieceCarpetedEvent plays _spreadFrostAudioKey, and
   // BuriedSymbol::OnBuriedSymbolFound plays _trollCollectedAudioKey.
   NotBuiltYet("obstacles");

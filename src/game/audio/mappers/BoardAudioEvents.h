@@ -8,18 +8,17 @@ namespace quillmoor {
 class BoardAudioEvents final : public Component {
   ENGINE_TYPE(BoardAudioEvents, Component)
 
- public:
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  void FollowEvents();
   void HandleStartBoardMusic();
   void HandleStopBoardMusic();
   void HandleWinPopupInitialized();
   void HandleWinPanelSkipped();
   void HandlePlayMultiplierSound(int multiplier) const;
-
- protected:
-  void Awake() override;
-
- private:
-  void FollowEvents();
   static void Play(const std::string& audioKey);
 
   std::string _boardMusicIntroAudioKey;

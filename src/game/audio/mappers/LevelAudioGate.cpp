@@ -1,27 +1,20 @@
 #include "game/audio/mappers/LevelAudioGate.h"
 
-#include "engine/core/Log.h"
+#include "game/match3/flow/Match3Logic.h"
+#include "game/match3/flow/Match3Manager.h"
 
 namespace quillmoor {
+namespace {
 
-bool LevelAudioGate::HasLevel() {
-  engine::NotBuiltYet("flow");
-  return true;
+Ref<Match3Logic> Logic() {
+  return LevelAudioGate::HasLevel() ? Match3Manager::Instance()->logic : nullptr;
 }
 
-bool LevelAudioGate::HasGameStarted() {
-  engine::NotBuiltYet("flow");
-  return true;
-}
+}  // namespace
 
-bool LevelAudioGate::IsSpawningBoosts() {
-  engine::NotBuiltYet("flow");
-  return false;
-}
-
-bool LevelAudioGate::IsLevelOver() {
-  engine::NotBuiltYet("flow");
-  return false;
-}
+bool LevelAudioGate::HasLevel() { return Match3Manager::IsInstanceValid(); }
+bool LevelAudioGate::HasGameStarted() { return Logic() && Logic()->isMatch3EngineGameStarted; }
+bool LevelAudioGate::IsSpawningBoosts() { return Logic() && Logic()->arePreLevelBoostsSpawning; }
+bool LevelAudioGate::IsLevelOver() { return HasLevel() && Match3Manager::Instance()->gameOver; }
 
 }  // namespace quillmoor

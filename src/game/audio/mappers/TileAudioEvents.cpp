@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/mappers/LevelAudioGate.h"
+#include "game/match3/flow/Match3Logic.h"
 #include "game/match3/matching/gravity/TileGravityController.h"
 #include "game/match3/tiles/TriggerTile.h"
 
@@ -50,14 +51,17 @@ void TileAudioEvents::FollowBoardEvents() {
   }
   // BlockerTile::OnWasBlockerHit leads to HandleBlockerHit.
   if (!_blockerTileHitAudio.empty()) NotBuiltYet("obstacles");
-  // Match3Logic::OnShowBoard and OnApplyBoostsFinished lead to HandleGameStarted.
-  if (!_gameStarted) NotBuiltYet("flow");
+  if (_gameStarted) return;
+  Match3Logic::OnShowBoard.Add(this, &TileAudioEvents::HandleGameStarted);
+  Match3Logic::OnApplyBoostsFinished.Add(this, &TileAudioEvents::HandleGameStarted);
 }
 
 void TileAudioEvents::OnDestroy() {
   AbstractTile::OnTileSwitchAnimBegan.RemoveAll(this);
   TileGravityController::OnTileLanded.RemoveAll(this);
   TriggerTile::OnTriggerTilesCombinedSpecial.RemoveAll(this);
+  Match3Logic::OnShowBoard.RemoveAll(this);
+  Match3Logic::OnApplyBoostsFinished.RemoveAll(this);
 }
 
 void TileAudioEvents::HandleDestroyed() const {
