@@ -1,0 +1,260 @@
+#include "engine/input/Input.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/window/Screen.h"
+#include "game/ui/windows/input/BraskInputManager.h"
+#include "game/ui/windows/input/InputManager.h"
+#include "game/ui/windows/manager/WindowManager.h"
+#include "game/ui/windows/scroll/ScrollList.h"
+#include "game/ui/windows/tophud/TopHudController.h"
+#include "game/ui/windows/transitions/LoadingTransitions.h"
+#include "game/ui/windows/transitions/TransitionManager.h"
+#include "game/ui/windows/widgets/CountdownTimerWidget.h"
+#include "game/ui/windows/widgets/OpenUrlHandler.h"
+#include "game/ui/windows/window/WindowLogic.h"
+#include "platform/device/AddressOpener.h"
+#include "support/EngineTest.h"
+
+namespace quillmoor {
+namespace {
+
+using testing::ElementsAre;
+
+class WindowManagerTest : public EngineTest {
+ protected:
+  WindowManagerTest() {
+    AddContent(R"([
+      {"template": "Page", "base": "FullScreen", "active": false, "components": {"WindowLogic": {}}},
+      {"template": "Note", "base": "Popup", "active": false, "components": {"WindowLogic": {}}},
+      {"template": "Stiff", "anchor": "stretch", "active": false}])");
+    const auto animations = Json::Parse(R"([
+      {"animationContext": "Entry", "windowId": "None", "animationClipResourcesPath": "Kit_PopupEntry"},
+      {"animationContext": "Exit", "windowId": "None", "animationClipResourcesPath": "Kit_PopupExit"}])");
+    Json records = Json::Parse(R"([
+      {"windowId": "A", "prefabPath": "Page", "level": 1, "connections": ["B"]},
+      {"windowId": "B", "prefabPath": "Page", "level": 2, "connections": ["A", "X"]},
+      {"windowId": "X", "prefabPath": "Page", "level": 4, "connections": ["C"]},
+      {"windowId": "C", "prefabPath": "Page", "level": 3, "connections": ["B", "X"]},
+      {"windowId": "One", "prefabPath": "Note", "windowType": "Popup", "canBeDismissed": true, "effect": "PopupBlur"},
+      {"windowId": "Two", "prefabPath": "Note", "windowType": "Popup"},
+      {"windowId": "OnlyOverB", "prefabPath": "Note", "windowType": "Popup", "allowedWindows": ["B"]},
+      {"windowId": "NoAnimator", "prefabPath": "Stiff", "windowType": "Popup"},
+      {"windowId": "NoTemplate", "prefabPath": "Nowhere", "windowType": "Popup"}])");
+    for (Json& record : records.MutableItems()) record.Set("animations", animations);
+    AddContent(Json::Object({{"text", "WindowManagerDatabase.json"},
+                             {"body", Json::Object({{"windowsData", records}})}})
+                   .Dump());
+    windows->Init("A");
+    Settle();
+  }
+
+  void Settle() {
+    ASSERT_TRUE(StepUntil([&] { return windows->Initialized && windows->isReady(); }));
+    Step();
+  }
+  std::vector<std::string> Stack() const {
+    std::vector<std::string> ids;
+    for (const auto& popup : windows->popupStack) ids.push_back(popup->windowId);
+    return ids;
+  }
+  static bool InputLocked() {
+    return InputManager::Instance()->State == InputManagerState::InputLocked;
+  }
+  Ref<TransitionManager> StartTransitions() {
+    const auto transitions = Spawn("TransitionManager")->GetComponent<TransitionManager>();
+    transitions->Initialize();
+    return transitions;
+  }
+
+  Ref<WindowManager> windows = WindowManager::Instance();
+};
+
+TEST_F(WindowManagerTest, APopupOpensOverABlurredStillWithInputLockedAndEscapeClosesIt) {
+  Screen::SetSize(600, 900);
+  const auto popup = windows->NavigateTo("One").As<PopupWindow>();
+  Step(5);
+  EXPECT_TRUE(InputLocked());
+  Settle();
+  EXPECT_FALSE(InputLocked());
+  EXPECT_EQ(popup->RenderedEffect->Width(), 300);
+  EXPECT_EQ(popup->RenderedEffect->Height(), 450);
+
+  Input::InjectKeyPress(Key::Escape);
+  Step(3);
+  Settle();
+  EXPECT_THAT(Stack(), ElementsAre());
+  EXPECT_FALSE(popup->isActive());
+}
+
+TEST_F(WindowManagerTest, RequestsWaitOrAreDroppedWhileBusy) {
+  windows->NavigateTo("One");
+  windows->NavigateTo("Two", nullptr, NavigationActionPriority::ExecuteIfReady);
+  Settle();
+  EXPECT_THAT(Stack(), ElementsAre("One"));
+
+  windows->ClosePopup("One");
+  windows->NavigateTo("One");
+  windows->NavigateTo("C");          // Not connected.
+  windows->NavigateTo("OnlyOverB");  // Not allowed here.
+  windows->NavigateTo("Two");
+  EXPECT_FALSE(windows->NavigateTo("Unknown"));
+  Settle();
+  EXPECT_THAT(Stack(), ElementsAre("Two", "One"));
+  EXPECT_FALSE(InputLocked());
+
+  windows->Back();
+  EXPECT_THAT(Stack(), ElementsAre("Two", "One")) << "Two cannot be dismissed";
+}
+
+TEST_F(WindowManagerTest, BackTrimsTheHistoryToTheNearestBackWindow) {
+  for (const char* id : {"B", "X", "C"}) windows->NavigateTo(id);
+  Settle();
+  EXPECT_THAT(windows->windowHistory, ElementsAre("C", "X", "B", "A"));
+  for (const std::vector<std::string>& expected :
+       {std::vector<std::string>{"B", "A"}, {"A"}, {"A"}}) {
+    windows->Back();
+    Settle();
+    EXPECT_EQ(windows->windowHistory, expected);
+    EXPECT_EQ(windows->currentWindow->windowId, expected[0]);
+  }
+}
+
+TEST_F(WindowManagerTest, AFaultyWindowLeavesTheGameUsable) {
+  ExpectError("There are no animator attached to this window.");
+  ExpectError("Nowhere");
+  windows->NavigateTo("NoTemplate");
+  windows->NavigateTo("NoAnimator");
+  Settle();
+  EXPECT_THAT(Stack(), ElementsAre("NoAnimator"));
+  EXPECT_FALSE(InputLocked());
+}
+
+TEST_F(WindowManagerTest, ClosedWindowsAreUnloadedAndStopListeningToTheHud) {
+  for (int round = 0; round < 10; ++round) {
+    windows->NavigateTo("One");
+    windows->ClosePopup("One");
+    Settle();
+  }
+  EXPECT_EQ(TopHudController::instance()->CoinsClicked.Count(), 1);
+  EXPECT_TRUE(StepUntil([&] { return !windows->FindWindow("One")->isLoaded(); }));
+  EXPECT_TRUE(windows->FindWindow("B")->isLoaded()) << "Connected screens are preloaded";
+}
+
+TEST_F(WindowManagerTest, HudElementsAreCountedByCaller) {
+  const auto hud = TopHudController::instance();
+  const auto first = MakeShared<Asset>(), second = MakeShared<Asset>();
+  const auto shown = [&](HudElement element) {
+    return HasFlag(hud->GetHudElementStatus(element), HudElementStatus::OnScreen);
+  };
+  hud->ApplyHudElements(first.get(), HudElement::Lives | HudElement::Coins);
+  hud->ApplyHudElements(second.get(), HudElement::Coins);
+  hud->ApplyHudElements(second.get(), HudElement::Lives);
+  hud->UnapplyHudElements(first.get());
+  EXPECT_FALSE(shown(HudElement::Lives));
+  EXPECT_TRUE(shown(HudElement::Coins));
+
+  hud->HideHudForMeta();
+  hud->HideHudForMeta();
+  EXPECT_FALSE(shown(HudElement::Coins));
+  hud->RestoreHudForMeta();
+  EXPECT_TRUE(shown(HudElement::Coins));
+  hud->NegateHudElements(first.get(), HudElement::Stars);
+  EXPECT_EQ(hud->GetDisplayOptionCount(HudElement::Stars), -1);
+}
+
+TEST_F(WindowManagerTest, EveryTransitionCoversHoldsInputAndDestroysItself) {
+  const auto transitions = StartTransitions();
+  EXPECT_FALSE(transitions->PushTransition("Unknown"));
+  EXPECT_FALSE(transitions->PushTransition<LocationScreenTransition>("DefaultMatch3Transition"));
+  EXPECT_FALSE(InputLocked());
+  for (const char* id : {"DefaultMatch3Transition", "LoadingBarTransition",
+                         "MetaGameWalkTransition", "UpgradeTransition"}) {
+    const auto transition = transitions->PushTransition(id);
+    const Task<> covered = transition->IntroCompleted();
+    EXPECT_TRUE(InputLocked()) << id;
+    EXPECT_TRUE(StepUntil([&] { return covered.IsDone(); })) << id;
+    if (const auto loading = transition.As<LoadingScreenTransition>())
+      loading->UpdateLoadingProgress(0.5f);
+    transitions->PopTransition();
+    EXPECT_FALSE(InputLocked()) << id;
+    EXPECT_TRUE(StepUntil([&] { return !transition; })) << id;
+  }
+}
+
+TEST_F(WindowManagerTest, ALocationTransitionStaysItsMinimumTime) {
+  const auto transitions = StartTransitions();
+  const auto location =
+      transitions->PushTransition<LocationScreenTransition>("MetaGameTravelScreenTransition");
+  location->SetupData({}, "The mill");
+  ASSERT_TRUE(StepUntil([&] { return location->loadingStage() == LoadingStage::FinishedLoading; }));
+  StepSeconds(0.2);
+  transitions->PopTransition();
+  const auto cover = location->GetComponentInChildren<CanvasGroup>();
+  StepSeconds(1.25);
+  EXPECT_EQ(cover->alpha, 1);
+  StepSeconds(0.2);
+  EXPECT_LT(cover->alpha, 1);
+}
+
+TEST_F(WindowManagerTest, ALockHoldsBackTouchesButNotTheUnblockedOnes) {
+  const auto touches = BraskInputManager::Instance();
+  int downs = 0, unblocked = 0, taps = 0;
+  touches->FingerDown.AddOwnerless([&] { ++downs; });
+  touches->FingerDownUnblocked.AddOwnerless([&] { ++unblocked; });
+  touches->Tap.AddOwnerless([&] { ++taps; });
+  for (int round = 0; round < 2; ++round) {
+    Input::InjectTap({300, 300});
+    Step(4);
+    InputManager::Instance()->AddLockContext(InputManagerLockContext::Tutorial);
+  }
+  EXPECT_EQ(std::tuple(downs, unblocked, taps), std::tuple(1, 2, 1));
+}
+
+TEST_F(WindowManagerTest, OnlySecureAddressesAreOpened) {
+  ExpectError("Invalid URL: ");
+  for (const char* address :
+       {"http://a.test", "HTTPS://a.test", "file:///etc", "", "https://a.test"})
+    OpenUrlHandler::Open(address);
+  EXPECT_THAT(platform::AddressOpener::Opened(), ElementsAre("https://a.test"));
+}
+
+TEST_F(WindowManagerTest, ARestartedCountdownEndsOnce) {
+  const auto countdown = Spawn("CountdownTimer")->GetComponent<CountdownTimerWidget>();
+  const auto number = countdown->GetComponentInChildren<Text>();
+  int ends = 0;
+  countdown->OnTimerCompleted.AddOwnerless([&] { ++ends; });
+  countdown->StartCountdown();
+  StepSeconds(3);
+  countdown->StartCountdown();
+  for (const char* expected : {"5", "4", "3", "2", "1", "0"}) {
+    StepSeconds(0.5);
+    EXPECT_EQ(number->GetText(), expected);
+    StepSeconds(0.5);
+  }
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(WindowManagerTest, AScrollListScrollsToATappedItemAndSelectsTheFocusedOne) {
+  AddContent(R"([{"template": "Tile", "size": 400, "components": {"Image": {}}},
+    {"template": "Carousel", "anchor": "stretch",
+     "components": {"ScrollRectExt": {"content": "Row", "horizontal": true, "vertical": false},
+       "ScrollList": {"scrollRect": ".", "layoutGroup": "Row", "focusArea": "Focus", "animateScrollSpeed": 20}},
+     "children": {"Focus": {"size": 100},
+       "Row": {"anchor": "stretch-left", "children": {"A": {"base": "Tile"}, "B": {"base": "Tile"}, "C": {"base": "Tile"}},
+               "components": {"HorizontalLayoutGroup": {}, "ContentSizeFitter": {"horizontal": "PreferredSize"}}}}}])");
+  const auto list = Instantiate(Assets::Get<ScrollList>("Carousel"), windows->canvas->transform);
+  std::string selected;
+  list->OnItemSelected.AddOwnerless([&](ScrollList::Item item) { selected += item->Name(); });
+  Step(2);
+  EXPECT_EQ(list->CalculateClosestInFocusItem(), list->GetItemAtIndex(0));
+  for (int tap = 0; tap < 2; ++tap) {
+    Input::InjectTap(list->GetItemAtIndex(1)->ScreenRect().Center());
+    StepSeconds(1);
+    EXPECT_EQ(list->CalculateClosestInFocusItem(), list->GetItemAtIndex(1));
+  }
+  EXPECT_EQ(selected, "B");
+}
+
+}  // namespace
+}  // namespace quillmoor
