@@ -163,6 +163,7 @@ TEST_F(SdkHttp, ReplaysCutOffRequestsOnce) {
 
 TEST_F(SdkHttp, AFormParsesOnAnIndependentServerAndCannotInjectHeaders) {
   httplib::Server server;
+  server.set_keep_alive_max_count(1);  // An open connection would hold up `stop`.
   server.Post("/", [](const httplib::Request& request, httplib::Response& response) {
     std::string fields;
     for (const auto& [name, part] : request.files)

@@ -56,4 +56,47 @@ using TypedResponsePtr = std::shared_ptr<TypedHttpResponse<T>>;
 using HttpResponse = TypedHttpResponse<Bytes>;
 using HttpResponsePtr = std::shared_ptr<HttpResponse>;
 
+/// `HttpResponseBuilder::Create(request).StatusCode(200).Body(bytes).Build()`
+template <class T>
+class TypedHttpResponseBuilder {
+  using Builder = TypedHttpResponseBuilder;
+
+ public:
+  static Builder Create(HttpRequest request) {
+    Builder builder;
+    builder._response.Request = std::move(request);
+    return builder;
+  }
+  template <class U>
+  static Builder From(const TypedHttpResponse<U>& response) {
+    Builder builder;
+    builder._response = *response.template Copy<T>();
+    return builder;
+  }
+
+  Builder& StatusCode(int status) {
+    _response.StatusCode = status;
+    return *this;
+  }
+  Builder& Headers(HttpHeaders headers) {
+    _response.Headers = std::move(headers);
+    return *this;
+  }
+  Builder& AddHeader(std::string_view name, std::string_view value) {
+    _response.Headers.Set(name, value);
+    return *this;
+  }
+  Builder& Body(std::optional<T> body) {
+    _response.SetBody(std::move(body));
+    return *this;
+  }
+
+  TypedResponsePtr<T> Build() const { return _response.Copy(); }
+
+ private:
+  TypedHttpResponse<T> _response;
+};
+
+using HttpResponseBuilder = TypedHttpResponseBuilder<Bytes>;
+
 }  // namespace sdk

@@ -62,6 +62,27 @@ void Logger::Error(const sdk::Error& error, LogMessage message, CallSite site) c
   Log(LogLevel::Error, error, std::move(message), false, std::move(site));
 }
 
+void Logger::TraceWithContext(LogMessage message, std::string context, bool stackTrace,
+                              CallSite site) const {
+  LogWithContext(LogLevel::Trace, {}, std::move(message), context, stackTrace, std::move(site));
+}
+void Logger::DebugWithContext(LogMessage message, std::string context, bool stackTrace,
+                              CallSite site) const {
+  LogWithContext(LogLevel::Debug, {}, std::move(message), context, stackTrace, std::move(site));
+}
+void Logger::InfoWithContext(LogMessage message, std::string context, bool stackTrace,
+                             CallSite site) const {
+  LogWithContext(LogLevel::Info, {}, std::move(message), context, stackTrace, std::move(site));
+}
+void Logger::WarnWithContext(LogMessage message, std::string context, bool stackTrace,
+                             CallSite site) const {
+  LogWithContext(LogLevel::Warn, {}, std::move(message), context, stackTrace, std::move(site));
+}
+void Logger::ErrorWithContext(LogMessage message, std::string context, bool stackTrace,
+                              CallSite site) const {
+  LogWithContext(LogLevel::Error, {}, std::move(message), context, stackTrace, std::move(site));
+}
+
 bool Logger::IsTraceEnabled(std::string_view methodName) const {
   return IsLevelEnabled(LogLevel::Trace, methodName);
 }

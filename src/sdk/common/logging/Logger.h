@@ -29,6 +29,18 @@ class Logger {
   void Warn(const sdk::Error& error, LogMessage message, CallSite site = CallSite()) const;
   void Error(const sdk::Error& error, LogMessage message, CallSite site = CallSite()) const;
 
+  // The same with a free text of the caller's beside the message; see also `LogWithContext`.
+  void TraceWithContext(LogMessage message, std::string context, bool stackTrace = false,
+                        CallSite site = CallSite()) const;
+  void DebugWithContext(LogMessage message, std::string context, bool stackTrace = false,
+                        CallSite site = CallSite()) const;
+  void InfoWithContext(LogMessage message, std::string context, bool stackTrace = false,
+                       CallSite site = CallSite()) const;
+  void WarnWithContext(LogMessage message, std::string context, bool stackTrace = false,
+                       CallSite site = CallSite()) const;
+  void ErrorWithContext(LogMessage message, std::string context, bool stackTrace = false,
+                        CallSite site = CallSite()) const;
+
   /// Whether any writer takes such a record from the calling method.
   bool IsLevelEnabled(LogLevel level, std::string_view methodName = __builtin_FUNCTION()) const;
   bool IsTraceEnabled(std::string_view methodName = __builtin_FUNCTION()) const;

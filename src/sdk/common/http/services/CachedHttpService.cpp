@@ -37,9 +37,9 @@ CacheControl ParseCacheControl(const std::string& header) {
 }
 
 HttpResponsePtr Marked(const HttpResponse& response, const char* mark) {
-  const HttpResponsePtr copy = response.Copy();
-  copy->Headers.Set(CachedHttpService::CacheHeader, mark);
-  return copy;
+  return HttpResponseBuilder::From(response)
+      .AddHeader(CachedHttpService::CacheHeader, mark)
+      .Build();
 }
 
 }  // namespace

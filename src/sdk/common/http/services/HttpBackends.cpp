@@ -30,10 +30,10 @@ platform::HttpRequest Prepare(const Logger& log, const HttpRequest& request) {
 
 HttpResponsePtr ToResponse(const Logger& log, const HttpRequest& request,
                            const platform::HttpResponse& answer, bool keepBody) {
-  const auto response = std::make_shared<HttpResponse>();
-  response->Request = request;
-  response->StatusCode = answer.status;
-  response->Headers = answer.headers;
+  const HttpResponsePtr response = HttpResponseBuilder::Create(request)
+                                       .StatusCode(answer.status)
+                                       .Headers(answer.headers)
+                                       .Build();
   if (keepBody) response->SetBody(answer.body);
   Note(log, request, LogLevel::Trace, [response] { return "Response: " + response->ToString(); });
   return response;
