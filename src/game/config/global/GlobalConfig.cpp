@@ -4,6 +4,8 @@
 
 namespace quillmoor {
 
-ENGINE_DESCRIBE(GlobalConfig) { ENGINE_FIELDS(sunsetPopupEnabled); }
+ENGINE_DESCRIBE(GlobalConfig) {
+  ENGINE_FIELDS(sunsetPopupEnabled, maxLevels, enableAutomaticWorldUnlock);
+}
 
 }  // namespace quillmoor

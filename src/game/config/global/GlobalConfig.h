@@ -10,6 +10,9 @@ class GlobalConfig : public Object {
 
  public:
   bool sunsetPopupEnabled = false;
+  int maxLevels = 1000;  ///< How many levels of the main map are released.
+  /// Releases them by a schedule instead.
+  bool enableAutomaticWorldUnlock = false;
 };
 
 }  // namespace quillmoor

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "game/match3/levels/flights/TileFlights.h"
+#include "game/match3/levels/queries/BoardQueries.h"
+#include "game/match3/levels/queries/CameraHelpers.h"
+#include "game/match3/levels/queries/GoalSummaries.h"
+#include "game/match3/levels/queries/HierarchyHelpers.h"
 #include "game/startup/boot/Singleton.h"
 #include "game/startup/json/TypedReads.h"
 #include "game/startup/time/CountdownTexts.h"
@@ -7,10 +12,15 @@
 namespace quillmoor {
 
 /// The game's general helper: delayed calls that outlive their requester, stopping game time and,
-/// through its bases, typed reads of JSON and countdown texts.
+/// through its bases, typed reads of JSON, countdown texts and the helpers of a level.
 class KelvaneUtils : public PersistentSingleton<KelvaneUtils>,
                      public TypedReads,
-                     public CountdownTexts {
+                     public CountdownTexts,
+                     public BoardQueries,
+                     public GoalSummaries,
+                     public TileFlights,
+                     public CameraHelpers,
+                     public HierarchyHelpers {
   ENGINE_TYPE(KelvaneUtils, PersistentSingleton<KelvaneUtils>)
 
  public:

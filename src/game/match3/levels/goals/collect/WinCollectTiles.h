@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/match3/levels/goals/collect/AbstractCollectGoal.h"
+
+namespace quillmoor {
+
+class ObjectiveInfoView;
+
+/// Collect so many tiles of each entry. A tile counts when its flier reaches the goal panel.
+class WinCollectTiles : public AbstractCollectGoal {
+  ENGINE_TYPE(WinCollectTiles, AbstractCollectGoal)
+
+ public:
+  void InitComponent() override;
+  bool Check() override;
+  ValueList GetCondition() const override { return {Value(destroyTiles)}; }
+  WinConditionStatusData GetWinConditionStatus() const override {
+    return StatusDataOf(destroyTiles);
+  }
+
+ protected:
+  void OnDisable() override { StopListeningToTiles(); }
+  void InitializeGoalInfo() override;
+  int TotalOf(const DestroyTilesPair& entry) const override { return entry.totalNumberRequired; }
+  void TileDestroyed(Ref<AbstractTile> tile) override;
+
+ private:
+  void AddUpBoards();
+  void HandleOnGoalUpdated(Ref<ObjectiveInfoView> display) { Collect(display, 1); }
+  void HandleOnGoalRaised(int tileType, int amount);
+  void Collect(Ref<ObjectiveInfoView> display, int amount);
+};
+
+}  // namespace quillmoor
