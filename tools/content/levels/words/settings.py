@@ -1,0 +1,49 @@
+"""The lines that set up a level or a board as a whole."""
+from .. import color_number, directive, position, spawn_rule, tile_text
+from ..model import WEIGHT
+
+
+@directive("moves")
+def moves(board, count):
+    board.level.set_limit("LoseMovesSerializer", startMoves=count)
+
+
+@directive("seconds")
+def seconds(board, count):
+    board.level.set_limit("LoseTimeSerializer", totalTime=count)
+
+
+@directive("colors")
+def colors(board, *names, **weights):
+    board.colors = {**dict.fromkeys(names, WEIGHT), **weights}
+    for name in board.colors:
+        color_number(name)
+
+
+@directive("difficulty")
+def difficulty(board, internal, shown="Normal"):
+    board.level.settings.update(internalDifficultyCategory=internal, messagedDifficultyCategory=shown)
+
+
+@directive("set")
+def set_keys(board, **keys):
+    board.level.settings.update(keys)
+
+
+@directive("tiles")
+def tiles(board, *templates):
+    board.needs_tiles(*templates)
+
+
+@directive("controller")
+def controller(board, name, **settings):
+    board.controller(name, **settings)
+
+
+@directive("supply")
+def supply(board, template, *cells, color=None, most=1, least=0, total=0, controller="ZRSpawnerController", **settings):
+    """Keeps special tiles coming, through the given spawner cells or all of them."""
+    board.controller(controller, SpawnRule=spawn_rule({tile_text(template, color): WEIGHT}),
+                     Spawners=[position(cell) for cell in cells or board.spawner_cells()],
+                     MaxTilesOnBoard=most, MaxTilesToSpawnPerTurn=1, minTilesOnBoard=least,
+                     TotalTilesToSpawn=total).update(settings)
