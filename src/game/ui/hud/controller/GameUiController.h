@@ -15,6 +15,7 @@ class Text;
 namespace quillmoor {
 
 class AISearchResult;
+class AbstractLoseCondition;
 class AbstractTile;
 class AbstractWinCondition;
 class AnimationRangeConfig;
@@ -157,6 +158,150 @@ class GameUiController : public Component {
   void DisablePowerUpsInput(ObjectRef sender);
   void EnablePowerUpsInput(ObjectRef sender);
   void ResetPowerUpsInput(ObjectRef sender);
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnApplicationPause(bool paused) override;
+  void OnDestroy() override;
+
+ private:
+  // Set-up, counters and goals.
+  Task<> OpenFirstWindow();
+  void ApplySkillTierMoves();
+  void InitializeMultipleWinCondition();
+  void InitializeBonusRoundUI();
+  void FollowEngine();
+  void HandleAnimatorObserverChangeState(const std::string& state);
+  void HandleOnStartGame();
+  void HandleOnShowBoard();
+  void HandleOnEndBoard();
+  void HandleOnShowObjectiveMatch3Engine();
+  void HandleOnBoardShuffleFailed();
+  void HandleOnQuitButtonClicked();
+  void HandleOnMoveSettled();
+  void SetTurnCounterAsLastTurns();
+  void SetTurnCounterAsNormal();
+  void HandleOnCreateAndInitializeGoalInfo(Ref<AbstractWinCondition> winCond,
+                                           const std::string& text, bool usesSendSpecific,
+                                           Shared<DestroyTilesPair> tilePair,
+                                           Shared<LayerClearPair> layerClearPair);
+  void CreateAndInitializeSequenceWinCondUI();
+  void CreateAndInitializeGoalFrame(Ref<AbstractWinCondition> winCond, Shared<Sprite> sprite,
+                                    std::string text, Shared<DestroyTilesPair> tilePair,
+                                    Shared<LayerClearPair> layerClearPair);
+  void SetPauseButtonInteractable(bool interactable);
+
+  // Flyers.
+  void LandMoveFlyer();
+  void CreateCoinCounter();
+  void LandCoins(int amount);
+
+  // The end of the level.
+  void HandleOnLoseGame();
+  bool DelayedShowSoftLosePanel();
+  void ShowSoftLosePanel();
+  void HandleExtenderOpened();
+  void HandleExtenderCloseButtonPressed();
+  void HandleExtenderPurchased();
+  void HandleOnLoseConditionReachedSolved();
+  void HandleOnTryToWinGame();
+  void ShowFinishPanelAfterCharacterPowerUp();
+  void ShowFinishPanelBeforeFreeFall();
+  void HandleOnObjectivesCompletePopupFinished();
+  void HandleOnFreeFall();
+  void OnFreefallTileCreated(Ref<AbstractTile> tile);
+  void HandleOnFreeFallBonusSpawnsFinished();
+  void HandleOnSkipButtonPressed();
+  int GetRemainingCoinsOnSkip();
+  void TransitionToWinPopup();
+  void WindowManagerStateChanged(bool ready);
+  void TryShowWinPopup();
+  void ShowWinPopup();
+  void ContinuousPlayMode(Action<> callback);
+  Task<> ShowPreLevelPopup(Action<> callback);
+
+  // Boosts.
+  void CreateAndInitializeBoosts();
+  void CreateBoostButton(const Shared<BoostConfig>& config);
+  void HandleOnBoostUIClicked(Ref<BoostUI> button, Shared<InGameBoostConfig> config);
+  void SelectBoost(Ref<BoostUI> button);
+  void DeselectBoost();
+  void ReleaseBoard();
+  void ActivateBoostOnBoardStable();
+  Routine CheckForBoardToRemainStable();
+  void DeactivateBoostOnBoardUnstable();
+  void StopFollowingStability();
+  void ActivateBoost();
+  void HandleBoostOnSpawnEffect();
+  void HandleOnBoostPowerUpComplete();
+  void HandleOnNewMove();
+  void HandleOnStartGameForBoosts(int boardIndex);
+  void HandleOnEndBoardForBoosts();
+  void HandleOnLockedBoostUIClicked(Shared<BoostConfig> config);
+  void DestroyBoostDialog(Ref<TutorialDialogScreen> dialog);
+  void DestroyBoostDialogs();
+  void CheckForBoostsToRemind();
+  void SuggestBoost(std::string_view kind);
+  void ClearSuggestedBoost();
+
+  // Power-ups.
+  void InitializePowerUps();
+
+  Ref<Button> _settingsButton;
+  Ref<CanvasGroup> _settingsCanvasGroup;
+  Ref<InGameSettingsPopout> _inGameSettingsPopout;
+  Ref<Animator> gameUiAnimator;
+  Ref<AnimatorObserver> uiAnimatorObserver;
+  std::string animatorIdleState = "Base Layer.UI_Idle";
+
+  Ref<SceneObject> _loseCondition;
+  Ref<Animator> _loseConditionAnimator;
+  Ref<Transform> _movesCounterTransform;
+  Ref<SceneObject> _numberFX, _buyMovesFX, _projectileFX, _lowMovesFX;
+  Ref<BezierCurveAnimator> _movesBezierCurveAnimator;
+  std::string _hudEnergySpawnedAudioKey, _lowMovesAudioKey, _objectivesCompleteAudioKey;
+  Ref<AbstractLoseCondition> _followedLoseCondition;
+  int movesLeftLastTime = std::numeric_limits<int>::max();
+  bool autoUpdateMoves = true;
+  int turnCount = 0;  ///< What the counter has reached while bought moves are landing.
+
+  Ref<ObjectiveInfoView> _objectiveInfoViewPrefab;
+  Ref<SceneObject> _sequencePanelPrefab, _counterPanelPrefab;
+  Ref<CanvasGroup> objectiveInfoViewCanvasGroup;
+  std::map<Ref<AbstractWinCondition>, std::vector<Ref<SceneObject>>> goalFramesByWinConditionDict;
+
+  Ref<ObjectiveInfoView> _coinCounterPrefab, coinCounter;
+  Ref<HudPrizeAnimation> _hudPrizeAnimation;
+  Ref<SceneObject> _coinAppearFX;
+  float _coinAppearDuration = 0.5f;
+  Ref<Button> skipButton;
+  float timeToShowSoftLose = 2;
+  int skipCoinTotal = 0;  ///< Coins counted for the level's end that have not landed yet.
+  bool skipButtonePressed = false;
+  bool alreadyShowingEndPanel = false;
+  bool haveWon = false;
+  bool waitingForWindowManagerToBeReadyToShowWinPopup = false;
+
+  Shared<InventoryService> inventoryService;
+  std::vector<Shared<InGameBoostConfig>> _inGameBoostConfigs;
+  Ref<Transform> _boostUIParent;
+  Ref<BoostUI> _boostUIPrefab, selectedBoost;
+  Ref<TutorialDialogScreen> _dialogScreen;
+  Ref<SceneObject> _boostReminderFX, boostReminderEffect;
+  std::map<std::string, Ref<BoostPowerUpEffect>> boostPowerUps;  ///< By kind.
+  Ref<BoostPowerUpEffect> boostPowerUpEffect;
+  std::set<Ref<SceneObject>> boostLockedPopups;
+  RoutineHandle _stabilityWait;
+
+  Ref<CharacterPowerUp> _characterPowerupUI;
+  std::vector<Ref<SceneObject>> powerUpsObjects;
+  std::vector<Ref<Animator>> powerUpsSelectedAnimators;
+  std::vector<Ref<Text>> powerUpsSelectedTexts;
+  Ref<Button> powerUpsCancelButton;
+  std::set<int> powerUpGlowing;
+  int powerUpsInputLock = 0;
 };
 
 }  // namespace quillmoor

@@ -15,7 +15,7 @@ class AbstractTile;
 class AbstractWinCondition;
 class DestroyTilesPair;
 class LayerClearPair;
-class ObjectiveTileIdentity;
+struct ObjectiveTileIdentity;
 class SendSpecificLayerPieceToUI;
 class SendSpecificTileToUI;
 
@@ -60,9 +60,9 @@ class ObjectiveInfoView : public Component {
   void InitializeSendSpecificTile();
   void InitializeSendSpecificBoardPiece();
   void HandleOnSpecificTileLaunchedToUI(Ref<SendSpecificTileToUI> sender,
-                                        Shared<ObjectiveTileIdentity> identity);
+                                        const ObjectiveTileIdentity& identity);
   void HandleOnSpecificTileReachedUI(Ref<SendSpecificTileToUI> sender,
-                                     Shared<ObjectiveTileIdentity> identity);
+                                     const ObjectiveTileIdentity& identity);
   void HandleBoardPieceLaunchedToUI(Ref<SendSpecificLayerPieceToUI> sender);
   void HandleBoardPieceReachedUI(Ref<SendSpecificLayerPieceToUI> sender);
   void HandleLayerClearGoalUpdate(Shared<LayerClearPair> entry);
@@ -92,6 +92,7 @@ class ObjectiveInfoView : public Component {
   float _tweenTime = 1;
   int _vibrato = 10;
   float _elasticity = 1;
+  std::string _completeAudioKey;
   bool _isCounter = false;
   Shared<Sprite> _sprite;
   std::string _textToDisplay;

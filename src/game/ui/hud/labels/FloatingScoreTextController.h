@@ -4,6 +4,7 @@
 #include "game/Game.h"
 
 namespace engine {
+class Graphic;
 class Text;
 }  // namespace engine
 
