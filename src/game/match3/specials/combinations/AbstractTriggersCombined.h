@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/match3/board/BoardTypes.h"
+
+namespace quillmoor {
+
+class DestroyEffect;
+
+/// What happens when two power pieces are swapped. Every pair is offered twice, once from each
+/// side, so a combination of equals acts only on the side that the player touched first.
+class AbstractTriggersCombined : public Component {
+  ENGINE_TYPE(AbstractTriggersCombined, Component)
+
+ public:
+  using Tile = Ref<AbstractTile>;
+
+  std::vector<int> mainTileType;
+  std::vector<int> combinedTileType;
+  Ref<SceneObject> destroyEffectPrefab;
+
+  /// Fills the two lists of tile types.
+  virtual void Initialize() = 0;
+  bool Accepts(Tile mainTile, Tile combinedTile) const;
+
+  /// As the swap begins, as it ends, and when a colour bomb has settled its colour.
+  virtual void PrepareTriggerTilesForCombination(Tile mainTile, Tile combinedTile) = 0;
+  virtual void StartTriggerTilesDestruction(Tile mainTile, Tile combinedTile) = 0;
+  virtual void LaunchTriggerTilesCombinedLogic(Tile mainTile, Tile combinedTile) {}
+
+  /// In a straight line, following the destination.
+  void MoveTargetTo(Ref<Transform> target, Ref<Transform> destination, float duration);
+
+ protected:
+  Ref<DestroyEffect> Launch(Tile owner, const ValueList& parameters = {});
+};
+
+}  // namespace quillmoor

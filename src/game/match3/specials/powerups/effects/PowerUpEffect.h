@@ -1,0 +1,70 @@
+#pragma once
+
+#include "game/match3/effects/powerups/AbstractPowerUpAction.h"
+#include "game/match3/specials/targeting/AISearchResult.h"
+
+namespace quillmoor {
+
+class DestroyEffect;
+
+enum class AutoTargetingType {
+  None,
+  RandomlyTargetingNormalTiles,
+  ThirtyPercentChanceSpawnNextToTriggerTiles,
+  ChanceToSpawnTogether,
+  TargetSpecificTiles,
+};
+
+/// The board's side of a power-up: launches a destroy effect on a tile that the player taps or the
+/// targeting service picks. Each activation completes once, when the latest effect has finished.
+class PowerUpEffect : public AbstractPowerUpAction {
+  ENGINE_TYPE(PowerUpEffect, AbstractPowerUpAction)
+
+ public:
+  static constexpr int PERCENTAGE_OF_SPAWNING_NEXT_TO_TRIGGER_TILE = 30;
+
+  static inline Event<> OnHandleTap;  ///< A tap was accepted.
+  Event<> OnSpawnEffect;
+
+  Ref<SceneObject> effect;
+  AutoTargetingType targetingType = AutoTargetingType::None;
+  bool isInstant = false;           ///< Spawns on activation instead of on a tap.
+  bool needsInstantiation = false;  ///< The same, for an effect that can then be cancelled.
+  bool needsInstantiationOnTileTap = false;
+  bool tappedTileNeedsColor = false;
+  float effectRotation = 0;       ///< The one parameter of an effect spawned by a tap.
+  int chanceToSpawnTogether = 0;  ///< Percent.
+
+  void Activate() override;
+  void Deactivate() override;
+  /// `selection` is the object under the finger.
+  virtual void HandleTap(Ref<SceneObject> selection);
+  virtual void SpawnEffect(Ref<AbstractTile> targetTile, Ref<SceneObject> effectPrefab,
+                           ValueList parameters);
+
+  Ref<DestroyEffect> destroyEffect() const { return _destroyEffect; }
+
+ protected:
+  void Awake() override;
+  void ListenToTaps(bool listen);
+  /// The latest effect has finished and its activations have been completed.
+  virtual void OnLatestEffectFinished() {}
+
+  /// Spawns that were put off. Nothing completes before they have happened.
+  int _delayedSpawns = 0;
+
+ private:
+  void OnAutoTargeting();
+  AISearchTarget FindTarget();
+  bool AcceptsTap(Ref<Match3BoardPiece> piece, Ref<SceneObject> selection) const;
+  void HandleOnEffectFinished(Ref<DestroyEffect> finished);
+  void CompleteActivations();
+
+  std::string _powerUpSoundEffect;
+  std::vector<AISearchTarget> _spawnedTiles;
+  Ref<DestroyEffect> _destroyEffect;
+  DelegateBase _tapHandler;
+  int _openActivations = 0;
+};
+
+}  // namespace quillmoor
