@@ -3,9 +3,11 @@
 #include "engine/reflect/Describe.h"
 #include "game/debug/crash/ILogReporter.h"
 #include "game/match3/config/BlackBoard.h"
+#include "game/match3/flow/Match3Logic.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "platform/diagnostics/CrashReporter.h"
+#include "sdk/marro/MarroService.h"
 
 namespace quillmoor {
 
@@ -22,9 +24,9 @@ ENGINE_DESCRIBE(CrashlyticsController) {}
 void CrashlyticsController::InitComponent() {
   if (WindowManager::IsInstanceValid())
     WindowManager::Instance()->OnWindowPreShow.Add(this, &CrashlyticsController::OnWindowPreShow);
-  // Waiting for: Match3Logic::OnLevelLoaded, and the cross-app user id under GAME_KEY_REPORT_MARRO.
-  NotBuiltYet("flow");
-  NotBuiltYet("compliance");
+  Match3Logic::OnLevelLoaded.Add(this, &CrashlyticsController::HandleOnLevelLoaded);
+  SetGameState(LogReporterKeys::GAME_KEY_REPORT_MARRO,
+               sdk::marro::MarroService::Service()->GetIdentifier().value_or(""));
 }
 
 void CrashlyticsController::SendBreadCrum(std::string_view text) {

@@ -5,15 +5,13 @@
 namespace quillmoor {
 
 /// The save system's log channel.
-class MemorySystemLogger {
+class MemorySystemLogger : public Object {
+  ENGINE_TYPE(MemorySystemLogger, Object)
+
  public:
   static constexpr char MEMORY_SYSTEM_LOGGER_CHANNEL[] = "MemorySystemLoggerChannel";
 
-  static const NivoraLogger& logger() {
-    static const NivoraLogger channel(MEMORY_SYSTEM_LOGGER_CHANNEL);
-    return channel;
-  }
-
+  static const NivoraLogger& logger();
   static void Log(std::string_view message) { logger().Log(message); }
 };
 

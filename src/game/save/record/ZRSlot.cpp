@@ -100,6 +100,10 @@ static Json ToRecord(const LevelTierSlot& slot) {
   return MakeRecord({{"levelTierKey", slot.levelTierKey}, {"difficulty", slot.difficulty}});
 }
 
+Json ToRecord(const ActionTimesSlot& slot) {
+  return MakeRecord({{"actionKey", slot.actionKey}, {"times", slot.times}});
+}
+
 Json ToRecord(const LevelFlowSlot& slot) {
   return MakeRecord({{"lastLevelPlaying", slot.lastLevelPlaying},
                      {"maxLevelPlaying", slot.maxLevelPlaying},

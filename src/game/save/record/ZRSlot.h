@@ -54,6 +54,7 @@ struct ZRSlot : IDataSlot {
 Json ToRecord(const PurchaseSlot& slot);
 Json ToRecord(const PowerUpsSlot& slot);
 Json ToRecord(const InboxSlot& slot);
+Json ToRecord(const ActionTimesSlot& slot);
 Json ToRecord(const LevelFlowSlot& slot);
 
 }  // namespace quillmoor

@@ -82,6 +82,9 @@ struct AssetReferenceExtension {
     return reference.LoadedAsset<T>();
   }
 
+  /// Fetches whatever of the asset is not on the device yet. A failure shows in the load after it.
+  static Task<> DownloadDependencies(AssetReference reference);
+
   /// The handle stays with the reference.
   template <class T>
   static Task<Loaded<T>> LoadAssetX(const AssetReference& reference) {

@@ -17,7 +17,7 @@ void InitAction::AddDependency(std::string_view type) {
   if (state == InitActionState::WAITING) ListHelper::AddIfUnique(m_dependencies, std::string(type));
 }
 
-std::string InitAction::actionName() const { return GetType().FullName(); }
+std::string InitAction::topologicalIdentifier() const { return GetType().FullName(); }
 
 std::vector<std::string> InitAction::topologicalDependencies() const {
   std::vector<std::string> names;

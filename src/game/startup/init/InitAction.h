@@ -18,8 +18,8 @@ class InitAction : public Object, public ITopologicalNode {
   /// By class name. Ignored once the step has begun.
   void AddDependency(std::string_view type);
   /// The full name of the step's class.
-  std::string actionName() const;
-  std::string topologicalIdentifier() const override { return actionName(); }
+  std::string topologicalIdentifier() const override;
+  std::string actionName() const { return topologicalIdentifier(); }
   std::vector<std::string> topologicalDependencies() const override;
 
   virtual void Begin();

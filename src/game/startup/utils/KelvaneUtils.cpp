@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "game/startup/extensions/MonobehaviorExtensions.h"
+#include "game/ui/windows/manager/WindowManager.h"
 
 namespace quillmoor {
 
@@ -79,6 +80,14 @@ void KelvaneUtils::CancelInvoke(Ref<Component> caller, const TaskDelegate& task)
   for (const PendingCall& call : pendingCalls) {
     if (call.caller == caller && call.task == task) call.routine.Stop();
   }
+}
+
+Routine KelvaneUtils::WaitUntilWindowReadyAndNavigate(std::string nextWindowId,
+                                                      Shared<WindowViewConfiguration> configuration,
+                                                      bool checkCurrentPopup) {
+  const Ref<WindowManager> windows = WindowManager::Instance();
+  while (!windows->isReady() || (checkCurrentPopup && windows->currentPopup)) co_await NextFrame();
+  windows->NavigateTo(nextWindowId, configuration);
 }
 
 void KelvaneUtils::SaveAndStopTime() {

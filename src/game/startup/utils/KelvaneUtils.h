@@ -11,6 +11,8 @@
 
 namespace quillmoor {
 
+class WindowViewConfiguration;
+
 /// The game's general helper: delayed calls that outlive their requester, stopping game time and,
 /// through its bases, typed reads of JSON, countdown texts and the helpers of a level.
 class KelvaneUtils : public PersistentSingleton<KelvaneUtils>,
@@ -42,6 +44,12 @@ class KelvaneUtils : public PersistentSingleton<KelvaneUtils>,
                               float repeatRate);
   /// Cancels the caller's pending calls of that task, except those counted in real time.
   static void CancelInvoke(Ref<Component> caller, const TaskDelegate& task);
+
+  /// Waits until the window manager is ready and, if asked to, until no popup is open, then opens
+  /// the window.
+  static Routine WaitUntilWindowReadyAndNavigate(std::string nextWindowId,
+                                                 Shared<WindowViewConfiguration> configuration,
+                                                 bool checkCurrentPopup);
 
   static void SaveAndStopTime();
   static void ResumeTime();

@@ -21,19 +21,13 @@ class InitActionLegacyConfiguration : public InitAction {
     return Assets::Get<TextAsset>(QuillmoorConstants::RESOURCES_CONFIGURATION_FILE)->text;
   }
 
-  static LegacyConfigurationData Parse(const std::string& text) {
-    const Json document = Json::Parse(text, QuillmoorConstants::CONFIGURATION_FILENAME);
-    if (!document.IsObject()) throw JsonError("The configuration is not a JSON object");
-    return FromJson<LegacyConfigurationData>(document);
-  }
-
   static LegacyConfigurationData ParseOrShipped(const std::string& text) {
     try {
-      return Parse(text);
+      return LegacyConfigurationData::Parse(text);
     } catch (const JsonError& error) {
       Log::Warning("Using the shipped configuration: {}", error.what());
       platform::CrashReporter::RecordException(error.what());
-      return Parse(ShippedText());
+      return LegacyConfigurationData::Parse(ShippedText());
     }
   }
 };

@@ -1,0 +1,9 @@
+#include "game/meta/cinematics/CustomAnimationClip.h"
+
+#include "engine/reflect/Describe.h"
+
+namespace quillmoor {
+
+ENGINE_DESCRIBE(CustomAnimationClip) { ENGINE_FIELDS(guid); }
+
+}  // namespace quillmoor

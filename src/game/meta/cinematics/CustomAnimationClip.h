@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/timeline/AnimationTrack.h"
+#include "game/Game.h"
+
+namespace quillmoor {
+
+/// An animation clip of a timeline with an identity of its own.
+class CustomAnimationClip : public AnimationPlayableAsset {
+  ENGINE_TYPE(CustomAnimationClip, AnimationPlayableAsset)
+
+ public:
+  std::string guid;
+};
+
+}  // namespace quillmoor

@@ -1,0 +1,9 @@
+#include "game/meta/cinematics/DynamicTimelineBinding.h"
+
+#include "engine/reflect/Describe.h"
+
+namespace quillmoor {
+
+ENGINE_DESCRIBE(DynamicTimelineBinding) {}
+
+}  // namespace quillmoor

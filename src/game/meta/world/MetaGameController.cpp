@@ -1,0 +1,9 @@
+#include "game/meta/world/MetaGameController.h"
+
+#include "engine/reflect/Describe.h"
+
+namespace quillmoor {
+
+ENGINE_DESCRIBE(MetaGameController) {}
+
+}  // namespace quillmoor

@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
+#include <thread>
+
+#include "engine/system/Random.h"
+#include "game/save/SaveTest.h"
+#include "game/save/areas/player/User.h"
+#include "game/save/areas/player/Wallet.h"
+#include "game/save/container/AccountDeletion.h"
+#include "game/save/file/Encrypter.h"
+#include "game/save/file/ExternalDataController.h"
+#include "platform/crypto/Encoding.h"
+#include "platform/device/Device.h"
+#include "platform/diagnostics/CrashReporter.h"
+#include "platform/storage/Preferences.h"
+#include "support/Soak.h"
+
+namespace quillmoor {
+
+namespace {
+
+namespace files = platform::files;
+using platform::CrashReporter;
+
+class SaveFile : public SaveTest {
+ protected:
+  static void SaveCoins(int coins) {
+    const auto card = Load();
+    card->wallet->SetCurrency("COINS", coins);
+    card->SaveGame(false);
+  }
+};
+
+TEST_F(SaveFile, ReadsAFileOfAnotherImplementation) {
+  const Json vector = Json::Parse(files::Read("tests/game/save/encrypted-save.json"));
+  const std::string bytes = platform::FromHex(vector["fileHex"].AsString()).value();
+  EXPECT_EQ(Encrypter::DecryptStream(bytes, vector["passPhrase"].AsString()),
+            vector["plainText"].AsString());
+
+  const std::string own = Encrypter::EncryptStream(vector["plainText"].AsString(), "other");
+  EXPECT_EQ(own.size(), bytes.size());
+  EXPECT_EQ(own.substr(0, 24), bytes.substr(0, 24));
+  EXPECT_EQ(own.back(), bytes.back());
+  for (std::size_t length = 0; length < bytes.size(); ++length) {
+    EXPECT_FALSE(Encrypter::IsEncryptedStream(bytes.substr(0, length))) << length;
+  }
+}
+
+TEST_F(SaveFile, StampsTheRecordAndEncryptsItAnewEachTime) {
+  platform::Device::Profile().appVersion = "1.12.4.2277-rc";
+  WallClock::SetZone("UTC");
+  WallClock::Set(DateTime(2027, 3, 4, 15, 6, 7, DateTimeKind::Utc));
+  const auto card = Load();
+  card->SaveGame(false);
+  const std::string first = files::Read(MainFile());
+  const auto reloaded = SaveAndReload(card);
+
+  EXPECT_NE(files::Read(MainFile()), first);
+  EXPECT_EQ(files::Read(MainFile()), files::Read(BackupFile()));
+  EXPECT_EQ(reloaded->GetClientVersionSaved(), "1.12.4.2277");
+  EXPECT_EQ(reloaded->GetClientVersionSavedWithoutRevision(), "1.12.4");
+  EXPECT_EQ(reloaded->GetTimeWhenLastSaved(), "3/4/2027 3:06:07 PM");
+  EXPECT_EQ(reloaded->GetDeviceUIDSavedFrom(), platform::Device::Profile().deviceId);
+}
+
+TEST_F(SaveFile, FallsBackToTheBackupWhateverBefellTheMainFile) {
+  SaveCoins(120);
+  const std::string sound = files::Read(MainFile());
+  std::string garbled = sound;
+  garbled[sound.size() / 2] = garbled[sound.size() / 2] == 'A' ? 'B' : 'A';
+  for (const std::string& damaged : {std::string(), sound.substr(0, 200), garbled,
+                                     std::string("[1]"), std::string("{\"wallet\"")}) {
+    files::Write(MainFile(), damaged);
+    EXPECT_EQ(Load()->GetNumberOfCoinsInInventory(), 120);
+  }
+  files::Delete(MainFile());
+  EXPECT_EQ(Load()->GetNumberOfCoinsInInventory(), 120);
+}
+
+TEST_F(SaveFile, SetsUnreadableFilesAsideBeforeStartingOver) {
+  SaveCoins(120);
+  Settings::Set("save.passPhrase", "mistyped");
+  const auto card = Load();
+  EXPECT_TRUE(card->isFirst);
+  EXPECT_EQ(CrashReporter::Current().exceptions.size(), 2u);
+  card->SaveGame(false);
+
+  Settings::Unset("save.passPhrase");
+  files::Move(MainFile() + ".unreadable", MainFile());
+  EXPECT_EQ(Load()->GetNumberOfCoinsInInventory(), 120);
+}
+
+TEST_F(SaveFile, EncryptsAPlainSaveAtTheNextWrite) {
+  files::Write(MainFile(),
+               "\xEF\xBB\xBF"
+               R"({"wallet": {"COINS": 7}, "metaGame": null})");
+  EXPECT_EQ(SaveAndReload(Load())->GetNumberOfCoinsInInventory(), 7);
+  EXPECT_TRUE(Encrypter::IsEncryptedStream(files::Read(MainFile())));
+}
+
+TEST_F(SaveFile, AFullDiskIsReportedAndKeepsTheOldSave) {
+  SaveCoins(120);
+  const auto card = Load();
+  card->wallet->SetCurrency("COINS", 999);
+  bool askedForCloud = false;
+  card->OnSendMemoryCardToCloud.AddOwnerless([&] { askedForCloud = true; });
+
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit nearlyFull{1000, usual.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &nearlyFull);
+  card->SaveGame(true);
+  setrlimit(RLIMIT_FSIZE, &usual);
+
+  EXPECT_TRUE(askedForCloud);
+  EXPECT_THAT(CrashReporter::Current().breadcrumbs,
+              testing::Contains("[SaveDataInPath] Error saving SaveGame.json"));
+  EXPECT_THAT(files::Read(CrashReporter::ReportPath()), testing::HasSubstr("SaveGame.json"));
+  EXPECT_EQ(Load()->GetNumberOfCoinsInInventory(), 120);
+}
+
+/// Saves one more coin after another, telling the pipe of each count before it writes it.
+[[noreturn]] void SaveForever(MemoryCard& card, int pipeEnd) {
+  for (int coins = card.GetNumberOfCoinsInInventory() + 1;; ++coins) {
+    if (write(pipeEnd, &coins, sizeof coins) < 0) _exit(1);
+    card.wallet->SetCurrency("COINS", coins);
+    card.SaveGame(false);
+  }
+}
+
+TEST_F(SaveFile, SoakBeingKilledWhileSavingLosesAtMostThatSave) {
+  SaveCoins(0);
+  RandomStream random(11);
+  for (int round = 0; round < SoakSize(40, 1000) && !HasFailure(); ++round) {
+    const auto card = Load();
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) SaveForever(*card, ends[1]);
+    close(ends[1]);
+
+    int attempted = 0;
+    EXPECT_GT(read(ends[0], &attempted, sizeof attempted), 0);
+    std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 40'000)));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    while (read(ends[0], &attempted, sizeof attempted) > 0) continue;
+    close(ends[0]);
+
+    EXPECT_THAT(Load()->GetNumberOfCoinsInInventory(), testing::AnyOf(attempted, attempted - 1));
+    EXPECT_THAT(CrashReporter::Current().exceptions, testing::IsEmpty());
+  }
+  EXPECT_GT(Load()->GetNumberOfCoinsInInventory(), 0);
+}
+
+TEST_F(SaveFile, ACloudCopyReplacesTheRecordWhileOldAreasStayUsable) {
+  const auto card = Load();
+  const auto oldWallet = card->wallet;
+  oldWallet->SetCurrency("COINS", 5);
+  EXPECT_FALSE(card->Reset("null"));
+  EXPECT_THROW(card->Reset("not JSON"), JsonError);
+  EXPECT_EQ(card->GetNumberOfCoinsInInventory(), 5);
+
+  EXPECT_TRUE(card->Reset(R"({"wallet": {"COINS": 80}, "metaGame": null})"));
+  EXPECT_EQ(oldWallet->GetCurrency("COINS"), 5);
+  EXPECT_EQ(Load()->GetNumberOfCoinsInInventory(), 80);
+}
+
+TEST_F(SaveFile, DeletedDataStaysGone) {
+  const auto card = Load();
+  Service::Set<MemoryCard>(card);
+  card->user->AddBoot();
+  card->SaveGame(false);
+  platform::Preferences::SetInt("seen", 1);
+
+  Make<AccountDeletion>()->ResetData();
+  card->SaveGame(true);
+
+  EXPECT_FALSE(files::FolderExists(QuillmoorConstants::JSON_PERSISTENT_FULL_PATH()));
+  EXPECT_THAT(platform::Preferences::Keys(), testing::IsEmpty());
+  EXPECT_TRUE(Load()->isFirst);
+}
+
+}  // namespace
+
+}  // namespace quillmoor
