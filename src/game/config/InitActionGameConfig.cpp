@@ -1,4 +1,5 @@
 #include "engine/reflect/Describe.h"
+#include "game/config/overrides/GameConfigService.h"
 #include "game/startup/init/InitAction.h"
 
 namespace quillmoor {
@@ -18,7 +19,7 @@ ENGINE_DESCRIBE(InitActionGameConfig) {
 }
 
 Routine InitActionGameConfig::Perform() {
-  NotBuiltYet("config");
+  Service::Set<GameConfigService>(MakeShared<GameConfigService>());
   OnComplete();
   co_return;
 }

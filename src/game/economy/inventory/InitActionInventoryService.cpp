@@ -1,4 +1,6 @@
 #include "engine/reflect/Describe.h"
+#include "game/economy/inventory/InventoryService.h"
+#include "game/save/container/MemoryCard.h"
 #include "game/startup/init/InitAction.h"
 
 namespace quillmoor {
@@ -20,7 +22,8 @@ ENGINE_DESCRIBE(InitActionInventoryService) {
 }
 
 Routine InitActionInventoryService::Perform() {
-  NotBuiltYet("economy");
+  Service::Set<InventoryService>(
+      MakeShared<InventoryService>(Service::Get<MemoryCard>(), Service::Get<SocialService>()));
   OnComplete();
   co_return;
 }

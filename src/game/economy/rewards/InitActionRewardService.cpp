@@ -1,4 +1,6 @@
 #include "engine/reflect/Describe.h"
+#include "game/economy/rewards/RewardService.h"
+#include "game/save/container/MemoryCard.h"
 #include "game/startup/init/InitAction.h"
 
 namespace quillmoor {
@@ -18,7 +20,7 @@ ENGINE_DESCRIBE(InitActionRewardService) {
 }
 
 Routine InitActionRewardService::Perform() {
-  NotBuiltYet("economy");
+  Service::Set<RewardService>(MakeShared<RewardService>(Service::Get<MemoryCard>()));
   OnComplete();
   co_return;
 }

@@ -1,5 +1,6 @@
 #include "game/save/container/InitialDataLoader.h"
 
+#include "game/economy/items/ItemController.h"
 #include "game/match3/config/legacy/LegacyConfiguration.h"
 #include "game/save/areas/player/Items.h"
 #include "game/save/areas/progress/PlanetProgression.h"
@@ -9,18 +10,6 @@
 #include "game/startup/boot/Service.h"
 
 namespace quillmoor {
-
-namespace {
-
-/// All robot power-ups share one count in the save.
-std::string SaveGameName(const legacy::Items& items, const std::string& name) {
-  const auto found = std::ranges::find(items.powerUps, name, &BasicItemDataJson::name);
-  const bool isShared =
-      found != items.powerUps.end() && found->itemType == BasicItemType::GIZMETPOWERUP;
-  return isShared ? items.gizmetsPowerUpNameForSaveGame : name;
-}
-
-}  // namespace
 
 void InitialDataLoader::ReadInitialData(MemoryCard& memoryCard) {
   AddInitialPowerUps(memoryCard);
@@ -33,7 +22,7 @@ void InitialDataLoader::AddInitialPowerUps(MemoryCard& memoryCard) {
   if (!configuration) return;
   save::PowerUps& powerUps = *memoryCard.items->powerUps;
   for (const InitialPowerUp& initial : configuration->initial.powerUps) {
-    const std::string name = SaveGameName(configuration->items, initial.name);
+    const std::string name = ItemController::GetPowerUpSaveGameName(initial.name);
     if (powerUps.AddPowerUp(name)) powerUps.IncrementPowerUp(name, initial.initialAmmount);
   }
 }

@@ -4,11 +4,32 @@
 
 namespace quillmoor {
 
+class RewardData;
 class ZuraTutorialStepData;
 
 /// The game's analytics: one operation for each game event.
 class ZuraService : public Object {
  public:
+  // The economy.
+  void SendUseBoostEvent(const std::string& resourceId) { NotBuiltYet("services"); }
+  void SendInitialResourceBonusEvent(Shared<RewardData> reward) { NotBuiltYet("services"); }
+  void SendCoinPurchaseEvent(const std::string& itemResourceId, int resourceAmount,
+                             int itemFinalBalance, int coinAmount, const std::string& subCategory,
+                             const std::string& description) {
+    NotBuiltYet("services");
+  }
+  void SendEventCurrencyEarnedEvent(Shared<RewardData> reward) { NotBuiltYet("services"); }
+  void SendEventUpdateProgressEvent(const std::string& eventId, float progress,
+                                    const std::string& subCategory) {
+    NotBuiltYet("services");
+  }
+  void SendEventSweepstakesTicketEarnedEvent(Shared<RewardData> progressReward,
+                                             Shared<RewardData> ticketReward,
+                                             const std::string& currencyToUse, int debitAmount,
+                                             int totalTicketsEarned) {
+    NotBuiltYet("services");
+  }
+
   void SendMainMenuLoadingCompleteEvent() { NotBuiltYet("services"); }
   void SendAppInitEndEvent() { NotBuiltYet("services"); }
   void AppInitialized() { NotBuiltYet("services"); }

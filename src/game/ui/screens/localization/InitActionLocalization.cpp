@@ -1,5 +1,9 @@
+#include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
 #include "game/startup/init/InitAction.h"
+#include "game/ui/screens/localization/LanguageService.h"
+#include "game/ui/screens/localization/LocalizationDataSources.h"
+#include "game/ui/screens/localization/LocalizationService.h"
 
 namespace quillmoor {
 
@@ -14,9 +18,16 @@ class InitActionLocalization : public InitAction {
 ENGINE_DESCRIBE(InitActionLocalization) {}
 
 Routine InitActionLocalization::Perform() {
-  NotBuiltYet("screens");
+  constexpr char DataSourcePath[] =
+      "Assets/Data/Quillmoor/Localization/Localization Data Source.asset";
+  if (const auto source =
+          co_await Assets::Load<ScriptableObjectLocalizationDataSource>(DataSourcePath)) {
+    source->Init();
+    const auto languages = MakeShared<LanguageService>(source->GetSupportedLanguages());
+    Service::Set<LanguageService>(languages);
+    Service::Set<LocalizationService>(MakeShared<LocalizationService>(languages, source));
+  }
   OnComplete();
-  co_return;
 }
 
 }  // namespace quillmoor

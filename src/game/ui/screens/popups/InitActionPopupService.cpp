@@ -1,5 +1,7 @@
+#include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
 #include "game/startup/init/InitAction.h"
+#include "game/ui/screens/popups/PopupService.h"
 
 namespace quillmoor {
 
@@ -18,9 +20,12 @@ ENGINE_DESCRIBE(InitActionPopupService) {
 }
 
 Routine InitActionPopupService::Perform() {
-  NotBuiltYet("screens");
+  constexpr char kConfigPath[] =
+      "Assets/Data/Quillmoor/PopupService/PopupServiceConfigs/PopupServiceConfigDefault.asset";
+  if (const auto config = co_await Assets::Load<PopupServiceConfig>(kConfigPath)) {
+    Service::Set<PopupService>(MakeShared<PopupService>(config));
+  }
   OnComplete();
-  co_return;
 }
 
 }  // namespace quillmoor

@@ -1,5 +1,7 @@
+#include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
 #include "game/startup/init/InitAction.h"
+#include "game/ui/screens/localization/fonts/FontService.h"
 
 namespace quillmoor {
 
@@ -14,7 +16,8 @@ class InitActionFonts : public InitAction {
 ENGINE_DESCRIBE(InitActionFonts) {}
 
 Routine InitActionFonts::Perform() {
-  NotBuiltYet("screens");
+  constexpr char ConfigPath[] = "Font Config";
+  Service::Set<FontService>(MakeShared<FontService>(Assets::Get<FontConfig>(ConfigPath)));
   OnComplete();
   co_return;
 }

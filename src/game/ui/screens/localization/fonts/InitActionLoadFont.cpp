@@ -1,5 +1,7 @@
 #include "engine/reflect/Describe.h"
 #include "game/startup/init/InitAction.h"
+#include "game/ui/screens/localization/LanguageService.h"
+#include "game/ui/screens/localization/fonts/FontService.h"
 
 namespace quillmoor {
 
@@ -16,9 +18,10 @@ class InitActionLoadFont : public InitAction {
 ENGINE_DESCRIBE(InitActionLoadFont) {}
 
 Routine InitActionLoadFont::Perform() {
-  NotBuiltYet("screens");
+  if (const auto languages = Service::Get<LanguageService>()) {
+    co_await Service::Get<FontService>()->LoadFont(languages->GetCurrentLanguage());
+  }
   OnComplete();
-  co_return;
 }
 
 }  // namespace quillmoor

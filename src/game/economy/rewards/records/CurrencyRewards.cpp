@@ -1,0 +1,25 @@
+#include "game/economy/rewards/records/CurrencyRewards.h"
+
+#include "engine/reflect/Describe.h"
+#include "game/startup/boot/Service.h"
+#include "game/store/piggybank/PiggyBankService.h"
+
+namespace quillmoor {
+
+ENGINE_DESCRIBE(QuantityRewardData) { ENGINE_FIELDS(quantity); }
+ENGINE_DESCRIBE(CoinRewardData) {}
+ENGINE_DESCRIBE(PiggyBankCoinRewardData) {}
+ENGINE_DESCRIBE(StarRewardData) {}
+ENGINE_DESCRIBE(LifeRewardData) {}
+ENGINE_DESCRIBE(CoinDebitTransactionData) {}
+
+void QuantityRewardData::ApplyParameters(const Parameters& parameters) {
+  if (HasCustomQuantity()) ReadQuantity(parameters, quantity);
+}
+
+int PiggyBankCoinRewardData::GetRewardCount() const {
+  const auto piggyBank = Service::Get<PiggyBankService>();
+  return piggyBank ? piggyBank->GetPurchasedCoins() : 0;
+}
+
+}  // namespace quillmoor

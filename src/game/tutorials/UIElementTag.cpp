@@ -1,0 +1,9 @@
+#include "game/tutorials/UIElementTag.h"
+
+#include "engine/reflect/Describe.h"
+
+namespace quillmoor {
+
+ENGINE_DESCRIBE(UIElementTag) {}
+
+}  // namespace quillmoor
