@@ -17,6 +17,8 @@ class PerformanceController : public Component {
   static inline bool storefrontCanvasesOptimized = true;
   static inline bool localizationOptimized = true;
   static inline bool diagonalFallOptimized = true;
+  /// Seconds in which gravity looks once at every resting tile.
+  static inline float gravityUpdateRate = 0.1f;
 };
 
 }  // namespace quillmoor

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <map>
+#include <set>
+
 #include "game/Game.h"
 #include "game/match3/board/BoardCoord.h"
 

@@ -3,11 +3,8 @@
 #include "engine/system/Guid.h"
 #include "game/Game.h"
 #include "game/match3/config/DifficultyCategory.h"
+#include "game/match3/levels/queries/GoalSummaries.h"
 #include "game/startup/boot/Singleton.h"
-
-namespace engine {
-class Sprite;
-}  // namespace engine
 
 namespace quillmoor {
 
@@ -17,13 +14,6 @@ class InGameBoostConfig;
 class LevelCharacterInfo;
 class LevelInfo;
 class LevelNodeInfo;
-
-/// One goal of a board, as the screens before a level show it.
-struct LevelGoal {
-  std::string title;
-  std::vector<std::pair<Shared<Sprite>, int>> items;  ///< Pictures and their quantities.
-  std::string id;                                     ///< "single" or "multi".
-};
 
 /// Tells a level what to play, and the screens around it how it went. It outlives scenes and is
 /// never saved.
@@ -50,7 +40,7 @@ class BlackBoard : public PersistentSingleton<BlackBoard> {
   Shared<LevelNodeInfo> levelNodeInfo;
   Shared<IMatch3GameMode> gameMode;
   Shared<LevelCharacterInfo> selectedLevelCharacterInfo;
-  std::vector<std::vector<LevelGoal>> goals;  ///< For each board of `levelInfo`.
+  std::vector<std::vector<GoalWinConditionData>> goals;  ///< For each board of `levelInfo`.
   Boosts inGameBoostConfigs;
   Boosts selectedBoosts;
   Boosts unlimitedBoosts;

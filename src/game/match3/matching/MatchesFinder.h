@@ -29,7 +29,6 @@ class MatchesFinder : public Object {
   void CloseRun(TileList& run, bool vertical);
   void RemoveTilesToIgnoreFromMatch(TileList& tiles) const;
   void Collect(const TileList& tiles);
-  void RemoveRedundantMatches();
   void MergeSeparatedMatches();
 
   bool _resolveInitializationMatches = false;

@@ -4,10 +4,7 @@
 #include <vector>
 
 #include "engine/time/DateTime.h"
-
-namespace engine {
-class Json;
-}
+#include "game/Game.h"
 
 /// The records of "Configuration.json". Members are spelled as the file spells its keys.
 namespace quillmoor {
@@ -18,55 +15,75 @@ enum class CurrencyEnum { SoftCoins, HardCoins };
 
 /// Grants easy games to a player who comes back after a long absence.
 struct DynamicDifficultyConfigurationByTimeSpan {
+  ENGINE_STRUCT(DynamicDifficultyConfigurationByTimeSpan)
+
   int priority = 0;
   float minSeverity = 0, maxSeverity = 0;
   std::string minTimeSpanThreshold, maxTimeSpanThreshold;  ///< "days.hours:minutes:seconds"
   int affectedGames = 0;
 
-  bool IsInRange(engine::DateTime lastTimePlayed) const;
+  bool IsInRange(DateTime lastTimePlayed) const;
 };
 
 struct DynamicDifficultyConfiguration {
+  ENGINE_STRUCT(DynamicDifficultyConfiguration)
+
   int priority = 0;
   float minSeverity = 0, maxSeverity = 0;
   int minRetriesThreshold = 0, maxRetriesThreshold = 0;
 };
 
 struct AtlasImageSettings {
+  ENGINE_STRUCT(AtlasImageSettings)
+
   std::string name, spriteName;
 };
 
 struct ItemsQuantityToImageSettings {
+  ENGINE_STRUCT(ItemsQuantityToImageSettings)
+
   std::string name;
   int quantity = 0;
   std::string key;
 };
 
 struct RateSettings {
+  ENGINE_STRUCT(RateSettings)
+
   int minLevel = 0, minDaysToShow = 0, minVersion = 0, levelsWinThreshold = 0;
   std::string iosAppId, androidAppId, amazonAppId;
 };
 
 struct TipsSettings {
+  ENGINE_STRUCT(TipsSettings)
+
   std::vector<std::string> scenesToIgnoreReset;
 };
 
 struct ComingSoonSettings {
+  ENGINE_STRUCT(ComingSoonSettings)
+
   std::string chapterName;
   int levelNumber = 0;
   bool endgame = false;
 };
 
 struct ShareGizmetsSettings {
+  ENGINE_STRUCT(ShareGizmetsSettings)
+
   std::vector<std::string> chapterNamesToShow;
 };
 
 struct TimeCostGateJson {
+  ENGINE_STRUCT(TimeCostGateJson)
+
   int time = 0;  ///< Minutes.
   int cost = 0;  ///< Hard coins.
 };
 
 struct SettingsDataJson {
+  ENGINE_STRUCT(SettingsDataJson)
+
   int bundlesSize = 0;
   bool enableTimeCheating = false;
   int MaxLives = 0, RegenerationTimeInSeconds = 0, CostOfLifeRefill = 0;
@@ -96,22 +113,30 @@ struct SettingsDataJson {
 };
 
 struct InitialPowerUp {
+  ENGINE_STRUCT(InitialPowerUp)
+
   std::string name;
   int initialAmmount = 0;
 };
 
 struct InitialDataJson {
+  ENGINE_STRUCT(InitialDataJson)
+
   int softCoins = 0, hardCoins = 0;
   std::vector<InitialPowerUp> powerUps;
 };
 
 struct ItemReward {
+  ENGINE_STRUCT(ItemReward)
+
   std::string name;
   int valueInHardCoins = 0;
   FamilyRewards family = FamilyRewards::Currency;
 };
 
 struct BasicItemDataJson {
+  ENGINE_STRUCT(BasicItemDataJson)
+
   std::string name;
   BasicItemType itemType = BasicItemType::NONE;
   CurrencyEnum key = CurrencyEnum::SoftCoins;
@@ -120,16 +145,22 @@ struct BasicItemDataJson {
 };
 
 struct BoxReward {
+  ENGINE_STRUCT(BoxReward)
+
   std::string itemRewards;
   FamilyRewards family = FamilyRewards::Currency;
   int quantity = 0, percent = 0;
 };
 
 struct BoxVariant {
+  ENGINE_STRUCT(BoxVariant)
+
   std::vector<BoxReward> BoxPossibleRewards;
 };
 
 struct BoxesJson {
+  ENGINE_STRUCT(BoxesJson)
+
   std::string name, prefabName, assetBundle;
   FamilyRewards family = FamilyRewards::Chest;
   int ammount = 0;
@@ -137,6 +168,8 @@ struct BoxesJson {
 };
 
 struct ItemsDataJson {
+  ENGINE_STRUCT(ItemsDataJson)
+
   std::vector<ItemReward> itemRewards;
   std::vector<BasicItemDataJson> powerUps;
   std::string gizmetsPowerUpNameForSaveGame = "Gizmet";
@@ -144,27 +177,37 @@ struct ItemsDataJson {
 };
 
 struct FTUEConfig {
+  ENGINE_STRUCT(FTUEConfig)
+
   std::string ftueVersion = "1";
   std::vector<std::string> ftueSteps;
 };
 
 struct AnalyticsDataJson {
+  ENGINE_STRUCT(AnalyticsDataJson)
+
   FTUEConfig ftueConfig;
 };
 
 struct CharacterInfo {
+  ENGINE_STRUCT(CharacterInfo)
+
   std::string name, actionType;
   bool isInmortal = false, needSelectTarget = false, needMoveAroundCharacters = false;
   bool needExpandBoard = false, needThrowGraphicAtCharacter = false;
 };
 
 struct CharactersInMapLevel {
+  ENGINE_STRUCT(CharactersInMapLevel)
+
   int totalXP = 0;
   std::vector<int> missions;
   std::vector<std::string> rewards;
 };
 
 struct CharactersInMap {
+  ENGINE_STRUCT(CharactersInMap)
+
   std::string name;
   FamilyRewards family = FamilyRewards::Character;
   std::string description, planet, icon;
@@ -172,20 +215,28 @@ struct CharactersInMap {
 };
 
 struct CharactersJson {
+  ENGINE_STRUCT(CharactersJson)
+
   std::vector<CharacterInfo> charactersInLevels;
   std::vector<CharactersInMap> charactersInMap;
 };
 
 struct SceneTutorials {
+  ENGINE_STRUCT(SceneTutorials)
+
   std::string scene;
   std::vector<std::string> tutorialItems;
 };
 
 struct TutorialsDataJson {
+  ENGINE_STRUCT(TutorialsDataJson)
+
   std::vector<SceneTutorials> scenesTutorials;
 };
 
 struct LegacyConfigurationData {
+  ENGINE_STRUCT(LegacyConfigurationData)
+
   int version = 0;
   SettingsDataJson settings;
   InitialDataJson initialData;

@@ -68,14 +68,13 @@ class TileGravityController : public Component {
   void SetupActiveGravityState();
   void StopMovement();
 
-  bool IsWayDownOpen(Ref<Match3BoardPiece> current, Flight flight) const;
-  bool TakeWayDown(Ref<Match3BoardPiece> current, Flight flight);
-  bool IsDiagonalOpen(Ref<Match3BoardPiece> diagonal, Flight flight) const;
+  bool IsWayDownOpen(Ref<Match3BoardPiece> current) const;
+  bool TakeWayDown(Ref<Match3BoardPiece> current);
+  bool IsDiagonalOpen(Ref<Match3BoardPiece> diagonal) const;
   bool CanTileFallDiagonally(Ref<Match3BoardPiece> diagonal) const;
   bool TakeDiagonal(Ref<Match3BoardPiece> diagonal, Flight flight);
   bool TakeNextStep(Ref<Match3BoardPiece> current, Flight flight);
-  void HeadFor(Ref<Match3BoardPiece> piece, Flight flight);
-  void Reserve(Ref<Match3BoardPiece> piece);
+  void HeadFor(Ref<Match3BoardPiece> piece);
   void ReleaseReservation();
 
   void DirectionCalculator();
@@ -84,6 +83,7 @@ class TileGravityController : public Component {
   void SquashAndStretchUpdater();
   void PostUpdate();
   bool HasTileReachedFallDestination() const;
+  void GiveUpStep();
   bool Land();
   Routine UnmaskSpawnedTile();
 
@@ -93,7 +93,6 @@ class TileGravityController : public Component {
   Vec3 _moveDirection{};
   Ref<Match3BoardPiece> _curPiece;  ///< Where the tile stands, or has just left.
   Ref<Match3BoardPiece> _destinationPiece;
-  Ref<Match3BoardPiece> _nextDestinationPiece;
   Ref<Match3BoardPiece> _lastReservedPiece;
   PieceList _previousDestinationPieces;  ///< Of the current slide, so that it never doubles back.
   Ref<WallPiecesManager> _walls;

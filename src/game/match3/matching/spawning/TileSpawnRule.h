@@ -47,6 +47,9 @@ class TileSpawnRule : public Object {
   ENGINE_TYPE(TileSpawnRule, Object)
 
  public:
+  /// Set by a live event that may put a collectible in the place of a plain tile during play.
+  static inline Delegate<Ref<AbstractTile>&> collectibleSupplier;
+
   TileSpawnRule() = default;
   explicit TileSpawnRule(RuleEntryList entries) : ruleEntries(std::move(entries)) {}
 

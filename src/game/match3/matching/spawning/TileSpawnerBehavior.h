@@ -74,7 +74,6 @@ class TileSpawnerBehavior : public BoardPieceBehavior {
   int _localNormalTilesCountBeforeSpawn = 0;
   bool _isFirstSpecialSpawnInThisTurn = true;
   bool _isSpawnerInit = false;
-  bool _isWaitingToSpawn = false;
   bool _isShuffling = false;
 };
 

@@ -63,6 +63,7 @@ class AspectRatioCamera : public Component {
 
  protected:
   void Awake() override;
+  void LateUpdate() override;
   /// Starts a layout that covers the camera's view and has no strips yet.
   void ResetFrame();
 
@@ -72,6 +73,8 @@ class AspectRatioCamera : public Component {
 
  private:
   Routine InitAtEndOfFrame();
+
+  float _layoutAspect = 0;
 };
 
 }  // namespace quillmoor

@@ -1,0 +1,158 @@
+#include "game/match3/matching/MatchesFinder.h"
+
+#include "game/match3/board/GameBoard.h"
+#include "game/match3/board/pieces/Match3BoardPiece.h"
+#include "game/match3/flow/Match3Manager.h"
+#include "game/match3/matching/gravity/TileGravityController.h"
+#include "game/match3/tiles/AbstractTile.h"
+
+namespace quillmoor {
+namespace {
+
+constexpr int kShortestRun = 3;
+
+bool SharesATile(const Match& first, const Match& second) {
+  return std::ranges::any_of(second, [&](auto tile) { return first.IsTilePartOfMatch(tile); });
+}
+
+void AddMissingTiles(Match& match, const TileList& tiles) {
+  for (const auto& tile : tiles) {
+    if (!match.IsTilePartOfMatch(tile)) match.AddTileToMatch(tile);
+  }
+}
+
+}  // namespace
+
+bool MatchesFinder::FindMatches(bool resolveInitializationMatches) {
+  _resolveInitializationMatches = resolveInitializationMatches;
+  lastFoundMatches->ResetMatch();
+  for (const auto& match : std::exchange(lastFoundAllMatchesCollection, {})) {
+    for (const auto& tile : *match) {
+      if (tile) tile->ResetTileToCachedSettings();
+    }
+  }
+
+  const auto board = Match3Manager::Instance()->gameBoard();
+  if (!board) return false;
+  for (const auto& tile : board->GetAllTilesInBoard()) tile->ResetMatchCountDirections();
+
+  // Squares go first, so that a run through one overwrites its marks and not the other way round.
+  for (int row = 0; row + 1 < board->numRows; ++row) {
+    for (int col = 0; col + 1 < board->numColumns; ++col) FindSquare(*board, {row, col});
+  }
+  for (int col = 0; col < board->numColumns; ++col) FindRuns(*board, {0, col}, {1, 0});
+  for (int row = 0; row < board->numRows; ++row) FindRuns(*board, {row, 0}, {0, 1});
+  MergeSeparatedMatches();
+  if (!lastFoundMatches->ValidMatch()) return false;
+
+  OnBoardMatchesFound(this);
+  for (const auto& match : lastFoundAllMatchesCollection) {
+    const auto copy = MakeShared<Match>(match->GetMatch());
+    for (const auto& tile : *copy) tile->AddMatch(copy);
+  }
+  return true;
+}
+
+void MatchesFinder::FindSquare(const GameBoard& board, BoardCoord topLeft) {
+  const auto first = board.FindTile(topLeft);
+  if (!first || !first->canHaveColor) return;
+
+  constexpr BoardCoord kCorners[] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+  for (const BoardCoord corner : kCorners) {
+    const auto tile = board.FindTile(topLeft + corner);
+    if (!first->IsMatchWith(tile) || !tile->canBeSquareMatched) return;
+  }
+
+  TileList square;
+  for (const BoardCoord corner : kCorners) square.push_back(board.FindTile(topLeft + corner));
+  RemoveTilesToIgnoreFromMatch(square);
+  for (std::size_t i = 0; i < square.size(); ++i) {
+    MatchCount& count = square[i]->matchCount;
+    (kCorners[i].col == 0 ? count.right : count.left) = 1;
+    (kCorners[i].row == 0 ? count.bottom : count.top) = 1;
+  }
+  Collect(square);
+}
+
+void MatchesFinder::FindRuns(const GameBoard& board, BoardCoord start, BoardCoord step) {
+  const bool vertical = step.row != 0;
+  TileList run;
+  for (BoardCoord at = start; board.IsValidPos(at); at.OffsetBy(step)) {
+    const auto piece = board.Item(at);
+    if (!piece) continue;
+    const auto tile = piece->Tile();
+    if (!run.empty() && !run.front()->IsMatchWith(tile)) CloseRun(run, vertical);
+    if (tile && tile->CanBeMatched()) run.push_back(tile);
+  }
+  CloseRun(run, vertical);
+}
+
+void MatchesFinder::CloseRun(TileList& run, bool vertical) {
+  if (std::ssize(run) >= kShortestRun) {
+    RemoveTilesToIgnoreFromMatch(run);
+    const int length = static_cast<int>(run.size());
+    for (int i = 0; i < length; ++i) {
+      MatchCount& count = run[i]->matchCount;
+      (vertical ? count.top : count.left) = i;
+      (vertical ? count.bottom : count.right) = length - 1 - i;
+    }
+    Collect(run);
+  }
+  run.clear();
+}
+
+void MatchesFinder::RemoveTilesToIgnoreFromMatch(TileList& tiles) const {
+  std::erase_if(
+      tiles, [this](auto tile) { return std::ranges::count(tilesToIgnoreDuringMatch, tile) > 0; });
+}
+
+void MatchesFinder::Collect(const TileList& tiles) {
+  if (tiles.empty()) return;
+  for (const auto& tile : tiles) {
+    if (!_resolveInitializationMatches) LockTile(tile);
+  }
+  AddMissingTiles(*lastFoundMatches, tiles);
+  lastFoundAllMatchesCollection.push_back(MakeShared<Match>(tiles));
+}
+
+void MatchesFinder::MergeSeparatedMatches() {
+  auto& matches = lastFoundAllMatchesCollection;
+  for (std::size_t first = 0; first < matches.size(); ++first) {
+    Match& merged = *matches[first];
+    for (std::size_t other = first + 1; other < matches.size(); ++other) {
+      if (!SharesATile(merged, *matches[other])) continue;
+      AddMissingTiles(merged, matches[other]->GetMatch());
+      matches.erase(matches.begin() + other);
+      other = first;  // The new tiles may touch a match that was passed over.
+    }
+    if (_resolveInitializationMatches) continue;
+    const auto tiles = MakeShared<TileList>(merged.GetMatch());
+    for (const auto& tile : merged) tile->matchedWithTiles = tiles;
+  }
+}
+
+void MatchesFinder::EnsureWinConditionMatchesAreObserved(BoardCoord coord) {
+  for (const auto& match : lastFoundAllMatchesCollection) {
+    match->AddWinConditionBoardCoordsToMatch(coord);
+  }
+}
+
+void MatchesFinder::LockTile(Ref<AbstractTile> tile) {
+  if (!tile) return;
+  tile->SetIsMatched(true);
+  tile->SetCantBeTarget(true);
+  tile->canBeClearedByTriggerTiles = false;
+  if (tile->gravity) tile->gravity->SetAffectedByGravity(false);
+}
+
+void MatchesFinder::PrintMatchesOnDebug() const {
+  if (!lastFoundMatches->ValidMatch()) return;
+  Log::Error(" ||| ----- ----- Matches ----- ----- |||");
+  Log::Error("lastFoundMatches count: {}", lastFoundMatches->NumberOfTilesWithinMatch());
+  Log::Error("lastFoundAllMatchesCollection count: {}", lastFoundAllMatchesCollection.size());
+  for (const auto& match : lastFoundAllMatchesCollection) {
+    Log::Error("match count: {}", match->NumberOfTilesWithinMatch());
+  }
+}
+
+}  // namespace quillmoor

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/match3/tiles/SpecialTile.h"
+
+namespace quillmoor {
+
+/// An obstacle that loses a layer with every hit.
+class BlockerTile : public SpecialTile {
+  ENGINE_TYPE(BlockerTile, SpecialTile)
+
+ public:
+  static inline Event<Ref<BlockerTile>> OnWasBlockerHit;
+
+  int NumLayers = 1;
+  bool hasColateralHits = true;
+};
+
+}  // namespace quillmoor

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/match3/obstacles/blockers/BlockerTile.h"
+
+namespace quillmoor {
+
+/// A lantern that drives darkness back.
+class LanternTile : public BlockerTile {
+  ENGINE_TYPE(LanternTile, BlockerTile)
+
+ public:
+  void RemoveDarknessFromLanternTile() { NotBuiltYet("obstacles"); }
+};
+
+}  // namespace quillmoor

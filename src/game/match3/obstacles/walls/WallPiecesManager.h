@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/match3/board/BoardTypes.h"
+
+namespace quillmoor {
+
+enum class WallPieces { None = 0, Left = 1, Top = 2, Right = 4, Bottom = 8 };
+
+/// The walls between the cells of a board.
+class WallPiecesManager : public Object {
+  ENGINE_TYPE(WallPiecesManager, Object)
+
+ public:
+  void InitializeManager() { NotBuiltYet("obstacles"); }
+  void DeInitializeManager() { NotBuiltYet("obstacles"); }
+  bool GetIfBoardHasWallPieces() const {
+    NotBuiltYet("obstacles");
+    return false;
+  }
+  bool DoesWallPieceExist(int row, int col, WallPieces side) const {
+    NotBuiltYet("obstacles");
+    return false;
+  }
+  bool DoesWallPieceExist(BoardCoord position, int side) const {
+    NotBuiltYet("obstacles");
+    return false;
+  }
+  void DestroyWallPiece(int row, int col) { NotBuiltYet("obstacles"); }
+};
+
+}  // namespace quillmoor

@@ -1,0 +1,170 @@
+#include "game/match3/render/tiles/TileGraphicController.h"
+
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/match3/board/covers/FogBoardPieceBehavior.h"
+#include "game/match3/board/pieces/Match3BoardPiece.h"
+#include "game/match3/flow/Match3Manager.h"
+#include "game/match3/obstacles/blockers/BlockBreakAnimation.h"
+#include "game/match3/obstacles/blockers/BlockerTile.h"
+#include "game/match3/render/tiles/MultiColorRendererController.h"
+#include "game/match3/render/tiles/TileSpriteRenderer.h"
+#include "game/match3/render/tiles/ZRNormal_EffectsController.h"
+#include "game/startup/pools/PoolManager.h"
+
+namespace quillmoor {
+namespace {
+
+constexpr float kDestroyEffectSeconds = 5;
+
+void DestroyAndForget(Ref<SceneObject>& object) { Destroy(std::exchange(object, nullptr)); }
+
+}  // namespace
+
+ENGINE_DESCRIBE(TileGraphicController) {
+  ENGINE_FIELDS(tileRendererPrefab, tileIdleFXPrefab, tileHitByTriggerRendererPrefab,
+                tileDestroyRendererPrefab, rendererController, modelObject,
+                shouldRenderGraphicsWhenCovered, targetThumbnail);
+}
+
+void TileGraphicController::Awake() { tile = GetComponent<AbstractTile>(); }
+
+void TileGraphicController::UpdateGraphics(int tileColor) {
+  if (std::exchange(areGraphicsLoaded, true)) return;
+  if (tile->canHaveColor) tile->tileColor = tileColor;
+  if (rendererController) {
+    const TileLook look = rendererController->ChangeColor(tileColor);
+    if (look.tileRenderer) tileRendererPrefab = look.tileRenderer;
+    if (look.hitByTriggerRenderer) tileHitByTriggerRendererPrefab = look.hitByTriggerRenderer;
+    if (look.tileDestroyRenderer) tileDestroyRendererPrefab = look.tileDestroyRenderer;
+  }
+  SpawnTileRenderer();
+  FindTileParticlesAndScale();
+}
+
+void TileGraphicController::ForceUpdateGraphics(int tileColor) {
+  areGraphicsLoaded = false;
+  UpdateGraphics(tileColor);
+}
+
+Ref<SceneObject> TileGraphicController::SpawnUnderModel(Ref<SceneObject> prefab) {
+  if (!prefab) return nullptr;
+  const auto object =
+      Instantiate(prefab, tile->tileModelTransform ? tile->tileModelTransform : transform);
+  object->SetName(prefab->Name());
+  return object;
+}
+
+void TileGraphicController::SpawnTileRenderer() {
+  Destroy(std::exchange(tileRendererObject, SpawnUnderModel(tileRendererPrefab)));
+  Destroy(std::exchange(tileIdleFX, SpawnUnderModel(tileIdleFXPrefab)));
+  for (const auto& object : {tileRendererObject, tileIdleFX}) {
+    if (object) object->transform->SetLocalPosition(kZero);
+  }
+  SetThumbnail();
+}
+
+void TileGraphicController::SetThumbnail() {
+  const auto sprite =
+      tileRendererObject ? tileRendererObject->GetComponent<SpriteRenderer>() : nullptr;
+  if (sprite) targetThumbnail = sprite->sprite;
+}
+
+void TileGraphicController::FindTileParticlesAndScale() {
+  tileParticlesAndScales.clear();
+  for (const auto& particle : GetComponentsInChildren<ParticleSystem>(Inactive::Include)) {
+    tileParticlesAndScales.push_back({particle, particle->transform->LocalScale()});
+  }
+}
+
+Ref<TileSpriteRenderer> TileGraphicController::GetRendererComponent() const {
+  return tileRendererObject ? tileRendererObject->GetComponent<TileSpriteRenderer>() : nullptr;
+}
+
+void TileGraphicController::SetVisible(bool visible) {
+  if (tileRendererObject) tileRendererObject->SetActive(visible);
+}
+
+void TileGraphicController::ToggleTileRenderGraphics(bool showSprite, bool showParticles) {
+  SetVisible(showSprite || shouldRenderGraphicsWhenCovered);
+  if (tileIdleFX) tileIdleFX->SetActive(showParticles || shouldRenderGraphicsWhenCovered);
+}
+
+void TileGraphicController::DestroyTileRenderer() { Destroy(tileRendererObject); }
+
+void TileGraphicController::TryDestroyCurrentRenderer(bool findIt) {
+  const auto found = findIt ? GetComponentInChildren<AbstractTileRenderer>() : nullptr;
+  if (found) tileRendererObject = found->sceneObject;
+  DestroyAndForget(tileRendererObject);
+}
+
+bool TileGraphicController::CanShowHitEffect() const {
+  if (!tileHitByTriggerRendererPrefab || !tile->BoardPiece()) return false;
+  const auto fog = tile->BoardPiece()->GetComponent<FogBoardPieceBehavior>();
+  return !fog || !fog->IsFogActive();
+}
+
+void TileGraphicController::SpawnHitByTriggerRenderer() {
+  if (tileHitByTriggerRenderer || !CanShowHitEffect()) return;
+  tileHitByTriggerRenderer = SpawnUnderModel(tileHitByTriggerRendererPrefab);
+}
+
+void TileGraphicController::SpawnSpecialExtraHitByTriggerRenderer() {
+  if (!CanShowHitEffect()) return;
+  DestroyAndForget(secondTileHitByTriggerRenderer);
+  secondTileHitByTriggerRenderer = SpawnUnderModel(tileHitByTriggerRendererPrefab);
+}
+
+void TileGraphicController::DestroyHitByTriggerRenderer() {
+  if (tileHitByTriggerRenderer) {
+    DestroyAndForget(tileHitByTriggerRenderer);
+  } else if (tile.Is<BlockerTile>()) {
+    DestroyAndForget(secondTileHitByTriggerRenderer);
+  }
+}
+
+void TileGraphicController::DestroyAndRestoreTriggerRenderer() {
+  DestroyAndForget(tileHitByTriggerRenderer);
+}
+
+void TileGraphicController::SpawnDestroyRenderer() {
+  DestroyAndForget(tileIdleFX);
+  if (!tileDestroyRendererPrefab || tileDestroyRenderer || SpawnPooledDestroyRenderer()) return;
+  tileDestroyRenderer = Instantiate(tileDestroyRendererPrefab, transform->Position(),
+                                    tileDestroyRendererPrefab->transform->LocalRotation(),
+                                    Match3Manager::Instance()->fxPool);
+  Destroy(tileDestroyRenderer, kDestroyEffectSeconds);
+}
+
+bool TileGraphicController::SpawnPooledDestroyRenderer() {
+  const auto prefab = tileDestroyRendererPrefab;
+  if (!PoolManager::IsInstanceValid() || !PoolManager::Instance()->IsRegister(prefab)) return false;
+  const auto effect = PoolManager::Instance()->Instantiate(prefab, transform->Position(),
+                                                           prefab->transform->LocalRotation(),
+                                                           prefab->transform->LocalScale());
+  const auto animation = effect ? effect->GetComponent<BlockBreakAnimation>() : nullptr;
+  if (animation) animation->StartAnimation();
+  return true;
+}
+
+void TileGraphicController::DestroyDestroyRenderer() { DestroyAndForget(tileDestroyRenderer); }
+
+void TileGraphicController::AddExplosionForce(Vec3 center, float intensity, float radius,
+                                              float duration) {
+  const auto effects =
+      tileRendererObject ? tileRendererObject->GetComponent<ZRNormal_EffectsController>() : nullptr;
+  const auto body = modelObject ? modelObject->GetComponent<PhysicsBody>() : nullptr;
+  if (!body || (effects && effects->isNivora)) return;
+
+  body->isKinematic = false;
+  body->AddExplosionForce(intensity, center, radius);
+  CallAfter(body, RealSeconds(duration), [body] {
+    body->isKinematic = true;
+    body->velocity = kZero;
+    body->transform->SetLocalPosition(kZero);
+  });
+}
+
+}  // namespace quillmoor
