@@ -12,6 +12,8 @@ class BlockerTile : public SpecialTile {
   static inline Event<Ref<BlockerTile>> OnWasBlockerHit;
 
   int NumLayers = 1;
+  int _toSpawnTileType = -1;  ///< What it leaves behind; -1 for nothing.
+  int _toSpawnTileColor = -1;
   bool hasColateralHits = true;
 };
 

@@ -3,6 +3,10 @@
 #include "engine/assets/Asset.h"
 #include "game/Game.h"
 
+namespace engine {
+class Sprite;
+}  // namespace engine
+
 namespace quillmoor {
 
 /// The art of obstacles that come in colours.
@@ -11,6 +15,14 @@ class ColoredObstacleAssetFinder : public Asset {
 
  public:
   void SetUpColoredObstacleAsset() { NotBuiltYet("obstacles"); }
+  bool DoesColoredObstacleAssetExist(int obstacleIndex) const {
+    NotBuiltYet("obstacles");
+    return false;
+  }
+  Shared<Sprite> GetAssetSprite(int obstacleIndex, int colorIndex) const {
+    NotBuiltYet("obstacles");
+    return nullptr;
+  }
 };
 
 }  // namespace quillmoor

@@ -9,9 +9,13 @@ class DropTile : public SpecialTile {
   ENGINE_TYPE(DropTile, SpecialTile)
 
  public:
+  static inline Event<> OnDropExitGraphicsNeedRecalculation;
+  static inline int aliveDropTiles = 0;
+
+  bool destroyOnBoardLimit = true;
   bool isBeingCollected = false;
 
-  static void RaiseOnDropExitGraphicsNeedRecalculation() { NotBuiltYet("obstacles"); }
+  static void RaiseOnDropExitGraphicsNeedRecalculation() { OnDropExitGraphicsNeedRecalculation(); }
   bool HasTileReachedDestination() const {
     NotBuiltYet("obstacles");
     return false;

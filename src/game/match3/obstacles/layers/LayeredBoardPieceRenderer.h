@@ -9,6 +9,9 @@ class LayeredBoardPieceRenderer : public PieceSpriteRenderer {
   ENGINE_TYPE(LayeredBoardPieceRenderer, PieceSpriteRenderer)
 
  public:
+  float winCollectDelay = 0;  ///< Seconds before a cleared layer flies to its goal.
+  Ref<SceneObject> arriveAtHUDEffect;
+
   virtual void SetLayer(int layer, bool showEffect) { NotBuiltYet("obstacles"); }
   virtual void DisableAllLayers() { NotBuiltYet("obstacles"); }
 };

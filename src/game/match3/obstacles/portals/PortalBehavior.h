@@ -10,6 +10,9 @@ class PortalBehavior : public BoardPieceBehavior {
 
  public:
   bool isExitFromBoard = false;
+  int connectedRow = 0;
+  int connectedCol = 0;
+  float speedDampening = 0.5f;
   Ref<PortalBehavior> connectedTo;
 
   bool IsAllowedToTeleport() const {

@@ -12,6 +12,11 @@ class StationaryObstacleBehavior : public BoardPieceBehavior {
   static inline Event<> OnClearedStationaryObstacle;
 
   bool isDestructible = false;
+  bool byNeighborMatch = false;
+  bool byNeighborDestroy = false;
+  bool byForcedHitCover = false;
+  bool byHitCover = false;
+  bool byDestroyEffects = false;
 };
 
 }  // namespace quillmoor

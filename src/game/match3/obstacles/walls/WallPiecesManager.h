@@ -1,10 +1,9 @@
 #pragma once
 
 #include "game/match3/board/BoardTypes.h"
+#include "game/match3/levels/document/CellInfo.h"
 
 namespace quillmoor {
-
-enum class WallPieces { None = 0, Left = 1, Top = 2, Right = 4, Bottom = 8 };
 
 /// The walls between the cells of a board.
 class WallPiecesManager : public Object {
@@ -13,6 +12,9 @@ class WallPiecesManager : public Object {
  public:
   void InitializeManager() { NotBuiltYet("obstacles"); }
   void DeInitializeManager() { NotBuiltYet("obstacles"); }
+  void AddCellToInGameWalls(int row, int col, const BoardSeamInfo& seam) {
+    NotBuiltYet("obstacles");
+  }
   bool GetIfBoardHasWallPieces() const {
     NotBuiltYet("obstacles");
     return false;
