@@ -26,6 +26,7 @@ class ScenarioTest : public EngineTest {
     Player().WaitForFirstWindow();
   }
 
+  bool IsLaunched() const { return _game.has_value(); }
   apps::HeadlessGame& Game() { return _game.value(); }
   apps::Player& Player() { return _player.value(); }
 

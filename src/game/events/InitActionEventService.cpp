@@ -1,4 +1,6 @@
 #include "engine/reflect/Describe.h"
+#include "game/events/EventService.h"
+#include "game/startup/boot/Service.h"
 #include "game/startup/init/InitAction.h"
 
 namespace quillmoor {
@@ -23,6 +25,7 @@ ENGINE_DESCRIBE(InitActionEventService) {
 
 Routine InitActionEventService::Perform() {
   NotBuiltYet("events");
+  Service::Set<EventService>(MakeShared<EventService>());
   OnComplete();
   co_return;
 }

@@ -163,6 +163,7 @@ class Match3Logic : public Component {
 
   std::map<EventPriority, std::vector<OnEventAction>> _prioritizedStableBoardActions;
   RoutineHandle _stableBoardCheck;
+  int _lastDestructionFrame = -1;
   float _waitTime = 0;  ///< What is left of the quiet period.
   float _stabilityCooldownTimer = 0;
   bool _isBoardStable = false;

@@ -8,6 +8,15 @@ namespace quillmoor {
 class AdsService : public Object {
  public:
   void OnApplicationPause(bool /*paused*/) { NotBuiltYet("services"); }
+  bool shouldShowExtraMovesAd() const {
+    NotBuiltYet("services");
+    return false;
+  }
+  /// Returns whether an advertisement is shown; `onClosed` is then called after it.
+  bool ShowEndOfLevelInterstitial(Action<> /*onClosed*/) {
+    NotBuiltYet("services");
+    return false;
+  }
 };
 
 }  // namespace quillmoor

@@ -32,6 +32,8 @@ class ZuraService : public Object {
 
   void SendMainMenuLoadingCompleteEvent() { NotBuiltYet("services"); }
   void SendAppInitEndEvent() { NotBuiltYet("services"); }
+  void SendLevelWinBonusEvent(Shared<RewardData> /*reward*/) { NotBuiltYet("services"); }
+  void SendAdsBonusMovesConsumedEvent(int /*count*/) { NotBuiltYet("services"); }
   void AppInitialized() { NotBuiltYet("services"); }
   void SendGameTutorialEvent(Shared<ZuraTutorialStepData> /*stepData*/) { NotBuiltYet("services"); }
 };

@@ -8,6 +8,7 @@
 #include "game/startup/boot/Singleton.h"
 #include "game/startup/json/TypedReads.h"
 #include "game/startup/time/CountdownTexts.h"
+#include "game/startup/utils/LevelExits.h"
 
 namespace quillmoor {
 
@@ -22,7 +23,8 @@ class KelvaneUtils : public PersistentSingleton<KelvaneUtils>,
                      public GoalSummaries,
                      public TileFlights,
                      public CameraHelpers,
-                     public HierarchyHelpers {
+                     public HierarchyHelpers,
+                     public LevelExits {
   ENGINE_TYPE(KelvaneUtils, PersistentSingleton<KelvaneUtils>)
 
  public:

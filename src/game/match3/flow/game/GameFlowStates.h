@@ -18,10 +18,8 @@ class GameFlowState : public FSMState {
   /// Remembers the subscription, which then ends when the state is left.
   template <class... Args, class Function>
   void Follow(Event<Args...>& event, Function handler) {
-    _followed.push_back(&event);
-    event.Add(ObjectRef(this), [this, handler](Args... args) {
-      if (_myOwner) Call(handler, args...);
-    });
+    // The owner is named, as the state outlives its scene for a while.
+    _subscriptions.emplace_back(&event, event.Add(_myOwner, std::move(handler)));
   }
   /// Runs the step at the end of the frame.
   void Defer(Action<> step);
@@ -29,16 +27,7 @@ class GameFlowState : public FSMState {
   Ref<GameFlowLogic> _myOwner;
 
  private:
-  template <class Function, class... Args>
-  static void Call(const Function& handler, Args&... args) {
-    if constexpr (requires { handler(args...); }) {
-      handler(args...);
-    } else {
-      handler();
-    }
-  }
-
-  std::vector<EventBase*> _followed;  ///< Static events, all of them.
+  std::vector<std::pair<EventBase*, DelegateBase>> _subscriptions;  ///< To static events.
 };
 
 /// The start sequence: the board, its goals, its tiles, and then the boosts.

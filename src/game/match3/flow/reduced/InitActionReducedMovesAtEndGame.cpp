@@ -1,4 +1,7 @@
+#include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
+#include "game/match3/flow/reduced/ReducedMovesAtEndGameManager.h"
+#include "game/startup/boot/Service.h"
 #include "game/startup/init/InitAction.h"
 
 namespace quillmoor {
@@ -18,9 +21,12 @@ ENGINE_DESCRIBE(InitActionReducedMovesAtEndGame) {
 }
 
 Routine InitActionReducedMovesAtEndGame::Perform() {
-  NotBuiltYet("flow");
+  if (const auto config = co_await Assets::Load<ReducedMovesAtEndGameConfig>(
+          ReducedMovesAtEndGameConfig::kAddress)) {
+    Service::Set<ReducedMovesAtEndGameManager>(
+        MakeShared<ReducedMovesAtEndGameManager>(config, Service::Get<ABTestService>()));
+  }
   OnComplete();
-  co_return;
 }
 
 }  // namespace quillmoor

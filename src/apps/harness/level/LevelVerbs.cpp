@@ -1,0 +1,89 @@
+// Levels in scripts, in the gallery and on the bench.
+
+#include "apps/harness/commands/Exhibit.h"
+#include "apps/harness/commands/Workload.h"
+#include "apps/harness/script/Verb.h"
+#include "apps/shared/level/BoardInspector.h"
+#include "apps/shared/level/LevelDriver.h"
+#include "apps/shared/level/ListedLevel.h"
+#include "engine/reflect/Enum.h"
+
+namespace harness {
+namespace {
+
+using apps::LevelDriver;
+using quillmoor::AutoPlayerConfig;
+
+LevelDriver::Cell TakeCell(Arguments& arguments) {
+  const int row = static_cast<int>(arguments.TakeNumber("ROW"));
+  return {row, static_cast<int>(arguments.TakeNumber("COLUMN"))};
+}
+
+/// The driver, once the level waits for a move.
+LevelDriver AtRest(ScriptRun& run) {
+  LevelDriver driver(run.game);
+  driver.WaitForStableBoard();
+  return driver;
+}
+
+void StartLevel(ScriptRun& run, Arguments& arguments) {
+  LevelDriver(run.game).Start(arguments.Take("the level"));
+}
+
+void Play(ScriptRun& run, Arguments& arguments) {
+  AutoPlayerConfig config;
+  config.keepsWinPopup = true;
+  if (arguments.TakeFlag("--unlimited-moves"))
+    config.movesType = AutoPlayerConfig::MovesType::Unlimited;
+  const std::string expected = arguments.IsEmpty() ? "" : arguments.Take("the outcome");
+  const std::string outcome(engine::EnumName(LevelDriver(run.game).Play(config).outcome));
+  if (outcome == "stuck" || (!expected.empty() && outcome != expected))
+    throw std::runtime_error("The level was " + outcome);
+}
+
+void Move(ScriptRun& run, Arguments& arguments) {
+  if (arguments.IsEmpty()) return AtRest(run).MakeBestMove();
+  const LevelDriver::Cell from = TakeCell(arguments);
+  if (arguments.IsEmpty()) return AtRest(run).DoubleTap(from);
+  AtRest(run).Swap(from, TakeCell(arguments));
+}
+
+void PrintBoard(ScriptRun& run, Arguments&) {
+  AtRest(run);
+  for (const std::string& row : apps::BoardInspector::Rows()) fmt::print("{}\n", row);
+}
+
+const Registered<Verb> kVerbs[] = {
+    {{"level", "NAME|NUMBER", "Goes straight into a level, as far as its first move.", StartLevel}},
+    {{"play", "[won|lost] [--unlimited-moves]",
+      "The automatic player plays the current level to its end.", Play}},
+    {{"move", "[ROW COLUMN [ROW COLUMN]]",
+      "On the next stable board: the best move, a double tap or a swap.", Move}},
+    {{"board", "", "Waits for a stable board and prints it.", PrintBoard}},
+};
+
+const Registered<Exhibit> kLevels({
+    .name = "level",
+    .list =
+        [] {
+          std::vector<std::string> names;
+          for (const apps::ListedLevel& level : apps::ListedLevel::All()) {
+            if (level.map != "Tests") names.push_back(level.name);
+          }
+          return names;
+        },
+    .show =
+        [](apps::HeadlessGame& game, const std::string& name) {
+          LevelDriver(game).Start(name);
+          game.StepSeconds(1);
+        },
+});
+
+const Registered<Workload> kCascade({"level", [](apps::HeadlessGame& game) {
+                                       LevelDriver driver(game);
+                                       driver.Start("1");
+                                       driver.MakeBestMove();
+                                     }});
+
+}  // namespace
+}  // namespace harness

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "apps/shared/HeadlessGame.h"
+#include "game/debug/autoplayer/AutoPlayer.h"
+
+namespace apps {
+
+/// How the automatic player got on.
+struct LevelResult {
+  enum class Outcome { won, lost, stuck };
+
+  Outcome outcome = Outcome::stuck;
+  int moves = 0;
+  int frames = 0;
+  std::uint64_t hash = 0;  ///< Of every board that it saw and every move that it made.
+};
+
+/// Starts and plays levels of a headless game. Whatever does not come about in time throws, with
+/// the state of the level.
+class LevelDriver {
+ public:
+  using Cell = quillmoor::BoardCoord;
+
+  explicit LevelDriver(HeadlessGame& game) : _game(game) {}
+
+  /// Waits for start-up, then leaves whatever is on the screen for the level's loading screen.
+  void Launch(std::string_view nameOrNumber);
+  /// The same, and on to the first move.
+  void Start(std::string_view nameOrNumber);
+  /// Until the level waits for a move.
+  void WaitForStableBoard();
+
+  // These go through the real input, and return while the move is still under way.
+  void Swap(Cell from, Cell to);
+  void Tap(Cell cell);
+  void DoubleTap(Cell cell);
+  /// The move that the automatic player would make.
+  void MakeBestMove();
+
+  /// Lets the automatic player take over the level that is loading or under way. Whatever is wrong
+  /// with a stable board on the way is logged as an error.
+  LevelResult Play(const quillmoor::AutoPlayerConfig& config = {});
+
+  static engine::Ref<quillmoor::AbstractTile> TileAt(Cell cell);
+  static engine::Vec2 ScreenPointOf(Cell cell);
+  /// The engine's state, its locks and the board.
+  static std::string Describe();
+
+ private:
+  void WaitUntil(std::string_view what, const std::function<bool()>& condition);
+
+  HeadlessGame& _game;
+};
+
+}  // namespace apps

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/events/match3/EventInstanceMatch3.h"
+
+namespace quillmoor {
+
+/// Runs the live events.
+class EventService : public Object {
+ public:
+  /// Unless `noFilter` is set, only those that are available and may run together.
+  std::vector<Shared<EventInstanceMatch3>> GetActiveMatch3Events(bool /*noFilter*/ = false) {
+    NotBuiltYet("events");
+    return {};
+  }
+
+  template <class Kind>
+  Shared<Kind> GetActiveEventOfGivenType(bool noFilter = false) {
+    for (const Shared<EventInstanceMatch3>& event : GetActiveMatch3Events(noFilter)) {
+      if (event.Is<Kind>()) return event.As<Kind>();
+    }
+    return nullptr;
+  }
+};
+
+}  // namespace quillmoor

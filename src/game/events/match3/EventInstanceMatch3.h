@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/events/prizetrack/PrizeTrackProcessor.h"
+#include "game/meta/world/launch/IMatch3GameMode.h"
+
+namespace quillmoor {
+
+/// A live event that takes part in levels, and a game mode of its own.
+class EventInstanceMatch3 : public Object, public IMatch3GameMode {
+ public:
+  Shared<PrizeTrackProcessor> prizeTrackProcessor;  ///< Empty for an event without a track.
+
+  virtual std::string GetMapName() const = 0;
+  virtual bool ShouldShowEventExtender() const = 0;
+  virtual bool DoesGrantStarPrizeAfterMatch3Round() const = 0;
+  virtual bool CanEventRewardProgressOnLevelWin() const = 0;
+  virtual void AwardProgressBackEnd() = 0;
+};
+
+}  // namespace quillmoor

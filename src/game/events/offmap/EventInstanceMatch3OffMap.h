@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/events/match3/EventInstanceMatch3.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace quillmoor {
+
+class LevelMapSkinData;
+
+/// The look and the words of a journey.
+class OffMapSkinData : public Asset {
+ public:
+  Shared<LevelMapSkinData> mapSkinDataData;
+  std::string offMapExtenderLoseLifeLocKey, offMapExtenderLoseFinalLifeLocKey;
+  Color offMapExtenderLoseLifeTextColor{};
+  Shared<Sprite> offmapBrokenBlueHeartSprite;
+};
+
+/// The journey: a live event with a map and lives of its own.
+class EventInstanceMatch3OffMap : public EventInstanceMatch3 {
+ public:
+  bool IsOnEventLevel = false;
+  int currentLives = 0;
+  Shared<OffMapSkinData> offMapSkinData;
+};
+
+}  // namespace quillmoor
