@@ -1,4 +1,5 @@
 #include "engine/reflect/Describe.h"
+#include "game/economy/calendar/PrizeCalendarService.h"
 #include "game/startup/init/InitAction.h"
 
 namespace quillmoor {
@@ -20,7 +21,10 @@ ENGINE_DESCRIBE(InitActionPrizeCalendarService) {
 }
 
 Routine InitActionPrizeCalendarService::Perform() {
-  NotBuiltYet("economy");
+  const auto calendar = MakeShared<PrizeCalendarService>();
+  calendar->Init(Service::Get<TimeService>(), Service::Get<MemoryCard>(),
+                 Service::Get<PopupService>(), Service::Get<ZuraService>());
+  Service::Set<PrizeCalendarService>(calendar);
   OnComplete();
   co_return;
 }

@@ -1,4 +1,5 @@
 #include "engine/reflect/Describe.h"
+#include "game/economy/gifts/GiftService.h"
 #include "game/startup/init/InitAction.h"
 
 namespace quillmoor {
@@ -20,7 +21,11 @@ ENGINE_DESCRIBE(InitActionGiftService) {
 }
 
 Routine InitActionGiftService::Perform() {
-  NotBuiltYet("economy");
+  const auto gifts = MakeShared<GiftService>();
+  gifts->Init(Service::Get<MemoryCard>(), Service::Get<RewardService>(),
+              Service::Get<PopupService>(), Service::Get<ZuraService>(),
+              Service::Get<TimeService>(), Service::Get<LocalizationService>());
+  Service::Set<GiftService>(gifts);
   OnComplete();
   co_return;
 }

@@ -10,6 +10,16 @@ class ZuraTutorialStepData;
 /// The game's analytics: one operation for each game event.
 class ZuraService : public Object {
  public:
+  void SendRewardBonusEvent(Shared<RewardData> reward, const std::string& reasonForBonus,
+                            const std::string& subCategory = {},
+                            const std::string& description = {}) {
+    NotBuiltYet("services");
+  }
+  void SendGameInteractionEvent(const std::string& interactionType, const std::string& featureId,
+                                const std::string& subFeatureId = {},
+                                const std::string& description = {}) {
+    NotBuiltYet("services");
+  }
   // The economy.
   void SendUseBoostEvent(const std::string& resourceId) { NotBuiltYet("services"); }
   void SendInitialResourceBonusEvent(Shared<RewardData> reward) { NotBuiltYet("services"); }

@@ -9,6 +9,10 @@ class PushNotificationsService : public Component {
   ENGINE_TYPE(PushNotificationsService, Component)
 
  public:
+  bool ShouldShowPushNotificationsPopup() const {
+    NotBuiltYet("services");
+    return false;
+  }
   void Init() { NotBuiltYet("services"); }
 };
 
