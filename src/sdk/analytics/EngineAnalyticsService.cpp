@@ -1,16 +1,17 @@
 #include "sdk/analytics/EngineAnalyticsService.h"
 
-#include "engine/core/Log.h"
+#include "sdk/analytics/AnalyticsInjector.h"
 
 namespace sdk::analytics {
 
-void IAnalyticsService::SetConfigFingerprint(const std::string&) {
-  engine::NotBuiltYet("analytics");
+void EngineAnalyticsService::Init(std::shared_ptr<AnalyticsSettings> settings,
+                                  AnalyticsCallbacks callbacks) {
+  ScopedService::InitService<IAnalyticsService>(
+      [&](const ScopePtr& scope) { AnalyticsInjector::Create(settings, callbacks, scope); });
 }
 
 std::shared_ptr<IAnalyticsService> EngineAnalyticsService::Service() {
-  engine::NotBuiltYet("analytics");
-  return std::make_shared<IAnalyticsService>();
+  return ScopedService::GetService<IAnalyticsService>();
 }
 
 }  // namespace sdk::analytics
