@@ -7,6 +7,11 @@ namespace quillmoor {
 /// Runs the live events.
 class EventService : public Object {
  public:
+  Shared<EventInstanceMatch3> GetActiveEventInstance(const std::string& eventId) const {
+    NotBuiltYet("events");
+    return nullptr;
+  }
+  void UpdateEvents() { NotBuiltYet("events"); }
   /// Unless `noFilter` is set, only those that are available and may run together.
   std::vector<Shared<EventInstanceMatch3>> GetActiveMatch3Events(bool /*noFilter*/ = false) {
     NotBuiltYet("events");

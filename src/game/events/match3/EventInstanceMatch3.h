@@ -8,6 +8,14 @@ namespace quillmoor {
 /// A live event that takes part in levels, and a game mode of its own.
 class EventInstanceMatch3 : public Object, public IMatch3GameMode {
  public:
+  std::string zuraId;
+  Ref<Component> iconButton;
+  Ref<Component> winPopupProgressWidget;
+  virtual int GetProgressMade() const {
+    NotBuiltYet("events");
+    return 0;
+  }
+  virtual void AddProgressCurrency(int amount) { NotBuiltYet("events"); }
   Shared<PrizeTrackProcessor> prizeTrackProcessor;  ///< Empty for an event without a track.
 
   virtual std::string GetMapName() const = 0;

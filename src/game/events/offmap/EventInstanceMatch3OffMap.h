@@ -22,6 +22,7 @@ class OffMapSkinData : public Asset {
 /// The journey: a live event with a map and lives of its own.
 class EventInstanceMatch3OffMap : public EventInstanceMatch3 {
  public:
+  void RefillLives() { NotBuiltYet("events"); }
   bool IsOnEventLevel = false;
   int currentLives = 0;
   Shared<OffMapSkinData> offMapSkinData;

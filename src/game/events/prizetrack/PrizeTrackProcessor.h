@@ -16,6 +16,18 @@ class PrizeTrackNode : public Object {
 /// The player's way along an event's prize track.
 class PrizeTrackProcessor : public Object {
  public:
+  int GetCurrentPrizeTrackNodeIndex() const {
+    NotBuiltYet("events");
+    return 0;
+  }
+  int GetProgressValueOfLastPrizeEarned() const {
+    NotBuiltYet("events");
+    return 0;
+  }
+  int GetProgressValueOfLastPrizeInTrack() const {
+    NotBuiltYet("events");
+    return 0;
+  }
   int GetProgressInPrizeTrack() const {
     NotBuiltYet("events");
     return 0;

@@ -1,0 +1,36 @@
+#include "game/economy/rewards/records/EventRewards.h"
+
+#include "engine/reflect/Describe.h"
+#include "game/events/EventService.h"
+#include "game/events/offmap/EventInstanceMatch3OffMap.h"
+#include "game/startup/boot/Service.h"
+
+namespace quillmoor {
+
+ENGINE_DESCRIBE(EventRewardData) { ENGINE_FIELDS(eventId, _inventorySuffix, _reasonForBonus); }
+ENGINE_DESCRIBE(EventMatch3CurrencyRewardData) {}
+ENGINE_DESCRIBE(EventMatch3ProgressRewardData) {}
+ENGINE_DESCRIBE(EventSweepstakesTicketRewardData) {}
+ENGINE_DESCRIBE(GrantSweepstakesWinnerRewardData) { ENGINE_FIELDS(_transactionType, eventId); }
+ENGINE_DESCRIBE(JourneyLiveRewardData) {}
+
+std::optional<RewardResource> EventRewardData::GetZuraResource() const {
+  return RewardResource{zuraId(), RewardResource::Class::SoftCurrency,
+                        RewardResource::Usage::Deferrable};
+}
+
+Shared<EventInstanceMatch3> EventRewardData::RunningEvent() const {
+  const auto events = Service::Get<EventService>();
+  return events ? events->GetActiveEventInstance(eventId).As<EventInstanceMatch3>() : nullptr;
+}
+
+int EventMatch3ProgressRewardData::GetRewardCount() const {
+  const auto event = RunningEvent();
+  return event ? event->GetProgressMade() : 0;
+}
+
+int JourneyLiveRewardData::GetRewardCount() const {
+  return offMapEventInstance ? offMapEventInstance->currentLives : 0;
+}
+
+}  // namespace quillmoor

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/events/match3/EventInstanceMatch3.h"
+
+namespace quillmoor {
+
+/// The settings of a progression event.
+class EventDataMatch3Progression : public Asset {
+ public:
+  bool eventGivesCurrency = false;
+};
+
+/// Shows a progression event's track on the win popup.
+class ProgressionEventProgressWidget : public Component {
+ public:
+  Ref<Transform> icon;
+};
+
+/// A live event in which won levels fill a track of prizes.
+class EventInstanceMatch3Progression : public EventInstanceMatch3 {
+ public:
+  Shared<EventDataMatch3Progression> progressionEventData;
+};
+
+}  // namespace quillmoor

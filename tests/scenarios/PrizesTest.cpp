@@ -1,0 +1,170 @@
+#include "engine/assets/Assets.h"
+#include "engine/reflect/Type.h"
+#include "game/economy/calendar/PrizeCalendarService.h"
+#include "game/economy/gifts/GiftService.h"
+#include "game/economy/inventory/InventoryService.h"
+#include "game/economy/prizes/PrizePopupConfig.h"
+#include "game/economy/rewards/records/EventRewards.h"
+#include "game/economy/rewards/records/MultiPrizeRewardData.h"
+#include "game/save/areas/progress/PlanetProgression.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/startup/boot/Service.h"
+#include "game/ui/screens/popups/PopupService.h"
+#include "game/ui/windows/input/InputManager.h"
+#include "game/ui/windows/manager/WindowManager.h"
+#include "game/ui/windows/tophud/TopHudController.h"
+#include "game/ui/windows/tophud/TopHudInventoryButton.h"
+#include "scenarios/ScenarioTest.h"
+
+namespace quillmoor {
+namespace {
+
+class PrizesTest : public ScenarioTest {
+ protected:
+  PrizesTest() {
+    Settings::Set("clock.start", "2027-03-01T23:50:00Z");
+    Settings::Set("clock.zone", "UTC");
+    Boot();
+    _popupsBefore = WindowManager::Instance()->popupStack.size();
+  }
+
+  static Shared<InventoryService> Inventory() { return Service::Get<InventoryService>(); }
+
+  static void WinLevels(int count) {
+    for (int level = 0; level < count; ++level)
+      Service::Get<MemoryCard>()->planetProgression->AddOrUpdateProgression("Primary", "levelNodes",
+                                                                            level, 1, 0);
+  }
+
+  void Open(Shared<RewardData> reward, std::string_view window = "GrantRewardPopup") {
+    const auto config = PrizePopupConfig::Granting(reward);
+    config->listenerForGrantPopupEvents->OnGrantRewardPopupSuccess.AddOwnerless(
+        [this] { _story += "granted "; });
+    config->listenerForGrantPopupEvents->OnGrantRewardPopupClosed.AddOwnerless(
+        [this] { _story += "closed"; });
+    config->Open(window);
+  }
+
+  void Show(IPopupProvider& provider) {
+    ASSERT_TRUE(provider.HasPopupForLocation(PopupLocation::Room));
+    _story.clear();
+    provider.DisplayPopup([this](bool) { _story += "closed"; });
+  }
+
+  void TapWhenAsked(std::string_view prompt = "Tap to collect") {
+    Player().WaitForText(prompt);
+    Game().Tap({200, 300});
+  }
+
+  void ExpectClosed(const std::string& story) {
+    Player().WaitUntil("the popup's end", [&] {
+      return _story.ends_with("closed") && WindowManager::Instance()->isReady();
+    });
+    Game().StepSeconds(0.5);
+    EXPECT_EQ(_story, story);
+    EXPECT_EQ(WindowManager::Instance()->popupStack.size(), _popupsBefore);
+    EXPECT_EQ(InputManager::Instance()->androidBackButtonLock, AndroidBackButtonLockContext::None);
+    EXPECT_EQ(TopHudController::instance()->CoinsHud()->CounterValue(), Inventory()->coins());
+  }
+
+  void ClaimDay() {
+    Show(*Service::Get<PrizeCalendarService>());
+    Player().Tap("NivoraPrizeCalendarPopup/Claim");
+    ExpectClosed("closed");
+  }
+
+  std::string _story;
+  size_t _popupsBefore = 0;
+};
+
+TEST_F(PrizesTest, AChestsCountersMoveOnlyWhenItsPrizesLand) {
+  const auto chest = Clone(Assets::Get<MultiPrizeRewardData>("Reward_ChestGold"));
+  chest->prizeRewardDatas.clear();
+  for (const char* name : {"Reward_Star", "Reward_Coins", "Reward_Life"})
+    chest->prizeRewardDatas.push_back(Assets::Get<RewardData>(name));
+  Open(chest);
+  Player().WaitFor("PrizeItem(Clone)");
+  Game().Tap({200, 300});  // Too early.
+  Game().StepSeconds(4);
+  EXPECT_EQ(Inventory()->coins(), 1100);
+  EXPECT_EQ(TopHudController::instance()->CoinsHud()->CounterValue(), 1000);
+  Game().Screenshot("chest.png");
+
+  TapWhenAsked();
+  Game().StepSeconds(0.75);
+  Game().Screenshot("chest-flight.png");
+  EXPECT_EQ(TopHudController::instance()->CoinsHud()->CounterValue(), 1000);
+  ExpectClosed("granted closed");
+  EXPECT_EQ(TopHudController::instance()->LivesHud()->CounterValue(), 6);
+}
+
+TEST_F(PrizesTest, APopupAlwaysCloses) {
+  AddContent(R"([
+    {"asset": "Ungrantable", "type": "GrantSweepstakesWinnerRewardData", "_transactionType": 27},
+    {"asset": "Chestless", "type": "MultiPrizeRewardData", "prizeRewardDatas": ["Reward_Coins"]},
+    {"asset": "Flightless", "type": "CoinRewardData", "quantity": 7, "rewardRendererDataConfig": {"rewardScreenAnimationPrefabRef": "Icon"}}])");
+  Open(Assets::Get<RewardData>("Ungrantable"));
+  ExpectClosed("closed");
+  _story.clear();
+  Open(Assets::Get<RewardData>("Chestless"));
+  ExpectClosed("granted closed");
+  _story.clear();
+  Open(Assets::Get<RewardData>("Flightless"));
+  TapWhenAsked();
+  ExpectClosed("granted closed");
+  _story.clear();
+  Open(Assets::Get<RewardData>("Reward_Coins"), "RoomUnlockedPopup");
+  Game().StepSeconds(1.5);
+  Game().Screenshot("room-unlocked.png");
+  TapWhenAsked("Tap to continue");
+  ExpectClosed("granted closed");
+  EXPECT_EQ(Inventory()->coins(), 1207);
+}
+
+TEST_F(PrizesTest, TheCalendarGivesOnePrizeEachLocalDayAndStartsOverAfterAMissedOne) {
+  const auto calendar = Service::Get<PrizeCalendarService>();
+  EXPECT_FALSE(calendar->HasPopupForLocation(PopupLocation::Room));
+  WinLevels(7);
+  ClaimDay();
+  EXPECT_EQ(Inventory()->coins(), 1100);
+  EXPECT_FALSE(calendar->HasPopupForLocation(PopupLocation::Room));
+
+  WallClock::Advance(TimeSpan::FromMinutes(11));
+  for (int day = 1; day < 6; ++day) {
+    ClaimDay();
+    WallClock::Advance(TimeSpan::FromDays(1));
+  }
+  Show(*calendar);
+  Game().StepSeconds(3.5);
+  Game().Screenshot("calendar.png");
+  Player().Tap("NivoraPrizeCalendarPopup/Claim");
+  ExpectClosed("closed");
+  EXPECT_EQ(calendar->currentCalendarDay(), 7);
+
+  WinLevels(15);
+  for (const char* next : {"Calendar_Ferry", "Calendar_Market", "Calendar_Ferry"}) {
+    WallClock::Advance(TimeSpan::FromDays(2));
+    ClaimDay();
+    EXPECT_EQ(calendar->GetCurrentTable()->name, next);
+    EXPECT_EQ(calendar->currentCalendarDay(), 1);
+  }
+}
+
+TEST_F(PrizesTest, OnlyTheDueGiftIsOfferedAndOnlyOnce) {
+  const auto gifts = Service::Get<GiftService>();
+  WinLevels(9);
+  EXPECT_EQ(gifts->GetCurrentAndFutureGifts().size(), 2u);
+  Show(*gifts);
+  Game().StepSeconds(1);
+  Game().Screenshot("gift.png");
+  Player().Tap("NivoraClaimGiftPopup/Claim");
+  Game().StepSeconds(5);
+  Game().Screenshot("gift-chest.png");
+  TapWhenAsked();
+  ExpectClosed("closed");
+  EXPECT_TRUE(Inventory()->HasUnlimitedLives());
+  EXPECT_FALSE(gifts->HasPopupForLocation(PopupLocation::Room));
+}
+
+}  // namespace
+}  // namespace quillmoor
