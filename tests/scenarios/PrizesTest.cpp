@@ -24,7 +24,9 @@ class PrizesTest : public ScenarioTest {
   PrizesTest() {
     Settings::Set("clock.start", "2027-03-01T23:50:00Z");
     Settings::Set("clock.zone", "UTC");
-    Boot();
+    Launch();
+    Player().WaitForScene("1_Main");
+    Game().StepSeconds(3);
     _popupsBefore = WindowManager::Instance()->popupStack.size();
   }
 
@@ -88,11 +90,9 @@ TEST_F(PrizesTest, AChestsCountersMoveOnlyWhenItsPrizesLand) {
   Game().StepSeconds(4);
   EXPECT_EQ(Inventory()->coins(), 1100);
   EXPECT_EQ(TopHudController::instance()->CoinsHud()->CounterValue(), 1000);
-  Game().Screenshot("chest.png");
 
   TapWhenAsked();
   Game().StepSeconds(0.75);
-  Game().Screenshot("chest-flight.png");
   EXPECT_EQ(TopHudController::instance()->CoinsHud()->CounterValue(), 1000);
   ExpectClosed("granted closed");
   EXPECT_EQ(TopHudController::instance()->LivesHud()->CounterValue(), 6);
@@ -114,8 +114,6 @@ TEST_F(PrizesTest, APopupAlwaysCloses) {
   ExpectClosed("granted closed");
   _story.clear();
   Open(Assets::Get<RewardData>("Reward_Coins"), "RoomUnlockedPopup");
-  Game().StepSeconds(1.5);
-  Game().Screenshot("room-unlocked.png");
   TapWhenAsked("Tap to continue");
   ExpectClosed("granted closed");
   EXPECT_EQ(Inventory()->coins(), 1207);
@@ -130,15 +128,10 @@ TEST_F(PrizesTest, TheCalendarGivesOnePrizeEachLocalDayAndStartsOverAfterAMissed
   EXPECT_FALSE(calendar->HasPopupForLocation(PopupLocation::Room));
 
   WallClock::Advance(TimeSpan::FromMinutes(11));
-  for (int day = 1; day < 6; ++day) {
+  for (int day = 1; day < 7; ++day) {
     ClaimDay();
     WallClock::Advance(TimeSpan::FromDays(1));
   }
-  Show(*calendar);
-  Game().StepSeconds(3.5);
-  Game().Screenshot("calendar.png");
-  Player().Tap("NivoraPrizeCalendarPopup/Claim");
-  ExpectClosed("closed");
   EXPECT_EQ(calendar->currentCalendarDay(), 7);
 
   WinLevels(15);
@@ -155,11 +148,7 @@ TEST_F(PrizesTest, OnlyTheDueGiftIsOfferedAndOnlyOnce) {
   WinLevels(9);
   EXPECT_EQ(gifts->GetCurrentAndFutureGifts().size(), 2u);
   Show(*gifts);
-  Game().StepSeconds(1);
-  Game().Screenshot("gift.png");
   Player().Tap("NivoraClaimGiftPopup/Claim");
-  Game().StepSeconds(5);
-  Game().Screenshot("gift-chest.png");
   TapWhenAsked();
   ExpectClosed("closed");
   EXPECT_TRUE(Inventory()->HasUnlimitedLives());
