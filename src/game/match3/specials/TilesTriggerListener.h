@@ -31,6 +31,8 @@ class TilesTriggerListener : public Component, public ITriggerListener {
   void OnTriggerExit(Ref<Collider> other) override;
 
  private:
+  Ref<AppleTray> FindTray(Ref<Collider> other) const;
+
   Ref<DestroyEffectDetector> _detector;  ///< Of the last entry.
 };
 

@@ -80,13 +80,15 @@ void AbstractTile::Reset() {
   if (!gravity) gravity = GetComponent<TileGravityController>();
 }
 
+int AbstractTile::GetUniqueTileGUID() { return ++numberCreated; }
+
 void AbstractTile::Awake() {
   Reset();
   timeStoppedMoving = Time::FixedNow();
   cachedCollider = GetComponent<Collider>();
   tileModelTransform = transform->Find("Model");
   if (tileGraphicController) tileGraphicController->tile = this;
-  _tileGUID = ++numberCreated;
+  _tileGUID = GetUniqueTileGUID();
   allInstantiatedTiles.push_back(this);
   tileSettingsCache = TileSettingsCache(this);
 }

@@ -144,6 +144,8 @@ class AbstractTile : public Component {
   bool IsStable() const;
   bool hasNeighboursListeners() const { return bool(cachedNeighboursListener); }
   int GetTileGUID() const { return _tileGUID; }
+  /// A number that no tile has, nor will have.
+  static int GetUniqueTileGUID();
 
   virtual int GetTileType() const { return tileType; }
   virtual int GetFinalTileType() const { return tileType; }

@@ -66,7 +66,7 @@ class CharacterSystem : public Component {
   void PowerUpLaunched();
   /// Launches a pressed power-up, unless its button has done so already.
   void CharacterPowerUpUsed(bool isAutoFired);
-  /// Does nothing while the meter is full again, since the power-up then chains.
+  /// Does nothing while an auto-fired meter is full again, since the power-up then chains.
   void PowerUpCompleted();
 
   void TriggerLoseAnimation();
@@ -74,12 +74,15 @@ class CharacterSystem : public Component {
   void ResetFromExtender();
 
  protected:
+  void Awake() override;
   void Update() override;
 
  private:
   Task<> LoadConfiguration();
   void ApplyOverrides();
   void HandleOnLevelLoaded();
+  /// Forgets the meter and all else that belonged to the level.
+  void HandleOnLevelLeft();
   void HandleOnFirstPlayingGame();
   void HandleOnFirstStableBoard();
   void FollowOutcome(bool follow);
@@ -87,6 +90,7 @@ class CharacterSystem : public Component {
   void HandleOnWin();
   void HandleOnLose();
 
+  bool UsesSkillTable() const;
   void AdvanceVisualFill();
   void ShowImminentEffect();
   void DismissImminentEffect();
@@ -99,7 +103,6 @@ class CharacterSystem : public Component {
   Vec3 _powerUpImminentPositionOffset{};
   std::string _powerUpStartAudioKey, _powerUpLoopAudioKey, _powerUpFinishAudioKey;
 
-  Shared<LevelCharacterInfo> _levelCharacterInfo;
   Shared<ScalingCharacterPUCharge> _scalingCharacterPuCharge;
   Shared<PlayerSkillPowerUpConfig> _playerSkillPowerUpConfig;
   Shared<CharacterReactions> _reactions;

@@ -44,16 +44,14 @@ class InGameCharacterAnimator : public Component {
   void Update() override;
 
  private:
-  const std::vector<AnimationConfig>& AnimationsOf(AnimationType type);
-  AnimationConfig PickByWeight(const std::vector<AnimationConfig>& entries) const;
-  bool PlayAnimation(const AnimationConfig& entry, bool resetIdleClock);
+  AnimationConfig PickByWeight(std::vector<AnimationConfig> entries) const;
+  bool PlayEntry(const AnimationConfig& entry, bool resetIdleClock);
   void Begin(const AnimationConfig& entry);
   void SpawnCurrentEffect();
   void ResetTriggers();
   bool SetupTicAnimation(AnimationType type, float& cooldown, float time, bool resetIdleClock);
   void HandleOnPowerUpAnimationComplete();
 
-  Shared<NivoraInGameCharacterConfig> _characterConfig;
   Ref<Animator> _characterAnimator;
   std::map<AnimationType, std::vector<AnimationConfig>> _animationsByType;
   AnimationConfig _currentAnimationConfig;

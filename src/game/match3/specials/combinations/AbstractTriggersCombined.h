@@ -31,6 +31,10 @@ class AbstractTriggersCombined : public Component {
   void MoveTargetTo(Ref<Transform> target, Ref<Transform> destination, float duration);
 
  protected:
+  void SetTypes(std::vector<int> main, std::vector<int> combined) {
+    mainTileType = std::move(main);
+    combinedTileType = std::move(combined);
+  }
   Ref<DestroyEffect> Launch(Tile owner, const ValueList& parameters = {});
 };
 

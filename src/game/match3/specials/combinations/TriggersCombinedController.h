@@ -46,6 +46,8 @@ class TriggersCombinedController : public Component {
 
  private:
   bool AddCombination(std::size_t index);
+  std::vector<Ref<AbstractTriggersCombined>> Accepting(Ref<AbstractTile> mainTile,
+                                                       Ref<AbstractTile> combinedTile) const;
 };
 
 }  // namespace quillmoor

@@ -7,7 +7,6 @@ namespace quillmoor {
 class AbstractAISearch;
 class AbstractBoardRenderer;
 class AbstractWinCondition;
-class BoostSpawnZoneController;
 
 /// A search and its place in a list; lower runs first.
 struct AISearchPriority {
@@ -107,17 +106,14 @@ class AISearchController : public Component {
   bool TryAppendLevelSearch(std::string_view name);
   /// Chooses among what is neither claimed, dark nor fogged.
   static AISearchTarget ChooseTargetable(AISearchResult result, Options searchData);
-  bool HasTreeLeavesToSpread();
-  bool UsesSpawnZones(bool requested) const;
-  TileList OnSpawnPoints(TileList tiles) const;
-  AISearchResult GetDarknessBoostTargets(bool useSpawnPoints);
+  AISearchResult GetGoalCandidates(bool withCarpet = true);
+  bool AreTreesWanted() const;
   TileList GetProjectileCandidates();
 
   static inline TileList _currentlyTargetedSplitterTiles;
 
   std::vector<AISearchPriority> _winConditionsAISearches;
   std::vector<AISearchPriority> _priorityAISearches;
-  Ref<BoostSpawnZoneController> _boostSpawnZoneController;
 };
 
 }  // namespace quillmoor

@@ -29,7 +29,7 @@ class AbstractPowerUp : public Component {
   virtual void TogglePowerUp();
 
  protected:
-  virtual bool CanBePressed() const { return !_isTempLocked && isPowerUpsInputEnabled; }
+  static bool IsAnyPowerUpActive() { return bool(_activePowerUp); }
   virtual void ActivatePowerUp();
   virtual void DoPowerUpAction();
   virtual void DeactivatePowerUp();

@@ -29,7 +29,6 @@ class CharacterPowerUp : public AbstractPowerUp {
 
  protected:
   void OnDestroy() override;
-  bool CanBePressed() const override;
   void ActivatePowerUp() override;
   void DoPowerUpAction() override;
   void DeactivatePowerUp() override;
@@ -50,7 +49,7 @@ class CharacterPowerUp : public AbstractPowerUp {
   void Complete();
 
   Ref<Slider> _powerUpFillUI;
-  Ref<Image> _gemSprite;
+  Ref<Image> _fillImage, _gemSprite;
   Ref<SceneObject> _meterState1Effect, _meterState2Effect;
   float _meterState1Amount = 0.4f, _meterState2Amount = 0.7f;
   float _meterState1GlowDuration = 1, _meterState2GlowDuration = 0.5f;
@@ -66,8 +65,8 @@ class CharacterPowerUp : public AbstractPowerUp {
   RoutineHandle _runs;
   int _glowStage = -1;
   int _effectExecutingTimes = 1;
-  int _effectExecutedCount = 0;
-  int _runsOwed = 0;  ///< More than `_effectExecutingTimes` when launches overlap.
+  int _runsToStart = 0;
+  int _runsOwed = 0;  ///< Not yet complete. Launches that overlap add up.
   bool _isAutoFired = false;
   bool _meterIsFull = false;       ///< The charged look is shown.
   bool _powerUpTriggered = false;  ///< From the decision to fire until the power-up is complete.

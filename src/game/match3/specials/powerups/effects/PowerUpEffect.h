@@ -45,8 +45,10 @@ class PowerUpEffect : public AbstractPowerUpAction {
   Ref<DestroyEffect> destroyEffect() const { return _destroyEffect; }
 
  protected:
-  void Awake() override;
   void ListenToTaps(bool listen);
+  AISearchTarget FindTarget();
+  /// For an activation that has found nothing to hit.
+  void SkipSpawn();
   /// The latest effect has finished and its activations have been completed.
   virtual void OnLatestEffectFinished() {}
 
@@ -55,15 +57,15 @@ class PowerUpEffect : public AbstractPowerUpAction {
 
  private:
   void OnAutoTargeting();
-  AISearchTarget FindTarget();
   bool AcceptsTap(Ref<Match3BoardPiece> piece, Ref<SceneObject> selection) const;
   void HandleOnEffectFinished(Ref<DestroyEffect> finished);
-  void CompleteActivations();
+  void ListenToEffects();
+  void CompleteOne();
+  void CompleteIfIdle();
 
   std::string _powerUpSoundEffect;
   std::vector<AISearchTarget> _spawnedTiles;
   Ref<DestroyEffect> _destroyEffect;
-  DelegateBase _tapHandler;
   int _openActivations = 0;
 };
 

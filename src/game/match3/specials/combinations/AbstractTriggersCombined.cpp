@@ -1,0 +1,39 @@
+#include "game/match3/specials/combinations/AbstractTriggersCombined.h"
+
+#include "engine/reflect/Describe.h"
+#include "game/match3/effects/DestroyEffect.h"
+#include "game/match3/tiles/AbstractTile.h"
+
+namespace quillmoor {
+
+namespace {
+
+Routine Glide(Ref<Transform> target, Ref<Transform> destination, float duration) {
+  const Vec3 start = target->Position();
+  for (float fraction = 0; target;) {
+    target->SetPosition(glm::mix(start, destination ? destination->Position() : Vec3(), fraction));
+    if (fraction >= 1) break;
+    fraction = duration > 0 ? std::min(fraction + Time::DeltaTime() / duration, 1.f) : 1;
+    co_await NextFrame();
+  }
+}
+
+}  // namespace
+
+ENGINE_DESCRIBE(AbstractTriggersCombined) { ENGINE_FIELDS(destroyEffectPrefab); }
+
+bool AbstractTriggersCombined::Accepts(Tile mainTile, Tile combinedTile) const {
+  return std::ranges::count(mainTileType, mainTile->tileType) > 0 &&
+         std::ranges::count(combinedTileType, combinedTile->tileType) > 0;
+}
+
+void AbstractTriggersCombined::MoveTargetTo(Ref<Transform> target, Ref<Transform> destination,
+                                            float duration) {
+  StartRoutine(Glide(target, destination, duration));
+}
+
+Ref<DestroyEffect> AbstractTriggersCombined::Launch(Tile owner, const ValueList& parameters) {
+  return DestroyEffect::LaunchFrom(destroyEffectPrefab, owner, parameters);
+}
+
+}  // namespace quillmoor
