@@ -1,0 +1,95 @@
+#include "game/match3/board/GameBoard.h"
+#include "game/match3/board/pieces/Match3BoardPiece.h"
+#include "game/match3/board/score/ScoreSystem.h"
+#include "game/match3/matching/moves/PossibleMatchesController.h"
+#include "game/match3/matching/shuffle/BoardShuffleController.h"
+#include "game/match3/tiles/AbstractTile.h"
+#include "scenarios/LevelTest.h"
+
+namespace quillmoor {
+namespace {
+
+using testing::AnyOf;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class BoardTest : public LevelTest {
+ protected:
+  static std::string Letters() {
+    std::string letters;
+    for (const std::string& row : Rows()) letters += row;
+    return letters;
+  }
+
+  /// Every move must leave each cell filled, by a tile that rests exactly on it.
+  void ExpectMovesToSettle(int moves) {
+    for (int move = 0; move < moves; ++move) {
+      Level().MakeBestMove();
+      Level().WaitForStableBoard();
+      ASSERT_THAT(apps::BoardInspector::FindFaults(), IsEmpty());
+      ASSERT_THAT(Letters(), Not(HasSubstr("_")));
+      for (const auto& cell : Manager()->gameBoard()->GetAllPiecesInBoard()) {
+        if (!cell->Tile()) continue;
+        EXPECT_EQ(cell->Tile()->BoardPiece(), cell);
+        EXPECT_LT(Distance(cell->Tile()->transform->Position(), cell->transform->Position()),
+                  0.01f);
+      }
+    }
+  }
+};
+
+TEST_F(BoardTest, ASwapWithoutAMatchIsTakenBack) {
+  StartLevel("match-shapes");
+  const auto before = Rows();
+  Swap({0, 7}, {0, 8});
+  EXPECT_EQ(Rows(), before);
+  EXPECT_EQ(Manager()->scoreSystem->Score(), 0);
+}
+
+TEST_F(BoardTest, FiveInARowLeaveAColorBomb) {
+  StartLevel("match-shapes");
+  Swap({1, 2}, {0, 2});
+  EXPECT_EQ(Rows()[0][2], 'C');
+  EXPECT_GT(Manager()->scoreSystem->Score(), 0);
+}
+
+TEST_F(BoardTest, FourInARowLeaveALineClear) {
+  StartLevel("match-shapes");
+  Swap({3, 2}, {2, 2});
+  EXPECT_THAT(Letters(), AnyOf(HasSubstr("-"), HasSubstr("|")));
+}
+
+TEST_F(BoardTest, ACornerLeavesABomb) {
+  StartLevel("match-shapes");
+  Swap({6, 1}, {6, 2});
+  EXPECT_EQ(Rows()[6][2], 'B');
+}
+
+TEST_F(BoardTest, ASquareLeavesAButterfly) {
+  StartLevel("match-shapes");
+  Swap({5, 8}, {5, 7});
+  EXPECT_THAT(Letters(), HasSubstr("F"));
+}
+
+TEST_F(BoardTest, ABoardWithoutAMoveIsShuffledUntilItHasOne) {
+  StartLevel("no-moves");
+  int shuffles = 0;
+  BoardShuffleController::OnBoardShuffleFinished.Add(Manager(), [&] { ++shuffles; });
+  Swap({0, 3}, {0, 2});
+  EXPECT_GE(shuffles, 1);
+  EXPECT_TRUE(Manager()->matchesController->IsThereFirstPossibleMatch(true));
+}
+
+TEST_F(BoardTest, TilesFillShelteredCellsAndCrossGaps) {
+  StartLevel("ragged");
+  ExpectMovesToSettle(20);
+}
+
+TEST_F(BoardTest, TilesFallSideways) {
+  StartLevel("sideways");
+  ExpectMovesToSettle(20);
+}
+
+}  // namespace
+}  // namespace quillmoor
