@@ -1,6 +1,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Type.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "game/economy/calendar/PrizeCalendarService.h"
+#include "game/economy/flights/WinPopupStarAnimation.h"
 #include "game/economy/gifts/GiftService.h"
 #include "game/economy/inventory/InventoryService.h"
 #include "game/economy/prizes/PrizePopupConfig.h"
@@ -9,6 +11,7 @@
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
+#include "game/ui/screens/ScreenOperations.h"
 #include "game/ui/screens/popups/PopupService.h"
 #include "game/ui/windows/input/InputManager.h"
 #include "game/ui/windows/manager/WindowManager.h"
@@ -153,6 +156,44 @@ TEST_F(PrizesTest, OnlyTheDueGiftIsOfferedAndOnlyOnce) {
   ExpectClosed("closed");
   EXPECT_TRUE(Inventory()->HasUnlimitedLives());
   EXPECT_FALSE(gifts->HasPopupForLocation(PopupLocation::Room));
+}
+
+TEST_F(PrizesTest, TheLivesCounterCountsDownToTheNextLifeOrTheEndOfUnlimitedOnes) {
+  TopHudController::instance()->ApplyHudElements(Inventory().get(), HudElement::Lives);
+  Player().WaitForText("Full");
+  Inventory()->ConsumeLife();
+  Player().WaitForText("24:57");
+  Inventory()->GainUnlimitedLives(3725);
+  Player().WaitForText("01:02:04");
+  WallClock::Advance(TimeSpan::FromSeconds(3720));
+  Player().WaitForText("Full");
+  EXPECT_EQ(TopHudController::instance()->LivesHud()->CounterValue(), 5);
+}
+
+TEST_F(PrizesTest, AWinsStarLandsOnTheCounterAndThenGoes) {
+  const auto star = Instantiate(Assets::Get<WinPopupStarAnimation>("WinPopupStar"),
+                                WindowManager::Instance()->canvas->transform);
+  const Ref<Transform> picture = star->transform->Find("Star");
+  float missedBy = -1;
+  star->AddOnAnimationCompleteListener([&] {
+    missedBy = Length(picture->Position() -
+                      TopHudController::instance()->StarsHud()->hudAnimationTarget()->Position());
+  });
+  star->PrepareAndLaunchAnimation();
+  Player().WaitUntil("the star to go", [&] { return !star; });
+  EXPECT_NEAR(missedBy, 0, 0.4f);
+}
+
+TEST_F(PrizesTest, AWindowsOpeningAndClosingCanBeAwaited) {
+  const OpenScreenAsyncOperation opening("NivoraClaimGiftPopup",
+                                         OpenScreenAsyncOperation::AwaitConfiguration::OnShown);
+  Player().WaitUntil("the popup", [&] { return opening.AsTask().IsDone(); });
+  const CloseScreenAsyncOperation closing(opening.GetResult(),
+                                          CloseScreenAsyncOperation::AwaitConfiguration::OnHide);
+  EXPECT_FALSE(closing.AsTask().IsDone());
+  Player().Tap("NivoraClaimGiftPopup/Claim");
+  Player().WaitUntil("its closing", [&] { return closing.AsTask().IsDone(); });
+  EXPECT_FALSE(opening.GetResult()->isActive());
 }
 
 }  // namespace
