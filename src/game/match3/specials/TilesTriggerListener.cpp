@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "game/match3/board/DestroyEffectDetector.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
+#include "game/match3/obstacles/coverers/AppleTray.h"
 #include "game/match3/tiles/AuxiliarTile.h"
 
 namespace quillmoor {
@@ -48,8 +49,7 @@ void TilesTriggerListener::OnTriggerExit(Ref<Collider> other) {
 }
 
 Ref<AppleTray> TilesTriggerListener::FindTray(Ref<Collider> other) const {
-  if (checkForPanels) NotBuiltYet("obstacles");
-  return nullptr;
+  return checkForPanels ? other->GetComponent<AppleTray>() : nullptr;
 }
 
 }  // namespace quillmoor

@@ -11,6 +11,9 @@ class BoardCoverer : public Component {
   ENGINE_TYPE(BoardCoverer, Component)
 
  public:
+  int HitsRemaining = 0;
+  int MaxHitsAllowedByBoost = 3;
+
   virtual void HitCover(bool isForced) { NotBuiltYet("obstacles"); }
   virtual void HitCover(Ref<ZRDestroyEffect> destroyEffect) { NotBuiltYet("obstacles"); }
   virtual bool ShouldBlockCarpetSpread() const {

@@ -9,6 +9,9 @@ class LanternTile : public BlockerTile {
   ENGINE_TYPE(LanternTile, BlockerTile)
 
  public:
+  bool isLanternOn = false;
+
+  void SetIsEmitting(bool emitting) { NotBuiltYet("obstacles"); }
   void RemoveDarknessFromLanternTile() { NotBuiltYet("obstacles"); }
 };
 

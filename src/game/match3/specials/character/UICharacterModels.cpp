@@ -23,6 +23,14 @@ void UICharacterModels::SelectCharacter(const Shared<CharacterConfigData>& chara
     for (const auto& model : models) model->SetActive(model == _selectedCharacter);
   }
   if (!_selectedCharacter) return;
+  // There are more characters than types; one that only borrows a type brings its own model.
+  Destroy(_guestModel);
+  const Ref<SceneObject> ownModel = character->nivoraCharacter->model;
+  if (ownModel && ownModel->Name() != _selectedCharacter->Name()) {
+    _selectedCharacter->SetActive(false);
+    _selectedCharacter = _guestModel = Instantiate(ownModel, transform);
+    _guestModel->SetLayerRecursively(sceneObject->Layer());
+  }
   Destroy(inGameCharacterAnimator);
   inGameCharacterAnimator = AddComponent<InGameCharacterAnimator>();
   inGameCharacterAnimator->Init(_selectedCharacter->GetComponent<Animator>(),

@@ -18,7 +18,7 @@ class UICharacterModels : public Component {
 
  private:
   Ref<SceneObject> _orlithCharacterModel, _tumboCharacterModel, _ulvettaCharacterModel;
-  Ref<SceneObject> _selectedCharacter;
+  Ref<SceneObject> _selectedCharacter, _guestModel;
 };
 
 /// Hides its character when the game is set to show none beside the board.

@@ -1,51 +1,163 @@
 #include "game/match3/specials/targeting/Obstacles.h"
 
+#include "engine/reflect/Type.h"
 #include "game/match3/board/covers/FogBoardPieceBehavior.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
+#include "game/match3/flow/Match3Manager.h"
+#include "game/match3/matching/gravity/TileGravityController.h"
+#include "game/match3/obstacles/blockers/BlockerTile.h"
+#include "game/match3/obstacles/coverers/AppleTray.h"
+#include "game/match3/obstacles/coverers/BoardCoverer.h"
+#include "game/match3/obstacles/drops/DropTile.h"
+#include "game/match3/obstacles/lantern/LanternTile.h"
+#include "game/match3/obstacles/portals/PortalBehavior.h"
+#include "game/match3/obstacles/symbols/BuriedSymbol.h"
+#include "game/match3/render/Match3BoardRenderer.h"
 #include "game/match3/tiles/AuxiliarTile.h"
+#include "game/match3/tiles/TileTypeAsset.h"
 
 namespace quillmoor {
 
 namespace {
 
-template <class T = bool>
-T Pending() {
-  NotBuiltYet("obstacles");
-  return {};
+Ref<BoardCoverer> CovererBehind(Ref<AbstractTile> tile) {
+  const auto auxiliar = tile.As<AuxiliarTile>();
+  return auxiliar ? auxiliar->boardCoverer : nullptr;
+}
+
+bool IsOfClass(Ref<Component> component, std::string_view className) {
+  const Type* type = Type::Find(className);
+  return component && type && component->GetType().IsA(*type);
 }
 
 }  // namespace
 
-bool Obstacles::IsBlocker(Ref<AbstractTile>) { return Pending(); }
-int Obstacles::LayersOf(Ref<AbstractTile>) { return Pending<int>(); }
-Obstacles::Coverer Obstacles::CovererOf(Ref<AbstractTile>) { return Pending<Coverer>(); }
-int Obstacles::CovererHitsLeft(Ref<AbstractTile>) { return Pending<int>(); }
-bool Obstacles::IsAppleTrayTile(Ref<AbstractTile>) { return Pending(); }
-bool Obstacles::IsCoin(Ref<AbstractTile>) { return Pending(); }
-bool Obstacles::IsFallingDropItem(Ref<AbstractTile>) { return Pending(); }
-bool Obstacles::IsUnlitLantern(Ref<AbstractTile>) { return Pending(); }
-bool Obstacles::IsRestingTrollBall(Ref<AbstractTile>) { return Pending(); }
-bool Obstacles::IsIntactSurpriseBox(Ref<AbstractTile>) { return Pending(); }
-bool Obstacles::IsWaitingTree(Ref<AbstractTile>) { return Pending(); }
-void Obstacles::MarkTreeAsTargeted(Ref<AbstractTile>) { Pending(); }
+// Tiles.
+
+bool Obstacles::IsBlocker(Ref<AbstractTile> tile) { return tile.Is<BlockerTile>(); }
+
+int Obstacles::LayersOf(Ref<AbstractTile> tile) {
+  const auto blocker = tile.As<BlockerTile>();
+  return blocker ? blocker->NumLayers : 0;
+}
+
+Obstacles::Coverer Obstacles::CovererOf(Ref<AbstractTile> tile) {
+  const auto coverer = CovererBehind(tile);
+  if (!coverer) return Coverer::None;
+  if (IsOfClass(coverer, "Monolith")) return Coverer::Monolith;
+  if (IsOfClass(coverer, "Sled")) return Coverer::Sled;
+  if (IsOfClass(coverer, "TreeMechanic")) return Coverer::Tree;
+  if (IsOfClass(coverer, "TrollCrystal")) return Coverer::TrollCrystal;
+  if (IsOfClass(coverer, "TrollBallStructure")) return Coverer::TrollBallStructure;
+  return Coverer::Other;
+}
+
+int Obstacles::CovererHitsLeft(Ref<AbstractTile> tile) {
+  const auto coverer = CovererBehind(tile);
+  return coverer ? coverer->HitsRemaining : 0;
+}
+
+bool Obstacles::IsAppleTrayTile(Ref<AbstractTile> tile) {
+  return CovererBehind(tile).Is<AppleTray>();
+}
+
+bool Obstacles::IsCoin(Ref<AbstractTile> tile) { return IsOfClass(tile, "CoinTile"); }
+
+bool Obstacles::IsFallingDropItem(Ref<AbstractTile> tile) {
+  return tile.Is<DropTile>() && tile->gravity && tile->gravity->AffectedByGravity();
+}
+
+bool Obstacles::IsUnlitLantern(Ref<AbstractTile> tile) {
+  const auto lantern = tile.As<LanternTile>();
+  return lantern && !lantern->isLanternOn;
+}
+
+bool Obstacles::IsRestingTrollBall(Ref<AbstractTile> tile) {
+  if (!IsOfClass(tile, "TrollBallTile")) return false;
+  NotBuiltYet("obstacles");  // Not while TrollBallTile::trollBallIsMoving.
+  return true;
+}
+
+bool Obstacles::IsIntactSurpriseBox(Ref<AbstractTile> tile) {
+  if (!IsOfClass(tile, "SurpriseBoxTile")) return false;
+  NotBuiltYet("obstacles");  // Not once SurpriseBoxTile::_isDestroyed.
+  return true;
+}
+
+bool Obstacles::IsWaitingTree(Ref<AbstractTile> tile) {
+  if (CovererOf(tile) != Coverer::Tree) return false;
+  NotBuiltYet("obstacles");  // Neither TreeMechanic::Triggered nor IsButterflyTarget.
+  return true;
+}
+
+void Obstacles::MarkTreeAsTargeted(Ref<AbstractTile> tile) {
+  if (CovererOf(tile) != Coverer::Tree) return;
+  NotBuiltYet("obstacles");  // Sets TreeMechanic::IsButterflyTarget.
+}
+
+void Obstacles::HitSplitterByBoost(Ref<AbstractTile> tile) {
+  if (!tile.IsReadable() || tile->tileType != TileTypeAsset::SPLITTER_TILE_TYPE) return;
+  NotBuiltYet("obstacles");  // The splitters tile's hit by an in-level boost.
+}
+
+// Cells.
 
 bool Obstacles::HasActiveFog(Ref<Match3BoardPiece> piece) {
   const auto fog = piece->GetComponent<FogBoardPieceBehavior>();
   return fog && fog->IsFogActive();
 }
 
-Ref<Match3BoardPiece> Obstacles::BeyondPortal(Ref<Match3BoardPiece> piece) { return piece; }
-bool Obstacles::HasCarpet() { return Pending(); }
-bool Obstacles::IsCarpeted(Ref<Match3BoardPiece>) { return Pending(); }
-bool Obstacles::HasDarkness() { return Pending(); }
-PieceList Obstacles::LitPieces() { return Pending<PieceList>(); }
-bool Obstacles::IsClosedToSplitters(Ref<Match3BoardPiece>) { return Pending(); }
-PieceList Obstacles::SurpriseBoxSpawnPieces() { return Pending<PieceList>(); }
-std::vector<Ref<BuriedSymbol>> Obstacles::BuriedSymbols() {
-  return Pending<std::vector<Ref<BuriedSymbol>>>();
+Ref<Match3BoardPiece> Obstacles::BeyondPortal(Ref<Match3BoardPiece> piece) {
+  const auto portal = piece->portalBehavior;
+  if (!portal || !portal->isExitFromBoard || !portal->connectedTo) return piece;
+  return portal->connectedTo->GetComponent<Match3BoardPiece>();
 }
-PieceList Obstacles::StillCovering(Ref<BuriedSymbol>) { return Pending<PieceList>(); }
-SpawnZones SpawnZones::Find() { return Pending<SpawnZones>(); }
+
+bool Obstacles::HasCarpet() {
+  NotBuiltYet("obstacles");  // Whether the scene has a CarpetController.
+  return false;
+}
+
+bool Obstacles::IsCarpeted(Ref<Match3BoardPiece>) {
+  NotBuiltYet("obstacles");  // CarpetController::BoardPieceIsCarpeted; false for no piece.
+  return false;
+}
+
+bool Obstacles::HasDarkness() {
+  NotBuiltYet("obstacles");  // LanternDarknessController::GetDoesBoardHaveDarkness.
+  return false;
+}
+
+PieceList Obstacles::LitPieces() {
+  NotBuiltYet("obstacles");  // allPiecesAffectedByLight of each LanternTile that isEmitting.
+  return {};
+}
+
+bool Obstacles::IsClosedToSplitters(Ref<Match3BoardPiece>) {
+  NotBuiltYet("obstacles");  // SplittersController::IsOffLimitSplitterBoardPiece.
+  return false;
+}
+
+PieceList Obstacles::SurpriseBoxSpawnPieces() {
+  NotBuiltYet("obstacles");  // The spawnerBoardPieces of the SurpriseBoxController's configuration.
+  return {};
+}
+
+std::vector<Ref<BuriedSymbol>> Obstacles::BuriedSymbols() {
+  const auto renderer = Match3Manager::Instance()->BoardRenderer();
+  if (!renderer) return {};
+  return renderer->GetComponentsInChildren<BuriedSymbol>();
+}
+
+PieceList Obstacles::StillCovering(Ref<BuriedSymbol>) {
+  NotBuiltYet("obstacles");  // BuriedSymbol::coveredPieces without its uncoveredPieces.
+  return {};
+}
+
+SpawnZones SpawnZones::Find() {
+  NotBuiltYet("obstacles");  // From the scene's BoostSpawnZoneController.
+  return {};
+}
 
 TileList SpawnZones::Confine(TileList tiles) const {
   if (spawnPoints.empty()) return tiles;

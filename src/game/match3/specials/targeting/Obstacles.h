@@ -26,6 +26,8 @@ struct Obstacles {
   static bool IsWaitingTree(Ref<AbstractTile> tile);
   static void MarkTreeAsTargeted(Ref<AbstractTile> tile);
 
+  static void HitSplitterByBoost(Ref<AbstractTile> tile);
+
   static bool HasActiveFog(Ref<Match3BoardPiece> piece);
   /// Where a tile on the piece falls on from: the far end of its portal, else the piece itself.
   static Ref<Match3BoardPiece> BeyondPortal(Ref<Match3BoardPiece> piece);

@@ -24,6 +24,10 @@ ENGINE_DESCRIBE(PowerUpEffect) {
 void PowerUpEffect::Activate() {
   ListenToEffects();
   ++_openActivations;
+  if (!effect) {
+    Log::Warning("{} has no effect", Name());
+    return SkipSpawn();
+  }
   if (!isInstant && !needsInstantiation) return ListenToTaps(true);
   if (targetingType == AutoTargetingType::None) return SpawnEffect(nullptr, effect, {});
   OnAutoTargeting();
