@@ -1,0 +1,1 @@
+add_test(NAME LevelSource COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_CURRENT_LIST_DIR}/test_levels.py)
