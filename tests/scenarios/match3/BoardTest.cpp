@@ -22,11 +22,20 @@ class BoardTest : public LevelTest {
     return letters;
   }
 
+  static bool HasMove() { return Manager()->matchesController->IsThereFirstPossibleMatch(true); }
+
+  /// A shuffle begins only a moment after the board has come to rest.
+  void WaitOutShuffle() {
+    ASSERT_TRUE(Game().StepUntil(HasMove, 10));
+    Level().WaitForStableBoard();
+  }
+
   /// Every move must leave each cell filled, by a tile that rests exactly on it.
   void ExpectMovesToSettle(int moves) {
     for (int move = 0; move < moves; ++move) {
       Level().MakeBestMove();
       Level().WaitForStableBoard();
+      WaitOutShuffle();
       ASSERT_THAT(apps::BoardInspector::FindFaults(), IsEmpty());
       ASSERT_THAT(Letters(), Not(HasSubstr("_")));
       for (const auto& cell : Manager()->gameBoard()->GetAllPiecesInBoard()) {
@@ -77,8 +86,9 @@ TEST_F(BoardTest, ABoardWithoutAMoveIsShuffledUntilItHasOne) {
   int shuffles = 0;
   BoardShuffleController::OnBoardShuffleFinished.Add(Manager(), [&] { ++shuffles; });
   Swap({0, 3}, {0, 2});
-  EXPECT_GE(shuffles, 1);
-  EXPECT_TRUE(Manager()->matchesController->IsThereFirstPossibleMatch(true));
+  ASSERT_FALSE(HasMove());
+  WaitOutShuffle();
+  EXPECT_EQ(shuffles, 1);
 }
 
 TEST_F(BoardTest, TilesFillShelteredCellsAndCrossGaps) {

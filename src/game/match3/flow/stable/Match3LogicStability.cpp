@@ -4,6 +4,7 @@
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/matching/MatchesFinder.h"
+#include "game/match3/matching/gravity/TileGravityController.h"
 #include "game/match3/tiles/AbstractTile.h"
 
 namespace quillmoor {
@@ -13,7 +14,8 @@ namespace {
 bool IsAnyTileBusy() {
   return std::ranges::any_of(AbstractTile::allInstantiatedTiles, [](Ref<AbstractTile> tile) {
     return tile && tile->sceneObject->ActiveInHierarchy() &&
-           (!tile->IsStable() || tile->HasDelayedAction());
+           (!tile->IsStable() || tile->HasDelayedAction() ||
+            (tile->gravity && tile->gravity->isAboutToFall()));
   });
 }
 

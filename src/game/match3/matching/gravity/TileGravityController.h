@@ -38,6 +38,8 @@ class TileGravityController : public Component {
   void CancelAllLogic();
 
   bool isFalling() const { return _state == State::Active; }
+  /// Whether it has claimed the next cell and hangs for a moment before it drops.
+  bool isAboutToFall() const { return _state == State::HangTime; }
   Ref<Match3BoardPiece> GetDestinationPiece() const { return _destinationPiece; }
 
   void SetupGravityForSpawn(Ref<Match3BoardPiece> boardPiece, bool firstTrip);
