@@ -81,6 +81,8 @@ void Special3x3ClearTile::TileDestroy(bool useEffect, bool usePoints, bool useSo
 
 void Special3x3ClearTile::RaiseEventTileSwitchAnimBegan(Ref<AbstractTile> neighborTile) {
   if (neighborTile && !neighborTile->isTrigger) canSwitchBackOnMatchFail = false;
+  // Said here too, since a piece that shuns other power pieces is not matched by the base.
+  if (triggerMatchesWhenSwitched && IsSetOffBy(neighborTile)) SetIsMatched(true);
   Base::RaiseEventTileSwitchAnimBegan(neighborTile);
 }
 

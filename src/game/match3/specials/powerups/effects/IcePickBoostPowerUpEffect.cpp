@@ -54,7 +54,7 @@ void IcePickBoostPowerUpEffect::HitCoverer(Ref<AbstractTile> tile) {
   const int hits = std::min(coverer->HitsRemaining, coverer->MaxHitsAllowedByBoost);
   for (int hit = 0; hit < hits; ++hit) {
     tween::DelayedCall(coverer, hit * BOARD_COVER_HIT_DELAY, [coverer] {
-      coverer->HitCover(/*isForced=*/true);
+      coverer->HitCover(/*forceDestroy=*/false);
     }).Unscaled();
   }
 }

@@ -1,0 +1,130 @@
+#include "engine/assets/Assets.h"
+#include "game/match3/config/BlackBoard.h"
+#include "game/match3/levels/document/LevelInfo.h"
+#include "game/match3/specials/boosts/InGameBoostConfig.h"
+#include "game/match3/specials/character/CharacterConfigData.h"
+#include "game/match3/specials/character/CharacterSystem.h"
+#include "game/match3/specials/powerups/buttons/CharacterPowerUp.h"
+#include "game/match3/specials/powerups/effects/BoostPowerUpEffect.h"
+#include "scenarios/specials/SpecialsTest.h"
+
+namespace quillmoor {
+namespace {
+
+class PowerUpsTest : public SpecialsTest {
+ protected:
+  void StartAs(std::string name, int charge, std::string_view level = "power-meter") {
+    if (!IsLaunched()) Launch();
+    Level().Launch(level);
+    BlackBoard::Instance()->selectedLevelCharacterInfo =
+        MakeShared<LevelCharacterInfo>(name, name, charge);
+    Level().WaitForStableBoard();
+  }
+
+  static Ref<CharacterSystem> System() { return CharacterSystem::Current(); }
+  static Ref<CharacterPowerUp> Button() { return FindComponent<CharacterPowerUp>(); }
+
+  static void Fill() {
+    const int color = std::max(System()->selectedCharacter->SpecificPieceColor, 1);
+    System()->ChargePowerUpMeter(System()->fillRequirement() - System()->currentFillAmount(), color,
+                                 0);
+    System()->SpawnChargeEffect();
+  }
+
+  void WaitForPowerUp() {
+    ASSERT_TRUE(Game().StepUntil([] { return System()->isPowerUpActive; }, 5));
+    ASSERT_TRUE(
+        Game().StepUntil([] { return !System()->isPowerUpActive && !Button()->isSelected(); }, 15));
+    Level().WaitForStableBoard();
+  }
+
+  static int CountPowerPieces() {
+    return std::ranges::count_if(Manager()->gameBoard()->GetAllTilesInBoard(),
+                                 [](auto tile) { return tile->isTrigger; });
+  }
+};
+
+TEST_F(PowerUpsTest, AFullMeterFiresByItselfAndThenAsksForMore) {
+  StartAs("Fennel", 20);
+  for (const int next : {22, 24, 26, 26}) {
+    SweepPowerPieces();
+    Fill();
+    WaitForPowerUp();
+    EXPECT_EQ(System()->fillRequirement(), next);
+    EXPECT_EQ(CountPowerPieces(), 2);
+  }
+}
+
+TEST_F(PowerUpsTest, ThrownPowerUpsMakeTheirPiecesAndTheBoostAddsOne) {
+  StartAs("Odile", 20);
+  Fill();
+  WaitForPowerUp();
+  EXPECT_EQ(CountPowerPieces(), 3);
+
+  Level().Launch("power-meter");
+  BlackBoard::Instance()->selectedLevelCharacterInfo =
+      MakeShared<LevelCharacterInfo>("Bram", "", 20);
+  BlackBoard::Instance()->selectedBoosts = {
+      Assets::Get<InGameBoostConfig>("InGameBoost_CharacterPowerUp")};
+  Level().WaitForStableBoard();
+  Fill();
+  WaitForPowerUp();
+  EXPECT_EQ(CountPowerPieces(), 3);
+}
+
+TEST_F(PowerUpsTest, APressedPowerUpNeedsAFullMeterLaunchesOnceAndCompletes) {
+  StartAs("Pip", 20);
+  Button()->PressPowerUpButton();
+  Game().StepSeconds(1);
+  EXPECT_FALSE(System()->isPowerUpActive);
+
+  Fill();
+  Game().StepSeconds(2);
+  EXPECT_FALSE(System()->isPowerUpActive);
+  Button()->PressPowerUpButton();
+  Game().StepSeconds(1);
+  Level().Tap({4, 4});
+  WaitForPowerUp();
+  EXPECT_EQ(TileAt({4, 4})->tileType, Kind::COLORBOMB);
+  EXPECT_EQ(System()->fillRequirement(), 22);
+}
+
+TEST_F(PowerUpsTest, ALevelStartsAfreshWhateverTheLastOneLeft) {
+  StartAs("Fennel", 20);
+  Fill();
+  ASSERT_TRUE(Game().StepUntil([] { return System()->isPowerUpActive; }, 5));
+  System()->ChargePowerUpMeter(5, kRed, 0);
+
+  StartAs("Nobody", 0);
+  EXPECT_EQ(System()->selectedCharacter->characterName, "Fennel");
+  EXPECT_EQ(System()->fillRequirement(), System()->selectedCharacter->chargeFullAmount);
+  EXPECT_FALSE(System()->isPowerUpActive);
+  System()->SpawnChargeEffect();
+  EXPECT_EQ(System()->currentFillAmount(), 0);
+
+  StartAs("Fennel", 20, "power-yard");
+  EXPECT_FALSE(Button());
+  EXPECT_FALSE(System()->WillTileColorChargePowerUpMeter(kRed, 0));
+}
+
+TEST_F(PowerUpsTest, AnArmedIcePickWaitsForAValidTile) {
+  Start();
+  const auto spared = TileAt({2, 2}), target = TileAt({4, 4});
+  spared->canBeHitByInGameBoosts = false;
+  const auto pick = Instantiate(Assets::Get<BoostPowerUpEffect>("BoostAction_IcePick"));
+  int completions = 0;
+  pick->OnActionComplete.AddOwnerless([&] { ++completions; });
+  pick->ActivateBoost(Targeting()->GetValidBoostTargets("IcePick", false));
+
+  Level().Tap({2, 2});
+  Game().StepSeconds(1);
+  EXPECT_TRUE(effects.empty());
+  Level().Tap({4, 4});
+  Game().StepSeconds(4);
+  EXPECT_TRUE(spared);
+  EXPECT_FALSE(target);
+  EXPECT_EQ(completions, 1);
+}
+
+}  // namespace
+}  // namespace quillmoor
