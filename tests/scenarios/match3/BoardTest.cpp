@@ -1,8 +1,10 @@
+#include "engine/system/Random.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/board/score/ScoreSystem.h"
 #include "game/match3/matching/moves/PossibleMatchesController.h"
 #include "game/match3/matching/shuffle/BoardShuffleController.h"
+#include "game/match3/matching/swap/BoardAnimations.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "scenarios/LevelTest.h"
 
@@ -30,11 +32,21 @@ class BoardTest : public LevelTest {
     Level().WaitForStableBoard();
   }
 
+  /// Unlike the best move, this reaches every part of the board.
+  void MakeAnyMove() {
+    PossibleMatchList moves;
+    Manager()->matchesController->FindPossibleMatches(moves);
+    const PossibleMatch move = Random::Cosmetic().Pick(moves);
+    const Cell from = move.toMoveTile->BoardPiece()->BoardPosition;
+    if (move.directionToMove == DirectionToMoveTile::None) return DoubleTap(from);
+    const auto direction = static_cast<std::size_t>(ToTileMoveDirection(move.directionToMove));
+    Swap(from, from + BoardAnimations::tilesMoveDirections.at(direction));
+  }
+
   /// Every move must leave each cell filled, by a tile that rests exactly on it.
   void ExpectMovesToSettle(int moves) {
     for (int move = 0; move < moves; ++move) {
-      Level().MakeBestMove();
-      Level().WaitForStableBoard();
+      MakeAnyMove();
       WaitOutShuffle();
       ASSERT_THAT(apps::BoardInspector::FindFaults(), IsEmpty());
       ASSERT_THAT(Letters(), Not(HasSubstr("_")));
@@ -91,9 +103,16 @@ TEST_F(BoardTest, ABoardWithoutAMoveIsShuffledUntilItHasOne) {
   EXPECT_EQ(shuffles, 1);
 }
 
-TEST_F(BoardTest, TilesFillShelteredCellsAndCrossGaps) {
+TEST_F(BoardTest, TilesSlideIntoShelteredCells) {
   StartLevel("ragged");
   ExpectMovesToSettle(20);
+}
+
+TEST_F(BoardTest, TilesCrossAGap) {
+  StartLevel("tunnel");
+  Swap({3, 3}, {3, 2});
+  EXPECT_THAT(Rows()[3], testing::StartsWith("opo"));
+  EXPECT_THAT(apps::BoardInspector::FindFaults(), IsEmpty());
 }
 
 TEST_F(BoardTest, TilesFallSideways) {

@@ -4,6 +4,8 @@ from functools import partial
 from .. import COLORS, LevelError, Typed, cell_word, color_number, directive, spawn_rule, tile_text
 from ..model import FALL, HOLE, NO_TILE, NORMAL_TILE, RANDOM_TILE, WEIGHT
 
+TUNNEL = "ZREmptyTunnelBoardPiece"
+
 
 def paint(color, cell):
     """Colours the cell's tile, which is a plain one unless another word says otherwise."""
@@ -32,7 +34,7 @@ def bare(cell):
 @cell_word("hole")
 def hole(cell, tiles_pass=False):
     cell.is_hole = True
-    cell.set_piece(HOLE, allowTileFalling=tiles_pass)
+    cell.set_piece(TUNNEL if tiles_pass else HOLE, allowTileFalling=tiles_pass)
     cell.set_tile(NO_TILE)
 
 

@@ -5,9 +5,9 @@
 #include "game/match3/board/pieces/BoardPieceKinds.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
+#include "game/match3/matching/gravity/TileGravityController.h"
 #include "game/match3/obstacles/stationary/StationaryObstacleBehavior.h"
 #include "game/match3/render/Match3BoardRenderer.h"
-#include "game/match3/tiles/AbstractTile.h"
 
 namespace quillmoor {
 namespace {
@@ -93,7 +93,10 @@ void EmptyTunnelBoardPiece::UpdateSpawnMask() {
 }
 
 bool EmptyTunnelBoardPiece::CanTileTeleport(Ref<Collider> collider) const {
-  return _tunnels.size() >= 2 && collider->GetComponent<AbstractTile>();
+  // Tiles at rest are touched too, when the whole board slides.
+  const auto gravity = collider->GetComponent<TileGravityController>();
+  return _tunnels.size() >= 2 && gravity && gravity->isFalling() &&
+         gravity->GetDestinationPiece() == _tunnels.back()->Bottom();
 }
 
 void EmptyTunnelBoardPiece::OnTriggerEnter(Ref<Collider> other) {
