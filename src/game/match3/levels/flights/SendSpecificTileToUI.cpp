@@ -112,16 +112,15 @@ void SendSpecificTileToUI::TileDestroyed(Ref<AbstractTile> tile) {
   NextBulk();
 }
 
-void SendSpecificTileToUI::ManualSendToUI(Ref<AbstractTile> tile) {
-  if (IsEnabled()) FakeTileAndSendToUI(tile);
-}
+void SendSpecificTileToUI::ManualSendToUI(Ref<AbstractTile> tile) { FakeTileAndSendToUI(tile); }
 
 void SendSpecificTileToUI::NextBulk() {
   bulkCounter = std::min(bulkCounter + 1, static_cast<int>(animBulkDurations.size()) - 1);
 }
 
 void SendSpecificTileToUI::FakeTileAndSendToUI(Ref<AbstractTile> tile) {
-  if (std::ranges::count(fakeTilesSent, tile) > 0) return;
+  // The display disables its sender, even within a match, once enough copies are under way.
+  if (!IsEnabled() || std::ranges::count(fakeTilesSent, tile) > 0) return;
   fakeTilesSent.push_back(tile);
   const TweenMoveProperties flight = BeginFlight(animBulkDurations.at(bulkCounter));
   TakeOffPiece(tile);
