@@ -20,6 +20,7 @@ class SpecialsTest : public LevelTest {
 
   void Start(std::string_view level = "power-yard") {
     StartLevel(level);
+    Game().StepSeconds(1);  // The board is still sliding into place.
     _onEffect =
         DestroyEffect::OnDestroyEffectCreated.AddOwnerless([this](Ref<DestroyEffect> effect) {
           effects.push_back(effect->Name().substr(0, effect->Name().find('(')));
