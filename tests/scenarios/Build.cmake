@@ -7,3 +7,7 @@ foreach(script IN LISTS scripts)
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/screenshots)
   set_tests_properties(Script.${name} PROPERTIES TIMEOUT 600)
 endforeach()
+
+# The automatic player tries every level: none may get stuck or log an error.
+add_test(NAME Levels.EveryLevelCanBePlayed COMMAND harness level all)
+set_tests_properties(Levels.EveryLevelCanBePlayed PROPERTIES TIMEOUT 1800)

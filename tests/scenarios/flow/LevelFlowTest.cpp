@@ -1,0 +1,240 @@
+#include "game/economy/inventory/BoostQuantity.h"
+#include "game/economy/inventory/InventoryService.h"
+#include "game/match3/config/BlackBoard.h"
+#include "game/match3/flow/GameFlowLogic.h"
+#include "game/match3/flow/ZRGame.h"
+#include "game/match3/flow/reduced/ReducedMovesAtEndGameManager.h"
+#include "game/match3/levels/document/LevelInfo.h"
+#include "game/match3/levels/lose/LoseMoves.h"
+#include "game/match3/render/tiles/AbstractTileRenderer.h"
+#include "game/match3/specials/boosts/InGameBoostConfig.h"
+#include "game/meta/world/launch/IMatch3GameMode.h"
+#include "game/save/areas/progress/PlanetProgression.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/save/legacy/ZRSlot_None.h"
+#include "game/startup/boot/GameManager.h"
+#include "game/startup/boot/Service.h"
+#include "game/startup/utils/KelvaneUtils.h"
+#include "game/ui/hud/controller/GameUiController.h"
+#include "game/ui/windows/input/InputManager.h"
+#include "game/ui/windows/manager/WindowManager.h"
+#include "scenarios/LevelTest.h"
+
+namespace quillmoor {
+namespace {
+
+using testing::ElementsAre;
+using Outcome = apps::LevelResult::Outcome;
+
+class LevelFlowTest : public LevelTest {
+ protected:
+  static Ref<Match3Logic> Engine() { return Manager()->logic; }
+  static Ref<LoseMoves> Moves() { return Manager()->LoseCondition().As<LoseMoves>(); }
+  static Shared<InventoryService> Inventory() { return Service::Get<InventoryService>(); }
+
+  /// Notes the game time of each raise under a name.
+  template <class Event>
+  void Record(Event& event, std::string name) {
+    event.AddOwnerless([this, name] {
+      order.push_back(name);
+      times[name].push_back(Time::Now());
+    });
+  }
+  void WaitFor(const std::string& name) {
+    Player().WaitUntil(name, [&] { return times.contains(name); });
+  }
+  void Move() {
+    Level().MakeBestMove();
+    Level().WaitForStableBoard();
+  }
+
+  std::vector<std::string> order;
+  std::map<std::string, std::vector<float>> times;
+};
+
+TEST_F(LevelFlowTest, TheStartSequenceEndsInPlayAndTheFirstMoveCostsALife) {
+  Record(Match3Logic::OnShowBoard, "board");
+  Record(Match3Logic::OnZoomBackground, "zoom");
+  Record(Match3Logic::OnShowObjectivePanel, "goals");
+  Record(AbstractTileRenderer::OnAppearEffectsFinished, "tiles");
+  Record(Match3Logic::OnApplyBoostsFinished, "boosts");
+  Record(Match3Logic::OnPlayingGame, "play");
+  StartLevel("1");
+  EXPECT_THAT(order, ElementsAre("board", "zoom", "goals", "tiles", "boosts", "play"));
+  EXPECT_NEAR(times["goals"][0] - times["zoom"][0], 0.4, 0.03);
+
+  const int lives = Inventory()->maxLives();
+  const int moves = Moves()->remainingMoves();
+  EXPECT_EQ(Inventory()->currentLives(), lives);
+  Move();
+  Move();
+  EXPECT_EQ(Inventory()->currentLives(), lives - 1);
+  EXPECT_EQ(Moves()->remainingMoves(), moves - 2);
+}
+
+TEST_F(LevelFlowTest, AWinSpendsTheMovesLeftRefundsTheLifeAndIsSaved) {
+  Record(Match3Logic::OnFreeFallPieceCreated, "bonus");
+  StartLevel("1");
+  const int coins = Inventory()->coins();
+  const int stars = Inventory()->stars();
+  Match3Logic::OnTryToWinGame.AddOwnerless([] { Moves()->SetRemainingMoves(3); });
+  ASSERT_EQ(Level().Play({.movesType = AutoPlayerConfig::MovesType::Unlimited}).outcome,
+            Outcome::won);
+  Game().StepSeconds(5);
+
+  const std::vector<float>& bonus = times["bonus"];
+  ASSERT_EQ(bonus.size(), 3);
+  EXPECT_NEAR(bonus[1] - bonus[0], 0.47, 0.02);
+  EXPECT_NEAR(bonus[2] - bonus[1], 0.44, 0.02);
+  EXPECT_EQ(KelvaneUtils::GetNumSpecialsOnBoard(), 0);
+  EXPECT_EQ(Inventory()->currentLives(), Inventory()->maxLives());
+  EXPECT_EQ(Inventory()->stars(), stars + 1);
+  EXPECT_GT(Inventory()->coins(), coins);
+  EXPECT_FALSE(WindowManager::Instance()->currentPopup)
+      << "The automatic player wants no win popup.";
+  EXPECT_EQ(Service::Get<MemoryCard>()
+                ->planetProgression->GetLevelInfo("Primary", "levelNodes", 0)
+                ->stars,
+            1);
+  EXPECT_EQ(GameManager::Instance()->defaultGameMode->nextLevelNumber(), 2);
+}
+
+TEST_F(LevelFlowTest, SkippingEndsTheFreeFallAtOnceAndRecordsTheWinOnce) {
+  Record(Match3Logic::OnFreeFallPieceCreated, "bonus");
+  StartLevel("1");
+  Record(ZRGame::Instance()->Logic->endingGameState->OnGameProgressSaved, "saved");
+  Engine()->ChangeStateToWinGame();
+  WaitFor("bonus");
+  Engine()->StopFreeFall();
+  Engine()->StopFreeFall();
+  Game().StepSeconds(3);
+  EXPECT_THAT(order, ElementsAre("bonus", "saved"));
+}
+
+TEST_F(LevelFlowTest, TheLastMoveCanStillWin) {
+  Record(Match3Logic::OnLoseGame, "lost");
+  Record(Match3Logic::OnWinGame, "won");
+  StartLevel("last-move");
+  Level().Swap({2, 2}, {3, 2});
+  WaitFor("won");
+  EXPECT_THAT(order, ElementsAre("won"));
+}
+
+/// Stands in for an offer of more moves.
+struct Offer : Object {
+  bool Open() { return ++opened, false; }
+  int opened = 0;
+};
+
+TEST_F(LevelFlowTest, ALossWaitsForItsActionsAndMayBeTakenBack) {
+  StartLevel("two-moves");
+  const Ref<GameFlowLogic> flow = ZRGame::Instance()->Logic;
+  Offer offer, twin;
+  flow->AddActionLoseConditionReached({&offer, &Offer::Open});
+  flow->AddActionLoseConditionReached({&twin, &Offer::Open});
+  DestroyImmediate(ZRGame::Instance()->UI());
+
+  for (const bool buys : {true, false}) {
+    const int openedBefore = offer.opened;
+    Moves()->SetRemainingMoves(1);
+    Level().WaitForStableBoard();
+    Level().MakeBestMove();
+    Player().WaitUntil("the offer", [&] { return offer.opened > openedBefore; });
+    flow->FinishOneActionLoseConditionReached(buys);
+    EXPECT_EQ(Engine()->IsPlaying(), buys);
+  }
+  Game().StepSeconds(1);
+  EXPECT_TRUE(Engine()->IsIn(Engine()->loseGameState));
+  EXPECT_EQ(offer.opened, 2);
+  EXPECT_EQ(twin.opened, 0);
+}
+
+TEST_F(LevelFlowTest, BoardsChangeWithInputLockedAndTheMovesCarriedOver) {
+  StartLevel("three-boards");
+  Record(Match3Logic::OnHideBoard, "out");
+  Record(Match3Logic::OnShowBoard, "in");
+  Record(Match3Logic::OnStartGame, "start");
+  Match3Logic::OnShowBoard.AddOwnerless(
+      [] { EXPECT_EQ(InputManager::Instance()->State, InputManagerState::InputLocked); });
+  int movesLeft = 0;
+  Match3Logic::OnWinGame.AddOwnerless([&] { movesLeft = Moves()->remainingMoves(); });
+  const apps::LevelResult result = Level().Play();
+
+  EXPECT_EQ(result.outcome, Outcome::won);
+  ASSERT_THAT(order, ElementsAre("out", "in", "start", "out", "in", "start"));
+  EXPECT_NEAR(times["start"][0] - times["out"][0], 2, 0.1);
+  EXPECT_EQ(movesLeft, 40 - result.moves);
+}
+
+TEST_F(LevelFlowTest, TheBackKeyPausesAndTheNextLevelRunsAtFullSpeed) {
+  StartLevel("collect-ten");
+  Game().PressBack();
+  Player().WaitFor("NivoraMatch3QuitPopup");
+  EXPECT_TRUE(Manager()->IsGamePaused());
+  EXPECT_EQ(Time::Scale(), 0);
+
+  KelvaneUtils::RestartMatch3Level();
+  Level().WaitForStableBoard();
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(Inventory()->currentLives(), Inventory()->maxLives());
+  EXPECT_EQ(Level().Play().outcome, Outcome::won);
+}
+
+TEST_F(LevelFlowTest, BoostsAndBonusMovesAreChargedOnlyOncePlayHasBegun) {
+  Launch();
+  Level().Launch("collect-ten");
+  Inventory()->SetBoostQuantity("BombAndLineClear", 2);
+  Inventory()->SetBoostQuantity("ExtraMoves", 3);
+  BlackBoard::Instance()->selectedBoosts = {
+      Assets::Get<InGameBoostConfig>("InGameBoost_BombAndLineClear")};
+  Level().WaitForStableBoard();
+  EXPECT_EQ(KelvaneUtils::GetNumSpecialsOnBoard(), 2);
+  EXPECT_EQ(Moves()->remainingMoves(), 23);
+  EXPECT_EQ(Inventory()->GetBoostQuantity("BombAndLineClear")->boostCount, 2);
+
+  Level().MakeBestMove();
+  Game().StepSeconds(3);
+  EXPECT_EQ(Inventory()->GetBoostQuantity("BombAndLineClear")->boostCount, 1);
+  EXPECT_EQ(Inventory()->GetBoostQuantity("ExtraMoves")->boostCount, 0);
+}
+
+TEST_F(LevelFlowTest, ATimedLevelKeepsThePlayersBonusMoves) {
+  Launch();
+  Level().Launch("timed");
+  Inventory()->SetBoostQuantity("ExtraMoves", 3);
+  EXPECT_EQ(Level().Play().outcome, Outcome::won);
+  EXPECT_EQ(Inventory()->GetBoostQuantity("ExtraMoves")->boostCount, 3);
+}
+
+TEST_F(LevelFlowTest, LevelsNearTheEndLoseMovesButNeverAll) {
+  StartLevel("two-moves");
+  const auto reducer = Service::Get<ReducedMovesAtEndGameManager>();
+  const Shared<IMatch3GameMode> mode = GameManager::Instance()->defaultGameMode;
+  BlackBoard::Instance()->gameMode = mode;
+  mode->SetLevelProgress(1);
+  const int left = mode->numLevels() - 2;
+  for (const int range : {left, left - 1}) {
+    reducer->GetLevelRangeFromEndConfig()->numberOfLevelsFromEndForActivationFrom = range;
+    EXPECT_EQ(reducer->IsLevelWithinRangeOfMoveReduction(), range == left);
+  }
+  for (const auto& [moves, reduced] : {std::pair{20, 17}, {3, 1}}) {
+    Moves()->SetRemainingMoves(moves);
+    reducer->AssignMoveReductionToLoseMoves(*BlackBoard::Instance()->levelInfo(), *Moves());
+    EXPECT_EQ(Moves()->remainingMoves(), reduced);
+  }
+}
+
+TEST_F(LevelFlowTest, ACorruptLevelLeadsBackToTheMetaGameAndCostsNothing) {
+  if (!Assets::Exists("2_Metagame")) AddContent(R"([{"scene": "2_Metagame"}])");
+  Assets::Get<TextAsset>("match3_levels/collect-ten")->text = "{\"boards\": [";
+  ExpectError("could not be read");
+  ExpectError("could not be loaded");
+  Launch();
+  Level().Launch("collect-ten");
+  Player().WaitForScene("2_Metagame");
+  EXPECT_EQ(Inventory()->currentLives(), Inventory()->maxLives());
+  EXPECT_FALSE(BlackBoard::isLoadingLevel);
+}
+
+}  // namespace
+}  // namespace quillmoor
