@@ -4,6 +4,9 @@
 
 namespace quillmoor {
 
+class WinPanelWindowLogic;
+class WinPopupState;
+
 /// Runs the live events.
 class EventService : public Object {
  public:
@@ -16,6 +19,11 @@ class EventService : public Object {
   std::vector<Shared<EventInstanceMatch3>> GetActiveMatch3Events(bool /*noFilter*/ = false) {
     NotBuiltYet("events");
     return {};
+  }
+
+  void GetAdditionalWinPopupStates(Ref<WinPanelWindowLogic> /*popup*/,
+                                   std::deque<Shared<WinPopupState>>& /*queue*/) {
+    NotBuiltYet("events");
   }
 
   template <class Kind>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Game.h"
+#include "game/tutorials/TutorialTrigger.h"
 
 namespace quillmoor {
 
@@ -11,6 +11,15 @@ class TutorialLoader : public Component {
  public:
   void AddWindowShownSubscription() { NotBuiltYet("tutorials"); }
   void RemoveWindowShownSubscription() { NotBuiltYet("tutorials"); }
+  bool TriggerHasTutorial(const std::string& /*id*/, TutorialTrigger::TriggerType /*type*/) const {
+    NotBuiltYet("tutorials");
+    return false;
+  }
+  bool HasUserCompletedExecutedTutorialTrigger(const std::string& /*id*/,
+                                               TutorialTrigger::TriggerType /*type*/) const {
+    NotBuiltYet("tutorials");
+    return false;
+  }
   bool isRunningTutorial() const {
     NotBuiltYet("tutorials");
     return false;

@@ -16,7 +16,7 @@ class OffMapSkinData : public Asset {
   Shared<LevelMapSkinData> mapSkinDataData;
   std::string offMapExtenderLoseLifeLocKey, offMapExtenderLoseFinalLifeLocKey;
   Color offMapExtenderLoseLifeTextColor{};
-  Shared<Sprite> offmapBrokenBlueHeartSprite;
+  Shared<Sprite> offmapBrokenBlueHeartSprite, offmapBrokenHeartSprite;
 };
 
 /// The journey: a live event with a map and lives of its own.

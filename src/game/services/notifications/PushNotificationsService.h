@@ -13,6 +13,11 @@ class PushNotificationsService : public Component {
     NotBuiltYet("services");
     return false;
   }
+  bool notificationsEnabled() const {
+    NotBuiltYet("services");
+    return true;
+  }
+  void AcceptPushNotifications() {}
   void Init() { NotBuiltYet("services"); }
 };
 

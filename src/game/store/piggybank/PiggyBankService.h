@@ -11,6 +11,14 @@ class PiggyBankService : public Object {
   void AddCoins(int /*coins*/, MessagedDifficultyCategory /*difficultyCategory*/) {
     NotBuiltYet("store");
   }
+  bool IsActive(bool /*matchLevel*/) const {
+    NotBuiltYet("store");
+    return false;
+  }
+  Task<> RunPiggyBankMatch3CollectCoinsAnimation() {
+    NotBuiltYet("store");
+    return CompletedTask();
+  }
   int GetPurchasedCoins() const {
     NotBuiltYet("store");
     return 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Game.h"
+#include "game/match3/board/BoardTypes.h"
 
 namespace quillmoor {
 
@@ -11,6 +11,14 @@ class ScrimSystem : public Component {
  public:
   void CreateScrim() { NotBuiltYet("tutorials"); }
   void RemoveScrim() { NotBuiltYet("tutorials"); }
+  void ShowScrim() { NotBuiltYet("tutorials"); }
+  void HideScrim() { NotBuiltYet("tutorials"); }
+  void AddObjectToScrim(Ref<Transform> /*object*/, Action<> /*onReset*/ = {}) {
+    NotBuiltYet("tutorials");
+  }
+  void RemoveAllObjectsFromScrim() { NotBuiltYet("tutorials"); }
+  void ScrimBoardCells(const std::vector<BoardCoord>& /*cells*/) { NotBuiltYet("tutorials"); }
+  void ClearScrimmedBoardCells() { NotBuiltYet("tutorials"); }
 };
 
 }  // namespace quillmoor

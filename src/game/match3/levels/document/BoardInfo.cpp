@@ -26,7 +26,10 @@ void ReadContainer(const std::string& text, Conditions& conditions, Reader read)
 
 }  // namespace
 
+ENGINE_DESCRIBE(Prize) { ENGINE_FIELDS(percentageToGrant); }
+
 ENGINE_DESCRIBE(BoardInfo) {
+  ENGINE_FIELDS(prizes);
   ENGINE_FIELDS(NumRows, NumCols, Cells, spawnRules, Controllers, BoardPiecePrefabNames,
                 TilePrefabNames, hasWallPieces);
   type.Property("WinConditions", &Self::winConditionsJson, &Self::SetWinConditionsJson);

@@ -6,6 +6,13 @@
 
 namespace quillmoor {
 
+/// A mark on the bar of a timed level.
+struct Prize {
+  ENGINE_STRUCT(Prize)
+
+  int percentageToGrant = 0;
+};
+
 /// One board of a level.
 struct BoardInfo {
   ENGINE_STRUCT(BoardInfo)
@@ -20,6 +27,7 @@ struct BoardInfo {
   std::vector<std::string> BoardPiecePrefabNames;
   std::vector<std::string> TilePrefabNames;
   bool hasWallPieces = false;
+  std::vector<Prize> prizes;
   /// By the serializer's full class name. Only the first board's lose conditions are used.
   OrderedMap<std::string, Shared<AbstractWinConditionSerializer>> WinConditions;
   OrderedMap<std::string, Shared<AbstractLoseConditionSerializer>> LoseConditions;

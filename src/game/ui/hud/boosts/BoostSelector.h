@@ -27,10 +27,9 @@ class BoostSelector : public Component {
   Boosts& selectedBoosts() const;
 
  protected:
-  void Start() override { StartRoutine(CreateButtons()); }
+  void Update() override;
 
  private:
-  Routine CreateButtons();
   void CreateButton(Shared<BoostConfig> config, int index);
   bool IsHeldBackByTutorial() const;
   void HandleOnBoostUIClicked(Ref<BoostUI> button, Shared<InGameBoostConfig> config);
@@ -41,7 +40,7 @@ class BoostSelector : public Component {
   Boosts _inGameBoostConfigs;
   Shared<LevelInfo> _levelInfo;
   Shared<InventoryService> _inventoryService;
-  Shared<BoostConfigList> _preLevelBoostConfigs;
+  Shared<BoostConfigList> _preLevelBoostConfigs;  ///< Until their buttons have been made.
   std::vector<Ref<BoostUI>> _boostUIs;
 };
 

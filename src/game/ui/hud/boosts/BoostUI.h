@@ -19,6 +19,14 @@ class InGameBoostConfig;
 class InputEngineAction;
 class InventoryService;
 class TimerWidget;
+class TutorialDialogScreen;
+
+/// The first of `looks` for that kind of boost, or none.
+Shared<InGameBoostConfig> FindBoostLook(const std::vector<Shared<InGameBoostConfig>>& looks,
+                                        std::string_view boostType);
+/// Says why a boost cannot be used, in a dialog that leaves by itself.
+Ref<SceneObject> ShowBoostTooltip(Ref<TutorialDialogScreen> dialogTemplate, Ref<Transform> parent,
+                                  const std::string& text);
 
 /// The button of one kind of boost, before a level or in it. It shows the stock and reports taps;
 /// it never spends a boost itself.
@@ -66,7 +74,7 @@ class BoostUI : public Component {
   bool IsUnlimited() const;
   void OpenPurchasePopup();
   void ShowStock(bool hasStock);
-  void ShowSelection();
+
   void PunchCircle();
   void StartUnlimitedTimer();
   Routine CountUp(int count);
@@ -95,6 +103,7 @@ class BoostUI : public Component {
   Ref<Canvas> _boostReminderCanvas;
   RoutineHandle _countUp;
   int _boostQuantity = 0;  ///< As shown.
+  bool _isCountingUp = false;
   bool _isUnlocked = false;
   bool _isBoostButtonLocked = false;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Game.h"
+#include "game/ui/hud/controller/CoinFlyerType.h"
 
 namespace engine {
 class Animator;
@@ -40,17 +40,6 @@ class UICounter;
 class UICounterPanel;
 class UICounterPanelData;
 
-/// What a flight of coins to the end-of-level counter pays for.
-enum class CoinFlyerType {
-  EndGameNormal,
-  EndGameHard,
-  EndGameSuperHard,
-  Directional,
-  Bomb,
-  CrystalBomb,
-  ColorBomb
-};
-
 /// The screen around the board: moves, goals and boosts, and the popups that end a level. Reach it
 /// as `ZRGame::Instance()->UI`. Its bodies lie in one file for each heading below.
 class GameUiController : public Component {
@@ -58,7 +47,7 @@ class GameUiController : public Component {
 
  public:
   static constexpr float BOOST_ACTIVATION_WAIT_TIME = 0.15f;
-  static constexpr float BOOST_LOCKED_DIALOG_DESTROY_DELAY = 2;
+
   static constexpr float SETTINGS_FADE_TIME = 1;
   static constexpr float EXTENDER_MOVE_FLYER_TRAVEL_TIME = 0.5f;
   static constexpr float EXTENDER_MOVE_FLYER_INTERVAL = 0.25f;
@@ -129,15 +118,17 @@ class GameUiController : public Component {
   void SendCoinFlyer(CoinFlyerType kind, Vec3 origin);
 
   // The end of the level.
+  /// Pays the level's reward, and has the character react to the power pieces that are left.
+  void CelebrateWithCoins(CoinFlyerType reward);
   void HandleOnWinGame();
   void HandleOnFreeFallFinished();
   void ExitLevel(Action<> callback, bool pressedNextLevelButton);
-  void ShowEndOfLevelInterstitial();
+  static void ShowEndOfLevelInterstitial();
 
   // Boosts.
   bool isBoostSelected() const { return bool(selectedBoost); }
   void DeactivateSelectedBoost();
-  void TutorialActivateBoost(Shared<AISearchResult> targets);
+  void TutorialActivateBoost(const AISearchResult& targets);
   void LockBoostButtons(bool locked);
 
   // Power-ups.
@@ -240,8 +231,7 @@ class GameUiController : public Component {
   void HandleOnStartGameForBoosts(int boardIndex);
   void HandleOnEndBoardForBoosts();
   void HandleOnLockedBoostUIClicked(Shared<BoostConfig> config);
-  void DestroyBoostDialog(Ref<TutorialDialogScreen> dialog);
-  void DestroyBoostDialogs();
+
   void CheckForBoostsToRemind();
   void SuggestBoost(std::string_view kind);
   void ClearSuggestedBoost();
@@ -265,7 +255,6 @@ class GameUiController : public Component {
   Ref<AbstractLoseCondition> _followedLoseCondition;
   int movesLeftLastTime = std::numeric_limits<int>::max();
   bool autoUpdateMoves = true;
-  int turnCount = 0;  ///< What the counter has reached while bought moves are landing.
 
   Ref<ObjectiveInfoView> _objectiveInfoViewPrefab;
   Ref<SceneObject> _sequencePanelPrefab, _counterPanelPrefab;

@@ -9,8 +9,6 @@ class Text;
 
 namespace quillmoor {
 
-class OpenScreenAsyncOperation;
-
 /// The message box with one or two answers. An answer's callback runs once the popup has closed,
 /// unless it was asked to stay open.
 class ConfirmationPopupWindowLogic : public WindowLogic {
@@ -70,7 +68,7 @@ class ConfirmationPopupViewConfigurator : public WindowViewConfigurator {
   Ref<Text> _headerText, _descriptionText, _buttonText;
 
  private:
-  std::optional<std::string> _ownCaption;  ///< Of the accept button, for a window that is reused.
+  std::string _buttonLocKey;  ///< The accept button's caption when none is given.
 };
 
 }  // namespace quillmoor

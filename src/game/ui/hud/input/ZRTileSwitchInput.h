@@ -47,7 +47,8 @@ class ZRTileSwitchInput : public AbstractTileSwitchInput {
   float ToleranceAt(float distance) const;
   void FollowFinger(Vec3 target);
   void ReturnModelToRest();
-  void Release(const Finger& finger, float pressedFor);
+  void LetGo();
+  void DropTile();
   void UnblockShuffle();
   void HandleTap(Ref<AbstractTile> tile);
   bool IsTappableInTutorial(Ref<AbstractTile> tile);

@@ -23,7 +23,6 @@ class ZRFloatingLabelManager : public FloatingLabelManager {
   void RemoveDecrementLabel(Ref<DecrementScoreTextController> controller);
 
  protected:
-  void Start() override;
   Ref<FloatingLabel> GetLabelFromPool(int cacheIndex) override;
 
  private:

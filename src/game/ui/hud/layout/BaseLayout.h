@@ -57,6 +57,8 @@ class BaseLayout : public Component {
 
   /// An action of the level flow, which ends when the camera arrives; so it answers false.
   bool MoveCameraToNextPosition();
+  /// Leaves only the scenery in view, for a popup that follows the level.
+  void ShowAsBackdrop();
   void AddCameras();
   Routine LoadModel(std::string modelPath, Action<Ref<SceneObject>> callback);
 

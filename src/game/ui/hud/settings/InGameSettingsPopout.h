@@ -29,7 +29,6 @@ class InGameSettingsPopout : public Component {
   bool IsPopoutOpen() const { return _settingsState == InGameSettingsState::Open; }
 
  protected:
-  void Start() override;
   void OnDestroy() override;
 
  private:

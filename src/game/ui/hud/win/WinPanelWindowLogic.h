@@ -3,17 +3,106 @@
 #include "game/ui/hud/win/GamePanelWindowLogic.h"
 #include "game/ui/hud/win/WinPopupState.h"
 
+namespace engine {
+class Animator;
+class ContentSizeFitter;
+class Image;
+class LayoutGroup;
+class RectTransform;
+}  // namespace engine
+
 namespace quillmoor {
 
-/// Closes a won level.
+class Counter;
+class EventCounterProgression;
+class EventInstanceMatch3;
+class HudPrizeAnimation;
+class InGameBoostConfig;
+class UICharacterModels;
+class WinPopupStarAnimation;
+
+/// Closes a won level. Its coins and star have been granted already: on a tap the panel runs a
+/// queue of steps that show a new boost, fly the rewards to the top HUD and leave the level.
 class WinPanelWindowLogic : public GamePanelWindowLogic {
   ENGINE_TYPE(WinPanelWindowLogic, GamePanelWindowLogic)
 
  public:
+  // Its parameters, both whole numbers.
+  static constexpr char LEVEL_REWARD_COINS[] = "LevelCoins";
+  static constexpr char LEVEL_REWARD_STARS[] = "LevelStars";
+
   static inline Event<> OnWinPopupInitialized, OnWinPopupShowed, OnWinExit;
 
+  /// With "Scrim", "BackToStory" or "NextLevel".
   void OnTapToContinuePressed(const std::string& buttonName);
+  /// Starts the next step, or leaves the level after the last.
   void UpdateState();
+  void SetButtonsEnabled(bool enabled) { _buttonsEnabled = enabled; }
+  void AnimateEventProgress();
+
+  void WindowPreShow(Ref<Window> window, bool forward) override;
+  void WindowShown(Ref<Window> window) override;
+  void WindowPreHide(Ref<Window> window, bool forward) override;
+  void AndroidEscapeButtonPressed() override { OnTapToContinuePressed("Scrim"); }
+  HudElement GetHudElementsForWindow() override { return HudElement::Coins | HudElement::Stars; }
+  void Retry() override;
+  void Exit() override;
+
+ private:
+  /// A step that is a method of the panel.
+  class Step;
+
+  void Initialize();
+  void RestoreLook();
+  void SetLayoutEnabled(bool enabled);
+  Routine RunPiggyBank();
+  void SetupEndingAnimationSequence();
+  void ShowBoostUnlockedScreen();
+  void ReturnFromBoostUnlockedPopup();
+  void CollectRewards();
+  Ref<HudPrizeAnimation> CreateFlight(Ref<HudPrizeAnimation> flightTemplate);
+  void PlayCollectResourceAnimation(Ref<HudPrizeAnimation> flight, Ref<Image> icon,
+                                    Ref<Counter> counter, Action<> onBeginCount);
+  void PlayExitAnimation() { StartRoutine(AnimateOut()); }
+  Routine AnimateOut();
+  void ClosePopup();
+
+  // Live events; in a file of their own.
+  void InitEventUi();
+  void AddEventUi(const Shared<EventInstanceMatch3>& event);
+  Routine ChangeCounters();
+  void CollectEventCounters();
+  Routine PlayEventOutro(Ref<EventCounterProgression> counter,
+                         Ref<HudPrizeAnimation> flightTemplate);
+
+  Ref<UICharacterModels> _uiCharacterModels;
+  Ref<LayoutGroup> _mainContentVerticalLayoutGroup, _counterLayoutGroup;
+  Ref<ContentSizeFitter> _counterContentSizeFitter;
+  Ref<Counter> _coinsCounter;
+  Ref<Image> _coinImage;
+  float _countDownAnimationTime = 0.5f;
+  float _counterFadeOutAnimationTime = 0.5f;
+  Ref<Animator> _exitAnimator;
+  Ref<SceneObject> _snowflake;
+  Ref<HudPrizeAnimation> _coinsHudPrizeAnimation;
+  Ref<WinPopupStarAnimation> _starPrefab, _starAnimation;
+  Ref<SceneObject> _tapToContinueTextObject, _skipToNextLevelButtonGroupObject;
+  std::vector<Shared<InGameBoostConfig>> _inGameBoostConfigs;
+  Ref<SceneObject> _eventProgressMeterGroup;
+  Ref<EventCounterProgression> _eventCounterPrefab;
+  Ref<RectTransform> _eventProgressWidgetAnchor, _eventPrizeSpawnPoint;
+  float _eventDelayInSeconds = 0;
+  Ref<SceneObject> _endOfContentKey;
+  Ref<Animator> _endOfContentKeyAnimatorComponent;
+
+  std::vector<Ref<EventCounterProgression>> _eventCounters;
+  Shared<StateMachine> _stateMachine;
+  WinPopupState::Queue _stateQueue;
+  int _numberOfCoinsAwarded = 0;
+  bool _seenBoostUnlockedPopup = false;
+  bool _buttonsEnabled = false;
+  bool _playerPressedNextLevelButton = false;
+  bool _cleanedScreen = false;  ///< The panel has made way for an event's prize.
 };
 
 }  // namespace quillmoor

@@ -14,9 +14,9 @@ class NivoraObjectivesPopup : public WindowLogic {
  public:
   static constexpr float TRAIL_EFFECT_DESTROY_DELAY = 5;
 
-  static inline Event<> OnObjectivePanelOpened;
-  static inline Event<> OnObjectivePanelClosed;  ///< Loses its handlers with each popup.
+  static inline Event<> OnObjectivePanelOpened, OnObjectivePanelClosed;
 
+  void AndroidEscapeButtonPressed() override {}
   void WindowPreShow(Ref<Window> window, bool forward) override;
   void WindowAnimationEnded(Ref<Window> window, GUIAnimationContext context) override;
 

@@ -1,0 +1,9 @@
+#include "game/map/actors/RendererRules.h"
+
+#include "engine/reflect/Describe.h"
+
+namespace quillmoor {
+
+ENGINE_DESCRIBE(RendererRules) { ENGINE_FIELDS(keepInCurrentLayer, customLayer); }
+
+}  // namespace quillmoor

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace quillmoor {
+
+class AbstractWinCondition;
+
+/// Decides which boost could finish a level that is nearly won.
+struct BoostReminder {
+  /// Empty unless exactly one target is outstanding, and few enough of it.
+  static std::string_view KindFor(const std::vector<Ref<AbstractWinCondition>>& goals,
+                                  int maxCrossClearTargets);
+};
+
+}  // namespace quillmoor
