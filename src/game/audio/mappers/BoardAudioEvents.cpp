@@ -5,6 +5,7 @@
 #include "game/audio/mappers/LevelAudioGate.h"
 #include "game/match3/board/covers/FogBoardPieceBehavior.h"
 #include "game/match3/board/pieces/LayeredBoardPiece.h"
+#include "game/match3/effects/DestroyEffect.h"
 #include "game/match3/flow/GameFlowLogic.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/matching/swap/BoardAnimations.h"
@@ -59,8 +60,8 @@ void BoardAudioEvents::FollowEvents() {
   // CarpetController::OnMatch3BoardPieceCarpetedEvent plays _spreadFrostAudioKey, and
   // BuriedSymbol::OnBuriedSymbolFound plays _trollCollectedAudioKey.
   NotBuiltYet("obstacles");
-  // DestroyEffect::OnDestroyEffectSFXRequested plays the key that it carries.
-  NotBuiltYet("effects");
+  DestroyEffect::OnDestroyEffectSFXRequested.Add(
+      this, [](Ref<DestroyEffect>, const std::string& audioKey) { Play(audioKey); });
 }
 
 void BoardAudioEvents::HandleStartBoardMusic() {

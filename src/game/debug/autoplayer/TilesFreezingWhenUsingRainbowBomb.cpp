@@ -1,14 +1,21 @@
 #include "game/debug/autoplayer/TilesFreezingWhenUsingRainbowBomb.h"
 
+#include "game/match3/effects/rainbow/ZRDestroyEffect_BasicColorBomb.h"
 #include "game/match3/tiles/AbstractTile.h"
 
 namespace quillmoor {
 
 void TilesFreezingWhenUsingRainbowBomb::Setup() {
-  NotBuiltYet("effects");  // ZRDestroyEffect_BasicColorBomb::OnAbstractTilesCollectedForDestruction
+  ZRDestroyEffect_BasicColorBomb::OnAbstractTilesCollectedForDestruction.Add(
+      this, [this](Ref<DestroyEffect>, const TileList& tiles) {
+        OnTileListDestroyedByEffectCreated(tiles);
+      });
 }
 
-void TilesFreezingWhenUsingRainbowBomb::TearDown() { _lifeTimes.clear(); }
+void TilesFreezingWhenUsingRainbowBomb::TearDown() {
+  ZRDestroyEffect_BasicColorBomb::OnAbstractTilesCollectedForDestruction.RemoveAll(this);
+  _lifeTimes.clear();
+}
 
 void TilesFreezingWhenUsingRainbowBomb::OnTileListDestroyedByEffectCreated(const TileList& tiles) {
   if (!_isValid) return;

@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "game/match3/config/BlackBoard.h"
+#include "game/match3/effects/screen/FxManager.h"
 #include "game/match3/flow/GameFlowLogic.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
@@ -31,7 +32,7 @@ ENGINE_DESCRIBE(ZRGame) {
 void ZRGame::Awake() {
   Instance();  // From here on it is valid for those who only ask.
   if (!Logic) Logic = GetComponent<GameFlowLogic>();
-  NotBuiltYet("effects");  // Find the scene's FxManager.
+  fxManager = FindComponent<FxManager>();
   GameManager::WhenReady({this, &ZRGame::InitZRGame});
 }
 

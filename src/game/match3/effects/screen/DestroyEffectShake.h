@@ -1,13 +1,22 @@
 #pragma once
 
-#include "game/Game.h"
+#include "game/match3/config/BoardAssets.h"
 
 namespace quillmoor {
 
-/// Shakes the board's camera for an effect.
+/// Shakes the board for an effect: once as the effect appears, and then whenever it asks.
 class DestroyEffectShake : public Component {
+  ENGINE_TYPE(DestroyEffectShake, Component)
+
  public:
-  void Shake() { NotBuiltYet("effects"); }
+  ShakeType AwakeType = ShakeType::NONE;
+  ShakeType MainType = ShakeType::NONE;
+
+  void Shake() { Shake(MainType); }
+  void Shake(ShakeType type);
+
+ protected:
+  void Awake() override { Shake(AwakeType); }
 };
 
 }  // namespace quillmoor

@@ -15,6 +15,9 @@ class BlockerTile : public SpecialTile {
   int _toSpawnTileType = -1;  ///< What it leaves behind; -1 for nothing.
   int _toSpawnTileColor = -1;
   bool hasColateralHits = true;
+
+  void HitBlockerTile() { NotBuiltYet("obstacles"); }
+  void BreakGemExtraSpecialHit() { NotBuiltYet("obstacles"); }
 };
 
 }  // namespace quillmoor

@@ -5,6 +5,8 @@
 
 namespace quillmoor {
 
+class Match3BoardPiece;
+
 /// The walls between the cells of a board.
 class WallPiecesManager : public Object {
   ENGINE_TYPE(WallPiecesManager, Object)
@@ -28,6 +30,13 @@ class WallPiecesManager : public Object {
     return false;
   }
   void DestroyWallPiece(int row, int col) { NotBuiltYet("obstacles"); }
+  void DirectionDestroyWalls(Ref<Match3BoardPiece> piece, WallPieces side, bool forceDestroy) {
+    NotBuiltYet("obstacles");
+  }
+  void BombDestroyWalls(int row, int col) { NotBuiltYet("obstacles"); }
+  void ButterFlyDestroyWalls(int row, int col) { NotBuiltYet("obstacles"); }
+  void ButterFlyLargeDestroyWalls(int row, int col) { NotBuiltYet("obstacles"); }
+  void DestroyAllWallsOnBoard() { NotBuiltYet("obstacles"); }
 };
 
 }  // namespace quillmoor

@@ -1,0 +1,9 @@
+#include "game/match3/obstacles/broken/BrokenTile.h"
+
+#include "engine/reflect/Describe.h"
+
+namespace quillmoor {
+
+ENGINE_DESCRIBE(BrokenTile) {}
+
+}  // namespace quillmoor
