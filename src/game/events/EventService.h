@@ -4,6 +4,7 @@
 
 namespace quillmoor {
 
+class ObjectivesViewer;
 class WinPanelWindowLogic;
 class WinPopupState;
 
@@ -25,6 +26,11 @@ class EventService : public Object {
                                    std::deque<Shared<WinPopupState>>& /*queue*/) {
     NotBuiltYet("events");
   }
+
+  std::vector<Shared<EventInstanceMatch3>> GetSortedActiveMatch3Events() {
+    return GetActiveMatch3Events();
+  }
+  void CreateEventObjectives(Ref<ObjectivesViewer> /*viewer*/) { NotBuiltYet("events"); }
 
   template <class Kind>
   Shared<Kind> GetActiveEventOfGivenType(bool noFilter = false) {

@@ -4,6 +4,7 @@
 #include "engine/reflect/Describe.h"
 #include "game/audio/AudioManager.h"
 #include "game/ui/hud/settings/InGameSettingsPopout.h"
+#include "game/ui/screens/level/NivoraExtenderScreen.h"
 
 namespace quillmoor {
 namespace {
@@ -25,13 +26,15 @@ void Match3AmbianceAudioComponent::InitializeMatch3AmbianceAudioComponent() {
   _audioStartingVolume = _match3AmbianceAudioSource1->volume;
   InGameSettingsPopout::OnInGameSettingsPopoutOpen.Add(this, &Self::PauseSplitterAmbiantEffects);
   InGameSettingsPopout::OnInGameSettingsPopoutClose.Add(this, &Self::UnPauseSplitterAmbiantEffects);
-  // NivoraExtenderScreen::ExtenderOpened pauses too, and ExtenderPurchased resumes.
-  NotBuiltYet("screens");
+  NivoraExtenderScreen::ExtenderOpened.Add(this, &Self::PauseSplitterAmbiantEffects);
+  NivoraExtenderScreen::ExtenderPurchased.Add(this, &Self::UnPauseSplitterAmbiantEffects);
 }
 
 void Match3AmbianceAudioComponent::DestroyMatch3AmbianceAudioComponent() {
   InGameSettingsPopout::OnInGameSettingsPopoutOpen.RemoveAll(this);
   InGameSettingsPopout::OnInGameSettingsPopoutClose.RemoveAll(this);
+  NivoraExtenderScreen::ExtenderOpened.RemoveAll(this);
+  NivoraExtenderScreen::ExtenderPurchased.RemoveAll(this);
 }
 
 void Match3AmbianceAudioComponent::Match3CrossFader(std::string_view audioKey, float fadeOutSeconds,

@@ -9,6 +9,7 @@
 #include "game/match3/flow/GameFlowLogic.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/matching/swap/BoardAnimations.h"
+#include "game/ui/hud/controller/GameUiController.h"
 #include "game/ui/hud/input/ZRTileSwitchInput.h"
 #include "game/ui/hud/win/WinPanelWindowLogic.h"
 
@@ -54,8 +55,7 @@ void BoardAudioEvents::FollowEvents() {
   WinPanelWindowLogic::OnWinPopupInitialized.Add(this,
                                                  &BoardAudioEvents::HandleWinPopupInitialized);
 
-  // GameUiController::OnWinPanelSkipped leads to HandleWinPanelSkipped.
-  NotBuiltYet("hud");
+  GameUiController::OnWinPanelSkipped.Add(this, &BoardAudioEvents::HandleWinPanelSkipped);
 
   // CarpetController::OnMatch3BoardPieceCarpetedEvent plays _spreadFrostAudioKey, and
   // BuriedSymbol::OnBuriedSymbolFound plays _trollCollectedAudioKey.

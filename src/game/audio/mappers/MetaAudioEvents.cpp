@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/system/Random.h"
 #include "game/audio/AudioManager.h"
+#include "game/ui/screens/level/NivoraPreLevelPopup.h"
 
 namespace quillmoor {
 namespace {
@@ -30,8 +31,7 @@ ENGINE_DESCRIBE(MetaAudioEvents) {
 
 void MetaAudioEvents::Awake() {
   Scenes::OnLoaded.Add(this, &MetaAudioEvents::HandleSceneLoaded);
-  // The pre-level popup's OnMetaToMatch3 leads to HandleMetaToMatch3.
-  NotBuiltYet("screens");
+  NivoraPreLevelPopup::OnMetaToMatch3.Add(this, &MetaAudioEvents::HandleMetaToMatch3);
 }
 
 void MetaAudioEvents::HandleSceneLoaded(Ref<Scene> scene, SceneMode) {

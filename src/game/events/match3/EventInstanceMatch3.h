@@ -5,6 +5,8 @@
 
 namespace quillmoor {
 
+class EventMatch3ProgressWidget;
+
 /// A live event that takes part in levels, and a game mode of its own.
 class EventInstanceMatch3 : public Object, public IMatch3GameMode {
  public:
@@ -18,6 +20,12 @@ class EventInstanceMatch3 : public Object, public IMatch3GameMode {
   virtual void AddProgressCurrency(int amount) { NotBuiltYet("events"); }
   Shared<PrizeTrackProcessor> prizeTrackProcessor;  ///< Empty for an event without a track.
 
+  virtual bool DoesPreventTheLostALifeMessageOnLevelExtender() const = 0;
+  virtual bool HasEventReachedMaxProgress() const = 0;
+  virtual bool HasProgressWidget(bool forDebugging) const = 0;
+  virtual Ref<EventMatch3ProgressWidget> InstantiateProgressWidget(Ref<Transform> parent,
+                                                                   bool showPopup) = 0;
+  virtual void DisplayPopup() = 0;
   virtual std::string GetMapName() const = 0;
   virtual bool ShouldShowEventExtender() const = 0;
   virtual bool DoesGrantStarPrizeAfterMatch3Round() const = 0;

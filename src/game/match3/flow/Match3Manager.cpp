@@ -28,6 +28,7 @@
 #include "game/startup/utils/KelvaneUtils.h"
 #include "game/ui/hud/input/AbstractTileSwitchInput.h"
 #include "game/ui/hud/win/WinPanelWindowLogic.h"
+#include "game/ui/screens/level/NivoraExtenderScreen.h"
 #include "game/ui/screens/level/NivoraMatch3QuitPopup.h"
 
 namespace quillmoor {
@@ -130,7 +131,7 @@ void Match3Manager::FollowGameOver() {
   Match3Logic::OnLoseGame.Add(this, end);
   NivoraMatch3QuitPopup::QuitButtonClicked.Add(this, end);
   KelvaneUtils::OnRestartMatch3Level.Add(this, end);
-  NotBuiltYet("hud");  // NivoraExtenderScreen::ExtenderPurchased clears the flag.
+  NivoraExtenderScreen::ExtenderPurchased.Add(this, [this] { gameOver = false; });
 }
 
 Shared<Match3Configuration> Match3Manager::configuration() const {

@@ -2,12 +2,47 @@
 
 #include "game/Game.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace quillmoor {
+
+class RewardData;
+
+enum class AdPlacement { PreGameBooster, OutOfLives, OutOfMoves, ExtraSpin, Interstitial, Other };
+enum class AdType { RewardedVideo, Interstitial };
+enum class AdOpportunityResult { WatchAd, PlayOn, Exit };
 
 /// Decides when advertisements are shown.
 class AdsService : public Object {
  public:
   void OnApplicationPause(bool /*paused*/) { NotBuiltYet("services"); }
+  bool shouldShowPreLevelAd() const {
+    NotBuiltYet("services");
+    return false;
+  }
+  Shared<Sprite> preLevelAdsRewardSprite() const {
+    NotBuiltYet("services");
+    return nullptr;
+  }
+  std::string providerName() const {
+    NotBuiltYet("services");
+    return {};
+  }
+  /// `onFinished` is told whether it was watched, and what it pays.
+  void ShowAd(AdPlacement /*placement*/, Action<bool, Shared<RewardData>> onFinished) {
+    NotBuiltYet("services");
+    onFinished(false, nullptr);
+  }
+  Task<> GrantReward(AdPlacement /*placement*/, Shared<RewardData> /*reward*/) {
+    NotBuiltYet("services");
+    return CompletedTask();
+  }
+  void TrackAdOpportunityResultForTrigger(AdType /*type*/, AdOpportunityResult /*result*/,
+                                          const std::vector<AdOpportunityResult>& /*possible*/) {
+    NotBuiltYet("services");
+  }
   bool shouldShowExtraMovesAd() const {
     NotBuiltYet("services");
     return false;

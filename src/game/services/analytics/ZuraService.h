@@ -44,6 +44,14 @@ class ZuraService : public Object {
   void SendAppInitEndEvent() { NotBuiltYet("services"); }
   void SendLevelWinBonusEvent(Shared<RewardData> /*reward*/) { NotBuiltYet("services"); }
   void SendAdsBonusMovesConsumedEvent(int /*count*/) { NotBuiltYet("services"); }
+  void SendRoundStartEvent(int /*levelNumber*/, const std::string& /*screenContext*/) {
+    NotBuiltYet("services");
+  }
+  void SendPreLevelAdsReceivedEvent(const std::string& /*location*/,
+                                    const std::string& /*placement*/,
+                                    const std::string& /*provider*/) {
+    NotBuiltYet("services");
+  }
   void AppInitialized() { NotBuiltYet("services"); }
   void SendGameTutorialEvent(Shared<ZuraTutorialStepData> /*stepData*/) { NotBuiltYet("services"); }
 };

@@ -196,6 +196,8 @@ void GameUiController::HandleOnShowBoard() {
   _followedLoseCondition = LevelLimit();
   _followedLoseCondition->OnLoseConditionUpdated.Add(this, &Self::HandleOnMoveSettled);
   Match3Manager::Instance()->LaunchOnLevelUIInitialized();
+  // On a later board it is the level flow that brings a hidden HUD in.
+  if (ZRGame::Instance()->Logic->ShouldShowGameUINow(0)) DoShowGameUI();
 }
 
 void GameUiController::HandleOnEndBoard() {
