@@ -1,5 +1,6 @@
 #include "engine/reflect/Describe.h"
 #include "game/startup/init/InitAction.h"
+#include "sdk/marro/MarroService.h"
 
 namespace quillmoor {
 
@@ -18,7 +19,8 @@ class InitActionCCPA : public InitAction {
 ENGINE_DESCRIBE(InitActionCCPA) {}
 
 Routine InitActionCCPA::Perform() {
-  NotBuiltYet("backend");
+  sdk::marro::MarroService::Service()
+      ->GetIdentifier();  // It must exist before the steps that follow.
   OnComplete();
   co_return;
 }

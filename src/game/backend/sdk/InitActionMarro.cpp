@@ -1,5 +1,6 @@
 #include "engine/reflect/Describe.h"
 #include "game/startup/init/InitAction.h"
+#include "sdk/marro/MarroService.h"
 
 namespace quillmoor {
 
@@ -16,7 +17,7 @@ class InitActionMarro : public InitAction {
 ENGINE_DESCRIBE(InitActionMarro) {}
 
 Routine InitActionMarro::Perform() {
-  NotBuiltYet("backend");
+  sdk::marro::MarroService::Init();
   OnComplete();
   co_return;
 }

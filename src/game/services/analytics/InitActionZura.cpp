@@ -1,5 +1,10 @@
 #include "engine/reflect/Describe.h"
+#include "game/backend/client/PlayFabRequestService.h"
+#include "game/services/analytics/LocationTracker.h"
+#include "game/services/analytics/ZuraService.h"
+#include "game/startup/boot/Service.h"
 #include "game/startup/init/InitAction.h"
+#include "platform/device/Device.h"
 
 namespace quillmoor {
 
@@ -21,7 +26,17 @@ class InitActionZura : public InitAction {
 ENGINE_DESCRIBE(InitActionZura) { type.FullName("Pelvar.Quillmoor.Init.InitActionZura"); }
 
 Routine InitActionZura::Perform() {
-  NotBuiltYet("services");
+  NotBuiltYet("services");  // The tutorial logging data loads here.
+  const auto locationTracker = MakeShared<LocationTracker>();
+  Service::Set<LocationTracker>(locationTracker);
+
+  const auto backend = Service::Get<PlayFabRequestService>();
+  const auto analytics = MakeShared<ZuraService>(
+      Service::Get<MemoryCard>(), locationTracker, Service::Get<InventoryService>(),
+      Service::Get<ABTestService>(), platform::Device::Profile().advertisingId,
+      backend ? backend->playFabAuthenticator : nullptr);
+  Service::Set<ZuraService>(analytics);
+  analytics->SendMainMenuLoadingStartEvent();
   OnComplete();
   co_return;
 }

@@ -1,15 +1,82 @@
 #pragma once
 
 #include "game/Game.h"
+#include "sdk/analytics/AnalyticsCallbacks.h"
+
+namespace sdk::analytics {
+class IAnalyticsService;
+}
 
 namespace quillmoor {
 
+class ABTestService;
+class InventoryService;
+class LocationTracker;
+class MemoryCard;
+class PlayFabAuthenticator;
 class RewardData;
 class ZuraTutorialStepData;
 
 /// The game's analytics: one operation for each game event.
 class ZuraService : public Object {
  public:
+  using Resource = std::shared_ptr<qv::analytics::event::Resource>;
+  using ZuraResourceCustomValueProvider = std::function<int()>;
+
+  static constexpr char INTERACTION_TYPE_VIEW[] = "view";
+  static constexpr char INTERACTION_TYPE_CLOSE[] = "close";
+  static constexpr char INTERACTION_TYPE_BUY[] = "buy";
+  static constexpr char INTERACTION_TYPE_START[] = "start";
+  static constexpr char INTERACTION_TYPE_SKIP[] = "skip";
+  static constexpr char INTERACTION_TYPE_COMPLETE[] = "complete";
+  static constexpr char INTERACTION_TYPE_CLICK[] = "click";
+  static constexpr char INTERACTION_TYPE_CONFIRM[] = "confirm";
+  static constexpr char INTERACTION_TYPE_CANCEL[] = "cancel";
+  static constexpr char INTERACTION_TYPE_YES[] = "yes";
+  static constexpr char INTERACTION_TYPE_NO[] = "no";
+  static constexpr char FEATURE_ID_STORE[] = "store";
+  static constexpr char FEATURE_ID_ROOM_CAROUSEL[] = "room_carousel";
+  static constexpr char FEATURE_ID_AGE_GATE[] = "age_gate";
+  static constexpr char FEATURE_ID_PUSH_NOTIFICATIONS[] = "allow_pushnotes";
+  static constexpr char FTUE_VERSION[] = "2";
+  static constexpr char EVENT_CATEGORY[] = "event";
+  static constexpr char EVENT_MILESTONE_PREFIX[] = "milestone_";
+  static constexpr char ATTEMPT_PREFIX[] = "attempt_";
+  static constexpr char PROGRESS_MADE[] = "progress_made";
+  static constexpr int PLAYER_STATE_EOC_FLAG_LEVEL_THRESHOLD = 40;
+
+  /// Starts the analytics SDK. A failure is reported, and leaves a service that sends nothing.
+  ZuraService(Shared<MemoryCard> memoryCard, Shared<LocationTracker> locationTracker,
+              Shared<InventoryService> inventoryService, Shared<ABTestService> abTestService,
+              std::string advertisingId, Shared<PlayFabAuthenticator> playFabAuthenticator);
+
+  void SendAppInitEndEvent();
+  void AppInitialized();
+  void SetComplianceSDKAge(int /*age*/) { NotBuiltYet("compliance"); }
+
+  // What the SDK asks for while it builds an event.
+  std::shared_ptr<qv::analytics::event::GameBalances> GetGameBalance() const;
+  std::shared_ptr<qv::analytics::event::PlayerState> GetPlayerState() const;
+  sdk::analytics::AnalyticsCallbacks::IdentifierMap Identifiers() const;
+  static qv::analytics::event::ConnectionType GetCurrentConnectionType();
+
+  // The goods whose balances are reported. Live events add their own.
+  static Resource MakeResource(std::string resourceId,
+                               qv::analytics::event::ResourceClass resourceClass,
+                               qv::analytics::event::ResourceUsageType usageType,
+                               std::string metaData = {});
+  Resource GetResource(std::string_view resourceId) const;
+  /// Both refuse an id that is already tracked.
+  bool AddResource(Resource newResource);
+  bool AddResourceWithCustomValueProvider(Resource newResource,
+                                          ZuraResourceCustomValueProvider provider);
+  void RemoveResourceCustomValueProvider(const Resource& resource);
+  int GetBalance(const Resource& resource) const;
+
+  std::optional<std::string> GetPlayerLocationId() const;
+  int GetFarthestLevelFinished() const;
+  int GetLevelId() const;
+
   void SendRewardBonusEvent(Shared<RewardData> reward, const std::string& reasonForBonus,
                             const std::string& subCategory = {},
                             const std::string& description = {}) {
@@ -40,8 +107,8 @@ class ZuraService : public Object {
     NotBuiltYet("services");
   }
 
+  void SendMainMenuLoadingStartEvent() { NotBuiltYet("services"); }
   void SendMainMenuLoadingCompleteEvent() { NotBuiltYet("services"); }
-  void SendAppInitEndEvent() { NotBuiltYet("services"); }
   void SendLevelWinBonusEvent(Shared<RewardData> /*reward*/) { NotBuiltYet("services"); }
   void SendAdsBonusMovesConsumedEvent(int /*count*/) { NotBuiltYet("services"); }
   void SendRoundStartEvent(int /*levelNumber*/, const std::string& /*screenContext*/) {
@@ -52,8 +119,22 @@ class ZuraService : public Object {
                                     const std::string& /*provider*/) {
     NotBuiltYet("services");
   }
-  void AppInitialized() { NotBuiltYet("services"); }
   void SendGameTutorialEvent(Shared<ZuraTutorialStepData> /*stepData*/) { NotBuiltYet("services"); }
+
+ private:
+  void TrackStandardResources();
+  void StartAnalytics();
+  void ReportABTestVariants();
+
+  Shared<MemoryCard> _memoryCard;
+  Shared<LocationTracker> _locationTracker;
+  Shared<InventoryService> _inventoryService;
+  Shared<ABTestService> _abTestService;
+  Shared<PlayFabAuthenticator> _playFabAuthenticator;
+  std::string _advertisingId;
+  std::shared_ptr<sdk::analytics::IAnalyticsService> _analyticsService;
+  std::vector<Resource> _resources;
+  std::map<Resource, ZuraResourceCustomValueProvider> _resourcesWithCustomValueProviders;
 };
 
 }  // namespace quillmoor

@@ -17,6 +17,7 @@
 #include "game/match3/matching/RoundConfiguration.h"
 #include "game/match3/render/pieces/PieceRenderer.h"
 #include "game/match3/specials/character/CharacterSystem.h"
+#include "game/services/analytics/LocationTracker.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/hud/layout/BaseLayout.h"
@@ -33,7 +34,9 @@ void ApplyABOverrides(Ref<Object> object) {
 ENGINE_DESCRIBE(ZRLevelLoader) {}
 
 Task<> ZRLevelLoader::LoadLevelAsync() {
-  NotBuiltYet("services");  // The location tracker learns here that the player is in a level.
+  if (const auto tracker = Service::Get<LocationTracker>()) {
+    tracker->SetLocationState(MakeShared<LocationTracker::Match3LocationState>());
+  }
   const auto context = BlackBoard::Instance();
   if (!context->cameFromMap && !context->usingMetagame) {
     throw std::runtime_error("Test levels are only supported inside the editor");

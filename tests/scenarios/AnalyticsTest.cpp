@@ -1,0 +1,44 @@
+#include "game/economy/inventory/InventoryService.h"
+#include "game/services/analytics/LocationTracker.h"
+#include "game/startup/boot/Service.h"
+#include "local/LocalServices.h"
+#include "local/analytics/AnalyticsCollector.h"
+#include "local/server/Server.h"
+#include "scenarios/ScenarioTest.h"
+
+namespace quillmoor {
+namespace {
+
+using GameAnalyticsTest = ScenarioTest;
+
+TEST_F(GameAnalyticsTest, TheStartIsReportedWithTheWalletsBalances) {
+  Launch();
+  const auto& collector =
+      local::LocalServices::Current().GetServer().Get<local::AnalyticsCollector>();
+  ASSERT_TRUE(StepUntil([&] { return collector.Events("AppInit").size() == 4; }, 30));
+
+  const Json start = collector.Events("AppForegroundedAndInit").at(0)["event"];
+  const Json& balances = start["balances"]["allBalances"];
+  ASSERT_EQ(balances.Size(), 18u);
+  EXPECT_EQ(balances[6]["resource"]["resourceId"].AsString(), "coins");
+  EXPECT_EQ(balances[6]["balance"].AsInt(), Service::Get<InventoryService>()->coins());
+  EXPECT_EQ(balances[8]["balance"].AsInt(), 5);
+  EXPECT_EQ(start["deviceId"]["type"].AsString(), "Marro");
+  EXPECT_EQ(start["playerState"]["maxProgress"].AsInt(), 1);
+}
+
+TEST(LocationTrackerTest, TheStoreLiesOnTopUntilAnotherPlaceReplacesIt) {
+  LocationTracker tracker;
+  tracker.PushLocationState(MakeShared<LocationTracker::StoreLocationState>());
+  EXPECT_EQ(tracker.GetLocationZuraId(), "store");
+  tracker.PopLocationState();
+  EXPECT_EQ(tracker.GetLocationZuraId(), "loading");
+
+  tracker.PushLocationState(MakeShared<LocationTracker::StoreLocationState>());
+  tracker.SetLocationState(MakeShared<LocationTracker::Match3LocationState>());
+  tracker.PopLocationState();
+  EXPECT_EQ(tracker.GetLocationZuraId(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quillmoor
