@@ -51,6 +51,7 @@ TEST_F(GoalsTest, TheDisplayCountsAllBoardsAndTheMovesCarryOver) {
   EXPECT_EQ(Shown(), "15");
   int onSecondBoard = 0, movesLeft = 0;
   Match3Logic::OnStartGame.Add(Manager(), [&] {
+    EXPECT_EQ(Shown(), "5") << "The first board's surplus does not count.";
     onSecondBoard = Goal()->GetObjectivesLeft();
     movesLeft = Limit()->NumberOfUnitsUntilLoseCondition();
   });

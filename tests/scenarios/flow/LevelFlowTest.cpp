@@ -15,7 +15,6 @@
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/utils/KelvaneUtils.h"
-#include "game/ui/hud/controller/GameUiController.h"
 #include "game/ui/windows/input/InputManager.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "scenarios/LevelTest.h"
@@ -120,7 +119,7 @@ TEST_F(LevelFlowTest, TheLastMoveCanStillWin) {
   EXPECT_THAT(order, ElementsAre("won"));
 }
 
-/// Stands in for an offer of more moves.
+/// A second action that holds a loss, beside the HUD's offer of more moves.
 struct Offer : Object {
   bool Open() { return ++opened, false; }
   int opened = 0;
@@ -132,21 +131,40 @@ TEST_F(LevelFlowTest, ALossWaitsForItsActionsAndMayBeTakenBack) {
   Offer offer, twin;
   flow->AddActionLoseConditionReached({&offer, &Offer::Open});
   flow->AddActionLoseConditionReached({&twin, &Offer::Open});
-  DestroyImmediate(ZRGame::Instance()->UI());
+  Moves()->SetRemainingMoves(1);
+  Level().MakeBestMove();
+  Player().WaitUntil("the offer", [&] { return offer.opened > 0; });
 
-  for (const bool buys : {true, false}) {
-    const int openedBefore = offer.opened;
-    Moves()->SetRemainingMoves(1);
-    Level().WaitForStableBoard();
-    Level().MakeBestMove();
-    Player().WaitUntil("the offer", [&] { return offer.opened > openedBefore; });
-    flow->FinishOneActionLoseConditionReached(buys);
-    EXPECT_EQ(Engine()->IsPlaying(), buys);
-  }
-  Game().StepSeconds(1);
-  EXPECT_TRUE(Engine()->IsIn(Engine()->loseGameState));
-  EXPECT_EQ(offer.opened, 2);
+  flow->FinishOneActionLoseConditionReached(true);
+  EXPECT_FALSE(Engine()->IsPlaying()) << "The HUD's action has not answered yet.";
+  flow->FinishOneActionLoseConditionReached(false);
+  EXPECT_TRUE(Engine()->IsPlaying());
+  EXPECT_EQ(offer.opened, 1);
   EXPECT_EQ(twin.opened, 0);
+}
+
+TEST_F(LevelFlowTest, BuyingMovesResumesPlayAndDecliningCostsTheLife) {
+  StartLevel("two-moves");
+  const int coins = Inventory()->coins();
+  const auto runOutOfMoves = [&] {
+    Moves()->SetRemainingMoves(1);
+    Level().MakeBestMove();
+    Player().WaitFor("NivoraExtenderScreen");
+  };
+
+  runOutOfMoves();
+  Player().Tap("PlayOn");
+  Player().WaitUntilGone("NivoraExtenderScreen");
+  Level().WaitForStableBoard();
+  Game().StepSeconds(3);
+  EXPECT_EQ(Moves()->remainingMoves(), 5);
+  EXPECT_LT(Inventory()->coins(), coins);
+  EXPECT_FALSE(Manager()->gameOver);
+
+  runOutOfMoves();
+  Player().Tap("NivoraExtenderScreen/Close");
+  Player().WaitForText("Try again");
+  EXPECT_EQ(Inventory()->currentLives(), Inventory()->maxLives() - 1);
 }
 
 TEST_F(LevelFlowTest, BoardsChangeWithInputLockedAndTheMovesCarriedOver) {

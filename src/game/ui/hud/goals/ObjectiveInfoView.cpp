@@ -14,6 +14,7 @@
 #include "game/match3/levels/flights/SendSpecificTileToUI.h"
 #include "game/match3/levels/goals/AbstractWinCondition.h"
 #include "game/match3/levels/goals/collect/DestroyTilesPair.h"
+#include "game/match3/levels/goals/collect/WinCollectTiles.h"
 #include "game/match3/levels/goals/collect/WinCollectTilesSequential.h"
 #include "game/match3/levels/goals/layers/LayerClearPair.h"
 #include "game/match3/tiles/AbstractTile.h"
@@ -60,9 +61,10 @@ void ObjectiveInfoView::FollowCondition(Shared<DestroyTilesPair> tilesPair,
     FollowStep(tilesPair);
   } else if (tilesPair) {
     _destroyTilesPair = MakeShared<DestroyTilesPair>(*tilesPair);
-    _destroyTilesPair->OnRequirementChanged.Add(this, &ObjectiveInfoView::TileRequirementChanged);
+    tilesPair->OnRequirementChanged.Add(this, &ObjectiveInfoView::TileRequirementChanged);
     _textToDisplay = std::to_string(tilesPair->totalNumberRequired);
     InitializeSendSpecificTile();
+    Match3Logic::OnNextBoardLoaded.Add(this, [this] { TakeOnNextBoardsShare(); });
   } else if (layerPair) {
     _layerClearPair = MakeShared<LayerClearPair>(*layerPair);
     LayerClearPair::OnRequirementChanged.Add(this, &ObjectiveInfoView::HandleLayerClearGoalUpdate);
@@ -93,6 +95,21 @@ void ObjectiveInfoView::FollowStep(Shared<DestroyTilesPair> step) {
   };
   AbstractWinCondition::OnUpdateGoalInfo.Add(this, mirror);
   WinCollectTilesSequential::OnStepReleased.Add(this, mirror);
+}
+
+// The view shows the whole level's number, but takes no more from a board than that board asks
+// for: a surplus would be missing from the next board's goal, which counts only what lands here.
+void ObjectiveInfoView::TakeOnNextBoardsShare() {
+  for (const auto& goal : Match3Manager::Instance()->WinConditions()->GetWinConditions()) {
+    const auto collect = goal.As<WinCollectTiles>();
+    if (!collect) continue;
+    for (const Shared<DestroyTilesPair>& entry : collect->destroyTiles) {
+      if (!_destroyTilesPair->Accepts(entry->tileType, entry->tileColor)) continue;
+      _destroyTilesPair->numberRequired += entry->numberRequired;
+      objectiveWinCondition = goal;
+      if (_sendSpecificTileToUI) _sendSpecificTileToUI->Enable();
+    }
+  }
 }
 
 void ObjectiveInfoView::Start() {
@@ -131,8 +148,7 @@ void ObjectiveInfoView::InitializeSendSpecificBoardPiece() {
 void ObjectiveInfoView::HandleOnSpecificTileLaunchedToUI(Ref<SendSpecificTileToUI> sender,
                                                          const ObjectiveTileIdentity& identity) {
   if (sender != _sendSpecificTileToUI || !GoalUpdates::Matches(_destroyTilesPair, identity)) return;
-  if (sender->fakeTilesFlying + _destroyTilesPair->current >=
-      _destroyTilesPair->totalNumberRequired)
+  if (sender->fakeTilesFlying + _destroyTilesPair->current >= _destroyTilesPair->numberRequired)
     sender->Disable();
 }
 
@@ -146,7 +162,7 @@ void ObjectiveInfoView::HandleOnSpecificTileReachedUI(Ref<SendSpecificTileToUI> 
                                                       const ObjectiveTileIdentity& identity) {
   if (sender != _sendSpecificTileToUI || !GoalUpdates::Matches(_destroyTilesPair, identity)) return;
   DestroyTilesPair& entry = *_destroyTilesPair;
-  entry.current += identity.tileValue;
+  entry.current = std::min(entry.current + identity.tileValue, entry.numberRequired);
   OnGoalUpdated(this);
   if (entry.current >= entry.totalNumberRequired) {
     entry.current = entry.totalNumberRequired;
@@ -175,7 +191,13 @@ void ObjectiveInfoView::HandleLayerClearGoalUpdate(Shared<LayerClearPair> entry)
   ShowAndPunch(own.totalNumberRequired - own.current);
 }
 
-void ObjectiveInfoView::TileRequirementChanged() { ShowAndPunch(_destroyTilesPair->Pending()); }
+// A goal that wants all of a kind has found one more.
+void ObjectiveInfoView::TileRequirementChanged() {
+  DestroyTilesPair& entry = *_destroyTilesPair;
+  ++entry.numberRequired;
+  ShowAndPunch(++entry.totalNumberRequired - entry.current);
+  if (_sendSpecificTileToUI && !_hasReachedZero) _sendSpecificTileToUI->Enable();
+}
 
 void ObjectiveInfoView::HandleOnUpdateGoalInfo(Ref<AbstractWinCondition> condition,
                                                const std::string& text, const std::string&,
@@ -201,7 +223,7 @@ void ObjectiveInfoView::HandleOnWinGame() {
 
 void ObjectiveInfoView::DecreaseObjectiveCountMultipleTimes(int amount) {
   DestroyTilesPair& entry = *_destroyTilesPair;
-  entry.current = std::min(entry.current + amount, entry.totalNumberRequired);
+  entry.current = std::min(entry.current + amount, entry.numberRequired);
   ShowAndPunch(entry.totalNumberRequired - entry.current);
   if (entry.current == entry.totalNumberRequired && !_hasReachedZero) MarkDone(true);
   OnGoalDecreasedMultipleTimes(this, amount);

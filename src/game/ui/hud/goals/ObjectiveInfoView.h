@@ -58,6 +58,7 @@ class ObjectiveInfoView : public Component {
  private:
   void FollowCondition(Shared<DestroyTilesPair> tilesPair, Shared<LayerClearPair> layerPair);
   void FollowStep(Shared<DestroyTilesPair> step);
+  void TakeOnNextBoardsShare();
   void InitializeSendSpecificTile();
   void InitializeSendSpecificBoardPiece();
   void HandleOnSpecificTileLaunchedToUI(Ref<SendSpecificTileToUI> sender,
