@@ -9,6 +9,7 @@
 #include "game/match3/flow/GameFlowLogic.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/matching/swap/BoardAnimations.h"
+#include "game/match3/obstacles/carpet/CarpetController.h"
 #include "game/ui/hud/controller/GameUiController.h"
 #include "game/ui/hud/input/ZRTileSwitchInput.h"
 #include "game/ui/hud/win/WinPanelWindowLogic.h"
@@ -57,7 +58,7 @@ void BoardAudioEvents::FollowEvents() {
 
   GameUiController::OnWinPanelSkipped.Add(this, &BoardAudioEvents::HandleWinPanelSkipped);
 
-  // CarpetController::OnMatch3BoardPieceCarpetedEvent plays _spreadFrostAudioKey, and
+  playOn(CarpetController::OnMatch3BoardPieceCarpetedEvent, _spreadFrostAudioKey);
   // BuriedSymbol::OnBuriedSymbolFound plays _trollCollectedAudioKey.
   NotBuiltYet("obstacles");
   DestroyEffect::OnDestroyEffectSFXRequested.Add(

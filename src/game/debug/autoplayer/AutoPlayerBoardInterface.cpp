@@ -13,6 +13,7 @@
 #include "game/match3/specials/pieces/ColorBombTile.h"
 #include "game/match3/specials/pieces/DirectionalDestroyTile.h"
 #include "game/match3/specials/targeting/AISearchController.h"
+#include "game/match3/specials/targeting/Obstacles.h"
 #include "game/ui/windows/input/BraskInputManager.h"
 
 namespace quillmoor {
@@ -27,7 +28,7 @@ constexpr std::array kDirections{DirectionToMoveTile::Up, DirectionToMoveTile::R
 
 Ref<GameBoard> Grid() { return Match3Manager::Instance()->gameBoard(); }
 BoardCoord CellOf(Ref<AbstractTile> tile) { return tile->BoardPiece()->BoardPosition; }
-bool HasCarpet(BoardCoord cell) { return Grid()->FindPiece(cell).Is<CarpetBoardPiece>(); }
+bool HasCarpet(BoardCoord cell) { return Obstacles::IsCarpeted(Grid()->FindPiece(cell)); }
 
 /// On the screen, whichever way tiles fall.
 Ref<Match3BoardPiece> NeighborTowards(BoardCoord cell, DirectionToMoveTile direction) {

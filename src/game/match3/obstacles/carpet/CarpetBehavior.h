@@ -4,9 +4,20 @@
 
 namespace quillmoor {
 
-/// Carpet on a cell, which matches spread.
+/// Draws the carpet on its cell. The `CarpetController` decides where carpet lies.
 class CarpetBehavior : public BoardPieceBehavior {
   ENGINE_TYPE(CarpetBehavior, BoardPieceBehavior)
+
+ public:
+  static constexpr const char* CARPET_BEHAVIOR_PREFAB =
+      "Match3/BoardPieces/Renderers/CarpetBehaviorRenderer.prefab";
+
+  Ref<SceneObject> carpetRendererGameObject;
+
+  void InitComponent() { CreateCarpetRenderer(); }
+
+ private:
+  void CreateCarpetRenderer();
 };
 
 }  // namespace quillmoor

@@ -6,6 +6,7 @@
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/matching/gravity/TileGravityController.h"
 #include "game/match3/obstacles/blockers/BlockerTile.h"
+#include "game/match3/obstacles/carpet/CarpetController.h"
 #include "game/match3/obstacles/coverers/AppleTray.h"
 #include "game/match3/obstacles/coverers/BoardCoverer.h"
 #include "game/match3/obstacles/drops/DropTile.h"
@@ -113,14 +114,11 @@ Ref<Match3BoardPiece> Obstacles::BeyondPortal(Ref<Match3BoardPiece> piece) {
   return portal->connectedTo->GetComponent<Match3BoardPiece>();
 }
 
-bool Obstacles::HasCarpet() {
-  NotBuiltYet("obstacles");  // Whether the scene has a CarpetController.
-  return false;
-}
+bool Obstacles::HasCarpet() { return bool(CarpetController::Current()); }
 
-bool Obstacles::IsCarpeted(Ref<Match3BoardPiece>) {
-  NotBuiltYet("obstacles");  // CarpetController::BoardPieceIsCarpeted; false for no piece.
-  return false;
+bool Obstacles::IsCarpeted(Ref<Match3BoardPiece> piece) {
+  const auto carpet = CarpetController::Current();
+  return carpet && carpet->BoardPieceIsCarpeted(piece);
 }
 
 bool Obstacles::HasDarkness() {
