@@ -5,6 +5,7 @@
 #include "game/audio/mappers/LevelAudioGate.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/matching/gravity/TileGravityController.h"
+#include "game/match3/obstacles/blockers/BlockerTile.h"
 #include "game/match3/tiles/TriggerTile.h"
 
 namespace quillmoor {
@@ -49,8 +50,9 @@ void TileAudioEvents::FollowBoardEvents() {
   if (!_specialCaseTriggeredAudio.empty()) {
     TriggerTile::OnTriggerTilesCombinedSpecial.Add(this, &TileAudioEvents::HandleCombined);
   }
-  // BlockerTile::OnWasBlockerHit leads to HandleBlockerHit.
-  if (!_blockerTileHitAudio.empty()) NotBuiltYet("obstacles");
+  if (!_blockerTileHitAudio.empty()) {
+    BlockerTile::OnWasBlockerHit.Add(this, &TileAudioEvents::HandleBlockerHit);
+  }
   if (_gameStarted) return;
   Match3Logic::OnShowBoard.Add(this, &TileAudioEvents::HandleGameStarted);
   Match3Logic::OnApplyBoostsFinished.Add(this, &TileAudioEvents::HandleGameStarted);
@@ -60,6 +62,7 @@ void TileAudioEvents::OnDestroy() {
   AbstractTile::OnTileSwitchAnimBegan.RemoveAll(this);
   TileGravityController::OnTileLanded.RemoveAll(this);
   TriggerTile::OnTriggerTilesCombinedSpecial.RemoveAll(this);
+  BlockerTile::OnWasBlockerHit.RemoveAll(this);
   Match3Logic::OnShowBoard.RemoveAll(this);
   Match3Logic::OnApplyBoostsFinished.RemoveAll(this);
 }

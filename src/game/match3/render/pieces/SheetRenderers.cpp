@@ -7,7 +7,7 @@
 #include "game/match3/board/covers/DarknessBoardPieceBehavior.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/flow/Match3TurnDirector.h"
-#include "game/match3/obstacles/blockers/IceBlockerTile.h"
+#include "game/match3/obstacles/ice/IceBlockerTile.h"
 #include "game/match3/obstacles/lantern/DarknessBehaviorRenderer.h"
 
 namespace quillmoor {

@@ -1,9 +1,12 @@
 #include "game/match3/levels/goals/collect/DestroyTilesPair.h"
 
 #include "engine/reflect/Describe.h"
+#include "game/match3/board/pieces/Match3BoardPiece.h"
+#include "game/match3/flow/Match3Manager.h"
 #include "game/match3/flow/Match3TurnDirector.h"
 #include "game/match3/obstacles/blockers/BlockerTile.h"
 #include "game/match3/obstacles/colors/ColoredObstacleAssetFinder.h"
+#include "game/match3/render/Match3BoardRenderer.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/match3/tiles/ColorsAsset.h"
 #include "game/match3/tiles/TileTypeAsset.h"
@@ -56,6 +59,10 @@ void DestroyTilesPair::Initialize() {
   totalNumberRequired = std::max(totalNumberRequired - numberRequired, 0);
   numberRequired = 0;
   Match3TurnDirector::OnTileCreated.Add(this, &Self::HandleOnTileCreated);
+  // The board's first tiles were announced before anyone listened.
+  for (const auto& piece : Match3Manager::Instance()->BoardRenderer()->pieces) {
+    if (piece) HandleOnTileCreated(piece->Tile());
+  }
 }
 
 void DestroyTilesPair::HandleOnTileCreated(Ref<AbstractTile> tile) {
@@ -63,7 +70,7 @@ void DestroyTilesPair::HandleOnTileCreated(Ref<AbstractTile> tile) {
   const auto blocker = tile.As<BlockerTile>();
   const bool isOne = Accepts(tile->tileType, tile->canHaveColor ? tile->tileColor : tileColor);
   const bool holdsOne = blocker && Accepts(blocker->_toSpawnTileType, blocker->_toSpawnTileColor);
-  if (!isOne && !holdsOne) return;
+  if ((!isOne && !holdsOne) || !_countedTiles.insert(tile->GetTileGUID()).second) return;
   ++numberRequired;
   ++totalNumberRequired;
   OnRequirementChanged();

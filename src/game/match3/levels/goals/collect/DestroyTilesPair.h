@@ -37,7 +37,7 @@ class DestroyTilesPair : public Object {
   }
   /// A copy without the total.
   Shared<DestroyTilesPair> Clone() const;
-  /// Lets a require-all entry count the tiles that are created from now on.
+  /// Lets a require-all entry count the tiles on the board and those yet to come.
   void Initialize();
 
   /// Also reads "number", the older name of "numberRequired".
@@ -45,6 +45,8 @@ class DestroyTilesPair : public Object {
 
  private:
   void HandleOnTileCreated(Ref<AbstractTile> tile);
+
+  std::set<int> _countedTiles;
 };
 
 using DestroyTilesList = std::vector<Shared<DestroyTilesPair>>;

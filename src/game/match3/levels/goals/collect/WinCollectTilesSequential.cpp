@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "game/match3/flow/Match3Logic.h"
-#include "game/match3/obstacles/blockers/IceBlockerTile.h"
+#include "game/match3/obstacles/ice/IceBlockerTile.h"
 #include "game/match3/tiles/AbstractTile.h"
 
 namespace quillmoor {

@@ -6,7 +6,7 @@
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/matching/Match.h"
 #include "game/match3/matching/spawning/ProbabilisticSpawnController.h"
-#include "game/match3/obstacles/blockers/IceBlockerTile.h"
+#include "game/match3/obstacles/ice/IceBlockerTile.h"
 #include "game/match3/tiles/AbstractTile.h"
 
 namespace quillmoor {

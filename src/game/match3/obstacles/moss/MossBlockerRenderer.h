@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/match3/obstacles/blockers/AbstractBlockerRenderer.h"
+
+namespace engine {
+class Sprite;
+}  // namespace engine
+
+namespace quillmoor {
+
+/// Draws moss, which pops in as it grows.
+class MossBlockerRenderer : public AbstractBlockerRenderer {
+  ENGINE_TYPE(MossBlockerRenderer, AbstractBlockerRenderer)
+
+ public:
+  void RegenBlocker() override {}
+  void SilentChangeOfLayers(int) override {}
+
+ protected:
+  void Start() override;
+
+ private:
+  std::vector<Shared<Sprite>> _mossSprites;  ///< By the kind of tile that it has swallowed.
+};
+
+}  // namespace quillmoor
