@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/DateTime.h"
 #include "game/events/prizetrack/PrizeTrackProcessor.h"
 #include "game/meta/world/launch/IMatch3GameMode.h"
 
@@ -13,6 +14,7 @@ class EventInstanceMatch3 : public Object, public IMatch3GameMode {
   std::string zuraId;
   Ref<Component> iconButton;
   Ref<Component> winPopupProgressWidget;
+  bool delayProgressWidgetAnimation = false;
   virtual int GetProgressMade() const {
     NotBuiltYet("events");
     return 0;
@@ -26,6 +28,11 @@ class EventInstanceMatch3 : public Object, public IMatch3GameMode {
   virtual Ref<EventMatch3ProgressWidget> InstantiateProgressWidget(Ref<Transform> parent,
                                                                    bool showPopup) = 0;
   virtual void DisplayPopup() = 0;
+  virtual bool HasEventCompleted(DateTime utcNow) const = 0;
+  virtual bool HasProgressMeterAssociatedWithEndOfMatch3Round() const = 0;
+  virtual void AttachProgressWidgetToWinPopup(Ref<Transform> anchor,
+                                              Ref<Transform> prizeSpawnPoint) = 0;
+  virtual void AnimateProgressWidgetOnWinPopup() = 0;
   virtual std::string GetMapName() const = 0;
   virtual bool ShouldShowEventExtender() const = 0;
   virtual bool DoesGrantStarPrizeAfterMatch3Round() const = 0;

@@ -28,6 +28,10 @@ class PrizeTrackProcessor : public Object {
     NotBuiltYet("events");
     return 0;
   }
+  int GetCurrentProgressInPrizeTrack() const {
+    NotBuiltYet("events");
+    return 0;
+  }
   int GetProgressInPrizeTrack() const {
     NotBuiltYet("events");
     return 0;

@@ -18,8 +18,12 @@ bool GoalUpdates::Matches(const Shared<DestroyTilesPair>& entry,
 
 bool GoalUpdates::Applies(Ref<AbstractWinCondition> condition,
                           const Shared<DestroyTilesPair>& entry, Ref<AbstractTile> tile) {
-  return !tile.IsAssigned() || condition->GetType().Name() == "WinFindSymbols" ||
+  return !tile.IsAssigned() || FindsSymbols(condition) ||
          (entry && Matches(entry, ObjectiveTileIdentity(tile)));
+}
+
+bool GoalUpdates::FindsSymbols(Ref<AbstractWinCondition> condition) {
+  return condition->GetType().Name() == "WinFindSymbols";
 }
 
 std::string GoalUpdates::TextToShow(const std::string& text) {

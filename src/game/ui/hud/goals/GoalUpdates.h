@@ -16,6 +16,7 @@ struct GoalUpdates {
   /// Whether a condition's update about `tile`, which may be none, concerns that entry.
   static bool Applies(Ref<AbstractWinCondition> condition, const Shared<DestroyTilesPair>& entry,
                       Ref<AbstractTile> tile);
+  static bool FindsSymbols(Ref<AbstractWinCondition> condition);
   /// A timed level shows no counts.
   static std::string TextToShow(const std::string& text);
   static void ReleaseWinHold(ObjectRef sender);

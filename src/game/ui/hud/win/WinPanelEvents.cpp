@@ -1,10 +1,145 @@
+#include "engine/animation/Animator.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/layout/LayoutGroup.h"
+#include "game/audio/AudioManager.h"
+#include "game/economy/flights/EventDestinations.h"
+#include "game/events/EventService.h"
+#include "game/events/collectibles/EventInstanceMatch3CollectibleSpawner.h"
+#include "game/events/endofcontent/EventInstanceMatch3EndOfContent.h"
+#include "game/events/match3/EventCounterProgression.h"
+#include "game/events/prizetrack/PrizeTrackProcessor.h"
+#include "game/events/race/EventInstanceMatch3Race.h"
+#include "game/events/sweepstakes/EventInstanceMatch3Sweepstakes.h"
+#include "game/startup/boot/Service.h"
+#include "game/startup/time/TimeService.h"
+#include "game/ui/hud/widgets/Counter.h"
 #include "game/ui/hud/win/WinPanelWindowLogic.h"
+#include "game/ui/windows/manager/WindowManager.h"
 
 namespace quillmoor {
 
-void WinPanelWindowLogic::InitEventUi() { NotBuiltYet("hud"); }
-void WinPanelWindowLogic::AnimateEventProgress() { NotBuiltYet("hud"); }
-void WinPanelWindowLogic::CollectEventCounters() { NotBuiltYet("hud"); }
-Routine WinPanelWindowLogic::ChangeCounters() { return {}; }
+namespace {
+
+constexpr float IPAD_EVENT_PROGRESS_WIDGET_ANCHOR_SIZE_ADJUSTMENT = 50;
+constexpr float kCounterFlipTime = 1.001f;
+
+bool HasMeter(const EventInstanceMatch3& event) {
+  return event.HasProgressMeterAssociatedWithEndOfMatch3Round();
+}
+
+/// The tier that the track is working on; right on a prize, still that prize's.
+Shared<Sprite> TierIconOf(const EventInstanceMatch3Progression& event) {
+  const PrizeTrackProcessor& track = *event.prizeTrackProcessor;
+  const int node = track.GetCurrentPrizeTrackNodeIndex();
+  const bool isOnPrize =
+      node > 0 && track.GetProgressInPrizeTrack() == track.GetProgressValueOfLastPrizeEarned();
+  return event.GetIndividualIconTierSprite(isOnPrize ? node - 1 : node);
+}
+
+bool HasRoundCrossedAPrize(const EventCounterProgression& counter) {
+  const Shared<PrizeTrackProcessor> track = counter._progressionEventInstance->prizeTrackProcessor;
+  if (!track) return false;
+  const int progress = track->GetProgressInPrizeTrack();
+  const int prize = track->GetProgressValueOfLastPrizeEarned();
+  return progress >= prize &&
+         progress - std::max(counter._eventCounter->value, counter._secondEventCounter->value) <
+             prize;
+}
+
+}  // namespace
+
+void WinPanelWindowLogic::InitEventUi() {
+  if (WindowManager::Instance()->isIpadResolution() && !std::exchange(_isAnchorGrown, true)) {
+    _eventProgressWidgetAnchor->SetSizeDelta(
+        _eventProgressWidgetAnchor->SizeDelta() +
+        Vec2(0, IPAD_EVENT_PROGRESS_WIDGET_ANCHOR_SIZE_ADJUSTMENT));
+    _eventProgressWidgetAnchor->SetAnchoredPosition({});
+  }
+  for (const auto& counter : std::exchange(_eventCounters, {}))
+    DestroyImmediate(counter->sceneObject);
+  auto events = Service::Get<EventService>()->GetSortedActiveMatch3Events();
+  std::ranges::reverse(events);
+  for (const Shared<EventInstanceMatch3>& event : events) {
+    if (!event->HasEventCompleted(Service::Get<TimeService>()->UtcNow()) ||
+        !event->HasEventReachedMaxProgress())
+      AddEventUi(event);
+  }
+}
+
+void WinPanelWindowLogic::AddEventUi(const Shared<EventInstanceMatch3>& event) {
+  const auto addCounter = [&](Shared<Sprite> icon, int value, Ref<SceneObject> flight,
+                              int secondValue) {
+    _eventCounters.emplace_back(Instantiate(_eventCounterPrefab, _counterLayoutGroup->transform))
+        ->Initialize(event, std::move(icon), value, flight, secondValue);
+  };
+  if (HasMeter(*event) && event->HasProgressWidget(false)) {
+    _eventProgressMeterGroup->SetActive(true);
+    event->AttachProgressWidgetToWinPopup(_eventProgressWidgetAnchor, _eventPrizeSpawnPoint);
+    if (event.Is<EventInstanceMatch3Sweepstakes>()) return;
+    const auto progression = event.As<EventInstanceMatch3Progression>();
+    const auto spawner = event.As<EventInstanceMatch3CollectibleSpawner>();
+    if (progression && progression->firstTimeWinAmount >= 1 &&
+        !progression->progressionEventData->dontShowFTWWidgets) {
+      addCounter(TierIconOf(*progression), progression->firstTimeWinAmount,
+                 progression->winPanelHudAnimation, 0);
+    } else if (spawner && spawner->itemsCollectedInRound > 0) {
+      addCounter(spawner->GetCollectibleIcon(), spawner->itemsCollectedInRound,
+                 spawner->spawnerWinPanelHudAnimation, spawner->GetProgressMade());
+    }
+  } else if (event.Is<EventInstanceMatch3EndOfContent>()) {
+    _snowflake->SetActive(false);
+    _endOfContentKey->SetActive(true);
+  } else if (const auto race = event.As<EventInstanceMatch3Race>()) {
+    addCounter(race->collectionSprite, race->itemsCollectedInRound, race->winPanelHudAnimation, 0);
+  }
+}
+
+void WinPanelWindowLogic::AnimateEventProgress() {
+  for (const auto& event : Service::Get<EventService>()->GetActiveMatch3Events()) {
+    if (HasMeter(*event) && !event->delayProgressWidgetAnimation)
+      event->AnimateProgressWidgetOnWinPopup();
+  }
+}
+
+Routine WinPanelWindowLogic::ChangeCounters() {
+  for (const Ref<EventCounterProgression>& counter : _eventCounters) {
+    if (!counter->useSecondCounter) continue;
+    counter->ChangeVisibleCounter();
+    co_await Seconds(kCounterFlipTime);
+    counter->countersAnimator->SetEnabled(false);
+  }
+}
+
+void WinPanelWindowLogic::CollectEventCounters() {
+  for (const Ref<EventCounterProgression>& counter : _eventCounters) {
+    if (!_cleanedScreen && HasRoundCrossedAPrize(*counter)) {
+      _exitAnimator->SetTrigger("Clear");
+      _cleanedScreen = true;
+    }
+    const Ref<SceneObject> flight = counter->_hudAnimationGameObject;
+    if (const auto animation = flight ? flight->GetComponent<HudPrizeAnimation>() : nullptr)
+      StartRoutine(PlayEventOutro(counter, animation));
+  }
+}
+
+Routine WinPanelWindowLogic::PlayEventOutro(Ref<EventCounterProgression> counter,
+                                            Ref<HudPrizeAnimation> flightTemplate) {
+  co_await Seconds(_eventDelayInSeconds);
+  counter->countersAnimator->SetEnabled(false);
+  const Shared<EventInstanceMatch3> event = counter->_progressionEventInstance;
+  const Ref<HudPrizeAnimation> flight = CreateFlight(flightTemplate);
+  if (const auto progress = flight.As<EventProgressHudPrizeAnimation>())
+    progress->progressionEventInstance = event.As<EventInstanceMatch3Progression>();
+
+  const auto race = event.As<EventInstanceMatch3Race>();
+  const bool showsSecond =
+      event.Is<EventInstanceMatch3CollectibleSpawner>() && counter->useSecondCounter;
+  Action<> onFirstHit;
+  if (!race) onFirstHit = [event] { event->AnimateProgressWidgetOnWinPopup(); };
+  PlayCollectResourceAnimation(flight, counter->_eventCounterImage,
+                               showsSecond ? counter->_secondEventCounter : counter->_eventCounter,
+                               onFirstHit);
+  if (race) AudioManager::Play(race->stampFlyDownAudioKey);
+}
 
 }  // namespace quillmoor

@@ -11,6 +11,7 @@
 #include "game/economy/inventory/InventoryService.h"
 #include "game/economy/rewards/TransactionType.h"
 #include "game/events/EventService.h"
+#include "game/events/match3/EventCounterProgression.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/config/LevelConfigs.h"
 #include "game/match3/flow/Match3Manager.h"
@@ -72,9 +73,9 @@ ENGINE_DESCRIBE(WinPanelWindowLogic) {
                 _counterContentSizeFitter, _coinsCounter, _coinImage, _countDownAnimationTime,
                 _counterFadeOutAnimationTime, _exitAnimator, _snowflake, _coinsHudPrizeAnimation,
                 _starPrefab, _tapToContinueTextObject, _skipToNextLevelButtonGroupObject,
-                _inGameBoostConfigs, _eventProgressMeterGroup, _eventProgressWidgetAnchor,
-                _eventPrizeSpawnPoint, _eventDelayInSeconds, _endOfContentKey,
-                _endOfContentKeyAnimatorComponent);
+                _inGameBoostConfigs, _eventProgressMeterGroup, _eventCounterPrefab,
+                _eventProgressWidgetAnchor, _eventPrizeSpawnPoint, _eventDelayInSeconds,
+                _endOfContentKey, _endOfContentKeyAnimatorComponent);
   ENGINE_METHODS(OnTapToContinuePressed, SetButtonsEnabled, AnimateEventProgress);
 }
 

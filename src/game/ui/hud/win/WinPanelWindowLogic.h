@@ -100,6 +100,7 @@ class WinPanelWindowLogic : public GamePanelWindowLogic {
   WinPopupState::Queue _stateQueue;
   int _numberOfCoinsAwarded = 0;
   bool _seenBoostUnlockedPopup = false;
+  bool _isAnchorGrown = false;
   bool _buttonsEnabled = false;
   bool _playerPressedNextLevelButton = false;
   bool _cleanedScreen = false;  ///< The panel has made way for an event's prize.

@@ -1,4 +1,5 @@
 #include "game/ui/windows/transitions/TransitionManager.h"
+#include "engine/ui/canvas/RectTransform.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -40,6 +41,9 @@ Task<> TransitionManager::Initialize() {
   const auto windows = WindowManager::Instance();
   co_await windows->Init("Empty");
   transform->SetParent(windows->canvas->transform, false);
+  // Until now it was a root canvas, which places itself in screen pixels.
+  RectOf(this)->FillParent();
+  transform->SetLocalScale(kOne);
   sceneObject->SetActive(true);
 }
 

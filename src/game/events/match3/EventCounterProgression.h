@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace engine {
+class Animator;
+class Image;
+class Sprite;
+}  // namespace engine
+
+namespace quillmoor {
+
+class Counter;
+class EventInstanceMatch3;
+
+/// What a round has earned for one live event, on the win panel.
+class EventCounterProgression : public Component {
+  ENGINE_TYPE(EventCounterProgression, Component)
+
+ public:
+  Ref<Image> _eventCounterImage;
+  Ref<Counter> _eventCounter, _secondEventCounter;
+  Ref<Animator> countersAnimator;
+  Ref<SceneObject> _hudAnimationGameObject;
+  Shared<EventInstanceMatch3> _progressionEventInstance;
+  bool useSecondCounter = false;
+
+  void Initialize(Shared<EventInstanceMatch3> /*event*/, Shared<Sprite> /*icon*/, int /*value*/,
+                  Ref<SceneObject> /*hudAnimation*/, int /*secondValue*/) {
+    NotBuiltYet("events");
+  }
+  void ChangeVisibleCounter() { NotBuiltYet("events"); }
+};
+
+}  // namespace quillmoor

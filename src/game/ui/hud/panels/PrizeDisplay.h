@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "game/Game.h"
+
+namespace quillmoor {
+
+class RewardData;
+
+/// Lists the prizes of a chest; any other reward changes nothing.
+class PrizeDisplay : public Component {
+  ENGINE_TYPE(PrizeDisplay, Component)
+
+ public:
+  Task<> InitializePrizePopup(Shared<RewardData> rewardData);
+
+ private:
+  AssetReference _nonStoreOfferScreenRewardElement;
+  Ref<Transform> _content;
+};
+
+}  // namespace quillmoor
