@@ -6,6 +6,7 @@
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/board/score/ScoreSystem.h"
+#include "game/match3/effects/replace/ReplaceTileDestroyEffect.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/flow/Match3TurnDirector.h"
 #include "game/match3/flow/states/ApplyBoostsState.h"
@@ -181,8 +182,8 @@ Routine Match3Logic::EndBoard() {
 
 void Match3Logic::CheckLastMatchEffectLaunched() {
   CallAfter(this, EndOfFrame(), [this] {
-    NotBuiltYet("effects");  // Not while a LastMatchEffectController has launched.
-    ChangeStateToWinGame();
+    const auto lastMatch = FindComponent<LastMatchEffectController>();
+    if (!lastMatch || !lastMatch->Launched()) ChangeStateToWinGame();
   });
 }
 

@@ -130,7 +130,7 @@ void ZRDestroyEffect_Bomb::RemoveOwner() {
   TakeOffItsPiece(owner);
   // A plain tile may still remember a power piece from an old swap.
   const auto partner = owner->theOtherTileSwitched.As<TriggerTile>();
-  if (partner && partner->isTriggerCombined) TakeOffItsPiece(partner);
+  if (partner && owner->isTrigger) TakeOffItsPiece(partner);
 }
 
 void ZRDestroyEffect_Bomb::DestroyAffectedTiles() {

@@ -1,6 +1,7 @@
 #include "game/match3/effects/common/EffectTargets.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/system/Random.h"
 #include "game/match3/board/Board.h"
 #include "game/match3/board/DestroyEffectDetector.h"
 #include "game/match3/board/GameBoard.h"
@@ -14,6 +15,7 @@
 #include "game/match3/render/Match3BoardRenderer.h"
 #include "game/match3/specials/TilesTriggerListener.h"
 #include "game/match3/specials/pieces/BombTile.h"
+#include "game/match3/specials/pieces/DirectionalDestroyTile.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/match3/tiles/AuxiliarTile.h"
 #include "game/match3/tiles/TileTypeAsset.h"
@@ -108,6 +110,42 @@ bool EffectTargets::HealIfBroken(Ref<AbstractTile> tile) {
   const auto broken = tile.As<BrokenTile>();
   if (broken) broken->HealBrokenTileAndReplace(true, true, true, true, /*destroyHealedTile=*/false);
   return bool(broken);
+}
+
+void EffectTargets::MuteIfOnLine(Ref<AbstractTile> tile, BoardCoord center, int margin) {
+  const auto line = tile.As<DirectionalDestroyTile>();
+  if (!line || !line->BoardPiece()) return;
+  const BoardCoord offset = line->BoardPiece()->BoardPosition - center;
+  const int distance = line->tileType == TileTypeAsset::DIRECTIONAL_VER ? offset.col : offset.row;
+  if (std::abs(distance) <= margin) line->dontLaunchEffect = true;
+}
+
+bool EffectTargets::IsMutedLine(Ref<AbstractTile> tile) {
+  const auto line = tile.As<DirectionalDestroyTile>();
+  return line && line->dontLaunchEffect;
+}
+
+void EffectTargets::FinishCombinedPair(Ref<AbstractTile> owner) {
+  const auto trigger = owner.As<TriggerTile>();
+  const auto partner = trigger ? trigger->theOtherTileSwitched.As<TriggerTile>() : nullptr;
+  if (!partner || !(trigger->isTriggerCombined || partner->isTriggerCombined)) return;
+  FinishTrigger(partner);
+  FinishTrigger(trigger);
+}
+
+int EffectTargets::RandomLineKind() {
+  return Random::Range(0, 2) == 1 ? TileTypeAsset::DIRECTIONAL_VER : TileTypeAsset::DIRECTIONAL_HOR;
+}
+
+TileList EffectTargets::TilesByColumn() {
+  const auto board = Match3Manager::Instance()->gameBoard();
+  TileList tiles;
+  for (int column = 0; column < board->numColumns; ++column) {
+    for (const auto& piece : board->GetPiecesInColumn(column)) {
+      if (piece->Tile()) tiles.push_back(piece->Tile());
+    }
+  }
+  return tiles;
 }
 
 Shared<WallPiecesManager> EffectTargets::Walls() {

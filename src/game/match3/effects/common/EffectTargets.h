@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/containers/OrderedSet.h"
+#include "game/match3/board/BoardCoord.h"
 #include "game/match3/board/BoardTypes.h"
 
 namespace quillmoor {
@@ -44,6 +45,16 @@ struct EffectTargets {
   static void HitCollateralBlockers(Ref<AbstractTile> tile, const std::string& identity = {});
   /// Heals a broken tile in place. Returns whether it was one.
   static bool HealIfBroken(Ref<AbstractTile> tile);
+
+  /// Keeps a line piece from firing when its line lies within `margin` of the one through `center`.
+  static void MuteIfOnLine(Ref<AbstractTile> tile, BoardCoord center, int margin);
+  static bool IsMutedLine(Ref<AbstractTile> tile);
+  /// Removes both pieces of the owner's combination, which have no colliders for a volume to find.
+  static void FinishCombinedPair(Ref<AbstractTile> owner);
+  /// A row or a column piece, each as likely.
+  static int RandomLineKind();
+  /// The board's tiles from the left, each column from the top.
+  static TileList TilesByColumn();
 
   /// Empty on a board without walls.
   static Shared<WallPiecesManager> Walls();

@@ -89,6 +89,17 @@ void EffectVisuals::Face(Ref<SceneNode> object, Vec3 target) {
   object->transform->SetEulerAngles({0, 0, std::atan2(-way.x, way.y) * kRadToDeg});
 }
 
+void EffectVisuals::Aim(Ref<SceneNode> flier, Ref<SceneNode> curve, Vec3 target) {
+  Face(flier, target);
+  const float distance = Distance(Vec2(flier->transform->Position()), Vec2(target));
+  curve->transform->SetLocalScale(curve->transform->LocalScale() + kUp * (distance - 1));
+}
+
+void EffectVisuals::TurnAboutX(Ref<SceneNode> object, float degrees) {
+  const Vec3 angles = object->transform->EulerAngles();
+  object->transform->SetEulerAngles({degrees, angles.y, angles.z});
+}
+
 Vec3 EffectVisuals::BoardToInterface(Vec3 position) {
   const auto ui = ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
   if (!ui || !ui->uiCamera) return position;

@@ -38,6 +38,10 @@ struct EffectVisuals {
   static void StopParticles(Ref<SceneNode> root);
   /// Turns an object so that its up axis points at the target, within the board's plane.
   static void Face(Ref<SceneNode> object, Vec3 target);
+  /// Faces a flier to the target and stretches its curve, one unit long along y, to end there.
+  static void Aim(Ref<SceneNode> flier, Ref<SceneNode> curve, Vec3 target);
+  /// Sets the angle that turns a line effect from its row (0) to its column (90).
+  static void TurnAboutX(Ref<SceneNode> object, float degrees);
 
   /// Where the interface's camera shows what the board's shows at `position`.
   static Vec3 BoardToInterface(Vec3 position);

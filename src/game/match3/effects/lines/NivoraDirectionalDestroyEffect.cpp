@@ -111,7 +111,10 @@ void NivoraDirectionalDestroyEffect::LaunchThrough(Ref<Match3BoardPiece> origin,
                                                    Ref<AbstractTile> owner,
                                                    const ValueList& parameters) {
   const auto linePiece = owner.As<DirectionalDestroyTile>();
-  if (!origin || !linePiece) return Destroy(sceneObject);
+  if (!origin || !linePiece) {
+    sceneObject->SetActive(false);  // Or its volumes would still catch a tile in this frame.
+    return Destroy(sceneObject);
+  }
   UniqueIdentificationDeserialization(parameters);
   SetOwnerTile(owner);
   destroyColor = owner->tileColor;
@@ -133,9 +136,7 @@ void NivoraDirectionalDestroyEffect::Launch(Ref<Match3BoardPiece> origin, Direct
   _direction = isVertical ? Direction::Vertical : Direction::Horizontal;
   _boardPiece = origin;
   EffectVisuals::Place(this, origin->transform->Position());
-  Vec3 angles = transform->EulerAngles();
-  angles.x = isVertical ? 90 : 0;
-  transform->SetEulerAngles(angles);
+  EffectVisuals::TurnAboutX(this, isVertical ? 90 : 0);
   LockFullRowOrColumn();
   sceneObject->SetActive(true);
   StartRoutine(SpawnGraphicEffect());

@@ -1,7 +1,6 @@
 #include "game/match3/effects/rainbow/ColorBombConversion.h"
 
 #include "engine/reflect/Describe.h"
-#include "engine/system/Random.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/effects/common/EffectCharacter.h"
 #include "game/match3/effects/common/EffectTargets.h"
@@ -83,7 +82,7 @@ void ColorBombConversion::OnColorBombDestroyEffectFinished() {
 int ZRDestroyEffect_ColorBombBomb::NextTileType() const { return TileTypeAsset::BOMB; }
 
 int ZRDestroyEffect_ColorBombDirectional::NextTileType() const {
-  return Random::Range(0, 2) == 1 ? TileTypeAsset::DIRECTIONAL_VER : TileTypeAsset::DIRECTIONAL_HOR;
+  return EffectTargets::RandomLineKind();
 }
 
 int ZRDestroyEffect_ColorBombCrystalBomb::NextTileType() const {

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
+#include "game/match3/effects/common/EffectVisuals.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/obstacles/coverers/BoardCoverer.h"
 #include "game/match3/obstacles/lantern/LanternTile.h"
@@ -31,7 +32,8 @@ ENGINE_DESCRIBE(IcePickBoostPowerUpEffect) { ENGINE_FIELDS(_icePickHammerEffectP
 void IcePickHammerEffect::OnPickHitBoard() {
   PickHitBoard();
   if (_crack) tween::Fade(_crack, CrackFadeAmount, kCrackFadeSeconds);
-  NotBuiltYet("effects");
+  EffectVisuals::Shockwave(transform->Position(), ShockwaveAmp, ShockwaveWaves, ShockwaveVibrato,
+                           ShockwaveDuration, ShockwaveEase);
 }
 
 void IcePickBoostPowerUpEffect::SpawnEffect(Ref<AbstractTile> targetTile,

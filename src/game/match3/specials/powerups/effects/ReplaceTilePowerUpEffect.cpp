@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/system/Random.h"
 #include "engine/tween/Tween.h"
+#include "game/match3/effects/replace/ReplaceTileDestroyEffect.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/specials/character/CharacterConfigData.h"
@@ -86,8 +87,10 @@ void ReplaceTilePowerUpEffectAddMoves::SpawnEffect(Ref<AbstractTile> targetTile,
   _movesToAdd -= share;
   --_powerUpUses;
 
-  NotBuiltYet("effects");
+  const auto original = effectPrefab->GetComponent<ReplaceTileDestroyEffectAddMoves>();
+  original->movesToAdd = share;
   Base::SpawnEffect(targetTile, effectPrefab, std::move(parameters));
+  original->movesToAdd = 0;
 }
 
 }  // namespace quillmoor

@@ -1,0 +1,257 @@
+#include "engine/assets/Assets.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "game/match3/matching/gravity/TileGravityController.h"
+#include "game/match3/matching/spawning/TileSpawnerBehavior.h"
+#include "game/match3/specials/combinations/AbstractTriggersCombined.h"
+#include "game/match3/specials/combinations/TriggersCombinedController.h"
+#include "game/match3/tiles/TriggerTile.h"
+#include "scenarios/specials/SpecialsTest.h"
+
+namespace quillmoor {
+namespace {
+
+constexpr BoardCoord kCenter{4, 4}, kLeftOfCenter{4, 3};
+
+/// Whether a cell so many rows and columns from the centre is cleared.
+using Footprint = bool (*)(int rows, int columns);
+bool OneCell(int rows, int columns) { return rows + columns == 0; }
+bool Square3(int rows, int columns) { return std::max(rows, columns) <= 1; }
+bool Square5(int rows, int columns) { return std::max(rows, columns) <= 2; }
+bool Diamond(int rows, int columns) { return rows + columns <= 2; }
+bool Row(int rows, int) { return rows == 0; }
+bool Column(int, int columns) { return columns == 0; }
+bool Cross(int rows, int columns) { return std::min(rows, columns) == 0; }
+bool TripleCross(int rows, int columns) { return std::min(rows, columns) <= 1; }
+bool Everything(int, int) { return true; }
+
+class EffectsTest : public SpecialsTest {
+ protected:
+  void Restart() {
+    StartLevel("power-yard");
+    Game().StepSeconds(1);
+  }
+
+  /// Pins the plain tiles, so that nothing but the effect removes one, and notes every tile.
+  void Freeze() {
+    _before.clear();
+    for (const auto& tile : Manager()->gameBoard()->GetAllTilesInBoard()) {
+      _before[tile->BoardPiece()->BoardPosition] = {tile, tile->tileColor};
+      if (tile->isTrigger) continue;
+      tile->gravity->SetAffectedByGravity(false);
+      tile->canBeTileMatched = tile->canBeSquareMatched = false;
+    }
+  }
+
+  static Ref<SceneObject> Template(std::string_view name) { return Assets::Get<SceneObject>(name); }
+  static bool IsEffectAlive() { return bool(FindComponent<DestroyEffect>()); }
+
+  void WaitForEffects() {
+    ASSERT_TRUE(Game().StepUntil([] { return !IsEffectAlive(); }, 20));
+    Game().StepSeconds(0.1);
+  }
+
+  /// A picture of the board with a # wherever `isMarked` holds.
+  std::string Draw(const std::function<bool(Cell)>& isMarked) const {
+    std::string picture;
+    for (const auto& [cell, tile] : _before) {
+      if (cell.col == 0) picture += '\n';
+      picture += isMarked(cell) ? '#' : '.';
+    }
+    return picture;
+  }
+  std::string Cleared() const {
+    return Draw([this](Cell cell) {
+      const auto tile = _before.at(cell).first;
+      return !tile || tile->isDestroying;  // A goal tile lives on while it flies to its goal.
+    });
+  }
+  std::string Around(Footprint footprint) const {
+    return Draw([=](Cell cell) {
+      return footprint(std::abs(cell.row - kCenter.row), std::abs(cell.col - kCenter.col));
+    });
+  }
+  std::string RedAndCenter() const {
+    return Draw([this](Cell cell) { return cell == kCenter || _before.at(cell).second == kRed; });
+  }
+
+  void ExpectBoardWhole() {
+    Level().WaitForStableBoard();
+    EXPECT_FALSE(TileSpawnerBehavior::forceStopSpawn);
+    int tiles = 0;
+    for (const auto& piece : Manager()->gameBoard()->GetAllPiecesInBoard()) {
+      const auto tile = piece->Tile();
+      ASSERT_TRUE(tile) << piece->ToString();
+      EXPECT_TRUE(piece->allowTileFalling && tile->gravity->AffectedByGravity() &&
+                  tile->isDestructible() && !tile->cantBeTarget() && !tile->isBroken() &&
+                  !tile->IsMatched())
+          << piece->ToString();
+      ++tiles;
+    }
+    EXPECT_EQ(std::ssize(FindComponents<AbstractTile>()), tiles) << "A tile is left on no cell";
+  }
+
+  static void UseCombinations(std::string_view assetName) {
+    const auto asset = Assets::Get<AssetTriggersCombined>(assetName);
+    const auto& combinations = Manager()->triggersCombinedController->triggersCombined;
+    for (std::size_t i = 0; i < combinations.size(); ++i) {
+      combinations[i]->destroyEffectPrefab = asset->destroyEffects[i].destroyEffect->sceneObject;
+    }
+  }
+
+  void DragThrough(const std::vector<Cell>& cells) {
+    Vec2 point{};
+    for (const Cell& cell : cells) {
+      point = Manager()->gameCamera->WorldToScreenPoint(TileAt(cell)->transform->Position());
+      &cell == &cells.front() ? Input::InjectTouchDown(point) : Input::InjectTouchMove(point);
+      Game().StepSeconds(0.1);
+    }
+    Input::InjectTouchUp(point);
+  }
+
+ private:
+  std::map<Cell, std::pair<Ref<AbstractTile>, int>> _before;
+};
+
+TEST_F(EffectsTest, APowerPieceClearsItsFootprint) {
+  const std::tuple<int, const char*, Footprint> cases[] = {
+      {Kind::BOMB, "ZRDestroyEffect_Bomb", Square3},
+      {Kind::BOMB, "ZRDestroyEffect_3x3Clear", Square3},
+      {Kind::BOMB, "BombDestroyEffect", Square3},
+      {Kind::BOMB, "NivoraButterflyDestroyEffect",
+       [](int rows, int columns) { return rows + columns <= 1; }},
+      {Kind::DIRECTIONAL_HOR, "NivoraDirectionalDestroyEffect", Row},
+      {Kind::DIRECTIONAL_VER, "NivoraDirectionalDestroyEffect", Column},
+      {Kind::DIRECTIONAL_HOR, "LineDestroyEffect", Row},
+      {Kind::DIRECTIONAL_VER, "DirectionalDestroyEffect", Column},
+      {Kind::COLORBOMB, "ZRDestroyEffect_BasicColorBomb", nullptr},
+      {Kind::COLORBOMB, "ColorBombDestroyEffect", nullptr}};
+  for (const auto& [kind, effect, footprint] : cases) {
+    SCOPED_TRACE(effect);
+    Restart();
+    const auto piece = Place(kCenter, kind).As<TriggerTile>();
+    piece->triggerEffect = Template(effect);
+    Freeze();
+    piece->Destroy();
+    WaitForEffects();
+    EXPECT_EQ(Cleared(), footprint ? Around(footprint) : RedAndCenter());
+  }
+}
+
+TEST_F(EffectsTest, APairClearsItsFootprintInEitherFamily) {
+  const std::tuple<int, int, Footprint> cases[] = {
+      {Kind::BOMB, Kind::BOMB, Square5},
+      {Kind::DIRECTIONAL_HOR, Kind::DIRECTIONAL_HOR, Cross},
+      {Kind::DIRECTIONAL_VER, Kind::BOMB, TripleCross},
+      {Kind::COLORBOMB, Kind::COLORBOMB, Everything}};
+  for (const char* family : {"TriggersCombined", "TriggersCombinedClassic"}) {
+    for (const auto& [moved, other, footprint] : cases) {
+      SCOPED_TRACE(fmt::format("{}: {} with {}", family, moved, other));
+      Restart();
+      UseCombinations(family);
+      Place(kLeftOfCenter, moved);
+      Place(kCenter, other);
+      Freeze();
+      Level().Swap(kLeftOfCenter, kCenter);
+      ASSERT_TRUE(Game().StepUntil(IsEffectAlive, 2));
+      WaitForEffects();
+      EXPECT_EQ(Cleared(), Around(footprint));
+    }
+  }
+}
+
+TEST_F(EffectsTest, APowerUpClearsItsFootprint) {
+  const std::pair<const char*, Footprint> cases[] = {{"DestroySpecificTileDestroyEffect", OneCell},
+                                                     {"BlasterDestroy", OneCell},
+                                                     {"CrossDirectionalDestroyEffect", Cross},
+                                                     {"CrossDirectionalSawDestroy", Cross},
+                                                     {"DirectionalSawDestroy", Row},
+                                                     {"DestroyEffectPowerUpDiamondBomb", Diamond},
+                                                     {"OneColorDestroyEffect", nullptr},
+                                                     {"ColorBombEmulationEffect", nullptr},
+                                                     {"DestroyTilesByColorDestroyEffect", nullptr}};
+  for (const auto& [effect, footprint] : cases) {
+    SCOPED_TRACE(effect);
+    Restart();
+    const auto target = Place(kCenter, Kind::NORMAL, kRed);
+    Freeze();
+    DestroyEffect::LaunchFrom(Template(effect), target, {0.f});
+    WaitForEffects();
+    EXPECT_EQ(Cleared(), footprint ? Around(footprint) : RedAndCenter());
+  }
+}
+
+TEST_F(EffectsTest, EveryPairLeavesTheBoardWhole) {
+  constexpr int kKinds[] = {Kind::BOMB, Kind::DIRECTIONAL_VER, Kind::CRYSTALBOMB, Kind::COLORBOMB};
+  for (const char* family : {"TriggersCombined", "TriggersCombinedClassic"}) {
+    for (int first = 0; first < 4; ++first) {
+      for (int second = first; second < 4; ++second) {
+        SCOPED_TRACE(fmt::format("{}: {} with {}", family, kKinds[first], kKinds[second]));
+        Restart();
+        UseCombinations(family);
+        Place(kLeftOfCenter, kKinds[first]);
+        Place(kCenter, kKinds[second]);
+        Swap(kLeftOfCenter, kCenter);
+        WaitForEffects();
+        ExpectBoardWhole();
+      }
+    }
+  }
+}
+
+TEST_F(EffectsTest, EveryPowerUpLeavesTheBoardWhole) {
+  const std::pair<const char*, int> cases[] = {
+      {"CrossDirectionalSawDestroy", Kind::NORMAL},
+      {"DirectionalSawDestroy", Kind::DIRECTIONAL_HOR},
+      {"CenterVerticalClearDestroyEffect", Kind::NORMAL},
+      {"RandomTriggerSpawnsDestroy", Kind::NORMAL},
+      {"FrostCrystalCrossDirectionalDestroyEffect", Kind::NORMAL},
+      {"SlowTimeRegularGravity", Kind::NORMAL},
+      {"Q7T7_Bomb_DestroyEffect", Kind::NORMAL},
+      {"Q7T7_Bomb_DestroyEffect", Kind::BOMB},
+      {"Q7T7_Bomb_DestroyEffect", Kind::CRYSTALBOMB},
+      {"Q7T7_Bomb_DestroyEffect", Kind::DIRECTIONAL_HOR},
+      {"ColorBombEmulationEffect", Kind::BOMB},
+      {"BoostReplaceTileWithRainbowDestroyEffect", Kind::BOMB},
+      {"CrystalBombDestroyEffect", Kind::CRYSTALBOMB},
+      {"TrailLinearDestroyEffect", Kind::CRYSTALBOMB},
+      {"NivoraDirectionalDestroyEffect", Kind::NORMAL}};
+  for (const auto& [effect, kind] : cases) {
+    SCOPED_TRACE(fmt::format("{} on kind {}", effect, kind));
+    Restart();
+    DestroyEffect::LaunchFrom(Template(effect), Place(kCenter, kind, kRed));
+    Game().StepSeconds(0.5);
+    WaitForEffects();
+    ExpectBoardWhole();
+  }
+}
+
+TEST_F(EffectsTest, AChainOfFiveIsDestroyedAndOneOfTwoCancels) {
+  Restart();
+  Freeze();
+  DestroyEffect::LaunchFrom(Template("LinkAndDestroyEffect"), nullptr);
+  DragThrough({{4, 4}, {4, 5}});
+  WaitForEffects();
+  EXPECT_EQ(std::ranges::count(Cleared(), '#'), 0);
+
+  DestroyEffect::LaunchFrom(Template("LinkAndDestroyEffect"), nullptr);
+  DragThrough({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}});
+  Game().StepSeconds(1.2);
+  EXPECT_EQ(std::ranges::count(Cleared(), '#'), 0);
+  WaitForEffects();
+  EXPECT_EQ(Cleared(), Draw([](Cell cell) { return cell.row == cell.col && cell.row < 5; }));
+}
+
+TEST_F(EffectsTest, LeavingDuringAColorBombDoesNotStopTheNextLevelsRefill) {
+  Restart();
+  Place(kCenter, Kind::COLORBOMB)->Destroy();
+  Game().StepSeconds(0.1);
+  ASSERT_TRUE(TileSpawnerBehavior::forceStopSpawn);
+  Restart();
+  Place(kCenter, Kind::BOMB)->Destroy();
+  WaitForEffects();
+  ExpectBoardWhole();
+}
+
+}  // namespace
+}  // namespace quillmoor
