@@ -1,6 +1,7 @@
 #include "engine/async/Fiber.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
@@ -14,6 +15,7 @@ constexpr double kTolerance = 1e-5;
 
 struct Scheduler {
   std::vector<std::shared_ptr<Fiber>> waiting;
+  std::unordered_set<Fiber*> all;  ///< Also those that wait for a task.
   std::vector<std::coroutine_handle<>> dropped;
   uint64_t passes[3] = {};
   uint64_t nextOrder = 0;
@@ -30,9 +32,12 @@ uint64_t& PassCount(Fiber::Pass pass) { return TheScheduler().passes[static_cast
 }  // namespace
 
 Fiber::Fiber(std::coroutine_handle<> handle, uint64_t order)
-    : _root(handle), _current(handle), _order(order) {}
+    : _root(handle), _current(handle), _order(order) {
+  TheScheduler().all.insert(this);
+}
 
 Fiber::~Fiber() {
+  TheScheduler().all.erase(this);
   if (_root) TheScheduler().dropped.push_back(_root);
 }
 
@@ -192,7 +197,12 @@ void Fiber::DiscardDropped() {
 }
 
 void Fiber::StopAll() {
-  for (const auto& fiber : std::exchange(TheScheduler().waiting, {})) {
+  // A coroutine that holds the source of the task it awaits keeps itself alive, until now.
+  std::vector<std::shared_ptr<Fiber>> fibers;
+  for (Fiber* fiber : TheScheduler().all) fibers.push_back(fiber->shared_from_this());
+  std::ranges::sort(fibers, {}, [](const auto& fiber) { return fiber->_order; });
+  TheScheduler().waiting.clear();
+  for (const auto& fiber : fibers) {
     fiber->_completion.reset();
     fiber->Stop();
   }

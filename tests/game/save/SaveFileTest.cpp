@@ -146,7 +146,9 @@ TEST_F(SaveFile, SoakBeingKilledWhileSavingLosesAtMostThatSave) {
     close(ends[1]);
 
     int attempted = 0;
-    EXPECT_GT(read(ends[0], &attempted, sizeof attempted), 0);
+    for (int saves = 0; saves < 2; ++saves) {  // One is whole, however slow the machine.
+      EXPECT_GT(read(ends[0], &attempted, sizeof attempted), 0);
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 40'000)));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);

@@ -73,9 +73,10 @@ SelfContainedAnimationAsyncOperation::SelfContainedAnimationAsyncOperation(
   animation->Play();
   if (!animation->isPlaying) return;
   const TaskSource<> ended;
-  const auto handler = animation->onAnimationEnded.AddOwnerless([ended] { ended.SetResult(); });
+  const auto subscription = MakeShared<Object>();  // The handler lapses with it.
+  animation->onAnimationEnded.Add(subscription, [ended] { ended.SetResult(); });
   _ended = ended.AsTask();
-  _ended.OnDone(animation, [animation, handler] { animation->onAnimationEnded.Remove(handler); });
+  _ended.OnDone(animation, [subscription] {});
 }
 
 }  // namespace quillmoor
