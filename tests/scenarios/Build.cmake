@@ -9,5 +9,9 @@ foreach(script IN LISTS scripts)
 endforeach()
 
 # The automatic player tries every level: none may get stuck or log an error.
-add_test(NAME Levels.EveryLevelCanBePlayed COMMAND harness level all)
-set_tests_properties(Levels.EveryLevelCanBePlayed PROPERTIES TIMEOUT 1800)
+file(GLOB levels CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/levels/*.level)
+foreach(level ${levels})
+  string(REGEX REPLACE ".*/[0-9]+-(.*)\\.level" "\\1" name ${level})
+  add_test(NAME EveryLevelCanBePlayed.${name} COMMAND harness level ${name})
+  set_tests_properties(EveryLevelCanBePlayed.${name} PROPERTIES TIMEOUT 600)
+endforeach()
