@@ -89,6 +89,25 @@ TEST_F(PowerUpsTest, APressedPowerUpNeedsAFullMeterLaunchesOnceAndCompletes) {
   EXPECT_EQ(System()->fillRequirement(), 22);
 }
 
+TEST_F(PowerUpsTest, EachOfPipsToolsChangesTheBoardAndCompletes) {
+  for (const std::string tool : {"Saw", "CrossSaw", "Blaster", "Diamond", "Frost", "Rainbow",
+                                 "Bomb", "Gifts", "Scatter", "Harvest", "Columns"}) {
+    SCOPED_TRACE(tool);
+    StartAs("Pip" + tool, 20);
+    Fill();
+    Game().StepSeconds(2);
+    const TileList before = Manager()->gameBoard()->GetAllTilesInBoard();
+    Button()->PressPowerUpButton();
+    Game().StepSeconds(1);
+    if (!System()->selectedCharacter->isPowerupInstant) Level().Tap({4, 4});
+    Game().StepSeconds(1);
+    ASSERT_TRUE(
+        Game().StepUntil([] { return !System()->isPowerUpActive && !Button()->isSelected(); }, 15));
+    Level().WaitForStableBoard();
+    EXPECT_NE(Manager()->gameBoard()->GetAllTilesInBoard(), before);
+  }
+}
+
 TEST_F(PowerUpsTest, ALevelStartsAfreshWhateverTheLastOneLeft) {
   StartAs("Fennel", 20);
   Fill();
