@@ -39,6 +39,24 @@ TEST_F(SpecialsTest, EachPieceFiresBySwapByDoubleTapAndWhenHit) {
   }
 }
 
+TEST_F(SpecialsTest, APieceThatIsHitAsItFallsStillFires) {
+  Start();
+  for (const int kind : {int(Kind::BOMB), int(Kind::COLORBOMB), int(Kind::DIRECTIONAL_HOR),
+                         int(Kind::DIRECTIONAL_VER), int(Kind::CRYSTALBOMB), 31}) {
+    SCOPED_TRACE(fmt::format("kind {}", kind));
+    SweepPowerPieces();
+    const auto piece = Place(kLeft, kind);
+    for (const int row : {5, 6, 7}) TileAt({row, kLeft.col})->Destroy();
+    ASSERT_TRUE(Game().StepUntil([&] { return piece->IsMoving(); }, 5));
+    piece->Destroy();
+    Game().StepSeconds(0.5);
+    Level().WaitForStableBoard();
+    EXPECT_FALSE(effects.empty());
+    EXPECT_FALSE(piece);
+    EXPECT_THAT(apps::BoardInspector::FindFaults(), testing::IsEmpty());
+  }
+}
+
 TEST_F(SpecialsTest, EachPairLaunchesOneCombinedEffectFromEitherSide) {
   const std::tuple<int, int, std::string> pairs[] = {
       {Kind::BOMB, Kind::BOMB, "BombBomb"},

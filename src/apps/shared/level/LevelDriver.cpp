@@ -181,7 +181,10 @@ std::string LevelDriver::Describe() {
   for (const Ref<AbstractTile>& tile : AbstractTile::allInstantiatedTiles) {
     if (tile && tile->sceneObject->ActiveInHierarchy() &&
         (!tile->IsStable() || tile->HasDelayedAction()))
-      text += "\nBusy: " + tile->Name();
+      text += fmt::format(
+          "\nBusy: {}. Moving: {}. Swapping: {}. Destroying: {}. Hit: {}. On its cell: {}.",
+          tile->Name(), tile->IsMoving(), tile->isTileSwitching, tile->isDestroying,
+          tile->isBroken(), tile->IsOnItsPiece());
   }
   return text;
 }

@@ -287,7 +287,7 @@ void TileGravityController::PositionUpdater(float deltaTime) {
   Vec3 position = start + _moveDirection * step;
 
   const auto ahead = _destinationPiece->Tile();
-  if (ahead && ahead != abstractTile && !abstractTile->isDestroying && !justSpawned) {
+  if (ahead && ahead != abstractTile && !IsDyingInFlight() && !justSpawned) {
     const float gap = Length(Flat(ahead->transform->LocalPosition() - position));
     position -= _moveDirection * Clamp(spacing - gap, 0, step);
   }
@@ -306,10 +306,14 @@ bool TileGravityController::HasTileReachedFallDestination() const {
   return SqrLength(left) < 1e-10f || glm::dot(_moveDirection, left) <= 0;
 }
 
+bool TileGravityController::IsDyingInFlight() const {
+  return abstractTile->isDestroying && !_landsBeforeDestruction;
+}
+
 void TileGravityController::PostUpdate() {
   // A destroyed tile keeps its last cell, where the turn director expects it.
-  if (abstractTile->isDestroying) return ReleaseReservation();
-  if (!_destinationPiece ||
+  if (IsDyingInFlight()) return ReleaseReservation();
+  if (!_destinationPiece || (_landsBeforeDestruction && _destinationPiece->IsBlocked()) ||
       (!IsBeingVacated(_destinationPiece) && _destinationPiece->Tile() != abstractTile)) {
     return GiveUpStep();
   }
@@ -318,7 +322,7 @@ void TileGravityController::PostUpdate() {
   OnTileReachedDestinationPiece(_destinationPiece, abstractTile);
   if (!Land()) return;
   const auto piece = _curPiece;
-  if (!isFalling() && PortalOutOf(piece)) return;
+  if (!isFalling() && (PortalOutOf(piece) || _landsBeforeDestruction)) return;
   if (!TakeNextStep(piece, Flight::InFlight)) {
     if (isFalling()) SetStopMovementState();
     return;

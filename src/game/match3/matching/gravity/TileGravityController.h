@@ -35,6 +35,8 @@ class TileGravityController : public Component {
   void SetAffectedByGravity(bool affected);
   void StartGravity();
   void StopGravity() { isForceStop = true; }
+  /// The same for a tile whose destruction waits for it to land; any other is left in mid-air.
+  void LandBeforeDestruction() { isForceStop = _landsBeforeDestruction = true; }
   void CancelAllLogic();
 
   bool isFalling() const { return _state == State::Active; }
@@ -83,6 +85,7 @@ class TileGravityController : public Component {
   void FallSpeedCalculator();
   void PositionUpdater(float deltaTime);
   void SquashAndStretchUpdater();
+  bool IsDyingInFlight() const;
   void PostUpdate();
   bool HasTileReachedFallDestination() const;
   void GiveUpStep();
@@ -91,6 +94,7 @@ class TileGravityController : public Component {
 
   bool _affectsGravity = true;
   State _state = State::Immovable;
+  bool _landsBeforeDestruction = false;
   float _hangTimer = 0;
   Vec3 _moveDirection{};
   Ref<Match3BoardPiece> _curPiece;  ///< Where the tile stands, or has just left.

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
+#include "game/match3/matching/gravity/TileGravityController.h"
 #include "game/match3/render/Match3BoardRenderer.h"
 #include "game/match3/tiles/TileTypeAsset.h"
 
@@ -23,6 +24,7 @@ void AreaClearTile::TriggerTileAbility() {
 }
 
 Routine AreaClearTile::LaunchTriggerTileAbility() {
+  if (gravity && gravity->isFalling()) gravity->LandBeforeDestruction();
   while (IsMoving()) co_await NextFrame();
   SpawnEffect();
 }
