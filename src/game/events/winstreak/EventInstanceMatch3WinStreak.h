@@ -9,7 +9,7 @@ class WinStreakEventPrizeBox;
 /// A tier of a win streak.
 class WinStreakEventPrizeTrackNode : public PrizeTrackNode {
  public:
-  Ref<WinStreakEventPrizeBox> tierPopupIconPrefab;
+  Ref<WinStreakEventPrizeBox> tierPopupIconPrefab, hudTierIconPrefab;
 };
 
 /// Rewards wins in a row with boosts at the start of the next level.

@@ -2,6 +2,11 @@
 
 #include "game/Game.h"
 
+namespace engine {
+class Animator;
+class Text;
+}  // namespace engine
+
 namespace quillmoor {
 
 /// A speech panel shown over the scrim.
@@ -16,11 +21,14 @@ class TutorialDialogScreen : public Component {
 
   void SetLayout(Layout layout) { NotBuiltYet("tutorials"); }
   void SetOrientation(Orientation orientation) { NotBuiltYet("tutorials"); }
-  void SetText(const std::string& text) { NotBuiltYet("tutorials"); }
-  void PlayExitAnimation() {
-    NotBuiltYet("tutorials");
-    ExitAnimationComplete();
-  }
+  void SetText(const std::string& text);
+  void PlayExitAnimation();
+
+ private:
+  void OnExitAnimationComplete() { ExitAnimationComplete(); }
+
+  Ref<Text> _text;
+  Ref<Animator> _animator;
 };
 
 }  // namespace quillmoor

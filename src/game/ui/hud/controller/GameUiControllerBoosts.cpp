@@ -137,13 +137,13 @@ void GameUiController::SelectBoost(Ref<BoostUI> button) {
 }
 
 void GameUiController::DeselectBoost() {
-  StopFollowingStability();
   TakeScrimDown();
   boostPowerUpEffect->Deactivate();
   ReleaseBoard();
 }
 
 void GameUiController::ReleaseBoard() {
+  StopFollowingStability();
   boostPowerUpEffect->OnSpawnEffect.RemoveAll(this);
   boostPowerUpEffect->OnActionComplete.RemoveAll(this);
   Match3Manager::Instance()->hintsController->ShowHint(this, true);
@@ -186,8 +186,8 @@ void GameUiController::ActivateBoost() {
   for (const Ref<AbstractTile>& tile : targets.tiles)
     cells.push_back(tile->BoardPiece()->BoardPosition);
   Scrim()->ScrimBoardCells(cells);
-  TutorialActivateBoost(targets);
   Match3Logic::OnUnstableBoard.Add(this, &Self::DeactivateBoostOnBoardUnstable);
+  TutorialActivateBoost(targets);
 }
 
 void GameUiController::TutorialActivateBoost(const AISearchResult& targets) {

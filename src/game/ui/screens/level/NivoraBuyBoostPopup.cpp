@@ -4,9 +4,9 @@
 #include "engine/ui/Ui.h"
 #include "game/economy/inventory/BoostQuantity.h"
 #include "game/economy/inventory/InventoryService.h"
-#include "game/match3/flow/Match3Manager.h"
 #include "game/match3/specials/boosts/BoostConfig.h"
 #include "game/match3/specials/boosts/InGameBoostConfig.h"
+#include "game/services/analytics/LocationTracker.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/screens/localization/LocalizationService.h"
@@ -40,7 +40,8 @@ void NivoraBuyBoostPopup::WindowPreShow(Ref<Window> window, bool forward) {
 void NivoraBuyBoostPopup::OnBuyClicked() {
   if (!_boostConfig) return;
   if (!_inventoryService->PayWithCoins(_boostConfig->cost)) {
-    const bool isInLevel = Match3Manager::IsInstanceValid() && !Match3Manager::Instance()->gameOver;
+    const auto location = Service::Get<LocationTracker>();
+    const bool isInLevel = location && location->GetLocationZuraId() == "match3";
     WindowManager::Instance()->NavigateTo(
         "NivoraStorePopup",
         WindowViewConfiguration::With(

@@ -1,0 +1,28 @@
+#include "game/events/offmap/OffMapEventLivesContainer.h"
+#include "game/events/winstreak/EventInstanceMatch3WinStreak.h"
+#include "game/events/winstreak/WinStreakEventPrizeBox.h"
+#include "game/ui/hud/goals/ObjectiveInfoView.h"
+#include "game/ui/hud/goals/ObjectivesViewer.h"
+
+namespace quillmoor {
+
+void ObjectivesViewer::AddWinStreakCustomObjectiveInfoView(
+    Ref<ObjectiveInfoView> viewTemplate, Shared<EventInstanceMatch3WinStreak> event,
+    const WinStreakEventPrizeTrackNode& node) {
+  constexpr float kTierIconScale = 0.75f;
+  const auto box =
+      Instantiate(node.hudTierIconPrefab, AddCustomObjective(nullptr, "", viewTemplate)->transform);
+  box->Init(std::move(event), node.rewardToGrant);
+  box->transform->SetLocalScale(kOne * kTierIconScale);
+}
+
+void ObjectivesViewer::AddOffMapCustomObjectiveInfoView(Ref<ObjectiveInfoView> viewTemplate,
+                                                        int maxLives, int currentLives,
+                                                        Shared<Sprite> brokenHeart,
+                                                        Shared<Sprite> healthyHeart) {
+  const auto lives = AddCustomObjective(nullptr, "", viewTemplate)
+                         ->GetComponentInChildren<OffMapEventLivesContainer>(Inactive::Include);
+  lives->Initialize(maxLives, currentLives, std::move(brokenHeart), std::move(healthyHeart), true);
+}
+
+}  // namespace quillmoor
