@@ -4,6 +4,8 @@
 #include "game/match3/levels/goals/AbstractWinCondition.h"
 #include "game/match3/obstacles/carpet/CarpetController.h"
 #include "game/match3/obstacles/layers/LayeredBoardPieceRenderer.h"
+#include "game/match3/obstacles/symbols/BuriedSymbol.h"
+#include "game/match3/obstacles/symbols/WinFindSymbols.h"
 #include "scenarios/LevelTest.h"
 
 using namespace quillmoor;
@@ -28,6 +30,18 @@ TEST_F(GroundObstaclesTest, LeavesThinOutAndGo) {
     piece->HitPiece();
   }
   EXPECT_TRUE(StepUntil([&] { return !leaves; }));
+}
+
+TEST_F(GroundObstaclesTest, AnAcornFliesOutWhenItsLastCellIsClear) {
+  StartLevel("acorn-hunt");
+  const auto goal = FindComponent<WinFindSymbols>();
+  int found = 0;
+  BuriedSymbol::OnBuriedSymbolFound.Add(goal, [&] { ++found; });
+  for (const Cell cell : {Cell{3, 1}, {3, 2}, {4, 1}, {4, 1}}) PieceAt(cell)->HitPiece();
+  EXPECT_EQ(found, 0);
+  PieceAt({4, 2})->HitPiece();
+  EXPECT_EQ(found, 1);
+  EXPECT_TRUE(StepUntil([&] { return goal->GetObjectivesLeft() == 2; }));
 }
 
 TEST_F(GroundObstaclesTest, AMatchOnFrostSpreadsIt) {

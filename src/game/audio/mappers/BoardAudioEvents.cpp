@@ -10,6 +10,7 @@
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/matching/swap/BoardAnimations.h"
 #include "game/match3/obstacles/carpet/CarpetController.h"
+#include "game/match3/obstacles/symbols/BuriedSymbol.h"
 #include "game/ui/hud/controller/GameUiController.h"
 #include "game/ui/hud/input/ZRTileSwitchInput.h"
 #include "game/ui/hud/win/WinPanelWindowLogic.h"
@@ -59,8 +60,7 @@ void BoardAudioEvents::FollowEvents() {
   GameUiController::OnWinPanelSkipped.Add(this, &BoardAudioEvents::HandleWinPanelSkipped);
 
   playOn(CarpetController::OnMatch3BoardPieceCarpetedEvent, _spreadFrostAudioKey);
-  // BuriedSymbol::OnBuriedSymbolFound plays _trollCollectedAudioKey.
-  NotBuiltYet("obstacles");
+  playOn(BuriedSymbol::OnBuriedSymbolFound, _trollCollectedAudioKey);
   DestroyEffect::OnDestroyEffectSFXRequested.Add(
       this, [](Ref<DestroyEffect>, const std::string& audioKey) { Play(audioKey); });
 }

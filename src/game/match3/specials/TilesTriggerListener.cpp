@@ -3,7 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "game/match3/board/DestroyEffectDetector.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
-#include "game/match3/obstacles/coverers/AppleTray.h"
+#include "game/match3/obstacles/tray/AppleTray.h"
 #include "game/match3/tiles/AuxiliarTile.h"
 
 namespace quillmoor {

@@ -5,6 +5,7 @@
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/flow/Match3TurnDirector.h"
 #include "game/match3/obstacles/symbols/BuriedSymbol.h"
+#include "game/match3/obstacles/tray/AppleTray.h"
 
 namespace quillmoor {
 
@@ -13,6 +14,8 @@ ENGINE_DESCRIBE(LoseMoves) { ENGINE_FIELDS(startMoves, _remainingMoves); }
 void LoseMoves::Awake() {
   BuriedSymbol::OnBuriedSymbolFound.Add(this, [this] { ++_flierCount; });
   BuriedSymbol::OnBuriedSymbolReleased.Add(this, [this] { --_flierCount; });
+  AppleTray::OnAppleTrayHit.Add(this, [this] { ++_flierCount; });
+  AppleTray::OnAppleTrayHitObjective.Add(this, [this] { --_flierCount; });
 }
 
 void LoseMoves::OnEnable() {

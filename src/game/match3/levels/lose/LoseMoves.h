@@ -44,7 +44,7 @@ class LoseMoves : public AbstractLoseConditionNivora {
   Routine CheckOnceSettled();
 
   int _remainingMoves = 0;
-  int _flierCount = 0;  ///< Buried symbols on their way to the goal panel, which may still win.
+  int _flierCount = 0;  ///< Symbols and apples on their way to the goal panel, which may still win.
 };
 
 class LoseMovesSerializer : public AbstractLoseConditionSerializer {

@@ -8,6 +8,8 @@
 #include "game/match3/board/pieces/DynamicLayeredBoardPiece.h"
 #include "game/match3/effects/bomb/ZRDestroyEffect_Bomb.h"
 #include "game/match3/effects/butterfly/AbstractZRDestroyEffect_CrystalBomb.h"
+#include "game/match3/effects/classic/SweepDestroyEffect.h"
+#include "game/match3/effects/lines/CrossDirectionalDestroyEffect.h"
 #include "game/match3/effects/lines/NivoraDirectionalDestroyEffect.h"
 #include "game/match3/effects/lines/ZRDestroyEffect_TripleCrossDirectional.h"
 #include "game/match3/effects/rainbow/BoardClearingColorBomb.h"
@@ -101,6 +103,9 @@ void CarpetController::FollowEvents() {
   Line::OnDelayedTileDestruction.Add(this, &Self::OnDirectionalDestroyEffectDelayed);
   Line::OnDelayedBoardPieceDestruction.Add(this,
                                            &Self::OnDirectionalDestroyEffectBoardPieceDelayed);
+  CrossDirectionalDestroyEffect::OnAffectedTileDestruction.Add(
+      this, &Self::OnDirectionalDestroyEffectDelayed);
+  LineDestroyEffect::OnAffectedTileDestruction.Add(this, &Self::OnDirectionalDestroyEffectDelayed);
   ZRDestroyEffect_TripleCrossDirectional::OnFakeDirectionalSpawned.Add(
       this, [this](Ref<Match3BoardPiece> origin, Ref<Match3BoardPiece> target) {
         UpdateCarpet(target, origin);
@@ -228,6 +233,9 @@ void CarpetController::OnBombDestroyEffectFinished(Ref<ZRDestroyEffect> destroyE
     SpreadOverArea(bomb->boardPiecesToHit);
   } else if (const auto pair = destroyEffect.As<ZRDestroyEffect_ColorBombColorBomb>()) {
     SpreadOverArea(pair->boardPiecesToHit);
+  } else if (const auto cross = destroyEffect.As<CrossDirectionalDestroyEffect>()) {
+    OnDirectionalDestroyEffectBoardPieceDelayed(cross->boardPieceToHit, cross->ownerBoardPiece(),
+                                                Direction::Cross);
   }
 }
 

@@ -7,12 +7,12 @@
 #include "game/match3/matching/gravity/TileGravityController.h"
 #include "game/match3/obstacles/blockers/BlockerTile.h"
 #include "game/match3/obstacles/carpet/CarpetController.h"
-#include "game/match3/obstacles/coverers/AppleTray.h"
 #include "game/match3/obstacles/coverers/BoardCoverer.h"
 #include "game/match3/obstacles/drops/DropTile.h"
 #include "game/match3/obstacles/lantern/LanternTile.h"
 #include "game/match3/obstacles/portals/PortalBehavior.h"
 #include "game/match3/obstacles/symbols/BuriedSymbol.h"
+#include "game/match3/obstacles/tray/AppleTray.h"
 #include "game/match3/render/Match3BoardRenderer.h"
 #include "game/match3/tiles/AuxiliarTile.h"
 #include "game/match3/tiles/TileTypeAsset.h"
@@ -55,7 +55,7 @@ Obstacles::Coverer Obstacles::CovererOf(Ref<AbstractTile> tile) {
 
 int Obstacles::CovererHitsLeft(Ref<AbstractTile> tile) {
   const auto coverer = CovererBehind(tile);
-  return coverer ? coverer->HitsRemaining : 0;
+  return coverer ? coverer->HitsRemaining() : 0;
 }
 
 bool Obstacles::IsAppleTrayTile(Ref<AbstractTile> tile) {
@@ -147,10 +147,7 @@ std::vector<Ref<BuriedSymbol>> Obstacles::BuriedSymbols() {
   return renderer->GetComponentsInChildren<BuriedSymbol>();
 }
 
-PieceList Obstacles::StillCovering(Ref<BuriedSymbol>) {
-  NotBuiltYet("obstacles");  // BuriedSymbol::coveredPieces without its uncoveredPieces.
-  return {};
-}
+PieceList Obstacles::StillCovering(Ref<BuriedSymbol> symbol) { return symbol->pendingPieces(); }
 
 SpawnZones SpawnZones::Find() {
   NotBuiltYet("obstacles");  // From the scene's BoostSpawnZoneController.

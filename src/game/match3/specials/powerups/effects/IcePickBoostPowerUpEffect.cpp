@@ -53,7 +53,7 @@ void IcePickBoostPowerUpEffect::HitCoverer(Ref<AbstractTile> tile) {
   const auto auxiliar = tile.As<AuxiliarTile>();
   const auto coverer = auxiliar ? auxiliar->boardCoverer : nullptr;
   if (!coverer) return;
-  const int hits = std::min(coverer->HitsRemaining, coverer->MaxHitsAllowedByBoost);
+  const int hits = std::min(coverer->HitsRemaining(), coverer->MaxHitsAllowedByBoost());
   for (int hit = 0; hit < hits; ++hit) {
     tween::DelayedCall(coverer, hit * BOARD_COVER_HIT_DELAY, [coverer] {
       coverer->HitCover(/*forceDestroy=*/false);
