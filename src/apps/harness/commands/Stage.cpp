@@ -94,7 +94,12 @@ void Stage::Show(apps::HeadlessGame& game, const std::vector<std::string>& names
   std::vector<Ref<SceneObject>> widgets, things;
   for (const std::string& name : names) {
     if (const Ref<SceneObject> original = Assets::Find<SceneObject>(name)) {
-      (RectOf(original) ? widgets : things).push_back(original);
+      if (original->GetComponent<CanvasScaler>()) {
+        // Only a root canvas fits itself to the screen.
+        Instantiate(original)->SetActive(true);
+      } else {
+        (RectOf(original) ? widgets : things).push_back(original);
+      }
     } else if (Catalogue::Find(name, EntryKind::Scene)) {
       Scenes::Load(name, name == names.front() ? SceneMode::Replace : SceneMode::Additive);
       game.Step();
