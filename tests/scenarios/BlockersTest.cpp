@@ -1,5 +1,10 @@
+#include "game/match3/levels/goals/collect/WinCollectTiles.h"
+#include "game/match3/levels/lose/LoseMoves.h"
+#include "game/match3/obstacles/carpet/CarpetController.h"
 #include "game/match3/obstacles/ice/IceBlockerTile.h"
 #include "game/match3/obstacles/moss/MossTile.h"
+#include "game/match3/render/Match3BoardRenderer.h"
+#include "game/match3/specials/targeting/Obstacles.h"
 #include "game/match3/tiles/TileTypeAsset.h"
 #include "scenarios/LevelTest.h"
 
@@ -11,6 +16,7 @@ class BlockersTest : public LevelTest {
  protected:
   void Hit(Cell cell) {
     TileAt(cell)->Destroy();
+    Game().StepSeconds(0.1);
     Level().WaitForStableBoard();
   }
 };
@@ -75,6 +81,56 @@ TEST_F(BlockersTest, CakesAreCollectedAtTheBottomAndNowhereElse) {
   Hit({0, 3});
   EXPECT_EQ(TileAt({0, 3}), cake);
   EXPECT_EQ(Level().Play().outcome, apps::LevelResult::Outcome::won);
+}
+
+TEST_F(BlockersTest, ABellOutlastsItsHitsUntilTheGoalHasEveryNote) {
+  StartLevel("bells");
+  const auto bell = TileAt({0, 0});
+  for (int note = 0; note < 5; ++note) {
+    ASSERT_TRUE(bell);
+    Hit({0, 0});
+    Game().StepSeconds(2);
+  }
+  EXPECT_FALSE(bell);
+}
+
+TEST_F(BlockersTest, ACarvingIgnoresMatchesAndCountsOnce) {
+  StartLevel("bells");
+  const auto carving = TileAt({0, 1}).As<BlockerTile>();
+  const auto goal = Manager()->BoardRenderer()->GetComponentInChildren<WinCollectTiles>();
+  Level().Swap({1, 2}, {2, 2});
+  Game().StepSeconds(0.5);
+  ASSERT_TRUE(carving);
+  carving->Destroy();
+  Game().StepSeconds(3);
+  EXPECT_EQ(goal->GetCollectedCount(), 1);
+}
+
+TEST_F(BlockersTest, AFrostCrystalSpreadsFrostAtItsThirdHit) {
+  StartLevel("bells");
+  const auto crystal = TileAt({5, 0});
+  const auto inItsColumn = TileAt({3, 0})->BoardPiece();
+  Hit({5, 0});
+  Hit({5, 0});
+  ASSERT_TRUE(crystal);
+  EXPECT_FALSE(CarpetController::Current()->BoardPieceIsCarpeted(inItsColumn));
+  Hit({5, 0});
+  EXPECT_FALSE(crystal);
+  EXPECT_TRUE(CarpetController::Current()->BoardPieceIsCarpeted(TileAt({3, 0})->BoardPiece()));
+}
+
+TEST_F(BlockersTest, AnExtraMovesTilePaysOnceWhenANeighbourGoes) {
+  StartLevel("bells");
+  const auto bonus = TileAt({2, 6});
+  Hit({2, 5});
+  Game().StepSeconds(2);
+  EXPECT_FALSE(bonus);
+  EXPECT_EQ(Manager()->LoseCondition().As<LoseMoves>()->remainingMoves(), 34);
+}
+
+TEST_F(BlockersTest, TheBoostZoneReachesTheTargeting) {
+  StartLevel("bells");
+  EXPECT_EQ(SpawnZones::Find().Confine({TileAt({4, 4}), TileAt({4, 5})}), TileList{TileAt({4, 5})});
 }
 
 }  // namespace

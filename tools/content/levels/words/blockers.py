@@ -2,7 +2,7 @@
 from functools import partial
 
 from .. import LevelError, Typed, cell_word, tile_text
-from ..model import NORMAL_TILE
+from ..model import NORMAL_TILE, position
 
 
 def blocker(template, most_layers, cell, layers=1, color=None, holds=None):
@@ -15,7 +15,9 @@ def blocker(template, most_layers, cell, layers=1, color=None, holds=None):
 
 
 for word, template, most_layers in [("snow", "NVTile_Snow", 3), ("ice", "NVTile_Ice", 4), ("crate", "NVTile_Crate", 3),
-                                    ("pinecone", "NVTile_Pinecone", 2), ("coals", "NVTile_HotCoals", 3)]:
+                                    ("pinecone", "NVTile_Pinecone", 2), ("coals", "NVTile_HotCoals", 3),
+                                    ("bell", "NVTile_Bell", 1), ("carving", "NVTile_WoodCarving", 3),
+                                    ("crystal", "NVTile_FrostCrystal", 3)]:
     cell_word(word)(partial(blocker, template, most_layers))
 
 
@@ -28,3 +30,15 @@ def moss(cell):
 @cell_word("cake")
 def cake(cell):
     cell.set_tile("NVTile_PetitFour")
+
+
+@cell_word("extramoves")
+def extra_moves(cell, moves=1):
+    cell.set_tile("NVTile_AddMoves", _movesToAdd=moves)
+
+
+@cell_word("boostzone")
+def boost_zone(cell, power_ups=False):
+    """Boosts, and with `power_ups` the characters' powers too, land only on such cells."""
+    cell.board.controller("NVBoostSpawnZoneController", controlPowerUpSpawnPoints=power_ups)
+    cell.board.add_item("NVBoostSpawnZoneController", "SpawnPoints", position(cell))

@@ -132,7 +132,7 @@ Routine ReplaceTileDestroyEffectAddMoves::LogicChain() {
     const auto tile = renderer->SpawnSpecificTileAt(owner->BoardPiece()->BoardPosition,
                                                     KindMadeBy(*character), character->tileColor);
     co_await EndOfFrame();
-    if (const auto bonus = tile.As<AddMovesTile>()) bonus->movesToAdd = movesToAdd;
+    if (const auto bonus = tile.As<AddMovesTile>()) bonus->SetMovesToAdd(movesToAdd);
     if (tile && owner) {
       owner->SetIsDestructible(true);
       owner->Destroy();

@@ -13,6 +13,7 @@
 #include "game/match3/obstacles/portals/PortalBehavior.h"
 #include "game/match3/obstacles/symbols/BuriedSymbol.h"
 #include "game/match3/obstacles/tray/AppleTray.h"
+#include "game/match3/obstacles/zones/BoostSpawnZoneController.h"
 #include "game/match3/render/Match3BoardRenderer.h"
 #include "game/match3/tiles/AuxiliarTile.h"
 #include "game/match3/tiles/TileTypeAsset.h"
@@ -150,8 +151,10 @@ std::vector<Ref<BuriedSymbol>> Obstacles::BuriedSymbols() {
 PieceList Obstacles::StillCovering(Ref<BuriedSymbol> symbol) { return symbol->pendingPieces(); }
 
 SpawnZones SpawnZones::Find() {
-  NotBuiltYet("obstacles");  // From the scene's BoostSpawnZoneController.
-  return {};
+  const auto renderer = Match3Manager::Instance()->BoardRenderer();
+  const auto zone =
+      renderer ? renderer->GetComponentInChildren<BoostSpawnZoneController>() : nullptr;
+  return zone ? SpawnZones{zone->spawnPoints, zone->controlPowerUpSpawnPoints} : SpawnZones();
 }
 
 TileList SpawnZones::Confine(TileList tiles) const {
