@@ -8,6 +8,8 @@
 #include "game/match3/levels/lose/LoseMoves.h"
 #include "game/match3/matching/moves/PossibleMatchesController.h"
 #include "game/match3/matching/swap/BoardAnimations.h"
+#include "game/match3/obstacles/blockers/MatchAwareBlockerTile.h"
+#include "game/match3/obstacles/snow/SnowTile.h"
 #include "game/match3/specials/crystal/CrystalBombTile.h"
 #include "game/match3/specials/pieces/BombTile.h"
 #include "game/match3/specials/pieces/ColorBombTile.h"
@@ -42,7 +44,9 @@ const ObjectiveContributingNode* FindGoal(const GoalNodes& goals, Ref<AbstractTi
   return tile && found != goals.end() ? &*found : nullptr;
 }
 
-bool IsHitByMatchesBesideIt(Ref<AbstractTile> tile) { return tile->hasNeighboursListeners(); }
+bool IsHitByMatchesBesideIt(Ref<AbstractTile> tile) {
+  return tile.Is<MatchAwareBlockerTile>() && !tile.Is<SnowTile>();
+}
 
 /// The cells within so many straight steps, without the centre. Some may lie off the board.
 std::vector<BoardCoord> Diamond(BoardCoord center, int radius) {
