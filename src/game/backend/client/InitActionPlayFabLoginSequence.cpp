@@ -1,4 +1,9 @@
 #include "engine/reflect/Describe.h"
+#include "engine/system/Settings.h"
+#include "game/backend/client/PlayFabRequestService.h"
+#include "game/backend/login/EncryptedAccountCreationPlayFabAuthenticator.h"
+#include "game/startup/boot/Service.h"
+#include "game/startup/environment/ServerEnvironmentManager.h"
 #include "game/startup/init/InitAction.h"
 
 namespace quillmoor {
@@ -19,7 +24,14 @@ ENGINE_DESCRIBE(InitActionPlayFabLoginSequence) {
 }
 
 Routine InitActionPlayFabLoginSequence::Perform() {
-  NotBuiltYet("backend");
+  const auto authenticator = Service::Get<PlayFabRequestService>()->playFabAuthenticator;
+  if (Service::Get<ServerEnvironmentManager>()->GetEnvironment() ==
+      ServerEnvironmentManager::Environment::Prod) {
+    PlayFabApiWrapper::titleId = Settings::GetString("backend.titleId", "quillmoor");
+    authenticator.As<EncryptedAccountCreationPlayFabAuthenticator>()->Init(
+        Settings::GetString("backend.titleSecret"));
+  }
+  authenticator->Login();
   OnComplete();
   co_return;
 }

@@ -1,5 +1,10 @@
 #include "engine/reflect/Describe.h"
+#include "game/backend/client/PlayFabRequestService.h"
+#include "game/backend/login/EncryptedAccountCreationPlayFabAuthenticator.h"
+#include "game/startup/boot/Service.h"
+#include "game/startup/environment/EnvironmentManager.h"
 #include "game/startup/init/InitAction.h"
+#include "game/startup/time/TimeService.h"
 
 namespace quillmoor {
 
@@ -20,7 +25,24 @@ ENGINE_DESCRIBE(InitActionPlayFabServices) {
 }
 
 Routine InitActionPlayFabServices::Perform() {
-  NotBuiltYet("backend");
+  const auto identity = MakeShared<QuillmoorAuthLocalDataPersistence>();
+  identity->EnsurePlayerIdAndSecretGenerated();
+  Shared<IFacebookWrapper> facebook = Service::Get<IFacebookWrapper>();
+  if (!facebook) facebook = MakeShared<NoFacebookWrapper>();
+  const auto backend = MakeShared<PlayFabRequestService>(
+      MakeShared<EncryptedAccountCreationPlayFabAuthenticator>(
+          identity, facebook, Service::Get<ISignInWithAppleService>()),
+      MakeShared<PlayFabRequestLimitChecker>(MakeShared<DefaultCurrentTime>()),
+      MakeShared<PlayFabResponseCache>());
+  Service::Set<PlayFabRequestService>(backend);
+  if (const auto time = Service::Get<TimeService>()) time->SetServerInstance(backend);
+
+  platform::HttpHeaders headers;
+  if (EnvironmentManager::bundleVersion) {
+    headers.Set("X-Client-Version", EnvironmentManager::bundleVersion->ToString());
+    headers.Set("X-Client-SKU", EnvironmentManager::sku());
+  }
+  PlayFabApiWrapper::ResetDefaultHeaders(headers);
   OnComplete();
   co_return;
 }
