@@ -11,6 +11,7 @@
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
+#include "game/startup/time/TimeService.h"
 #include "game/ui/screens/ScreenOperations.h"
 #include "game/ui/screens/popups/PopupService.h"
 #include "game/ui/windows/input/InputManager.h"
@@ -21,6 +22,12 @@
 
 namespace quillmoor {
 namespace {
+
+/// The game follows the server's clock, so it has to ask for the time again.
+void PassTime(TimeSpan span) {
+  WallClock::Advance(span);
+  Service::Get<TimeService>()->InitServerTime();
+}
 
 class PrizesTest : public ScenarioTest {
  protected:
@@ -130,16 +137,16 @@ TEST_F(PrizesTest, TheCalendarGivesOnePrizeEachLocalDayAndStartsOverAfterAMissed
   EXPECT_EQ(Inventory()->coins(), 1100);
   EXPECT_FALSE(calendar->HasPopupForLocation(PopupLocation::Room));
 
-  WallClock::Advance(TimeSpan::FromMinutes(11));
+  PassTime(TimeSpan::FromMinutes(11));
   for (int day = 1; day < 7; ++day) {
     ClaimDay();
-    WallClock::Advance(TimeSpan::FromDays(1));
+    PassTime(TimeSpan::FromDays(1));
   }
   EXPECT_EQ(calendar->currentCalendarDay(), 7);
 
   WinLevels(15);
   for (const char* next : {"Calendar_Ferry", "Calendar_Market", "Calendar_Ferry"}) {
-    WallClock::Advance(TimeSpan::FromDays(2));
+    PassTime(TimeSpan::FromDays(2));
     ClaimDay();
     EXPECT_EQ(calendar->GetCurrentTable()->name, next);
     EXPECT_EQ(calendar->currentCalendarDay(), 1);
@@ -165,7 +172,7 @@ TEST_F(PrizesTest, TheLivesCounterCountsDownToTheNextLifeOrTheEndOfUnlimitedOnes
   Player().WaitForText("24:57");
   Inventory()->GainUnlimitedLives(3725);
   Player().WaitForText("01:02:04");
-  WallClock::Advance(TimeSpan::FromSeconds(3720));
+  PassTime(TimeSpan::FromSeconds(3720));
   Player().WaitForText("Full");
   EXPECT_EQ(TopHudController::instance()->LivesHud()->CounterValue(), 5);
 }
