@@ -8,10 +8,19 @@ namespace quillmoor {
 /// Loads the remote global configuration and pushes it to its subscribers.
 class GlobalConfigService : public Object {
  public:
-  void SubscribeHandler(Ref<IConfigHandler> /*handler*/, bool /*updateOnSubscription*/) {
-    NotBuiltYet("config");
-  }
-  void UnsubscribeHandler(Ref<IConfigHandler> /*handler*/) { NotBuiltYet("config"); }
+  GlobalConfigService();
+
+  /// Empty until the document has arrived, which it may never do.
+  const Shared<GlobalConfig>& CurrentConfig() const { return _currentConfig; }
+  bool Initialized() const { return _currentConfig != nullptr; }
+  void SubscribeHandler(Ref<IConfigHandler> handler, bool updateOnSubscription);
+  void UnsubscribeHandler(Ref<IConfigHandler> handler);
+
+ private:
+  void Publish(Shared<GlobalConfig> config);
+
+  Shared<GlobalConfig> _currentConfig;
+  std::vector<Ref<IConfigHandler>> _handlers;
 };
 
 }  // namespace quillmoor

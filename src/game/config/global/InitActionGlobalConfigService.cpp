@@ -1,4 +1,6 @@
 #include "engine/reflect/Describe.h"
+#include "game/config/global/GlobalConfigService.h"
+#include "game/startup/boot/Service.h"
 #include "game/startup/init/InitAction.h"
 
 namespace quillmoor {
@@ -16,7 +18,7 @@ ENGINE_DESCRIBE(InitActionGlobalConfigService) {
 }
 
 Routine InitActionGlobalConfigService::Perform() {
-  NotBuiltYet("config");
+  Service::Set<GlobalConfigService>(MakeShared<GlobalConfigService>());
   OnComplete();
   co_return;
 }
