@@ -1,0 +1,65 @@
+#include "game/economy/inventory/InventoryService.h"
+#include "game/match3/levels/lose/LoseMoves.h"
+#include "game/save/areas/player/User.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/startup/boot/Service.h"
+#include "scenarios/LevelTest.h"
+
+namespace quillmoor {
+namespace {
+
+/// A new player's way from the splash into the levels and back, by taps.
+class FirstPlayTest : public LevelTest {
+ protected:
+  void TapThrough(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) Player().Tap(name);
+  }
+  void ReachVillage() {
+    Boot();
+    TapThrough({"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm", "Start"});
+    Player().WaitForScene("2_Metagame");
+  }
+  void StartNextLevel() {
+    TapThrough({"NextLevel", "Play"});
+    Level().WaitForStableBoard();
+  }
+  static Shared<InventoryService> Inventory() { return Service::Get<InventoryService>(); }
+};
+
+TEST_F(FirstPlayTest, AWinLeadsToTheNextLevelAndBackToTheVillage) {
+  ReachVillage();
+  EXPECT_EQ(Service::Get<MemoryCard>()->user->GetAge(), 34);
+  StartNextLevel();
+  Manager()->logic->ChangeStateToWinGame();
+  Player().Tap("WinPopup/Scrim");
+  Player().WaitForScene("2_Metagame");
+  Player().WaitForText("Level 2");
+  StartNextLevel();
+}
+
+TEST_F(FirstPlayTest, ALossCostsALifeAndLeadsBackToTheSameLevel) {
+  ReachVillage();
+  StartNextLevel();
+  Manager()->LoseCondition().As<LoseMoves>()->SetRemainingMoves(1);
+  Level().MakeBestMove();
+  TapThrough({"NivoraExtenderScreen/Close", "NivoraRetryPopup/Close"});
+  Player().WaitForScene("2_Metagame");
+  Player().WaitForText("Level 1");
+  EXPECT_EQ(Inventory()->currentLives(), Inventory()->maxLives() - 1);
+  StartNextLevel();
+}
+
+TEST_F(FirstPlayTest, WithoutALifeThePlayButtonSellsARefill) {
+  ReachVillage();
+  while (Inventory()->currentLives() > 0) Inventory()->ConsumeLife();
+  Inventory()->AddCoins(900);
+  const int coins = Inventory()->coins();
+  TapThrough({"NextLevel", "Refill"});
+  Player().WaitUntilGone("Refill");
+  EXPECT_EQ(Inventory()->currentLives(), Inventory()->maxLives());
+  EXPECT_EQ(Inventory()->coins(), coins - 900);
+  StartNextLevel();
+}
+
+}  // namespace
+}  // namespace quillmoor
