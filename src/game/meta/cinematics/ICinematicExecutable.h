@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace quillmoor {
+
+/// A story action of a timeline that must take effect even when playback did not run it.
+class ICinematicExecutableBehavior {
+ public:
+  virtual ~ICinematicExecutableBehavior() = default;
+
+  virtual bool NeedsToExecute() = 0;
+  virtual bool HasExecuted() = 0;
+  virtual Task<> Execute() = 0;
+};
+
+/// A clip whose behaviour is a story action.
+class ICinematicExecutableClip {
+ public:
+  virtual ~ICinematicExecutableClip() = default;
+
+  /// The live behaviour once the timeline has made it, else the clip's template.
+  virtual Shared<ICinematicExecutableBehavior> GetExecutableBehavior() = 0;
+};
+
+}  // namespace quillmoor

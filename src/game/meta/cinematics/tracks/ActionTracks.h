@@ -1,0 +1,217 @@
+#pragma once
+
+#include "game/meta/cinematics/ICinematicExecutable.h"
+#include "game/meta/cinematics/TimelineSingleFrameBehavior.h"
+#include "game/meta/cinematics/conversation/ConversationCharacter.h"
+#include "game/meta/cinematics/skip/SkipContracts.h"
+#include "game/startup/timelines/CinematicPlayables.h"
+
+namespace quillmoor {
+
+class ConversationManager;
+class ConversationStageSideController;
+class DecoChoice;
+class DecoQuestion;
+class MetaBlackboard;
+class Window;
+struct MetaEvent;
+
+/// Puts characters on the sides of the stage, makes a side speak and plays emotes.
+class ConversationExecutableBehaviour : public TimelineSingleFrameBehavior,
+                                        public ICinematicTimelineHolder {
+  ENGINE_TYPE(ConversationExecutableBehaviour, PlayableBehaviour)
+
+ public:
+  enum class AvailableActions {
+    Nothing = 0,
+    SetCharacterInStage = 1,
+    SetAsSpeaker = 2,
+    PlayEmote = 4
+  };
+
+  struct StageConfiguration {
+    ENGINE_STRUCT(StageConfiguration)
+    void AddActionToProcess(AvailableActions action) { actionsMask |= int(action); }
+    void RemoveActionToProcess(AvailableActions action) { actionsMask ^= int(action); }
+    void ExecuteActionsFor(Ref<ConversationStageSideController> stageSide) const;
+
+    Side side = Side::None;
+    std::string characterDataName;
+    ConversationCharacter::EmoteType emoteToPlay = ConversationCharacter::EmoteType::Nothing;
+    int actionsMask = 0;
+  };
+
+  StageConfiguration& GetConfigurationFor(Side side);
+
+  std::vector<StageConfiguration> _activeConfigurations;
+
+ protected:
+  void ExecuteBehavior(Playable& playable, Ref<Object> binding) override;
+};
+
+class ConversationExecutableClip : public CinematicPlayableClip<ConversationExecutableBehaviour> {
+  ENGINE_TYPE(ConversationExecutableClip, BehaviourClip)
+};
+
+class ConversationExecutableTrack : public CinematicPlayableTrack {
+  ENGINE_TYPE(ConversationExecutableTrack, CinematicPlayableTrack)
+
+ public:
+  const Type* ClipType() const override;
+};
+
+/// Pauses the cinematic and opens the decoration choice window; the pick resumes it, a cancel
+/// cancels it. On a skip it still asks for the pick.
+class DecoChoiceBehaviour : public TimelineSingleFrameBehavior,
+                            public ICinematicTimelineHolder,
+                            public ISkipClipBehaviour,
+                            public ICinematicExecutableBehavior {
+  ENGINE_TYPE(DecoChoiceBehaviour, PlayableBehaviour)
+
+ public:
+  static constexpr std::string_view DECO_WINDOW_ID = "MetaGameDecoChoice";
+
+  void Accept(Shared<DecoChoice> newChoice, Shared<DecoChoice> previousChoice);
+  void Cancel();
+  void OnWindowPreShow(Ref<Window> window, bool forward);
+  const Shared<DecoQuestion>& decoQuestion() const { return _decoQuestion; }
+
+  bool NeedsToExecute() override { return true; }
+  bool HasExecuted() override { return _hasExecuted; }
+  Task<> Execute() override;
+  Task<> ImmediateExecute() override;
+
+  Shared<DecoQuestion> _decoQuestion;
+
+ protected:
+  void ExecuteBehavior(Playable& playable, Ref<Object> binding) override;
+
+ private:
+  void ActionToExecute(Action<Shared<DecoChoice>, Shared<DecoChoice>> accept, Action<> cancel);
+  void SendBlackboardEvent(std::string_view eventName);
+  Task<> OpenDecoWindow(Action<Shared<DecoChoice>, Shared<DecoChoice>> accept, Action<> cancel);
+
+  Ref<ConversationManager> _conversationManager;
+  bool _hasExecuted = false;
+};
+
+class DecoChoiceClip : public CinematicPlayableClip<DecoChoiceBehaviour>,
+                       public ISkipClipBehaviourProvider,
+                       public ICinematicExecutableClip {
+  ENGINE_TYPE(DecoChoiceClip, BehaviourClip)
+
+ public:
+  double DefaultDuration() const override { return 0.1; }
+  Shared<ISkipClipBehaviour> GetTemplate() override { return GetBehavior(); }
+  Shared<ICinematicExecutableBehavior> GetExecutableBehavior() override { return GetBehavior(); }
+};
+
+class DecoChoiceTrack : public CinematicPlayableTrack, public ISkipNotAllowed {
+  ENGINE_TYPE(DecoChoiceTrack, CinematicPlayableTrack)
+
+ public:
+  const Type* ClipType() const override;
+};
+
+/// Sends story events to the chapter's blackboard.
+class ExecuteBlackboardEventBehaviour : public TimelineSingleFrameBehavior,
+                                        public ISkipClipBehaviour,
+                                        public ICinematicExecutableBehavior {
+  ENGINE_TYPE(ExecuteBlackboardEventBehaviour, PlayableBehaviour)
+
+ public:
+  ExecuteBlackboardEventBehaviour();
+  ~ExecuteBlackboardEventBehaviour() override;
+
+  void AddEventToSend(const MetaEvent& event);
+  void SendEventsToBlackboard();
+  const std::vector<MetaEvent>& eventsToSend() const;
+
+  bool NeedsToExecute() override;
+  bool HasExecuted() override { return _executionCompleted; }
+  Task<> Execute() override { return ImmediateExecute(); }
+  Task<> ImmediateExecute() override;
+
+  std::vector<MetaEvent> _eventsToSend;
+  bool record = true;
+  bool allowRepeats = false;
+
+ protected:
+  void ExecuteBehavior(Playable& playable, Ref<Object> binding) override;
+
+  bool _executionCompleted = false;
+};
+
+class ExecuteBlackboardEventClip : public BehaviourClip,
+                                   public ISkipClipBehaviourProvider,
+                                   public ICinematicExecutableClip {
+  ENGINE_TYPE(ExecuteBlackboardEventClip, BehaviourClip)
+
+ public:
+  ExecuteBlackboardEventClip();
+
+  Shared<PlayableBehaviour> CreatePlayable(Ref<PlayableDirector> director) override;
+  Shared<ExecuteBlackboardEventBehaviour> GetBehavior() const;
+  Shared<ISkipClipBehaviour> GetTemplate() override { return GetBehavior(); }
+  Shared<ICinematicExecutableBehavior> GetExecutableBehavior() override { return GetBehavior(); }
+
+ private:
+  Shared<ExecuteBlackboardEventBehaviour> _blackboardEventBehaviourInstance;
+};
+
+class ExecuteBlackboardEventTrack : public TrackAsset, public ISkipNotAllowed {
+  ENGINE_TYPE(ExecuteBlackboardEventTrack, TrackAsset)
+
+ public:
+  const Type* ClipType() const override;
+};
+
+/// Travels to another location of the chapter behind a screen transition, then sends its events.
+class LocationLoaderBehaviour : public ExecuteBlackboardEventBehaviour,
+                                public ICinematicTimelineHolder {
+  ENGINE_TYPE(LocationLoaderBehaviour, ExecuteBlackboardEventBehaviour)
+
+ public:
+  enum class TransitionStatus { NotStarted, InProgress, Completed };
+
+  static constexpr std::string_view CHAPTER_STARTING_LOCATION = "ChapterStartLocation";
+  static constexpr std::string_view DEFAULT_TRANSITION = "MetaGameTravelScreenTransition";
+
+  bool NeedsToExecute() override { return true; }
+  bool HasExecuted() override {
+    return _executionCompleted && _transitionState == TransitionStatus::Completed;
+  }
+  Task<> ImmediateExecute() override { return TransitionToTargetLocation(); }
+  Task<> TransitionToTargetLocation();
+
+  std::string targetLocationDataUid;
+  std::string transitionScreenId;
+  std::string transitionMessage;
+
+ protected:
+  void ExecuteBehavior(Playable& playable, Ref<Object> binding) override;
+
+ private:
+  Task<> TransitionToTargetFromCinematic();
+
+  TransitionStatus _transitionState = TransitionStatus::NotStarted;
+};
+
+class LocationLoaderClip : public CinematicPlayableClip<LocationLoaderBehaviour>,
+                           public ISkipClipBehaviourProvider,
+                           public ICinematicExecutableClip {
+  ENGINE_TYPE(LocationLoaderClip, BehaviourClip)
+
+ public:
+  Shared<ISkipClipBehaviour> GetTemplate() override { return GetBehavior(); }
+  Shared<ICinematicExecutableBehavior> GetExecutableBehavior() override { return GetBehavior(); }
+};
+
+class LocationLoaderTrack : public CinematicPlayableTrack, public ISkipNotAllowed {
+  ENGINE_TYPE(LocationLoaderTrack, CinematicPlayableTrack)
+
+ public:
+  const Type* ClipType() const override;
+};
+
+}  // namespace quillmoor
