@@ -1,4 +1,5 @@
 #include "engine/reflect/Describe.h"
+#include "game/config/abtest/ABTestService.h"
 #include "game/config/overrides/GameConfigService.h"
 #include "game/startup/init/InitAction.h"
 
@@ -19,7 +20,7 @@ ENGINE_DESCRIBE(InitActionGameConfig) {
 }
 
 Routine InitActionGameConfig::Perform() {
-  Service::Set<GameConfigService>(MakeShared<GameConfigService>());
+  Service::Set<GameConfigService>(MakeShared<GameConfigService>(Service::Get<ABTestService>()));
   OnComplete();
   co_return;
 }

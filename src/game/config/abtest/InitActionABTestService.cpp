@@ -1,4 +1,13 @@
+#include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
+#include "game/backend/client/PlayFabRequestService.h"
+#include "game/config/abtest/ABTestData.h"
+#include "game/config/abtest/ABTestService.h"
+#include "game/config/abtest/ABTestVariantProvider.h"
+#include "game/save/cloud/SocialService.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/startup/boot/Service.h"
+#include "game/startup/environment/ServerEnvironmentManager.h"
 #include "game/startup/init/InitAction.h"
 
 namespace quillmoor {
@@ -8,6 +17,9 @@ class InitActionABTestService : public InitAction {
   ENGINE_TYPE(InitActionABTestService, InitAction)
 
  public:
+  /// Game time; past it, start-up goes on with the variants of the last run.
+  static constexpr float TimeoutSeconds = 3.0f;
+
   InitActionABTestService()
       : InitAction({"InitActionServerEnvironmentManager", "InitActionMemoryCard",
                     "InitActionPlayFabLoginSequence", "InitActionSocialService"}) {}
@@ -20,9 +32,22 @@ ENGINE_DESCRIBE(InitActionABTestService) {
 }
 
 Routine InitActionABTestService::Perform() {
-  NotBuiltYet("config");
+  const std::vector<Shared<ABTestData>> tests = co_await Assets::LoadLabel<ABTestData>("AbTests");
+  const auto memoryCard = Service::Get<MemoryCard>();
+  const auto backend = Service::Get<PlayFabRequestService>();
+  const auto service = MakeShared<ABTestService>();
+  service->Init(MakeShared<PlayFabExperimentsVariantProvider>(
+                    backend->playFabAuthenticator, memoryCard,
+                    Service::Get<ServerEnvironmentManager>(), backend),
+                tests, Service::Get<SocialService>(), memoryCard);
+  Service::Set<ABTestService>(service);
+
+  float waited = 0;
+  while (!service->variantsHaveLoaded && waited < TimeoutSeconds) {
+    waited += Time::DeltaTime();
+    co_await NextFrame();
+  }
   OnComplete();
-  co_return;
 }
 
 }  // namespace quillmoor

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "game/config/abtest/ABTestData.h"
 #include "game/config/extenders/StackedExtenderOffer.h"
 
 namespace quillmoor {
 
 /// The offers of more moves within one level, in order; the last repeats.
-class StackedExtendersConfig : public Asset {
+class StackedExtendersConfig : public Asset, public IABTestable {
   ENGINE_TYPE(StackedExtendersConfig, Asset)
 
  public:
@@ -18,7 +19,7 @@ class StackedExtendersConfig : public Asset {
   std::vector<Shared<StackedExtenderOffer>> stackedExtenderOffers;
 
   /// What experiments may change.
-  std::vector<Shared<Object>> GetTestableObjects() const {
+  std::vector<Shared<Object>> GetTestableObjects() const override {
     return {stackedExtenderOffers.begin(), stackedExtenderOffers.end()};
   }
 };

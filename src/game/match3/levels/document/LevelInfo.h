@@ -48,7 +48,8 @@ class LevelInfo : public Object {
   MessagedDifficultyCategory messagedDifficultyCategory = MessagedDifficultyCategory::None;
   bool lockPrelevelBoosts = false;
 
-  std::string fileAddress;   ///< The file it was loaded from.
+  std::string fileAddress;      ///< The file it was loaded from.
+  bool abTestsApplied = false;  ///< Experiments have changed its moves, which they do once.
   TemplateMap ValidPrefabs;  ///< The templates it was built with, for tiles that are built later.
 
   /// The first board's move limit; nothing in a timed level.

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "game/Game.h"
+#include "game/config/abtest/ABTestData.h"
 
 namespace quillmoor {
 
@@ -24,12 +25,12 @@ class BoostConfig : public Asset {
 };
 
 /// The pre-level boosts or the in-level ones, in the order of their buttons.
-class BoostConfigList : public Asset {
+class BoostConfigList : public Asset, public IABTestable {
   ENGINE_TYPE(BoostConfigList, Asset)
 
  public:
   /// What experiments may change.
-  std::vector<Shared<Object>> GetTestableObjects() const {
+  std::vector<Shared<Object>> GetTestableObjects() const override {
     return {boostConfigs.begin(), boostConfigs.end()};
   }
 
