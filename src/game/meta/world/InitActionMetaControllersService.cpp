@@ -1,4 +1,6 @@
 #include "engine/reflect/Describe.h"
+#include "game/meta/world/MetaGameService.h"
+#include "game/startup/boot/Service.h"
 #include "game/startup/init/InitAction.h"
 
 namespace quillmoor {
@@ -19,7 +21,7 @@ ENGINE_DESCRIBE(InitActionMetaControllersService) {
 }
 
 Routine InitActionMetaControllersService::Perform() {
-  NotBuiltYet("world");
+  Service::Set<MetaGameService>(MakeShared<MetaGameService>());
   OnComplete();
   co_return;
 }

@@ -1,4 +1,6 @@
 #include "engine/reflect/Describe.h"
+#include "game/meta/world/groups/MetaGameObjectGroupManager.h"
+#include "game/startup/boot/Service.h"
 #include "game/startup/init/InitAction.h"
 
 namespace quillmoor {
@@ -16,7 +18,7 @@ ENGINE_DESCRIBE(InitActionMetaGameObjectGroupManager) {
 }
 
 Routine InitActionMetaGameObjectGroupManager::Perform() {
-  NotBuiltYet("world");
+  Service::Set<MetaGameObjectGroupManager>(MakeShared<MetaGameObjectGroupManager>());
   OnComplete();
   co_return;
 }

@@ -3,10 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "game/Game.h"
+
 namespace quillmoor {
 
 /// A named list of story events or triggers.
 struct StringSet {
+  ENGINE_STRUCT(StringSet)
+
   std::string setName;
   std::vector<std::string> strings;
 };
