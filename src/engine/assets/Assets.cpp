@@ -16,6 +16,26 @@ std::map<std::string, int, std::less<>>& HandleCounts() {
   return *counts;
 }
 
+/// Loads that may still be under way, each with what lets its continuations go. A continuation
+/// holds its load, so one that never finishes would keep itself alive past the end of the run.
+struct PendingLoad {
+  std::weak_ptr<void> state;
+  std::function<void()> abandon;
+};
+
+std::vector<PendingLoad>& PendingLoads() {
+  static auto* loads = new std::vector<PendingLoad>;
+  return *loads;
+}
+
+void AbandonPendingLoads() {
+  for (const PendingLoad& load : std::exchange(PendingLoads(), {})) {
+    if (!load.state.expired()) load.abandon();
+  }
+}
+
+const FrameSystem kAbandonLoads(Phase::Shutdown, "loads", &AbandonPendingLoads);
+
 /// The entry's object, or for a template its root's component, if `cast` accepts it.
 Shared<Object> LoadAs(const CatalogueEntry& entry, detail::Caster cast, bool wantsTemplate) {
   if (wantsTemplate && entry.kind != EntryKind::Template) return nullptr;
@@ -93,6 +113,16 @@ LoadHandle::~LoadHandle() = default;
 LoadHandle::LoadHandle(std::string_view key, bool isLabel, Caster cast, bool wantsTemplate)
     : _state(new State{std::string(key), isLabel, cast, wantsTemplate}) {
   ++HandleCounts()[_state->key];
+  auto& pending = PendingLoads();
+  if (pending.size() >= 64 && pending.size() == pending.capacity()) {
+    std::erase_if(pending, [](const PendingLoad& load) { return load.state.expired(); });
+  }
+  pending.push_back({_state, [weak = std::weak_ptr<State>(_state)] {
+                       // Dropping the last copy of its source lets the waiting continuations go.
+                       if (const auto state = weak.lock(); state && !state->done.IsDone()) {
+                         state->done = TaskSource<>();
+                       }
+                     }});
   FrameLoop::Post([state = _state] { state->Finish(); });
 }
 

@@ -97,6 +97,15 @@ TEST_F(AssetsTest, LoadsFinishNextFrameWithOneObjectForEachAddress) {
   EXPECT_EQ(Assets::HandleCount("Shop/1"), 0);
 }
 
+TEST_F(AssetsTest, ALoadUnfinishedAtShutdownLetsItsContinuationGo) {
+  AddContent(R"([{"asset": "A", "type": "Ware", "address": "Shop/1"}])");
+  const auto kept = std::make_shared<int>();
+  Assets::Load<Ware>("Shop/1").Then(nullptr, [kept](const Shared<Ware>&) {});
+  EXPECT_EQ(kept.use_count(), 2);
+  FrameLoop::Shutdown();
+  EXPECT_EQ(kept.use_count(), 1);
+}
+
 TEST_F(AssetsTest, TypedJsonRoundTripsAndClonesShareTheirAssets) {
   const Json json =
       Json::Parse(R"({"rarity": "Mythic", "prices": {"Rare": {"coins": 9, "discount": null}},
