@@ -63,11 +63,13 @@ void DarknessSheetRenderer::UpdateRenderer() {
 
 void DarknessSheetRenderer::FadeSpecificSprite() {
   rendererIsShowing = false;
-  const float seconds = _darknessBehaviorRenderer->darknessFadeTime;
+  if (!_darknessBehaviorRenderer)
+    _darknessBehaviorRenderer = GetComponentInParent<DarknessBehaviorRenderer>(Inactive::Include);
+  const float seconds = _darknessBehaviorRenderer ? _darknessBehaviorRenderer->darknessFadeTime : 0;
   if (_spriteRendererBeneath) tween::Fade(_spriteRendererBeneath, 0, seconds);
-  tween::Fade(_spriteRenderer, 0, seconds).OnComplete(this, [this] {
-    sceneObject->SetActive(false);
-  });
+  const auto sheet = _spriteRenderer ? _spriteRenderer : backgroundSpriteRenderer;
+  if (!sheet) return sceneObject->SetActive(false);
+  tween::Fade(sheet, 0, seconds).OnComplete(this, [this] { sceneObject->SetActive(false); });
 }
 
 }  // namespace quillmoor

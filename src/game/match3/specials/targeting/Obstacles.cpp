@@ -9,6 +9,7 @@
 #include "game/match3/obstacles/carpet/CarpetController.h"
 #include "game/match3/obstacles/coverers/BoardCoverer.h"
 #include "game/match3/obstacles/drops/DropTile.h"
+#include "game/match3/obstacles/lantern/LanternDarknessController.h"
 #include "game/match3/obstacles/lantern/LanternTile.h"
 #include "game/match3/obstacles/portals/PortalBehavior.h"
 #include "game/match3/obstacles/symbols/BuriedSymbol.h"
@@ -71,7 +72,7 @@ bool Obstacles::IsFallingDropItem(Ref<AbstractTile> tile) {
 
 bool Obstacles::IsUnlitLantern(Ref<AbstractTile> tile) {
   const auto lantern = tile.As<LanternTile>();
-  return lantern && !lantern->isLanternOn;
+  return lantern && !lantern->isLanternOn();
 }
 
 bool Obstacles::IsRestingTrollBall(Ref<AbstractTile> tile) {
@@ -122,14 +123,18 @@ bool Obstacles::IsCarpeted(Ref<Match3BoardPiece> piece) {
   return carpet && carpet->BoardPieceIsCarpeted(piece);
 }
 
-bool Obstacles::HasDarkness() {
-  NotBuiltYet("obstacles");  // LanternDarknessController::GetDoesBoardHaveDarkness.
-  return false;
-}
+bool Obstacles::HasDarkness() { return LanternDarknessController::GetDoesBoardHaveDarkness(); }
 
 PieceList Obstacles::LitPieces() {
-  NotBuiltYet("obstacles");  // allPiecesAffectedByLight of each LanternTile that isEmitting.
-  return {};
+  PieceList lit;
+  for (const auto& tile : AbstractTile::allInstantiatedTiles) {
+    const auto lantern = tile.As<LanternTile>();
+    if (!lantern || !lantern->isEmitting || !lantern->BoardPiece()) continue;
+    for (const auto& piece : lantern->allPiecesAffectedByLight()) {
+      if (!std::ranges::count(lit, piece)) lit.push_back(piece);
+    }
+  }
+  return lit;
 }
 
 bool Obstacles::IsClosedToSplitters(Ref<Match3BoardPiece>) {

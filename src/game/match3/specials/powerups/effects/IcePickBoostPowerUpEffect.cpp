@@ -65,7 +65,7 @@ void IcePickBoostPowerUpEffect::HitCell(Ref<AbstractTile> tile, Ref<Match3BoardP
   const bool wasMoss = tile->tileType == TileTypeAsset::Current()->GetTileByName("Moss");
   if (wasMoss && piece->Tile().Is<NormalTile>()) piece->Tile()->ForceTileDestroy();
   if (piece->IsCovered()) piece->BoardPieceHitByPowerUpEffect(this);
-  if (const auto lantern = tile.As<LanternTile>()) lantern->SetIsEmitting(true);
+  if (const auto lantern = tile.As<LanternTile>()) lantern->ToggleEmitting(true);
   Obstacles::HitSplitterByBoost(tile);
 }
 
