@@ -87,6 +87,10 @@ class ZuraService : public Object {
                                 const std::string& description = {}) {
     NotBuiltYet("services");
   }
+  // The rooms of the story.
+  void SendRoomStartedEvent() { NotBuiltYet("services"); }
+  void SendReachedRoomMilestone(int /*prizeIndex*/, float /*progress*/) { NotBuiltYet("services"); }
+  void SendRoomPrizeBonusEvent(Shared<RewardData> /*reward*/) { NotBuiltYet("services"); }
   // The economy.
   void SendUseBoostEvent(const std::string& resourceId) { NotBuiltYet("services"); }
   void SendInitialResourceBonusEvent(Shared<RewardData> reward) { NotBuiltYet("services"); }

@@ -21,7 +21,7 @@ void AnimatorCommandDispatcher::Awake() {
 }
 
 void AnimatorCommandDispatcher::SetUpFromModelLoader() {
-  if (_modelLoader->isLoaded) return HandleModelLoaded();
+  if (_modelLoader->isLoaded()) return HandleModelLoaded();
   _modelLoader->OnModelLoaded.Add(this, &Self::HandleModelLoaded);
 }
 

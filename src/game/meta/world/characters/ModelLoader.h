@@ -1,18 +1,39 @@
 #pragma once
 
-#include "engine/animation/Animator.h"
-#include "game/Game.h"
+#include "engine/scene/CallList.h"
+#include "game/meta/world/IAsyncAssetLoader.h"
+#include "game/startup/assets/AssetReferences.h"
+
+namespace engine {
+class Animator;
+class AnimatorController;
+}  // namespace engine
 
 namespace quillmoor {
 
-/// Loads a character's model and gives it its animator.
-class ModelLoader : public Component {
+/// Loads a character's model under itself and gives it its animator.
+class ModelLoader : public Component, public IAsyncAssetLoader {
   ENGINE_TYPE(ModelLoader, Component)
 
  public:
-  bool isLoaded = false;
-  Ref<Animator> animator;
   Event<Ref<ModelLoader>> OnModelLoaded;
+  Ref<Animator> animator;  ///< The model's, or none.
+
+  bool isLoaded() const override { return bool(_modelInstance); }
+  Task<> LoadAsset() override;
+  Ref<SceneObject> modelInstance() const { return _modelInstance; }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  AssetReferenceGameObjectQuillmoor _assetReferenceModel;
+  AssetReference _assetReferenceRuntimeAnimator;
+  bool _initializeOnAwake = true;
+  CallList<> _onModelLoadedEngineEvent;
+  Ref<SceneObject> _modelInstance;
+  Shared<AnimatorController> _runtimeAnimatorControllerInstance;
 };
 
 }  // namespace quillmoor

@@ -1,4 +1,8 @@
+#include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
+#include "game/meta/tooltips/ScreenToolTipManager.h"
+#include "game/services/analytics/ZuraService.h"
+#include "game/startup/boot/Service.h"
 #include "game/startup/init/InitAction.h"
 
 namespace quillmoor {
@@ -18,9 +22,11 @@ ENGINE_DESCRIBE(InitActionScreenToolTipManager) {
 }
 
 Routine InitActionScreenToolTipManager::Perform() {
-  NotBuiltYet("world");
+  // Without its settings the game runs on with no tooltips.
+  if (const auto data = co_await Assets::Load<ScreenToolTipManagerData>("ScreenToolTipManagerData"))
+    Service::Set<ScreenToolTipManager>(
+        MakeShared<ScreenToolTipManager>(data, Service::Get<ZuraService>()));
   OnComplete();
-  co_return;
 }
 
 }  // namespace quillmoor

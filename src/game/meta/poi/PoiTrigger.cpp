@@ -1,0 +1,40 @@
+#include "game/meta/poi/PoiTrigger.h"
+
+#include "engine/reflect/Describe.h"
+#include "game/meta/poi/PoiBuilder.h"
+#include "game/meta/poi/PoiManager.h"
+
+namespace quillmoor {
+
+ENGINE_DESCRIBE(PoiTrigger) {
+  ENGINE_FIELDS(eventId, _registerTrigger);
+  ENGINE_METHODS(RegisterTrigger, UnregisterTrigger);
+}
+
+ENGINE_DESCRIBE(POIUIInstantiator) {
+  ENGINE_FIELDS(_poiType);
+  ENGINE_METHODS(CreatePOIUI);
+}
+
+ENGINE_DESCRIBE(POIUIInstantiatorOnAwake) {}
+
+ENGINE_DESCRIBE(PoiSteppedMark) {
+  ENGINE_FIELDS(_uncheckedBackground, _checkedBackground, _checkMark);
+}
+
+void PoiTrigger::Awake() {
+  NotBuiltYet("rooms");  // The manager of the meta-game controller.
+  RegisterTrigger();
+}
+
+void PoiTrigger::RegisterTrigger() {
+  if (_registerTrigger && _poiManager) _poiManager->RegisterTrigger(eventId, this);
+}
+
+void PoiTrigger::UnregisterTrigger() {
+  if (_poiManager) _poiManager->RemoveTrigger(eventId);
+}
+
+void POIUIInstantiator::CreatePOIUI() { NotBuiltYet("rooms"); }
+
+}  // namespace quillmoor

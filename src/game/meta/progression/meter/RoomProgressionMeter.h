@@ -1,0 +1,92 @@
+#pragma once
+
+#include "game/Game.h"
+#include "game/meta/world/IHideable.h"
+
+namespace engine {
+class Animator;
+class Button;
+}  // namespace engine
+
+namespace quillmoor {
+
+class RoomProgressBar;
+class RoomProgressionManager;
+class RoomProgressionMeterAnimator;
+class RoomProgressionMeterPrize;
+class StateMachine;
+
+/// The top HUD's view of the room's prize track: a bar of the stars spent with a chest at each
+/// prize. It opens like an accordion, closes by itself, and shows each spend as it happens.
+class RoomProgressionMeter : public Component, public IHideable {
+  ENGINE_TYPE(RoomProgressionMeter, Component)
+
+ public:
+  static constexpr char IS_ON_SCREEN_BOOL_NAME[] = "IsOnScreen";
+  static constexpr char DO_TRANSITION_TRIGGER_NAME[] = "DoTransition";
+
+  Event<> OnRoomProgressionMeterAnimationComplete;
+  Event<> OnRoomProgressionMeterPressed;
+  Event<> OnRoomProgressionPrePrizeAnimationComplete;
+  Event<> OnRoomProgressionMeterVisibilityChanged;
+  Event<> OnProgressBarAnimationFinished;
+  Event<> OnProgressBarMeterHiding;
+
+  void SetupWithManager(Shared<RoomProgressionManager> manager);
+  void Init();
+  void OnRoomProgressionManagerInitialized(Shared<RoomProgressionManager> manager);
+  /// The manager's spend: waits until on screen, opens, fills, reports.
+  void RoomProgressStarCountUpdated();
+  void RoomProgressPrePrizeSequence();
+  void FillMeter();
+  void ProgressBarAnimationFinished(float newProgress);
+  void RoomProgressionMeterPressed();
+  void ShowLeftSideIfNeeded(float progress);
+  Ref<RoomProgressionMeterPrize> GetUIForCurrentPrize() const;
+
+  bool isHidden() const override { return _hidden; }
+  void Show() override;
+  void Hide() override;
+
+  void OnTopHudAnimationDown();
+  void OnTopHudAnimationUp();
+  void ChangeVisibility(bool isAvailable);
+  bool IsMeterAvailable() const { return !_hidden && _isAvailable; }
+
+  bool isInteractable() const { return _interactable; }
+  void SetInteractable(bool interactable);
+  void ForceInteractable(bool interactable);
+
+  void ClearStateMachine();
+  Ref<RoomProgressionMeterAnimator> roomProgressionMeterAnimator() const {
+    return _roomProgressionMeterAnimator;
+  }
+  Ref<RoomProgressBar> roomProgressBar() const { return _roomProgressBar; }
+  Shared<RoomProgressionManager> roomProgressionManager() const { return _roomProgressionManager; }
+  Shared<StateMachine> stateMachine() const { return _stateMachine; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void SetButtonsInteractable(bool interactable);
+
+  bool _initOnStart = true;
+  Ref<RoomProgressionMeterAnimator> _roomProgressionMeterAnimator;
+  Ref<SceneObject> _leftUndersideOfFill;
+  Ref<RoomProgressBar> _roomProgressBar;
+  std::vector<Ref<Button>> _buttons;
+  Ref<Animator> _animator;
+
+  Shared<RoomProgressionManager> _roomProgressionManager;
+  Shared<StateMachine> _stateMachine;
+  bool _hidden = false;
+  bool _isAvailable = false;  ///< Until the top HUD is down.
+  bool _interactable = true;
+  bool _subscribedToManagers = false;
+};
+
+}  // namespace quillmoor
