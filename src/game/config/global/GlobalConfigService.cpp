@@ -11,9 +11,7 @@ namespace {
 
 Shared<GlobalConfig> ReadConfig(const Json& root) {
   const auto config = MakeShared<GlobalConfig>();
-  config->maxLevels = root["maxLevels"].IntOr(config->maxLevels);
-  config->enableAutomaticWorldUnlock = root["automaticWorldUnlock"].BoolOr();
-  config->sunsetPopupEnabled = root["sunsetPopupEnabled"].BoolOr();
+  config->Read(root);
   return config;
 }
 

@@ -1,6 +1,7 @@
 #include "game/services/analytics/ZuraService.h"
 
 #include "game/backend/client/PlayFabAuthenticator.h"
+#include "game/config/abtest/ABTestData.h"
 #include "game/config/abtest/ABTestService.h"
 #include "game/debug/crash/ILogReporter.h"
 #include "game/startup/boot/Service.h"
@@ -65,7 +66,10 @@ void ZuraService::StartAnalytics() {
 void ZuraService::ReportABTestVariants() {
   _abTestService->VariantsLoaded.Remove(this, &ZuraService::ReportABTestVariants);
   auto treatments = event::Map<event::Text>::Empty();
-  NotBuiltYet("config");  // The player's variant of each test.
+  for (const auto& test : _abTestService->abTests()) {
+    if (const auto variant = _abTestService->GetPlayerVariantData(*test))
+      (*treatments)[test->zuraId] = variant->zuraId;
+  }
   _analyticsService->AbTestGroupEventBuilder(treatments).Send();
 }
 

@@ -1,4 +1,5 @@
 // The balances and the player state that accompany events.
+#include "game/config/stratification/PlayerStratificationService.h"
 #include "game/economy/inventory/InventoryService.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/flow/Match3Manager.h"
@@ -13,6 +14,7 @@
 #include "game/services/analytics/ZuraResourceIds.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/GameManager.h"
+#include "game/startup/boot/Service.h"
 
 namespace quillmoor {
 namespace {
@@ -173,7 +175,10 @@ std::shared_ptr<event::PlayerState> ZuraService::GetPlayerState() const {
   NotBuiltYet("events");  // The active events and their levels.
   custom["player_skill_tier"] =
       fmt::format("T{}", _memoryCard->dynamicDifficultySaveData->GetSkillTier() + 1);
-  NotBuiltYet("config");  // The engagement tier and value.
+  if (const auto engagement = Service::Get<PlayerStratificationService>()) {
+    custom["engagement_tier"] = engagement->GetEngagementTier(TierDefaultValue::Unassigned);
+    custom["engagement_value"] = fmt::format("{}", engagement->GetCurrentEngagementValue());
+  }
   const int next =
       MetaMatch3Bridge::GetNextLevelNumberForMap(_memoryCard, Match3LevelList::kPrimaryMap);
   custom["eoc_flag"] = levels - next <= PLAYER_STATE_EOC_FLAG_LEVEL_THRESHOLD ? "1" : "0";

@@ -1,6 +1,8 @@
 #include "game/match3/levels/lose/LoseMoves.h"
 
 #include "engine/reflect/Describe.h"
+#include "game/config/tweaks/TweaksSystem.h"
+#include "game/match3/config/BlackBoard.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/flow/Match3TurnDirector.h"
@@ -12,6 +14,9 @@ namespace quillmoor {
 ENGINE_DESCRIBE(LoseMoves) { ENGINE_FIELDS(startMoves, _remainingMoves); }
 
 void LoseMoves::Awake() {
+  // The level's document sets the moves right after this, and so has the last word.
+  const int level = BlackBoard::IsInstanceValid() ? BlackBoard::Instance()->levelNumber : 0;
+  if (const auto moves = TweaksSystem::Instance()->LevelMoves(level)) startMoves = *moves;
   BuriedSymbol::OnBuriedSymbolFound.Add(this, [this] { ++_flierCount; });
   BuriedSymbol::OnBuriedSymbolReleased.Add(this, [this] { --_flierCount; });
   AppleTray::OnAppleTrayHit.Add(this, [this] { ++_flierCount; });
