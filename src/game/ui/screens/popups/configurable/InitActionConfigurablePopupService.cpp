@@ -1,5 +1,11 @@
 #include "engine/reflect/Describe.h"
+#include "game/backend/client/PlayFabRequestService.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/startup/boot/Service.h"
 #include "game/startup/init/InitAction.h"
+#include "game/startup/time/TimeService.h"
+#include "game/ui/screens/popups/PopupService.h"
+#include "game/ui/screens/popups/configurable/ConfigurablePopupService.h"
 
 namespace quillmoor {
 
@@ -20,9 +26,12 @@ ENGINE_DESCRIBE(InitActionConfigurablePopupService) {
 }
 
 Routine InitActionConfigurablePopupService::Perform() {
-  NotBuiltYet("screens");
+  const std::vector<Shared<ConfigurablePopupInfoConfig>> configs =
+      co_await Assets::LoadLabel<ConfigurablePopupInfoConfig>("ConfigurablePopups");
+  Service::Set<ConfigurablePopupService>(ConfigurablePopupService::Create(
+      Service::Get<PopupService>(), Service::Get<TimeService>(), Service::Get<MemoryCard>(),
+      Service::Get<PlayFabRequestService>(), configs));
   OnComplete();
-  co_return;
 }
 
 }  // namespace quillmoor
