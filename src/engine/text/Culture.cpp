@@ -1,5 +1,6 @@
 #include "engine/text/Culture.h"
 
+#include <unicode/coll.h>
 #include <unicode/dcfmtsym.h>
 #include <unicode/dtfmtsym.h>
 #include <unicode/dtptngen.h>
@@ -155,6 +156,23 @@ std::string Culture::ToUpper(std::string_view text) const {
 std::string Culture::ToLower(std::string_view text) const {
   std::string result;
   return FromUtf8(text).toLower(LocaleOf(*this)).toUTF8String(result);
+}
+
+int Culture::Compare(std::string_view a, std::string_view b) const {
+  // A collator is costly to open, so each culture keeps one; ICU's are not for several threads.
+  static std::mutex mutex;
+  static std::map<std::string, std::unique_ptr<icu::Collator>> collators;
+  const std::lock_guard lock(mutex);
+  std::unique_ptr<icu::Collator>& collator = collators[name];
+  if (!collator) {
+    UErrorCode status = U_ZERO_ERROR;
+    collator.reset(icu::Collator::createInstance(LocaleOf(*this), status));
+    if (U_FAILURE(status)) collator.reset();
+  }
+  if (!collator) return a < b ? -1 : (b < a ? 1 : 0);
+  UErrorCode status = U_ZERO_ERROR;
+  const UCollationResult result = collator->compare(FromUtf8(a), FromUtf8(b), status);
+  return result == UCOL_LESS ? -1 : (result == UCOL_GREATER ? 1 : 0);
 }
 
 }  // namespace engine

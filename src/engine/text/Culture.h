@@ -17,6 +17,8 @@ struct Culture {
 
   std::string ToUpper(std::string_view text) const;
   std::string ToLower(std::string_view text) const;
+  /// Negative, 0 or positive, in this culture's alphabetical order.
+  int Compare(std::string_view a, std::string_view b) const;
 
   std::string name;      ///< "de-DE"
   std::string language;  ///< "de"

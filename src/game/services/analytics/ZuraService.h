@@ -91,6 +91,37 @@ class ZuraService : public Object {
   void SendRoomStartedEvent() { NotBuiltYet("services"); }
   void SendReachedRoomMilestone(int /*prizeIndex*/, float /*progress*/) { NotBuiltYet("services"); }
   void SendRoomPrizeBonusEvent(Shared<RewardData> /*reward*/) { NotBuiltYet("services"); }
+  // Decoration and the estate.
+  void SendDecoInteractionEvent(const std::string& /*locationId*/, const std::string& /*item*/,
+                                const std::string& /*oldChoice*/,
+                                const std::string& /*newChoice*/) {
+    NotBuiltYet("services");
+  }
+  void SendVastmarkEstateDecoInteractionEvent(const std::string& /*locationId*/,
+                                              const std::string& /*item*/,
+                                              const std::string& /*oldSet*/,
+                                              const std::string& /*oldChoice*/,
+                                              const std::string& /*newSet*/,
+                                              const std::string& /*newChoice*/) {
+    NotBuiltYet("services");
+  }
+  void SendVastmarkEstateThemeStarted(const std::string& /*setId*/, bool /*isActive*/) {
+    NotBuiltYet("services");
+  }
+  void SendVastmarkEstateThemeCompleted(const std::string& /*setId*/, bool /*isActive*/) {
+    NotBuiltYet("services");
+  }
+  void SendVastmarkMilestoneReachedAndRewardReceived(
+      Shared<RewardData> /*reward*/, int /*milestone*/, const std::string& /*setId*/,
+      const std::string& /*choiceId*/, const std::string& /*locationId*/, bool /*isActive*/) {
+    NotBuiltYet("services");
+  }
+  void SendVastmarkEstateItemPurchased(const std::string& /*setId*/, const std::string& /*item*/,
+                                       const std::string& /*choiceId*/,
+                                       const std::string& /*locationId*/, bool /*isActive*/,
+                                       int /*cost*/, int /*balance*/) {
+    NotBuiltYet("services");
+  }
   // The economy.
   void SendUseBoostEvent(const std::string& resourceId) { NotBuiltYet("services"); }
   void SendInitialResourceBonusEvent(Shared<RewardData> reward) { NotBuiltYet("services"); }

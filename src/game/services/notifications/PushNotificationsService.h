@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/time/DateTime.h"
 #include "game/Game.h"
 
 namespace quillmoor {
@@ -19,6 +20,12 @@ class PushNotificationsService : public Component {
   }
   void AcceptPushNotifications() {}
   void Init() { NotBuiltYet("services"); }
+  /// A local notification at a time; a later one of the same transmitter and time replaces it.
+  void SchedulePushNotification(const std::string& /*transmitterId*/,
+                                const std::string& /*titleKey*/, const std::string& /*bodyKey*/,
+                                DateTime /*when*/) {
+    NotBuiltYet("services");
+  }
 };
 
 }  // namespace quillmoor

@@ -1,7 +1,7 @@
 #include "game/economy/rewards/records/PremiumDecoRewardData.h"
 
 #include "engine/reflect/Describe.h"
-#include "game/meta/decoration/DecoChoice.h"
+#include "game/meta/decoration/model/DecoChoice.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 
