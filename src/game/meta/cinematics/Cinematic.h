@@ -82,6 +82,7 @@ class Cinematic : public Component, public INotificationReceiver {
   std::shared_ptr<CinematicResourceProviderActions> _cinematicResourceProviderActions;
   Ref<Transform> _transform;
   bool _isListeningToDirector = false;
+  bool _wasSkipped = false;
   OrderedMap<std::string, Ref<SceneObject>> _dynamicallyLoadedGameObjects;
 };
 

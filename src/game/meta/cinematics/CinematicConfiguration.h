@@ -13,9 +13,11 @@ namespace quillmoor {
 class ConversationCharacter;
 class ConversationCharacterData;
 
-/// What a cinematic plays: its timeline and the resources that the timeline finds by name.
-class CinematicConfiguration : public Object {
-  ENGINE_TYPE(CinematicConfiguration, Object)
+/// What a cinematic plays: its timeline and the resources that the timeline finds by name. The
+/// cinematic scripts make one per cinematic, named as the script names it ("<quest
+/// uid>_Cinematic"); quest data name it, or hold one in place.
+class CinematicConfiguration : public Asset {
+  ENGINE_TYPE(CinematicConfiguration, Asset)
 
  public:
   Shared<TimelineAsset> timelineAsset;

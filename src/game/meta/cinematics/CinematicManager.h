@@ -63,7 +63,9 @@ class CinematicManager : public Component, public ICinematicResourcesProvider {
   Task<> SpawnCinematic(Request request);
   Task<Ref<Cinematic>> GetCinematic();
   void OnCinematicCancelled(Ref<Cinematic> cinematic);
+  void ShowRoomProgressionMeter();
   void ShowRoomProgressionMeterWhenAvailable(Ref<RoomProgressionMeter> meter);
+  void ProcessQuestMetadata(Shared<Quest> quest);
   Shared<IResourceTracker> TrackerFor(const AssetReference& reference, int kind);
 
   AssetReferenceGameObjectQuillmoor _cinematicPrefab;

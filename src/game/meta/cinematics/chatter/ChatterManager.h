@@ -4,6 +4,7 @@
 #include "game/startup/timelines/CinematicPlayables.h"
 
 namespace engine {
+class Canvas;
 class CanvasGroup;
 class RectTransform;
 class Text;
@@ -63,7 +64,7 @@ class ChatterBubble : public Component {
 
   Ref<RectTransform> _curTailTransform;
   Ref<NPCCharacter> _attachCharacter;
-  Ref<class Canvas> _parentCanvas;
+  Ref<Canvas> _parentCanvas;
   Vec2 _halfReferenceResolution{};
   Vec2 _prevDesiredAnchorPoint{};
 };

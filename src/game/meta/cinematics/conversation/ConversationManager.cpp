@@ -2,18 +2,27 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/system/Random.h"
+#include "engine/text/Strings.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineAsset.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "game/audio/AudioManager.h"
 #include "game/meta/cinematics/Cinematic.h"
 #include "game/meta/cinematics/TimelineTracker.h"
 #include "game/meta/cinematics/conversation/ConversationBubble.h"
+#include "game/meta/cinematics/conversation/ConversationCharacterScrimAnimation.h"
 #include "game/meta/cinematics/conversation/ConversationDynamicConfigurator.h"
 #include "game/meta/cinematics/conversation/ConversationTaskManager.h"
+#include "game/meta/cinematics/skip/SkipCinematicManager.h"
 #include "game/meta/world/characters/ModelLoader.h"
 #include "game/startup/components/RenderersProvider.h"
+#include "game/ui/screens/localization/LocalizationService.h"
 
 namespace quillmoor {
 
@@ -43,82 +52,327 @@ ENGINE_DESCRIBE(ConversationManager) {
 }
 
 // Characters.
+
+void ConversationCharacter::Awake() {
+  if (!_animator) _animator = GetComponentInChildren<Animator>();
+}
+
 Task<> ConversationCharacter::Initialize() {
-  NotBuiltYet("cinematics");
-  co_return;
+  if (_modelLoader) {
+    co_await _modelLoader->LoadAsset();
+    const Ref<SceneObject> model = _modelLoader->modelInstance();
+    _animator = model ? model->GetComponentInChildren<Animator>() : nullptr;
+    if (model) model->SetLayerRecursively(sceneObject->Layer());
+  }
+  OnConversationCharacterInitialized(this);
 }
-void ConversationCharacter::Awake() {}
-void ConversationCharacter::DoEmote(EmoteType) { NotBuiltYet("cinematics"); }
+
+void ConversationCharacter::DoEmote(EmoteType emote) {
+  if (emote == EmoteType::Nothing || !_animator) return;
+  _animator->SetInteger(EMOTE_PARAMETER, int(emote));
+}
+
 ConversationCharacter::EmoteType ConversationCharacter::activeEmote() const {
-  return EmoteType::Nothing;
+  return _animator ? EmoteType(_animator->GetInteger(EMOTE_PARAMETER)) : EmoteType::Nothing;
 }
-void ConversationCharacter::SetAsCurrentSpeaker() { NotBuiltYet("cinematics"); }
-void ConversationCharacter::SetAsCurrentListener() { NotBuiltYet("cinematics"); }
-void ConversationCharacter::SetCharacterSideOfStage(Side) { NotBuiltYet("cinematics"); }
+
+void ConversationCharacter::SetAsCurrentSpeaker() {
+  if (_conversationCharacterScrimAnimation) _conversationCharacterScrimAnimation->UndoScrim();
+}
+
+void ConversationCharacter::SetAsCurrentListener() {
+  if (_conversationCharacterScrimAnimation) _conversationCharacterScrimAnimation->Scrim();
+}
+
+void ConversationCharacter::SetCharacterSideOfStage(Side side) {
+  if (_animator) _animator->SetBool(RIGHT_SIDE_PARAMETER, side == Side::Right);
+}
 
 // Bubbles.
-void ConversationBubble::Awake() {}
-void ConversationBubble::Init(std::string_view, std::string_view) { NotBuiltYet("cinematics"); }
-void ConversationBubble::EnableText(bool) { NotBuiltYet("cinematics"); }
-void ConversationBubble::SetText(std::string_view) { NotBuiltYet("cinematics"); }
-void ConversationBubble::SetNameplateBackgroundSprite(Shared<Sprite>) { NotBuiltYet("cinematics"); }
-void ConversationBubble::ShowNextButton() { NotBuiltYet("cinematics"); }
-void ConversationBubble::CompleteConversation() { NotBuiltYet("cinematics"); }
-void ConversationBubble::PlayConversationTextAudio(std::string_view) {}
+
+void ConversationBubble::Awake() {
+  if (!_animator) _animator = GetComponent<Animator>();
+}
+
+void ConversationBubble::Init(std::string_view name, std::string_view text) {
+  if (characterName) characterName->SetText(strings::ToUpper(name));
+  if (dialogueText) dialogueText->SetText(std::string(text));
+}
+
+void ConversationBubble::EnableText(bool enabled) {
+  if (dialogueText) dialogueText->sceneObject->SetActive(enabled);
+}
+
+void ConversationBubble::SetText(std::string_view text) {
+  if (dialogueText) dialogueText->SetText(std::string(text));
+  PlayConversationTextAudio(text);
+}
+
+void ConversationBubble::PlayConversationTextAudio(std::string_view text) {
+  if (_alternatingConversationAudioToggle && !text.empty() &&
+      _currentConversationSFXCount < _conversationSFXLimit) {
+    AudioManager::Play(Random::Cosmetic().Value() > 0.5f ? _conversationAudioTextOne
+                                                         : _conversationAudioTextTwo);
+    ++_currentConversationSFXCount;
+  }
+  _alternatingConversationAudioToggle = !_alternatingConversationAudioToggle;
+}
+
+void ConversationBubble::SetNameplateBackgroundSprite(Shared<Sprite> sprite) {
+  if (_nameplateBackgroundImage) _nameplateBackgroundImage->sprite = sprite;
+}
+
+void ConversationBubble::ShowNextButton() {
+  if (!nextButton || nextButton->sceneObject->ActiveSelf()) return;
+  nextButton->sceneObject->SetActive(true);
+  _animator = GetComponent<Animator>();
+  if (_animator) _animator->SetBool(NEXT_BUTTON_PARAMETER, true);
+  _currentConversationSFXCount = 0;
+}
+
+void ConversationBubble::CompleteConversation() {
+  if (_animator) _animator->SetBool(NEXT_BUTTON_PARAMETER, false);
+  if (nextButton) nextButton->sceneObject->SetActive(false);
+}
 
 // Sides.
+
+IStageProvider& ConversationStageSideController::GetStageProvider() const {
+  if (!_stageProvider)
+    throw std::runtime_error("Trying to use an empty stage provider for " + Name() +
+                             " Please make sure to initialize this system appropriately!");
+  return *_stageProvider;
+}
+
 void ConversationStageSideController::Initialize(Ref<IStageProvider> provider) {
   _stageProvider = provider;
   isSpeaking = false;
 }
-void ConversationStageSideController::SetCharacterInStage(std::string_view) {
-  NotBuiltYet("cinematics");
-}
-void ConversationStageSideController::ResetCharacterInStage() { NotBuiltYet("cinematics"); }
-void ConversationStageSideController::SetAsSpeaker() { NotBuiltYet("cinematics"); }
-void ConversationStageSideController::ResetSpeaking() { NotBuiltYet("cinematics"); }
-void ConversationStageSideController::SetCharacterEmote(ConversationCharacter::EmoteType) {
-  NotBuiltYet("cinematics");
-}
-void ConversationStageSideController::SetDialogueString(std::string_view) {
-  NotBuiltYet("cinematics");
-}
-void ConversationStageSideController::UnlockNextButton() { NotBuiltYet("cinematics"); }
-void ConversationStageSideController::HandleTextBubbleCompleted() { NotBuiltYet("cinematics"); }
 
-void ConversationExamineController::SetObjectToExplore(Ref<SceneObject>) {
-  NotBuiltYet("cinematics");
+void ConversationStageSideController::SetCharacterInStage(std::string_view characterName) {
+  const std::string current = characterData ? characterData->name : std::string();
+  if (characterName == current) return;
+  ResetCharacterInStage();
+  if (characterName.empty()) return;
+  IStageProvider& provider = GetStageProvider();
+  characterData = provider.GetCharacterDataFor(characterName);
+  character = provider.GetCharacterFromData(this, characterData);
+  if (character) {
+    character->transform->SetParent(_characterAnchor, false);
+    character->sceneObject->SetActive(true);
+    character->SetAsCurrentListener();
+    character->SetCharacterSideOfStage(_side);
+    character->DoEmote(ConversationCharacter::EmoteType::Idle);
+  }
+  provider.StageSideCharacterSet(_side, characterData);
+  if (_conversationBubble)
+    _conversationBubble->Init(characterData ? Localized(characterData->nameLocalizationKey) : "",
+                              "");
+}
+
+void ConversationStageSideController::ResetCharacterInStage() {
+  if (character) GetStageProvider().ReturnCharacterToBackstage(this, characterData);
+  character = nullptr;
+  characterData = nullptr;
+  isSpeaking = false;
+}
+
+void ConversationStageSideController::SetAsSpeaker() {
+  if (isSpeaking) return;
+  GetStageProvider().ResetSpeakers();
+  isSpeaking = true;
+  if (character) character->SetAsCurrentSpeaker();
+  if (_conversationBubble) {
+    _conversationBubble->sceneObject->SetActive(true);
+    _conversationBubble->EnableText(true);
+  }
+}
+
+void ConversationStageSideController::ResetSpeaking() {
+  if (!isSpeaking) return;
+  isSpeaking = false;
+  if (_conversationBubble) {
+    _conversationBubble->EnableText(false);
+    _conversationBubble->SetText("");
+  }
+  if (character) character->SetAsCurrentListener();
+}
+
+void ConversationStageSideController::SetCharacterEmote(ConversationCharacter::EmoteType emote) {
+  if (character && emote != character->activeEmote()) character->DoEmote(emote);
+}
+
+void ConversationStageSideController::SetDialogueString(std::string_view text) {
+  if (_conversationBubble) _conversationBubble->SetText(text);
+}
+
+void ConversationStageSideController::UnlockNextButton() {
+  if (_conversationBubble) _conversationBubble->ShowNextButton();
+}
+
+void ConversationStageSideController::HandleTextBubbleCompleted() {
+  if (_conversationBubble) _conversationBubble->CompleteConversation();
+  GetStageProvider().OnTextCompleted();
+}
+
+// The examined object.
+
+void ConversationExamineController::SetObjectToExplore(Ref<SceneObject> object) {
+  if (_examinedObject) {
+    _examinedObject->SetLayerRecursively(0);
+    _examinedObject->SetActive(false);
+    _examinedObject->transform->SetParent(_inactiveObjectAnchor, false);
+  }
+  _examinedObject = object;
+  if (object) {
+    object->transform->SetParent(_examineObjectAnchor, false);
+    object->SetLayerRecursively(sceneObject->Layer());
+    object->SetActive(true);
+  }
+  if (_renderersProvider) _renderersProvider->SetupRenderers();
 }
 
 // The stage.
-void ConversationManager::Init(Ref<Cinematic> cinematic) { _cinematic = cinematic; }
-void ConversationManager::AddCharacter(Shared<ConversationCharacterData>,
-                                       Ref<ConversationCharacter>) {
-  NotBuiltYet("cinematics");
+
+void ConversationManager::Init(Ref<Cinematic> cinematic) {
+  _cinematic = cinematic;
+  ResetSpeakers();
+  for (const auto& side : _conversationStageSides) {
+    if (side) side->Initialize(Ref<IStageProvider>(this));
+  }
 }
-void ConversationManager::ClearCharacters() { NotBuiltYet("cinematics"); }
-Ref<ConversationStageSideController> ConversationManager::GetStageForSide(Side) const { return {}; }
-Ref<ConversationStageSideController> ConversationManager::GetSpeakingStage() const { return {}; }
-void ConversationManager::SetCurrentSpeakerDialogue(std::string_view) { NotBuiltYet("cinematics"); }
-void ConversationManager::CompleteDialogueLine() { NotBuiltYet("cinematics"); }
-void ConversationManager::DetectedInput() { NotBuiltYet("cinematics"); }
-void ConversationManager::OnSkipButtonOnConversationPressed() { NotBuiltYet("cinematics"); }
-void ConversationManager::SkipCurrentPlayableClip() { NotBuiltYet("cinematics"); }
-Task<> ConversationManager::ExecuteExitAnimation() {
-  NotBuiltYet("cinematics");
+
+void ConversationManager::AddCharacter(Shared<ConversationCharacterData> data,
+                                       Ref<ConversationCharacter> character) {
+  if (!data || !character) return;
+  character->transform->SetParent(_inactiveCharactersContainer, true);
+  _generatedCharacters[data] = {character, nullptr};
+}
+
+void ConversationManager::ClearCharacters() {
+  for (const auto& side : _conversationStageSides) {
+    if (side && side->characterData) side->ResetCharacterInStage();
+  }
+  _generatedCharacters.clear();
+}
+
+Ref<ConversationStageSideController> ConversationManager::GetStageForSide(Side side) const {
+  for (const auto& stage : _conversationStageSides) {
+    if (stage && stage->side() == side) return stage;
+  }
   return {};
 }
-void ConversationManager::OnTextCompleted() { NotBuiltYet("cinematics"); }
-Shared<ConversationCharacterData> ConversationManager::GetCharacterDataFor(std::string_view) {
+
+Ref<ConversationStageSideController> ConversationManager::GetSpeakingStage() const {
+  for (const auto& stage : _conversationStageSides) {
+    if (stage && stage->isSpeaking) return stage;
+  }
   return {};
 }
+
+void ConversationManager::SetCurrentSpeakerDialogue(std::string_view text) {
+  if (const auto speaking = GetSpeakingStage()) speaking->SetDialogueString(text);
+}
+
+void ConversationManager::CompleteDialogueLine() {
+  if (!_cinematic || _cinematic->IsPaused()) return;
+  ++_cinematic->linesCompleted;
+  _cinematic->Pause();
+}
+
+void ConversationManager::OnTextCompleted() {
+  if (_cinematic && _cinematic->IsPaused()) _cinematic->Resume();
+}
+
+void ConversationManager::DetectedInput() {
+  if (runningExitAnimation) return;
+  if (_cinematic && _cinematic->skipCinematicManager() &&
+      _cinematic->skipCinematicManager()->isSkipping)
+    return;
+  OnInputReceived();
+}
+
+void ConversationManager::OnSkipButtonOnConversationPressed() {
+  if (_cinematic) _cinematic->Skip();
+}
+
+void ConversationManager::SkipCurrentPlayableClip() {
+  if (_cinematic && _cinematic->skipCinematicManager())
+    _cinematic->skipCinematicManager()->SkipCurrentPlayableClip();
+}
+
+Shared<ConversationCharacterData> ConversationManager::GetCharacterDataFor(std::string_view name) {
+  if (name.empty()) return {};
+  for (const auto& [data, entry] : _generatedCharacters) {
+    if (data->name == name) return data;
+  }
+  return {};
+}
+
 Ref<ConversationCharacter> ConversationManager::GetCharacterFromData(
-    Ref<ConversationStageSideController>, Shared<ConversationCharacterData>) {
-  return {};
+    Ref<ConversationStageSideController> requester, Shared<ConversationCharacterData> data) {
+  if (!data) return {};
+  const auto found = _generatedCharacters.find(data);
+  if (found == _generatedCharacters.end()) return {};
+  found->second.owner = requester;
+  return found->second.character;
 }
-void ConversationManager::ReturnCharacterToBackstage(Ref<ConversationStageSideController>,
-                                                     Shared<ConversationCharacterData>) {}
-void ConversationManager::StageSideCharacterSet(Side, Shared<ConversationCharacterData>) {}
-void ConversationManager::ResetSpeakers() {}
+
+void ConversationManager::ReturnCharacterToBackstage(Ref<ConversationStageSideController> requester,
+                                                     Shared<ConversationCharacterData> data) {
+  const auto found = data ? _generatedCharacters.find(data) : _generatedCharacters.end();
+  if (found == _generatedCharacters.end() || found->second.owner != requester) return;
+  if (found->second.character)
+    found->second.character->transform->SetParent(_inactiveCharactersContainer, false);
+  found->second.owner = nullptr;
+}
+
+void ConversationManager::StageSideCharacterSet(Side side, Shared<ConversationCharacterData> data) {
+  const Ref<ConversationBubble> bubble = side == Side::Left    ? _leftConversationBubble
+                                         : side == Side::Right ? _rightConversationBubble
+                                                               : Ref<ConversationBubble>();
+  if (bubble && data) bubble->SetNameplateBackgroundSprite(data->nameplateBackgroundSprite);
+}
+
+void ConversationManager::ResetSpeakers() {
+  for (const auto& side : _conversationStageSides) {
+    if (side) side->ResetSpeaking();
+  }
+}
+
+Task<> ConversationManager::ExecuteExitAnimation() {
+  const Shared<TimelineAsset> exit = co_await _skipTimeline.LoadAssetAsync().AsTask();
+  if (!exit) throw std::runtime_error("The conversation's exit timeline did not load");
+  const Ref<PlayableDirector> director = _cinematic ? _cinematic->director : nullptr;
+  if (!director) co_return;
+  director->SetTimeline(exit);
+  const auto left = GetStageForSide(Side::Left), right = GetStageForSide(Side::Right);
+  const auto leaveOut = [&](std::string_view part) {
+    director->ClearReferenceValue(_timelineTracker ? _timelineTracker->GetPropertyName(part)
+                                                   : std::string(part));
+  };
+  if (!left || !left->character) leaveOut(CHARACTER_LEFT_OUT);
+  if (!right || !right->character) leaveOut(CHARACTER_RIGHT_OUT);
+  if (left && left->isSpeaking) {
+    leaveOut(BUBBLE_RIGHT_OUT);
+  } else if (right && right->isSpeaking) {
+    leaveOut(BUBBLE_LEFT_OUT);
+  }
+  if (!_nextTaskManager || !_nextTaskManager->isDisplayingNextTask()) leaveOut(TASKS_OUTRO);
+  if (!conversationExamineController || !conversationExamineController->hasActiveObject())
+    leaveOut(EXAMINE_OUTRO);
+
+  TaskSource<> stopped;
+  const auto handler =
+      director->stopped.AddOwnerless([stopped](Ref<PlayableDirector>) { stopped.SetResult(); });
+  director->RebuildGraph();
+  director->SetTime(0);
+  director->Evaluate();
+  director->Play();
+  co_await stopped.AsTask();
+  director->stopped.Remove(handler);
+  director->Stop();
+  _skipTimeline.ReleaseAsset();
+}
 
 }  // namespace quillmoor

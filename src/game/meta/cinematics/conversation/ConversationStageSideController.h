@@ -5,6 +5,7 @@
 namespace quillmoor {
 
 class ConversationBubble;
+class RenderersProvider;
 class ConversationStageSideController;
 
 /// What a side of the stage asks of the stage.
@@ -63,7 +64,7 @@ class ConversationExamineController : public Component {
  private:
   Ref<Transform> _inactiveObjectAnchor;
   Ref<Transform> _examineObjectAnchor;
-  Ref<class RenderersProvider> _renderersProvider;
+  Ref<RenderersProvider> _renderersProvider;
   Ref<SceneObject> _examinedObject;
 };
 

@@ -15,11 +15,6 @@ ENGINE_DESCRIBE(ConversationTaskPopup) {
 ENGINE_DESCRIBE(ConversationTaskManager) {
   ENGINE_FIELDS(_taskUIHeader, _conversationManagerTimelineHolder, _basePopup, _newTaskText);
 }
-ENGINE_DESCRIBE(ConversationCharacterScrimAnimation) {
-  ENGINE_FIELDS(_renderersProvider, _scaleTransform, _positionTransform, _endingScaleValue,
-                _endYPositionValue);
-}
-
 void ConversationTaskPopup::SetTask(Shared<QuestData>, Shared<Sprite>, Shared<Sprite>) {
   NotBuiltYet("cinematics");
 }
@@ -34,14 +29,5 @@ Ref<ConversationTaskPopup> ConversationTaskManager::GetPopup() { return {}; }
 void ConversationTaskManager::Clear() { NotBuiltYet("cinematics"); }
 void ConversationTaskManager::RecalculateLayout() {}
 void ConversationTaskManager::OnDestroy() {}
-
-void ConversationCharacterScrimAnimation::Awake() {}
-void ConversationCharacterScrimAnimation::OnDestroy() {}
-void ConversationCharacterScrimAnimation::OnConversationHasStarted() {
-  _conversationHasStarted = true;
-}
-void ConversationCharacterScrimAnimation::Scrim() { NotBuiltYet("cinematics"); }
-void ConversationCharacterScrimAnimation::UndoScrim() { NotBuiltYet("cinematics"); }
-void ConversationCharacterScrimAnimation::KillAnimation() {}
 
 }  // namespace quillmoor

@@ -39,6 +39,8 @@ class IResourceTracker : public Object {
   /// True when no use is left.
   virtual bool ReturnResource() = 0;
   virtual void ReleaseResource() = 0;
+  /// Starts the one load; the manager calls it as soon as it has made the tracker.
+  virtual void StartLoad() = 0;
 };
 
 /// The load, count and refresh that every kind of tracker shares.
@@ -52,11 +54,12 @@ class BasicCinematicResourceTracker : public IResourceTracker {
   void SetIsDirty(bool dirty) override { _isDirty = dirty; }
   bool ReturnResource() override;
   void ReleaseResource() override;
+  void StartLoad() override;
 
   Task<> RefreshResourceIfNecessary();
 
  protected:
-  /// Starts the load; call from the derived constructor.
+  /// Keeps what to load; call from the derived constructor.
   void Construct(AssetReferenceQuillmoor reference, Ref<Transform> inactiveObjectsAnchor);
   /// Counts a use and waits for the load and the preparation. False without a load.
   Task<bool> AcquireBase();

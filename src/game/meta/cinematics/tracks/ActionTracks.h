@@ -139,6 +139,8 @@ class ExecuteBlackboardEventBehaviour : public TimelineSingleFrameBehavior,
  protected:
   void ExecuteBehavior(Playable& playable, Ref<Object> binding) override;
 
+  static Shared<MetaBlackboard> ChapterBlackboard();
+
   bool _executionCompleted = false;
 };
 

@@ -37,7 +37,7 @@ class DialogueLineBehaviour : public PlayableBehaviour, public ICinematicTimelin
   bool _defaultsSet = false;
   Ref<ConversationManager> _conversationManager;
   float _inverseDuration = 0.f;
-  Shared<AnimatedFormattedString> _animatedString;
+  std::shared_ptr<AnimatedFormattedString> _animatedString;
   Ref<Playable> _playable;
   float _lastDeltaTime = 0.f;
   bool _isPaused = false;
