@@ -33,7 +33,7 @@ class IProgressDataProvider {
   virtual ~IProgressDataProvider() = default;
 
   /// The key of the saved record.
-  virtual std::string uid() const = 0;
+  virtual const std::string& uid() const = 0;
   virtual std::string GetDisplayName() const = 0;
   virtual Shared<RoomRewardProgressionData> GetProgressionData() const = 0;
   virtual int GetTotalNumberOfStars() const = 0;

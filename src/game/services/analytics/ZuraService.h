@@ -14,6 +14,7 @@ class InventoryService;
 class LocationTracker;
 class MemoryCard;
 class PlayFabAuthenticator;
+class Quest;
 class RewardData;
 class ZuraTutorialStepData;
 
@@ -155,6 +156,23 @@ class ZuraService : public Object {
     NotBuiltYet("services");
   }
   void SendGameTutorialEvent(Shared<ZuraTutorialStepData> /*stepData*/) { NotBuiltYet("services"); }
+  // The story's quests.
+  void SendStartQuestEvent(Shared<Quest> /*quest*/) { NotBuiltYet("services"); }
+  void SendQuestCompleteEvent(Shared<Quest> /*quest*/) { NotBuiltYet("services"); }
+  void SendUseStarsEvent(int /*stars*/, Shared<Quest> /*quest*/) { NotBuiltYet("services"); }
+  void SendMetaWorldModifiedFromQuest(Shared<Quest> /*quest*/, const std::string& /*item*/) {
+    NotBuiltYet("services");
+  }
+  void SendRoomCompletedEvent() { NotBuiltYet("services"); }
+  void SendTravelQuestMadeProgress(Shared<Quest> /*quest*/, float /*fractionCompleted*/) {
+    NotBuiltYet("services");
+  }
+  /// "dialogue" with "start", "skip" or "complete"; the description and line count may be empty.
+  void SendMetaDialogueEvent(const std::string& /*interactionType*/, Shared<Quest> /*quest*/,
+                             const std::string& /*description*/,
+                             const std::string& /*totalDialogueLines*/) {
+    NotBuiltYet("services");
+  }
 
  private:
   void TrackStandardResources();

@@ -1,0 +1,52 @@
+#include "game/meta/quests/data/CinematicQuestData.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/reflect/Type.h"
+#include "engine/timeline/Playable.h"
+#include "engine/timeline/TimelineAsset.h"
+#include "game/meta/cinematics/CinematicConfiguration.h"
+#include "game/meta/cinematics/tracks/ActionTracks.h"
+
+namespace quillmoor {
+
+ENGINE_DESCRIBE(CinematicQuestData) { ENGINE_FIELDS(cinematicConfiguration); }
+
+CinematicQuestData::CinematicQuestData()
+    : cinematicConfiguration(MakeShared<CinematicConfiguration>()) {}
+CinematicQuestData::~CinematicQuestData() = default;
+
+Shared<DecoQuestion> CinematicQuestData::GetDecoQuestion(std::string_view decoQuestionId) const {
+  for (const Shared<PlayableBehaviour>& behaviour : GetClipBehaviours("DecoChoiceTrack")) {
+    const Shared<DecoQuestion> question =
+        std::static_pointer_cast<DecoChoiceBehaviour>(behaviour)->_decoQuestion;
+    if (!question) continue;
+    if (decoQuestionId.empty()) return question;
+    NotBuiltYet("decoration");  // The question's name.
+    return nullptr;
+  }
+  return nullptr;
+}
+
+std::vector<Shared<PlayableBehaviour>> CinematicQuestData::GetClipBehaviours(
+    std::string_view trackType) const {
+  std::vector<Shared<PlayableBehaviour>> behaviours;
+  const Type* kind = Type::Find(trackType);
+  if (!kind || !cinematicConfiguration || !cinematicConfiguration->timelineAsset) return behaviours;
+  for (const Shared<TrackAsset>& track : cinematicConfiguration->timelineAsset->tracks) {
+    if (!track || !track->GetType().IsA(*kind)) continue;
+    for (const TimelineClip& clip : track->clips) {
+      const auto behaviourClip = clip.asset.As<BehaviourClip>();
+      if (behaviourClip && behaviourClip->behaviourTemplate) {
+        behaviours.push_back(behaviourClip->behaviourTemplate);
+      }
+    }
+  }
+  return behaviours;
+}
+
+Shared<Object> CinematicQuestData::FindQuestComponent(std::string_view componentId) const {
+  NotBuiltYet("decoration");  // GetDecoQuestion(componentId) as an object.
+  return nullptr;
+}
+
+}  // namespace quillmoor

@@ -1,0 +1,147 @@
+#include "game/meta/quests/relink/QuestSystemRelinkResolver.h"
+
+#include "engine/reflect/Type.h"
+#include "engine/timeline/Playable.h"
+#include "engine/timeline/TimelineAsset.h"
+#include "game/debug/crash/ILogReporter.h"
+#include "game/meta/cinematics/CinematicManager.h"
+#include "game/meta/cinematics/tracks/ActionTracks.h"
+#include "game/meta/quests/QuestManager.h"
+#include "game/meta/quests/data/ArcData.h"
+#include "game/meta/quests/data/ChapterData.h"
+#include "game/meta/quests/data/QuestData.h"
+#include "game/meta/quests/items/CollectibleQuestItem.h"
+#include "game/meta/quests/items/QuestItemManager.h"
+#include "game/meta/quests/kinds/CollectibleQuest.h"
+#include "game/meta/world/MetaGameController.h"
+#include "game/meta/world/MetaGameService.h"
+#include "game/meta/world/chapters/ChapterList.h"
+#include "game/meta/world/locations/ChapterLocation.h"
+#include "game/save/areas/progress/MetaGameSave.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/startup/boot/Service.h"
+
+namespace quillmoor {
+
+namespace {
+
+constexpr char RELINK_BREADCRUMB[] = "Failed to move to the next quest on ";
+
+}  // namespace
+
+// The quest manager's side.
+
+void QuestManager::TestForRelink() { TestForRelinkAsync(); }
+
+Task<> QuestManager::TestForRelinkAsync() {
+  const auto resolver =
+      MakeShared<QuestSystemRelinkResolver>(this, _metagameController, _memoryCard);
+  if (!resolver->DoesNeedRelink()) co_return;
+  const Shared<ChapterData> chapter = activeChapterData;
+  if (!chapter) co_return;
+  if (_logReporter) _logReporter->SendBreadCrumb(RELINK_BREADCRUMB + chapter->uid());
+  const bool reloaded = co_await resolver->ImplementRelink({chapter}, true);
+  if (!reloaded) co_return;
+  for (const Shared<ArcData>& arc : chapter->arcs) {
+    for (const Shared<QuestData>& quest : arc->quests) quest->ResetIsCompleteCache();
+    arc->ResetIsCompleteCache();
+  }
+  _executingQuest.clear();
+  ClearQuests();
+  SetupChapter(chapter);
+}
+
+// The resolver.
+
+QuestSystemRelinkResolver::QuestSystemRelinkResolver(Ref<QuestManager> questManager,
+                                                     Ref<MetaGameController> metaGameController,
+                                                     Shared<MemoryCard> memoryCard)
+    : _metaGameController(metaGameController),
+      _memoryCard(std::move(memoryCard)),
+      _questManager(questManager) {}
+
+bool QuestSystemRelinkResolver::DoesNeedRelink() const {
+  if (!_metaGameController || !_questManager) return false;
+  const Shared<ChapterLocation> location = _metaGameController->lastVisitedChapterLocation();
+  if (!location || _metaGameController->inProgressLocationId != location->uid) return false;
+  if (_questManager->IsChapterComplete() || !_questManager->executingQuests().empty()) return false;
+  if (const auto cinematics = _questManager->cinematicManager();
+      cinematics && cinematics->isExecutingCinematics()) {
+    return false;
+  }
+  for (const Shared<Quest>& quest : _questManager->activeQuests()) {
+    if (IsNullBubble(quest->marker)) continue;
+    if (!quest.Is<CollectibleQuest>()) return false;
+  }
+  return true;
+}
+
+Task<bool> QuestSystemRelinkResolver::ImplementRelink(
+    std::vector<Shared<ChapterData>> chapterDataUpdated, bool changeToProgressLocation) {
+  bool reloadChapter = true;
+  if (!_metaGameController || !_memoryCard || !_memoryCard->metaGame) co_return reloadChapter;
+  const Shared<ChapterList> list = _metaGameController->chapterList();
+  if (!list) co_return reloadChapter;
+  for (const Shared<ChapterListItem>& entry : list->chapters) {
+    const bool updated = std::any_of(
+        chapterDataUpdated.begin(), chapterDataUpdated.end(),
+        [&](const Shared<ChapterData>& chapter) { return chapter->uid() == entry->name; });
+    if (!updated) continue;
+    if (const auto service = Service::Get<MetaGameService>()) {
+      if (const auto items = service->GetController<QuestItemManager>()) {
+        for (const Shared<CollectibleQuestItem>& item :
+             items->TraverseActiveCollectibleQuestItems()) {
+          item->ResetAll();
+        }
+      }
+    }
+    const std::string rememberedLocation = _metaGameController->inProgressLocationId;
+    _metaGameController->UpdateChapterAndLocation();
+    _memoryCard->metaGame->SetInProgressLocationId("");
+    RegisterLastCompletedQuestInMemory();
+    // The upgrade package that replays the chapter's cinematics into its story state.
+    NotBuiltYet("save upgrades");
+    if (_foundLocationChange) _metaGameController->RefreshInProgressChapterAndLocation();
+    if (changeToProgressLocation &&
+        rememberedLocation != _metaGameController->inProgressLocationId) {
+      reloadChapter = false;
+      co_await _metaGameController->LoadChapterAsync(_metaGameController->inProgressChapterId,
+                                                     _metaGameController->inProgressLocationId,
+                                                     true, nullptr);
+    }
+  }
+  co_return reloadChapter;
+}
+
+void QuestSystemRelinkResolver::RegisterLastCompletedQuestInMemory() {
+  if (!_memoryCard || !_memoryCard->metaGame) return;
+  const std::string last = _memoryCard->metaGame->GetLastCompletedQuestId();
+  if (!last.empty()) _memoryCard->metaGame->SetQuestProgress(last, MetaQuestProgress::COMPLETED);
+}
+
+void QuestSystemRelinkResolver::CustomUpgradeActionHandler(
+    Shared<PlayableAsset> timelineClip,
+    std::vector<Shared<IMetaDataUpgradeAction>>& upgradeActions) {
+  // Found by class name, so that the clips' code is not needed here.
+  const Type* loaderClip = Type::Find("LocationLoaderClip");
+  const auto clip = timelineClip.As<BehaviourClip>();
+  if (!loaderClip || !clip || !clip->GetType().IsA(*loaderClip) || !clip->behaviourTemplate) return;
+  const auto behaviour = std::static_pointer_cast<LocationLoaderBehaviour>(clip->behaviourTemplate);
+  _foundLocationChange = true;
+  upgradeActions.push_back(MakeShared<QuestSystemRelinkLocationUpdateAction>(
+      behaviour->targetLocationDataUid, _memoryCard));
+}
+
+// The location action.
+
+QuestSystemRelinkLocationUpdateAction::QuestSystemRelinkLocationUpdateAction(
+    std::string locationUid, Shared<MemoryCard> memoryCard)
+    : _memoryCard(std::move(memoryCard)), _locationUid(std::move(locationUid)) {}
+
+Task<> QuestSystemRelinkLocationUpdateAction::ExecuteUpgradeAction(
+    Shared<MetaUpgradeChapterDataRepresentation> /*chapterDataUpgradeRepresentation*/) {
+  NotBuiltYet("save upgrades");  // The rebuilt chapter's locations, by uid.
+  co_return;
+}
+
+}  // namespace quillmoor
