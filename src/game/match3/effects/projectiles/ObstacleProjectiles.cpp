@@ -52,7 +52,7 @@ void FakeProjectileQuilts::StartFakeQuiltSpriteRenderer() {
 }
 
 void FakeProjectileQuilts::HandleOnBezierAnimationFinished() {
-  if (_quiltHitHudEffect && _quiltsController) _quiltsController->PlayRandomHudCollectSound();
+  if (_quiltHitHudEffect && _quiltsController) _quiltsController->PlayRandomQuiltsHUDAudio();
   EffectVisuals::Burst(_quiltHitHudEffect, _fakeQuiltDestination);
   QuiltsCollected();
   Base::HandleOnBezierAnimationFinished();

@@ -1,0 +1,16 @@
+#include "game/match3/obstacles/quilts/WinCollectQuilts.h"
+
+#include "engine/reflect/Describe.h"
+#include "game/match3/effects/projectiles/ObstacleProjectiles.h"
+
+namespace quillmoor {
+
+ENGINE_DESCRIBE(WinCollectQuilts) {}
+
+void WinCollectQuilts::Subscribe() {
+  FakeProjectileQuilts::QuiltsCollected.Add(this, [this] {
+    if (!Check()) CountOne();
+  });
+}
+
+}  // namespace quillmoor

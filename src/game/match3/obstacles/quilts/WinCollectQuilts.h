@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/match3/levels/goals/obstacles/ObstacleGoal.h"
+
+namespace quillmoor {
+
+/// Collect so many quilts: each counts as it reaches the goal panel.
+class WinCollectQuilts : public ObstacleGoal {
+  ENGINE_TYPE(WinCollectQuilts, ObstacleGoal)
+
+ protected:
+  void Subscribe() override;
+};
+
+}  // namespace quillmoor
