@@ -6,6 +6,7 @@
 #include "engine/timeline/TimelineAsset.h"
 #include "game/meta/cinematics/CinematicConfiguration.h"
 #include "game/meta/cinematics/tracks/ActionTracks.h"
+#include "game/meta/decoration/model/DecoQuestion.h"
 
 namespace quillmoor {
 
@@ -20,9 +21,7 @@ Shared<DecoQuestion> CinematicQuestData::GetDecoQuestion(std::string_view decoQu
     const Shared<DecoQuestion> question =
         std::static_pointer_cast<DecoChoiceBehaviour>(behaviour)->_decoQuestion;
     if (!question) continue;
-    if (decoQuestionId.empty()) return question;
-    NotBuiltYet("decoration");  // The question's name.
-    return nullptr;
+    if (decoQuestionId.empty() || question->name == decoQuestionId) return question;
   }
   return nullptr;
 }
@@ -45,8 +44,7 @@ std::vector<Shared<PlayableBehaviour>> CinematicQuestData::GetClipBehaviours(
 }
 
 Shared<Object> CinematicQuestData::FindQuestComponent(std::string_view componentId) const {
-  NotBuiltYet("decoration");  // GetDecoQuestion(componentId) as an object.
-  return nullptr;
+  return GetDecoQuestion(componentId);
 }
 
 }  // namespace quillmoor

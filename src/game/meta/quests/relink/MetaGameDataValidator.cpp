@@ -44,7 +44,9 @@ Task<> MetaGameDataValidator::ValidateAndSynchronizeChapterProgress(
 
 void MetaGameDataValidator::ValidateEstate(Shared<RoomProgressionManager> /*progressionManager*/,
                                            Shared<ChapterData> /*chapterData*/) {
-  NotBuiltYet("decoration");  // The started sets of the estate, their choices and stars.
+  // The started sets of the estate: choices of a fully bought set become seen, and stars spent
+  // over its total go back to the player.
+  NotBuiltYet("decoration");
 }
 
 Task<> MetaGameDataValidator::SynchronizeRoomProgress(
