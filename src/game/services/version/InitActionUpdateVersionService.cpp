@@ -1,4 +1,7 @@
 #include "engine/reflect/Describe.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/services/version/AbstractVersionUpdateService.h"
+#include "game/startup/boot/Service.h"
 #include "game/startup/init/InitAction.h"
 
 namespace quillmoor {
@@ -20,9 +23,10 @@ ENGINE_DESCRIBE(InitActionUpdateVersionService) {
 }
 
 Routine InitActionUpdateVersionService::Perform() {
-  NotBuiltYet("services");
+  const auto service = MakeShared<VersionUpdateServiceAndroid>();
+  co_await service->Init(Service::Get<MemoryCard>());
+  Service::Set<AbstractVersionUpdateService>(service);
   OnComplete();
-  co_return;
 }
 
 }  // namespace quillmoor

@@ -140,10 +140,15 @@ void DynamicDifficultyController::AddLevelRetryAndCheckTimeSpanCounter() {
 void DynamicDifficultyController::SetDifficultyConfiguration() {
   const auto configuration = Service::Get<LegacyConfiguration>();
   if (!configuration || !configuration->settings.dynamicDifficultyEnabled) return;
-  const auto& absence = configuration->settings.globalTimeSpanConfiguration;
-  if (absence.IsInRange(_memoryCard->user->GetLastTimePlayed())) {
+  auto& absence = configuration->settings.globalTimeSpanConfiguration;
+  DynamicDifficultyConfigurationByGamesRemaining easyGames(
+      0, absence.maxSeverity, absence.affectedGames, absence.maxSeverity);
+  const DateTime lastPlayed = _memoryCard->user->GetLastTimePlayed();
+  if (absence.IsInRange(lastPlayed)) {
     _memoryCard->user->SetEasyRemainingGamesByTimeSpan(absence.affectedGames);
   }
+  absence.CalculateSeverity(lastPlayed);
+  easyGames.CalculateSeverity(_memoryCard->user->GetEasyRemainingGamesByTimeSpan());
 }
 
 void DynamicDifficultyController::UpdateLastTimePlayed() {

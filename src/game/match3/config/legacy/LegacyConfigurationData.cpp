@@ -5,13 +5,6 @@
 
 namespace quillmoor {
 
-ENGINE_DESCRIBE(DynamicDifficultyConfigurationByTimeSpan) {
-  ENGINE_FIELDS(priority, minSeverity, maxSeverity, minTimeSpanThreshold, maxTimeSpanThreshold,
-                affectedGames);
-}
-ENGINE_DESCRIBE(DynamicDifficultyConfiguration) {
-  ENGINE_FIELDS(priority, minSeverity, maxSeverity, minRetriesThreshold, maxRetriesThreshold);
-}
 ENGINE_DESCRIBE(AtlasImageSettings) { ENGINE_FIELDS(name, spriteName); }
 ENGINE_DESCRIBE(ItemsQuantityToImageSettings) { ENGINE_FIELDS(name, quantity, key); }
 ENGINE_DESCRIBE(RateSettings) {
@@ -61,12 +54,6 @@ ENGINE_DESCRIBE(TutorialsDataJson) { ENGINE_FIELDS(scenesTutorials); }
 ENGINE_DESCRIBE(LegacyConfigurationData) {
   ENGINE_FIELDS(version, settings, initialData, itemsData, analyticsData, characters,
                 tutorialsData);
-}
-
-bool DynamicDifficultyConfigurationByTimeSpan::IsInRange(DateTime lastTimePlayed) const {
-  const auto threshold = TimeSpan::TryParse(minTimeSpanThreshold);
-  if (!threshold) Log::Error("{0} is not in the correct format.", minTimeSpanThreshold);
-  return DateTime::UtcNow() - lastTimePlayed > threshold.value_or(TimeSpan::Zero());
 }
 
 LegacyConfigurationData LegacyConfigurationData::Parse(std::string_view text) {

@@ -5,6 +5,7 @@
 
 #include "engine/time/DateTime.h"
 #include "game/Game.h"
+#include "game/config/difficulty/DynamicDifficultyRules.h"
 
 /// The records of "Configuration.json". Members are spelled as the file spells its keys.
 namespace quillmoor {
@@ -12,26 +13,6 @@ namespace quillmoor {
 enum class FamilyRewards { Currency, PowerUp, Chest, Character, Consumible, Mission };
 enum class BasicItemType { NONE, NORMALPOWERUP, GIZMETPOWERUP };
 enum class CurrencyEnum { SoftCoins, HardCoins };
-
-/// Grants easy games to a player who comes back after a long absence.
-struct DynamicDifficultyConfigurationByTimeSpan {
-  ENGINE_STRUCT(DynamicDifficultyConfigurationByTimeSpan)
-
-  int priority = 0;
-  float minSeverity = 0, maxSeverity = 0;
-  std::string minTimeSpanThreshold, maxTimeSpanThreshold;  ///< "days.hours:minutes:seconds"
-  int affectedGames = 0;
-
-  bool IsInRange(DateTime lastTimePlayed) const;
-};
-
-struct DynamicDifficultyConfiguration {
-  ENGINE_STRUCT(DynamicDifficultyConfiguration)
-
-  int priority = 0;
-  float minSeverity = 0, maxSeverity = 0;
-  int minRetriesThreshold = 0, maxRetriesThreshold = 0;
-};
 
 struct AtlasImageSettings {
   ENGINE_STRUCT(AtlasImageSettings)
