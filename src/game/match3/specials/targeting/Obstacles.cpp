@@ -12,6 +12,8 @@
 #include "game/match3/obstacles/lantern/LanternDarknessController.h"
 #include "game/match3/obstacles/lantern/LanternTile.h"
 #include "game/match3/obstacles/portals/PortalBehavior.h"
+#include "game/match3/obstacles/surprise/SurpriseBoxController.h"
+#include "game/match3/obstacles/surprise/SurpriseBoxTile.h"
 #include "game/match3/obstacles/symbols/BuriedSymbol.h"
 #include "game/match3/obstacles/tray/AppleTray.h"
 #include "game/match3/obstacles/zones/BoostSpawnZoneController.h"
@@ -82,9 +84,8 @@ bool Obstacles::IsRestingTrollBall(Ref<AbstractTile> tile) {
 }
 
 bool Obstacles::IsIntactSurpriseBox(Ref<AbstractTile> tile) {
-  if (!IsOfClass(tile, "SurpriseBoxTile")) return false;
-  NotBuiltYet("obstacles");  // Not once SurpriseBoxTile::_isDestroyed.
-  return true;
+  const auto box = tile.As<SurpriseBoxTile>();
+  return box && !box->isDestroyed();
 }
 
 bool Obstacles::IsWaitingTree(Ref<AbstractTile> tile) {
@@ -143,8 +144,11 @@ bool Obstacles::IsClosedToSplitters(Ref<Match3BoardPiece>) {
 }
 
 PieceList Obstacles::SurpriseBoxSpawnPieces() {
-  NotBuiltYet("obstacles");  // The spawnerBoardPieces of the SurpriseBoxController's configuration.
-  return {};
+  const auto renderer = Match3Manager::Instance()->BoardRenderer();
+  const auto controller =
+      renderer ? renderer->GetComponentInChildren<SurpriseBoxController>(Inactive::Include)
+               : nullptr;
+  return controller ? controller->config.spawnerBoardPieces : PieceList{};
 }
 
 std::vector<Ref<BuriedSymbol>> Obstacles::BuriedSymbols() {
