@@ -375,7 +375,7 @@ Task<> QuestManager::UpdatePlayerData(Shared<Quest> quest) {
   if (_progressionManager->ShouldGrantRoomPrize(prize)) {
     _progressionManager->GrantRoomPrize();
     if (const auto tests = Service::Get<ABTestService>()) tests->PerformOverrides(prize);
-    const auto hud = TopHudController::instance();
+    const auto hud = Quest::TopHud();
     if (hud) hud->FreezeCounters();
     const Shared<RewardService> rewards = Service::Get<RewardService>();
     const bool granted = rewards && co_await rewards->ConsumeReward(prize->RewardToGrant, true);
@@ -385,7 +385,7 @@ Task<> QuestManager::UpdatePlayerData(Shared<Quest> quest) {
     if (hud) hud->UnfreezeCounters();
   }
   OnQuestValuesSaved(quest);
-  if (const Ref<GameManager> game = GameManager::Instance()) game->SaveGame(false);
+  if (_gameManager) _gameManager->SaveGame(false);
 }
 
 void QuestManager::CleanupTriggerAndDestroyQuest(Shared<Quest> quest) {
@@ -484,7 +484,7 @@ void QuestManager::ChangePauseStatus(bool isPaused) {
 void QuestManager::Reset() {
   ClearQuests();
   if (save::MetaGameSave* save = MetaSave(_memoryCard)) save->Reset();
-  if (const Ref<GameManager> game = GameManager::Instance()) game->SaveGame(false);
+  if (_gameManager) _gameManager->SaveGame(false);
 }
 
 }  // namespace quillmoor

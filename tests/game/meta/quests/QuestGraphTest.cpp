@@ -33,6 +33,7 @@ class QuestGraphTest : public SaveTest {
     Service::Set<MemoryCard>(Load());
     Service::Set<MetaGameService>(MakeShared<MetaGameService>());
   }
+  ~QuestGraphTest() override { Service::ResetAll(); }
 
   static Shared<QuestData> Quest(std::string_view name) { return Assets::Get<QuestData>(name); }
   static Shared<ArcData> Arc(std::string_view name) { return Assets::Get<ArcData>(name); }

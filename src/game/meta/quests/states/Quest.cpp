@@ -11,6 +11,7 @@
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/windows/input/InputManager.h"
+#include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/tophud/TopHudController.h"
 
 namespace quillmoor {
@@ -124,16 +125,21 @@ void Quest::ClearQuestResources() {
   if (_questManager) _questManager->UnregisterExecutingQuest(SharedFrom(this));
 }
 
+Ref<TopHudController> Quest::TopHud() {
+  const bool hasWindows = WindowManager::IsInstanceValid() && WindowManager::Instance()->canvas;
+  return hasWindows ? TopHudController::instance() : nullptr;
+}
+
 void Quest::BlockInput() {
   InputManager::Instance()->AddLockContext(InputManagerLockContext::ScreenElementAnimating);
-  if (const auto hud = TopHudController::instance()) {
+  if (const auto hud = TopHud()) {
     hud->SetHudElementsInteractable(false, HudElement::All);
   }
 }
 
 void Quest::UnblockInput() {
   InputManager::Instance()->RemoveLockContext(InputManagerLockContext::ScreenElementAnimating);
-  if (const auto hud = TopHudController::instance()) {
+  if (const auto hud = TopHud()) {
     hud->SetHudElementsInteractable(true, HudElement::All);
   }
 }

@@ -15,6 +15,7 @@ class QuestManager;
 class QuestState;
 class StateMachine;
 class State;
+class TopHudController;
 
 /// One offered quest in the room on screen: it owns the quest's bubble and a small stack state
 /// machine, one state per status, that carries the player from the bubble through the price to
@@ -56,6 +57,8 @@ class Quest : public Object {
   void UnregisterQuest();
   void BlockInput();
   void UnblockInput();
+  /// The top HUD; none while there are no windows to show it on.
+  static Ref<TopHudController> TopHud();
 
   Shared<StateMachine> stateMachine() const { return _stateMachine; }
   Ref<QuestManager> questManager() const { return _questManager; }

@@ -24,7 +24,7 @@ namespace {
 constexpr std::string_view NOT_ENOUGH_STARS_WINDOW = "NotEnoughSnowflakesPopup";
 constexpr std::string_view FEATURE_COMPLETE_TASK = "complete_task";
 
-Ref<TopHudController> Hud() { return TopHudController::instance(); }
+Ref<TopHudController> Hud() { return Quest::TopHud(); }
 
 }  // namespace
 
