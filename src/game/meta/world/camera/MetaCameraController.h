@@ -55,13 +55,16 @@ class MetaCameraController : public Component, public IMetaCameraController {
   void OnEnable() override;
   void OnDisable() override;
 
+  void Register();
+  void Unregister();
+
   Ref<MetaCameraPanningController> _metaCameraPanningController;
   Ref<MetaCameraResetController> _metaCameraResetController;
   Ref<MetaCameraScreenResolutionController> _metaCameraScreenResolutionController;
   float _deadSpaceArea = 0;
   float _targetTrackOriginPercentage = 0.5f;
   std::optional<float> _cameraTrackOriginPercentageModified;
-  bool _registered = false;
+  bool _initialized = false;
 };
 
 /// Slides the rig's virtual camera sideways.

@@ -72,8 +72,7 @@ class MetaCameraResetController : public Component {
   Routine ResetImmediate(OnComplete onCompleteCallback);
 
  private:
-  Routine RunAfterTime(OnComplete onCompleteCallback);
-  Routine RunImmediate(OnComplete onCompleteCallback);
+  Routine Glide(OnComplete onCompleteCallback);
 
   float _resetDelay = 5;
   float _resetAverageSpeed = 0.5f;  ///< Axis positions a second.

@@ -3,6 +3,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "game/meta/world/MetaGameController.h"
+#include "game/meta/world/MetaGameService.h"
+#include "game/startup/boot/Service.h"
 
 namespace quillmoor {
 
@@ -11,12 +15,43 @@ ENGINE_DESCRIBE(ModelLoader) {
                 _onModelLoadedEngineEvent);
 }
 
-void ModelLoader::Awake() { NotBuiltYet("rooms"); }
-void ModelLoader::OnDestroy() {}
+void ModelLoader::Awake() {
+  if (!_initializeOnAwake) return;
+  const auto service = Service::Get<MetaGameService>();
+  const auto controller = service ? service->GetController<MetaGameController>() : nullptr;
+  // Outside the story world (a gallery, a test) the model loads at once.
+  if (controller)
+    controller->RegisterInitializableAsset(Ref<IAsyncAssetLoader>(this));
+  else
+    LoadAsset();
+}
+
 Task<> ModelLoader::LoadAsset() {
-  NotBuiltYet("rooms");
+  if (_modelInstance) co_return;
+  if (_assetReferenceModel) {
+    _modelInstance = co_await _assetReferenceModel.InstantiateAsync(transform);
+    if (!_modelInstance)
+      throw std::runtime_error("The model " + _assetReferenceModel.address + " of " + Name() +
+                               " did not load");
+    animator = _modelInstance->GetComponentInChildren<Animator>(Inactive::Include);
+  }
+  if (animator && _assetReferenceRuntimeAnimator) {
+    if (const auto controller =
+            co_await _assetReferenceRuntimeAnimator.Load<AnimatorController>().AsTask()) {
+      _runtimeAnimatorControllerInstance = controller;
+      animator->SetController(controller);
+    } else {
+      Log::Error("The animator controller " + _assetReferenceRuntimeAnimator.address + " of " +
+                 Name() + " did not load");
+    }
+  }
+  _onModelLoadedEngineEvent();
   OnModelLoaded(this);
-  co_return;
+}
+
+void ModelLoader::OnDestroy() {
+  if (_modelInstance) Destroy(_modelInstance);
+  if (_runtimeAnimatorControllerInstance) _assetReferenceRuntimeAnimator.Release();
 }
 
 }  // namespace quillmoor

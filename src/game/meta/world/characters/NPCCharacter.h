@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "game/Game.h"
 #include "game/meta/world/IHideable.h"
 
@@ -44,7 +45,7 @@ class NPCCharacter : public Component, public IHideable {
   Ref<RenderersProvider> _renderersProvider;
   bool _immuneToDebugHide = false;
   bool _isHidden = false;
-  int _fadeGeneration = 0;
+  std::vector<tween::Tween> _materialTweenForHideable;
 };
 
 /// Plays short idle animations at random moments, one at a time.
