@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Game.h"
+#include "game/meta/world/presentation/InWorldItemUITracker.h"
 
 namespace engine {
 class Camera;
@@ -22,7 +22,7 @@ struct IPoiBubbleConstants {
 };
 
 /// Where a bubble belongs on screen: over its trigger, seen by the room's camera.
-class PoiBubbleToScreenPositionConfig : public Object {
+class PoiBubbleToScreenPositionConfig : public Object, public ITrackerScreenPositionConfig {
  public:
   PoiBubbleToScreenPositionConfig(Ref<PoiTrigger> trigger, Ref<Canvas> canvas, Ref<Camera> camera,
                                   Ref<RectTransform> viewScope)
@@ -33,12 +33,12 @@ class PoiBubbleToScreenPositionConfig : public Object {
 
   Ref<PoiTrigger> sourceTrigger;
 
-  Ref<Camera> worldCamera() const { return _worldCamera; }
-  Ref<Canvas> sourceCanvas() const { return _sourceCanvas; }
+  Ref<Camera> worldCamera() const override { return _worldCamera; }
+  Ref<Canvas> sourceCanvas() const override { return _sourceCanvas; }
   /// Floating bubbles are kept inside it.
-  Ref<RectTransform> viewScope() const { return _viewScope; }
+  Ref<RectTransform> viewScope() const override { return _viewScope; }
   /// The zero vector without a trigger.
-  Vec3 trackedTargetPosition() const;
+  Vec3 trackedTargetPosition() const override;
 
  private:
   Ref<Camera> _worldCamera;

@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "game/meta/poi/PoiBuilder.h"
 #include "game/meta/poi/PoiManager.h"
+#include "game/meta/world/MetaGameController.h"
 
 namespace quillmoor {
 
@@ -23,7 +24,7 @@ ENGINE_DESCRIBE(PoiSteppedMark) {
 }
 
 void PoiTrigger::Awake() {
-  NotBuiltYet("rooms");  // The manager of the meta-game controller.
+  if (const auto controller = MetaGameController::Find()) _poiManager = controller->poiManager;
   RegisterTrigger();
 }
 
@@ -35,6 +36,10 @@ void PoiTrigger::UnregisterTrigger() {
   if (_poiManager) _poiManager->RemoveTrigger(eventId);
 }
 
-void POIUIInstantiator::CreatePOIUI() { NotBuiltYet("rooms"); }
+void POIUIInstantiator::CreatePOIUI() {
+  const auto controller = MetaGameController::Find();
+  if (controller && controller->poiBuilder)
+    controller->poiBuilder->CreatePoi(PoiType(_poiType), GetComponent<PoiTrigger>());
+}
 
 }  // namespace quillmoor

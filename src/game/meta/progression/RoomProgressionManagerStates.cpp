@@ -3,6 +3,8 @@
 #include "game/config/abtest/ABTestService.h"
 #include "game/economy/rewards/RewardData.h"
 #include "game/meta/progression/meter/RoomProgressionMeter.h"
+#include "game/meta/world/MetaGameController.h"
+#include "game/meta/world/chapters/ChapterList.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
@@ -45,7 +47,11 @@ void OpenPrizePopup(std::string_view windowId, Shared<RewardData> reward,
 }
 
 /// The welcome of the room on show.
-std::string WelcomeKey() { return {}; }
+std::string WelcomeKey() {
+  const auto controller = MetaGameController::Find();
+  const auto chapter = controller ? controller->lastVisitedChapterItem() : nullptr;
+  return chapter ? chapter->welcomeToLocalizationKey : std::string();
+}
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/meta/poi/IPoiBubble.h"
-#include "game/meta/world/IHideable.h"
 #include "game/meta/world/groups/MetaGameObjectGroupManager.h"
+#include "game/meta/world/hideable/HideableComponent.h"
 #include "game/startup/assets/AssetReferences.h"
 
 namespace engine {
@@ -14,12 +14,16 @@ class Text;
 }  // namespace engine
 
 namespace quillmoor {
+class InWorldItemUITracker;
+}
+
+namespace quillmoor {
 
 /// The marker over a point of interest: an icon on a backing, a standard look that invites a tap
 /// and, for most kinds, a confirm look. Its template's buttons and animation events report the
 /// actions.
-class PoiBubble : public Component, public IPoiBubble, public IHideable {
-  ENGINE_TYPE(PoiBubble, Component)
+class PoiBubble : public HideableComponent, public IPoiBubble {
+  ENGINE_TYPE(PoiBubble, HideableComponent)
 
  public:
   static constexpr char SHOW_STANDARD_UI[] = "ShowStandardUI";
@@ -61,7 +65,7 @@ class PoiBubble : public Component, public IPoiBubble, public IHideable {
   Shared<PoiBubbleConfigurator> _configurator;
   Ref<Image> _questIcon, _backingImage;
   Ref<Animator> _animator;
-  Ref<Component> _poiIconHideableComponent;
+  Ref<HideableComponent> _poiIconHideableComponent;
   MetaGameObjectGroupsMask _groupsToDisable, _groupsToIgnore;
   std::string _poiBubbleTapAudio, _poiBubblePopUpAudio;
   float _poiSelectDelay = 0.5f;
@@ -82,12 +86,8 @@ class FloatingPoiBubble : public PoiBubble {
   static void SetObjectActive(Ref<SceneObject> object, bool active);
 
  protected:
-  void LateUpdate() override;
-  /// Puts the bubble over its trigger, inside the view scope, smaller the further it is outside.
-  void Place();
-
   bool _useAlternativeUI = false;
-  Ref<Component> _inWorldItemUiTracker;
+  Ref<InWorldItemUITracker> _inWorldItemUiTracker;
 };
 
 /// A bubble that hangs under its trigger in the room.
@@ -118,6 +118,7 @@ class PoiBubblePaid : public FloatingPoiBubble {
   MetaGameObjectGroupsMask _flyerSourceObjectGroup;
   std::string _starsHitButtonAudio;
   Action<> _onTransitionCompletedCallback;
+  Shared<MetaGameObjectGroupManager> _flyerGroupManager;
 };
 
 /// A paid bubble that shows the collectible item being looked for.

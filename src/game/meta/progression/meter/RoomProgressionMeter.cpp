@@ -58,9 +58,25 @@ void RoomProgressionMeter::ChangeVisibility(bool isAvailable) {
   _isAvailable = isAvailable;
   OnRoomProgressionMeterVisibilityChanged();
 }
-void RoomProgressionMeter::SetInteractable(bool interactable) { _interactable = interactable; }
-void RoomProgressionMeter::ForceInteractable(bool interactable) { _interactable = interactable; }
-void RoomProgressionMeter::SetButtonsInteractable(bool) { NotBuiltYet("rooms"); }
+InteractableImplementation& RoomProgressionMeter::Interactable() {
+  if (!_interactableController)
+    _interactableController = MakeShared<InteractableImplementation>(
+        Bind(this, [this](bool interactable) { SetButtonsInteractable(interactable); }));
+  return *_interactableController;
+}
+bool RoomProgressionMeter::isInteractable() const {
+  return !_interactableController || _interactableController->isInteractable();
+}
+void RoomProgressionMeter::SetInteractable(bool interactable) {
+  Interactable().SetInteractable(interactable);
+}
+void RoomProgressionMeter::ForceInteractable(bool interactable) {
+  Interactable().ForceInteractable(interactable);
+}
+void RoomProgressionMeter::SetButtonsInteractable(bool interactable) {
+  for (const auto& button : _buttons)
+    if (button) button->SetInteractable(interactable);
+}
 void RoomProgressionMeter::ClearStateMachine() {
   while (_stateMachine->GetState()) _stateMachine->PopState();
 }

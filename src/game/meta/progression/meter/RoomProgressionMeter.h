@@ -1,7 +1,8 @@
 #pragma once
 
 #include "game/Game.h"
-#include "game/meta/world/IHideable.h"
+#include "game/meta/world/hideable/HideableComponent.h"
+#include "game/meta/world/hideable/InteractableImplementation.h"
 
 namespace engine {
 class Animator;
@@ -18,8 +19,8 @@ class StateMachine;
 
 /// The top HUD's view of the room's prize track: a bar of the stars spent with a chest at each
 /// prize. It opens like an accordion, closes by itself, and shows each spend as it happens.
-class RoomProgressionMeter : public Component, public IHideable {
-  ENGINE_TYPE(RoomProgressionMeter, Component)
+class RoomProgressionMeter : public HideableComponent, public IInteractable {
+  ENGINE_TYPE(RoomProgressionMeter, HideableComponent)
 
  public:
   static constexpr char IS_ON_SCREEN_BOOL_NAME[] = "IsOnScreen";
@@ -53,9 +54,9 @@ class RoomProgressionMeter : public Component, public IHideable {
   void ChangeVisibility(bool isAvailable);
   bool IsMeterAvailable() const { return !_hidden && _isAvailable; }
 
-  bool isInteractable() const { return _interactable; }
-  void SetInteractable(bool interactable);
-  void ForceInteractable(bool interactable);
+  bool isInteractable() const override;
+  void SetInteractable(bool interactable) override;
+  void ForceInteractable(bool interactable) override;
 
   void ClearStateMachine();
   Ref<RoomProgressionMeterAnimator> roomProgressionMeterAnimator() const {
@@ -73,6 +74,7 @@ class RoomProgressionMeter : public Component, public IHideable {
 
  private:
   void SetButtonsInteractable(bool interactable);
+  InteractableImplementation& Interactable();
 
   bool _initOnStart = true;
   Ref<RoomProgressionMeterAnimator> _roomProgressionMeterAnimator;
@@ -85,7 +87,7 @@ class RoomProgressionMeter : public Component, public IHideable {
   Shared<StateMachine> _stateMachine;
   bool _hidden = false;
   bool _isAvailable = false;  ///< Until the top HUD is down.
-  bool _interactable = true;
+  Shared<InteractableImplementation> _interactableController;
   bool _subscribedToManagers = false;
 };
 

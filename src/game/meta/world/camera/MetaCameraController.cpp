@@ -70,9 +70,16 @@ void MetaCameraController::Awake() { Register(); }
 
 void MetaCameraController::OnDestroy() { Unregister(); }
 
-void MetaCameraController::Register() {}
+// The first camera to register is the one; registering initializes it.
+void MetaCameraController::Register() {
+  if (const auto service = Service::Get<MetaGameService>())
+    service->RegisterController<IMetaCameraController>(Ref<IMetaCameraController>(this));
+}
 
-void MetaCameraController::Unregister() {}
+void MetaCameraController::Unregister() {
+  if (const auto service = Service::Get<MetaGameService>())
+    service->UnRegisterController<IMetaCameraController>(Ref<IMetaCameraController>(this));
+}
 
 void MetaCameraController::Initialize() {
   _metaCameraResetController = _metaCameraResetController

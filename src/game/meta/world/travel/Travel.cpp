@@ -15,15 +15,41 @@ ENGINE_DESCRIBE(Travel) {
   ENGINE_METHODS(TravelToDestination);
 }
 
-void Travel::Awake() { NotBuiltYet("rooms"); }
+void Travel::Awake() {
+  if (_transitionController)
+    _travelScreenTransitionManager =
+        _transitionController->GetComponent<TravelScreenTransitionManager>();
+}
+
 void Travel::OnDestroy() { Unsubscribe(); }
-void Travel::TravelToDestination() { NotBuiltYet("rooms"); }
-void Travel::OnExitAnimationFinished() { NotBuiltYet("rooms"); }
-void Travel::LoadScene() { NotBuiltYet("rooms"); }
+
+void Travel::TravelToDestination() {
+  // A second tap during the effect would shift the cameras' priorities twice.
+  if (_isTravelling || !_transitionController || !_travelScreenTransitionManager) return;
+  _isTravelling = true;
+  _travelScreenTransitionManager->OnExitAnimationFinished.Add(this,
+                                                              &Travel::OnExitAnimationFinished);
+  _travelScreenTransitionManager->OnEntranceAnimationFinished.Add(
+      this, &Travel::OnEntranceAnimationFinished);
+  _transitionController->Play(EXIT_ANIMATION);
+}
+
+void Travel::OnExitAnimationFinished() {
+  LoadScene();
+  if (_transitionController) _transitionController->Play(ENTRANCE_ANIMATION);
+}
+
+void Travel::LoadScene() {
+  if (!_followRigBrain || !_virtualCameraToTravelTo) return;
+  if (const auto current = _followRigBrain->ActiveVirtualCamera()) current->priority -= 1;
+  _virtualCameraToTravelTo->priority += 1;
+}
+
 void Travel::OnEntranceAnimationFinished() {
   Unsubscribe();
   _isTravelling = false;
 }
+
 void Travel::Unsubscribe() {
   if (!_travelScreenTransitionManager) return;
   _travelScreenTransitionManager->OnExitAnimationFinished.Remove(this,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Game.h"
+#include "game/meta/world/hideable/HideableComponent.h"
 
 namespace engine {
 class Animator;
@@ -51,17 +51,16 @@ class Travel : public Component {
 };
 
 /// The HUD button that takes the player back to the room whose story is in progress.
-class ReturnToRoomController : public Component {
-  ENGINE_TYPE(ReturnToRoomController, Component)
+class ReturnToRoomController : public LayoutGroupElementHideableComponent {
+  ENGINE_TYPE(ReturnToRoomController, LayoutGroupElementHideableComponent)
 
  public:
   bool shouldShow = false;
 
   void OnChapterLocationLoadingStarted();
   void UpdateVisibilityStatus();
-  bool isHidden() const { return _hidden; }
-  void Show();
-  void Hide();
+  void Show() override;
+  void Hide() override;
   void ReturnToInProgressRoom();
   Task<> LoadInProgressRoom();
 
@@ -72,7 +71,6 @@ class ReturnToRoomController : public Component {
  private:
   Ref<SceneObject> _buttonContainer;
   std::string _inProgressChapter, _inProgressLocation;
-  bool _hidden = false;
 };
 
 }  // namespace quillmoor
