@@ -4,6 +4,7 @@
 
 namespace engine {
 class Canvas;
+class LayoutGroup;
 class Image;
 class ParticleSystem;
 class Sprite;
@@ -158,7 +159,7 @@ class PrizeChestScreenToolTipType : public ScreenToolTipType {
   Ref<RectTransform> _screenToolTipBackgroundHorizontalExtender;
   Ref<RectTransform> _prizeChestToolTipRectTransform, _prizeChestBackgroundRectTransform;
   Ref<RectTransform> _specialScreenToolTipDecoSetReward;
-  Ref<Component> _verticalLayoutGroup;
+  Ref<LayoutGroup> _verticalLayoutGroup;
   float _verticalLayoutGroupTopSpacing = 45;
   std::string _prizeChestPopUpSFX;
   Ref<SceneObject> _prizeChestBackGroundCenterBurstParticleEffectPrefab;

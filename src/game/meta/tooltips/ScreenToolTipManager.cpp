@@ -1,10 +1,13 @@
 #include "game/meta/tooltips/ScreenToolTipManager.h"
 
 #include "engine/reflect/Describe.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "game/economy/rewards/records/MultiPrizeRewardData.h"
 #include "game/meta/tooltips/ScreenToolTip.h"
 #include "game/services/analytics/ZuraService.h"
+#include "game/ui/windows/input/BraskInputManager.h"
+#include "game/ui/windows/manager/WindowManager.h"
 
 namespace quillmoor {
 
@@ -20,26 +23,93 @@ ScreenToolTipManager::ScreenToolTipManager(Shared<ScreenToolTipManagerData> data
   ComputeRegions();
 }
 
-void ScreenToolTipManager::ComputeRegions() { NotBuiltYet("rooms"); }
+namespace {
 
-Ref<PrizeChestScreenToolTip> ScreenToolTipManager::CreateNewScreenToolTip(
-    Ref<RectTransform>, Shared<MultiPrizeRewardData>, Vec3, bool, bool, bool, bool, bool, bool,
-    bool, bool, ScreenToolTipBoundary) {
-  NotBuiltYet("rooms");
-  return nullptr;
+/// The world rectangle that a canvas rectangle covers.
+Rect WorldRect(const RectTransform& rectangle) {
+  const auto corners = rectangle.WorldCorners();
+  Vec2 min{corners[0]}, max{corners[0]};
+  for (const Vec3& corner : corners) {
+    min = glm::min(min, Vec2(corner));
+    max = glm::max(max, Vec2(corner));
+  }
+  return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
-ScreenToolTipBoundary ScreenToolTipManager::SetUpScreenToolTipBoundary(Ref<RectTransform>) const {
-  NotBuiltYet("rooms");
+bool Overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && a.x + a.width > b.x && a.y < b.y + b.height && a.y + a.height > b.y;
+}
+
+constexpr ScreenToolTipBoundary kRegionBoundaries[] = {
+    ScreenToolTipBoundary::TopFarLeft,   ScreenToolTipBoundary::TopMiddle,
+    ScreenToolTipBoundary::TopFarRight,  ScreenToolTipBoundary::BottomFarLeft,
+    ScreenToolTipBoundary::BottomMiddle, ScreenToolTipBoundary::BottomFarRight};
+
+}  // namespace
+
+void ScreenToolTipManager::ComputeRegions() {
+  const auto windows = WindowManager::Instance();
+  if (!windows || !windows->canvas || !_screenToolTipManagerData) return;
+  const Rect canvas = WorldRect(*windows->canvas->transform.As<RectTransform>());
+  const float w = canvas.width, h = canvas.height;
+  const float tw = w / _screenToolTipManagerData->_leftAndRightToolTipBoundaries;
+  const float th = h / _screenToolTipManagerData->_topAndBottomToolTipBoundaries;
+  const float x = canvas.x, y = canvas.y;
+  _regions = {Rect{x, y + h - th, tw, th},          Rect{x + tw, y + h - th, w - 2 * tw, th},
+              Rect{x + w - tw, y + h - th, tw, th}, Rect{x, y, tw, h - th},
+              Rect{x + tw, y, w - 2 * tw, h - th},  Rect{x + w - tw, y, tw, h - th}};
+}
+
+ScreenToolTipBoundary ScreenToolTipManager::SetUpScreenToolTipBoundary(
+    Ref<RectTransform> element) const {
+  if (!element) return ScreenToolTipBoundary::TopMiddle;
+  const Rect chest = WorldRect(*element);
+  for (int i = 0; i < 6; ++i)
+    if (Overlaps(chest, _regions[i])) return kRegionBoundaries[i];
   return ScreenToolTipBoundary::TopMiddle;
 }
 
+Ref<PrizeChestScreenToolTip> ScreenToolTipManager::CreateNewScreenToolTip(
+    Ref<RectTransform> imageRectTransformToUseScreenToolTip,
+    Shared<MultiPrizeRewardData> multiPrizeRewardData, Vec3 positionOffset, bool squareToolTip,
+    bool reCenterToolTipPos, bool automaticallyShowScreenToolTip, bool isRoomProgressionBarToolTip,
+    bool isLastPrizeInRow, bool alwaysOnTop, bool claimedReward, bool showChestImage,
+    ScreenToolTipBoundary overrideBoundary) {
+  const auto& data = _screenToolTipManagerData;
+  if (!data || !data->_canScreensShowScreenToolTips || !multiPrizeRewardData) return nullptr;
+  if (!data->_prizeChestScreenToolTipPrefab || !imageRectTransformToUseScreenToolTip)
+    return nullptr;
+  const ScreenToolTipBoundary boundary =
+      overrideBoundary == ScreenToolTipBoundary::None
+          ? SetUpScreenToolTipBoundary(imageRectTransformToUseScreenToolTip)
+          : overrideBoundary;
+  const auto toolTip = Instantiate(data->_prizeChestScreenToolTipPrefab,
+                                   Ref<Transform>(imageRectTransformToUseScreenToolTip));
+  if (!toolTip) return nullptr;
+  toolTip->transform->SetLocalPosition(toolTip->transform->LocalPosition() + positionOffset);
+  toolTip->InitializePrizeChestScreenToolTip(
+      SharedFrom(this), _zuraService, imageRectTransformToUseScreenToolTip, boundary,
+      multiPrizeRewardData, squareToolTip, reCenterToolTipPos, isRoomProgressionBarToolTip,
+      isLastPrizeInRow, alwaysOnTop, claimedReward, showChestImage);
+  if (data->_automaticallyShowScreenToolTips && automaticallyShowScreenToolTip)
+    toolTip->AutomaticallyShowPrizeChestScreenToolTip();
+  return toolTip;
+}
+
 void ScreenToolTipManager::RegisterScreenToolTip(Ref<ScreenToolTip> toolTip) {
-  _activeScreenToolTips.insert(toolTip);
+  const bool first = _activeScreenToolTips.empty();
+  if (!_activeScreenToolTips.insert(toolTip).second || !first) return;
+  // Taps on empty screen must reach the open tooltips.
+  if (const auto input = BraskInputManager::Instance()) {
+    _notifyNullTapCache = input->NotifyNullTap;
+    input->NotifyNullTap = true;
+  }
 }
 
 void ScreenToolTipManager::UnregisterScreenToolTip(Ref<ScreenToolTip> toolTip) {
-  _activeScreenToolTips.erase(toolTip);
+  if (!_activeScreenToolTips.erase(toolTip) || !_activeScreenToolTips.empty()) return;
+  if (BraskInputManager::IsInstanceValid())
+    BraskInputManager::Instance()->NotifyNullTap = _notifyNullTapCache;
 }
 
 }  // namespace quillmoor

@@ -75,6 +75,7 @@ class RoomProgressionMeter : public HideableComponent, public IInteractable {
  private:
   void SetButtonsInteractable(bool interactable);
   InteractableImplementation& Interactable();
+  static Shared<RoomProgressionManager> CurrentRoomManager();
 
   bool _initOnStart = true;
   Ref<RoomProgressionMeterAnimator> _roomProgressionMeterAnimator;

@@ -4,6 +4,9 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/economy/rewards/RewardData.h"
+#include "game/economy/rewards/records/MultiPrizeRewardData.h"
+#include "game/meta/tooltips/ScreenToolTipManager.h"
+#include "game/startup/boot/Service.h"
 
 namespace quillmoor {
 
