@@ -9,10 +9,18 @@
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/windows/input/InputManager.h"
+#include "game/ui/windows/manager/WindowManager.h"
+#include "game/ui/windows/tophud/TopHudController.h"
 
 namespace quillmoor {
 
 RoomProgressionManager::RoomProgressionManager() = default;
+
+Ref<TopHudController> RoomProgressionManager::TopHud() {
+  return WindowManager::IsInstanceValid() && WindowManager::Instance()->canvas
+             ? TopHudController::instance()
+             : nullptr;
+}
 
 RoomProgressionManager::RoomProgressionManager(Shared<MemoryCard> memoryCard,
                                                Shared<RewardService> rewardService)

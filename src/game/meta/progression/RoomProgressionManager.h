@@ -14,12 +14,16 @@ class RoomProgressionMeter;
 class RoomProgressionMeterPrize;
 class RoomProgressionManagerState;
 class StateMachine;
+class TopHudController;
 struct MetaRoomProgressData;
 
 /// The prize track of one room or decoration set: the saved stars spent on it, which prize is due,
 /// and the little sequence that shows a spend (meter, prize popup, save).
 class RoomProgressionManager : public Object {
  public:
+  /// The top HUD's controller, or none while there are no windows (in a test, say).
+  static Ref<TopHudController> TopHud();
+
   static inline Event<Shared<RoomProgressionManager>> OnRoomProgressionManagerInitialized;
   Event<> OnNewRoomUnlocked;
   Event<Shared<Object>> OnProgressUpdated;

@@ -21,9 +21,10 @@ void RemoveLock(InputManagerLockContext context) {
   if (const auto input = InputManager::Instance()) input->RemoveLockContext(context);
 }
 
+Ref<TopHudController> TopHud() { return RoomProgressionManager::TopHud(); }
+
 void SetHudInteractable(bool interactable) {
-  if (const auto hud = TopHudController::instance())
-    hud->SetHudElementsInteractable(interactable, HudElement::All);
+  if (const auto hud = TopHud()) hud->SetHudElementsInteractable(interactable, HudElement::All);
 }
 
 /// Nothing without a localization service.

@@ -1,9 +1,10 @@
 #include "game/meta/progression/UpdateProgressAndGrantRewardsAsyncOperation.h"
 
 #include "game/config/abtest/ABTestService.h"
-#include "game/economy/prizes/Prizes.h"
 #include "game/economy/rewards/RewardData.h"
+#include "game/economy/rewards/RewardService.h"
 #include "game/save/container/MemoryCard.h"
+#include "game/ui/windows/tophud/TopHudController.h"
 
 namespace quillmoor {
 
@@ -53,9 +54,17 @@ Task<> ProgressSpendOperation::Run() {
     if (manager->ShouldGrantRoomPrize(reward)) {
       manager->GrantRoomPrize();
       if (_abTestService) _abTestService->PerformOverrides(reward.get());
+      // The counters keep their old values until the popup flies the prize to them.
+      const auto hud = RoomProgressionManager::TopHud();
+      if (hud) hud->FreezeCounters();
       bool consumed = false;
-      if (_rewardService && reward->RewardToGrant)
-        consumed = co_await ConsumeBehindCounters(_rewardService, reward->RewardToGrant);
+      try {
+        if (_rewardService && reward->RewardToGrant)
+          consumed = co_await _rewardService->ConsumeReward(reward->RewardToGrant, true);
+      } catch (...) {
+        Log::Exception(std::current_exception(), "granting a room's prize");
+      }
+      if (hud) hud->UnfreezeCounters();
       manager->rewardStatus =
           consumed ? RewardStatus::ProcessedAndSucceeded : RewardStatus::ProcessedAndFailed;
       if (consumed) result.grantedReward = reward;
