@@ -25,7 +25,7 @@ class TestRoom : public Object, public IProgressDataProvider {
     }
   }
 
-  std::string uid() const override { return "TestRoom"; }
+  const std::string& uid() const override { return _uid; }
   std::string GetDisplayName() const override { return "Test room"; }
   Shared<RoomRewardProgressionData> GetProgressionData() const override { return track; }
   int GetTotalNumberOfStars() const override { return total; }
@@ -33,6 +33,7 @@ class TestRoom : public Object, public IProgressDataProvider {
 
   Shared<RoomRewardProgressionData> track;
   int total = 0;
+  std::string _uid = "TestRoom";
 };
 
 class RoomProgressionTest : public SaveTest {

@@ -14,7 +14,11 @@
 #include "game/meta/poi/PoiBuilder.h"
 #include "game/meta/poi/PoiTrigger.h"
 #include "game/meta/poi/bubbles/PoiBubbleConfigurator.h"
+#include "game/meta/quests/data/CollectibleQuestItemData.h"
+#include "game/meta/quests/items/CollectibleQuestItem.h"
+#include "game/meta/quests/items/QuestItemManager.h"
 #include "game/meta/world/MetaGameController.h"
+#include "game/meta/world/MetaGameService.h"
 #include "game/meta/world/presentation/InWorldItemUITracker.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/screens/localization/LocalizationService.h"
@@ -246,7 +250,13 @@ Task<> PoiBubblePaid::ExecuteStarConsumeAnimation(Ref<RectTransform> source) {
 // Looking for something.
 
 Task<bool> PoiBubbleLookExamine::SetupWithConfigurator(Shared<PoiBubbleConfigurator> configurator) {
-  NotBuiltYet("quests");  // The active collectible item's icon, from the quest item manager.
+  // The bubble shows what is being looked for; the quest's own look keeps that icon.
+  const auto service = Service::Get<MetaGameService>();
+  const auto items = service ? service->GetController<QuestItemManager>() : nullptr;
+  if (configurator && items && items->activeItem) {
+    const auto data = items->activeItem->collectibleQuestItemData();
+    configurator->iconReference = data ? data->sprite : AssetReferenceQuillmoorSprite();
+  }
   co_return co_await PoiBubblePaid::SetupWithConfigurator(configurator);
 }
 

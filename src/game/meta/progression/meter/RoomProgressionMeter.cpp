@@ -10,6 +10,8 @@
 #include "game/meta/progression/meter/RoomProgressionMeterAnimator.h"
 #include "game/meta/progression/meter/RoomProgressionMeterPrize.h"
 #include "game/meta/progression/meter/RoomProgressionMeterStates.h"
+#include "game/meta/quests/QuestManager.h"
+#include "game/meta/quests/data/ChapterData.h"
 #include "game/meta/world/MetaGameController.h"
 #include "game/save/record/MetaGameStateSlot.h"
 
@@ -45,9 +47,11 @@ void RoomProgressionMeter::Start() {
 
 Shared<RoomProgressionManager> RoomProgressionMeter::CurrentRoomManager() {
   const auto controller = MetaGameController::Find();
-  if (!controller) return nullptr;
-  NotBuiltYet("quests");  // The quest manager's track, while its chapter is the one on show.
-  return nullptr;
+  const auto quests = controller ? controller->questManager : nullptr;
+  if (!quests || !quests->activeChapterData) return nullptr;
+  return controller->lastVisitedChapter() == quests->activeChapterData
+             ? quests->progressionManager()
+             : nullptr;
 }
 
 void RoomProgressionMeter::Update() { _stateMachine->Update(Time::DeltaTime()); }

@@ -76,8 +76,9 @@ Vec3 NPCCharacter::GetChatterAttachPoint() const {
          attach->Forward() * offset.z;
 }
 
-void NPCCharacter::OnDecoChoiceObjectSelected(Shared<DecoUpdateData> newObjectData) {
-  NotBuiltYet("decoration");  // A decoration that stands in for the character moves its bubble.
+void NPCCharacter::OnDecoChoiceObjectSelected(Ref<DecoUpdateData> newObjectData) {
+  if (const auto character = newObjectData.As<DecoUpdateCharacterData>())
+    _chatterBubbleAttachPoint = character->chatterBubbleAttachPoint;
 }
 
 void NPCCharacter::Show() {

@@ -2,16 +2,16 @@
 
 #include "engine/tween/Tween.h"
 #include "game/Game.h"
+#include "game/meta/decoration/model/DecoChoiceObject.h"
 #include "game/meta/world/IHideable.h"
 
 namespace quillmoor {
 
 class ModelLoader;
 class RenderersProvider;
-class DecoUpdateData;
 
 /// A story character standing in a room, found by id when it has something to say.
-class NPCCharacter : public Component, public IHideable {
+class NPCCharacter : public Component, public IHideable, public IDecoChangeUpdater {
   ENGINE_TYPE(NPCCharacter, Component)
 
  public:
@@ -21,7 +21,7 @@ class NPCCharacter : public Component, public IHideable {
   Ref<Transform> GetChatterAttachTransform() const;
   Vec3 GetChatterAttachPoint() const;
   /// Takes a new attach point from a decoration that replaces the character.
-  void OnDecoChoiceObjectSelected(Shared<DecoUpdateData> newObjectData);
+  void OnDecoChoiceObjectSelected(Ref<DecoUpdateData> newObjectData) override;
   void SetChatterBubbleAttachPoint(Ref<Transform> attachPoint) {
     _chatterBubbleAttachPoint = attachPoint;
   }

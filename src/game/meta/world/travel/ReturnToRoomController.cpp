@@ -1,5 +1,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
+#include "game/meta/quests/data/ChapterData.h"
 #include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/chapters/ChapterList.h"
 #include "game/meta/world/locations/ChapterLocation.h"
@@ -16,8 +17,9 @@ namespace {
 
 /// The first room of the chapter on show.
 std::string FirstLocationUid(const MetaGameController& controller) {
-  NotBuiltYet("quests");  // The chapter's rooms, in order.
-  return {};
+  const auto chapter = controller.lastVisitedChapter();
+  if (!chapter || chapter->locations.empty() || !chapter->locations.front()) return {};
+  return chapter->locations.front()->uid;
 }
 
 }  // namespace
