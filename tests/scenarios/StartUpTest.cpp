@@ -102,25 +102,19 @@ TEST_F(Starting, MissingContentIsDownloadedFirstAndAFailedBatchCanBeRetried) {
   AddContent(R"({"text": "ContentDownloadConfig",
     "address": "Assets/Data/Quillmoor/Match3/Config/ContentDelivery/ContentDownloadConfig.json",
     "body": [{"assetLabel": "extras", "suggestedAtLevelNumber": 0, "requiredAtLevelNumber": 0}]})");
-  AddContent(R"({"scene": "Scene_ContentUpdate"})");
   Launch();
-  Player().WaitForScene("Scene_ContentUpdate");
-  const auto downloads = Service::Get<ContentDownloadService>();
-  std::vector<bool> failures;
-  downloads->OnAllRequiredDownloadsComplete.AddOwnerless(
-      [&](bool failed) { failures.push_back(failed); });
-
   local::Server& server = local::LocalServices::Current().GetServer();
   server.InjectFault("content.*", local::Fault::Status(503));
-  EXPECT_TRUE(downloads->BeginRequiredDownloads(false));
-  EXPECT_FALSE(downloads->BeginRequiredDownloads(false));
-  ASSERT_TRUE(Game().StepUntil([&] { return failures.size() == 1; }));
+  Player().WaitForScene("Scene_ContentUpdate");
+  std::vector<bool> failures;
+  Service::Get<ContentDownloadService>()->OnAllRequiredDownloadsComplete.AddOwnerless(
+      [&](bool failed) { failures.push_back(failed); });
+  Player().WaitForText("Try again");
 
   server.ClearFaults();
-  EXPECT_TRUE(downloads->BeginRequiredDownloads(false));
-  ASSERT_TRUE(Game().StepUntil([&] { return failures.size() == 2; }));
+  Player().Tap("Try again");
+  Player().WaitForScene("1_Main");
   EXPECT_THAT(failures, testing::ElementsAre(true, false));
-  EXPECT_EQ(downloads->GetRequiredDownloadsPercentComplete(), 100);
 }
 
 TEST_F(Starting, WithoutALevelListTheSplashSaysThatTheGameCannotStart) {

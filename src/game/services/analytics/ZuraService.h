@@ -145,6 +145,8 @@ class ZuraService : public Object {
 
   void SendMainMenuLoadingStartEvent() { NotBuiltYet("services"); }
   void SendMainMenuLoadingCompleteEvent() { NotBuiltYet("services"); }
+  void SendDownloadWallLoadingStartEvent() { NotBuiltYet("services"); }
+  void SendDownloadWallLoadingCompleteEvent() { NotBuiltYet("services"); }
   void SendLevelWinBonusEvent(Shared<RewardData> /*reward*/) { NotBuiltYet("services"); }
   void SendAdsBonusMovesConsumedEvent(int /*count*/) { NotBuiltYet("services"); }
   void SendRoundStartEvent(int /*levelNumber*/, const std::string& /*screenContext*/) {

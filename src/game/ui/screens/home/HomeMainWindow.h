@@ -15,7 +15,13 @@ class HomeMainWindow : public WindowLogic {
 
   /// The play button. Only its first press counts.
   void MetaButton();
+  void OptionsButton();
+  void BackButton();
+  void OnPrivoButtonPressed();
   void EnablePlayButton(bool enable) { playButton->SetActive(enable); }
+  /// Whether play and the settings can be pressed; not while a sign-in runs.
+  void SetCanPressMainMenuButtons(bool canPress) { _canPressPlayButton = canPress; }
+  void OnHomeMainSettingsClosed() { SetCanPressMainMenuButtons(true); }
 
  protected:
   void Start() override { OnPlayTitleMusic(); }
@@ -24,6 +30,7 @@ class HomeMainWindow : public WindowLogic {
   Ref<SceneObject> playButton;
 
   bool _hasThePlayButtonBeenPressed = false;
+  bool _canPressPlayButton = true;
 };
 
 }  // namespace quillmoor

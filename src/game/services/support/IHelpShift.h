@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "game/Game.h"
+
+namespace quillmoor {
+
+/// The customer-support desk.
+class IHelpShift {
+ public:
+  virtual ~IHelpShift() = default;
+  /// Opens the desk's help screen.
+  virtual void ShowHelp() { NotBuiltYet("support desk"); }
+  /// Opens a conversation with the text already written.
+  virtual void ShowConversation(const std::string& prefillText) { NotBuiltYet("support desk"); }
+};
+
+}  // namespace quillmoor

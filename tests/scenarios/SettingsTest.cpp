@@ -1,0 +1,63 @@
+#include "game/save/areas/player/User.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/startup/boot/Service.h"
+#include "game/ui/windows/manager/WindowManager.h"
+#include "platform/device/AddressOpener.h"
+#include "scenarios/ScenarioTest.h"
+
+namespace quillmoor {
+namespace {
+
+/// The title screen's settings and the popups they lead to.
+class SettingsTest : public ScenarioTest {
+ protected:
+  void OpenSettingsAtAge(int age) {
+    Boot();
+    for (const char* name : {"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm"}) {
+      Player().Tap(name);
+    }
+    Player().WaitFor("HomeMain/Start");
+    Service::Get<MemoryCard>()->user->SetAge(age);
+    Player().Tap("HomeMain/Options");
+    Player().WaitForText("Settings");
+  }
+  static bool IsOpen(std::string_view window) {
+    return bool(WindowManager::Instance()->GetActiveWindow(window));
+  }
+};
+
+TEST_F(SettingsTest, AChildSeesNeitherSupportNorOptOutAndGetsTheirOwnPrivacyPage) {
+  OpenSettingsAtAge(12);
+  EXPECT_FALSE(Onlooker::Sees("Support"));
+  EXPECT_FALSE(Onlooker::Sees("DoNotSell"));
+  EXPECT_TRUE(Onlooker::Sees("DeleteAccount"));
+  Player().Tap("Privacy");
+  Player().Tap("DialogPopup/Yes");
+  Player().WaitUntilGone("DialogPopup");
+  Game().StepSeconds(1);
+  EXPECT_THAT(platform::AddressOpener::Opened(),
+              testing::ElementsAre("https://quillmoor.example/privacyandterms/young/"));
+  Game().PressBack();
+  Player().WaitUntilGone("NivoraSettingsPopup");
+  Player().Tap("HomeMain/Start");
+  Player().WaitForScene("2_Metagame");
+}
+
+TEST_F(SettingsTest, AboutShowsTheVersionAndTheCreditsRoll) {
+  OpenSettingsAtAge(30);
+  EXPECT_TRUE(Onlooker::Sees("Support"));
+  EXPECT_TRUE(Onlooker::Sees("DoNotSell"));
+  Player().Tap("About");
+  Player().WaitForText("Version 1.0.0");
+  Player().Tap("Credits");
+  Player().WaitForText("The craftsfolk of the lake");
+  Game().StepSeconds(2);
+  Game().PressBack();
+  Player().WaitUntilGone("NivoraCreditsPopup");
+  Game().PressBack();
+  Player().WaitUntilGone("NivoraAboutPopup");
+  EXPECT_TRUE(IsOpen("NivoraSettingsPopup"));
+}
+
+}  // namespace
+}  // namespace quillmoor
