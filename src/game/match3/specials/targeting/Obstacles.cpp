@@ -12,6 +12,8 @@
 #include "game/match3/obstacles/lantern/LanternDarknessController.h"
 #include "game/match3/obstacles/lantern/LanternTile.h"
 #include "game/match3/obstacles/portals/PortalBehavior.h"
+#include "game/match3/obstacles/splitters/SplittersController.h"
+#include "game/match3/obstacles/splitters/SplittersTile.h"
 #include "game/match3/obstacles/surprise/SurpriseBoxController.h"
 #include "game/match3/obstacles/surprise/SurpriseBoxTile.h"
 #include "game/match3/obstacles/symbols/BuriedSymbol.h"
@@ -101,7 +103,7 @@ void Obstacles::MarkTreeAsTargeted(Ref<AbstractTile> tile) {
 
 void Obstacles::HitSplitterByBoost(Ref<AbstractTile> tile) {
   if (!tile.IsReadable() || tile->tileType != TileTypeAsset::SPLITTER_TILE_TYPE) return;
-  NotBuiltYet("obstacles");  // The splitters tile's hit by an in-level boost.
+  if (const auto splitter = tile.As<SplittersTile>()) splitter->HitSplitterWithInGameBoosts();
 }
 
 // Cells.
@@ -138,9 +140,13 @@ PieceList Obstacles::LitPieces() {
   return lit;
 }
 
-bool Obstacles::IsClosedToSplitters(Ref<Match3BoardPiece>) {
-  NotBuiltYet("obstacles");  // SplittersController::IsOffLimitSplitterBoardPiece.
-  return false;
+bool Obstacles::IsClosedToSplitters(Ref<Match3BoardPiece> piece) {
+  const auto renderer = Match3Manager::Instance()->BoardRenderer();
+  const auto controller =
+      renderer ? renderer->GetComponentInChildren<SplittersController>(Inactive::Include) : nullptr;
+  return controller && piece &&
+         controller->IsOffLimitSplitterBoardPiece(piece->BoardPosition.row,
+                                                  piece->BoardPosition.col);
 }
 
 PieceList Obstacles::SurpriseBoxSpawnPieces() {
