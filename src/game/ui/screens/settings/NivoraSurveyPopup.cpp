@@ -51,11 +51,14 @@ void NivoraSurveyPopup::WindowPreShow(Ref<Window> window, bool forward) {
   const ValueMap dictionary = configuration ? configuration->parameterDictionary() : ValueMap();
   _surveyPopupInfoConfig =
       dictionary.GetOr(SURVEY_POPUP_INFO_CONFIG_KEY).As<Shared<SurveyPopupInfoConfig>>();
-  if (_surveyPopupInfoConfig) {
-    if (_headerText) _headerText->SetText(Localized(_surveyPopupInfoConfig->headerText));
-    if (_bodyText) _bodyText->SetText(Localized(_surveyPopupInfoConfig->bodyText));
-    if (_buttonText) _buttonText->SetText(Localized(_surveyPopupInfoConfig->buttonText));
-  }
+  // A survey without texts of its own uses the general invitation.
+  const auto text = [this](const std::string SurveyPopupInfoConfig::* field, const char* fallback) {
+    const std::string key = _surveyPopupInfoConfig ? *_surveyPopupInfoConfig.*field : "";
+    return Localized(key.empty() ? fallback : key);
+  };
+  if (_headerText) _headerText->SetText(text(&SurveyPopupInfoConfig::headerText, "survey_title"));
+  if (_bodyText) _bodyText->SetText(text(&SurveyPopupInfoConfig::bodyText, "survey_body"));
+  if (_buttonText) _buttonText->SetText(text(&SurveyPopupInfoConfig::buttonText, "survey_take"));
   _surveyPopupCompleteAction = dictionary.GetOr(CALLBACK_CONFIG_KEY).As<Action<bool>>();
 }
 
