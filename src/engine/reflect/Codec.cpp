@@ -129,7 +129,18 @@ long long ReadEnum(const EnumInfo& info, const Json& json) {
 
 Object* ReadReference(const Json& json, ReadContext& context, Caster cast) {
   if (json.IsNull()) return nullptr;
-  const std::string_view path = json.AsString();
+  std::string_view path = json.AsString();
+  // "Panel:Image" picks the object's first component of that class, for a field of a base class.
+  std::string_view className;
+  if (const size_t colon = path.rfind(':'); colon != std::string_view::npos) {
+    className = path.substr(colon + 1);
+    path = path.substr(0, colon);
+  }
+  const Type* wanted = className.empty() ? nullptr : Type::Find(className);
+  if (!className.empty() && !wanted) {
+    context.Report(fmt::format("no class \"{}\"", className));
+    return nullptr;
+  }
   Ref<Transform> found;
   if (path.starts_with('@')) {
     found = FindInTemplate(path.substr(1));
@@ -140,8 +151,9 @@ Object* ReadReference(const Json& json, ReadContext& context, Caster cast) {
     context.Report(fmt::format("no object \"{}\"", path));
     return nullptr;
   }
-  if (cast(found->sceneObject.Get())) return found->sceneObject.Get();
+  if (!wanted && cast(found->sceneObject.Get())) return found->sceneObject.Get();
   for (const auto& component : found->sceneObject->Components()) {
+    if (wanted && !component->GetType().IsA(*wanted)) continue;
     if (cast(component.get())) return component.get();
   }
   context.Report(fmt::format("\"{}\" has no component of the field's class", path));
