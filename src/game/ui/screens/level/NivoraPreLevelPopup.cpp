@@ -30,6 +30,7 @@
 #include "game/startup/environment/EnvironmentManager.h"
 #include "game/startup/utils/KelvaneUtils.h"
 #include "game/tutorials/dialog/TutorialDialogScreen.h"
+#include "game/ui/difficulty/DifficultyConfigurators.h"
 #include "game/ui/hud/boosts/BoostSelector.h"
 #include "game/ui/hud/boosts/BoostUI.h"
 #include "game/ui/hud/characters/CharacterSelector.h"
@@ -65,7 +66,8 @@ ENGINE_DESCRIBE(NivoraPreLevelPopup) {
   ENGINE_FIELDS(_screenType, _headerText, _characterNameText, _extraMovesText, _objectiveViewer,
                 _characterSelector, _boostSelector, _dialogScreen, _characterModels,
                 _characterTransform, _mainButton, _adsButton, _adsPlayButton, _adsRewardImage,
-                _extraMovesBadge, _eventUIContainerParent, _eventUIContainer, _objectsToHide);
+                _extraMovesBadge, _eventUIContainerParent, _eventUIContainer, _objectsToHide,
+                _difficultlyConfigurator);
   ENGINE_METHODS(OnPlayPressed, OnAdsButtonPressed, OnBackPressed);
 }
 
@@ -95,6 +97,8 @@ Task<> NivoraPreLevelPopup::Initialize() {
   _levelInfo = co_await Utils::LoadLevelFile(context->levelNodeInfo->filename);
   if (IsDestroyed() || !_levelInfo) co_return;
   context->SetLevelInfo(_levelInfo);
+  if (_difficultlyConfigurator)
+    _difficultlyConfigurator->SetupWithDifficulty(_levelInfo->messagedDifficultyCategory);
 
   _objectiveViewer->Initialize(_levelInfo);
   if (_characterSelector) {

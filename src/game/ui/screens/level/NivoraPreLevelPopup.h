@@ -13,6 +13,8 @@ class Text;
 
 namespace quillmoor {
 
+class DynamicDifficultlyConfigurator;
+
 class BoostConfig;
 class BoostSelector;
 class CharacterConfigData;
@@ -80,6 +82,7 @@ class NivoraPreLevelPopup : public NivoraWindowLogic {
   Ref<Image> _adsRewardImage;
   Ref<SceneObject> _extraMovesBadge, _eventUIContainerParent;
   Ref<RectTransform> _eventUIContainer;
+  Ref<DynamicDifficultlyConfigurator> _difficultlyConfigurator;
   MetaGameObjectGroupsMask _objectsToHide;
 
   ScreenContext _screenContext = ScreenContext::meta;

@@ -4,10 +4,12 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "game/economy/inventory/InventoryService.h"
+#include "game/match3/levels/document/LevelInfo.h"
 #include "game/meta/world/launch/Match3GameModeDefault.h"
 #include "game/meta/world/launch/MetaMatch3Bridge.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
+#include "game/ui/difficulty/DifficultyConfigurators.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/screens/meta/PlayButtonUIController.h"
 
@@ -16,7 +18,7 @@ namespace quillmoor {
 ENGINE_DESCRIBE(MetaGameMainWindowLogic) {
   ENGINE_FIELDS(_leftIconButtonContainer, _rightIconButtonContainer, _bottomRightNextToPlayButton,
                 _bottomLeftButtonContainer, _bottomRightPlayButton, _navigationNewBanner,
-                _levelText);
+                _levelText, _difficultlyConfigurator);
   ENGINE_METHODS(PlayButton, NavigationButton, SetActive, ResetGoldRibbon);
 }
 
@@ -37,6 +39,22 @@ void MetaGameMainWindowLogic::RefreshPlayLabel() {
       MakeShared<Match3GameModeDefault>(Service::Get<MemoryCard>(), _inventoryService);
   _levelText->SetText(mode->HasLevelsToPlay() ? Localized("level", mode->nextLevelNumber())
                                               : Localized("play"));
+  SetupPlayButtonImage();
+}
+
+Task<> MetaGameMainWindowLogic::SetupPlayButtonImage() {
+  if (!_difficultlyConfigurator) co_return;
+  const Shared<IMatch3GameMode> mode =
+      MakeShared<Match3GameModeDefault>(Service::Get<MemoryCard>(), _inventoryService);
+  if (!mode->HasLevelsToPlay()) co_return;
+  Shared<LevelInfo> level;
+  try {
+    level = co_await mode->GetLevelInfo(mode->nextLevelNumber(), "");
+  } catch (const std::exception& error) {
+    Log::Warning("The next level's difficulty is unknown: {}", error.what());
+  }
+  if (level && _difficultlyConfigurator)
+    _difficultlyConfigurator->SetupWithDifficulty(level->messagedDifficultyCategory);
 }
 
 bool MetaGameMainWindowLogic::ShouldShowHudOnWindowForeground() { return true; }

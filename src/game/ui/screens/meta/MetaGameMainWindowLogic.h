@@ -11,6 +11,7 @@ class Text;
 namespace quillmoor {
 
 class AnalyticsService;
+class DynamicDifficultlyConfigurator;
 class MetaDecoService;
 class MetaGameController;
 class PlayButtonUIController;
@@ -53,6 +54,8 @@ class MetaGameMainWindowLogic : public NivoraWindowLogic, public ISupportIconBut
   void CheckPremiumDecorations();
   bool IsTransitionActive() const;
   void RefreshPlayLabel();
+  /// Shows the difficulty of the next level on the play button.
+  Task<> SetupPlayButtonImage();
 
   Ref<RectTransform> _leftIconButtonContainer;
   Ref<RectTransform> _rightIconButtonContainer;
@@ -62,6 +65,7 @@ class MetaGameMainWindowLogic : public NivoraWindowLogic, public ISupportIconBut
   Ref<SceneObject> _navigationNewBanner;
   Ref<RoomCarouselButtonUIController> _roomCarouselButtonUIController;
   Ref<Text> _levelText;
+  Ref<DynamicDifficultlyConfigurator> _difficultlyConfigurator;
 
   Shared<TransitionManager> _transitionManager;
   Shared<AnalyticsService> _analyticsService;
