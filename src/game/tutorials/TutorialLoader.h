@@ -20,6 +20,9 @@ class TutorialLoader : public Component {
     NotBuiltYet("tutorials");
     return false;
   }
+  /// Off in builds and tests that run without tutorials.
+  bool tutorialLoaderActive = true;
+
   bool isRunningTutorial() const {
     NotBuiltYet("tutorials");
     return false;

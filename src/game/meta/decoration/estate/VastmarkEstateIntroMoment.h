@@ -8,6 +8,7 @@
 namespace engine {
 class Animator;
 class Image;
+class Text;
 }  // namespace engine
 
 namespace quillmoor {

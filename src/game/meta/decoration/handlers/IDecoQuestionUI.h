@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/canvas/RectTransform.h"
 #include "game/Game.h"
 #include "game/meta/world/IHideable.h"
 

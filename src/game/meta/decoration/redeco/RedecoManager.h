@@ -109,7 +109,7 @@ class RedecoManager : public Component, public IHideable, public IMetaController
   }
 
   Ref<MetaGameController> metaGameController;
-  Shared<QuestManager> questManager;
+  Ref<QuestManager> questManager;
   Ref<PoiManager> poiManager;
   Ref<PoiBuilder> poiBuilder;
   Shared<MetaGameObjectGroupManager> metaGameObjectGroupManager;

@@ -6,19 +6,12 @@
 #include "engine/time/TimeSpan.h"
 #include "game/Game.h"
 #include "game/meta/decoration/model/DecoChoiceSupport.h"
+#include "game/services/notifications/PushNotificationMessage.h"
 #include "game/startup/assets/AssetReferences.h"
 
 namespace quillmoor {
 
 class PopupInfoConfig;
-
-/// A local notification: its texts and channel.
-struct PushNotificationMessage {
-  ENGINE_STRUCT(PushNotificationMessage)
-  std::string titleKey;
-  std::string bodyKey;
-  std::string channel;
-};
 
 /// How the estate mode is gated, warned about, promoted and timed.
 class MetaDecoServiceConfig : public Asset {

@@ -49,7 +49,7 @@ class DecoChoicePurchasePopup : public NivoraWindowLogic {
 
   Shared<DecoQuestion> _decoQuestion;
   Shared<DecoChoice> _decoChoice;
-  Ref<IPoiBubble> _activePoiBubble;
+  Shared<IPoiBubble> _activePoiBubble;
   Action<> _onAcceptCallback;
   Action<> _onDeclineCallback;
   bool _hasOutroFinished = false;

@@ -6,7 +6,6 @@
 namespace engine {
 class Animator;
 class Image;
-class Outline;
 }  // namespace engine
 
 namespace quillmoor {
@@ -60,7 +59,7 @@ class DecoSetStoreAccessPoint : public HighlightableComponent {
   Ref<RoomProgressBar> _roomProgressBar;
   Ref<TimerWidget> _timerWidget;
   Ref<Image> _timerWidgetBackground;
-  Ref<Outline> _timerWidgetBackgroundOutline;
+  Ref<Image> _timerWidgetBackgroundOutline;  ///< A slightly larger image behind it.
   Ref<Animator> _animator;
 
   Shared<MetaDecoService> _metaDecoService;

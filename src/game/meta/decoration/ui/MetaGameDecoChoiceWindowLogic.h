@@ -100,8 +100,8 @@ class MetaGameDecoChoiceViewConfigurator : public WindowViewConfigurator, public
 
   Ref<Button> _cancelButton;
   Ref<Button> _acceptButton;
-  Ref<GameObjectActiveStateTracker> _cancelButtonGameObjectActiveStateTracker;
-  Ref<GameObjectActiveStateTracker> _acceptButtonGameObjectActiveStateTracker;
+  Ref<GameObjectActiveStateTracker> _cancelButtonActiveStateTracker;
+  Ref<GameObjectActiveStateTracker> _acceptButtonActiveStateTracker;
   std::string _onAcceptButtonPressedAudio;
   Ref<DecoChoiceBubbleUI> _decoChoiceBubbleUI;
   bool _shouldSort = false;
