@@ -128,14 +128,19 @@ void MetaDecoService::HandleOnLevelReached() {
 }
 
 void MetaDecoService::LoadAndInitializeAssets(Action<bool> onCompleted) {
-  [](Shared<MetaDecoService> self, Action<bool> onCompleted) -> Task<> {
-    const bool pending = co_await self->HasContentPendingDownload();
-    co_await WhenAll(std::vector<Task<>>{self->LoadDecoSetsAsync(),
-                                         self->DownloadVastmarkEstateComponentsAsync()});
-    self->ReleaseAssetsToDownloadOperation();
+  LoadAndInitializeAssetsAsync(std::move(onCompleted));
+}
+
+Task<> MetaDecoService::LoadAndInitializeAssetsAsync(Action<bool> onCompleted) {
+  try {
+    const bool pending = co_await HasContentPendingDownload();
+    co_await WhenAll(
+        std::vector<Task<>>{LoadDecoSetsAsync(), DownloadVastmarkEstateComponentsAsync()});
+    ReleaseAssetsToDownloadOperation();
     if (onCompleted) onCompleted(pending);
-  }(SharedFrom(this).As<MetaDecoService>(), std::move(onCompleted))
-                                                                    .Then(nullptr, [] {});
+  } catch (const std::exception& error) {
+    Log::Info("[MetaDecoService] The start-up load ended: {}", error.what());
+  }
 }
 
 Task<bool> MetaDecoService::HasContentPendingDownload() {

@@ -170,6 +170,7 @@ class MetaDecoService : public Object, public IDecoChoiceInventory {
   Event<Shared<DecoSet>> OnDecoSetCompleted;
 
  private:
+  Task<> LoadAndInitializeAssetsAsync(Action<bool> onCompleted);
   void HandleOnLevelReached();
   void HandleOnVariantsUpdated();
   void HandleOnMemoryCardUpdated();
