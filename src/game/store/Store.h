@@ -20,6 +20,12 @@ class Product : public Object, public ITransaction {
 /// The in-app store.
 class Store : public Object {
  public:
+  /// With the product and how the player came to buy it.
+  Event<Shared<Product>, const std::string&> OnIAPPurchaseStarted;
+  /// With the product and what went wrong.
+  Event<Shared<Product>, const std::string&> OnIAPPurchaseFailed, OnIAPConsumeFailed;
+  Event<Shared<Product>> OnIAPConsumeSuccessful;
+
   /// Tells the platform's store that the purchase was delivered.
   Task<bool> ConsumeProduct(Shared<Product> product) {
     NotBuiltYet("store");

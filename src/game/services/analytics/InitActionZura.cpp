@@ -1,12 +1,18 @@
+#include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
 #include "game/backend/client/PlayFabRequestService.h"
 #include "game/services/analytics/LocationTracker.h"
 #include "game/services/analytics/ZuraService.h"
+#include "game/services/analytics/ZuraTutorialLoggingData.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/init/InitAction.h"
+#include "game/store/Store.h"
 #include "platform/device/Device.h"
 
 namespace quillmoor {
+
+constexpr char kTutorialLoggingData[] =
+    "Assets/Data/Quillmoor/Analytics/TutorialSteps/Zura Tutorial Logging Data.asset";
 
 /// Creates the location tracker and the game's analytics.
 class InitActionZura : public InitAction {
@@ -26,15 +32,16 @@ class InitActionZura : public InitAction {
 ENGINE_DESCRIBE(InitActionZura) { type.FullName("Pelvar.Quillmoor.Init.InitActionZura"); }
 
 Routine InitActionZura::Perform() {
-  NotBuiltYet("services");  // The tutorial logging data loads here.
+  const Shared<ZuraTutorialLoggingData> tutorialLoggingData =
+      co_await Assets::Load<ZuraTutorialLoggingData>(kTutorialLoggingData);
   const auto locationTracker = MakeShared<LocationTracker>();
   Service::Set<LocationTracker>(locationTracker);
 
   const auto backend = Service::Get<PlayFabRequestService>();
   const auto analytics = MakeShared<ZuraService>(
       Service::Get<MemoryCard>(), locationTracker, Service::Get<InventoryService>(),
-      Service::Get<ABTestService>(), platform::Device::Profile().advertisingId,
-      backend ? backend->playFabAuthenticator : nullptr);
+      Service::Get<Store>(), tutorialLoggingData, Service::Get<ABTestService>(),
+      platform::Device::Profile().advertisingId, backend ? backend->playFabAuthenticator : nullptr);
   Service::Set<ZuraService>(analytics);
   analytics->SendMainMenuLoadingStartEvent();
   OnComplete();

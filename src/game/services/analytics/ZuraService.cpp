@@ -4,9 +4,12 @@
 #include "game/config/abtest/ABTestData.h"
 #include "game/config/abtest/ABTestService.h"
 #include "game/debug/crash/ILogReporter.h"
+#include "game/economy/rewards/RewardService.h"
 #include "game/startup/boot/Service.h"
+#include "game/store/Store.h"
 #include "platform/device/Device.h"
 #include "sdk/analytics/EngineAnalyticsService.h"
+#include "sdk/compliance/ComplianceService.h"
 #include "sdk/marro/MarroService.h"
 
 namespace quillmoor {
@@ -15,28 +18,46 @@ namespace event = qv::analytics::event;
 using namespace sdk::analytics;
 
 ZuraService::ZuraService(Shared<MemoryCard> memoryCard, Shared<LocationTracker> locationTracker,
-                         Shared<InventoryService> inventoryService,
+                         Shared<InventoryService> inventoryService, Shared<Store> store,
+                         Shared<ZuraTutorialLoggingData> tutorialLoggingData,
                          Shared<ABTestService> abTestService, std::string advertisingId,
                          Shared<PlayFabAuthenticator> playFabAuthenticator)
     : _memoryCard(std::move(memoryCard)),
       _locationTracker(std::move(locationTracker)),
       _inventoryService(std::move(inventoryService)),
+      _store(std::move(store)),
+      _tutorialLoggingData(std::move(tutorialLoggingData)),
       _abTestService(std::move(abTestService)),
       _playFabAuthenticator(std::move(playFabAuthenticator)),
       _advertisingId(std::move(advertisingId)) {
   try {
-    NotBuiltYet("store");  // Purchases are followed from here.
+    FollowPurchases();
     TrackStandardResources();
-    NotBuiltYet("compliance");  // Its SDK starts here.
+    sdk::compliance::ComplianceService::Init();
     StartAnalytics();
   } catch (const std::exception& error) {
     const std::string message =
-        fmt::format("isStoreNull: True - isAnalyticsServiceNull: {} - Exception Message: {}",
-                    _analyticsService ? "False" : "True", error.what());
+        fmt::format("isStoreNull: {} - isAnalyticsServiceNull: {} - Exception Message: {}",
+                    _store ? "False" : "True", _analyticsService ? "False" : "True", error.what());
     if (const auto reporter = Service::Get<ILogReporter>()) {
       reporter->ReportException(std::make_exception_ptr(std::runtime_error(message)));
     }
   }
+}
+
+void ZuraService::FollowPurchases() {
+  if (_store) {
+    _store->OnIAPPurchaseStarted.Add(this, &ZuraService::HandleOnIAPPurchaseStarted);
+    _store->OnIAPPurchaseFailed.Add(this, &ZuraService::HandleOnIAPPurchaseFailed);
+    _store->OnIAPConsumeSuccessful.Add(this, &ZuraService::HandleOnIAPConsumeSuccessful);
+    _store->OnIAPConsumeFailed.Add(this, &ZuraService::HandleOnIAPConsumeFailed);
+  }
+  RewardService::OnRewardServiceConsumedTransactionSuccessfully.Add(
+      this, &ZuraService::HandleOnTransactionConsumed);
+}
+
+void ZuraService::SetComplianceSDKAge(int age) {
+  sdk::compliance::ComplianceService::Service()->SetAge(age);
 }
 
 void ZuraService::StartAnalytics() {

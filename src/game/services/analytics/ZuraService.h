@@ -13,9 +13,13 @@ class ABTestService;
 class InventoryService;
 class LocationTracker;
 class MemoryCard;
+class ITransaction;
 class PlayFabAuthenticator;
+class Product;
 class Quest;
 class RewardData;
+class Store;
+class ZuraTutorialLoggingData;
 class ZuraTutorialStepData;
 
 /// The game's analytics: one operation for each game event.
@@ -48,12 +52,15 @@ class ZuraService : public Object {
 
   /// Starts the analytics SDK. A failure is reported, and leaves a service that sends nothing.
   ZuraService(Shared<MemoryCard> memoryCard, Shared<LocationTracker> locationTracker,
-              Shared<InventoryService> inventoryService, Shared<ABTestService> abTestService,
-              std::string advertisingId, Shared<PlayFabAuthenticator> playFabAuthenticator);
+              Shared<InventoryService> inventoryService, Shared<Store> store,
+              Shared<ZuraTutorialLoggingData> tutorialLoggingData,
+              Shared<ABTestService> abTestService, std::string advertisingId,
+              Shared<PlayFabAuthenticator> playFabAuthenticator);
 
   void SendAppInitEndEvent();
   void AppInitialized();
-  void SetComplianceSDKAge(int /*age*/) { NotBuiltYet("compliance"); }
+  /// Hands the age entered at the age gate to the compliance SDK.
+  void SetComplianceSDKAge(int age);
 
   // What the SDK asks for while it builds an event.
   std::shared_ptr<qv::analytics::event::GameBalances> GetGameBalance() const;
@@ -177,6 +184,21 @@ class ZuraService : public Object {
   }
 
  private:
+  // Purchases are followed from their start until they are granted.
+  void HandleOnIAPPurchaseStarted(Shared<Product> product, const std::string& arrivedBy) {
+    NotBuiltYet("purchase analytics");
+  }
+  void HandleOnIAPPurchaseFailed(Shared<Product> product, const std::string& failure) {
+    NotBuiltYet("purchase analytics");
+  }
+  void HandleOnIAPConsumeSuccessful(Shared<Product> product) { NotBuiltYet("purchase analytics"); }
+  void HandleOnIAPConsumeFailed(Shared<Product> product, const std::string& failure) {
+    NotBuiltYet("purchase analytics");
+  }
+  void HandleOnTransactionConsumed(Shared<ITransaction> transaction, bool rootOfConsumeSequence) {
+    NotBuiltYet("purchase analytics");
+  }
+  void FollowPurchases();
   void TrackStandardResources();
   void StartAnalytics();
   void ReportABTestVariants();
@@ -184,6 +206,8 @@ class ZuraService : public Object {
   Shared<MemoryCard> _memoryCard;
   Shared<LocationTracker> _locationTracker;
   Shared<InventoryService> _inventoryService;
+  Shared<Store> _store;
+  Shared<ZuraTutorialLoggingData> _tutorialLoggingData;  ///< None: tutorial steps are not logged.
   Shared<ABTestService> _abTestService;
   Shared<PlayFabAuthenticator> _playFabAuthenticator;
   std::string _advertisingId;
