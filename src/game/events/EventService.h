@@ -16,6 +16,11 @@ class EventService : public Object {
     return nullptr;
   }
   void UpdateEvents() { NotBuiltYet("events"); }
+  /// Whether the events asked for by `UpdateEvents` have loaded.
+  bool AreEventsDoneLoading() const {
+    NotBuiltYet("events");
+    return true;
+  }
   /// Unless `noFilter` is set, only those that are available and may run together.
   std::vector<Shared<EventInstanceMatch3>> GetActiveMatch3Events(bool /*noFilter*/ = false) {
     NotBuiltYet("events");

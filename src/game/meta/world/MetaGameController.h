@@ -70,6 +70,7 @@ class MetaGameController : public Component, public IMetaController {
   /// The chapter list, set in the meta scene.
   AssetReferenceQuillmoor chapterListRef;
   Ref<QuestManager> questManager;
+  Ref<class CinematicManager> cinematicManager() const;
   Ref<PoiManager> poiManager;
   Ref<NPCManager> npcMananger;
   Ref<ChatterManager> chatterManager;
@@ -198,6 +199,34 @@ class MetaGameController : public Component, public IMetaController {
   void InitializeQuests(Shared<ChapterData> chapter);
   /// Leaves the meta scene for the content-update scene, releasing the load's locks.
   void GoToContentUpdate();
+  /// Waits up to 3 seconds for a running load; false, reported, when it goes on longer.
+  Task<bool> WaitForPreviousLoad(std::string chapterUid, std::string toLoad, std::string toUnload);
+  void AddLocks();
+  void ReleaseLocks();
+
+  // What the meta game asks of the quest manager, the cinematics, the decoration service and the
+  // data validator, each of which may be missing.
+  void InitializeQuestManager();
+  void CreateDataValidator();
+  void SetCinematicHideables(bool hidden);
+  void ApplyCinematicHideablesAndBackButton();
+  void MarkCinematicResourcesDirty();
+  bool IsCinematicManagerIdle() const;
+  bool IsCinematicManagerPlaying() const;
+  bool QuestManagerHasExecutingQuests() const;
+  bool QuestManagerIsExecutingRoomIntro() const;
+  void QuestManagerLocationChanges();
+  void QuestManagerSetupProgression(Shared<ChapterData> chapter);
+  void QuestManagerSetupChapter(Shared<ChapterData> chapter);
+  void QuestManagerFinishInitialization();
+  bool HasNewDecoSet() const;
+  std::string GetActiveDecoSetChapter() const;
+  bool IsVastmarkEstateUnlocked() const;
+  Task<bool> HasContentPendingDownload() const;
+  /// Background and title of the active decoration set, when it belongs to the chapter.
+  bool ActiveDecoSetLoadingScreen(AssetReference& background, std::string& titleKey) const;
+  bool ValidatorSetInProgressChapter(const std::string& chapterId);
+  void SetLeftEstateAfterTutorial();
 
   Ref<Camera> _metagameCamera;
   Shared<ChapterList> _chapterList;

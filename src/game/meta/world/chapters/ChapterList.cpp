@@ -1,6 +1,7 @@
 #include "game/meta/world/chapters/ChapterList.h"
 
 #include "engine/reflect/Describe.h"
+#include "game/meta/quests/data/ChapterData.h"
 
 namespace quillmoor {
 
@@ -24,14 +25,10 @@ int IndexIn(const std::vector<Shared<ChapterListItem>>& items, std::string_view 
 
 }  // namespace
 
-Shared<ChapterData> ChapterListItem::chapterData() const {
-  NotBuiltYet("world");
-  return nullptr;
-}
+Shared<ChapterData> ChapterListItem::chapterData() const { return chapterDataRef.loadedAsset(); }
 
 int ChapterList::GetIndexOfChapter(const Shared<ChapterData>& chapterData) const {
-  NotBuiltYet("world");
-  return -1;
+  return chapterData ? GetIndexOfChapter(chapterData->uid()) : -1;
 }
 
 int ChapterList::GetIndexOfChapter(std::string_view chapterUid) const {

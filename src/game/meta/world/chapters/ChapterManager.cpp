@@ -1,6 +1,7 @@
 #include "game/meta/world/chapters/ChapterManager.h"
 
 #include "engine/reflect/Describe.h"
+#include "game/meta/quests/data/ChapterData.h"
 #include "game/meta/world/story/MetaBlackboard.h"
 #include "game/meta/world/story/MetaSystemController.h"
 #include "game/save/container/MemoryCard.h"
@@ -8,7 +9,10 @@
 
 namespace quillmoor {
 
-ENGINE_DESCRIBE(ChapterManager) { type.Priority(-40); }
+ENGINE_DESCRIBE(ChapterManager) {
+  type.Priority(-40);
+  ENGINE_FIELDS(chapterData, chatterData);
+}
 
 ChapterManager::ChapterManager() : _metaBlackboard(MakeShared<MetaBlackboard>()) {}
 
@@ -18,8 +22,8 @@ void ChapterManager::OnDestroy() { OnDestroyed(); }
 Task<> ChapterManager::OnCreated() {
   if (const auto controller = MetaSystemController::Find())
     controller->RegisterManager(MetaSystemControllerSource::Chapter, this);
-  NotBuiltYet("world");
-  co_return;
+  co_await _metaBlackboard->Load(Ref<IEventSetProvider>(chapterData.get()), chapterData,
+                                 Service::Get<MemoryCard>());
 }
 
 void ChapterManager::OnDestroyed() {
@@ -28,23 +32,17 @@ void ChapterManager::OnDestroyed() {
 }
 
 std::string ChapterManager::GetBlackboardLocation() const {
-  NotBuiltYet("world");
-  return "";
+  return chapterData ? chapterData->mainLocationIdentifier : "";
 }
 
-std::string ChapterManager::GetIdentifier() const {
-  NotBuiltYet("world");
-  return "";
-}
+std::string ChapterManager::GetIdentifier() const { return chapterData ? chapterData->uid() : ""; }
 
 std::vector<std::string> ChapterManager::GetSetStrings(const std::string& setName) const {
-  NotBuiltYet("world");
-  return {};
+  return chapterData ? chapterData->GetSetStrings(setName) : std::vector<std::string>{};
 }
 
 const StringSet* ChapterManager::GetSet(const std::string& setName) const {
-  NotBuiltYet("world");
-  return nullptr;
+  return chapterData ? chapterData->GetSet(setName) : nullptr;
 }
 
 }  // namespace quillmoor

@@ -1,6 +1,7 @@
 #include "game/meta/world/story/MetaBlackboard.h"
 
 #include "engine/reflect/Describe.h"
+#include "game/meta/quests/data/ChapterData.h"
 #include "game/meta/world/story/IEventSetProvider.h"
 #include "game/meta/world/story/MetaBlackboardListener.h"
 #include "game/save/areas/progress/MetaGameSave.h"
@@ -140,8 +141,11 @@ bool MetaBlackboard::HasListenersForEvent(const std::string& eventName) const {
 }
 
 bool MetaBlackboard::IsInProgressChapter() const {
-  NotBuiltYet("world");
-  return false;
+  if (!_chapterData) return false;
+  if (_chapterData->chapterType == ChapterType::VastmarkEstate) return true;
+  if (!_memoryCard || !_memoryCard->metaGame || !_eventsProvider) return false;
+  return _memoryCard->metaGame->GetInProgressChapter() == _chapterData->uid() &&
+         _chapterData->mainLocationIdentifier == _eventsProvider->GetBlackboardLocation();
 }
 
 void MetaBlackboard::ReplayEvents() {

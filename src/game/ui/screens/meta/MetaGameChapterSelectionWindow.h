@@ -108,14 +108,15 @@ class MetaGameChapterSelectionWindow : public NivoraWindowLogic, public IMateria
 
  private:
   Task<> Init();
-  void OpenChapter(Ref<Component> tile, const Shared<ChapterListItem>& item, bool isEstate);
+  Ref<ChapterSelectionElement> TileOf(Ref<RectTransform> item) const;
+  void OpenChapter(Ref<ChapterSelectionElement> tile);
   bool CanLoadChapter(const std::string& chapterId) const;
-  void ShowLockedDialogue(int index, const Shared<ChapterListItem>& item);
+  void ShowLockedDialogue(Ref<ChapterSelectionElement> tile);
   Task<> LoadChapter(std::string chapterId, bool saveExploredLocation);
   void CloseWindow();
   void DoCompleteAndUnlockSequence(const std::string& completeChapterId);
   bool IsLockedTileUnlockable() const;
-  void BindTrack(const std::string& trackName, Ref<Object> target);
+  Task<> PlaySequenceWithoutTimeline();
 
   Ref<RectTransform> _screenHolder;
   Ref<ChapterSelectionElement> _elementPrefab;

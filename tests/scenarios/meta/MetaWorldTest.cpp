@@ -1,0 +1,185 @@
+#include "engine/assets/Catalogue.h"
+#include "engine/scene/Scenes.h"
+#include "game/meta/quests/data/ChapterData.h"
+#include "game/meta/world/MetaGameController.h"
+#include "game/meta/world/chapters/ChapterList.h"
+#include "game/meta/world/locations/ChapterLocation.h"
+#include "game/save/areas/progress/MetaGameSave.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/startup/boot/Service.h"
+#include "game/ui/screens/localization/LocalizationService.h"
+#include "game/ui/windows/input/InputManager.h"
+#include "game/ui/windows/transitions/LoadingTransitions.h"
+#include "game/ui/windows/transitions/TransitionManager.h"
+#include "platform/diagnostics/CrashReporter.h"
+#include "scenarios/ScenarioTest.h"
+
+namespace quillmoor {
+namespace {
+
+using Stage = MetaGameController::ChapterLoadingStage;
+
+/// The story world as a new player reaches it.
+class MetaWorldTest : public ScenarioTest {
+ protected:
+  /// The stages that the crash reporter heard of since the last call.
+  std::vector<std::string> Steps() {
+    constexpr std::string_view kStep = "Loading, Step: ";
+    std::vector<std::string> steps;
+    const auto& crumbs = platform::CrashReporter::Current().breadcrumbs;
+    for (size_t i = _seenCrumbs; i < crumbs.size(); ++i)
+      if (crumbs[i].starts_with(kStep)) steps.push_back(crumbs[i].substr(kStep.size()));
+    _seenCrumbs = crumbs.size();
+    return steps;
+  }
+  static bool Reported(std::string_view text) {
+    return std::ranges::any_of(platform::CrashReporter::Current().exceptions,
+                               [text](const std::string& e) { return e.find(text) != e.npos; });
+  }
+
+  Ref<MetaGameController> ReachTheWorld() {
+    Boot();
+    for (const char* name :
+         {"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm", "Start"})
+      Player().Tap(name);
+    Player().WaitForScene("2_Metagame");
+    WaitForLoad();
+    return MetaGameController::Find();
+  }
+  void WaitForLoad() {
+    Game().StepUntil([] {
+      const auto controller = MetaGameController::Find();
+      return controller && controller->lastVisitedChapterLocation() &&
+             controller->loadingStage() == Stage::Finished &&
+             !Service::Get<TransitionManager>()->GetActiveTransition<ScreenTransition>();
+    });
+  }
+  /// Loads as a button does, and waits until the load is over.
+  void Load(std::string chapter, std::string location) {
+    const Task<> load = MetaGameController::Find()->LoadChapterAsync(
+        std::move(chapter), std::move(location), false, nullptr);
+    Game().StepUntil([load] { return load.IsDone(); });
+    WaitForLoad();
+  }
+  static std::vector<std::string> SceneNames() {
+    std::vector<std::string> names;
+    for (const auto& scene : Scenes::All()) names.push_back(scene->Name());
+    return names;
+  }
+  static bool InputIsFree() {
+    const auto input = InputManager::Instance();
+    return input->LockedContexts.empty() &&
+           input->androidBackButtonLock == AndroidBackButtonLockContext::None;
+  }
+
+ private:
+  size_t _seenCrumbs = 0;
+};
+
+TEST_F(MetaWorldTest, AFreshSaveOpensTheFirstRoomInOrderAndFreesTheInput) {
+  const auto controller = ReachTheWorld();
+  EXPECT_EQ(controller->lastVisitedChapterId(), "VaruriDirazo");
+  EXPECT_EQ(controller->lastVisitedChapterLocation()->uid, "MillKitchen");
+  EXPECT_THAT(SceneNames(), testing::IsSupersetOf(
+                                {"2_Metagame", "Base_MillKitchen", "VaruriDirazo_MillKitchen"}));
+  // No quest was ever completed: the quests start at once, with no popups.
+  EXPECT_EQ(Steps(),
+            (std::vector<std::string>{
+                "WaitingForTransitionIn", "FinishingEvents", "ResettingManagers",
+                "StartLoadingBaseLocation", "StartLoadingChapterLocation",
+                "WaitingForChapterAndBaseLocationToLoad", "SettingUpMetaSystemManagers",
+                "SettingUpMetaSystemManagers", "WaitingLoadingSceneAwaitables", "HandlingEdgeCase1",
+                "InitializingQuests", "Finished", "ExitingTransitionScreen", "Finished"}));
+  EXPECT_TRUE(InputIsFree());
+  const auto meta = Service::Get<MemoryCard>()->metaGame;
+  EXPECT_EQ(meta->GetInProgressChapter(), "VaruriDirazo");
+  EXPECT_EQ(meta->GetLastVisitedChapterLocation(), "MillKitchen");
+}
+
+TEST_F(MetaWorldTest, TwoRoomsOnOneBaseKeepItAndSwapOnlyTheirOwnScene) {
+  ReachTheWorld();
+  Load("LanternBoathouse", "BoathouseDay");
+  const Ref<Scene> base = Scenes::Find("Base_Boathouse");
+  ASSERT_TRUE(base);
+  EXPECT_FALSE(Scenes::Find("Base_MillKitchen"));
+  EXPECT_FALSE(Scenes::Find("VaruriDirazo_MillKitchen"));
+
+  Steps();
+  Load("LanternBoathouse", "BoathouseNight");
+  EXPECT_EQ(Scenes::Find("Base_Boathouse"), base);
+  EXPECT_TRUE(Scenes::Find("LanternBoathouse_Night"));
+  EXPECT_FALSE(Scenes::Find("LanternBoathouse_Day"));
+  const auto steps = Steps();
+  EXPECT_THAT(steps, testing::Contains("UnloadingPreviousChapterLocation"));
+  EXPECT_THAT(steps, testing::Not(testing::Contains("StartLoadingBaseLocation")));
+  EXPECT_THAT(steps, testing::Not(testing::Contains("UnloadingPreviousBaseLocation")));
+}
+
+TEST_F(MetaWorldTest, AnUnknownChapterLoadsTheFirstAndAnUnknownRoomItsFirst) {
+  ReachTheWorld();
+  Load("LanternBoathouse", "NoSuchRoom");
+  EXPECT_EQ(MetaGameController::Find()->lastVisitedChapterLocation()->uid, "BoathouseDay");
+  Load("NoSuchChapter", "");
+  EXPECT_EQ(MetaGameController::Find()->lastVisitedChapterId(), "VaruriDirazo");
+}
+
+TEST_F(MetaWorldTest, ALoadThatOverlapsAnotherIsRefusedBeforeItChangesAnything) {
+  const auto controller = ReachTheWorld();
+  // A travel screen that never gets its picture holds the first load at its start.
+  const auto transitions = Service::Get<TransitionManager>();
+  const auto stuck = transitions->PushTransition<LocationScreenTransition>(
+      ScreenTransitionsList::META_GAME_TRAVEL_TRANSITION);
+  const auto kitchen = controller->lastVisitedChapterLocation();
+  const auto chapter = controller->lastVisitedChapter();
+  controller->LoadChapterLocationsAsync(chapter, chapter->locations.at(1), kitchen, false, stuck,
+                                        false, false);
+  Game().Step(2);
+  ASSERT_EQ(controller->loadingStage(), Stage::WaitingForTransitionIn);
+
+  controller->LoadChapterAsync("LanternBoathouse", "", false, nullptr);
+  Game().StepSeconds(3.5);
+  EXPECT_TRUE(Reported("Failed to load chapter: Trying to load a new chapter while current one"));
+  EXPECT_EQ(controller->lastVisitedChapterId(), "VaruriDirazo");
+  EXPECT_EQ(transitions->GetActiveTransition<ScreenTransition>(), stuck);
+  EXPECT_FALSE(Scenes::Find("Base_Boathouse"));
+}
+
+TEST_F(MetaWorldTest, AMissingRoomSceneEndsInTheContentUpdateScreenWithInputFree) {
+  const auto controller = ReachTheWorld();
+  AddContent(R"([{"asset": "BrokenChapter", "type": "ChapterData", "_uid": "BrokenChapter",
+                  "mainLocationIdentifier": "Nowhere",
+                  "locations": [{"uid": "Nowhere", "baseLocation": "MillGarden",
+                                 "modifierSceneReference": "BrokenChapter_Nowhere"}]}])");
+  const auto broken = MakeShared<ChapterListItem>();
+  broken->name = "BrokenChapter";
+  broken->chapterDataRef = AssetReferenceChapterData("BrokenChapter");
+  controller->chapterList()->chapters.push_back(broken);
+
+  ExpectError("BrokenChapter_Nowhere");
+  ExpectError("the location \"Nowhere\" could not be loaded");
+  controller->LoadChapterAsync("BrokenChapter", "", false, nullptr);
+  Player().WaitForScene("Scene_ContentUpdate");
+  Player().WaitForText(Localized("content_update_title"));
+  Game().StepUntil([] { return InputIsFree(); }, 5);
+  EXPECT_TRUE(InputIsFree()) << InputManager::Instance()->LockedContexts.size() << " locks, back "
+                             << int(InputManager::Instance()->androidBackButtonLock);
+  EXPECT_FALSE(Service::Get<TransitionManager>()->GetActiveTransition<ScreenTransition>());
+}
+
+TEST_F(MetaWorldTest, TheChapterInProgressMovesOnOnlyToAReleasedStoryChapter) {
+  const auto controller = ReachTheWorld();
+  EXPECT_TRUE(controller->CanAdvanceToNextChapter());
+  EXPECT_TRUE(controller->MoveInProgressChapterToNext());
+  EXPECT_EQ(controller->inProgressChapterId, "LanternBoathouse");
+  EXPECT_EQ(Service::Get<MemoryCard>()->metaGame->GetInProgressChapter(), "LanternBoathouse");
+
+  // The next after the last released chapter is not public yet.
+  Service::Get<MemoryCard>()->metaGame->SetInProgressChapter("OwlbellLibrary");
+  controller->RefreshInProgressChapterAndLocation();
+  EXPECT_FALSE(controller->CanAdvanceToNextChapter());
+  EXPECT_FALSE(controller->MoveInProgressChapterToNext());
+  EXPECT_EQ(controller->inProgressChapterId, "OwlbellLibrary");
+}
+
+}  // namespace
+}  // namespace quillmoor
