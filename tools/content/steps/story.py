@@ -28,6 +28,11 @@ def text_pair(source, value, what):
     raise ContentError(source, f'{what} must be ["English", "Español"]')
 
 
+def configuration(name, cinematics):
+    """A cinematic script makes a whole configuration; a bare timeline is wrapped in one."""
+    return name if cinematics[name] == "CinematicConfiguration" else {"timelineAsset": name}
+
+
 def expand_quest(source, quest, arc_name, names, cinematics, existing):
     uid = quest["quest"]
     unknown = set(quest) - QUEST_MEMBERS
@@ -56,14 +61,15 @@ def expand_quest(source, quest, arc_name, names, cinematics, existing):
     if quest.get("decoItem"):
         asset["zuraDecoItemGrantedOnQuestComplete"] = quest["decoItem"]
     if record != "VastmarkEstateQuestData" and f"{uid}_Cinematic" in cinematics:
-        asset["cinematicConfiguration"] = {"timelineAsset": f"{uid}_Cinematic"}
+        asset["cinematicConfiguration"] = configuration(f"{uid}_Cinematic", cinematics)
     if record == "CollectibleQuestData":
         item = quest.get("item")
         if not isinstance(item, dict) or "total" not in item:
             raise ContentError(source, f'collectible quest "{uid}" needs an "item" with its "total"')
         asset["itemData"] = item.get("uid", f"{uid}_Item")
         if f"{uid}_Found_Cinematic" in cinematics:
-            asset["itemCollectedCinematicConfiguration"] = {"timelineAsset": f"{uid}_Found_Cinematic"}
+            asset["itemCollectedCinematicConfiguration"] = configuration(
+                f"{uid}_Found_Cinematic", cinematics)
     if record == "VastmarkEstateQuestData" and quest.get("question") in existing:
         asset["decoQuestion"] = quest["question"]
     return asset
@@ -154,7 +160,7 @@ def run(project):
     # Rooms, scenes, pictures and questions come from their own features; a chapter names them
     # once they exist.
     existing = {entry.name for entry in project.entries if entry.kind in ("asset", "scene", "template")}
-    cinematics = {entry.name for entry in project.entries if entry.kind == "asset"
-                  and entry.data.get("type") == "TimelineAsset"}
+    cinematics = {entry.name: entry.data["type"] for entry in project.entries if entry.kind == "asset"
+                  and entry.data.get("type") in ("TimelineAsset", "CinematicConfiguration")}
     for entry in chapters:
         expand_chapter(project, entry, cinematics, existing)

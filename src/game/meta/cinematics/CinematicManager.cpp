@@ -6,6 +6,10 @@
 #include "game/debug/crash/ILogReporter.h"
 #include "game/meta/cinematics/Cinematic.h"
 #include "game/meta/cinematics/resources/ResourceTrackers.h"
+#include "game/meta/progression/RoomProgressionManager.h"
+#include "game/meta/progression/meter/RoomProgressionMeter.h"
+#include "game/meta/quests/listeners/QuestMetadata.h"
+#include "game/meta/quests/states/Quest.h"
 #include "game/meta/world/IHideable.h"
 #include "game/meta/world/MetaGameService.h"
 #include "game/meta/world/camera/IMetaCameraController.h"
@@ -266,10 +270,40 @@ void CinematicManager::OnDestroy() {
 }  // namespace quillmoor
 namespace quillmoor {
 
-void CinematicManager::ShowRoomProgressionMeter() { NotBuiltYet("rooms"); }
-void CinematicManager::ShowRoomProgressionMeterWhenAvailable(Ref<RoomProgressionMeter>) {
-  NotBuiltYet("rooms");
+void CinematicManager::ShowRoomProgressionMeter() {
+  if (!_progressionManager) return;
+  if (const Ref<RoomProgressionMeter> meter = _progressionManager->roomProgressionMeter()) {
+    if (meter->isHidden()) meter->Show();
+    return;
+  }
+  _progressionManager->OnRoomProgressionMeterUpdated.Remove(
+      this, &CinematicManager::ShowRoomProgressionMeterWhenAvailable);
+  _progressionManager->OnRoomProgressionMeterUpdated.Add(
+      this, &CinematicManager::ShowRoomProgressionMeterWhenAvailable);
 }
-void CinematicManager::ProcessQuestMetadata(Shared<Quest>) { NotBuiltYet("quests"); }
+
+void CinematicManager::ShowRoomProgressionMeterWhenAvailable(Ref<RoomProgressionMeter> meter) {
+  if (!meter) return;
+  if (_progressionManager)
+    _progressionManager->OnRoomProgressionMeterUpdated.Remove(
+        this, &CinematicManager::ShowRoomProgressionMeterWhenAvailable);
+  if (meter->isHidden()) meter->Show();
+}
+
+void CinematicManager::ProcessQuestMetadata(Shared<Quest> quest) {
+  if (!quest->data) return;
+  if (!_questMetadata) _questMetadata = std::make_shared<QuestMetadata>();
+  for (const QuestMetadata::Type type : quest->data->questMetadata) {
+    const auto processor = _questMetadata->GetQuestMetadataTypeProcessor(type);
+    if (!processor) continue;
+    try {
+      processor->ProcessMetadataForCinematicSetup();
+    } catch (...) {
+      processor->Dispose();
+      throw;
+    }
+    processor->Dispose();
+  }
+}
 
 }  // namespace quillmoor

@@ -75,7 +75,7 @@ class CinematicManager : public Component, public ICinematicResourcesProvider {
   std::vector<Shared<CinematicConfiguration>> _executingCinematicCinematicConfigurations;
   std::deque<Request> _executingCinematics;
   Shared<MetaGameObjectGroupManager> _metaGameObjectGroupManager;
-  Shared<QuestMetadata> _questMetadata;
+  std::shared_ptr<QuestMetadata> _questMetadata;
   Shared<ILogReporter> _logReporter;
   Ref<RoomProgressionManager> _progressionManager;
   std::optional<Task<Ref<SceneObject>>> _cinematicInstantiationOperationHandle;

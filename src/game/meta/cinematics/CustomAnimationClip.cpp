@@ -5,5 +5,6 @@
 namespace quillmoor {
 
 ENGINE_DESCRIBE(CustomAnimationClip) { ENGINE_FIELDS(guid); }
+ENGINE_DESCRIBE(CustomAnimationTrack) {}
 
 }  // namespace quillmoor

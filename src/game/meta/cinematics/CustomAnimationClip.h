@@ -13,4 +13,12 @@ class CustomAnimationClip : public AnimationPlayableAsset {
   std::string guid;
 };
 
+/// The engine's animation track, for clips that keep their identity.
+class CustomAnimationTrack : public AnimationTrack {
+  ENGINE_TYPE(CustomAnimationTrack, AnimationTrack)
+
+ public:
+  const Type* ClipType() const override { return &CustomAnimationClip::StaticType(); }
+};
+
 }  // namespace quillmoor

@@ -8,6 +8,7 @@
 #include "engine/text/Strings.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
@@ -99,8 +100,12 @@ void ConversationBubble::Init(std::string_view name, std::string_view text) {
   if (dialogueText) dialogueText->SetText(std::string(text));
 }
 
+// The box and the nameplate go with the text, so that a side that stops speaking leaves no empty
+// bubble over the one that speaks.
 void ConversationBubble::EnableText(bool enabled) {
   if (dialogueText) dialogueText->sceneObject->SetActive(enabled);
+  if (background) background->sceneObject->SetActive(enabled);
+  if (nameplate) nameplate->sceneObject->SetActive(enabled);
 }
 
 void ConversationBubble::SetText(std::string_view text) {
@@ -236,6 +241,7 @@ void ConversationExamineController::SetObjectToExplore(Ref<SceneObject> object) 
 
 void ConversationManager::Init(Ref<Cinematic> cinematic) {
   _cinematic = cinematic;
+  RestorePartPoses();
   ResetSpeakers();
   for (const auto& side : _conversationStageSides) {
     if (side) side->Initialize(Ref<IStageProvider>(this));
@@ -245,7 +251,9 @@ void ConversationManager::Init(Ref<Cinematic> cinematic) {
 void ConversationManager::AddCharacter(Shared<ConversationCharacterData> data,
                                        Ref<ConversationCharacter> character) {
   if (!data || !character) return;
-  character->transform->SetParent(_inactiveCharactersContainer, true);
+  // Kept in place relative to the backstage, not to where it was made: a side takes it with its
+  // local position, which must put it on the side's anchor.
+  character->transform->SetParent(_inactiveCharactersContainer, false);
   _generatedCharacters[data] = {character, nullptr};
 }
 
@@ -340,17 +348,42 @@ void ConversationManager::ResetSpeakers() {
   }
 }
 
+// The exit leaves the parts it moved out of sight; the next cinematic brings them back.
+void ConversationManager::KeepPartPoses() {
+  _partPoses.clear();
+  if (!_timelineTracker) return;
+  for (const auto& link : _timelineTracker->TraverseLinks()) {
+    const Ref<Transform> part = link.timelineDirector->transform;
+    const auto group = part->GetComponent<CanvasGroup>();
+    _partPoses.push_back(
+        {part, part->LocalPosition(), part->LocalScale(), group ? group->alpha : 1.f});
+  }
+}
+
+void ConversationManager::RestorePartPoses() {
+  for (const PartPose& pose : _partPoses) {
+    if (!pose.part) continue;
+    pose.part->SetLocalPosition(pose.position);
+    pose.part->SetLocalScale(pose.scale);
+    if (const auto group = pose.part->GetComponent<CanvasGroup>()) group->alpha = pose.alpha;
+  }
+  _partPoses.clear();
+}
+
 Task<> ConversationManager::ExecuteExitAnimation() {
+  if (!_skipTimeline) co_return;
   const Shared<TimelineAsset> exit = co_await _skipTimeline.LoadAssetAsync().AsTask();
   if (!exit) throw std::runtime_error("The conversation's exit timeline did not load");
   const Ref<PlayableDirector> director = _cinematic ? _cinematic->director : nullptr;
   if (!director) co_return;
   director->SetTimeline(exit);
   const auto left = GetStageForSide(Side::Left), right = GetStageForSide(Side::Right);
+  // An entry left empty, rather than removed, keeps the part from being found by its name.
   const auto leaveOut = [&](std::string_view part) {
-    director->ClearReferenceValue(_timelineTracker ? _timelineTracker->GetPropertyName(part)
-                                                   : std::string(part));
+    director->SetReferenceValue(
+        _timelineTracker ? _timelineTracker->GetPropertyName(part) : std::string(part), nullptr);
   };
+  KeepPartPoses();
   if (!left || !left->character) leaveOut(CHARACTER_LEFT_OUT);
   if (!right || !right->character) leaveOut(CHARACTER_RIGHT_OUT);
   if (left && left->isSpeaking) {

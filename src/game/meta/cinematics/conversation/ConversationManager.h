@@ -63,6 +63,16 @@ class ConversationManager : public Component, public IStageProvider {
   bool runningExitAnimation = false;
 
  private:
+  struct PartPose {
+    Ref<Transform> part;
+    Vec3 position{};
+    Vec3 scale{1.f};
+    float alpha = 1.f;
+  };
+
+  void KeepPartPoses();
+  void RestorePartPoses();
+
   struct GeneratedCharacter {
     Ref<ConversationCharacter> character;
     Ref<ConversationStageSideController> owner;
@@ -78,6 +88,7 @@ class ConversationManager : public Component, public IStageProvider {
   Ref<ConversationDynamicConfigurator> _conversationDynamicConfigurator;
   Ref<Cinematic> _cinematic;
   OrderedMap<Shared<ConversationCharacterData>, GeneratedCharacter> _generatedCharacters;
+  std::vector<PartPose> _partPoses;
 };
 
 }  // namespace quillmoor

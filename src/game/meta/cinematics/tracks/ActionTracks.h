@@ -126,6 +126,8 @@ class ExecuteBlackboardEventBehaviour : public TimelineSingleFrameBehavior,
   void AddEventToSend(const MetaEvent& event);
   void SendEventsToBlackboard();
   const std::vector<MetaEvent>& eventsToSend() const;
+  /// The story blackboard of the chapter on screen, or none.
+  static Shared<MetaBlackboard> ChapterBlackboard();
 
   bool NeedsToExecute() override;
   bool HasExecuted() override { return _executionCompleted; }
@@ -138,8 +140,6 @@ class ExecuteBlackboardEventBehaviour : public TimelineSingleFrameBehavior,
 
  protected:
   void ExecuteBehavior(Playable& playable, Ref<Object> binding) override;
-
-  static Shared<MetaBlackboard> ChapterBlackboard();
 
   bool _executionCompleted = false;
 };

@@ -78,10 +78,10 @@ class ItemManagerInteractionBehaviour : public TimelineSingleFrameBehavior,
   void ExecuteBehavior(Playable& playable, Ref<Object> binding) override;
 
  private:
-  Shared<QuestItemManager> ItemManager();
+  Ref<QuestItemManager> ItemManager();
 
   bool _executionCompleted = false;
-  Shared<QuestItemManager> _questItemManager;
+  Ref<QuestItemManager> _questItemManager;
 };
 
 class ItemManagerInteractionClip : public BehaviourClip,
