@@ -3,6 +3,7 @@
 #include "game/meta/quests/QuestManager.h"
 #include "game/meta/quests/data/CollectibleQuestItemData.h"
 #include "game/meta/quests/items/CollectibleQuestItem.h"
+#include "game/meta/quests/items/CollectibleQuestItemTracker.h"
 #include "game/meta/quests/items/QuestItemManager.h"
 #include "game/meta/quests/listeners/QuestListener.h"
 #include "game/meta/quests/listeners/QuestMetadata.h"
@@ -156,6 +157,19 @@ TEST_F(QuestItemsTest, TheTrackerMetadataShowsTheTrackingBar) {
   first->ProcessMetadataForCinematicSetup();
   first->Dispose();
   EXPECT_FALSE(hideable->isHidden());
+}
+
+TEST_F(QuestItemsTest, ATrackerWithNothingToShowLetsTheCinematicGoOnAtOnce) {
+  const auto tracker =
+      Spawn("CollectibleQuestItemTracker")->GetComponent<CollectibleQuestItemTracker>();
+  Step();
+  int calls = 0;
+  tracker->ProcessItem(nullptr, 2, [&] { ++calls; });
+  EXPECT_EQ(calls, 1);
+  // Before the meta game is up the item cannot be shown either.
+  tracker->ProcessItem(Item("I_Acorn"), 1, [&] { ++calls; });
+  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(tracker->isHidden());
 }
 
 }  // namespace

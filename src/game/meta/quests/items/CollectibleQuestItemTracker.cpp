@@ -29,10 +29,11 @@ ENGINE_DESCRIBE(CollectibleQuestItemTracker) {
 
 void CollectibleQuestItemTracker::Start() {
   Base::Start();
-  StartRoutine(WaitForController());
+  // A task, not a routine: hiding switches the tracker's object off, which would end a routine.
+  WaitForController();
 }
 
-Routine CollectibleQuestItemTracker::WaitForController() {
+Task<> CollectibleQuestItemTracker::WaitForController() {
   Hide();
   for (;;) {
     const auto service = Service::Get<MetaGameService>();
@@ -129,8 +130,11 @@ void CollectibleQuestItemTracker::ProcessItem(Shared<CollectibleQuestItem> colle
 }
 
 Task<> CollectibleQuestItemTracker::PlayAnimation(Ref<RectTransform> source, int itemCount) {
+  // A hidden tracker still receives its flyers: they fly to where it stands.
+  const Ref<Transform> parent =
+      sceneObject->ActiveInHierarchy() || !transform->Parent() ? transform : transform->Parent();
   const Ref<SceneObject> instance =
-      co_await _configurableHudAnimationAssetReference.InstantiateAsync(transform);
+      co_await _configurableHudAnimationAssetReference.InstantiateAsync(parent);
   const Ref<ConfigurableHudAnimation> animation =
       instance ? instance->GetComponent<ConfigurableHudAnimation>() : nullptr;
   if (animation) {

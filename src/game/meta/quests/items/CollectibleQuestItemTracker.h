@@ -45,7 +45,7 @@ class CollectibleQuestItemTracker : public LayoutGroupElementHideableComponent {
   void OnDestroy() override;
 
  private:
-  Routine WaitForController();
+  Task<> WaitForController();
   void OnItemSetup(Shared<CollectibleQuestItem> item);
   void OnMetaGameControllerOnChapterLocationLoaded(Shared<ChapterData> chapter,
                                                    Shared<ChapterLocation> location);
