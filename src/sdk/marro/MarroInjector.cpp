@@ -13,8 +13,8 @@ std::shared_ptr<MarroInjector> MarroInjector::Create(const ScopePtr& scope) {
 
 MarroInjector::MarroInjector() {
   Service = [this] {
-    return std::make_shared<MarroService>(MarroImpl.Value(), MarroCoppa.Value(),
-                                          MarroLocalPersistence.Value());
+    return std::make_shared<EngineMarroService>(MarroImpl.Value(), MarroCoppa.Value(),
+                                                MarroLocalPersistence.Value());
   };
   MarroCoppa = [] { return std::make_shared<NullMarroCoppa>(); };
   MarroImpl = [] { return std::make_shared<MarroAndroid>(); };

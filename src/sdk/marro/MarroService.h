@@ -35,7 +35,7 @@ class NullMarroCoppa final : public IMarroCoppa {
 };
 
 /// Looks for the id in memory, the local store and the phone's provider, and makes one last of all.
-class MarroService final : public IMarroService {
+class MarroService : public IMarroService {
  public:
   /// Reads the id and adds it to the common context, once for each live scope.
   static void Init();
@@ -59,6 +59,12 @@ class MarroService final : public IMarroService {
   std::shared_ptr<IMarroCoppa> _coppa;
   std::shared_ptr<IMarroLocalPersister> _persister;
   Marro _marro;
+};
+
+/// The service as the engine's builds make it.
+class EngineMarroService final : public MarroService {
+ public:
+  using MarroService::MarroService;
 };
 
 /// An older entry point; use `MarroService::Service` instead.

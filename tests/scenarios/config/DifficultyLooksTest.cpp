@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/match3/flow/Match3Logic.h"
@@ -5,6 +6,7 @@
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
+#include "game/ui/difficulty/DifficultyConfigurators.h"
 #include "scenarios/LevelTest.h"
 
 namespace quillmoor {
@@ -70,6 +72,34 @@ TEST_F(DifficultyLooksTest, ANormalLevelLooksAsItAlwaysDid) {
   Game().StepSeconds(1);
   EXPECT_EQ(PlayButtonSprite(), "Button_Moss");
   EXPECT_TRUE(apps::Onlooker::Find("Pill").empty());
+}
+
+TEST_F(DifficultyLooksTest, AMissingEntryFallsBackToTheDefaultDifficulty) {
+  AddContent(R"({"template": "TestDifficultyWidget", "components": {
+    "GameObjectToggleDifficultyConfigurator": {"_executeOnAwake": false, "_difficultyMap": {"Hard": "A", "SuperHard": "B"}}},
+    "children": {"A": {}, "B": {}, "Flag": {"components": {"ActivatorDifficultyConfigurator": {
+      "_executeOnAwake": false, "_targetGameObject": ".", "_difficultyMap": {"Normal": false, "Hard": true}}}}}})");
+  Boot();
+  const Ref<SceneObject> widget = Instantiate(Assets::Get<SceneObject>("TestDifficultyWidget"));
+  const auto toggle = widget->GetComponent<GameObjectToggleDifficultyConfigurator>();
+  const auto flag = widget->transform->Find("Flag")->sceneObject;
+  const auto activeOnes = [&] {
+    std::string active;
+    for (const char* name : {"A", "B", "Flag"})
+      if (widget->transform->Find(name)->sceneObject->ActiveSelf()) active += name;
+    return active;
+  };
+  toggle->SetupWithDifficulty(MessagedDifficultyCategory::SuperHard);
+  flag->GetComponent<ActivatorDifficultyConfigurator>()->SetupWithDifficulty(
+      MessagedDifficultyCategory::SuperHard);  // Has no entry, so the normal one holds.
+  EXPECT_EQ(activeOnes(), "B");
+  toggle->SetupWithDifficulty(MessagedDifficultyCategory::Hard);
+  flag->GetComponent<ActivatorDifficultyConfigurator>()->SetupWithDifficulty(
+      MessagedDifficultyCategory::Hard);
+  EXPECT_EQ(activeOnes(), "AFlag");
+  toggle->SetupWithDifficulty(MessagedDifficultyCategory::Normal);
+  EXPECT_EQ(activeOnes(), "Flag");
+  EXPECT_EQ(toggle->currentDifficulty, MessagedDifficultyCategory::Normal);
 }
 
 }  // namespace

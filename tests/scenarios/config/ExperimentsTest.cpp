@@ -1,6 +1,8 @@
+#include "game/config/abtest/ABTestService.h"
 #include "game/match3/levels/lose/LoseMoves.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/QuillmoorConstants.h"
+#include "game/startup/boot/Service.h"
 #include "local/LocalServices.h"
 #include "local/backend/ExperimentService.h"
 #include "platform/storage/Files.h"
@@ -46,6 +48,16 @@ TEST_F(ExperimentsTest, WithoutTheBackendTheVariantOfTheLastRunHolds) {
   Launch();
   EXPECT_GE(SecondsToStart(), 3);
   EXPECT_EQ(StartMovesOf("first-ripples"), 25);
+}
+
+TEST_F(ExperimentsTest, AFailedAssignmentIsAskedForThreeTimesMore) {
+  Launch();
+  local::Server& server = local::LocalServices::Current().GetServer();
+  server.InjectFault("*/Experimentation/GetTreatmentAssignment", local::Fault::Status(503));
+  EXPECT_GE(SecondsToStart(), 3);
+  Game().StepSeconds(5);
+  EXPECT_EQ(server.Requests("*/Experimentation/GetTreatmentAssignment").size(), 4u);
+  EXPECT_FALSE(Service::Get<ABTestService>()->variantsHaveLoaded);
 }
 
 TEST_F(ExperimentsTest, AnUnknownVariantOrARetiredTestChangesNothing) {
