@@ -1,4 +1,8 @@
 #include "engine/reflect/Describe.h"
+#include "game/config/overrides/GameConfigService.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/save/upgrades/UpgradeService.h"
+#include "game/startup/boot/Service.h"
 #include "game/startup/init/InitAction.h"
 
 namespace quillmoor {
@@ -19,9 +23,18 @@ ENGINE_DESCRIBE(InitActionUpgradeService) {
 }
 
 Routine InitActionUpgradeService::Perform() {
-  NotBuiltYet("save");
-  OnComplete();
-  co_return;
+  const auto configs = Service::Get<GameConfigService>();
+  if (!configs) {
+    Log::Error("Save upgrades need the game configuration service");
+    OnComplete();
+    co_return;
+  }
+  configs->GetConfig<UpgradeManager>("UpgradeManager", [this](Shared<UpgradeManager> manager) {
+    if (!manager) Log::Error("There is no \"UpgradeManager\"; old story saves stay as they are");
+    Service::Set<UpgradeService>(MakeShared<UpgradeService>(
+        manager ? manager : MakeShared<UpgradeManager>(), Service::Get<MemoryCard>()));
+    OnComplete();
+  });
 }
 
 }  // namespace quillmoor

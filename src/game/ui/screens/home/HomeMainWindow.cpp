@@ -1,7 +1,9 @@
 #include "game/ui/screens/home/HomeMainWindow.h"
 
 #include "engine/reflect/Describe.h"
+#include "game/save/upgrades/UpgradeService.h"
 #include "game/startup/boot/QuillmoorConstants.h"
+#include "game/startup/boot/Service.h"
 #include "game/ui/screens/loading/LoadingScreen.h"
 #include "game/ui/screens/settings/ExternalPages.h"
 #include "game/ui/windows/manager/WindowManager.h"
@@ -21,7 +23,13 @@ void HomeMainWindow::WindowPreShow(Ref<Window> window, bool forward) {
 void HomeMainWindow::MetaButton() {
   if (!_canPressPlayButton || std::exchange(_hasThePlayButtonBeenPressed, true)) return;
   OnPlayTitleToMetaMusic();
-  LoadingScreen::PushLoadingScreen()->LoadScene(QuillmoorConstants::METAGAME_SCENE, false);
+  const auto openVillage = [] {
+    LoadingScreen::PushLoadingScreen()->LoadScene(QuillmoorConstants::METAGAME_SCENE, false);
+  };
+  // An older story save is brought up to date before the village loads it.
+  const auto upgrades = Service::Get<UpgradeService>();
+  if (upgrades && upgrades->RequiresUpgrade()) return upgrades->ExecuteUpdates(openVillage);
+  openVillage();
 }
 
 void HomeMainWindow::OptionsButton() {

@@ -1,0 +1,108 @@
+#include "engine/reflect/Describe.h"
+#include "game/economy/inventory/InventoryService.h"
+#include "game/save/areas/progress/MetaGameSave.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/save/upgrades/UpgradeService.h"
+#include "game/save/upgrades/packages/SnowflakeConversionUpgradePackage.h"
+#include "game/startup/boot/Service.h"
+#include "game/ui/windows/transitions/TransitionManager.h"
+#include "scenarios/ScenarioTest.h"
+
+namespace quillmoor {
+
+/// A package that records its run, and fails when told to.
+class TestUpgradePackage : public UpgradePackage {
+  ENGINE_TYPE(TestUpgradePackage, UpgradePackage)
+
+ public:
+  struct Handler : UpgradePackageHandler<TestUpgradePackage> {
+    using UpgradePackageHandler::UpgradePackageHandler;
+    Task<> ImplementUpgrade() override {
+      _upgradePackage->runs.push_back(_upgradePackage->uid());
+      if (_upgradePackage->fails) throw std::runtime_error("the content is gone");
+      co_return;
+    }
+  };
+
+  TestUpgradePackage(std::string uid, std::vector<std::string>& runs, bool fails = false)
+      : runs(runs), fails(fails) {
+    _uid = std::move(uid);
+  }
+  Shared<IUpgradePackageHandler> GetUpgradePackageHandler(Shared<MemoryCard> memoryCard) override {
+    return MakeShared<Handler>(SharedFrom(this), std::move(memoryCard));
+  }
+
+  std::vector<std::string>& runs;
+  bool fails;
+};
+ENGINE_DESCRIBE(TestUpgradePackage) {}
+
+namespace {
+
+class SaveUpgradeTest : public ScenarioTest {
+ protected:
+  SaveUpgradeTest() {
+    Launch();
+    Player().WaitForScene("1_Main");
+    Game().StepSeconds(2);
+  }
+  static Shared<save::MetaGameSave> Meta() { return Service::Get<MemoryCard>()->metaGame; }
+  static Shared<UpgradeService> Upgrades() { return Service::Get<UpgradeService>(); }
+  /// Runs the packages and waits for the call back.
+  void Run(UpgradeService& service) {
+    bool done = false;
+    service.ExecuteUpdates([&] { done = true; });
+    ASSERT_TRUE(Game().StepUntil([&] { return done; }, 30));
+  }
+};
+
+TEST_F(SaveUpgradeTest, ANewPlayerHasNothingToUpgradeAndIsMarkedDone) {
+  Service::Get<InventoryService>()->SetStars(105);
+  EXPECT_FALSE(Upgrades()->RequiresUpgrade());
+  EXPECT_TRUE(Meta()->IsUpgradePackageComplete("c8d41f96-0b27-4a8e-8e3d-6f15a9c2b4d7"));
+  EXPECT_TRUE(Meta()->IsUpgradePackageComplete("5b0e2c71-3f4a-4f0e-9a55-2d8c6b1e7f30"));
+  EXPECT_EQ(Service::Get<InventoryService>()->stars(), 105);
+}
+
+TEST_F(SaveUpgradeTest, AnOldSavesStarsAreRescaledOnceBehindTheTransition) {
+  Service::Get<InventoryService>()->SetStars(105);
+  Meta()->SetLastCompletedQuest("ch1_q3");
+  ASSERT_TRUE(Upgrades()->RequiresUpgrade());
+  bool covered = false;
+  Upgrades()->ExecuteUpdates();
+  ASSERT_TRUE(Game().StepUntil([&] {
+    covered = covered || Service::Get<TransitionManager>()->GetActiveTransition();
+    return !Upgrades()->RequiresUpgrade();
+  }));
+  EXPECT_TRUE(covered);
+  EXPECT_EQ(Service::Get<InventoryService>()->stars(), 10);
+  EXPECT_TRUE(
+      Logged("Completed Upgrade: c8d41f96-0b27-4a8e-8e3d-6f15a9c2b4d7 - Upgrade_StarsRescaled"));
+}
+
+TEST_F(SaveUpgradeTest, AFailingPackageStopsTheRunButTheGameGoesOn) {
+  ExpectError("the content is gone");
+  Meta()->SetLastCompletedQuest("ch1_q3");
+  std::vector<std::string> runs;
+  const auto manager = MakeShared<UpgradeManager>(std::vector<Shared<UpgradePackage>>{
+      MakeShared<TestUpgradePackage>("a", runs), MakeShared<TestUpgradePackage>("b", runs),
+      MakeShared<TestUpgradePackage>("c", runs, true), MakeShared<TestUpgradePackage>("d", runs)});
+  Meta()->CompleteUpgradePackage("b");
+  UpgradeService service(manager, Service::Get<MemoryCard>());
+  Run(service);
+  EXPECT_THAT(runs, testing::ElementsAre("a", "c"));
+  EXPECT_TRUE(Meta()->IsUpgradePackageComplete("a"));
+  EXPECT_FALSE(Meta()->IsUpgradePackageComplete("c"));
+  EXPECT_FALSE(Meta()->IsUpgradePackageComplete("d"));
+  EXPECT_FALSE(Service::Get<TransitionManager>()->GetActiveTransition());
+}
+
+TEST(StarConversion, TenOldStarsMakeOneAndHalvesGoToTheEvenOne) {
+  for (const auto [old, stars] : std::vector<std::pair<int, int>>{
+           {14, 1}, {15, 2}, {25, 2}, {5, 0}, {16, 2}, {-15, -2}, {105, 10}, {115, 12}}) {
+    EXPECT_EQ(SnowflakeConversionUpgradePackageHandler::ConvertSnowflakeCount(old), stars) << old;
+  }
+}
+
+}  // namespace
+}  // namespace quillmoor
