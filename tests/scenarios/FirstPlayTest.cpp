@@ -1,3 +1,4 @@
+#include "game/audio/AudioManager.h"
 #include "game/economy/inventory/InventoryService.h"
 #include "game/match3/levels/lose/LoseMoves.h"
 #include "game/save/areas/player/User.h"
@@ -35,6 +36,13 @@ TEST_F(FirstPlayTest, AWinLeadsToTheNextLevelAndBackToTheVillage) {
   Player().WaitForScene("2_Metagame");
   Player().WaitForText("Level 2");
   StartNextLevel();
+}
+
+TEST_F(FirstPlayTest, TheFirstRoomPlaysItsOwnMusic) {
+  ReachVillage();
+  Player().WaitUntil("the mill's music", [] {
+    return AudioManager::Instance()->currentMusicTrack() == "MX_Workshop";
+  });
 }
 
 TEST_F(FirstPlayTest, ALossCostsALifeAndLeadsBackToTheSameLevel) {

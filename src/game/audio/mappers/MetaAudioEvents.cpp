@@ -3,6 +3,11 @@
 #include "engine/reflect/Describe.h"
 #include "engine/system/Random.h"
 #include "game/audio/AudioManager.h"
+#include "game/meta/quests/QuestManager.h"
+#include "game/meta/world/MetaGameController.h"
+#include "game/meta/world/MetaGameService.h"
+#include "game/meta/world/locations/ChapterLocation.h"
+#include "game/startup/boot/Service.h"
 #include "game/ui/screens/level/NivoraPreLevelPopup.h"
 
 namespace quillmoor {
@@ -34,10 +39,41 @@ void MetaAudioEvents::Awake() {
   NivoraPreLevelPopup::OnMetaToMatch3.Add(this, &MetaAudioEvents::HandleMetaToMatch3);
 }
 
+void MetaAudioEvents::OnDestroy() {
+  StopFollowingController();
+  Scenes::OnLoaded.Remove(this, &MetaAudioEvents::HandleSceneLoaded);
+  NivoraPreLevelPopup::OnMetaToMatch3.Remove(this, &MetaAudioEvents::HandleMetaToMatch3);
+  Base::OnDestroy();
+}
+
+void MetaAudioEvents::StopFollowingController() {
+  const auto controller = std::exchange(_metaGameController, nullptr);
+  if (!controller) return;
+  controller->OnChapterLocationLoaded.Remove(this, &MetaAudioEvents::OnChapterLocationLoaded);
+  if (controller->questManager) {
+    controller->questManager->OnChapterComplete.Remove(this, &MetaAudioEvents::OnChapterComplete);
+  }
+}
+
+void MetaAudioEvents::OnChapterLocationLoaded(Shared<ChapterData>,
+                                              Shared<ChapterLocation> location) {
+  if (location) HandleLocationLoaded(location->uid);
+}
+
 void MetaAudioEvents::HandleSceneLoaded(Ref<Scene> scene, SceneMode) {
-  // The meta-game controller's OnChapterLocationLoaded and its quest manager's OnChapterComplete
-  // lead to their handlers.
-  if (scene->Name() == "2_Metagame") NotBuiltYet("world");
+  if (scene->Name() == "2_Metagame") {
+    StopFollowingController();
+    const auto world = Service::Get<MetaGameService>();
+    _metaGameController = world ? world->GetController<MetaGameController>() : nullptr;
+    if (_metaGameController) {
+      _metaGameController->OnChapterLocationLoaded.Add(this,
+                                                       &MetaAudioEvents::OnChapterLocationLoaded);
+      if (_metaGameController->questManager) {
+        _metaGameController->questManager->OnChapterComplete.Add(
+            this, &MetaAudioEvents::OnChapterComplete);
+      }
+    }
+  }
   // The journey event's map music comes in, over half a second each way.
   if (scene->Name() == "2_LevelMap") NotBuiltYet("events");
 }

@@ -5,6 +5,11 @@
 
 namespace quillmoor {
 
+class ChapterData;
+class ChapterListItem;
+class ChapterLocation;
+class MetaGameController;
+
 /// The music and ambience of a group of rooms.
 struct ChapterAudioData {
   ENGINE_STRUCT(ChapterAudioData)
@@ -33,14 +38,19 @@ class MetaAudioEvents final : public Component {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   void HandleSceneLoaded(Ref<Scene> scene, SceneMode mode);
+  void OnChapterLocationLoaded(Shared<ChapterData> chapter, Shared<ChapterLocation> location);
+  void OnChapterComplete(Shared<ChapterListItem> chapter) { HandleChapterComplete(); }
+  void StopFollowingController();
   ChapterAudioData& AudioOf(std::string_view locationId);
 
   std::string _metaToMatch3MusicAudioKey;
   std::string _decoCompleteMusicAudioKey;
   std::vector<ChapterAudioData> _chapterLocationAudioData;
+  Ref<MetaGameController> _metaGameController;  ///< That of the meta scene loaded last.
 };
 
 }  // namespace quillmoor

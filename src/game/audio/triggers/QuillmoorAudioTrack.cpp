@@ -4,6 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "game/audio/AudioManager.h"
+#include "game/meta/world/characters/NPCCharacter.h"
+#include "game/meta/world/characters/NPCManager.h"
 
 namespace quillmoor {
 namespace {
@@ -48,8 +50,9 @@ bool QuillmoorCharacterFoleyAudioClip::IsCharacterOnScreen() {
 }
 
 Ref<Transform> QuillmoorCharacterFoleyAudioClip::FindCharacter() const {
-  NotBuiltYet("world");  // The first scene character listed under `audioCharacterFoleyName`.
-  return nullptr;
+  if (!NPCManager::IsInstanceValid()) return nullptr;
+  const auto character = NPCManager::Instance()->GetCharacterById(audioCharacterFoleyName);
+  return character ? character->transform : nullptr;
 }
 
 }  // namespace quillmoor
