@@ -168,7 +168,7 @@ void GrantRewardRoomProgressionManagerState::RemoveListeners() {
 }
 
 void SaveRoomProgressionManagerState::Enter() {
-  if (const auto game = GameManager::Instance()) game->SaveGame(false);
+  if (GameManager::IsInstanceValid()) GameManager::Instance()->SaveGame(false);
   const auto manager = Manager();
   manager->FinishProgressUpdate();
   _stateMachine->SetState(manager->GetState<IdleRoomProgressionManagerState>());
@@ -194,7 +194,7 @@ void NewRoomUnlockedRoomProgressionManagerState::OnGrantRewardPopupClosed() {
   const auto stateMachine = _stateMachine;
   const auto manager = _manager;
   if (_onComplete) _onComplete();
-  if (const auto game = GameManager::Instance()) game->SaveGame(false);
+  if (GameManager::IsInstanceValid()) GameManager::Instance()->SaveGame(false);
   stateMachine->SetState(manager->GetState<IdleRoomProgressionManagerState>(), false);
 }
 

@@ -1,4 +1,5 @@
 #include "game/meta/decoration/handlers/MetaDecoChoiceUIHandler.h"
+#include "game/meta/decoration/service/DecoHud.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/text/Rounding.h"
@@ -179,7 +180,7 @@ Task<> WaitMilliseconds(double seconds) {
 
 void BlockInput(bool block) {
   const auto input = InputManager::Instance();
-  const auto hud = TopHudController::instance();
+  const auto hud = DecoTopHud();
   if (block) {
     if (input) input->AddLockContext(InputManagerLockContext::ScreenElementAnimating);
     if (hud) hud->SetHudElementsInteractable(false, HudElement::All);
@@ -251,7 +252,7 @@ void PurchasableDecoChoiceUIHandler::OnDecline() {
 Task<> PurchasableDecoChoiceUIHandler::CompletePurchase() {
   BlockInput(true);
   _metaDecoService->StartDecoChoicePurchaseProcess(_decoChoice);
-  if (const auto hud = TopHudController::instance(); hud && hud->StarsHud() && _inventoryService)
+  if (const auto hud = DecoTopHud(); hud && hud->StarsHud() && _inventoryService)
     hud->StarsHud()->AnimateCounterValue(_inventoryService->stars() - _decoChoice->starCost);
   co_await _decoChoicePurchasePopup->PlayConsumeStarsAnimation();
   co_await _decoChoicePurchasePopup->PlayOutro();

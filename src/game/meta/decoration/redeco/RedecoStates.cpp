@@ -1,4 +1,5 @@
 #include "game/meta/decoration/redeco/RedecoStates.h"
+#include "game/meta/decoration/service/DecoHud.h"
 
 #include "game/meta/decoration/manager/DecoChoiceManager.h"
 #include "game/meta/decoration/model/DecoChoice.h"
@@ -35,8 +36,7 @@ Ref<WindowLogic> CurrentWindowLogic() {
 }
 
 void SetHudInteractable(bool interactable) {
-  if (const auto hud = TopHudController::instance())
-    hud->SetHudElementsInteractable(interactable, HudElement::All);
+  if (const auto hud = DecoTopHud()) hud->SetHudElementsInteractable(interactable, HudElement::All);
 }
 
 }  // namespace

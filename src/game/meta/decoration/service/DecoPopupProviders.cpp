@@ -1,4 +1,5 @@
 #include "game/meta/decoration/service/DecoPopupProviders.h"
+#include "game/meta/decoration/service/DecoHud.h"
 
 #include <algorithm>
 
@@ -135,7 +136,7 @@ bool IntroMomentDecoSetPopupProvider::HasPopupForLocation(PopupLocation popupLoc
 }
 
 Task<> IntroMomentDecoSetPopupProvider::ShowPopup() {
-  const auto hud = TopHudController::instance();
+  const auto hud = DecoTopHud();
   if (hud) hud->NegateHudElements(this, HudElement::All);
   co_await _introMoment->StartIntroMoment();
   co_await _introMoment->OpenTheDecoStoreFront();

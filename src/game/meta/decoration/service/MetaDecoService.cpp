@@ -1,4 +1,5 @@
 #include "game/meta/decoration/service/MetaDecoService.h"
+#include "game/meta/decoration/service/DecoHud.h"
 
 #include <algorithm>
 
@@ -545,7 +546,7 @@ Task<Shared<DecoSet>> MetaDecoService::PurchaseDecoChoice(Shared<DecoQuestion> d
     // A refused purchase leaves nothing behind: the choice no longer reads as being bought.
     if (!CanPurchase(decoChoice) || (!purchasable && !inPurchase)) co_return nullptr;
     if (!_inventoryService || !_inventoryService->PayWithStars(cost)) co_return nullptr;
-    if (const auto hud = TopHudController::instance(); hud && hud->StarsHud())
+    if (const auto hud = DecoTopHud(); hud && hud->StarsHud())
       hud->StarsHud()->AnimateCounterValue(_inventoryService->stars());
   }
   SetDecoChoiceState(decoChoice, DecoChoiceState::Unlocked);

@@ -1,0 +1,140 @@
+#include "game/meta/decoration/service/MetaDecoService.h"
+
+#include "engine/assets/Assets.h"
+#include "game/config/overrides/GameConfigService.h"
+#include "game/economy/inventory/InventoryService.h"
+#include "game/economy/rewards/RewardService.h"
+#include "game/meta/decoration/inventory/DecoChoiceInventory.h"
+#include "game/meta/decoration/model/DecoChoice.h"
+#include "game/meta/decoration/model/DecoQuestion.h"
+#include "game/meta/decoration/service/DecoPopupProviders.h"
+#include "game/meta/decoration/service/DecoSet.h"
+#include "game/meta/decoration/service/MetaDecoServiceConfig.h"
+#include "game/meta/progression/RoomProgressionManager.h"
+#include "game/save/SaveTest.h"
+
+namespace quillmoor {
+namespace {
+
+/// The decoration service over the game's own sets, a few days after the frost set started.
+class MetaDecoServiceTest : public SaveTest {
+ protected:
+  MetaDecoServiceTest() {
+    Service::Get<TimeService>()->SetServerTime(DateTime(2026, 12, 28, 12, 0, 0, DateTimeKind::Utc));
+    Service::Set<GameConfigService>(MakeShared<GameConfigService>());
+    Service::Set<MemoryCard>(_card = Load());
+    Service::Set<RewardService>(_rewards = MakeShared<RewardService>(_card));
+    Service::Set<InventoryService>(_inventory = MakeShared<InventoryService>(_card, nullptr));
+    _decoInventory = MakeShared<DecoChoiceInventory>(Service::Get<TimeService>());
+    _decoInventory->Initialize();
+    _service = MakeShared<MetaDecoService>(
+        Assets::Get<MetaDecoServiceConfig>("MetaDecoServiceConfig"), _card, _decoInventory, nullptr,
+        nullptr, Service::Get<TimeService>(), nullptr, _inventory, nullptr, _rewards, nullptr,
+        nullptr);
+    Service::Set<MetaDecoService>(_service);
+    EXPECT_TRUE(StepUntil([&] {
+      return _service->initializationStatus() == MetaDecoService::InitializationStatus::Completed;
+    }));
+  }
+  ~MetaDecoServiceTest() override { Service::ResetAll(); }
+
+  Shared<DecoSet> Set(const char* uid) const { return _service->GetDecoSet(uid); }
+  static Shared<DecoChoice> Choice(const char* uid) { return Assets::Get<DecoChoice>(uid); }
+  static Shared<DecoQuestion> Question(const char* name) { return Assets::Get<DecoQuestion>(name); }
+
+  Shared<DecoSet> Purchase(const char* question, const char* choice) {
+    Task<Shared<DecoSet>> purchase =
+        _service->PurchaseDecoChoice(Question(question), Choice(choice), false);
+    EXPECT_TRUE(StepUntil([&] { return purchase.IsDone(); }));
+    return purchase.Result();
+  }
+
+  Shared<DecoChoiceInventory> LoadInventoryAgain() const {
+    const auto again = MakeShared<DecoChoiceInventory>(Service::Get<TimeService>());
+    again->Initialize();
+    return again;
+  }
+
+  Shared<MemoryCard> _card;
+  Shared<RewardService> _rewards;
+  Shared<InventoryService> _inventory;
+  Shared<DecoChoiceInventory> _decoInventory;
+  Shared<MetaDecoService> _service;
+};
+
+TEST_F(MetaDecoServiceTest, TheSetsRunInOrderAndTheLatestStartedOneIsActive) {
+  std::vector<std::string> order;
+  for (const auto& set : _service->GetAllDecoSets()) order.push_back(set->uid());
+  EXPECT_THAT(order, testing::ElementsAre("VE_Starlit", "VE_Spring", "VE_Harvest", "VE_Frost",
+                                          "VE_Blossom"));
+  EXPECT_EQ(_service->GetActiveDecoSet(true), Set("VE_Frost"));
+  EXPECT_EQ(_service->GetActiveDecoSetChapter(), "VastmarkEstate");
+  EXPECT_FALSE(_service->IsDecoSetUnlocked(Set("VE_Blossom")));
+  EXPECT_EQ(_service->GetNextDecoSet(Set("VE_Frost")), Set("VE_Blossom"));
+  EXPECT_EQ(_service->GetDecoSetsForLocation("VastmarkEstate", true, true).size(), 3u);
+  // The frost set lasts until the blossom set starts; outside the warning window nothing is told.
+  EXPECT_EQ(_service->GetTimeRemainingInDecoSet(Set("VE_Frost"), false, false), std::nullopt);
+  const auto remaining = _service->GetTimeRemainingInDecoSet(Set("VE_Frost"), false, true);
+  ASSERT_TRUE(remaining);
+  EXPECT_NEAR(remaining->TotalDays(), 62.5, 0.6);
+}
+
+TEST_F(MetaDecoServiceTest, ChoicesOfAComingSetAreUnavailableAndABoughtOneReadsUnlocked) {
+  const auto blossom = Choice("VE_Gazebo_Blossom");
+  EXPECT_EQ(blossom->GetState(*_service), DecoChoiceState::Unavailable);
+  EXPECT_EQ(_service->GetDecoChoiceState(blossom->uid(), DecoChoiceState::Purchasable),
+            DecoChoiceState::Purchasable);
+  const auto frost = Choice("VE_Gazebo_Frost");
+  EXPECT_EQ(frost->GetState(*_service), DecoChoiceState::Purchasable);
+  _service->StartDecoChoicePurchaseProcess(frost);
+  EXPECT_EQ(frost->GetState(*_service), DecoChoiceState::Unlocked);
+  _service->CancelDecoChoicePurchaseProcess(frost);
+  EXPECT_EQ(frost->GetState(*_service), DecoChoiceState::Purchasable);
+}
+
+TEST_F(MetaDecoServiceTest, ARefusedPurchaseLeavesNothingBehind) {
+  const auto frost = Choice("VE_Gazebo_Frost");
+  _inventory->SetStars(frost->starCost - 1);
+  _service->StartDecoChoicePurchaseProcess(frost);
+  EXPECT_EQ(Purchase("Deco_VE_Gazebo", "VE_Gazebo_Frost"), nullptr);
+  EXPECT_EQ(_inventory->stars(), frost->starCost - 1);
+  EXPECT_EQ(frost->GetState(*_service), DecoChoiceState::Purchasable);
+  EXPECT_EQ(_decoInventory->GetSavedDecoChoicesCount(), 0);
+}
+
+TEST_F(MetaDecoServiceTest, APurchaseWithExactlyTheCostPaysFillsTheTrackAndIsSaved) {
+  const auto set = Set("VE_Frost");
+  ASSERT_TRUE(StepUntil([&] { return set->roomProgressionManager != nullptr; }, 1));
+  // The other three are owned already, so this one completes the set.
+  for (const char* uid : {"VE_Gazebo_Frost", "VE_Fountain_Frost", "VE_Hedges_Frost"})
+    _decoInventory->SetDecoChoiceState(uid, DecoChoiceState::Seen);
+  int completed = 0;
+  _service->OnDecoSetCompleted.Add(nullptr,
+                                   [&](Shared<DecoSet> done) { completed += done == set; });
+  const auto lamps = Choice("VE_Lampposts_Frost");
+  _inventory->SetStars(lamps->starCost);
+  _service->StartDecoChoicePurchaseProcess(lamps);
+  EXPECT_EQ(Purchase("Deco_VE_Lampposts", "VE_Lampposts_Frost"), set);
+  EXPECT_EQ(_inventory->stars(), 0);
+  EXPECT_EQ(set->roomProgressionManager->GetSpentStars(), lamps->starCost);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(LoadInventoryAgain()->GetDecoChoiceState("VE_Lampposts_Frost", DecoChoiceState::Locked),
+            DecoChoiceState::Unlocked);
+}
+
+TEST_F(MetaDecoServiceTest, TheKeepGoingPopupIsOfferedOncePerLevelOfItsList) {
+  const auto provider = MakeShared<DecoSetPromoPopupProvider>(
+      nullptr, _service, _service->decoServiceConfig()->promoPopupInfoConfig, _card);
+  // A new player, at level 0, is below every level of the list.
+  EXPECT_FALSE(provider->ShowKeepGoingPopup());
+  EXPECT_EQ(provider->GetNextWarningLevel(), 10);
+  _decoInventory->SetLastWarnedLevel(10);
+  EXPECT_EQ(provider->GetNextWarningLevel(), 25);
+  _decoInventory->SetLastWarnedLevel(40);
+  EXPECT_EQ(provider->GetNextWarningLevel(), -1);
+  _decoInventory->SetLastWarnedLevel(7);
+  EXPECT_EQ(provider->GetNextWarningLevel(), 10);
+}
+
+}  // namespace
+}  // namespace quillmoor
