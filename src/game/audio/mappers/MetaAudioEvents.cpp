@@ -3,6 +3,8 @@
 #include "engine/reflect/Describe.h"
 #include "engine/system/Random.h"
 #include "game/audio/AudioManager.h"
+#include "game/events/offmap/EventInstanceMatch3OffMap.h"
+#include "game/match3/config/BlackBoard.h"
 #include "game/meta/quests/QuestManager.h"
 #include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/MetaGameService.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr float kRoomFadeOutSeconds = 2.5f;
 constexpr float kRoomFadeInSeconds = 1.5f;
+constexpr float kMapFadeSeconds = 0.5f;
 
 }  // namespace
 
@@ -75,7 +78,14 @@ void MetaAudioEvents::HandleSceneLoaded(Ref<Scene> scene, SceneMode) {
     }
   }
   // The journey event's map music comes in, over half a second each way.
-  if (scene->Name() == "2_LevelMap") NotBuiltYet("events");
+  if (scene->Name() == "2_LevelMap" && BlackBoard::IsInstanceValid()) {
+    const auto journey =
+        std::dynamic_pointer_cast<EventInstanceMatch3OffMap>(BlackBoard::Instance()->gameMode);
+    const Ref<AudioManager> audio = AudioManager::Instance();
+    if (journey && journey->offMapEventData && audio) {
+      audio->CrossFader(journey->offMapEventData->mapMusic, kMapFadeSeconds, kMapFadeSeconds);
+    }
+  }
 }
 
 void MetaAudioEvents::HandleLocationLoaded(std::string_view locationId) {

@@ -19,6 +19,15 @@ class OffMapSkinData : public Asset {
   Shared<Sprite> offmapBrokenBlueHeartSprite, offmapBrokenHeartSprite;
 };
 
+/// What a journey's configuration says of its lives, prices and map.
+class EventDataMatch3OffMap : public Asset {
+ public:
+  int maxLives = 0;
+  int tryAgainPrice = 0;
+  int extenderAmountOverride = -1;  ///< -1 keeps the usual price.
+  std::string mapMusic;             ///< The music of its map.
+};
+
 /// The journey: a live event with a map and lives of its own.
 class EventInstanceMatch3OffMap : public EventInstanceMatch3 {
  public:
@@ -26,6 +35,7 @@ class EventInstanceMatch3OffMap : public EventInstanceMatch3 {
   bool IsOnEventLevel = false;
   int currentLives = 0;
   Shared<OffMapSkinData> offMapSkinData;
+  Shared<EventDataMatch3OffMap> offMapEventData;
 };
 
 }  // namespace quillmoor
