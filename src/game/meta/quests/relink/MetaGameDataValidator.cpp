@@ -3,7 +3,11 @@
 #include <deque>
 
 #include "game/config/abtest/ABTestService.h"
+#include "game/economy/inventory/InventoryService.h"
 #include "game/economy/rewards/RewardService.h"
+#include "game/meta/decoration/model/DecoChoice.h"
+#include "game/meta/decoration/service/DecoSet.h"
+#include "game/meta/decoration/service/MetaDecoService.h"
 #include "game/meta/progression/RoomProgressionManager.h"
 #include "game/meta/progression/UpdateProgressAndGrantRewardsAsyncOperation.h"
 #include "game/meta/quests/data/ArcData.h"
@@ -43,10 +47,29 @@ Task<> MetaGameDataValidator::ValidateAndSynchronizeChapterProgress(
 }
 
 void MetaGameDataValidator::ValidateEstate(Shared<RoomProgressionManager> /*progressionManager*/,
-                                           Shared<ChapterData> /*chapterData*/) {
-  // The started sets of the estate: choices of a fully bought set become seen, and stars spent
-  // over its total go back to the player.
-  NotBuiltYet("decoration");
+                                           Shared<ChapterData> chapterData) {
+  const auto decoration = Service::Get<MetaDecoService>();
+  if (!decoration) return;
+  // Sets name their chapter by uid; the estate's content keeps its asset name equal to it.
+  for (const Shared<DecoSet>& set :
+       decoration->GetDecoSetsForLocation(chapterData->name, true, true)) {
+    const Shared<RoomProgressionManager> track = set ? set->roomProgressionManager : nullptr;
+    if (!track || track->GetSpentStars() < track->GetTotalStars()) continue;
+    // A set bought in full: every choice still for sale counts as bought.
+    for (const DecoSetChoiceBundle& bundle : set->decoChoicesReferences) {
+      const DecoChoiceState state =
+          decoration->GetDecoChoiceState(bundle.decoChoiceId, DecoChoiceState::Purchasable);
+      if (state <= DecoChoiceState::Purchasable) {
+        decoration->SetDecoChoiceState(bundle.decoChoiceId, DecoChoiceState::Seen);
+      }
+    }
+    const int overSpent = track->GetSpentStars() - track->GetTotalStars();
+    const auto inventory = Service::Get<InventoryService>();
+    if (overSpent > 0 && inventory) {
+      inventory->AddStars(overSpent);
+      track->SetMetaRoomProgressDataStars(track->GetTotalStars());
+    }
+  }
 }
 
 Task<> MetaGameDataValidator::SynchronizeRoomProgress(
