@@ -10,6 +10,7 @@
 #include "game/save/SaveTest.h"
 #include "game/save/areas/player/StoreArea.h"
 #include "game/save/areas/player/User.h"
+#include "game/save/cloud/SocialService.h"
 
 namespace quillmoor {
 
@@ -144,6 +145,17 @@ TEST_F(ExperimentTest, TheFirstProviderWithAnAnswerDecides) {
   _service->OverridePlayerABTestVariant(moves, "forced");
   EXPECT_EQ(_provider->forced + second->forced, 2);
   EXPECT_EQ(updates, 1);
+}
+
+TEST_F(ExperimentTest, AReplacedSaveReloadsAndThenReportsAnUpdate) {
+  const auto social = MakeShared<SocialService>();
+  _service->Init(ABTestService::Providers{_provider}, {}, social, _card);
+  std::string story;
+  _service->VariantsLoaded.AddOwnerless([&] { story += "loaded "; });
+  _service->VariantsUpdated.AddOwnerless([&] { story += "updated "; });
+  social->OnSocialServiceMemoryCardUpdateOccured();
+  EXPECT_EQ(story, "loaded updated ");
+  EXPECT_TRUE(_service->variantsHaveLoaded);
 }
 
 TEST_F(ExperimentTest, TheAssignmentReplacesAllButForcedVariants) {

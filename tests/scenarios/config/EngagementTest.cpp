@@ -5,7 +5,7 @@
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/time/TimeService.h"
-#include "scenarios/ScenarioTest.h"
+#include "scenarios/LevelTest.h"
 
 namespace quillmoor {
 namespace {
@@ -62,6 +62,17 @@ TEST_F(EngagementTest, AStoredTierMovesOneStepAtATime) {
   PlayADay(1, 0);
   EXPECT_FLOAT_EQ(engagement->GetCurrentEngagementValue(), 8);
   EXPECT_EQ(engagement->GetEngagementTier(TierDefaultValue::Empty), "engagement_steady");
+}
+
+using EngagementInPlayTest = LevelTest;
+
+TEST_F(EngagementInPlayTest, APlayedLevelCountsForToday) {
+  StartLevel("old-jetty");
+  const bool won = Level().Play().outcome == apps::LevelResult::Outcome::won;
+  const auto& days = Service::Get<PlayerStratificationService>()->GetNextSetOfActiveDays();
+  ASSERT_EQ(days.size(), 1u);
+  EXPECT_EQ(days[0].GetLevelStarts(), 1);
+  EXPECT_EQ(days[0].GetLevelWins(), won ? 1 : 0);
 }
 
 }  // namespace

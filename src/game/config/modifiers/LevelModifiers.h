@@ -184,4 +184,7 @@ class LevelModifiersWrapper {
   OrderedMap<std::string, Shared<LevelModifiersData>> maps;
 };
 
+/// The same map under its other name; the global configuration does not use it.
+using LevelModifiersDictionary = LevelModifiersWrapper;
+
 }  // namespace quillmoor
