@@ -1,3 +1,4 @@
+#include "engine/ui/Ui.h"
 #include "game/save/areas/player/User.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
@@ -57,6 +58,49 @@ TEST_F(SettingsTest, AboutShowsTheVersionAndTheCreditsRoll) {
   Game().PressBack();
   Player().WaitUntilGone("NivoraAboutPopup");
   EXPECT_TRUE(IsOpen("NivoraSettingsPopup"));
+}
+
+}  // namespace
+}  // namespace quillmoor
+
+namespace quillmoor {
+namespace {
+
+/// The age gate's keypad: two digits at most, and confirm only for an age from 2 to 99.
+class AgeGateTest : public ScenarioTest {
+ protected:
+  static Ref<Text> Typed() {
+    return Onlooker::Find("NivoraAgeGatePopup/Age").at(0)->GetComponent<Text>();
+  }
+  static bool CanConfirm() {
+    return Onlooker::Find("NivoraAgeGatePopup/Confirm").at(0)->GetComponent<Button>()->interactable;
+  }
+};
+
+TEST_F(AgeGateTest, OnlyAValidAgeCanBeConfirmedAndItIsStored) {
+  Boot();
+  Player().Tap("Accept");
+  Player().WaitFor("NivoraAgeGatePopup/Key1");
+  struct Step {
+    const char* key;
+    const char* typed;
+    bool canConfirm;
+  };
+  for (const Step step :
+       {Step{"Key0", "", false}, Step{"Key1", "1", false}, Step{"Key2", "12", true},
+        Step{"Key3", "12", true}, Step{"Delete", "1", false}, Step{"Delete", "", false},
+        Step{"Key2", "2", true}, Step{"Delete", "", false}, Step{"Key9", "9", true},
+        Step{"Key9", "99", true}, Step{"Delete", "9", true}, Step{"Delete", "", false}}) {
+    Player().Tap(step.key);
+    Game().Step(2);
+    EXPECT_EQ(Typed()->GetText(), step.typed) << step.key;
+    EXPECT_EQ(CanConfirm(), step.canConfirm) << step.key << " gives " << step.typed;
+  }
+  Player().Tap("Key1");
+  Player().Tap("Key2");
+  Player().Tap("Confirm");
+  Player().WaitFor("HomeMain/Start");
+  EXPECT_EQ(Service::Get<MemoryCard>()->user->GetAge(), 12);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ enum class AdOpportunityResult { WatchAd, PlayOn, Exit };
 class AdsService : public Object {
  public:
   void OnApplicationPause(bool /*paused*/) { NotBuiltYet("services"); }
+  /// Starts the ad mediation once the age is known, with or without tracking.
+  void FinishAgeDependentInit(bool trackingEnabled) { NotBuiltYet("ads"); }
   bool shouldShowPreLevelAd() const {
     NotBuiltYet("services");
     return false;

@@ -1,20 +1,7 @@
+#include "game/services/ads/InitActionAdsService.h"
 #include "engine/reflect/Describe.h"
-#include "game/startup/init/InitAction.h"
 
 namespace quillmoor {
-
-/// Creates the service that places advertisements.
-class InitActionAdsService : public InitAction {
-  ENGINE_TYPE(InitActionAdsService, InitAction)
-
- public:
-  InitActionAdsService()
-      : InitAction({"InitActionTimeService", "InitActionMemoryCard", "InitActionRewardService",
-                    "InitActionGameConfig", "InitActionMarro", "InitActionEventService",
-                    "InitActionCCPA", "InitActionAppTrackingTransparencyService"}) {}
-
-  Routine Perform() override;
-};
 
 ENGINE_DESCRIBE(InitActionAdsService) {
   type.FullName("Pelvar.Quillmoor.Init.InitActionAdsService");
@@ -25,5 +12,7 @@ Routine InitActionAdsService::Perform() {
   OnComplete();
   co_return;
 }
+
+void InitActionAdsService::CreateAdsService() { NotBuiltYet("ads"); }
 
 }  // namespace quillmoor

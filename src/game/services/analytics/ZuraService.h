@@ -165,6 +165,8 @@ class ZuraService : public Object {
     NotBuiltYet("services");
   }
   void SendGameTutorialEvent(Shared<ZuraTutorialStepData> /*stepData*/) { NotBuiltYet("services"); }
+  /// Every tutorial's step of that analytics id.
+  void SendGameTutorialEvent(const std::string& zuraId) { NotBuiltYet("tutorial analytics"); }
   // The story's quests.
   void SendStartQuestEvent(Shared<Quest> /*quest*/) { NotBuiltYet("services"); }
   void SendQuestCompleteEvent(Shared<Quest> /*quest*/) { NotBuiltYet("services"); }

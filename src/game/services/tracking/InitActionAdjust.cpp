@@ -1,19 +1,7 @@
+#include "game/services/tracking/InitActionAdjust.h"
 #include "engine/reflect/Describe.h"
-#include "game/startup/init/InitAction.h"
 
 namespace quillmoor {
-
-/// Starts install attribution for players who are old enough.
-class InitActionAdjust : public InitAction {
-  ENGINE_TYPE(InitActionAdjust, InitAction)
-
- public:
-  InitActionAdjust()
-      : InitAction({"InitActionMemoryCard", "InitActionMarro",
-                    "InitActionAppTrackingTransparencyService"}) {}
-
-  Routine Perform() override;
-};
 
 ENGINE_DESCRIBE(InitActionAdjust) { type.FullName("Pelvar.Quillmoor.Init.InitActionAdjust"); }
 
@@ -22,5 +10,7 @@ Routine InitActionAdjust::Perform() {
   OnComplete();
   co_return;
 }
+
+void InitActionAdjust::InitializeAdjust() { NotBuiltYet("attribution"); }
 
 }  // namespace quillmoor

@@ -1,17 +1,24 @@
 #include "engine/reflect/Describe.h"
+#include "engine/render/Sprite.h"
+#include "engine/typography/TextStyle.h"
 #include "engine/ui/Ui.h"
 #include "game/audio/AudioManager.h"
 #include "game/save/areas/player/User.h"
 #include "game/save/container/MemoryCard.h"
+#include "game/services/ads/AdsService.h"
+#include "game/services/ads/InitActionAdsService.h"
 #include "game/services/analytics/ZuraService.h"
+#include "game/services/tracking/InitActionAdjust.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/screens/NivoraWindowLogic.h"
+#include "game/ui/screens/settings/ExternalPages.h"
 #include "game/ui/windows/manager/WindowManager.h"
 
 namespace quillmoor {
 
-/// Takes the player's age on a keypad, before the home screen is first shown.
+/// Takes the player's age on a keypad, before the home screen is first shown. The typed digits
+/// are its whole state.
 class NivoraAgeGateWindowLogic : public NivoraWindowLogic {
   ENGINE_TYPE(NivoraAgeGateWindowLogic, NivoraWindowLogic)
 
@@ -25,58 +32,119 @@ class NivoraAgeGateWindowLogic : public NivoraWindowLogic {
   void EnableButtons() override;
 
   void AgeButtonPressed(int value);
-  void DeleteButtonPressed() { SetAge(_age / 10); }
+  void DeleteButtonPressed();
   void ConfirmButtonPressed();
+  void OnPrivacyPolicyButtonClicked();
+  void OnPrivoButtonPressed() { ExternalPages::Open(ExternalPages::PrivacyCertifier()); }
 
  private:
-  void SetAge(int age);
+  /// Only a change of state changes the look.
+  void EnableConfirmButton(bool buttonEnabled);
+  /// The digits as a number; none when they are not one.
+  static std::optional<int> Parse(const std::string& digits);
+  void ConfirmAge(int age);
 
-  Ref<Text> _ageText;
+  Ref<Text> _ageInputField;
   Ref<Button> _confirmButton;
+  Ref<Text> _confirmText;
+  Shared<Sprite> _enabledButtonImage;
+  Shared<Sprite> _disabledButtonImage;
+  Shared<TextStyle> _enabledTextMaterial;
+  Shared<TextStyle> _disabledTextMaterial;
   std::string _titleMusicAudioKey;
-
-  int _age = 0;  ///< Zero while nothing is typed.
 };
 
 ENGINE_DESCRIBE(NivoraAgeGateWindowLogic) {
-  ENGINE_FIELDS(_ageText, _confirmButton, _titleMusicAudioKey);
-  ENGINE_METHODS(AgeButtonPressed, DeleteButtonPressed, ConfirmButtonPressed);
+  ENGINE_FIELDS(_ageInputField, _confirmButton, _confirmText, _enabledButtonImage,
+                _disabledButtonImage, _enabledTextMaterial, _disabledTextMaterial,
+                _titleMusicAudioKey);
+  ENGINE_METHODS(AgeButtonPressed, DeleteButtonPressed, ConfirmButtonPressed,
+                 OnPrivacyPolicyButtonClicked, OnPrivoButtonPressed);
 }
 
 void NivoraAgeGateWindowLogic::WindowPreShow(Ref<Window> window, bool forward) {
   Base::WindowPreShow(window, forward);
-  SetAge(0);
+  _ageInputField->SetText("");
   const Ref<AudioManager> audio = AudioManager::Instance();
   if (audio && !_titleMusicAudioKey.empty()) audio->PlayMusic(_titleMusicAudioKey);
-  if (const auto analytics = Service::Get<ZuraService>())
-    analytics->SendGameInteractionEvent("view", "age_gate");
+  if (const auto analytics = Service::Get<ZuraService>()) {
+    analytics->SendGameInteractionEvent(ZuraService::INTERACTION_TYPE_VIEW,
+                                        ZuraService::FEATURE_ID_AGE_GATE);
+    analytics->SendGameTutorialEvent(std::string("age_gate_viewed"));
+  }
 }
 
 void NivoraAgeGateWindowLogic::EnableButtons() {
   Base::EnableButtons();
-  SetAge(_age);
+  // The confirm button waits for a valid age, whatever the base did.
+  _confirmButton->interactable = true;
+  EnableConfirmButton(false);
+  if (const auto age = Parse(_ageInputField->GetText())) EnableConfirmButton(AgeIsValid(*age));
+}
+
+std::optional<int> NivoraAgeGateWindowLogic::Parse(const std::string& digits) {
+  if (digits.empty() || digits.size() > 2) return std::nullopt;
+  if (!std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  return std::stoi(digits);
 }
 
 void NivoraAgeGateWindowLogic::AgeButtonPressed(int value) {
-  const int longer = _age * 10 + value;
-  if (longer <= MAX_AGE) SetAge(longer);
+  std::string digits = _ageInputField->GetText() + std::to_string(value);
+  digits.erase(0, digits.find_first_not_of('0'));
+  if (digits.size() > 2) digits.resize(2);
+  const auto age = Parse(digits);
+  if (!age) return;
+  if (*age <= MAX_AGE) _ageInputField->SetText(digits);
+  EnableConfirmButton(AgeIsValid(*age));
 }
 
-void NivoraAgeGateWindowLogic::SetAge(int age) {
-  _age = age;
-  _ageText->SetText(age > 0 ? std::to_string(age) : "");
-  _confirmButton->interactable = AgeIsValid(age);
+void NivoraAgeGateWindowLogic::DeleteButtonPressed() {
+  std::string digits = _ageInputField->GetText();
+  if (digits.empty()) return;
+  digits.pop_back();
+  _ageInputField->SetText(digits);
+  const auto age = Parse(digits);
+  EnableConfirmButton(age && AgeIsValid(*age));
+}
+
+void NivoraAgeGateWindowLogic::EnableConfirmButton(bool buttonEnabled) {
+  if (_confirmButton->interactable == buttonEnabled) return;
+  _confirmButton->interactable = buttonEnabled;
+  if (const auto image = _confirmButton->sceneObject->GetComponent<Image>()) {
+    const auto& sprite = buttonEnabled ? _enabledButtonImage : _disabledButtonImage;
+    if (sprite) image->sprite = sprite;
+  }
+  const auto& style = buttonEnabled ? _enabledTextMaterial : _disabledTextMaterial;
+  if (_confirmText && style) _confirmText->SetStyle(style);
 }
 
 void NivoraAgeGateWindowLogic::ConfirmButtonPressed() {
-  if (!AgeIsValid(_age)) return;
-  Service::Get<MemoryCard>()->user->SetAge(_age);
+  const auto age = Parse(_ageInputField->GetText());
+  if (age && AgeIsValid(*age)) ConfirmAge(*age);
+}
+
+void NivoraAgeGateWindowLogic::ConfirmAge(int age) {
+  const auto user = Service::Get<MemoryCard>()->user;
+  user->SetAge(age);
   GameManager::Instance()->SaveGame();
   if (const auto analytics = Service::Get<ZuraService>()) {
-    analytics->SendGameInteractionEvent("confirm", "age_gate", std::to_string(_age));
-    analytics->SetComplianceSDKAge(_age);
+    analytics->SendGameInteractionEvent(ZuraService::INTERACTION_TYPE_CONFIRM,
+                                        ZuraService::FEATURE_ID_AGE_GATE, std::to_string(age));
+    analytics->SendGameTutorialEvent(std::string("age_inputted"));
+    analytics->SetComplianceSDKAge(age);
   }
+  const bool trackingEnabled = user->IsMinimumCOPPAAge();
+  if (trackingEnabled) InitActionAdjust::InitializeAdjust();
+  if (!Service::Get<AdsService>()) InitActionAdsService::CreateAdsService();
+  if (const auto ads = Service::Get<AdsService>()) ads->FinishAgeDependentInit(trackingEnabled);
   WindowManager::Instance()->NavigateTo("HomeMain");
+}
+
+void NivoraAgeGateWindowLogic::OnPrivacyPolicyButtonClicked() {
+  // No age is stored while the gate is open, so the page for the young applies.
+  ExternalPages::Open(ExternalPages::PrivacyPolicy(false));
 }
 
 }  // namespace quillmoor

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/startup/init/InitAction.h"
+
+namespace quillmoor {
+
+/// Starts install attribution for players who are old enough.
+class InitActionAdjust : public InitAction {
+  ENGINE_TYPE(InitActionAdjust, InitAction)
+
+ public:
+  InitActionAdjust()
+      : InitAction({"InitActionMemoryCard", "InitActionMarro",
+                    "InitActionAppTrackingTransparencyService"}) {}
+
+  /// Sets the attribution's session parameters and starts it; for players of 13 or more.
+  static void InitializeAdjust();
+
+  Routine Perform() override;
+};
+
+}  // namespace quillmoor
