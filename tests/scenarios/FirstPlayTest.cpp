@@ -40,9 +40,8 @@ TEST_F(FirstPlayTest, AWinLeadsToTheNextLevelAndBackToTheVillage) {
 
 TEST_F(FirstPlayTest, TheFirstRoomPlaysItsOwnMusic) {
   ReachVillage();
-  Player().WaitUntil("the mill's music", [] {
-    return AudioManager::Instance()->currentMusicTrack() == "MX_Workshop";
-  });
+  Player().WaitUntil("the mill's music",
+                     [] { return AudioManager::Instance()->currentMusicTrack() == "MX_Workshop"; });
 }
 
 TEST_F(FirstPlayTest, ALossCostsALifeAndLeadsBackToTheSameLevel) {
