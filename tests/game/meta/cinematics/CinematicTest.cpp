@@ -2,6 +2,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/meta/cinematics/Cinematic.h"
 #include "game/meta/cinematics/CinematicManager.h"
@@ -162,6 +163,9 @@ TEST_F(CinematicTest, ALineTypesOverItsClipThenWaitsForATap) {
   EXPECT_TRUE(cinematic->IsPaused());
   stage->DetectedInput();
   EXPECT_FALSE(cinematic->IsPaused());
+  Step(5);
+  EXPECT_FALSE(stage->GetStageForSide(Side::Left)->bubble()->nextButton->sceneObject->ActiveSelf())
+      << "the next-line indicator stays down once the line is done";
   ASSERT_TRUE(StepUntil([this] { return completed == 1; }));
   EXPECT_EQ(cinematic->totalDialogueLines, 1);
 }

@@ -49,7 +49,9 @@ void DialogueLineBehaviour::ProcessFrame(Playable& playable, const FrameData& fr
   const float fraction = std::clamp(time * _inverseDuration, 0.f, 1.f);
   const std::string partial = _animatedString->GetPartialStringWithFormat(fraction);
   if (!partial.empty() && !_isPaused) _conversationManager->SetCurrentSpeakerDialogue(partial);
-  if (fraction >= 1.f) {
+  // A line completed by a tap plays on for its last frames; showing the indicator again then
+  // would leave it up while the next line types.
+  if (fraction >= 1.f && !_completed) {
     if (const auto speaking = _conversationManager->GetSpeakingStage())
       speaking->UnlockNextButton();
   }
