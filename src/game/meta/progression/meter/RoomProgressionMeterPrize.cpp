@@ -27,8 +27,20 @@ void RoomProgressionMeterPrize::Init(Shared<RewardData> rewardData, bool isLast,
                      claimedReward, showChestImage);
 }
 
-void RoomProgressionMeterPrize::LoadRewardSprite(Shared<RewardData>, bool, bool, bool, bool, bool) {
-  NotBuiltYet("rooms");
+void RoomProgressionMeterPrize::LoadRewardSprite(Shared<RewardData> rewardData, bool isLast,
+                                                 bool automaticallyShowScreenToolTipOnChest,
+                                                 bool alwaysOnTop, bool claimedReward,
+                                                 bool showChestImage) {
+  const auto& config = rewardData->rewardRendererDataConfig;
+  const auto chest = config.As<PrizeChestRendererDataConfig>();
+  _loadedSprite = claimedReward && chest ? chest->openChestSpriteRef : config->rewardSpriteRef;
+  if (_image) _image->sprite = _loadedSprite;
+  const auto toolTips = Service::Get<ScreenToolTipManager>();
+  if (!toolTips || !_image) return;
+  _screenToolTip = toolTips->CreateNewScreenToolTip(
+      _image->transform.As<RectTransform>(), rewardData.As<MultiPrizeRewardData>(), Vec3{}, false,
+      false, automaticallyShowScreenToolTipOnChest, false, isLast, alwaysOnTop, claimedReward,
+      showChestImage, ScreenToolTipBoundary::TopMiddle);
 }
 
 void DecoSetProgressionMeterPrize::Init(Shared<RewardData> rewardData, bool isLast,
