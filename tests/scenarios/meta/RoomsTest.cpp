@@ -1,0 +1,141 @@
+#include "engine/assets/Assets.h"
+#include "engine/reflect/Enum.h"
+#include "engine/scene/SceneObject.h"
+#include "game/economy/rewards/RewardData.h"
+#include "game/economy/rewards/RewardService.h"
+#include "game/meta/poi/PoiBuilder.h"
+#include "game/meta/poi/PoiManager.h"
+#include "game/meta/poi/PoiTrigger.h"
+#include "game/meta/poi/bubbles/PoiBubble.h"
+#include "game/meta/poi/bubbles/PoiBubbleConfigurator.h"
+#include "game/meta/progression/RoomProgressionManagerStates.h"
+#include "game/meta/progression/UpdateProgressAndGrantRewardsAsyncOperation.h"
+#include "game/meta/progression/meter/RoomProgressBar.h"
+#include "game/meta/progression/meter/RoomProgressionMeter.h"
+#include "game/meta/progression/meter/RoomProgressionMeterAnimator.h"
+#include "game/meta/world/MetaGameController.h"
+#include "game/meta/world/camera/IMetaCameraController.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/startup/boot/Service.h"
+#include "game/ui/windows/manager/WindowManager.h"
+#include "game/ui/windows/transitions/LoadingTransitions.h"
+#include "game/ui/windows/transitions/TransitionManager.h"
+#include "scenarios/ScenarioTest.h"
+
+namespace quillmoor {
+namespace {
+
+/// A room of two prizes that come with stars 3 and 6.
+class TwoPrizeRoom : public Object, public IProgressDataProvider {
+ public:
+  TwoPrizeRoom() {
+    track = MakeShared<RoomRewardProgressionData>();
+    for (const int threshold : {3, 6}) {
+      const auto reward = MakeShared<RoomReward>();
+      reward->NumberOfStarsSpentToUnlockReward = threshold;
+      reward->RewardToGrant = Assets::Get<RewardData>("Reward_ChestBronze");
+      track->roomRewardDatas.push_back(reward);
+    }
+  }
+  const std::string& uid() const override { return _uid; }
+  std::string GetDisplayName() const override { return "Two prizes"; }
+  Shared<RoomRewardProgressionData> GetProgressionData() const override { return track; }
+  int GetTotalNumberOfStars() const override { return 6; }
+  ChapterType GetSourceMetaType() const override { return ChapterType::StoryRoom; }
+
+  Shared<RoomRewardProgressionData> track;
+  std::string _uid = "TwoPrizeRoom";
+};
+
+/// The rooms of the story world as a new player reaches them.
+class RoomsTest : public ScenarioTest {
+ protected:
+  Ref<MetaGameController> ReachTheWorld() {
+    Boot();
+    for (const char* name :
+         {"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm", "Start"})
+      Player().Tap(name);
+    Player().WaitForScene("2_Metagame");
+    Game().StepUntil([] {
+      const auto controller = MetaGameController::Find();
+      return controller && controller->lastVisitedChapterLocation() &&
+             controller->loadingStage() == MetaGameController::ChapterLoadingStage::Finished &&
+             !Service::Get<TransitionManager>()->GetActiveTransition<ScreenTransition>();
+    });
+    return MetaGameController::Find();
+  }
+};
+
+TEST_F(RoomsTest, ASpendToAThresholdFillsTheMeterAndGrantsItsPrizeOnce) {
+  ReachTheWorld();
+  const auto meter = FindComponent<RoomProgressionMeter>();
+  ASSERT_TRUE(meter);
+  const auto manager =
+      MakeShared<RoomProgressionManager>(Service::Get<MemoryCard>(), Service::Get<RewardService>());
+  manager->LoadProgressDataProvider(MakeShared<TwoPrizeRoom>());
+  EXPECT_EQ(meter->roomProgressionManager(), manager);  // Bound as the track came up.
+  EXPECT_EQ(meter->roomProgressBar()->meterPrizes().size(), 2u);
+
+  const auto spend = ProgressSpendOperation::Start(
+      nullptr, Service::Get<MemoryCard>(), Service::Get<RewardService>(), manager, 3, nullptr);
+  Player().WaitUntil("the prize popup", [&] {
+    return manager->stateMachine()->GetState().Is<GrantRewardRoomProgressionManagerState>();
+  });
+  EXPECT_FALSE(meter->roomProgressionMeterAnimator()->isCollapsed);
+  EXPECT_FLOAT_EQ(meter->roomProgressBar()->curValue, 0.5f);
+  EXPECT_EQ(manager->GetNextPrizeIndex(), 1);
+  EXPECT_EQ(manager->rewardStatus, RewardStatus::ProcessedAndSucceeded);
+  Player().WaitUntil("the popup to show",
+                     [] { return bool(WindowManager::Instance()->currentPopup); });
+  while (!spend->IsCompleted() && WindowManager::Instance()->currentPopup) {
+    Game().Tap({200, 300});
+    Game().StepSeconds(0.5);
+  }
+  Player().WaitUntil("the spend's end", [&] { return spend->IsCompleted(); });
+  EXPECT_EQ(spend->GetResult()->grantedReward, manager->GetRoomReward(0));
+  EXPECT_EQ(manager->GetNextPrizeIndex(), 1);  // Once only.
+
+  Game().StepSeconds(6);  // An untouched meter folds away.
+  EXPECT_TRUE(meter->roomProgressionMeterAnimator()->isCollapsed);
+}
+
+TEST_F(RoomsTest, TheRoomsCameraRegistersAndGlidesToATrigger) {
+  const auto controller = ReachTheWorld();
+  const auto camera = MetaCamera::Get();
+  ASSERT_TRUE(camera);
+  EXPECT_FLOAT_EQ(camera->currentPosition(), 0.5f);
+  const auto trigger = controller->poiManager->GetTrigger("MK_BackDoor");
+  ASSERT_TRUE(trigger);
+  const Task<float> glide = MetaCamera::MoveToTarget(trigger->transform);
+  Player().WaitUntil("the glide", [&] { return bool(glide.IsDone()); });
+  EXPECT_GT(camera->currentPosition(), 0.9f);
+  EXPECT_GT(glide.Result(), 0);
+}
+
+TEST_F(RoomsTest, EveryKindOfBubbleStandsOverItsTrigger) {
+  const auto controller = ReachTheWorld();
+  const auto trigger = controller->poiManager->GetTrigger("MK_Oven");
+  ASSERT_TRUE(trigger);
+  for (const PoiType type : {PoiType::Free, PoiType::StarCost, PoiType::Travel,
+                             PoiType::LookExamine, PoiType::TravelQuest, PoiType::Redeco,
+                             PoiType::VastmarkEstatePurchase, PoiType::VastmarkEstateRedeco}) {
+    const auto bubble = controller->poiBuilder->CreatePoi(type, trigger);
+    ASSERT_TRUE(bubble) << EnumName(type);
+    const auto configurator = MakeShared<PoiBubbleConfigurator>();
+    configurator->cost = 3;
+    const Task<bool> setup = bubble->SetupWithConfigurator(configurator);
+    Player().WaitUntil("the look", [&] { return setup.IsDone(); });
+    EXPECT_TRUE(setup.Result());
+    bubble->SwitchToStandardUI();
+    std::vector<std::string> actions;
+    bubble->OnPoiBubbleAction.AddOwnerless([&](std::string action) { actions.push_back(action); });
+    Game().StepSeconds(0.5);
+    bubble->ExecuteUIOutro();
+    Player().WaitUntil("the outro", [&] { return !actions.empty(); });
+    EXPECT_EQ(actions, std::vector<std::string>{"Exit"}) << EnumName(type);
+    bubble->Release();
+  }
+}
+
+}  // namespace
+}  // namespace quillmoor
