@@ -38,6 +38,18 @@ class EventInstanceMatch3 : public Object, public IMatch3GameMode {
   virtual bool DoesGrantStarPrizeAfterMatch3Round() const = 0;
   virtual bool CanEventRewardProgressOnLevelWin() const = 0;
   virtual void AwardProgressBackEnd() = 0;
+
+  /// Whether it has its own words and action for the out-of-levels popup.
+  virtual bool DoesOverrideOutOfLevelsPopup() const {
+    NotBuiltYet("events");
+    return false;
+  }
+  virtual std::string GetOutOfLevelsPopupHeader() const { return {}; }
+  virtual std::string GetOutOfLevelsPopupDescriptionText() const { return {}; }
+  virtual std::string GetOutOfLevelsPopupConfirmationText() const { return {}; }
+  virtual Action<> GetOutOfLevelsPopupConfirmationAction() { return {}; }
+  /// For a close by any other way than the exit button; may be empty.
+  virtual Action<> GetOutOfLevelsPopupCloseCallback() { return {}; }
 };
 
 }  // namespace quillmoor

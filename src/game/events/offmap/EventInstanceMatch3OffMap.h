@@ -16,7 +16,7 @@ class OffMapSkinData : public Asset {
   Shared<LevelMapSkinData> mapSkinDataData;
   std::string offMapExtenderLoseLifeLocKey, offMapExtenderLoseFinalLifeLocKey;
   Color offMapExtenderLoseLifeTextColor{};
-  Shared<Sprite> offmapBrokenBlueHeartSprite, offmapBrokenHeartSprite;
+  Shared<Sprite> offmapBrokenBlueHeartSprite, offmapBrokenHeartSprite, offmapHealthyHeartSprite;
 };
 
 /// What a journey's configuration says of its lives, prices and map.
@@ -36,6 +36,10 @@ class EventInstanceMatch3OffMap : public EventInstanceMatch3 {
   int currentLives = 0;
   Shared<OffMapSkinData> offMapSkinData;
   Shared<EventDataMatch3OffMap> offMapEventData;
+  int attempts = 0;
+  /// Now minus the deadline of the lives timer while it runs; `TimeSpan::MinValue()` when stopped.
+  TimeSpan livesTimerRemaining = TimeSpan::MinValue();
+  Event<> OnLivesTimerStarted, OnLivesTimerStopped;
 };
 
 }  // namespace quillmoor

@@ -10,6 +10,8 @@ namespace quillmoor {
 
 /// The row of a journey's hearts.
 class OffMapEventLivesContainer : public Component {
+  ENGINE_TYPE(OffMapEventLivesContainer, Component)
+
  public:
   void Initialize(int /*maxLives*/, int /*currentLives*/, Shared<Sprite> /*brokenHeart*/,
                   Shared<Sprite> /*healthyHeart*/, bool /*animate*/) {

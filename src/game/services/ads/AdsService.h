@@ -45,6 +45,10 @@ class AdsService : public Object {
                                           const std::vector<AdOpportunityResult>& /*possible*/) {
     NotBuiltYet("services");
   }
+  bool shouldShowOutOfLivesAd() const {
+    NotBuiltYet("ads");
+    return false;
+  }
   bool shouldShowExtraMovesAd() const {
     NotBuiltYet("services");
     return false;

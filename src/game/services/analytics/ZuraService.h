@@ -164,6 +164,11 @@ class ZuraService : public Object {
                                     const std::string& /*provider*/) {
     NotBuiltYet("services");
   }
+  void SendOutOfLivesAdsReceivedEvent(const std::string& /*location*/,
+                                      const std::string& /*placement*/,
+                                      const std::string& /*provider*/) {
+    NotBuiltYet("services");
+  }
   void SendGameTutorialEvent(Shared<ZuraTutorialStepData> /*stepData*/) { NotBuiltYet("services"); }
   /// Every tutorial's step of that analytics id.
   void SendGameTutorialEvent(const std::string& zuraId) { NotBuiltYet("tutorial analytics"); }

@@ -36,6 +36,7 @@
 #include "game/ui/hud/characters/CharacterSelector.h"
 #include "game/ui/hud/goals/ObjectivesViewer.h"
 #include "game/ui/hud/layout/BaseLayout.h"
+#include "game/ui/screens/AdOffers.h"
 #include "game/ui/screens/loading/LoadingScreen.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/windows/manager/WindowManager.h"
@@ -50,15 +51,6 @@ constexpr char ZURA_FEATURE_ID[] = "pre_level_ad";
 constexpr char ZURA_LOCATION_PRE_LEVEL[] = "pre_level_ad_offer";
 constexpr float CHARACTER_STORE_POSITION = 2500;
 constexpr float kMusicFadeTime = 0.5f;
-
-void TrackAdOpportunity(AdOpportunityResult result) {
-  const Shared<AdsService> ads = Service::Get<AdsService>();
-  if (!ads || !Service::Get<MemoryCard>()->user->IsMinimumCCPAAge()) return;
-  Log::Info(" TrackAdOpportunity: {} - {}", EnumName(AdType::RewardedVideo), EnumName(result));
-  ads->TrackAdOpportunityResultForTrigger(
-      AdType::RewardedVideo, result,
-      {AdOpportunityResult::WatchAd, AdOpportunityResult::PlayOn, AdOpportunityResult::Exit});
-}
 
 }  // namespace
 
@@ -179,7 +171,7 @@ void NivoraPreLevelPopup::OnAdsButtonPressed() {
   if (!_canPlay) return;
   Service::Get<ZuraService>()->SendGameInteractionEvent("view", ZURA_FEATURE_ID, {},
                                                         ZURA_LOCATION_PRE_LEVEL);
-  TrackAdOpportunity(AdOpportunityResult::WatchAd);
+  TrackRewardedAdOpportunity(AdOpportunityResult::WatchAd);
   if (!EnvironmentManager::hasInternetConnection()) return;
   _canPlay = false;
   AudioManager::Instance()->TemporarilyMuteAll();
@@ -203,7 +195,7 @@ Task<> NivoraPreLevelPopup::OnAdFinished(bool wasWatched, Shared<RewardData> rew
 void NivoraPreLevelPopup::OnPlayPressed() {
   if (!std::exchange(_canPlay, false)) return;
   OnPlayButtonPressed();
-  TrackAdOpportunity(AdOpportunityResult::PlayOn);
+  TrackRewardedAdOpportunity(AdOpportunityResult::PlayOn);
   const auto progress = Service::Get<MemoryCard>()->planetProgression;
   const std::string& map = BlackBoard::Instance()->currentMap();
   if (!progress->ExistProgression(map, "levelNodes")) progress->AddProgression(map, "levelNodes");
@@ -232,7 +224,7 @@ void NivoraPreLevelPopup::LoadLevel() {
 void NivoraPreLevelPopup::OnBackPressed() {
   const Ref<BlackBoard> context = BlackBoard::Instance();
   _canPlay = false;
-  TrackAdOpportunity(AdOpportunityResult::Exit);
+  TrackRewardedAdOpportunity(AdOpportunityResult::Exit);
   if (_screenType == ScreenType::PRE_LEVEL) context->isFarthestLevel = false;
   if (_screenType == ScreenType::RETRY || _screenContext == ScreenContext::winPopup) {
     context->cameFromGame = true;

@@ -1,17 +1,32 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Ui.h"
+#include "game/audio/AudioManager.h"
 #include "game/economy/inventory/InventoryService.h"
 #include "game/economy/rewards/RewardService.h"
 #include "game/economy/rewards/records/CurrencyRewards.h"
+#include "game/services/ads/AdsService.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/Service.h"
+#include "game/startup/environment/EnvironmentManager.h"
+#include "game/ui/screens/AdOffers.h"
 #include "game/ui/screens/NivoraWindowLogic.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/windows/manager/WindowManager.h"
 
 namespace quillmoor {
 
-/// Counts down to the next life and sells a refill. It closes as soon as there is a life.
+/// What a full refill of lives costs.
+class OutOfLivesConfig : public Asset {
+  ENGINE_TYPE(OutOfLivesConfig, Asset)
+
+ public:
+  int livesCost = 900;
+};
+
+ENGINE_DESCRIBE(OutOfLivesConfig) { ENGINE_FIELDS(livesCost); }
+
+/// Counts down to the next life and sells a refill, for coins or an advertisement. It closes as
+/// soon as there is a life.
 class NivoraOutOfLivesPopup : public NivoraWindowLogic {
   ENGINE_TYPE(NivoraOutOfLivesPopup, NivoraWindowLogic)
 
@@ -22,30 +37,44 @@ class NivoraOutOfLivesPopup : public NivoraWindowLogic {
   HudElement GetHudElementsForWindow() override { return HudElement::Coins; }
 
   void OnBuyClicked() { BuyLives(); }
+  void OnAdsButtonPressed();
+  /// The close button; the back key closes without telling the ads.
+  void OnExitBtnPressed();
 
  protected:
   void Update() override;
 
  private:
   Task<> BuyLives();
+  Task<> OnAdFinished(bool succeeded, Shared<RewardData> reward);
+  int LivesCost() const { return _outOfLivesConfig ? _outOfLivesConfig->livesCost : 900; }
 
   Ref<Text> _livesCountText;
   Ref<Text> _timerText;
   Ref<Text> _buyButtonText;
-  int livesCost = 900;
+  Shared<OutOfLivesConfig> _outOfLivesConfig;
+  Ref<Button> _adsButton;
+  Shared<AdsService> _adsService;
 
   bool _isBuying = false;
 };
 
 ENGINE_DESCRIBE(NivoraOutOfLivesPopup) {
-  ENGINE_FIELDS(_livesCountText, _timerText, _buyButtonText, livesCost);
-  ENGINE_METHODS(OnBuyClicked);
+  ENGINE_FIELDS(_livesCountText, _timerText, _buyButtonText, _outOfLivesConfig, _adsButton);
+  ENGINE_METHODS(OnBuyClicked, OnAdsButtonPressed, OnExitBtnPressed);
 }
 
 void NivoraOutOfLivesPopup::Init(Ref<Window> window) {
   Base::Init(window);
   _isBuying = false;
-  _buyButtonText->SetText(Localized("out_of_lives_buy_button_text", livesCost));
+  if (_inventoryService) {
+    _livesCountText->SetText(std::to_string(_inventoryService->currentLives()));
+    _timerText->SetText(_inventoryService->GetSecondsToNextLifeAsString());
+  }
+  _buyButtonText->SetText(Localized("out_of_lives_buy_button_text", LivesCost()));
+  _adsService = Service::Get<AdsService>();
+  const bool offersAd = _adsService && _adsService->shouldShowOutOfLivesAd();
+  if (_adsButton) _adsButton->sceneObject->SetActive(offersAd);
 }
 
 void NivoraOutOfLivesPopup::Update() {
@@ -59,19 +88,53 @@ void NivoraOutOfLivesPopup::Update() {
 
 Task<> NivoraOutOfLivesPopup::BuyLives() {
   if (_isBuying) co_return;
-  if (!_inventoryService->PayWithCoins(livesCost)) {
+  TrackRewardedAdOpportunity(AdOpportunityResult::PlayOn);
+  const int cost = LivesCost();
+  if (!_inventoryService->PayWithCoins(cost)) {
     WindowManager::Instance()->NavigateTo(
-        "NivoraStorePopup", WindowViewConfiguration::With(
-                                {{"howTheUserArrivedAtPurchasing", ZURA_LOCATION_OUT_OF_LIVES}}));
+        "NivoraStorePopup",
+        WindowViewConfiguration::WithList({ValueMap{
+            {"howTheUserArrivedAtPurchasing", std::string(ZURA_LOCATION_OUT_OF_LIVES)}}}));
     co_return;
   }
   _isBuying = true;
   const int lives = _inventoryService->maxLives();
-  if (const auto analytics = Service::Get<ZuraService>())
-    analytics->SendCoinPurchaseEvent("lives", lives, lives, livesCost, "", "");
   const auto refill = MakeShared<LifeRewardData>();
   refill->quantity = lives;
   co_await Service::Get<RewardService>()->ConsumeReward(refill);
+  if (const auto analytics = Service::Get<ZuraService>()) {
+    analytics->SendCoinPurchaseEvent("lives", lives, lives, cost, "", "");
+  }
+  ExitButton();
+}
+
+void NivoraOutOfLivesPopup::OnAdsButtonPressed() {
+  if (!EnvironmentManager::hasInternetConnection() || !_adsService) return;
+  if (const auto audio = AudioManager::Instance()) audio->TemporarilyMuteAll();
+  TrackRewardedAdOpportunity(AdOpportunityResult::WatchAd);
+  _adsService->ShowAd(AdPlacement::OutOfLives, Bind(this, &NivoraOutOfLivesPopup::OnAdFinished));
+}
+
+Task<> NivoraOutOfLivesPopup::OnAdFinished(bool succeeded, Shared<RewardData> reward) {
+  if (const auto audio = AudioManager::Instance()) audio->TemporarilyUnMuteAll();
+  if (succeeded && reward) {
+    if (_adsButton) {
+      _adsButton->onClick.ClearBound();
+      _adsButton->onClick.Clear();
+    }
+    co_await _adsService->GrantReward(AdPlacement::OutOfLives, reward);
+    if (const auto analytics = Service::Get<ZuraService>()) {
+      analytics->SendOutOfLivesAdsReceivedEvent(ZURA_LOCATION_OUT_OF_LIVES,
+                                                std::string(EnumName(AdPlacement::OutOfLives)),
+                                                _adsService->providerName());
+    }
+  }
+  ExitButton();
+}
+
+void NivoraOutOfLivesPopup::OnExitBtnPressed() {
+  TrackRewardedAdOpportunity(AdOpportunityResult::Exit);
+  ExitButton();
 }
 
 }  // namespace quillmoor

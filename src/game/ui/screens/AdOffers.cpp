@@ -1,0 +1,22 @@
+#include "game/ui/screens/AdOffers.h"
+
+#include "engine/reflect/Describe.h"
+
+#include "game/save/areas/player/User.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/services/ads/AdsService.h"
+#include "game/startup/boot/Service.h"
+
+namespace quillmoor {
+
+void TrackRewardedAdOpportunity(AdOpportunityResult result) {
+  const Shared<AdsService> ads = Service::Get<AdsService>();
+  const auto card = Service::Get<MemoryCard>();
+  if (!ads || !card || !card->user->IsMinimumCCPAAge()) return;
+  Log::Info(" TrackAdOpportunity: {} - {}", EnumName(AdType::RewardedVideo), EnumName(result));
+  ads->TrackAdOpportunityResultForTrigger(
+      AdType::RewardedVideo, result,
+      {AdOpportunityResult::WatchAd, AdOpportunityResult::PlayOn, AdOpportunityResult::Exit});
+}
+
+}  // namespace quillmoor
