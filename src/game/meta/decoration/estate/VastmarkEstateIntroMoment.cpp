@@ -131,10 +131,7 @@ void DecoSetIntroMomentPopup::WindowPreShow(Ref<Window> window, bool forward) {
 void DecoSetIntroMomentPopup::WindowShown(Ref<Window> window) {
   Base::WindowShown(window);
   if (window != this->window) return;
-  const auto configuration =
-      window->windowViewConfigurator && window->windowViewConfigurator->Configuration
-          ? window->windowViewConfigurator->Configuration.As<PopupConfiguration>()
-          : nullptr;
+  const auto configuration = window->windowViewConfiguration.As<PopupConfiguration>();
   if (configuration && configuration->decoSet && _messageText) {
     const std::string text = Localized(configuration->decoSet->contextCopyKey);
     if (!text.empty() && text != configuration->decoSet->contextCopyKey)

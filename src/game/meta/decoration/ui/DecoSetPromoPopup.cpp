@@ -30,10 +30,7 @@ ENGINE_DESCRIBE(DecoSetPromoPopup) {
 void DecoSetPromoPopup::WindowPreShow(Ref<Window> window, bool forward) {
   Base::WindowPreShow(window, forward);
   if (window != this->window) return;
-  _decoSetPromoConfiguration =
-      window->windowViewConfigurator && window->windowViewConfigurator->Configuration
-          ? window->windowViewConfigurator->Configuration.As<DecoSetPromoConfiguration>()
-          : nullptr;
+  _decoSetPromoConfiguration = window->windowViewConfiguration.As<DecoSetPromoConfiguration>();
   Hide();
   if (_decoSetPromoConfiguration && _decoSetPromoConfiguration->decoSet) PopulateWindow();
 }

@@ -1,0 +1,131 @@
+#include "engine/assets/Assets.h"
+#include "game/meta/decoration/manager/DecoChoiceManager.h"
+#include "game/meta/decoration/model/DecoChoice.h"
+#include "game/meta/decoration/model/DecoChoiceObject.h"
+#include "game/meta/decoration/model/DecoQuestion.h"
+#include "game/meta/decoration/ui/DecoChoiceBubbleUI.h"
+#include "game/meta/decoration/ui/MetaGameDecoChoiceWindowLogic.h"
+#include "game/meta/world/MetaGameController.h"
+#include "game/meta/world/locations/ChapterLocation.h"
+#include "game/meta/world/story/MetaBlackboard.h"
+#include "game/startup/boot/Service.h"
+#include "game/ui/windows/manager/WindowManager.h"
+#include "game/ui/windows/transitions/LoadingTransitions.h"
+#include "game/ui/windows/transitions/TransitionManager.h"
+#include "scenarios/ScenarioTest.h"
+
+namespace quillmoor {
+namespace {
+
+using Stage = MetaGameController::ChapterLoadingStage;
+
+/// The mill's kitchen, with its three decoration spots.
+class DecorationTest : public ScenarioTest {
+ protected:
+  void ReachTheKitchen() {
+    Boot();
+    for (const char* name :
+         {"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm", "Start"})
+      Player().Tap(name);
+    Player().WaitForScene("2_Metagame");
+    WaitForLoad();
+  }
+  void WaitForLoad() {
+    Game().StepUntil([] {
+      const auto controller = MetaGameController::Find();
+      return controller && controller->lastVisitedChapterLocation() &&
+             controller->loadingStage() == Stage::Finished &&
+             !Service::Get<TransitionManager>()->GetActiveTransition<ScreenTransition>();
+    });
+  }
+  static Ref<DecoChoiceManager> Spot(const char* question) {
+    for (const auto& manager : FindComponents<DecoChoiceManager>())
+      if (manager->decoQuestion() && manager->decoQuestion()->name == question) return manager;
+    return nullptr;
+  }
+  static Shared<MetaBlackboard> Blackboard(const Ref<DecoChoiceManager>& spot) {
+    return spot->blackboard();
+  }
+  /// What the spot shows: the picture of its object.
+  static std::string Shown(const Ref<DecoChoiceManager>& spot) {
+    const auto object = spot->currentChoiceObject();
+    if (!object) return "";
+    const auto art = object->transform->Find("Art");
+    return art ? art->sceneObject->Name() + ":" + object->sceneObject->Name()
+               : object->sceneObject->Name();
+  }
+  /// Opens the choice window as the story's cinematic does.
+  void OpenPicker(const char* question) {
+    const auto asked = Assets::Get<DecoQuestion>(question);
+    Blackboard(Spot(question))->SendEvent(asked->decoStartedEventName, "", false, true);
+    WindowManager::Instance()->NavigateTo(
+        "MetaGameDecoChoice",
+        MakeShared<MetaGameDecoChoiceViewConfigurator::DecoWindowConfiguration>(
+            asked, nullptr, nullptr, nullptr, true, true));
+    Player().WaitFor("MetaGameDecoChoice/Accept");
+  }
+  static void Press(const char* choiceId) {
+    for (const auto& element : FindComponents<DecoChoiceUI>())
+      if (element->decoChoice && element->decoChoice->decoChoiceIdentifier == choiceId) {
+        element->OnDecoChoicePressed();
+        return;
+      }
+    ADD_FAILURE() << "No bubble for " << choiceId;
+  }
+};
+
+TEST_F(DecorationTest, APickIsPreviewedConfirmedAndRestoredWhenTheRoomLoadsAgain) {
+  ReachTheKitchen();
+  const auto hearth = Spot("Deco_MillHearth");
+  ASSERT_TRUE(hearth);
+  EXPECT_EQ(hearth->currentId(), "");
+  OpenPicker("Deco_MillHearth");
+  Game().StepSeconds(1);
+  // Pressing a choice shows it at the spot.
+  Press("Brick");
+  Game().StepSeconds(0.5);
+  EXPECT_EQ(hearth->currentId(), "Brick");
+  Press("Tile");
+  Game().StepSeconds(0.5);
+  EXPECT_EQ(hearth->currentId(), "Tile");
+  Player().Tap("Accept");
+  Player().WaitUntilGone("MetaGameDecoChoice/Accept");
+  EXPECT_EQ(Blackboard(hearth)->GetEventContext("Deco_MillHearth"), "Tile");
+  // The quest whose cinematic asked saves the story as it completes.
+  MetaGameController::Find()->SaveBlackboardEvents();
+
+  // Back in the kitchen after the garden, the spot shows the pick again.
+  const Task<> away =
+      MetaGameController::Find()->LoadChapterAsync("VaruriDirazo", "MillGarden", false, nullptr);
+  Game().StepUntil([away] { return away.IsDone(); });
+  WaitForLoad();
+  const Task<> back =
+      MetaGameController::Find()->LoadChapterAsync("VaruriDirazo", "MillKitchen", false, nullptr);
+  Game().StepUntil([back] { return back.IsDone(); });
+  WaitForLoad();
+  const auto again = Spot("Deco_MillHearth");
+  ASSERT_TRUE(again);
+  Game().StepSeconds(0.5);
+  EXPECT_EQ(again->currentId(), "Tile");
+}
+
+TEST_F(DecorationTest, CancellingRestoresTheObjectTheSpotShowedBefore) {
+  ReachTheKitchen();
+  const auto table = Spot("Deco_MillTable");
+  ASSERT_TRUE(table);
+  const auto before = table->currentChoiceObject();
+  OpenPicker("Deco_MillTable");
+  Game().StepSeconds(1);
+  Press("Bench");
+  Game().StepSeconds(0.5);
+  EXPECT_NE(table->currentChoiceObject(), before);
+  Player().Tap("Cancel");
+  Player().WaitUntilGone("MetaGameDecoChoice/Accept");
+  Game().StepSeconds(0.5);
+  EXPECT_EQ(table->currentChoiceObject(), before);
+  EXPECT_TRUE(before->sceneObject->ActiveInHierarchy());
+  EXPECT_EQ(Blackboard(table)->GetEventContext("Deco_MillTable"), "");
+}
+
+}  // namespace
+}  // namespace quillmoor
