@@ -1,0 +1,50 @@
+#include "game/match3/board/pieces/Match3BoardPiece.h"
+#include "game/match3/obstacles/monolith/Monolith.h"
+#include "game/match3/obstacles/monolith/MonolithRenderer.h"
+#include "game/match3/render/Match3BoardRenderer.h"
+#include "game/match3/tiles/AbstractTile.h"
+#include "scenarios/LevelTest.h"
+
+using namespace quillmoor;
+
+namespace {
+
+class MonolithTest : public LevelTest {
+ protected:
+  static Ref<Monolith> At(int column) {
+    for (const auto& monolith : Manager()->BoardRenderer()->GetComponentsInChildren<Monolith>())
+      if (monolith->GetCoveredPieces().front()->BoardPosition.col == column) return monolith;
+    for (const auto& monolith : FindComponents<Monolith>())
+      if (monolith->GetCoveredPieces().front()->BoardPosition.col == column) return monolith;
+    return nullptr;
+  }
+  static int Sent() {
+    return static_cast<int>(std::ranges::count_if(
+        AbstractTile::allInstantiatedTiles,
+        [](auto tile) { return tile && tile->isMonolithSpawned && tile->tileColor == 1; }));
+  }
+};
+
+TEST_F(MonolithTest, ItFiresOnTheHitThatChargesItAndStartsOverAtItsFullCount) {
+  StartLevel("monoliths");
+  Level().WaitForStableBoard();
+  const auto red = At(0);
+  ASSERT_TRUE(red);
+  EXPECT_EQ(red->HitsRemaining(), 2);
+  red->HitMonolith(TrayHitDirection::None);
+  EXPECT_EQ(red->HitsRemaining(), 1);
+  EXPECT_FALSE(red->isSpawningTiles());
+  red->HitMonolith(TrayHitDirection::None);
+  EXPECT_TRUE(red->isSpawningTiles());
+  EXPECT_EQ(red->HitsRemaining(), 3);
+  int sent = 0;
+  for (int frame = 0; frame < 240 && red->isSpawningTiles(); ++frame) {
+    Game().StepSeconds(1.0 / 60);
+    sent = std::max(sent, Sent());
+  }
+  EXPECT_FALSE(red->isSpawningTiles());
+  EXPECT_EQ(sent, 3);
+  EXPECT_TRUE(red);
+}
+
+}  // namespace
