@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/audio/AudioSource.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/obstacles/monolith/Monolith.h"
 #include "game/match3/obstacles/monolith/MonolithRenderer.h"
@@ -45,6 +48,26 @@ TEST_F(MonolithTest, ItFiresOnTheHitThatChargesItAndStartsOverAtItsFullCount) {
   EXPECT_FALSE(red->isSpawningTiles());
   EXPECT_EQ(sent, 3);
   EXPECT_TRUE(red);
+}
+
+TEST_F(MonolithTest, ItsHitsAndItsSpawnsAreHeard) {
+  StartLevel("monoliths");
+  Level().WaitForStableBoard();
+  std::set<std::string> heard;
+  const auto listen = [&] {
+    for (int frame = 0; frame < 30; ++frame) {
+      for (const auto& source : FindComponents<AudioSource>()) {
+        if (source->IsPlaying() && source->Clip()) heard.insert(source->Clip()->name);
+      }
+      Step(1);
+    }
+  };
+  At(0)->HitMonolith(TrayHitDirection::None);
+  listen();
+  At(0)->HitMonolith(TrayHitDirection::None);
+  listen();
+  EXPECT_THAT(heard, testing::Contains(testing::StartsWith("Stone_Hit")));
+  EXPECT_THAT(heard, testing::Contains(testing::StartsWith("Magic_Grow")));
 }
 
 }  // namespace
