@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/system/Settings.h"
+#include "local/accounts/AccountProviders.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/crypto/Encoding.h"
 
@@ -22,17 +23,32 @@ struct Refusal {
 constexpr Refusal kInvalidParams{1000, "Invalid input parameters"};
 constexpr Refusal kAccountNotFound{1001, "Account not found"};
 constexpr Refusal kInvalidTitleId{1004, "Invalid title id"};
+constexpr Refusal kAccountAlreadyLinked{1011, "The player already has an account of that kind"};
+constexpr Refusal kLinkedAccountAlreadyClaimed{1012, "That account belongs to another player"};
+constexpr Refusal kInvalidFacebookToken{1013, "Invalid social-network access token"};
+constexpr Refusal kItemNotFound{1047, "No such item in the inventory"};
+constexpr Refusal kNotAuthorized{1089, "Invalid identity token"};
 constexpr Refusal kNotAuthenticated{1074, "Not authenticated"};
 constexpr Refusal kInvalidSignature{1273, "Invalid signature"};
 constexpr Refusal kSecretAlreadyConfigured{1294, "Player secret already configured"};
 constexpr Refusal kInvalidSharedSecret{1296, "Invalid shared secret key"};
 constexpr Refusal kInvalidSignatureTime{1324, "Invalid signature time"};
 
-Json CombinedInfo(const std::string& playerId) {
-  return Json::Object({{"AccountInfo", Json::Object({{"PlayFabId", playerId}})}});
-}
-
 std::string DataOf(const std::string& playerId) { return "backend.data." + playerId; }
+std::string InventoryOf(const std::string& playerId) { return "backend.inventory." + playerId; }
+
+/// The reward items that the support desk hands out. Each entry's custom data names the reward.
+Json DefaultCatalogue() {
+  const auto item = [](const char* id, const char* reward) {
+    return Json::Object(
+        {{"ItemId", id}, {"CustomData", Json::Object({{"FileURL", reward}}).Dump()}});
+  };
+  return Json::Array({item("vy_chest_coins", "Rewards/VY/CoinChest"),
+                      item("vy_chest_boosts", "Rewards/VY/BoostChest"),
+                      item("vy_direct_childhood", "Rewards/VY/Childhood"),
+                      item("vy_direct_adulthood", "Rewards/VY/Adulthood"),
+                      item("vy_sweepstakes_winner", "Rewards/VY/SweepstakesWinner")});
+}
 
 }  // namespace
 
@@ -53,9 +69,55 @@ GameBackend::GameBackend(Server& server)
         [this](const Request& request) { return LoginWithDevice(request, "CustomId"); });
   RoutePlayer("Client/GetUserData", std::bind_front(&GameBackend::GetUserData, this));
   RoutePlayer("Client/UpdateUserData", std::bind_front(&GameBackend::UpdateUserData, this));
-  RoutePlayer("Client/GetPlayerCombinedInfo", [](const std::string& playerId, const Json&) {
+  RoutePlayer("Client/GetPlayerCombinedInfo", [this](const std::string& playerId, const Json&) {
     return Json::Object({{"InfoResultPayload", CombinedInfo(playerId)}});
   });
+  Route("Client/LoginWithFacebook", [this](const Request& request) {
+    return LoginWithExternal(request.JsonBody(), "backend.facebook",
+                             FacebookUser(request.JsonBody()));
+  });
+  Route("Client/LoginWithApple", [this](const Request& request) {
+    return LoginWithExternal(request.JsonBody(), "backend.apple", AppleUser(request.JsonBody()));
+  });
+  RoutePlayer("Client/LinkFacebookAccount", [this](const std::string& playerId, const Json& body) {
+    return Link(playerId, body, "backend.facebook", FacebookUser(body));
+  });
+  RoutePlayer("Client/LinkApple", [this](const std::string& playerId, const Json& body) {
+    return Link(playerId, body, "backend.apple", AppleUser(body));
+  });
+  RoutePlayer("Client/UnlinkFacebookAccount", [this](const std::string& playerId, const Json&) {
+    return Unlink(playerId, "backend.facebook");
+  });
+  RoutePlayer("Client/UnlinkApple", [this](const std::string& playerId, const Json&) {
+    return Unlink(playerId, "backend.apple");
+  });
+  RoutePlayer("Client/GetCatalogItems", [this](const std::string&, const Json& body) {
+    const Json catalogue =
+        _server.Db().Load("backend.catalogues", body["CatalogVersion"].StringOr());
+    return Json::Object({{"Catalog", catalogue.IsNull() ? Json::Array() : catalogue}});
+  });
+  RoutePlayer("Client/GetUserInventory", [this](const std::string& playerId, const Json&) {
+    Json items = Json::Array();
+    for (const auto& [id, item] : _server.Db().LoadAll(InventoryOf(playerId)).Members())
+      items.Push(item);
+    return Json::Object({{"Inventory", items}, {"VirtualCurrency", Json::Object()}});
+  });
+  RoutePlayer("Client/ConsumeItem", [this](const std::string& playerId, const Json& body) {
+    const std::string id = body["ItemInstanceId"].StringOr();
+    Json item = _server.Db().Load(InventoryOf(playerId), id);
+    const int count = body["ConsumeCount"].IntOr();
+    if (item.IsNull() || count <= 0 || item["RemainingUses"].IntOr() < count) throw kItemNotFound;
+    const int left = item["RemainingUses"].IntOr() - count;
+    if (left == 0) {
+      _server.Db().Erase(InventoryOf(playerId), id);
+    } else {
+      item.Set("RemainingUses", left);
+      _server.Db().Store(InventoryOf(playerId), id, item);
+    }
+    return Json::Object({{"ItemInstanceId", id}, {"RemainingUses", left}});
+  });
+  if (_server.Db().Load("backend.catalogues", kRewardCatalogue).IsNull())
+    _server.Db().Store("backend.catalogues", kRewardCatalogue, DefaultCatalogue());
   RoutePlayer("Client/GetTime", [this](const std::string&, const Json&) {
     return Json::Object({{"Time", _server.Now().ToString("O")}});
   });
@@ -83,6 +145,143 @@ void GameBackend::RoutePlayer(const std::string& path, PlayerOperation operation
     if (!player.IsString()) throw kNotAuthenticated;
     return operation(player.AsString(), request.JsonBody());
   });
+}
+
+Json GameBackend::CombinedInfo(const std::string& playerId) {
+  Json account = Json::Object({{"PlayFabId", playerId}});
+  const Json links = _server.Db().Load("backend.links", playerId);
+  if (const std::string user = links["backend.facebook"].StringOr(); !user.empty()) {
+    account.Set("FacebookInfo",
+                Json::Object(
+                    {{"FacebookId", user}, {"FullName", _server.Get<SocialGraph>().NameOf(user)}}));
+  }
+  if (const std::string user = links["backend.apple"].StringOr(); !user.empty())
+    account.Set("AppleAccountInfo", Json::Object({{"AppleSubjectId", user}}));
+  return Json::Object({{"AccountInfo", account}});
+}
+
+Json GameBackend::Session(const std::string& playerId) {
+  const std::string ticket = platform::ToHex(crypto::RandomBytes(24));
+  _server.Db().Store("backend.sessions", ticket, playerId);
+  return Json::Object(
+      {{"PlayFabId", playerId},
+       {"SessionTicket", ticket},
+       {"EntityToken",
+        Json::Object(
+            {{"Entity", Json::Object({{"Id", playerId}, {"Type", "title_player_account"}})}})},
+       {"InfoResultPayload", CombinedInfo(playerId)}});
+}
+
+std::string GameBackend::FacebookUser(const Json& body) {
+  const auto user = _server.Get<SocialGraph>().UserOf(body["AccessToken"].StringOr());
+  if (!user) throw kInvalidFacebookToken;
+  return *user;
+}
+
+std::string GameBackend::AppleUser(const Json& body) {
+  const auto user = _server.Get<AppleId>().UserOf(body["IdentityToken"].StringOr());
+  if (!user) throw kNotAuthorized;
+  return *user;
+}
+
+Json GameBackend::LoginWithExternal(const Json& body, const std::string& kind,
+                                    const std::string& user) {
+  if (body["TitleId"].StringOr() != _titleId) throw kInvalidTitleId;
+  Json player = _server.Db().Load(kind, user);
+  if (player.IsNull()) {
+    if (!body["CreateAccount"].BoolOr()) throw kAccountNotFound;
+    player = platform::ToHex(crypto::RandomBytes(8));
+    StoreLink(player.AsString(), kind, user);
+  }
+  return Session(player.AsString());
+}
+
+Json GameBackend::Link(const std::string& playerId, const Json& body, const std::string& kind,
+                       const std::string& user) {
+  const Json owner = _server.Db().Load(kind, user);
+  if (owner.IsString() && owner.AsString() != playerId) {
+    if (!body["ForceLink"].BoolOr()) throw kLinkedAccountAlreadyClaimed;
+    Unlink(owner.AsString(), kind);
+  }
+  const std::string current = _server.Db().Load("backend.links", playerId)[kind].StringOr();
+  if (!current.empty() && current != user) {
+    if (!body["ForceLink"].BoolOr()) throw kAccountAlreadyLinked;
+    _server.Db().Erase(kind, current);
+  }
+  StoreLink(playerId, kind, user);
+  return Json::Object();
+}
+
+Json GameBackend::Unlink(const std::string& playerId, const std::string& kind) {
+  Json links = _server.Db().Load("backend.links", playerId);
+  if (const std::string user = links[kind].StringOr(); !user.empty())
+    _server.Db().Erase(kind, user);
+  if (links.IsObject()) {
+    links.Set(kind, Json());
+    _server.Db().Store("backend.links", playerId, links);
+  }
+  return Json::Object();
+}
+
+void GameBackend::StoreLink(const std::string& playerId, const std::string& kind,
+                            const std::string& user) {
+  Json links = _server.Db().Load("backend.links", playerId);
+  if (!links.IsObject()) links = Json::Object();
+  links.Set(kind, user);
+  _server.Db().Store("backend.links", playerId, links);
+  _server.Db().Store(kind, user, playerId);
+}
+
+std::string GameBackend::GrantItem(const std::string& playerId, const std::string& itemId,
+                                   std::optional<int> remainingUses) {
+  const auto lock = _server.Lock();
+  const std::string instance = platform::ToHex(crypto::RandomBytes(8));
+  Json item = Json::Object({{"ItemId", itemId},
+                            {"ItemInstanceId", instance},
+                            {"CatalogVersion", kRewardCatalogue},
+                            {"CustomData", Json::Object()}});
+  if (remainingUses) item.Set("RemainingUses", *remainingUses);
+  _server.Db().Store(InventoryOf(playerId), instance, item);
+  return instance;
+}
+
+std::vector<engine::Json> GameBackend::Inventory(const std::string& playerId) {
+  const auto lock = _server.Lock();
+  std::vector<Json> items;
+  for (const auto& [id, item] : _server.Db().LoadAll(InventoryOf(playerId)).Members())
+    items.push_back(item);
+  return items;
+}
+
+std::vector<std::string> GameBackend::Players() {
+  const auto lock = _server.Lock();
+  std::vector<std::string> players;
+  for (const auto& [device, account] : _server.Db().LoadAll("backend.devices").Members())
+    players.push_back(account["playerId"].AsString());
+  return players;
+}
+
+std::string GameBackend::PlayerData(const std::string& playerId, const std::string& key) {
+  const auto lock = _server.Lock();
+  return _server.Db().Load(DataOf(playerId), key).StringOr();
+}
+
+void GameBackend::SetPlayerData(const std::string& playerId, const std::string& key,
+                                const std::string& value) {
+  const auto lock = _server.Lock();
+  _server.Db().Store(DataOf(playerId), key, value);
+}
+
+std::string GameBackend::AddSocialPlayer(const std::string& socialUserId) {
+  const auto lock = _server.Lock();
+  const std::string player = platform::ToHex(crypto::RandomBytes(8));
+  StoreLink(player, "backend.facebook", socialUserId);
+  return player;
+}
+
+std::string GameBackend::SocialPlayer(const std::string& socialUserId) {
+  const auto lock = _server.Lock();
+  return _server.Db().Load("backend.facebook", socialUserId).StringOr();
 }
 
 void GameBackend::ExpireSessions() {
@@ -115,12 +314,7 @@ Json GameBackend::LoginWithDevice(const Request& request, std::string_view idFie
     if (account.IsNull()) throw kAccountNotFound;
     CheckSignature(request, account["secret"].AsString());
   }
-  const std::string playerId = account["playerId"].AsString();
-  const std::string ticket = platform::ToHex(crypto::RandomBytes(24));
-  _server.Db().Store("backend.sessions", ticket, playerId);
-  return Json::Object({{"PlayFabId", playerId},
-                       {"SessionTicket", ticket},
-                       {"InfoResultPayload", CombinedInfo(playerId)}});
+  return Session(account["playerId"].AsString());
 }
 
 Json GameBackend::CreateAccount(const Json& body, std::string_view idField) {

@@ -1,14 +1,34 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "local/server/Server.h"
 #include "platform/crypto/RsaKey.h"
 
 namespace local {
 
-/// The game's backend: device accounts, sessions, player data and the time.
+/// The game's backend: device accounts and their links to the social network and Apple, sessions,
+/// player data, the reward-item catalogue and inventories, and the time.
 class GameBackend : public Service {
  public:
+  static constexpr char kRewardCatalogue[] = "VY items";
+
   explicit GameBackend(Server& server);
+
+  /// Puts an item of the reward catalogue in a player's inventory; returns its instance id.
+  std::string GrantItem(const std::string& playerId, const std::string& itemId,
+                        std::optional<int> remainingUses = 1);
+  std::vector<engine::Json> Inventory(const std::string& playerId);
+  /// The players of device accounts, in the order of their devices.
+  std::vector<std::string> Players();
+  /// A key of a player's data; empty when it holds nothing.
+  std::string PlayerData(const std::string& playerId, const std::string& key);
+  void SetPlayerData(const std::string& playerId, const std::string& key, const std::string& value);
+  /// A player who has logged in with the social network's user before, on another device.
+  std::string AddSocialPlayer(const std::string& socialUserId);
+  /// The player linked to a social-network user; empty when none is.
+  std::string SocialPlayer(const std::string& socialUserId);
 
   /// Every ticket given out so far is refused from now on.
   void ExpireSessions();
@@ -26,6 +46,15 @@ class GameBackend : public Service {
   Json LoginWithDevice(const Request& request, std::string_view idField);
   Json CreateAccount(const Json& body, std::string_view idField);
   void CheckSignature(const Request& request, const std::string& secret) const;
+  Json CombinedInfo(const std::string& playerId);
+  Json Session(const std::string& playerId);
+  std::string FacebookUser(const Json& body);
+  std::string AppleUser(const Json& body);
+  Json LoginWithExternal(const Json& body, const std::string& kind, const std::string& user);
+  Json Link(const std::string& playerId, const Json& body, const std::string& kind,
+            const std::string& user);
+  Json Unlink(const std::string& playerId, const std::string& kind);
+  void StoreLink(const std::string& playerId, const std::string& kind, const std::string& user);
   Json GetUserData(const std::string& playerId, const Json& body);
   Json UpdateUserData(const std::string& playerId, const Json& body);
 

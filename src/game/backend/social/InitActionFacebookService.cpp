@@ -1,5 +1,11 @@
+#include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
+#include "game/backend/social/FacebookService.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/startup/boot/Service.h"
 #include "game/startup/init/InitAction.h"
+#include "game/startup/time/TimeService.h"
+#include "game/ui/screens/popups/PopupService.h"
 
 namespace quillmoor {
 
@@ -19,9 +25,17 @@ ENGINE_DESCRIBE(InitActionFacebookService) {
 }
 
 Routine InitActionFacebookService::Perform() {
-  NotBuiltYet("backend");
+  const Shared<FacebookServiceConfig> config =
+      co_await Assets::Load<FacebookServiceConfig>(FacebookService::CONFIG_ADDRESS);
+  if (config) {
+    const auto service =
+        MakeShared<FacebookService>(Service::Get<MemoryCard>(), Service::Get<PopupService>(),
+                                    Service::Get<TimeService>(), config);
+    Service::Set<FacebookService>(service);
+    Service::Set<IFacebookWrapper>(service);
+    if (const auto popups = Service::Get<PopupService>()) popups->RegisterPopupProvider(service);
+  }
   OnComplete();
-  co_return;
 }
 
 }  // namespace quillmoor

@@ -1,4 +1,10 @@
 #include "engine/reflect/Describe.h"
+#include "game/backend/apple/SignInWithAppleService.h"
+#include "game/backend/client/PlayFabRequestService.h"
+#include "game/backend/social/FacebookService.h"
+#include "game/save/cloud/SocialService.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/startup/boot/Service.h"
 #include "game/startup/init/InitAction.h"
 
 namespace quillmoor {
@@ -20,7 +26,11 @@ ENGINE_DESCRIBE(InitActionSocialService) {
 }
 
 Routine InitActionSocialService::Perform() {
-  NotBuiltYet("save");
+  if (const auto backend = Service::Get<PlayFabRequestService>()) {
+    Service::Set<SocialService>(SocialService::Create(
+        backend, Service::Get<FacebookService>(), Service::Get<MemoryCard>(),
+        Service::Get<TimeService>(), Service::Get<AbstractSignInWithAppleService>()));
+  }
   OnComplete();
   co_return;
 }

@@ -130,6 +130,11 @@ class ZuraService : public Object {
                                        int /*cost*/, int /*balance*/) {
     NotBuiltYet("services");
   }
+  void SendFacebookConnectionChangedEvent(qv::analytics::event::ConnectChange /*change*/,
+                                          const std::string& /*facebookId*/,
+                                          const std::string& /*facebookName*/) {
+    NotBuiltYet("services");
+  }
   // The economy.
   void SendUseBoostEvent(const std::string& resourceId) { NotBuiltYet("services"); }
   void SendInitialResourceBonusEvent(Shared<RewardData> reward) { NotBuiltYet("services"); }

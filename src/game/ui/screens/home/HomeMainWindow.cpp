@@ -1,6 +1,10 @@
 #include "game/ui/screens/home/HomeMainWindow.h"
 
 #include "engine/reflect/Describe.h"
+#include "game/backend/apple/SignInWithAppleService.h"
+#include "game/backend/popups/LoginButtons.h"
+#include "game/backend/social/FacebookService.h"
+#include "game/save/cloud/SocialService.h"
 #include "game/save/upgrades/UpgradeService.h"
 #include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/Service.h"
@@ -11,13 +15,36 @@
 namespace quillmoor {
 
 ENGINE_DESCRIBE(HomeMainWindow) {
-  ENGINE_FIELDS(playButton);
+  ENGINE_FIELDS(playButton, _saveProgressButton);
   ENGINE_METHODS(MetaButton, OptionsButton, BackButton, OnPrivoButtonPressed);
 }
 
 void HomeMainWindow::WindowPreShow(Ref<Window> window, bool forward) {
   Base::WindowPreShow(window, forward);
   _hasThePlayButtonBeenPressed = false;
+  if (!_saveProgressButton) return;
+  _saveProgressButton->Initialize(Service::Get<SocialService>());
+  StopFollowingLogins();
+  if (const auto facebook = Service::Get<FacebookService>())
+    facebook->OnNivoraFBLogInComplete.Add(this, &HomeMainWindow::OnLogInComplete);
+  if (const auto apple = Service::Get<AbstractSignInWithAppleService>())
+    apple->OnSIWAServiceLogInComplete.Add(this, &HomeMainWindow::OnLogInComplete);
+}
+
+void HomeMainWindow::OnHomeMainSettingsClosed() {
+  SetCanPressMainMenuButtons(true);
+  if (_saveProgressButton) _saveProgressButton->SetInteractable(true);
+}
+
+void HomeMainWindow::OnLogInComplete() {
+  if (_saveProgressButton) _saveProgressButton->HideButton();
+}
+
+void HomeMainWindow::StopFollowingLogins() {
+  if (const auto facebook = Service::Get<FacebookService>())
+    facebook->OnNivoraFBLogInComplete.RemoveAll(this);
+  if (const auto apple = Service::Get<AbstractSignInWithAppleService>())
+    apple->OnSIWAServiceLogInComplete.RemoveAll(this);
 }
 
 void HomeMainWindow::MetaButton() {

@@ -4,6 +4,8 @@
 
 namespace quillmoor {
 
+class MainMenuSaveYourProgressButton;
+
 /// The title screen, whose play button leads to the village.
 class HomeMainWindow : public WindowLogic {
   ENGINE_TYPE(HomeMainWindow, WindowLogic)
@@ -21,13 +23,19 @@ class HomeMainWindow : public WindowLogic {
   void EnablePlayButton(bool enable) { playButton->SetActive(enable); }
   /// Whether play and the settings can be pressed; not while a sign-in runs.
   void SetCanPressMainMenuButtons(bool canPress) { _canPressPlayButton = canPress; }
-  void OnHomeMainSettingsClosed() { SetCanPressMainMenuButtons(true); }
+  /// A popup over the screen has closed: its buttons work again.
+  void OnHomeMainSettingsClosed();
 
  protected:
   void Start() override { OnPlayTitleMusic(); }
+  void OnDestroy() override { StopFollowingLogins(); }
 
  private:
+  void StopFollowingLogins();
+  void OnLogInComplete();
+
   Ref<SceneObject> playButton;
+  Ref<MainMenuSaveYourProgressButton> _saveProgressButton;
 
   bool _hasThePlayButtonBeenPressed = false;
   bool _canPressPlayButton = true;

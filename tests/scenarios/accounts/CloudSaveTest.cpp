@@ -1,0 +1,134 @@
+#include "engine/json/Json.h"
+#include "game/backend/client/PlayFabRequestService.h"
+#include "game/backend/sync/MemoryCardSyncPopups.h"
+#include "game/save/areas/player/User.h"
+#include "game/save/areas/player/Wallet.h"
+#include "game/save/areas/progress/PlanetProgression.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/save/record/ServiceSaveData.h"
+#include "game/startup/boot/Service.h"
+#include "game/startup/time/TimeService.h"
+#include "game/ui/windows/input/InputManager.h"
+#include "game/ui/windows/manager/WindowManager.h"
+#include "platform/device/Device.h"
+#include "platform/diagnostics/CrashReporter.h"
+#include "scenarios/accounts/AccountsTest.h"
+
+namespace quillmoor {
+namespace {
+
+constexpr char kChooser[] = "NivoraMemoryCardSynchronizationPopup";
+constexpr char kConfirmation[] = "NivoraMemoryCardSynchronizationConfirmationPopup";
+
+class CloudSave : public AccountsTest {
+ protected:
+  static Shared<MemoryCard> Card() { return Service::Get<MemoryCard>(); }
+
+  /// The record of this save as another device at level 12 with 800 coins would have stored it.
+  static Json OtherDevicesRecord() {
+    const auto other = MakeShared<MemoryCard>(Service::Get<TimeService>());
+    other->Initialize(Card()->GetSerializedMemoryCardSlot());
+    for (int level = 0; level < 11; ++level)
+      other->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 3, 100);
+    other->wallet->SetCurrency("COINS", 800);
+    Json record = Json::Parse(other->GetSerializedMemoryCardSlot());
+    record.Set("deviceId", "another-device");
+    record.Set("siwaToken", "the-other-device-token");
+    return record;
+  }
+
+  /// The social-network account already holds that record in the cloud.
+  std::string StoreInCloud(const std::string& text) {
+    const std::string player = Backend().AddSocialPlayer(kSocialUser);
+    Backend().SetPlayerData(player, "MemoryCard", text);
+    return player;
+  }
+
+  static Shared<MemoryCardSlotUIConfig> Slot(std::string_view side) {
+    const auto window = WindowManager::Instance()->GetActiveWindow(kChooser);
+    return window->gameObject->transform->Find(side)->GetComponent<MemoryCardSlotUI>()->GetConfig();
+  }
+};
+
+TEST_F(CloudSave, AFirstConnectionUploadsTheSaveWithoutItsAppleToken) {
+  ReachHome(16);
+  Card()->user->SetSIWAToken("this-device-token");
+  ConnectSocialNetwork();
+  Player().WaitFor("NivoraFacebookConnectionSuccessfulPopup");
+
+  const std::string player = Backend().SocialPlayer(kSocialUser);
+  EXPECT_EQ(player, Service::Get<PlayFabRequestService>()->playFabAuthenticator->playFabId);
+  const Json cloud = Json::Parse(Backend().PlayerData(player, "MemoryCard"));
+  EXPECT_EQ(cloud["deviceId"].AsString(), platform::Device::Profile().deviceId);
+  EXPECT_EQ(cloud["siwaToken"].AsString(), "");
+  EXPECT_EQ(Card()->user->GetSIWAToken(), "this-device-token");
+}
+
+TEST_F(CloudSave, ASecondDeviceChoosesWithTheFurtherCopyRecommended) {
+  ReachHome(16);
+  Card()->user->SetSIWAToken("this-device-token");
+  StoreInCloud(OtherDevicesRecord().Dump());
+  ConnectSocialNetwork();
+  Player().WaitFor(kChooser);
+
+  EXPECT_EQ(Slot("Panel/Content/Cloud")->headerText, "ONLINE SAVE");
+  EXPECT_EQ(Slot("Panel/Content/Cloud")->levelText, "Level: 12");
+  EXPECT_TRUE(Slot("Panel/Content/Cloud")->isRecommended);
+  EXPECT_EQ(Slot("Panel/Content/Device")->headerText, "DEVICE SAVE");
+  EXPECT_FALSE(Slot("Panel/Content/Device")->isRecommended);
+
+  // Declining keeps the chooser open and lets the back key work again.
+  Player().Tap(std::string(kChooser) + "/Cloud/Pick");
+  Player().Tap(std::string(kConfirmation) + "/No");
+  Player().WaitUntilGone(kConfirmation);
+  EXPECT_TRUE(WindowManager::Instance()->GetActiveWindow(kChooser));
+  EXPECT_EQ(InputManager::Instance()->androidBackButtonLock, AndroidBackButtonLockContext::None);
+  EXPECT_EQ(Card()->GetCurrentLevelNumber(), 1);
+
+  Player().Tap(std::string(kChooser) + "/Cloud/Pick");
+  Player().Tap(std::string(kConfirmation) + "/Yes");
+  Player().WaitFor("NivoraFacebookConnectionSuccessfulPopup");
+  EXPECT_EQ(Card()->GetCurrentLevelNumber(), 12);
+  EXPECT_EQ(Card()->GetNumberOfCoinsInInventory(), 800);
+  EXPECT_EQ(Card()->user->GetSIWAToken(), "this-device-token");
+}
+
+TEST_F(CloudSave, ACopyFromANewerVersionAsksForAnUpdateAndUploadsNothing) {
+  ReachHome(16);
+  Json record = OtherDevicesRecord();
+  record.Set("version", "9.0.0");
+  const std::string player = StoreInCloud(record.Dump());
+  ConnectSocialNetwork();
+  Player().WaitFor("UpdateAppPopup");
+  Game().StepSeconds(1);
+  EXPECT_EQ(Backend().PlayerData(player, "MemoryCard"), record.Dump());
+  EXPECT_FALSE(WindowManager::Instance()->GetActiveWindow(kChooser));
+}
+
+TEST_F(CloudSave, AnUnreadableCopyIsReportedWithoutItsToken) {
+  ReachHome(16);
+  StoreInCloud(R"({"siwaToken": "the-other-device-token", "version": )");
+  ConnectSocialNetwork();
+  Player().WaitUntilGone("NivoraFacebookBenefitsPopup");
+  const auto& crumbs = platform::CrashReporter::Current().breadcrumbs;
+  const auto report = std::ranges::find_if(crumbs, [](const std::string& crumb) {
+    return crumb.starts_with("Memory card that failed to deserialize");
+  });
+  ASSERT_NE(report, crumbs.end());
+  EXPECT_EQ(report->find("the-other-device-token"), std::string::npos) << *report;
+}
+
+TEST_F(CloudSave, AFailedFetchLeavesBothCopiesAlone) {
+  ReachHome(16);
+  const std::string stored = OtherDevicesRecord().Dump();
+  const std::string player = StoreInCloud(stored);
+  Server().InjectFault("*/Client/GetUserData", local::Fault::Status(500));
+  ConnectSocialNetwork();
+  Game().StepSeconds(10);
+  EXPECT_FALSE(WindowManager::Instance()->GetActiveWindow(kChooser));
+  EXPECT_EQ(Backend().PlayerData(player, "MemoryCard"), stored);
+  EXPECT_EQ(Card()->GetCurrentLevelNumber(), 1);
+}
+
+}  // namespace
+}  // namespace quillmoor

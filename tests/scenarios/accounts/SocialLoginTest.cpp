@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "game/backend/social/FacebookService.h"
+#include "game/save/areas/progress/PlanetProgression.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/save/record/ServiceSaveData.h"
+#include "game/startup/boot/Service.h"
+#include "game/ui/screens/popups/PopupService.h"
+#include "game/ui/windows/manager/WindowManager.h"
+#include "scenarios/accounts/AccountsTest.h"
+
+namespace quillmoor {
+namespace {
+
+class SocialLogin : public AccountsTest {
+ protected:
+  static void WinLevels(int count) {
+    for (int level = 0; level < count; ++level) {
+      Service::Get<MemoryCard>()->planetProgression->AddOrUpdateProgression("Primary", "levelNodes",
+                                                                            level, 3, 100);
+    }
+  }
+  static Shared<FacebookService> Facebook() { return Service::Get<FacebookService>(); }
+  static bool IsOpen(std::string_view window) {
+    return bool(WindowManager::Instance()->GetActiveWindow(window));
+  }
+};
+
+TEST_F(SocialLogin, ThePromptComesAfterFifteenLevelsAndItsPrizeOnlyOnce) {
+  ReachHome(13);
+  WinLevels(14);
+  EXPECT_FALSE(Facebook()->HasPopupForLocation(PopupLocation::Boot));
+  WinLevels(15);
+  ASSERT_TRUE(Facebook()->HasPopupForLocation(PopupLocation::Boot));
+
+  EXPECT_THAT(Service::Get<PopupService>()->GatherValidProvidersForLocation(PopupLocation::Boot),
+              testing::Contains(std::static_pointer_cast<IPopupProvider>(Facebook())));
+
+  // The queue is told once, when the prompt has gone.
+  std::vector<bool> answers;
+  Facebook()->DisplayPopup([&answers](bool endSequence) { answers.push_back(endSequence); });
+  Player().Tap("NivoraFacebookBenefitsPopup/Connect");
+  Player().Tap("Continue as Wren");
+  Player().Tap("Collect");
+  Player().WaitFor("GrantRewardPopup");
+  EXPECT_EQ(answers, std::vector<bool>{false});
+  const auto save = Service::Get<MemoryCard>()->facebookServiceSaveData;
+  EXPECT_TRUE(save->hasReceivedLoginPrize);
+  EXPECT_TRUE(save->shouldAttemptAutoLogIn);
+  EXPECT_FALSE(Facebook()->HasPopupForLocation(PopupLocation::Boot));  // Logged in now.
+}
+
+TEST_F(SocialLogin, CancellingShowsTheErrorAndFreesThePopup) {
+  ReachHome(13);
+  ConnectSocialNetwork();
+  Player().WaitFor("NivoraFacebookConnectionSuccessfulPopup");
+  Player().Tap("Collect");
+  Player().WaitFor("GrantRewardPopup");
+  Facebook()->LogOut(true);
+  EXPECT_FALSE(Service::Get<MemoryCard>()->facebookServiceSaveData->shouldAttemptAutoLogIn);
+
+  WindowManager::Instance()->Back();
+  Player().WaitUntilGone("GrantRewardPopup");
+  WindowManager::Instance()->NavigateTo("NivoraFacebookReconnectPopup",
+                                        WindowViewConfiguration::With({}));
+  Player().Tap("NivoraFacebookReconnectPopup/Connect");
+  Player().Tap("Cancel");
+  Player().WaitForText("We could not sign you in. Please try again later.");
+  Player().Tap("DialogPopup/Yes");
+  Player().Tap("NivoraFacebookReconnectPopup/Close");
+  Player().WaitUntilGone("NivoraFacebookReconnectPopup");
+}
+
+TEST_F(SocialLogin, AChildSeesNoWayToConnect) {
+  ReachHome(12);
+  WinLevels(20);
+  Game().Step(10);
+  EXPECT_FALSE(Facebook()->HasPopupForLocation(PopupLocation::Boot));
+  EXPECT_FALSE(IsOpen("SaveProgressBenefitsPopup"));
+  Player().WaitUntilGone("SaveProgress");
+}
+
+}  // namespace
+}  // namespace quillmoor
