@@ -4,6 +4,7 @@
 
 namespace quillmoor {
 
+class GrantSweepstakesWinnerRewardData;
 class ObjectivesViewer;
 class WinPanelWindowLogic;
 class WinPopupState;
@@ -36,6 +37,12 @@ class EventService : public Object {
     return GetActiveMatch3Events();
   }
   void CreateEventObjectives(Ref<ObjectivesViewer> /*viewer*/) { NotBuiltYet("events"); }
+  /// Shows the win of a draw; `onComplete` follows once the player has seen it.
+  void NotifySweepstakesWinner(Shared<GrantSweepstakesWinnerRewardData> /*winner*/,
+                               DateTime /*expiration*/, Action<> onComplete) {
+    NotBuiltYet("events");
+    if (onComplete) onComplete();
+  }
 
   template <class Kind>
   Shared<Kind> GetActiveEventOfGivenType(bool noFilter = false) {

@@ -98,8 +98,8 @@ GameBackend::GameBackend(Server& server)
   });
   RoutePlayer("Client/GetUserInventory", [this](const std::string& playerId, const Json&) {
     Json items = Json::Array();
-    for (const auto& [id, item] : _server.Db().LoadAll(InventoryOf(playerId)).Members())
-      items.Push(item);
+    const Json stored = _server.Db().LoadAll(InventoryOf(playerId));
+    for (const auto& [id, item] : stored.Members()) items.Push(item);
     return Json::Object({{"Inventory", items}, {"VirtualCurrency", Json::Object()}});
   });
   RoutePlayer("Client/ConsumeItem", [this](const std::string& playerId, const Json& body) {
@@ -245,18 +245,24 @@ std::string GameBackend::GrantItem(const std::string& playerId, const std::strin
   return instance;
 }
 
+void GameBackend::GrantToNewPlayers(const std::string& itemId, std::optional<int> remainingUses) {
+  const auto lock = _server.Lock();
+  _grantsToNewPlayers.emplace_back(itemId, remainingUses);
+}
+
 std::vector<engine::Json> GameBackend::Inventory(const std::string& playerId) {
   const auto lock = _server.Lock();
   std::vector<Json> items;
-  for (const auto& [id, item] : _server.Db().LoadAll(InventoryOf(playerId)).Members())
-    items.push_back(item);
+  const Json stored = _server.Db().LoadAll(InventoryOf(playerId));
+  for (const auto& [id, item] : stored.Members()) items.push_back(item);
   return items;
 }
 
 std::vector<std::string> GameBackend::Players() {
   const auto lock = _server.Lock();
   std::vector<std::string> players;
-  for (const auto& [device, account] : _server.Db().LoadAll("backend.devices").Members())
+  const Json devices = _server.Db().LoadAll("backend.devices");
+  for (const auto& [device, account] : devices.Members())
     players.push_back(account["playerId"].AsString());
   return players;
 }
@@ -336,6 +342,8 @@ Json GameBackend::CreateAccount(const Json& body, std::string_view idField) {
     account =
         Json::Object({{"playerId", platform::ToHex(crypto::RandomBytes(8))}, {"secret", secret}});
     _server.Db().Store("backend.devices", deviceId, account);
+    for (const auto& [item, uses] : _grantsToNewPlayers)
+      GrantItem(account["playerId"].AsString(), item, uses);
   }
   if (!crypto::SecretsEqual(account["secret"].AsString(), secret)) throw kSecretAlreadyConfigured;
   return account;

@@ -1,4 +1,9 @@
+#include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
+#include "game/backend/client/PlayFabRequestService.h"
+#include "game/backend/rewards/PlayfabVYRewardItems.h"
+#include "game/services/analytics/ZuraService.h"
+#include "game/startup/boot/Service.h"
 #include "game/startup/init/InitAction.h"
 
 namespace quillmoor {
@@ -20,9 +25,17 @@ ENGINE_DESCRIBE(InitActionPlayfabVYRewardItems) {
 }
 
 Routine InitActionPlayfabVYRewardItems::Perform() {
-  NotBuiltYet("backend");
+  // The step does not wait for the backend; the service does.
+  const Shared<PopupInfoConfig> popupInfo =
+      co_await Assets::Load<PopupInfoConfig>(PlayfabVYRewardItems::POPUP_CONFIG_ADDRESS);
+  const auto backend = Service::Get<PlayFabRequestService>();
+  if (popupInfo && backend) {
+    const auto service =
+        MakeShared<PlayfabVYRewardItems>(backend, popupInfo, Service::Get<ZuraService>());
+    Service::Set<PlayfabVYRewardItems>(service);
+    service->Start();
+  }
   OnComplete();
-  co_return;
 }
 
 }  // namespace quillmoor
