@@ -245,6 +245,11 @@ std::string GameBackend::GrantItem(const std::string& playerId, const std::strin
   return instance;
 }
 
+void GameBackend::SetNextPlayerId(std::string playerId) {
+  const auto lock = _server.Lock();
+  _nextPlayerId = std::move(playerId);
+}
+
 void GameBackend::GrantToNewPlayers(const std::string& itemId, std::optional<int> remainingUses) {
   const auto lock = _server.Lock();
   _grantsToNewPlayers.emplace_back(itemId, remainingUses);
@@ -339,8 +344,9 @@ Json GameBackend::CreateAccount(const Json& body, std::string_view idField) {
   // A client whose first answer was lost creates the same account again.
   Json account = _server.Db().Load("backend.devices", deviceId);
   if (account.IsNull()) {
-    account =
-        Json::Object({{"playerId", platform::ToHex(crypto::RandomBytes(8))}, {"secret", secret}});
+    std::string player = std::exchange(_nextPlayerId, {});
+    if (player.empty()) player = platform::ToHex(crypto::RandomBytes(8));
+    account = Json::Object({{"playerId", player}, {"secret", secret}});
     _server.Db().Store("backend.devices", deviceId, account);
     for (const auto& [item, uses] : _grantsToNewPlayers)
       GrantItem(account["playerId"].AsString(), item, uses);

@@ -19,6 +19,8 @@ class GameBackend : public Service {
   /// Puts an item of the reward catalogue in a player's inventory; returns its instance id.
   std::string GrantItem(const std::string& playerId, const std::string& itemId,
                         std::optional<int> remainingUses = 1);
+  /// The next account made gets this player id.
+  void SetNextPlayerId(std::string playerId);
   /// Every account made from now on starts with the item in its inventory.
   void GrantToNewPlayers(const std::string& itemId, std::optional<int> remainingUses = 1);
   std::vector<engine::Json> Inventory(const std::string& playerId);
@@ -62,6 +64,7 @@ class GameBackend : public Service {
 
   Server& _server;
   std::vector<std::pair<std::string, std::optional<int>>> _grantsToNewPlayers;
+  std::string _nextPlayerId;
   std::string _titleId;
   std::string _titleSecret;
   std::string _country;

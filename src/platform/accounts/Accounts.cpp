@@ -1,4 +1,5 @@
 #include "platform/accounts/AppleSignIn.h"
+#include "platform/accounts/ConsentPlatform.h"
 #include "platform/accounts/SocialNetwork.h"
 
 namespace platform {
@@ -37,5 +38,14 @@ bool AppleSignIn::Register(Factory factory) {
   return true;
 }
 void AppleSignIn::Reset() { Slot<AppleSignIn>::Get().instance.reset(); }
+
+std::shared_ptr<ConsentPlatform> ConsentPlatform::Instance() {
+  return InstanceOf<ConsentPlatform>();
+}
+bool ConsentPlatform::Register(Factory factory) {
+  Slot<ConsentPlatform>::Get().factory = std::move(factory);
+  return true;
+}
+void ConsentPlatform::Reset() { Slot<ConsentPlatform>::Get().instance.reset(); }
 
 }  // namespace platform

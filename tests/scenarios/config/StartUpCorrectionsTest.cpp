@@ -10,6 +10,7 @@
 #include "game/ui/windows/manager/WindowManager.h"
 #include "local/LocalServices.h"
 #include "local/backend/ExperimentService.h"
+#include "local/backend/GameBackend.h"
 #include "platform/device/AddressOpener.h"
 #include "platform/storage/Files.h"
 #include "scenarios/ScenarioTest.h"
@@ -21,7 +22,8 @@ namespace {
 class StartUpCorrectionsTest : public ScenarioTest {
  protected:
   /// A player who has been through the first windows, with this backend id.
-  static void WriteSave(const char* playerId) {
+  void WriteSave(const char* playerId) {
+    _playerId = playerId;
     platform::files::Write(QuillmoorConstants::JSON_PERSISTENT_FULL_PATH() + "SaveGame.json",
                            fmt::format(R"({{"metaGame": null, "store": {{"payerStatus": 1}},
       "user": {{"timesBoot": 4, "playFabId": "{}", "hasUserAcceptedTOS": true, "age": 30}}}})",
@@ -29,8 +31,10 @@ class StartUpCorrectionsTest : public ScenarioTest {
   }
   void StartWithTheRewardsTest() {
     Launch();
-    local::LocalServices::Current().GetServer().Get<local::ExperimentService>().SetTreatments(
-        Json::Parse(R"({"rewards": "generous"})"));
+    local::Server& server = local::LocalServices::Current().GetServer();
+    server.Get<local::ExperimentService>().SetTreatments(Json::Parse(R"({"rewards": "generous"})"));
+    // The login keeps the saved id only when it is the account's.
+    if (!_playerId.empty()) server.Get<local::GameBackend>().SetNextPlayerId(_playerId);
     Game().StepUntil([] { return GameManager::isReady; });
     Game().StepSeconds(1);
   }
@@ -44,6 +48,8 @@ class StartUpCorrectionsTest : public ScenarioTest {
     return loaded->stackedExtenderOffers.at(0)->offerAmount;
   }
   static PayerStatus Status() { return Service::Get<MemoryCard>()->store->GetPayerStatus(); }
+
+  std::string _playerId;
 };
 
 TEST_F(StartUpCorrectionsTest, AListedPlayerIsAPayerAfterStartUp) {

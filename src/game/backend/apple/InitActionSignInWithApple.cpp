@@ -45,6 +45,7 @@ Routine InitActionSignInWithApple::Perform() {
   const auto service = MakeShared<SignInWithAppleService>(platform::AppleSignIn::Instance(),
                                                           Service::Get<MemoryCard>());
   Service::Set<AbstractSignInWithAppleService>(service);
+  Service::Set<ISignInWithAppleService>(service);
   if (service->GetUserId().empty()) {
     OnComplete();
     co_return;

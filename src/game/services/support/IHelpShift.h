@@ -14,6 +14,11 @@ class IHelpShift {
   virtual void ShowHelp() { NotBuiltYet("support desk"); }
   /// Opens a conversation with the text already written.
   virtual void ShowConversation(const std::string& prefillText) { NotBuiltYet("support desk"); }
+  /// Opens the conversation in which the player confirms the deletion of the account; the answers
+  /// reach `DUROVIHelpshiftDelegates`.
+  virtual void CreateAccountDeletionTicket(const std::string& prefillText) {
+    NotBuiltYet("support desk");
+  }
 };
 
 }  // namespace quillmoor
