@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/cameras/VirtualCamera.h"
 #include "engine/reflect/Enum.h"
 #include "engine/scene/SceneObject.h"
 #include "game/economy/rewards/RewardData.h"
@@ -15,6 +16,8 @@
 #include "game/meta/progression/meter/RoomProgressionMeterAnimator.h"
 #include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/camera/IMetaCameraController.h"
+#include "game/meta/world/locations/ChapterLocation.h"
+#include "game/meta/world/travel/Travel.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/windows/manager/WindowManager.h"
@@ -63,6 +66,17 @@ class RoomsTest : public ScenarioTest {
              !Service::Get<TransitionManager>()->GetActiveTransition<ScreenTransition>();
     });
     return MetaGameController::Find();
+  }
+  /// Loads as a button does, and waits until the load is over.
+  void Load(std::string chapter, std::string location) {
+    const Task<> load = MetaGameController::Find()->LoadChapterAsync(
+        std::move(chapter), std::move(location), false, nullptr);
+    Player().WaitUntil("the load", [&] {
+      const auto controller = MetaGameController::Find();
+      return load.IsDone() &&
+             controller->loadingStage() == MetaGameController::ChapterLoadingStage::Finished &&
+             !Service::Get<TransitionManager>()->GetActiveTransition<ScreenTransition>();
+    });
   }
 };
 
@@ -135,6 +149,36 @@ TEST_F(RoomsTest, EveryKindOfBubbleStandsOverItsTrigger) {
     EXPECT_EQ(actions, std::vector<std::string>{"Exit"}) << EnumName(type);
     bubble->Release();
   }
+}
+
+TEST_F(RoomsTest, TheBoathouseLooksOutOverTheLakeAndBackAndOffersTheWayHome) {
+  ReachTheWorld();
+  const auto returnButton = FindComponent<ReturnToRoomController>(Inactive::Include);
+  ASSERT_TRUE(returnButton);
+  EXPECT_TRUE(returnButton->isHidden());  // In the room in progress.
+  Load("LanternBoathouse", "BoathouseDay");
+  EXPECT_FALSE(returnButton->isHidden());  // Another chapter's room.
+
+  Player().Tap("LookOut");
+  Player().Tap("LookOut");  // A second tap during the fade changes nothing.
+  Player().WaitUntil("the view over the lake", [] {
+    const auto shown = VirtualCamera::Highest();
+    return shown && shown->sceneObject->Name() == "LakeView";
+  });
+  Player().Tap("LookBack");
+  Player().WaitUntil("the room again", [] {
+    const auto shown = VirtualCamera::Highest();
+    return shown && shown->sceneObject->Name() == "Hub";
+  });
+  Player().Tap("ReturnToRoom/Button");
+  Player().WaitUntil("the mill's kitchen", [] {
+    const auto controller = MetaGameController::Find();
+    const auto room = controller->lastVisitedChapterLocation();
+    return room && room->uid == "MillKitchen" &&
+           controller->loadingStage() == MetaGameController::ChapterLoadingStage::Finished;
+  });
+  Game().StepSeconds(1);
+  EXPECT_TRUE(returnButton->isHidden());
 }
 
 }  // namespace

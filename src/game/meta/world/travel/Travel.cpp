@@ -40,8 +40,11 @@ void Travel::OnExitAnimationFinished() {
 }
 
 void Travel::LoadScene() {
-  if (!_followRigBrain || !_virtualCameraToTravelTo) return;
-  if (const auto current = _followRigBrain->ActiveVirtualCamera()) current->priority -= 1;
+  if (!_virtualCameraToTravelTo) return;
+  // A room's scene cannot name the meta scene's brain; the highest camera is the one it shows.
+  const auto current =
+      _followRigBrain ? _followRigBrain->ActiveVirtualCamera() : VirtualCamera::Highest();
+  if (current) current->priority -= 1;
   _virtualCameraToTravelTo->priority += 1;
 }
 
