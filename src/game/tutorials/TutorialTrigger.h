@@ -4,8 +4,12 @@
 
 namespace quillmoor {
 
-/// When a tutorial starts.
+class TutorialData;
+
+/// When a tutorial starts: the key it is raised with, of a kind, and the tutorial it starts.
 class TutorialTrigger : public Object {
+  ENGINE_TYPE(TutorialTrigger, Object)
+
  public:
   enum class TriggerType {
     LevelId,
@@ -20,6 +24,12 @@ class TutorialTrigger : public Object {
     ChapterLocationLoaded,
     MinLevelReached
   };
+
+  std::string triggerId;  ///< A level file name, a window id, a quest's uid...
+  TriggerType triggerType = TriggerType::LevelId;
+  Shared<TutorialData> tutorialData;
+  bool enabled = true;  ///< A disabled trigger is never found.
+  bool isRepeatable = false;
 };
 
 }  // namespace quillmoor

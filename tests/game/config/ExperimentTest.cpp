@@ -11,6 +11,7 @@
 #include "game/save/areas/player/StoreArea.h"
 #include "game/save/areas/player/User.h"
 #include "game/save/cloud/SocialService.h"
+#include "game/tutorials/TutorialTrigger.h"
 
 namespace quillmoor {
 
@@ -199,6 +200,27 @@ TEST_F(ExperimentTest, PayerAndInstallDateConstraints) {
   EXPECT_TRUE(installed.ConstraintSatisfied());
   _card->user->SetTimeOfInitialGameInstall(DateTime(2027, 2, 28, 23, 0, 0, DateTimeKind::Utc));
   EXPECT_FALSE(installed.ConstraintSatisfied());
+}
+
+TEST(TutorialOverrideTest, OnlyATriggerOfTheSameKindChanges) {
+  TutorialABTestOverrideData change;
+  change.triggerIdToOverride = "first-ripples";
+  change.triggerOverride = MakeShared<TutorialTrigger>();
+  change.triggerOverride->triggerId = "old-jetty";
+  change.triggerOverride->enabled = false;
+  const auto level = MakeShared<TutorialTrigger>();
+  level->triggerId = "first-ripples";
+  const auto window = MakeShared<TutorialTrigger>();
+  window->triggerId = "first-ripples";
+  window->triggerType = TutorialTrigger::TriggerType::WindowShown;
+  for (const auto& trigger : {level, window}) {
+    ASSERT_TRUE(change.DoesOverrideData(trigger));
+    change.PerformOverrides(trigger);
+  }
+  EXPECT_EQ(level->triggerId, "old-jetty");
+  EXPECT_FALSE(level->enabled);
+  EXPECT_EQ(window->triggerId, "first-ripples");
+  EXPECT_TRUE(window->enabled);
 }
 
 TEST(WindowOverrideTest, TheTemplatePathRunsFromWindowsToTheExtension) {

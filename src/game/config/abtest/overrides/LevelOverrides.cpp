@@ -15,6 +15,7 @@
 #include "game/match3/specials/boosts/BoostConfig.h"
 #include "game/match3/specials/character/CharacterConfigData.h"
 #include "game/match3/specials/character/ScalingCharacterPUCharge.h"
+#include "game/tutorials/TutorialTrigger.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/window/Window.h"
 #include "game/ui/windows/window/WindowViewConfiguration.h"
@@ -97,6 +98,10 @@ ENGINE_DESCRIBE(StackedExtenderOfferABTestOverrideData) {
 ENGINE_DESCRIBE(ExtenderScreenABTestOverrideData) {
   type.Attribute(kAccepts, "WindowAndConfiguration");
   ENGINE_FIELDS(windowId, _timerDuration, _showObjectiveCount, _showSubtitleText, _moveCountLocKey);
+}
+ENGINE_DESCRIBE(TutorialABTestOverrideData) {
+  type.Attribute(kAccepts, "TutorialTrigger");
+  ENGINE_FIELDS(triggerIdToOverride, triggerOverride);
 }
 ENGINE_DESCRIBE(WindowABTestOverrideData) {
   type.Attribute(kAccepts, "PopupWindow");
@@ -252,6 +257,16 @@ void WindowABTestOverrideData::PerformOverrides(Ref<Object> data) const {
     return;
   }
   window->prefabPath = *path;
+}
+
+void TutorialABTestOverrideData::PerformOverrides(Ref<Object> data) const {
+  const auto trigger = data.As<TutorialTrigger>();
+  if (!triggerOverride || trigger->triggerId != triggerIdToOverride ||
+      trigger->triggerType != triggerOverride->triggerType)
+    return;
+  trigger->enabled = triggerOverride->enabled;
+  trigger->triggerId = triggerOverride->triggerId;
+  trigger->tutorialData = triggerOverride->tutorialData;
 }
 
 }  // namespace quillmoor
