@@ -81,8 +81,11 @@ namespace {
 using testing::ElementsAre;
 
 constexpr std::string_view kStage = R"([
-  {"asset": "TestExit", "type": "TimelineAsset", "tracks": [{"type": "TrackAsset", "clips": [
-     {"at": 0, "for": 0.3}]}]},
+  {"asset": "TestExit", "type": "TimelineAsset", "tracks": [
+     {"type": "AnimationTrack", "bind": "Conversation_LeftCharacterOut", "clips": [{"at": 0, "for": 0.3,
+       "offset": [[0, [0, 0, 0]], [0.3, [-5, 0, 0]]]}]},
+     {"type": "AnimationTrack", "bind": "Conversation_RightCharacterOut", "clips": [{"at": 0, "for": 0.3,
+       "offset": [[0, [0, 0, 0]], [0.3, [5, 0, 0]]]}]}]},
   {"template": "TestStageCharacter", "components": {"ConversationCharacter": {}}},
   {"asset": "Hare", "type": "ConversationCharacterData", "model": "@TestStageCharacter",
    "nameLocalizationKey": "Clover"},
@@ -93,15 +96,20 @@ constexpr std::string_view kStage = R"([
                 "Next": {"anchor": "stretch", "active": false, "components": {"Button": {}}}}},
   {"template": "TestCinematic", "components": {"Cinematic": {"_conversationManager": "Stage"}},
    "children": {"Stage": {
-     "components": {"ConversationManager": {"_conversationStageSides": ["Left", "Right"],
-       "_inactiveCharactersContainer": "Backstage", "_leftConversationBubble": "Left/Bubble",
-       "_rightConversationBubble": "Right/Bubble", "_skipTimeline": "TestExit"}},
+     "components": {"TimelineTracker": {"_availableTimelines": [
+         {"timelineDirector": "Conversation_LeftCharacterOut", "timelineStringName": "Conversation_LeftCharacterOut",
+          "timelinePropertyName": "Conversation_LeftCharacterOut"},
+         {"timelineDirector": "Conversation_RightCharacterOut", "timelineStringName": "Conversation_RightCharacterOut",
+          "timelinePropertyName": "Conversation_RightCharacterOut"}]},
+       "ConversationManager": {"_conversationStageSides": ["Conversation_LeftCharacterOut", "Conversation_RightCharacterOut"], "_timelineTracker": ".",
+       "_inactiveCharactersContainer": "Backstage", "_leftConversationBubble": "Conversation_LeftCharacterOut/Bubble",
+       "_rightConversationBubble": "Conversation_RightCharacterOut/Bubble", "_skipTimeline": "TestExit"}},
      "children": {
        "Backstage": {"active": false},
-       "Left": {"components": {"ConversationStageSideController": {
+       "Conversation_LeftCharacterOut": {"components": {"PlayableDirector": {}, "ConversationStageSideController": {
          "_characterAnchor": ".", "_conversationBubble": "Bubble", "_side": "Left"}},
          "children": {"Bubble": {"base": "TestBubble"}}},
-       "Right": {"components": {"ConversationStageSideController": {
+       "Conversation_RightCharacterOut": {"components": {"PlayableDirector": {}, "ConversationStageSideController": {
          "_characterAnchor": ".", "_conversationBubble": "Bubble", "_side": "Right"}},
          "children": {"Bubble": {"base": "TestBubble"}}}}}}},
   {"template": "TestCinematicManager", "components": {"CinematicManager": {
@@ -211,6 +219,26 @@ TEST_F(CinematicTest, SkippingRunsTheActionsAheadThenCompletesOnce) {
   EXPECT_EQ(skipped, 1);
   EXPECT_TRUE(cinematic->skipped());
   EXPECT_THAT(NoteActionBehaviour::notes, ElementsAre("play past", "skip ahead"));
+}
+
+TEST_F(CinematicTest, TheExitMovesOutOnlyThePartsOnShowAndTheNextCinematicBringsThemBack) {
+  Play(R"({"type": "TrackAsset", "clips": [{"at": 2, "for": 0.1}]})");
+  const Ref<Transform> left = stage->GetStageForSide(Side::Left)->transform;
+  const Ref<Transform> right = stage->GetStageForSide(Side::Right)->transform;
+  StepSeconds(0.5);
+  stage->OnSkipButtonOnConversationPressed();
+  StepSeconds(0.2);
+  EXPECT_LT(left->LocalPosition().x, -1.f) << "the hare leaves";
+  EXPECT_EQ(right->LocalPosition().x, 0.f) << "nobody stands on the right";
+  ASSERT_TRUE(StepUntil([this] { return completed == 1; }));
+  manager->TerminateCinematic();
+  manager->ProgressOnCinematicQueue();
+
+  cinematic = nullptr;
+  manager->SetupCinematic(Assets::Get<CinematicConfiguration>("TestConfiguration"),
+                          [this](Ref<Cinematic> spawned) { cinematic = spawned; });
+  ASSERT_TRUE(StepUntil([this] { return bool(cinematic); }));
+  EXPECT_EQ(left->LocalPosition().x, 0.f);
 }
 
 TEST_F(CinematicTest, TheSameConfigurationIsQueuedOnceAndCharactersAreLoadedOnce) {

@@ -38,7 +38,17 @@ void ConversationDynamicImageConfiguration::UseConfiguration(
   const ImageConfiguration& record = found != _conversationConfigurationToImageConfiguration.end()
                                          ? found->second
                                          : _defaultConfiguration;
-  if (_image) _image->sprite = record.sprite;
+  record.ApplyConfiguration(_image);
+}
+
+void ConversationDynamicImageConfiguration::ImageConfiguration::ApplyConfiguration(
+    const Ref<Image>& image) const {
+  if (image) image->sprite = sprite;
+}
+
+void ConversationDynamicTextConfiguration::TextConfiguration::ApplyConfiguration(
+    const Ref<Text>& text) const {
+  if (text) text->color = color;
 }
 
 void ConversationDynamicTextConfiguration::UseConfiguration(
@@ -48,7 +58,7 @@ void ConversationDynamicTextConfiguration::UseConfiguration(
                                         ? found->second
                                         : _defaultConfiguration;
   if (!_textMeshProUgui) return;
-  _textMeshProUgui->color = record.color;
+  record.ApplyConfiguration(_textMeshProUgui);
   if (_clearTextOnConfigurationChange) _textMeshProUgui->SetText("");
 }
 

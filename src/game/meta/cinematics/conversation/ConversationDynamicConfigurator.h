@@ -32,6 +32,8 @@ class ConversationDynamicImageConfiguration : public AbstractConversationDynamic
  public:
   struct ImageConfiguration {
     ENGINE_STRUCT(ImageConfiguration)
+    void ApplyConfiguration(const Ref<Image>& image) const;
+
     Shared<Sprite> sprite;
   };
 
@@ -51,6 +53,8 @@ class ConversationDynamicTextConfiguration : public AbstractConversationDynamicC
  public:
   struct TextConfiguration {
     ENGINE_STRUCT(TextConfiguration)
+    void ApplyConfiguration(const Ref<Text>& text) const;
+
     Color color{1.f, 1.f, 1.f, 1.f};
   };
 
