@@ -41,8 +41,8 @@ void ConversationTaskPopup::SetTask(Shared<QuestData> questData, Shared<Sprite> 
                                     Shared<Sprite> backing) {
   if (!questData) return;
   if (taskTitle) taskTitle->SetText(Localized(questData->uid()));
-  if (taskIcon) taskIcon->sprite = icon;
-  if (_backing) _backing->sprite = backing;
+  if (taskIcon && icon) taskIcon->sprite = icon;
+  if (_backing && backing) _backing->sprite = backing;
   if (questData->poiType == PoiType::LookExamine || questData->poiType == PoiType::TravelQuest) {
     if (_background) _background->sprite = _travelQuestTaskBackground;
     if (taskTitle) taskTitle->color = _travelQuestBodyTextColor;
@@ -89,8 +89,13 @@ Task<> ConversationTaskManager::FillCard(Ref<ConversationTaskPopup> card,
                                          Shared<QuestData> questData) {
   if (!card || !questData || !questData->poiBubbleConfigurator) co_return;
   const auto& look = *questData->poiBubbleConfigurator;
-  const Shared<Sprite> icon = co_await look.iconReference.LoadAssetAsync().AsTask();
-  const Shared<Sprite> backing = co_await look.backingReference.LoadAssetAsync().AsTask();
+  // A bubble look may leave out its pictures; the card then keeps the template's.
+  const Shared<Sprite> icon = AssetReferenceExtension::IsNullOrEmpty(look.iconReference)
+                                  ? nullptr
+                                  : co_await look.iconReference.LoadAssetAsync().AsTask();
+  const Shared<Sprite> backing = AssetReferenceExtension::IsNullOrEmpty(look.backingReference)
+                                     ? nullptr
+                                     : co_await look.backingReference.LoadAssetAsync().AsTask();
   _questDatasToRelease.push_back(questData);
   if (card) card->SetTask(questData, icon, backing);
   RecalculateLayout();

@@ -1,0 +1,122 @@
+#include "engine/assets/Assets.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/ui/graphics/Text.h"
+#include "game/meta/cinematics/Cinematic.h"
+#include "game/meta/cinematics/CinematicManager.h"
+#include "game/meta/cinematics/conversation/ConversationBubble.h"
+#include "game/meta/cinematics/conversation/ConversationManager.h"
+#include "game/meta/cinematics/tracks/ActionTracks.h"
+#include "game/meta/decoration/model/DecoChoice.h"
+#include "game/meta/decoration/ui/DecoChoiceBubbleUI.h"
+#include "game/meta/world/MetaGameController.h"
+#include "game/meta/world/locations/ChapterLocation.h"
+#include "game/meta/world/story/MetaBlackboard.h"
+#include "game/startup/boot/Service.h"
+#include "game/ui/windows/transitions/LoadingTransitions.h"
+#include "game/ui/windows/transitions/TransitionManager.h"
+#include "scenarios/ScenarioTest.h"
+
+namespace quillmoor {
+namespace {
+
+using Stage = MetaGameController::ChapterLoadingStage;
+
+/// The hearth's cinematic in the mill's kitchen: Clover and Bram talk, the player picks a hearth.
+class CinematicsTest : public ScenarioTest {
+ protected:
+  void PlayTheHearthCinematic() {
+    Boot();
+    for (const char* name :
+         {"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm", "Start"})
+      Player().Tap(name);
+    Player().WaitForScene("2_Metagame");
+    Game().StepUntil([] {
+      const auto controller = MetaGameController::Find();
+      return controller && controller->lastVisitedChapterLocation() &&
+             controller->loadingStage() == Stage::Finished &&
+             !Service::Get<TransitionManager>()->GetActiveTransition<ScreenTransition>();
+    });
+    const auto managers = FindComponents<CinematicManager>();
+    ASSERT_EQ(managers.size(), 1u);
+    manager = managers.front();
+    manager->SetupCinematic(
+        Assets::Get<CinematicConfiguration>("VD_LightTheHearth_Cinematic"),
+        [this](Ref<Cinematic> spawned) {
+          cinematic = spawned;
+          cinematic->OnCinematicComplete.AddOwnerless([this](Ref<Cinematic>) { completed++; });
+        });
+    Player().WaitUntil("the cinematic", [this] { return bool(cinematic); });
+    stage = cinematic->conversationManager();
+  }
+
+  /// The text in the bubble of the side that speaks.
+  std::string Spoken() const {
+    const auto side = stage->GetSpeakingStage();
+    return side ? side->bubble()->dialogueText->GetText() : "";
+  }
+  /// Taps the stage until the decoration window asks for a pick.
+  void TapUntilThePicker() {
+    Player().WaitUntil("the hearth's choices", [this] {
+      if (cinematic->IsPaused() && !Blackboard()->HasEventFired("Generic_DecoStarted"))
+        stage->DetectedInput();
+      return !FindComponents<DecoChoiceUI>().empty();
+    });
+  }
+  void Pick(const char* choiceId) {
+    Game().StepSeconds(1);
+    for (const auto& element : FindComponents<DecoChoiceUI>())
+      if (element->decoChoice && element->decoChoice->decoChoiceIdentifier == choiceId)
+        element->OnDecoChoicePressed();
+    Game().StepSeconds(0.5);
+    Player().Tap("Accept");
+  }
+  /// Taps through what is left.
+  void TapToTheEnd() {
+    Player().WaitUntil("the end of the cinematic", [this] {
+      if (cinematic->IsPaused()) stage->DetectedInput();
+      return completed > 0;
+    });
+  }
+  static Shared<MetaBlackboard> Blackboard() {
+    return ExecuteBlackboardEventBehaviour::ChapterBlackboard();
+  }
+
+  Ref<CinematicManager> manager;
+  Ref<Cinematic> cinematic;
+  Ref<ConversationManager> stage;
+  int completed = 0;
+};
+
+TEST_F(CinematicsTest, ALineTypesWaitsForATapAndTheListenerIsDimmed) {
+  PlayTheHearthCinematic();
+  EXPECT_TRUE(manager->isExecutingCinematics());
+  Player().WaitUntil("the first line to wait", [this] { return cinematic->IsPaused(); });
+  EXPECT_EQ(Spoken(), "A mill needs a warm heart. Which hearth would Mallow choose?");
+  const auto bram = stage->GetStageForSide(Side::Right)->character;
+  ASSERT_TRUE(bram);
+  EXPECT_LT(bram->transform->Find("Scrim")->LocalScale().x, 0.9f) << "the listener is shrunk";
+  Game().StepSeconds(1);
+  EXPECT_TRUE(cinematic->IsPaused()) << "it waits for the player";
+  TapUntilThePicker();
+  Pick("Brick");
+  TapToTheEnd();
+  EXPECT_EQ(Blackboard()->GetEventContext("Deco_MillHearth"), "Brick");
+  EXPECT_TRUE(Blackboard()->HasEventFired("VD_HearthLit"));
+}
+
+TEST_F(CinematicsTest, SkippingAtTheFirstLineStillAsksForThePickAndSendsTheStory) {
+  PlayTheHearthCinematic();
+  Player().WaitUntil("the first line", [this] { return !Spoken().empty(); });
+  Player().Tap("Skip");
+  Player().WaitUntil("the hearth's choices",
+                     [] { return !FindComponents<DecoChoiceUI>().empty(); });
+  EXPECT_TRUE(cinematic->skipped());
+  Pick("Tile");
+  Player().WaitUntil("the end of the cinematic", [this] { return completed > 0; });
+  EXPECT_EQ(Blackboard()->GetEventContext("Deco_MillHearth"), "Tile");
+  EXPECT_TRUE(Blackboard()->HasEventFired("VD_HearthLit"));
+  EXPECT_EQ(completed, 1);
+}
+
+}  // namespace
+}  // namespace quillmoor
