@@ -2,8 +2,8 @@
 
 #include "engine/reflect/Describe.h"
 #include "game/match3/board/pieces/DynamicLayeredBoardPiece.h"
+#include "game/match3/obstacles/cakes/CakeMaker.h"
 #include "game/match3/obstacles/coverers/BoardCoverer.h"
-#include "game/match3/obstacles/coverers/CakeMaker.h"
 #include "game/match3/obstacles/tray/AppleTray.h"
 #include "game/match3/render/tiles/TileGraphicController.h"
 
