@@ -10,6 +10,8 @@
 #include "game/startup/time/TimeService.h"
 #include "game/ui/windows/input/InputManager.h"
 #include "game/ui/windows/manager/WindowManager.h"
+#include "game/ui/windows/tophud/TopHudController.h"
+#include "game/ui/windows/tophud/TopHudInventoryButton.h"
 #include "platform/device/Device.h"
 #include "platform/diagnostics/CrashReporter.h"
 #include "scenarios/accounts/AccountsTest.h"
@@ -90,6 +92,7 @@ TEST_F(CloudSave, ASecondDeviceChoosesWithTheFurtherCopyRecommended) {
   Player().WaitFor("NivoraFacebookConnectionSuccessfulPopup");
   EXPECT_EQ(Card()->GetCurrentLevelNumber(), 12);
   EXPECT_EQ(Card()->GetNumberOfCoinsInInventory(), 800);
+  EXPECT_EQ(TopHudController::instance()->CoinsHud()->CounterValue(), 800);
   EXPECT_EQ(Card()->user->GetSIWAToken(), "this-device-token");
 }
 

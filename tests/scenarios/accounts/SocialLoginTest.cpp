@@ -71,6 +71,37 @@ TEST_F(SocialLogin, CancellingShowsTheErrorAndFreesThePopup) {
   Player().WaitUntilGone("NivoraFacebookReconnectPopup");
 }
 
+TEST_F(SocialLogin, ABackendThatRefusesTheAccountFreesThePopup) {
+  ReachHome(13);
+  Server().InjectFault("*/Client/LinkFacebookAccount",
+                       local::Fault::Status(400, R"({"errorCode": 1013, "errorMessage": "no"})"));
+  Server().InjectFault("*/Client/LoginWithFacebook",
+                       local::Fault::Status(400, R"({"errorCode": 1013, "errorMessage": "no"})"));
+  ConnectSocialNetwork();
+  Player().WaitForText("We could not sign you in. Please try again later.");
+  Player().Tap("DialogPopup/Yes");
+  Player().Tap("NivoraFacebookBenefitsPopup/Close");
+  Player().WaitUntilGone("NivoraFacebookBenefitsPopup");
+}
+
+TEST_F(SocialLogin, TheSettingsButtonConnectsAndDisconnects) {
+  ReachHome(13);
+  WindowManager::Instance()->NavigateTo("NivoraSettingsPopup",
+                                        MakeShared<WindowViewConfiguration>());
+  Player().Tap("NivoraSettingsPopup/Social");
+  Player().Tap("NivoraFacebookBenefitsPopup/Connect");
+  Player().Tap("Continue as Wren");
+  Player().Tap("Collect");
+  Player().WaitFor("GrantRewardPopup");
+  Game().StepSeconds(3);
+  Game().Tap({200, 300});
+  Player().WaitUntilGone("GrantRewardPopup");
+  Player().WaitForText("Connected");
+  Player().Tap("NivoraSettingsPopup/Social");
+  Player().WaitForText("Reconnect");
+  EXPECT_FALSE(Facebook()->IsLoggedIn());
+}
+
 TEST_F(SocialLogin, AChildSeesNoWayToConnect) {
   ReachHome(12);
   WinLevels(20);

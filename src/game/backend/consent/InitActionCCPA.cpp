@@ -1,4 +1,6 @@
 #include "engine/reflect/Describe.h"
+#include "game/backend/social/FacebookService.h"
+#include "game/startup/boot/Service.h"
 #include "game/startup/init/InitAction.h"
 #include "sdk/marro/MarroService.h"
 
@@ -19,8 +21,9 @@ class InitActionCCPA : public InitAction {
 ENGINE_DESCRIBE(InitActionCCPA) {}
 
 Routine InitActionCCPA::Perform() {
-  sdk::marro::MarroService::Service()
-      ->GetIdentifier();  // It must exist before the steps that follow.
+  // Both ids must exist before the steps that follow; neither is kept.
+  sdk::marro::MarroService::Service()->GetIdentifier();
+  if (const auto facebook = Service::Get<FacebookService>()) facebook->GetCurrentUserId();
   OnComplete();
   co_return;
 }

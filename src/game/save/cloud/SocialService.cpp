@@ -143,7 +143,14 @@ void SocialService::StopFollowingBackendLogin() {
   _authenticator->OnLinkSignInWithAppleSuccess.Remove(this, &SocialService::OnAppleBackendLogin);
 }
 
-void SocialService::OnFacebookBackendLogin(const PlayFabResult&) {
+// A login that fell back to the device's identity is no login with the account.
+bool SocialService::CarriesAccount(const PlayFabResult& result, const char* kind) {
+  const Json& info = result.Data["InfoResultPayload"];
+  return info.IsNull() || !info["AccountInfo"][kind].IsNull();
+}
+
+void SocialService::OnFacebookBackendLogin(const PlayFabResult& result) {
+  if (!CarriesAccount(result, "FacebookInfo")) return;
   StopFollowingBackendLogin();
   _loggedInWithFacebook = true;
   OnSocialServiceLoggedInSuccess();
@@ -153,7 +160,8 @@ void SocialService::OnFacebookBackendLogin(const PlayFabResult&) {
   }
 }
 
-void SocialService::OnAppleBackendLogin(const PlayFabResult&) {
+void SocialService::OnAppleBackendLogin(const PlayFabResult& result) {
+  if (!CarriesAccount(result, "AppleAccountInfo")) return;
   StopFollowingBackendLogin();
   _loggedInWithSignInWithApple = true;
   OnSocialServiceLoggedInSuccess();

@@ -74,6 +74,7 @@ class SocialService : public Object, public IMemorySystemController {
   void OnPlayFabLoginSuccess(const PlayFabResult& result);
   void OnPlayFabLoginFailure(const PlayFabError& error);
   void OnEntityUpdate(const PlayFabResult& result);
+  static bool CarriesAccount(const PlayFabResult& result, const char* kind);
   void OnFacebookBackendLogin(const PlayFabResult& result);
   void OnAppleBackendLogin(const PlayFabResult& result);
   void OnFacebookLogin(const std::string& accessToken);

@@ -3,6 +3,9 @@
 #include "engine/ui/layout/Layout.h"
 #include "game/backend/client/PlayFabAuthenticator.h"
 #include "game/backend/client/PlayFabRequestService.h"
+#include "game/backend/consent/UsercentricsHandlerService.h"
+#include "game/backend/popups/SettingsLoginButtons.h"
+#include "game/backend/social/FacebookService.h"
 #include "game/save/areas/player/User.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/services/support/IHelpShift.h"
@@ -31,6 +34,7 @@ class NivoraSettingsPopup : public NivoraWindowLogic {
   void OnPrivoButtonPressed();
   void OnTermsOfUseButtonPressed();
   void OnSupportButtonClicker();
+  void OnPrivacyChoicesButtonPressed();
 
  private:
   Routine RebuildUI();
@@ -46,16 +50,18 @@ class NivoraSettingsPopup : public NivoraWindowLogic {
   Ref<SceneObject> _ccpaButton;
   Ref<SceneObject> _cmpButtonContainer;
   Ref<RectTransform> _mainWindowRectTransform;
+  Ref<SettingsFacebookLoginButton> _facebookLoginButton;
 };
 
 ENGINE_DESCRIBE(NivoraSettingsPopup) {
   ENGINE_FIELDS(_debugToolsButton, _cheatToolsButton, _debugMetaCharactersButton,
                 _debugMatch3CharactersButton, _supportButton, _GDPRContainer,
                 _deleteAccountRequestContainer, _ccpaButton, _cmpButtonContainer,
-                _mainWindowRectTransform);
+                _mainWindowRectTransform, _facebookLoginButton);
   ENGINE_METHODS(OnAboutButtonClicked, OnPrivacyPolicyButtonClicked, OnGDPRButtonClicked,
                  OnDeleteAccountRequestButtonPressed, OnCCPAOptOutButtonPressed,
-                 OnPrivoButtonPressed, OnTermsOfUseButtonPressed, OnSupportButtonClicker);
+                 OnPrivoButtonPressed, OnTermsOfUseButtonPressed, OnSupportButtonClicker,
+                 OnPrivacyChoicesButtonPressed);
 }
 
 Shared<save::User> NivoraSettingsPopup::Player() {
@@ -83,7 +89,12 @@ void NivoraSettingsPopup::WindowPreShow(Ref<Window> window, bool forward) {
   // Both platforms the game runs as offer the data requests.
   if (_GDPRContainer) _GDPRContainer->SetActive(true);
   if (_deleteAccountRequestContainer) _deleteAccountRequestContainer->SetActive(true);
-  if (_cmpButtonContainer) _cmpButtonContainer->SetActive(false);
+  const auto consent = UsercentricsHandlerService::Instance();
+  if (_cmpButtonContainer) _cmpButtonContainer->SetActive(consent && consent->ShouldShowCMPLayer());
+  if (_facebookLoginButton) {
+    const auto facebook = Service::Get<FacebookService>();
+    _facebookLoginButton->Initialization(facebook, facebook ? facebook->SaveData() : nullptr);
+  }
   StartRoutine(RebuildUI());
 }
 
@@ -132,6 +143,10 @@ void NivoraSettingsPopup::OnTermsOfUseButtonPressed() {
 }  // namespace quillmoor
 
 namespace quillmoor {
+
+void NivoraSettingsPopup::OnPrivacyChoicesButtonPressed() {
+  if (const auto consent = UsercentricsHandlerService::Instance()) consent->ShowSecondLayer();
+}
 
 void NivoraSettingsPopup::OnSupportButtonClicker() {
   if (const auto desk = Service::Get<IHelpShift>()) desk->ShowHelp();
