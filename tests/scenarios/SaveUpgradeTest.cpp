@@ -66,7 +66,9 @@ TEST_F(SaveUpgradeTest, ANewPlayerHasNothingToUpgradeAndIsMarkedDone) {
 
 TEST_F(SaveUpgradeTest, AnOldSavesStarsAreRescaledOnceBehindTheTransition) {
   Service::Get<InventoryService>()->SetStars(105);
-  Meta()->SetLastCompletedQuest("ch1_q3");
+  Meta()->SetLastCompletedQuest("mill_open_door");
+  Meta()->SetInProgressChapter("VaruriDirazo");
+  Meta()->SetQuestProgress("mill_sweep_floor", 0.5f);
   ASSERT_TRUE(Upgrades()->RequiresUpgrade());
   bool covered = false;
   Upgrades()->ExecuteUpdates();
@@ -76,6 +78,9 @@ TEST_F(SaveUpgradeTest, AnOldSavesStarsAreRescaledOnceBehindTheTransition) {
   }));
   EXPECT_TRUE(covered);
   EXPECT_EQ(Service::Get<InventoryService>()->stars(), 10);
+  // The first edition's quest ids are the current ones now.
+  EXPECT_EQ(Meta()->GetLastCompletedQuestId(), "VD_OpenTheDoor");
+  EXPECT_FALSE(Meta()->GetQuestProgress("mill_sweep_floor"));
   EXPECT_TRUE(
       Logged("Completed Upgrade: c8d41f96-0b27-4a8e-8e3d-6f15a9c2b4d7 - Upgrade_StarsRescaled"));
 }

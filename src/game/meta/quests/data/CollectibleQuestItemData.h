@@ -11,6 +11,13 @@ class CollectibleQuestItemData : public MetaGameDataContainer {
   ENGINE_TYPE(CollectibleQuestItemData, MetaGameDataContainer)
 
  public:
+  /// An item known only by its uid, as a save upgrade rebuilds it.
+  static Shared<CollectibleQuestItemData> WithUid(std::string uid) {
+    const auto data = MakeShared<CollectibleQuestItemData>();
+    data->_uid = std::move(uid);
+    return data;
+  }
+
   std::string itemId;
   AssetReferenceQuillmoorSprite sprite;
   int totalQuantity = 0;
