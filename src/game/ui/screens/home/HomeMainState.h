@@ -5,10 +5,14 @@
 
 namespace quillmoor {
 
-/// The main scene at rest. Entering it asks for the cloud copy of the save.
+/// The main scene at rest. Entering it asks once for the cloud copy of the save, which may lead
+/// to the chooser between two copies.
 class HomeMainState : public State {
  public:
-  void Enter() override { NotBuiltYet("screens"); }
+  void Enter() override;
+
+ private:
+  bool _hasRequestedMemoryCardFromPlayfab = false;
 };
 
 }  // namespace quillmoor
