@@ -1,6 +1,8 @@
 #include "game/meta/poi/PoiTrigger.h"
 
 #include "engine/reflect/Describe.h"
+#include "engine/ui/canvas/CanvasScaler.h"
+#include "engine/window/Screen.h"
 #include "game/meta/poi/PoiBuilder.h"
 #include "game/meta/poi/PoiManager.h"
 #include "game/meta/world/MetaGameController.h"
@@ -18,6 +20,8 @@ ENGINE_DESCRIBE(POIUIInstantiator) {
 }
 
 ENGINE_DESCRIBE(POIUIInstantiatorOnAwake) {}
+
+ENGINE_DESCRIBE(ResolutionCanvasScalerAssigner) {}
 
 ENGINE_DESCRIBE(PoiSteppedMark) {
   ENGINE_FIELDS(_uncheckedBackground, _checkedBackground, _checkMark);
@@ -40,6 +44,11 @@ void POIUIInstantiator::CreatePOIUI() {
   const auto controller = MetaGameController::Find();
   if (controller && controller->poiBuilder)
     controller->poiBuilder->CreatePoi(PoiType(_poiType), GetComponent<PoiTrigger>());
+}
+
+void ResolutionCanvasScalerAssigner::OnEnable() {
+  if (const auto scaler = GetComponent<CanvasScaler>())
+    scaler->referenceResolution = {float(Screen::Width()), float(Screen::Height())};
 }
 
 }  // namespace quillmoor

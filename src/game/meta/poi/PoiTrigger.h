@@ -42,6 +42,14 @@ class POIUIInstantiatorOnAwake : public POIUIInstantiator {
   void Awake() override { CreatePOIUI(); }
 };
 
+/// Lets the canvas beside it work in screen pixels, whatever the screen.
+class ResolutionCanvasScalerAssigner : public Component {
+  ENGINE_TYPE(ResolutionCanvasScalerAssigner, Component)
+
+ protected:
+  void OnEnable() override;
+};
+
 /// A stepped mark of a bubble: a background, a checked background and a check mark.
 class PoiSteppedMark : public Component {
   ENGINE_TYPE(PoiSteppedMark, Component)

@@ -12,6 +12,7 @@
 #include "engine/ui/layout/LayoutGroup.h"
 #include "game/audio/AudioManager.h"
 #include "game/economy/rewards/records/MultiPrizeRewardData.h"
+#include "game/meta/decoration/ui/DecoSetStoreFrontPopup.h"
 #include "game/meta/progression/meter/RoomProgressionMeter.h"
 #include "game/meta/progression/meter/RoomProgressionMeterStates.h"
 #include "game/services/analytics/ZuraService.h"
@@ -131,9 +132,35 @@ void PrizeChestScreenToolTip::InitializePrizeChestScreenToolTip(
                                                      &PrizeChestScreenToolTip::OnOutroComplete);
   }
   if (_canvas) _canvas->overrideSorting = alwaysOnTop;
-  // Live-event popups and the decoration store front hold tooltips of their own; they are asked
-  // about here once they exist.
+  if (isRoomProgressionBarToolTip) return;
+  // In the decoration store the highlight waits for the store to be on screen.
+  _decoSetStoreFrontPopup = GetComponentInParent<DecoSetStoreFrontPopup>(Inactive::Include);
+  if (!_decoSetStoreFrontPopup) return;
+  _isDecoSetStoreToolTip = true;
+  _decoSetStoreFrontPopup->OnDecoSetStoreFrontLoaded.Add(
+      this, &PrizeChestScreenToolTip::OnStoreFrontLoaded);
+  _decoSetStoreFrontPopup->OnDecoSetStoreFrontClosed.Add(
+      this, &PrizeChestScreenToolTip::OnStoreFrontClosed);
 }
+
+void PrizeChestScreenToolTip::OnStoreFrontLoaded() {
+  _decoSetStoreFrontPopup->OnDecoSetStoreFrontLoaded.Remove(
+      this, &PrizeChestScreenToolTip::OnStoreFrontLoaded);
+  _decoSetStoreFrontPopup->OnDecoSetStoreFrontShown.Add(
+      this, &PrizeChestScreenToolTip::OnStoreFrontShown);
+  if (!_claimedReward) StartRoutine(PlayHighlightAfterDelay());
+}
+
+Routine PrizeChestScreenToolTip::PlayHighlightAfterDelay() {
+  co_await Seconds(_toggleIdlePartilceEffectsTimeDelay);
+  PlayHighlight();
+}
+
+void PrizeChestScreenToolTip::OnStoreFrontShown() {
+  if (!_claimedReward) SetLoopingParticleEffectActive(true);
+}
+
+void PrizeChestScreenToolTip::OnStoreFrontClosed() { TurnOffScreenToolTip(); }
 
 void PrizeChestScreenToolTip::ScreenToolTipImagePressed() {
   if (!_screenToolTipType || (_claimedReward && !_isDecoSetStoreToolTip)) return;
@@ -244,6 +271,14 @@ void PrizeChestScreenToolTip::PlayHighlight() {
 void PrizeChestScreenToolTip::OnDestroy() {
   _delayRoutine.Stop();
   Unlisten();
+  if (_decoSetStoreFrontPopup) {
+    _decoSetStoreFrontPopup->OnDecoSetStoreFrontLoaded.Remove(
+        this, &PrizeChestScreenToolTip::OnStoreFrontLoaded);
+    _decoSetStoreFrontPopup->OnDecoSetStoreFrontShown.Remove(
+        this, &PrizeChestScreenToolTip::OnStoreFrontShown);
+    _decoSetStoreFrontPopup->OnDecoSetStoreFrontClosed.Remove(
+        this, &PrizeChestScreenToolTip::OnStoreFrontClosed);
+  }
   if (_isRoomProgressionBarToolTip) {
     ExpandedRoomProgressionMeterState::OnRoomProgressionBarOpening.Remove(
         this, &PrizeChestScreenToolTip::OnRoomBarOpening);

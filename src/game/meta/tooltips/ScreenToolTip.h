@@ -13,6 +13,7 @@ class Text;
 
 namespace quillmoor {
 
+class DecoSetStoreFrontPopup;
 class RoomProgressionMeter;
 struct InputEventArgs;
 struct TouchesEnabledEventArgs;
@@ -109,10 +110,15 @@ class PrizeChestScreenToolTip : public ScreenToolTip {
   void OnRoomMeterHiding();
   void PlayHighlight();
   void Unlisten();
+  void OnStoreFrontLoaded();
+  void OnStoreFrontShown();
+  void OnStoreFrontClosed();
+  Routine PlayHighlightAfterDelay();
 
   float _toggleIdlePartilceEffectsTimeDelay = 1;
   Ref<Canvas> _canvas;
   Ref<RoomProgressionMeter> _roomProgressionMeter;
+  Ref<DecoSetStoreFrontPopup> _decoSetStoreFrontPopup;
   bool _isDecoSetStoreToolTip = false;
   bool _claimedReward = false;
   bool _listeningToTaps = false;
