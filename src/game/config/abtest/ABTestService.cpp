@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/assets/Assets.h"
+
 #include "game/config/abtest/ABTestData.h"
 #include "game/config/abtest/ABTestVariantCache.h"
 #include "game/config/abtest/ABTestVariantProvider.h"
 #include "game/config/abtest/constraints/Constraint.h"
 #include "game/save/cloud/SocialService.h"
 #include "game/save/container/MemoryCard.h"
+#include "game/ui/screens/popups/configurable/ConfigurablePopupService.h"
 
 namespace quillmoor {
 
@@ -38,6 +41,25 @@ void ABTestService::InitCommon(std::vector<Shared<ABTestData>> tests, Shared<Soc
   _abTests.clear();
   for (auto& test : tests) {
     if (test && test->enabled) _abTests.push_back(std::move(test));
+  }
+  ConfigurablePopupService::OnConfigurablePopupServiceInitialized.Remove(
+      this, &ABTestService::OnConfigurablePopupServiceInitialized);
+  ConfigurablePopupService::OnConfigurablePopupServiceInitialized.Add(
+      this, &ABTestService::OnConfigurablePopupServiceInitialized);
+}
+
+void ABTestService::OnConfigurablePopupServiceInitialized(
+    Shared<ConfigurablePopupService> service) {
+  ConfigurablePopupService::OnConfigurablePopupServiceInitialized.Remove(
+      this, &ABTestService::OnConfigurablePopupServiceInitialized);
+  if (!abTestVariantCache || !service) return;
+  for (const PlayerABTestVariant& variant : abTestVariantCache->finishedABTestVariants()) {
+    const auto address = abTestsWithCustomFinish.find(variant.id);
+    if (address == abTestsWithCustomFinish.end()) continue;
+    Assets::Load<ConfigurablePopupInfoConfig>(address->second)
+        .Then(this, [service](Shared<ConfigurablePopupInfoConfig> config) {
+          if (config) service->AddProvider(config);
+        });
   }
 }
 

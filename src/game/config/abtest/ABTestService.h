@@ -11,6 +11,7 @@ class ABTestData;
 class ABTestVariantCache;
 class ABTestVariantData;
 class ABTestVariantProvider;
+class ConfigurablePopupService;
 class MemoryCard;
 class SocialService;
 
@@ -55,6 +56,8 @@ class ABTestService : public Object {
   void OnProviderLoaded(Ref<ABTestVariantProvider> provider);
   void ReInitializeABTestService();
   void HandleOnABTestVariantFinished(PlayerABTestVariant variant);
+  /// Offers the popups that finished variants name.
+  void OnConfigurablePopupServiceInitialized(Shared<ConfigurablePopupService> service);
 
   std::vector<Shared<ABTestData>> _abTests;
   Providers variantProviders;
