@@ -3,6 +3,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "game/meta/cinematics/Cinematic.h"
 #include "game/meta/cinematics/CinematicManager.h"
+#include "game/meta/cinematics/chatter/ChatterManager.h"
 #include "game/meta/cinematics/conversation/ConversationBubble.h"
 #include "game/meta/cinematics/conversation/ConversationManager.h"
 #include "game/meta/cinematics/tracks/ActionTracks.h"
@@ -24,7 +25,9 @@ using Stage = MetaGameController::ChapterLoadingStage;
 /// The hearth's cinematic in the mill's kitchen: Clover and Bram talk, the player picks a hearth.
 class CinematicsTest : public ScenarioTest {
  protected:
-  void PlayTheHearthCinematic() {
+  void PlayTheHearthCinematic() { PlayCinematic("VD_LightTheHearth_Cinematic"); }
+
+  void ReachTheKitchen() {
     Boot();
     for (const char* name :
          {"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm", "Start"})
@@ -36,12 +39,15 @@ class CinematicsTest : public ScenarioTest {
              controller->loadingStage() == Stage::Finished &&
              !Service::Get<TransitionManager>()->GetActiveTransition<ScreenTransition>();
     });
+  }
+
+  void PlayCinematic(const char* name) {
+    ReachTheKitchen();
     const auto managers = FindComponents<CinematicManager>();
     ASSERT_EQ(managers.size(), 1u);
     manager = managers.front();
     manager->SetupCinematic(
-        Assets::Get<CinematicConfiguration>("VD_LightTheHearth_Cinematic"),
-        [this](Ref<Cinematic> spawned) {
+        Assets::Get<CinematicConfiguration>(name), [this](Ref<Cinematic> spawned) {
           cinematic = spawned;
           cinematic->OnCinematicComplete.AddOwnerless([this](Ref<Cinematic>) { completed++; });
         });
@@ -116,6 +122,30 @@ TEST_F(CinematicsTest, SkippingAtTheFirstLineStillAsksForThePickAndSendsTheStory
   EXPECT_EQ(Blackboard()->GetEventContext("Deco_MillHearth"), "Tile");
   EXPECT_TRUE(Blackboard()->HasEventFired("VD_HearthLit"));
   EXPECT_EQ(completed, 1);
+}
+
+TEST_F(CinematicsTest, ATravelCinematicTakesThePlayerToTheGardenAndGoesOn) {
+  PlayCinematic("VD_StepOutside_Cinematic");
+  Player().WaitUntil("the garden", [this] {
+    if (cinematic->IsPaused() &&
+        !Service::Get<TransitionManager>()->GetActiveTransition<ScreenTransition>())
+      stage->DetectedInput();
+    return completed > 0;
+  });
+  EXPECT_EQ(MetaGameController::Find()->lastVisitedChapterLocation()->uid, "MillGarden");
+}
+
+TEST_F(CinematicsTest, ChatterFollowsARoomCharacterAndGoesAwayOnItsOwn) {
+  ReachTheKitchen();
+  const Ref<ChatterManager> chatter = MetaGameController::Find()->chatterManager;
+  ASSERT_TRUE(chatter);
+  EXPECT_FALSE(chatter->DoChatter("nobody", "Hello?", 1, true));
+  const Ref<ChatterBubble> bubble = chatter->DoChatter("bram", "Mind the dust.", 1, true);
+  ASSERT_TRUE(bubble);
+  EXPECT_EQ(chatter->DoChatter("Bram", "And the nails.", 1, true), bubble)
+      << "one bubble a character";
+  Player().WaitForText("And the nails.");
+  Player().WaitUntil("the bubble to go", [bubble] { return !bubble; });
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Game.h"
+#include "game/meta/decoration/model/DecoChoiceObject.h"
 
 namespace engine {
 class Animator;
@@ -33,7 +33,7 @@ class ConversationCharacterData : public Asset {
 };
 
 /// A character on the conversation stage: its emotes, its side, and whether it speaks.
-class ConversationCharacter : public Component {
+class ConversationCharacter : public Component, public IDecoChangeUpdater {
   ENGINE_TYPE(ConversationCharacter, Component)
 
  public:
@@ -69,7 +69,7 @@ class ConversationCharacter : public Component {
   void SetAsCurrentListener();
   void SetCharacterSideOfStage(Side side);
   /// A decoration placed on the character's object brings its own animator.
-  void SetAnimator(Ref<Animator> animator) { _animator = animator; }
+  void OnDecoChoiceObjectSelected(Ref<DecoUpdateData> newObjectData) override;
   Ref<Animator> animator() const { return _animator; }
 
  protected:

@@ -85,6 +85,11 @@ void ConversationCharacter::SetAsCurrentListener() {
   if (_conversationCharacterScrimAnimation) _conversationCharacterScrimAnimation->Scrim();
 }
 
+void ConversationCharacter::OnDecoChoiceObjectSelected(Ref<DecoUpdateData> newObjectData) {
+  if (const auto character = newObjectData.As<DecoUpdateCharacterData>())
+    _animator = character->animator;
+}
+
 void ConversationCharacter::SetCharacterSideOfStage(Side side) {
   if (_animator) _animator->SetBool(RIGHT_SIDE_PARAMETER, side == Side::Right);
 }
