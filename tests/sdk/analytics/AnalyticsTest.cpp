@@ -242,8 +242,11 @@ TEST_F(AnalyticsTest, ASilentValidatorWarnsOnce) {
     warnings += line.ends_with("not responding: 404");
   });
   Server().InjectFault("*/event/validate", local::Fault::Status(404), 2);
-  for (const char* id : {"one", "two", "three"}) SendError(id);
-  Play(1);
+  // One at a time: answers that overtake each other would warn again after the success.
+  for (const char* id : {"one", "two", "three"}) {
+    SendError(id);
+    Play(1);
+  }
   engine::Log::RemoveListener(listener);
   EXPECT_THAT(Server().Requests("*/event/validate"), SizeIs(3));
   EXPECT_EQ(warnings, 1);
