@@ -1,6 +1,8 @@
 #include "engine/json/Json.h"
 #include "game/backend/client/PlayFabRequestService.h"
 #include "game/backend/sync/MemoryCardSyncPopups.h"
+#include "game/meta/decoration/inventory/DecoChoiceInventory.h"
+#include "game/meta/decoration/service/MetaDecoService.h"
 #include "game/save/areas/player/User.h"
 #include "game/save/areas/player/Wallet.h"
 #include "game/save/areas/progress/PlanetProgression.h"
@@ -69,7 +71,16 @@ TEST_F(CloudSave, AFirstConnectionUploadsTheSaveWithoutItsAppleToken) {
 TEST_F(CloudSave, ASecondDeviceChoosesWithTheFurtherCopyRecommended) {
   ReachHome(16);
   Card()->user->SetSIWAToken("this-device-token");
-  StoreInCloud(OtherDevicesRecord().Dump());
+  const std::string player = StoreInCloud(OtherDevicesRecord().Dump());
+  // The other device's decorations, one choice further on.
+  const auto decorations = Service::Get<MetaDecoService>()->decoChoiceInventoryMemory();
+  ASSERT_EQ(decorations->GetSavedDecoChoicesCount(), 0);
+  Json decoRecord = Json::Parse(decorations->GetSerializedMemoryCardSlot());
+  decoRecord.Set("deviceId", "another-device");
+  decoRecord.Set(
+      "decoChoiceInventory",
+      Json::Object({{"decoChoiceInventory", Json::Object({{"Kitchen_Oven_Copper", "Unlocked"}})}}));
+  Backend().SetPlayerData(player, "DecoInventorySystem", decoRecord.Dump());
   ConnectSocialNetwork();
   Player().WaitFor(kChooser);
 
@@ -93,6 +104,7 @@ TEST_F(CloudSave, ASecondDeviceChoosesWithTheFurtherCopyRecommended) {
   EXPECT_EQ(Card()->GetCurrentLevelNumber(), 12);
   EXPECT_EQ(Card()->GetNumberOfCoinsInInventory(), 800);
   EXPECT_EQ(TopHudController::instance()->CoinsHud()->CounterValue(), 800);
+  EXPECT_EQ(decorations->GetSavedDecoChoicesCount(), 1);
   EXPECT_EQ(Card()->user->GetSIWAToken(), "this-device-token");
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Ui.h"
+#include "game/meta/decoration/service/MetaDecoService.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/windows/input/InputManager.h"
@@ -128,7 +129,7 @@ void NivoraMemoryCardSynchronizationConfirmation::OnYesButtonClicked() {
   OnMemoryCardConfirmed()(true);
   if (_receiver) _receiver->MemoryCardCollisionSlotSelected(_memoryCardSlotUI->GetConfig());
   // The decoration inventory keeps the same side.
-  NotBuiltYet("decoration");
+  if (const auto deco = Service::Get<MetaDecoService>()) deco->UpdateDecoMemoryCard(_isLocal);
 }
 
 void NivoraMemoryCardSynchronizationConfirmation::OnNoButtonClicked() {

@@ -68,4 +68,22 @@ class CollisionBetweenMemoryCardResolver : public MemorySystemCollisionResolver 
   void OnLoginFlowComplete();
 };
 
+/// The resolver of the decoration-choice inventory. It opens no window: the player's answer for the
+/// game's save decides it too.
+class CollisionBetweenDecoChoiceInventoryResolver : public MemorySystemCollisionResolver {
+ public:
+  using MemorySystemCollisionResolver::MemorySystemCollisionResolver;
+
+  bool HasPopupForLocation(PopupLocation) override { return false; }
+  void CollisionResolutionComplete(Shared<IMemorySystem>) override {
+    OnCollisionBetweenMemoryCardResolvedSuccess();
+  }
+
+ protected:
+  Shared<WindowViewConfiguration> GetSyncWindowConfig() override { return nullptr; }
+  void StartFlow() override {
+    if (const auto done = std::exchange(_onSuccessForIPopupProvider, nullptr)) done(false);
+  }
+};
+
 }  // namespace quillmoor

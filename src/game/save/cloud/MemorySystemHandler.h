@@ -47,6 +47,10 @@ class MemorySystemHandlerBase : public Object {
   /// Under the given key, or the controller's. The device's Apple token stays on the device.
   void SendMemoryCardDataToPlayFab(const std::string& memorySystemSlotOverride = {});
   bool HasConflict() const { return _collisionBetweenMemoryCardResolver != nullptr; }
+  /// The resolver of the conflict in progress, if any.
+  Shared<MemorySystemCollisionResolver> PendingResolver() const {
+    return _collisionBetweenMemoryCardResolver;
+  }
   void ResetMemorySystemRequestedStatus() { hasRequestedMemoryCardData = false; }
   /// The record as the cloud copy carries it.
   static std::string ForCloud(const std::string& serializedRecord);

@@ -2,9 +2,11 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Enum.h"
+#include "game/save/cloud/SocialService.h"
 #include "game/save/container/MemorySystemLogger.h"
 #include "game/save/record/RecordValue.h"
 #include "game/startup/boot/QuillmoorConstants.h"
+#include "platform/diagnostics/CrashReporter.h"
 
 namespace quillmoor {
 
@@ -193,23 +195,80 @@ DecoChoiceInventoryController::DecoChoiceInventoryController(
       _socialService(std::move(socialService)),
       _timeService(std::move(timeService)),
       _requestService(std::move(requestService)) {
-  // The synchroniser of save copies follows the social login; until it exists the record stays
-  // on the device.
-  NotBuiltYet("save");
+  memorySystemHandler = MakeShared<MemorySystemHandler<DecoChoiceInventory>>(
+      _inventory, Ref<SocialService>(_socialService.get()), _requestService, this);
+  memorySystemHandler->Init();
+  auto& handler = *memorySystemHandler;
+  handler.OnRetrieveOnlineMemoryException.Add(this,
+                                              &DecoChoiceInventoryController::OnRetrieveFailure);
+  handler.OnSendOnlineMemoryException.Add(
+      this, [](const std::exception_ptr&, const std::string& json) {
+        platform::CrashReporter::Log("Memory card that failed to deserialize:\n" + json);
+        platform::CrashReporter::RecordException("Retrieve Online Memory Fail: Send To Remote");
+      });
+  handler.OnSendMemoryCardToServerSuccess.Add(
+      this, [this] { OnDecoChoiceInventorySendToServerSuccess(); });
+  handler.OnSendMemoryCardToServerFailure.Add(
+      this, [this] { OnDecoChoiceInventorySendToServerFailure(); });
+  handler.OnMemoryUpdated.Add(this, [this] { OnDecoChoiceInventoryUpdateOccured(); });
+  if (_socialService)
+    _socialService->OnSocialServiceLoggedInSuccess.Add(
+        this, &DecoChoiceInventoryController::OnSocialLogin);
 }
 
-Shared<DecoChoiceInventory> DecoChoiceInventoryController::CreateNewMemory() const {
+DecoChoiceInventoryController::~DecoChoiceInventoryController() {
+  if (_socialService) _socialService->OnSocialServiceLoggedInSuccess.RemoveAll(this);
+}
+
+// The first social login of the run fetches the cloud copy.
+void DecoChoiceInventoryController::OnSocialLogin() {
+  _socialService->OnSocialServiceLoggedInSuccess.RemoveAll(this);
+  memorySystemHandler->ResetMemorySystemRequestedStatus();
+  if (_socialService->IsSocialServiceLoggedIn())
+    memorySystemHandler->RequestMemoryCardDataFromPlayFab();
+}
+
+void DecoChoiceInventoryController::OnRetrieveFailure(const std::exception_ptr& error,
+                                                      const std::string& json,
+                                                      const std::string& flow) {
+  memorySystemHandler->SendMemoryCardDataToPlayFab();
+  platform::CrashReporter::Log("Memory card that failed to deserialize:\n" + json);
+  platform::CrashReporter::RecordException("Retrieve Online Memory Fail: " + flow);
+  try {
+    if (error) std::rethrow_exception(error);
+  } catch (const std::exception& exception) {
+    Log::Warning("[DecoChoiceInventoryController] {}", exception.what());
+  }
+}
+
+Shared<IMemorySystem> DecoChoiceInventoryController::CreateNewMemory() {
   return MakeShared<DecoChoiceInventory>(_timeService);
 }
 
-bool DecoChoiceInventoryController::ShouldCheckDeviceUidOnly() const {
-  // Without a remote login, only the device tells two copies apart.
-  NotBuiltYet("save");
-  return true;
+bool DecoChoiceInventoryController::ShouldCheckDeviceUidOnly() {
+  return !_socialService ||
+         _socialService->GetRemoteLoginStatus() == RemoteLoginStatus::NotLoggedIn;
 }
 
-std::string DecoChoiceInventoryController::GetRemoteMemoryLocation() const {
+Shared<MemorySystemCollisionResolver> DecoChoiceInventoryController::GetCollisionResolver(
+    Shared<IMemorySystem> onlineMemorySystem, Shared<IMemorySystem> localMemorySystem) {
+  collisionBetweenDecoChoiceInventoryResolver =
+      MakeShared<CollisionBetweenDecoChoiceInventoryResolver>(localMemorySystem,
+                                                              onlineMemorySystem);
+  return collisionBetweenDecoChoiceInventoryResolver;
+}
+
+std::string DecoChoiceInventoryController::GetRemoteMemoryLocation() {
   return QuillmoorConstants::MEMORY_DECO_INVENTORY_SYSTEM;
+}
+
+bool DecoChoiceInventoryController::AreMemoryCardsOutOfSync(const IMemorySystem& a,
+                                                            const IMemorySystem& b,
+                                                            bool deviceIdOnly) {
+  // The counts are read from the records themselves, which the comparison leaves as they are.
+  return AreMemoryCardsOutOfSync(
+      const_cast<DecoChoiceInventory&>(dynamic_cast<const DecoChoiceInventory&>(a)),
+      const_cast<DecoChoiceInventory&>(dynamic_cast<const DecoChoiceInventory&>(b)), deviceIdOnly);
 }
 
 bool DecoChoiceInventoryController::AreMemoryCardsOutOfSync(DecoChoiceInventory& a,
@@ -221,8 +280,8 @@ bool DecoChoiceInventoryController::AreMemoryCardsOutOfSync(DecoChoiceInventory&
 }
 
 void DecoChoiceInventoryController::ResolveConflict(bool keepLocal) {
-  // A conflict only arises through the synchroniser of save copies.
-  NotBuiltYet("save");
+  if (const auto resolver = memorySystemHandler->PendingResolver())
+    resolver->MemoryCardCollisionSlotSelected(keepLocal);
 }
 
 }  // namespace quillmoor

@@ -2,6 +2,7 @@
 
 #include "game/Game.h"
 #include "game/meta/decoration/model/IDecoChoiceInventory.h"
+#include "game/save/cloud/MemorySystemHandler.h"
 #include "game/save/container/MemorySystem.h"
 #include "game/save/record/IDataSlot.h"
 
@@ -84,7 +85,7 @@ class SocialService;
 class PlayFabRequestService;
 
 /// Decides, for the cloud synchronisation, how the decoration record's copies compare.
-class DecoChoiceInventoryController : public Object {
+class DecoChoiceInventoryController : public Object, public IMemorySystemController {
   ENGINE_TYPE(DecoChoiceInventoryController, Object)
 
  public:
@@ -92,14 +93,22 @@ class DecoChoiceInventoryController : public Object {
                                 Shared<SocialService> socialService,
                                 Shared<TimeService> timeService,
                                 Shared<PlayFabRequestService> requestService);
+  ~DecoChoiceInventoryController() override;
 
-  Shared<DecoChoiceInventory> CreateNewMemory() const;
-  bool ShouldCheckDeviceUidOnly() const;
-  std::string GetRemoteMemoryLocation() const;
+  Shared<IMemorySystem> CreateNewMemory() override;
+  bool ShouldCheckDeviceUidOnly() override;
+  Shared<MemorySystemCollisionResolver> GetCollisionResolver(
+      Shared<IMemorySystem> onlineMemorySystem, Shared<IMemorySystem> localMemorySystem) override;
+  std::string GetRemoteMemoryLocation() override;
+  bool AreMemoryCardsOutOfSync(const IMemorySystem& a, const IMemorySystem& b,
+                               bool deviceIdOnly) override;
   static bool AreMemoryCardsOutOfSync(DecoChoiceInventory& a, DecoChoiceInventory& b,
                                       bool deviceIdOnly);
   /// Hands the player's answer in a save conflict to the pending one, if any.
   void ResolveConflict(bool keepLocal);
+
+  Shared<MemorySystemHandler<DecoChoiceInventory>> memorySystemHandler;
+  Shared<CollisionBetweenDecoChoiceInventoryResolver> collisionBetweenDecoChoiceInventoryResolver;
 
   Event<> OnDecoChoiceInventorySendToServerSuccess;
   Event<> OnDecoChoiceInventorySendToServerFailure;
@@ -110,6 +119,10 @@ class DecoChoiceInventoryController : public Object {
   Shared<SocialService> _socialService;
   Shared<TimeService> _timeService;
   Shared<PlayFabRequestService> _requestService;
+
+  void OnSocialLogin();
+  void OnRetrieveFailure(const std::exception_ptr& error, const std::string& json,
+                         const std::string& flow);
 };
 
 }  // namespace quillmoor
