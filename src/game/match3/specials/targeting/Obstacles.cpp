@@ -18,6 +18,7 @@
 #include "game/match3/obstacles/surprise/SurpriseBoxTile.h"
 #include "game/match3/obstacles/symbols/BuriedSymbol.h"
 #include "game/match3/obstacles/tray/AppleTray.h"
+#include "game/match3/obstacles/tree/TreeMechanic.h"
 #include "game/match3/obstacles/zones/BoostSpawnZoneController.h"
 #include "game/match3/render/Match3BoardRenderer.h"
 #include "game/match3/tiles/AuxiliarTile.h"
@@ -91,14 +92,12 @@ bool Obstacles::IsIntactSurpriseBox(Ref<AbstractTile> tile) {
 }
 
 bool Obstacles::IsWaitingTree(Ref<AbstractTile> tile) {
-  if (CovererOf(tile) != Coverer::Tree) return false;
-  NotBuiltYet("obstacles");  // Neither TreeMechanic::Triggered nor IsButterflyTarget.
-  return true;
+  const auto tree = CovererBehind(tile).As<TreeMechanic>();
+  return tree && !tree->Triggered() && !tree->IsButterflyTarget;
 }
 
 void Obstacles::MarkTreeAsTargeted(Ref<AbstractTile> tile) {
-  if (CovererOf(tile) != Coverer::Tree) return;
-  NotBuiltYet("obstacles");  // Sets TreeMechanic::IsButterflyTarget.
+  if (const auto tree = CovererBehind(tile).As<TreeMechanic>()) tree->IsButterflyTarget = true;
 }
 
 void Obstacles::HitSplitterByBoost(Ref<AbstractTile> tile) {
