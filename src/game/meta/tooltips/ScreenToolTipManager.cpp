@@ -48,9 +48,14 @@ constexpr ScreenToolTipBoundary kRegionBoundaries[] = {
 }  // namespace
 
 void ScreenToolTipManager::ComputeRegions() {
+  if (!WindowManager::IsInstanceValid()) return;
   const auto windows = WindowManager::Instance();
-  if (!windows || !windows->canvas || !_screenToolTipManagerData) return;
-  const Rect canvas = WorldRect(*windows->canvas->transform.As<RectTransform>());
+  if (!windows->canvas || !_screenToolTipManagerData) return;
+  ComputeRegions(WorldRect(*windows->canvas->transform.As<RectTransform>()));
+}
+
+void ScreenToolTipManager::ComputeRegions(const Rect& canvas) {
+  if (!_screenToolTipManagerData) return;
   const float w = canvas.width, h = canvas.height;
   const float tw = w / _screenToolTipManagerData->_leftAndRightToolTipBoundaries;
   const float th = h / _screenToolTipManagerData->_topAndBottomToolTipBoundaries;
@@ -63,6 +68,8 @@ void ScreenToolTipManager::ComputeRegions() {
 ScreenToolTipBoundary ScreenToolTipManager::SetUpScreenToolTipBoundary(
     Ref<RectTransform> element) const {
   if (!element) return ScreenToolTipBoundary::TopMiddle;
+  // The windows' canvas may not have existed when the manager was made.
+  if (_regions[4].width == 0) const_cast<ScreenToolTipManager*>(this)->ComputeRegions();
   const Rect chest = WorldRect(*element);
   for (int i = 0; i < 6; ++i)
     if (Overlaps(chest, _regions[i])) return kRegionBoundaries[i];

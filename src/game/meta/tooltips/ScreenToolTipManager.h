@@ -59,7 +59,10 @@ class ScreenToolTipManager : public Object {
 
   /// In world units: top-left, top-middle, top-right, bottom-left, bottom-middle, bottom-right.
   const std::array<Rect, 6>& regions() const { return _regions; }
+  /// From the window manager's canvas.
   void ComputeRegions();
+  /// From a canvas's world rectangle.
+  void ComputeRegions(const Rect& canvas);
 
  private:
   Shared<ZuraService> _zuraService;
