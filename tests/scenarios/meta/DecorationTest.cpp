@@ -3,8 +3,11 @@
 #include "game/meta/decoration/model/DecoChoice.h"
 #include "game/meta/decoration/model/DecoChoiceObject.h"
 #include "game/meta/decoration/model/DecoQuestion.h"
+#include "game/meta/decoration/redeco/RedecoManager.h"
+#include "game/meta/decoration/redeco/RedecoStates.h"
 #include "game/meta/decoration/ui/DecoChoiceBubbleUI.h"
 #include "game/meta/decoration/ui/MetaGameDecoChoiceWindowLogic.h"
+#include "game/meta/quests/data/QuestData.h"
 #include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/locations/ChapterLocation.h"
 #include "game/meta/world/story/MetaBlackboard.h"
@@ -125,6 +128,28 @@ TEST_F(DecorationTest, CancellingRestoresTheObjectTheSpotShowedBefore) {
   EXPECT_EQ(table->currentChoiceObject(), before);
   EXPECT_TRUE(before->sceneObject->ActiveInHierarchy());
   EXPECT_EQ(Blackboard(table)->GetEventContext("Deco_MillTable"), "");
+}
+
+TEST_F(DecorationTest, TheEstateOffersReDecorationAndTheModeReturnsToIdleByItsExit) {
+  ReachTheKitchen();
+  const Task<> estate =
+      MetaGameController::Find()->LoadChapterAsync("VastmarkEstate", "", false, nullptr);
+  Game().StepUntil([estate] { return estate.IsDone(); });
+  WaitForLoad();
+  const auto redeco = FindComponent<RedecoManager>();
+  ASSERT_TRUE(redeco);
+  ASSERT_TRUE(Game().StepUntil([&] {
+    const auto state = redeco->GetCurrentState();
+    return state && state->redecoStateType() == RedecoStateType::RedecoIdle &&
+           redeco->ShouldBeActive() &&
+           redeco->GetDecoChoiceManager(Assets::Get<DecoQuestion>("Deco_VE_Gazebo"));
+  }));
+  redeco->RedecoButtonPress();
+  Game().StepSeconds(6);
+  ASSERT_EQ(redeco->GetCurrentState()->redecoStateType(), RedecoStateType::RedecoMode);
+  redeco->RedecoExitButtonPress();
+  Game().StepSeconds(2);
+  EXPECT_EQ(redeco->GetCurrentState()->redecoStateType(), RedecoStateType::RedecoIdle);
 }
 
 }  // namespace

@@ -210,7 +210,9 @@ Task<> RedecoManager::LoadActiveDecoChoiceManagersAsync(Shared<ChapterData> chap
   co_await NextFrame();
   if (metaGameObjectGroupManager)
     for (const auto& manager :
-         metaGameObjectGroupManager->GetItemsInGroups<DecoChoiceManager>(_metaGameObjectGroupsMask))
+         // A spot's group names its object, on which the manager sits.
+         metaGameObjectGroupManager->GetItemsInGroups<DecoChoiceManager>(_metaGameObjectGroupsMask,
+                                                                         {}, true))
       if (manager && manager->canRedeco() && manager->decoQuestion())
         _decoChoiceManagers[manager->decoQuestion()] = manager;
   if (chapter)
