@@ -19,6 +19,7 @@ class FirstPlayTest : public LevelTest {
     Boot();
     TapThrough({"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm", "Start"});
     Player().WaitForScene("2_Metagame");
+    TakeTheWelcomeReward();
   }
   void StartNextLevel() {
     TapThrough({"NextLevel", "Play"});

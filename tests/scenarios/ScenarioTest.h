@@ -26,6 +26,16 @@ class ScenarioTest : public EngineTest {
     Player().WaitForFirstWindow();
   }
 
+  /// A fresh save opens the first room with its welcome reward: opens its chest and takes it.
+  void TakeTheWelcomeReward() {
+    Player().WaitFor("RoomUnlockedPopup");
+    for (int tap = 0; tap < 8 && Onlooker::Sees("RoomUnlockedPopup"); ++tap) {
+      if (Onlooker::TapPoint("Tap to continue")) Game().Tap(*Onlooker::TapPoint("Tap to continue"));
+      Game().StepSeconds(0.5);
+    }
+    Player().WaitUntilGone("RoomUnlockedPopup");
+  }
+
   bool IsLaunched() const { return _game.has_value(); }
   apps::HeadlessGame& Game() { return _game.value(); }
   apps::Player& Player() { return _player.value(); }

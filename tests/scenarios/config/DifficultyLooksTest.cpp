@@ -24,7 +24,7 @@ class DifficultyLooksTest : public LevelTest {
                                                                             won, 1, 0);
     Player().Tap("Start");
     Player().WaitForScene("2_Metagame");
-    Game().StepSeconds(1);
+    TakeTheWelcomeReward();
   }
   static std::string PlayButtonSprite() {
     const Ref<SceneObject> button = SceneObject::Find("NextLevel");

@@ -44,6 +44,7 @@ class MetaWorldTest : public ScenarioTest {
       Player().Tap(name);
     Player().WaitForScene("2_Metagame");
     WaitForLoad();
+    TakeTheWelcomeReward();
     return MetaGameController::Find();
   }
   void WaitForLoad() {

@@ -332,6 +332,7 @@ void QuestManager::CompleteQuest(Shared<Quest> quest) { CompleteQuestAsync(std::
 
 Task<> QuestManager::CompleteQuestAsync(Shared<Quest> quest) {
   InputManager::Instance()->AddLockContext(InputManagerLockContext::QuestProgression);
+  _relinkedChapter = nullptr;
   const Shared<QuestData> data = quest->data;
   if (const auto zura = Service::Get<ZuraService>()) {
     if (!data->zuraDecoItemGrantedOnQuestComplete.empty()) {

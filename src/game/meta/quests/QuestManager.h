@@ -123,6 +123,8 @@ class QuestManager : public Component {
   Shared<MemoryCard> _memoryCard;
   Shared<RoomProgressionManager> _progressionManager;
   Shared<ILogReporter> _logReporter;
+  /// The chapter relinked since the last completion, which is not relinked again.
+  Shared<ChapterData> _relinkedChapter;
   /// The step that finishes a chapter's set-up.
   void (QuestManager::*_completeSetupAfterPauseAction)() = nullptr;
 };

@@ -113,6 +113,17 @@ TEST_F(QuestStatesTest, ExactlyEnoughStarsLeadIntoTheCinematicAndThePaymentComes
   EXPECT_EQ(_inventory->stars(), 0);
 }
 
+TEST_F(QuestStatesTest, TooFewStarsChargeNothingAndGoBackToTheBubble) {
+  _inventory->SetStars(2);
+  const auto quest = Build(true);
+  Say("Select");
+  Say("Accept");
+  // There is no popup to tell it here, so nothing would close it: the quest goes back at once.
+  EXPECT_THAT(_statuses, ElementsAre(Intro, EditMode, NotEnoughStars, Cancel, Intro));
+  EXPECT_EQ(_inventory->stars(), 2);
+  EXPECT_EQ(_card->metaGame->GetQuestProgress("S_Quest"), nullptr);
+}
+
 TEST_F(QuestStatesTest, ACancelGoesBackToTheBubbleInTheSameCall) {
   _inventory->SetStars(3);
   const auto quest = Build(true);

@@ -10,11 +10,8 @@
 #include "game/meta/quests/data/ArcData.h"
 #include "game/meta/quests/data/ChapterData.h"
 #include "game/meta/quests/data/QuestData.h"
-#include "game/meta/quests/items/CollectibleQuestItem.h"
-#include "game/meta/quests/items/QuestItemManager.h"
 #include "game/meta/quests/kinds/CollectibleQuest.h"
 #include "game/meta/world/MetaGameController.h"
-#include "game/meta/world/MetaGameService.h"
 #include "game/meta/world/chapters/ChapterList.h"
 #include "game/meta/world/locations/ChapterLocation.h"
 #include "game/save/areas/progress/MetaGameSave.h"
@@ -39,6 +36,10 @@ Task<> QuestManager::TestForRelinkAsync() {
   if (!resolver->DoesNeedRelink()) co_return;
   const Shared<ChapterData> chapter = activeChapterData;
   if (!chapter) co_return;
+  // A relink that changed nothing would find the player stuck again at once, and again for ever:
+  // one relink per chapter until a quest completes.
+  if (_relinkedChapter == chapter) co_return;
+  _relinkedChapter = chapter;
   if (_logReporter) _logReporter->SendBreadCrumb(RELINK_BREADCRUMB + chapter->uid());
   const bool reloaded = co_await resolver->ImplementRelink({chapter}, true);
   if (!reloaded) co_return;
@@ -87,23 +88,13 @@ Task<bool> QuestSystemRelinkResolver::ImplementRelink(
         chapterDataUpdated.begin(), chapterDataUpdated.end(),
         [&](const Shared<ChapterData>& chapter) { return chapter->uid() == entry->name; });
     if (!updated) continue;
-    if (const auto service = Service::Get<MetaGameService>()) {
-      if (const auto items = service->GetController<QuestItemManager>()) {
-        for (const Shared<CollectibleQuestItem>& item :
-             items->TraverseActiveCollectibleQuestItems()) {
-          item->ResetAll();
-        }
-      }
-    }
-    const std::string rememberedLocation = _metaGameController->inProgressLocationId;
-    _metaGameController->UpdateChapterAndLocation();
-    _memoryCard->metaGame->SetInProgressLocationId("");
-    RegisterLastCompletedQuestInMemory();
-    // The upgrade package that replays the chapter's cinematics into its story state.
+    // The meta-save upgrade rebuilds the chapter's story state by replaying its cinematics, and
+    // with it the collected items and the room in progress. Until it exists nothing of that is
+    // touched: clearing the items or the room without rebuilding them would lose progress.
     NotBuiltYet("save upgrades");
+    RegisterLastCompletedQuestInMemory();
     if (_foundLocationChange) _metaGameController->RefreshInProgressChapterAndLocation();
-    if (changeToProgressLocation &&
-        rememberedLocation != _metaGameController->inProgressLocationId) {
+    if (changeToProgressLocation && _foundLocationChange) {
       reloadChapter = false;
       co_await _metaGameController->LoadChapterAsync(_metaGameController->inProgressChapterId,
                                                      _metaGameController->inProgressLocationId,

@@ -15,6 +15,7 @@
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/tophud/TopHudController.h"
 #include "game/ui/windows/tophud/TopHudInventoryButton.h"
+#include "game/ui/windows/window/Window.h"
 #include "game/ui/windows/window/WindowLogic.h"
 
 namespace quillmoor {
@@ -158,8 +159,10 @@ void NotEnoughStarsQuestState::OnEntered(Shared<State> state) {
   if (state.get() != this) return;
   _stateMachine->StateChanged.Remove(this, &NotEnoughStarsQuestState::OnEntered);
   WindowLogic::OnExit.Add(this, &NotEnoughStarsQuestState::OnWindowClosed);
-  WindowManager::Instance()->NavigateTo(NOT_ENOUGH_STARS_WINDOW, nullptr,
-                                        NavigationActionPriority::ExecuteWhenReady);
+  const Ref<Window> popup = WindowManager::Instance()->NavigateTo(
+      NOT_ENOUGH_STARS_WINDOW, nullptr, NavigationActionPriority::ExecuteWhenReady);
+  // Without the popup nothing would ever close it: go back to the bubble at once.
+  if (!popup) OnWindowClosed(std::string(NOT_ENOUGH_STARS_WINDOW));
 }
 
 void NotEnoughStarsQuestState::OnWindowClosed(const std::string& windowId) {
