@@ -65,6 +65,7 @@ class RoomsTest : public ScenarioTest {
              controller->loadingStage() == MetaGameController::ChapterLoadingStage::Finished &&
              !Service::Get<TransitionManager>()->GetActiveTransition<ScreenTransition>();
     });
+    TakeTheWelcomeReward();
     return MetaGameController::Find();
   }
   /// Loads as a button does, and waits until the load is over.
@@ -157,6 +158,7 @@ TEST_F(RoomsTest, TheBoathouseLooksOutOverTheLakeAndBackAndOffersTheWayHome) {
   ASSERT_TRUE(returnButton);
   EXPECT_TRUE(returnButton->isHidden());  // In the room in progress.
   Load("LanternBoathouse", "BoathouseDay");
+  TakeTheWelcomeReward();  // A chapter after the one in progress opens as a new room.
   EXPECT_FALSE(returnButton->isHidden());  // Another chapter's room.
 
   Player().Tap("LookOut");
