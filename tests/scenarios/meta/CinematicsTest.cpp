@@ -39,6 +39,7 @@ class CinematicsTest : public ScenarioTest {
              controller->loadingStage() == Stage::Finished &&
              !Service::Get<TransitionManager>()->GetActiveTransition<ScreenTransition>();
     });
+    TakeTheWelcomeReward();
   }
 
   void PlayCinematic(const char* name) {
