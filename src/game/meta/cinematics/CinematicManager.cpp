@@ -84,16 +84,15 @@ Task<> CinematicManager::SpawnCinematic(Request request) {
     } catch (...) {
       failure = std::current_exception();
     }
-    if (failure) {
-      Log::Error("The cinematic {} could not start: {}", timelineName, MessageOf(failure));
-      cinematic->CancelCinematic();
-      request.callback(cinematic);
-      TerminateCinematic();
-      ProgressOnCinematicQueue();
-      co_return;
-    }
     cinematic->OnCinematicCanceled.Add(this, &CinematicManager::OnCinematicCancelled);
     generatedCinematic = cinematic;
+    if (failure) {
+      // The requester hears of the cancel too, so its quest can be tried again unpaid.
+      Log::Error("The cinematic {} could not start: {}", timelineName, MessageOf(failure));
+      request.callback(cinematic);
+      cinematic->CancelCinematic();
+      co_return;
+    }
     SetState(State::PlayingCinematic);
   }
   if (_logReporter)

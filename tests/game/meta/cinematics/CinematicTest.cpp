@@ -279,5 +279,24 @@ TEST_F(CinematicTest, ACancelledCinematicRunsNoActionsAndFreesTheQueue) {
   EXPECT_TRUE(NoteActionBehaviour::notes.empty());
 }
 
+TEST_F(CinematicTest, ACinematicWhoseCharacterCannotBeMadeIsCancelledAndFreesTheScene) {
+  AddContent(R"([{"asset": "Ghost", "type": "ConversationCharacterData"},
+    {"asset": "GhostTimeline", "type": "TimelineAsset", "tracks": []},
+    {"asset": "GhostConfiguration", "type": "CinematicConfiguration",
+     "timelineAsset": "GhostTimeline", "charactersReferences": ["Ghost"]}])");
+  manager = Spawn("TestCinematicManager")->GetComponent<CinematicManager>();
+  manager->Initialize(nullptr);
+  int cancelled = 0;
+  ExpectError("has no model");
+  manager->SetupCinematic(
+      Assets::Get<CinematicConfiguration>("GhostConfiguration"), [&](Ref<Cinematic> spawned) {
+        spawned->OnCinematicCanceled.AddOwnerless([&](Ref<Cinematic>) { cancelled++; });
+      });
+  ASSERT_TRUE(StepUntil([&] { return cancelled > 0; }, 2));
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_FALSE(manager->isExecutingCinematics());
+  EXPECT_EQ(manager->state(), CinematicManager::State::Idle);
+}
+
 }  // namespace
 }  // namespace quillmoor
