@@ -108,6 +108,36 @@ TEST_F(CloudSave, ASecondDeviceChoosesWithTheFurtherCopyRecommended) {
   EXPECT_EQ(Card()->user->GetSIWAToken(), "this-device-token");
 }
 
+TEST_F(CloudSave, AfterAConflictOnSavingLaterSavesReachTheCloudAgain) {
+  ReachHome(16);
+  ConnectSocialNetwork();
+  Player().Tap("Collect");
+  Player().WaitFor("GrantRewardPopup");
+  Game().StepSeconds(3);
+  Game().Tap({200, 300});
+  Player().WaitUntilGone("GrantRewardPopup");
+
+  // Another device saved meanwhile; this one's next save meets its copy.
+  const std::string player = Backend().SocialPlayer(kSocialUser);
+  Backend().SetPlayerData(player, "MemoryCard", OtherDevicesRecord().Dump());
+  Card()->SaveGame(true);
+  Player().Tap(std::string(kChooser) + "/Device/Pick");
+  Player().Tap(std::string(kConfirmation) + "/Yes");
+  Player().WaitUntil("the device's copy in the cloud", [&] {
+    return Json::Parse(Backend().PlayerData(player, "MemoryCard"))["deviceId"].AsString() ==
+           platform::Device::Profile().deviceId;
+  });
+  EXPECT_EQ(Card()->GetCurrentLevelNumber(), 1);
+
+  Game().StepSeconds(2);  // The backend takes one write of a key at a time.
+  Card()->wallet->SetCurrency("COINS", 4321);
+  Card()->SaveGame(true);
+  Player().WaitUntil("the next save in the cloud", [&] {
+    return Json::Parse(Backend().PlayerData(player, "MemoryCard"))["wallet"].Dump().find("4321") !=
+           std::string::npos;
+  });
+}
+
 TEST_F(CloudSave, ACopyFromANewerVersionAsksForAnUpdateAndUploadsNothing) {
   ReachHome(16);
   Json record = OtherDevicesRecord();
