@@ -8,6 +8,7 @@
 #include "game/meta/poi/PoiBubbleAutomatic.h"
 #include "game/meta/poi/PoiTrigger.h"
 #include "game/meta/poi/bubbles/PoiBubble.h"
+#include "game/meta/world/MetaGameController.h"
 
 namespace quillmoor {
 
@@ -37,8 +38,12 @@ Shared<IPoiBubble> PoiBuilder::CreatePoi(PoiType poiType, Ref<PoiTrigger> trigge
     if (!made) return nullptr;
     bubble = Shared<IPoiBubble>(SharedFrom(&*made), &*made);
   }
+  // The camera that sees the rooms; the meta scene's backdrop camera is tagged as the main one.
+  const auto controller = MetaGameController::Find();
+  const auto world =
+      controller && controller->metagameCamera() ? controller->metagameCamera() : Camera::Main();
   bubble->poiBubbleToScreenPositionConfiguration =
-      MakeShared<PoiBubbleToScreenPositionConfig>(trigger, _poiCanvas, Camera::Main(), _viewScope);
+      MakeShared<PoiBubbleToScreenPositionConfig>(trigger, _poiCanvas, world, _viewScope);
   bubble->Init();
   return bubble;
 }

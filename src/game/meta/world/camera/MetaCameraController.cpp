@@ -6,6 +6,7 @@
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
+#include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/MetaGameService.h"
 #include "game/meta/world/camera/MetaCameraPanning.h"
 #include "game/startup/boot/Service.h"
@@ -275,7 +276,9 @@ void FollowRigCamera::SaveCameraTarget() {
 }
 
 float FollowRigCamera::CalculateTargetFocusValue(Ref<Transform> targetTransform) const {
-  const auto camera = Camera::Main();
+  const auto controller = MetaGameController::Find();
+  const auto camera =
+      controller && controller->metagameCamera() ? controller->metagameCamera() : Camera::Main();
   const Vec3 world = targetTransform->Position();
   float focus = camera ? (camera->WorldToView() * Vec4(world.x, 0, 0, 0)).x : world.x;
   if (focus < GetMaxPosition())

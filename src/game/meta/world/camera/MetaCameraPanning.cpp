@@ -5,6 +5,7 @@
 #include "engine/loop/Time.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
+#include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/camera/MetaCameraController.h"
 #include "game/ui/windows/input/BraskInputManager.h"
 
@@ -165,7 +166,9 @@ void MetaCameraScreenResolutionController::Initialize(Ref<MetaCameraController> 
 
 void MetaCameraScreenResolutionController::CalculateBoundaries() {
   if (_aspectRatioConfigurations.empty() || !_cameraController) return;
-  const auto camera = Camera::Main();
+  const auto controller = MetaGameController::Find();
+  const auto camera =
+      controller && controller->metagameCamera() ? controller->metagameCamera() : Camera::Main();
   const float aspect = camera ? camera->Aspect() : 16.f / 9.f;
   const AspectRationConfiguration* chosen = &_aspectRatioConfigurations.front();
   for (const auto& each : _aspectRatioConfigurations)

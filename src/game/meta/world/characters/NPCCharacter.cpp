@@ -110,6 +110,12 @@ void NPCCharacter::Hide() {
   }
 }
 
+void NPCCharacter::RemoveAndKillTween(const tween::Tween& fade) {
+  fade.Kill();
+  std::erase_if(_materialTweenForHideable,
+                [&](const tween::Tween& each) { return each.GetPlayback() == fade.GetPlayback(); });
+}
+
 void NPCCharacter::RemoveAndKillAllHideShowTweens() {
   for (const auto& fade : _materialTweenForHideable) fade.Kill();
   _materialTweenForHideable.clear();

@@ -30,6 +30,7 @@ class NPCCharacter : public Component, public IHideable, public IDecoChangeUpdat
   void Show() override;
   void Hide() override;
   void RemoveAndKillAllHideShowTweens();
+  void RemoveAndKillTween(const tween::Tween& fade);
 
  protected:
   void OnEnable() override;
