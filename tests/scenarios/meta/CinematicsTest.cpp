@@ -5,6 +5,7 @@
 #include "game/meta/cinematics/CinematicManager.h"
 #include "game/meta/cinematics/chatter/ChatterManager.h"
 #include "game/meta/cinematics/conversation/ConversationBubble.h"
+#include "game/meta/cinematics/conversation/ConversationDynamicConfigurator.h"
 #include "game/meta/cinematics/conversation/ConversationManager.h"
 #include "game/meta/cinematics/tracks/ActionTracks.h"
 #include "game/meta/decoration/model/DecoChoice.h"
@@ -147,6 +148,44 @@ TEST_F(CinematicsTest, ChatterFollowsARoomCharacterAndGoesAwayOnItsOwn) {
       << "one bubble a character";
   Player().WaitForText("And the nails.");
   Player().WaitUntil("the bubble to go", [bubble] { return !bubble; });
+}
+
+TEST_F(CinematicsTest, MallowsNoteIsShownUpCloseInTheLetterLookAndPutAwayAfter) {
+  PlayCinematic("VD_ReadMallowsNote_Cinematic");
+  const Ref<ConversationExamineController> examine = stage->conversationExamineController;
+  Player().WaitUntil("the note", [&] {
+    if (cinematic->IsPaused()) stage->DetectedInput();
+    return examine->hasActiveObject() &&
+           stage->conversationDynamicConfigurator()->activeConfiguration() ==
+               ConversationConfiguration::Letter;
+  });
+  Player().WaitUntil("the end of the cinematic", [this] {
+    if (cinematic->IsPaused()) stage->DetectedInput();
+    return completed > 0;
+  });
+  EXPECT_FALSE(examine->hasActiveObject());
+  EXPECT_EQ(stage->conversationDynamicConfigurator()->activeConfiguration(),
+            ConversationConfiguration::Dialogue);
+  EXPECT_TRUE(Blackboard()->HasEventFired("VD_NoteRead"));
+}
+
+TEST_F(CinematicsTest, TheLanternsDriftAwayOnTheirOwnTimelineWhileTheConversationWaits) {
+  PlayCinematic("LB_LaunchTheBoat_Cinematic");
+  Ref<SceneObject> drift;
+  float start = 0.f;
+  Player().WaitUntil("the lanterns", [&] {
+    if (cinematic->IsPaused()) stage->DetectedInput();
+    drift = cinematic->director->GetReferenceValue("Sub_LanternDrift");
+    if (drift && drift->ActiveSelf()) start = drift->transform->Find("One")->LocalPosition().x;
+    return drift && drift->ActiveSelf();
+  });
+  Game().StepSeconds(1);
+  EXPECT_GT(drift->transform->Find("One")->LocalPosition().x, start + 0.3f) << "drifting";
+  Player().WaitUntil("the end of the cinematic", [this] {
+    if (cinematic->IsPaused()) stage->DetectedInput();
+    return completed > 0;
+  });
+  EXPECT_FALSE(drift->ActiveSelf()) << "put away once its clip is over";
 }
 
 }  // namespace
