@@ -130,7 +130,7 @@ TEST_F(DecorationTest, CancellingRestoresTheObjectTheSpotShowedBefore) {
   EXPECT_EQ(Blackboard(table)->GetEventContext("Deco_MillTable"), "");
 }
 
-TEST_F(DecorationTest, TheEstateOffersReDecorationAndTheModeReturnsToIdleByItsExit) {
+TEST_F(DecorationTest, TheEstateOffersReDecorationAndASpotOpensTheEstatesChoiceWindow) {
   ReachTheKitchen();
   const Task<> estate =
       MetaGameController::Find()->LoadChapterAsync("VastmarkEstate", "", false, nullptr);
@@ -147,9 +147,11 @@ TEST_F(DecorationTest, TheEstateOffersReDecorationAndTheModeReturnsToIdleByItsEx
   redeco->RedecoButtonPress();
   Game().StepSeconds(6);
   ASSERT_EQ(redeco->GetCurrentState()->redecoStateType(), RedecoStateType::RedecoMode);
-  redeco->RedecoExitButtonPress();
-  Game().StepSeconds(2);
-  EXPECT_EQ(redeco->GetCurrentState()->redecoStateType(), RedecoStateType::RedecoIdle);
+  // A spot's bubble is picked: the camera goes there and the estate's choice window opens.
+  redeco->OnBubbleSelectAction(MakeShared<RedecoManager::PoiBubbleQuestDataBridge>(
+      nullptr, Assets::Get<QuestData>("VE_Gazebo"), nullptr));
+  Player().WaitFor("VastmarkEstateDecoChoice/Cancel");
+  EXPECT_EQ(redeco->GetCurrentState()->redecoStateType(), RedecoStateType::RedecoActive);
 }
 
 }  // namespace

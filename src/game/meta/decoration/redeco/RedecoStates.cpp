@@ -201,8 +201,12 @@ void RedecoActiveRedecoState::ShowDecoWindow() {
   _activeDecoChoiceManager = _redecoManager->GetDecoChoiceManager(_targetQuestion);
   if (!_activeDecoChoiceManager) return;
   _activeDecoChoiceManager->PrepareRedeco();
+  // The chapter on screen decides the window; the quest manager's may still be the one before.
+  const auto controller = _redecoManager->metaGameController;
+  const auto item = controller ? controller->lastVisitedChapterItem() : nullptr;
   const auto questManager = _redecoManager->questManager;
-  const ChapterType type = questManager && questManager->activeChapterData
+  const ChapterType type = item ? item->chapterType
+                           : questManager && questManager->activeChapterData
                                ? questManager->activeChapterData->chapterType
                                : ChapterType::StoryRoom;
   OpenDecoWindow(type);
