@@ -9,13 +9,20 @@
 #include "game/meta/quests/QuestManager.h"
 #include "game/meta/quests/data/ArcData.h"
 #include "game/meta/quests/data/ChapterData.h"
+#include "game/meta/quests/data/CollectibleQuestData.h"
 #include "game/meta/quests/data/QuestData.h"
+#include "game/meta/quests/items/CollectibleQuestItem.h"
+#include "game/meta/quests/items/QuestItemManager.h"
 #include "game/meta/quests/kinds/CollectibleQuest.h"
 #include "game/meta/world/MetaGameController.h"
+#include "game/meta/world/MetaGameService.h"
 #include "game/meta/world/chapters/ChapterList.h"
 #include "game/meta/world/locations/ChapterLocation.h"
 #include "game/save/areas/progress/MetaGameSave.h"
 #include "game/save/container/MemoryCard.h"
+#include "game/save/record/MetaGameStateSlot.h"
+#include "game/save/upgrades/replay/MetaUpgradeChapterDataRepresentation.h"
+#include "game/save/upgrades/replay/MetaUpgradePackage.h"
 #include "game/startup/boot/Service.h"
 
 namespace quillmoor {
@@ -83,18 +90,44 @@ Task<bool> QuestSystemRelinkResolver::ImplementRelink(
   if (!_metaGameController || !_memoryCard || !_memoryCard->metaGame) co_return reloadChapter;
   const Shared<ChapterList> list = _metaGameController->chapterList();
   if (!list) co_return reloadChapter;
+  // One package for the run: a later chapter is replayed together with those before it.
+  const auto package = MakeShared<MetaUpgradePackage>();
   for (const Shared<ChapterListItem>& entry : list->chapters) {
     const bool updated = std::any_of(
         chapterDataUpdated.begin(), chapterDataUpdated.end(),
         [&](const Shared<ChapterData>& chapter) { return chapter->uid() == entry->name; });
     if (!updated) continue;
-    // The meta-save upgrade rebuilds the chapter's story state by replaying its cinematics, and
-    // with it the collected items and the room in progress. Until it exists nothing of that is
-    // touched: clearing the items or the room without rebuilding them would lose progress.
-    NotBuiltYet("save upgrades");
+    // The replay collects the items again.
+    if (const auto service = Service::Get<MetaGameService>()) {
+      if (const auto items = service->GetController<QuestItemManager>()) {
+        for (const Shared<CollectibleQuestItem>& item :
+             items->TraverseActiveCollectibleQuestItems()) {
+          if (item->state()) item->state()->totalCollected = 0;
+        }
+      }
+    }
+    package->chaptersToUpdate().push_back(entry->chapterDataRef);
+    const Shared<IUpgradePackageHandler> handler = package->GetUpgradePackageHandler(_memoryCard);
+    auto& replay = static_cast<MetaUpgradePackageHandler&>(*handler);
+    replay.markChaptersCompleted = false;
+    const quillmoor::CustomUpgradeActionHandler custom = [this](Shared<PlayableAsset> clip,
+                                                                UpgradeActions& actions) {
+      CustomUpgradeActionHandler(std::move(clip), actions);
+    };
+    for (const Type* kind :
+         {&CinematicQuestData::StaticType(), &CollectibleQuestData::StaticType()}) {
+      if (IMetaDataUpgradeHandler* kindHandler = replay.GetDataUpgradeHandler(*kind)) {
+        kindHandler->SetCustomUpgradeAction(custom);
+      }
+    }
+    const std::string rememberedLocation = _metaGameController->inProgressLocationId;
+    _metaGameController->UpdateChapterAndLocation();
+    _memoryCard->metaGame->SetInProgressLocationId("");
     RegisterLastCompletedQuestInMemory();
+    co_await replay.ImplementUpgrade();
     if (_foundLocationChange) _metaGameController->RefreshInProgressChapterAndLocation();
-    if (changeToProgressLocation && _foundLocationChange) {
+    if (changeToProgressLocation &&
+        rememberedLocation != _metaGameController->inProgressLocationId) {
       reloadChapter = false;
       co_await _metaGameController->LoadChapterAsync(_metaGameController->inProgressChapterId,
                                                      _metaGameController->inProgressLocationId,
@@ -130,9 +163,17 @@ QuestSystemRelinkLocationUpdateAction::QuestSystemRelinkLocationUpdateAction(
     : _memoryCard(std::move(memoryCard)), _locationUid(std::move(locationUid)) {}
 
 Task<> QuestSystemRelinkLocationUpdateAction::ExecuteUpgradeAction(
-    Shared<MetaUpgradeChapterDataRepresentation> /*chapterDataUpgradeRepresentation*/) {
-  NotBuiltYet("save upgrades");  // The rebuilt chapter's locations, by uid.
-  co_return;
+    Shared<MetaUpgradeChapterDataRepresentation> chapterDataUpgradeRepresentation) {
+  const Shared<ChapterData> chapter = chapterDataUpgradeRepresentation
+                                          ? chapterDataUpgradeRepresentation->targetChapterData
+                                          : nullptr;
+  if (!chapter || !_memoryCard || !_memoryCard->metaGame) co_return;
+  for (const Shared<ChapterLocation>& location : chapter->locations) {
+    if (!location || location->uid != _locationUid) continue;
+    _memoryCard->metaGame->SetInProgressLocationId(_locationUid);
+    location->baseLocation.Release();
+    break;
+  }
 }
 
 }  // namespace quillmoor

@@ -1,0 +1,110 @@
+#include "game/economy/inventory/InventoryService.h"
+#include "game/meta/poi/IPoiBubble.h"
+#include "game/meta/progression/RoomProgressionManager.h"
+#include "game/meta/quests/QuestManager.h"
+#include "game/meta/world/MetaGameController.h"
+#include "game/meta/world/locations/ChapterLocation.h"
+#include "game/save/areas/progress/MetaGameSave.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/startup/boot/Service.h"
+#include "scenarios/ScenarioTest.h"
+
+namespace quillmoor {
+namespace {
+
+/// The story's quests in the real game, from a new player's first room.
+class StoryTest : public ScenarioTest {
+ protected:
+  void ReachTheMill() {
+    Boot();
+    for (const char* name :
+         {"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm", "Start"})
+      Player().Tap(name);
+    Player().WaitForScene("2_Metagame");
+    TakeTheWelcomeReward();
+  }
+  static Ref<QuestManager> Quests() { return MetaGameController::Find()->questManager; }
+  static Shared<Quest> Offered(std::string_view uid) {
+    const auto quests = MetaGameController::Find() ? Quests() : nullptr;
+    if (!quests) return nullptr;
+    for (const Shared<Quest>& quest : quests->activeQuests()) {
+      if (quest->data->uid() == uid && quest->marker && quest->marker->IsActive()) return quest;
+    }
+    return nullptr;
+  }
+  /// What the bubble's buttons do.
+  void Press(std::string_view uid, const char* action) {
+    WaitForBubble(uid);
+    Offered(uid)->marker->ExecutePoiBubbleAction(action);
+    Game().StepSeconds(1);
+  }
+  void WaitForBubble(std::string_view uid) {
+    Player().WaitUntil(uid, [&] { return Offered(uid) != nullptr; });
+  }
+  /// Taps through the lines of the quest's cinematic until the quest is done.
+  void WatchUntilDone(std::string_view uid) {
+    const auto save = Service::Get<MemoryCard>()->metaGame;
+    const auto done = [&] {
+      const auto progress = save->GetQuestProgress(uid);
+      return !progress || progress->progress >= 1;
+    };
+    for (int tap = 0; tap < 240 && !done(); ++tap) {
+      Game().Tap({640, 420});
+      Game().StepSeconds(0.5);
+    }
+    Player().WaitUntil("the quest's completion", done);
+  }
+  static Shared<InventoryService> Inventory() { return Service::Get<InventoryService>(); }
+};
+
+TEST_F(StoryTest, TheFirstQuestWaitsForItsStarsAndThenOpensTheNext) {
+  ReachTheMill();
+  WaitForBubble("VD_OpenTheDoor");
+  Inventory()->SetStars(0);
+  Press("VD_OpenTheDoor", "Select");
+  Press("VD_OpenTheDoor", "Accept");
+  // Too few stars: nothing is charged, and the bubble is back.
+  WaitForBubble("VD_OpenTheDoor");
+  Player().WaitUntil("the bubble's own look", [] {
+    return Offered("VD_OpenTheDoor")->currentStatus() == QuestStatus::Intro;
+  });
+  EXPECT_EQ(Inventory()->stars(), 0);
+
+  Inventory()->SetStars(1);
+  Press("VD_OpenTheDoor", "Select");
+  Press("VD_OpenTheDoor", "Accept");
+  WatchUntilDone("VD_OpenTheDoor");
+  WaitForBubble("VD_SweepTheFloor");
+  EXPECT_EQ(Inventory()->stars(), 0);
+  EXPECT_EQ(Quests()->progressionManager()->GetSpentStars(), 1);
+
+  const auto save = Service::Get<MemoryCard>()->metaGame;
+  EXPECT_EQ(save->GetLastCompletedQuestId(), "VD_OpenTheDoor");
+}
+
+TEST_F(StoryTest, ASaveWhoseQuestIsInAnotherRoomIsRelinkedIntoThatRoom) {
+  ReachTheMill();
+  WaitForBubble("VD_OpenTheDoor");
+  // As a content update might leave it: the story stands in the garden, the player in the kitchen.
+  const auto save = Service::Get<MemoryCard>()->metaGame;
+  save->GetAllQuestProgress().clear();
+  save->SetQuestProgress("VD_GardenArrival", 0);
+  save->SetLastCompletedQuest("VD_StepOutside");
+  const auto chapter = Quests()->activeChapterData;
+  Quests()->ClearQuests();
+  Quests()->SetupChapter(chapter);
+  // The replayed travel takes the player to the garden, whose quest plays by itself.
+  Player().WaitUntil("the garden's own quest", [] {
+    for (const Shared<Quest>& quest : Quests()->executingQuests()) {
+      if (quest->data->uid() == "VD_GardenArrival") return true;
+    }
+    return false;
+  });
+  EXPECT_EQ(MetaGameController::Find()->lastVisitedChapterLocation()->uid, "MillGarden");
+  WatchUntilDone("VD_GardenArrival");
+  WaitForBubble("VD_ClearThePath");
+  EXPECT_EQ(save->GetInProgressLocationId(), "MillGarden");
+}
+
+}  // namespace
+}  // namespace quillmoor
