@@ -60,8 +60,9 @@ class SocialNetworkStandIn : public platform::SocialNetwork {
 
   void Init(InitCallback onInitComplete, VisibilityCallback onHideGame) override {
     _onHideGame = std::move(onHideGame);
+    // "social.initFails" plays an SDK that answers without having started.
     engine::FrameLoop::Post([this, onInitComplete = std::move(onInitComplete)] {
-      _initialized = true;
+      _initialized = !Settings::GetBool("social.initFails");
       if (onInitComplete) onInitComplete();
     });
   }

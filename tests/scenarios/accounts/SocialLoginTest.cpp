@@ -84,6 +84,21 @@ TEST_F(SocialLogin, ABackendThatRefusesTheAccountFreesThePopup) {
   Player().WaitUntilGone("NivoraFacebookBenefitsPopup");
 }
 
+TEST_F(SocialLogin, ASocialNetworkThatNeverStartedFailsAtOnce) {
+  Settings::Set("social.initFails", "true");
+  ReachHome(13);
+  int failures = 0;
+  Facebook()->OnNivoraFBLogInFailure.AddOwnerless([&] { ++failures; });
+  Player().Tap("SaveProgress");
+  Player().Tap("Social");
+  Player().Tap("NivoraFacebookBenefitsPopup/Connect");
+  Player().WaitForText("We could not sign you in. Please try again later.");
+  EXPECT_EQ(failures, 1);
+  Player().Tap("DialogPopup/Yes");
+  Player().Tap("NivoraFacebookBenefitsPopup/Close");
+  Player().WaitUntilGone("NivoraFacebookBenefitsPopup");
+}
+
 TEST_F(SocialLogin, TheSettingsButtonConnectsAndDisconnects) {
   ReachHome(13);
   WindowManager::Instance()->NavigateTo("NivoraSettingsPopup",
