@@ -137,6 +137,15 @@ TEST_F(CinematicsTest, ATravelCinematicTakesThePlayerToTheGardenAndGoesOn) {
   EXPECT_EQ(MetaGameController::Find()->lastVisitedChapterLocation()->uid, "MillGarden");
 }
 
+TEST_F(CinematicsTest, SkippingATravelCinematicStillTravels) {
+  PlayCinematic("VD_StepOutside_Cinematic");
+  Player().WaitUntil("the first line", [this] { return !Spoken().empty(); });
+  Player().Tap("Skip");
+  Player().WaitUntil("the garden", [this] { return completed > 0; });
+  EXPECT_EQ(MetaGameController::Find()->lastVisitedChapterLocation()->uid, "MillGarden");
+  EXPECT_TRUE(cinematic->skipped());
+}
+
 TEST_F(CinematicsTest, ChatterFollowsARoomCharacterAndGoesAwayOnItsOwn) {
   ReachTheKitchen();
   const Ref<ChatterManager> chatter = MetaGameController::Find()->chatterManager;
