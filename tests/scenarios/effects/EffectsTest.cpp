@@ -6,6 +6,7 @@
 #include "game/match3/specials/combinations/AbstractTriggersCombined.h"
 #include "game/match3/specials/combinations/TriggersCombinedController.h"
 #include "game/match3/tiles/TriggerTile.h"
+#include "game/presentation/cameras/CameraShake.h"
 #include "scenarios/specials/SpecialsTest.h"
 
 namespace quillmoor {
@@ -251,6 +252,21 @@ TEST_F(EffectsTest, LeavingDuringAColorBombDoesNotStopTheNextLevelsRefill) {
   Place(kCenter, Kind::BOMB)->Destroy();
   WaitForEffects();
   ExpectBoardWhole();
+}
+
+TEST_F(EffectsTest, ABombShakesTheBoardCameraAndLeavesItExactlyAtRest) {
+  Restart();
+  const Ref<Transform> camera = FindComponent<CameraShake>()->camTransform;
+  const Vec3 rest = camera->LocalPosition();
+  Place(kCenter, Kind::BOMB)->Destroy();
+  float farthest = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    Game().Step(1);
+    farthest = std::max(farthest, Distance(camera->LocalPosition(), rest));
+  }
+  EXPECT_GT(farthest, 0.01f);
+  WaitForEffects();
+  EXPECT_EQ(camera->LocalPosition(), rest);
 }
 
 }  // namespace
