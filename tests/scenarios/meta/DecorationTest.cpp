@@ -130,7 +130,7 @@ TEST_F(DecorationTest, CancellingRestoresTheObjectTheSpotShowedBefore) {
   EXPECT_EQ(Blackboard(table)->GetEventContext("Deco_MillTable"), "");
 }
 
-TEST_F(DecorationTest, TheEstateOffersReDecorationAndASpotOpensTheEstatesChoiceWindow) {
+TEST_F(DecorationTest, TheEstateOffersReDecorationAndASpotOpensItsChoiceWindowUntilACancel) {
   ReachTheKitchen();
   const Task<> estate =
       MetaGameController::Find()->LoadChapterAsync("VastmarkEstate", "", false, nullptr);
@@ -152,6 +152,11 @@ TEST_F(DecorationTest, TheEstateOffersReDecorationAndASpotOpensTheEstatesChoiceW
       nullptr, Assets::Get<QuestData>("VE_Gazebo"), nullptr));
   Player().WaitFor("VastmarkEstateDecoChoice/Cancel");
   EXPECT_EQ(redeco->GetCurrentState()->redecoStateType(), RedecoStateType::RedecoActive);
+  // Cancelling there, once the window is up, returns to the mode.
+  Game().StepSeconds(2);
+  Player().Tap("VastmarkEstateDecoChoice/Cancel");
+  Game().StepSeconds(2);
+  EXPECT_EQ(redeco->GetCurrentState()->redecoStateType(), RedecoStateType::RedecoMode);
 }
 
 }  // namespace
