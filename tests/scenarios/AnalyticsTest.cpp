@@ -1,6 +1,9 @@
 #include "game/economy/inventory/InventoryService.h"
+#include "game/economy/rewards/RewardService.h"
 #include "game/services/analytics/LocationTracker.h"
+#include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/Service.h"
+#include "game/store/Store.h"
 #include "local/LocalServices.h"
 #include "local/analytics/AnalyticsCollector.h"
 #include "local/server/Server.h"
@@ -25,6 +28,24 @@ TEST_F(GameAnalyticsTest, TheStartIsReportedWithTheWalletsBalances) {
   EXPECT_EQ(balances[8]["balance"].AsInt(), 5);
   EXPECT_EQ(start["deviceId"]["type"].AsString(), "Marro");
   EXPECT_EQ(start["playerState"]["maxProgress"].AsInt(), 1);
+}
+
+TEST_F(GameAnalyticsTest, DisposingStopsFollowingThePurchases) {
+  Launch();
+  ASSERT_TRUE(StepUntil([] { return Service::Get<ZuraService>() != nullptr; }, 30));
+  const auto store = MakeShared<Store>();
+  const auto& consumed = RewardService::OnRewardServiceConsumedTransactionSuccessfully;
+  const int othersConsumed = consumed.Count();
+  const auto counts = [&] {
+    return std::vector{store->OnIAPPurchaseStarted.Count(), store->OnIAPPurchaseFailed.Count(),
+                       store->OnIAPConsumeSuccessful.Count(), store->OnIAPConsumeFailed.Count(),
+                       consumed.Count() - othersConsumed};
+  };
+  const auto analytics =
+      MakeShared<ZuraService>(nullptr, nullptr, nullptr, store, nullptr, nullptr, "", nullptr);
+  EXPECT_EQ(counts(), std::vector(5, 1));
+  analytics->Dispose();
+  EXPECT_EQ(counts(), std::vector(5, 0));
 }
 
 TEST(LocationTrackerTest, TheStoreLiesOnTopUntilAnotherPlaceReplacesIt) {

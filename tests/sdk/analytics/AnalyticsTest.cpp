@@ -1,11 +1,13 @@
 #include "engine/loop/Application.h"
 #include "local/analytics/AnalyticsCollector.h"
 #include "local/analytics/EventDecoder.h"
+#include "platform/device/Device.h"
 #include "sdk/SdkTest.h"
 #include "sdk/analytics/EngineAnalyticsService.h"
 #include "sdk/analytics/EventValidator.h"
 #include "sdk/analytics/Samples.h"
 #include "sdk/analytics/events/AnalyticsSerializer.h"
+#include "sdk/analytics/transport/MessageStore.h"
 
 namespace sdk::analytics {
 namespace {
@@ -159,9 +161,28 @@ TEST_F(AnalyticsTest, RestrictedPushNeverAsksForTheToken) {
   StartAnalytics();
   Analytics().SetPushNotificationsRestricted(true);
   Analytics().AppForegroundedAndInitEventBuilder().Send();
+  Analytics().AppForegroundedAndInitEvent({}, {}, {}, {}, event::ConnectionType::Local, {}, {}, {},
+                                          {});
   Play(1);
-  EXPECT_THAT(Field("AppForegroundedAndInit", "pushNotificationToken"), ElementsAre("1", ""));
+  EXPECT_THAT(Field("AppForegroundedAndInit", "pushNotificationToken"), ElementsAre("1", "", ""));
   EXPECT_EQ(asked, 1);
+}
+
+TEST_F(AnalyticsTest, AnAdvertisingIdThatThePlatformWithdrawsIsNoLongerSent) {
+  StartAnalytics();
+  platform::Device::Profile().limitAdTracking = true;
+  Injector()->PlatformIdentifiersFactory.Value()->Refresh();
+  Play(1);
+  Analytics().AppForegroundedAndInitEventBuilder().Send();
+  Play(1);
+  std::vector<std::string> advertisingIds;
+  for (const Json& each : Events("AppForegroundedAndInit")) {
+    std::string sent;
+    for (const Json& id : each["event"]["identifiers"].Items())
+      if (id["type"] == "GoogleAdvertisingId") sent = id["value"].AsString();
+    advertisingIds.push_back(sent);
+  }
+  EXPECT_THAT(advertisingIds, ElementsAre(platform::Device::Profile().advertisingId, ""));
 }
 
 TEST_F(AnalyticsTest, AnOversizedEventTravelsAloneAndIsReported) {
@@ -234,6 +255,17 @@ TEST_F(AnalyticsTest, TheSeedFileFixesTheEmbeddingAndABlankOneIsReplaced) {
   EXPECT_NE(digestWith(" "), digestWith(" "));
 }
 
+TEST_F(AnalyticsTest, AnUnwritableSeedFileIsNamedButNotTheSeed) {
+  StartAnalytics();
+  const std::string folder = DataPath("unwritable"),
+                    file = files::Join(folder, "geoDistanceEmbedderSeed");
+  files::CreateFolder(file);  // A folder where the file should be.
+  const std::string seed = AnalyticsGeoDistanceEmbedder::LoadSeed(folder);
+  EXPECT_FALSE(seed.empty());
+  EXPECT_TRUE(Logged("There was a problem writing the file " + file));
+  EXPECT_FALSE(Logged(seed));
+}
+
 TEST_F(AnalyticsTest, ASilentValidatorWarnsOnce) {
   StartAnalytics();
   EventValidator::Init(AnalyticsSettings().SdkEndpointUri);
@@ -262,6 +294,25 @@ TEST(AnalyticsRecordTest, FieldsByPositionCheckTheIndexAndTheKind) {
   stats.Put(1, 1.0f);
   EXPECT_EQ(AnalyticsSerializer::Serialize(stats),
             std::string("\x02\x06\x02\0\0\x80\x3f\0\0\0", 10));
+}
+
+TEST(AnalyticsRecordTest, BoxesAndIdsHaveTheCollectorsByteOrder) {
+  const auto guid = engine::Guid::TryParse("00112233-4455-6677-8899-aabbccddeeff").value();
+  EXPECT_EQ(event::UUID::Create(guid).ToString(), "00112233445566778899AABBCCDDEEFF");
+  EXPECT_EQ(event::UUID::InNativeLayout(guid).ToString(), "33221100554477668899AABBCCDDEEFF");
+
+  MessageStore store(std::make_shared<event::VersionInfo>("5.15.0", "engine"));
+  const std::string subject = "AnalyticsEvent.RoundEnd-value";
+  store.EnqueueMessage("A", 1246, subject, "xyz");
+  const std::string expected = std::string("\x02\xBC\x13\x06xyz\x00\x02\x3A", 10) + subject +
+                               std::string(
+                                   "\x00\x02\x0C"
+                                   "5.15.0"
+                                   "\x0C"
+                                   "engine"
+                                   "\x02\x00",
+                                   18);
+  EXPECT_EQ(store.CreateMessageBox(false)->ZuraBytes, expected);
 }
 
 }  // namespace

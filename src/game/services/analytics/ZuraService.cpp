@@ -56,6 +56,16 @@ void ZuraService::FollowPurchases() {
       this, &ZuraService::HandleOnTransactionConsumed);
 }
 
+void ZuraService::Dispose() {
+  if (_store) {
+    _store->OnIAPPurchaseStarted.RemoveAll(this);
+    _store->OnIAPPurchaseFailed.RemoveAll(this);
+    _store->OnIAPConsumeSuccessful.RemoveAll(this);
+    _store->OnIAPConsumeFailed.RemoveAll(this);
+  }
+  RewardService::OnRewardServiceConsumedTransactionSuccessfully.RemoveAll(this);
+}
+
 void ZuraService::SetComplianceSDKAge(int age) {
   sdk::compliance::ComplianceService::Service()->SetAge(age);
 }
@@ -71,7 +81,10 @@ void ZuraService::StartAnalytics() {
                                AnalyticsCallbacksBuilder::Create()
                                    .GameBalances(ask(&ZuraService::GetGameBalance))
                                    .PlayerState(ask(&ZuraService::GetPlayerState))
+                                   .SessionStartCustomData(&GetSessionStartCustomData)
+                                   .SessionEndCustomData(&GetSessionEndCustomData)
                                    .Identifiers(ask(&ZuraService::Identifiers))
+                                   .DeviceToken(&DeviceToken)
                                    .ConnectionType(&GetCurrentConnectionType)
                                    .Build());
   _analyticsService = EngineAnalyticsService::Service();
@@ -113,6 +126,14 @@ AnalyticsCallbacks::IdentifierMap ZuraService::Identifiers() const {
   ids[event::IdType::AndroidId] = platform::Device::Profile().deviceId;
   if (!_advertisingId.empty()) ids[event::IdType::GoogleAdvertisingId] = _advertisingId;
   return ids;
+}
+
+AnalyticsCallbacks::CustomData ZuraService::GetSessionStartCustomData() {
+  return AnalyticsCallbacks::CustomData::Empty();
+}
+
+AnalyticsCallbacks::CustomData ZuraService::GetSessionEndCustomData() {
+  return AnalyticsCallbacks::CustomData::Empty();
 }
 
 event::ConnectionType ZuraService::GetCurrentConnectionType() {

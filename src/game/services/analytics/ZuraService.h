@@ -59,6 +59,8 @@ class ZuraService : public Object {
 
   void SendAppInitEndEvent();
   void AppInitialized();
+  /// Stops following the store's and the reward service's purchases.
+  virtual void Dispose();
   /// Hands the age entered at the age gate to the compliance SDK.
   void SetComplianceSDKAge(int age);
 
@@ -66,6 +68,10 @@ class ZuraService : public Object {
   std::shared_ptr<qv::analytics::event::GameBalances> GetGameBalance() const;
   std::shared_ptr<qv::analytics::event::PlayerState> GetPlayerState() const;
   sdk::analytics::AnalyticsCallbacks::IdentifierMap Identifiers() const;
+  static sdk::analytics::AnalyticsCallbacks::CustomData GetSessionStartCustomData();
+  static sdk::analytics::AnalyticsCallbacks::CustomData GetSessionEndCustomData();
+  /// No push token is reported.
+  static qv::analytics::event::Text DeviceToken() { return std::nullopt; }
   static qv::analytics::event::ConnectionType GetCurrentConnectionType();
 
   // The goods whose balances are reported. Live events add their own.
