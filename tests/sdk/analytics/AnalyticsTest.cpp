@@ -296,6 +296,18 @@ TEST(AnalyticsRecordTest, FieldsByPositionCheckTheIndexAndTheKind) {
             std::string("\x02\x06\x02\0\0\x80\x3f\0\0\0", 10));
 }
 
+TEST(AnalyticsRecordTest, RecordsThatNoEventCarriesDecodeToTheirValues) {
+  const std::vector<StoredSample> samples = StoredSamples();
+  ASSERT_THAT(samples, SizeIs(7));
+  for (const StoredSample& sample : samples) {
+    SCOPED_TRACE(sample.record->Schema().name);
+    const Json got = local::EventDecoder::Decode(sample.schemaId,
+                                                 AnalyticsSerializer::Serialize(*sample.record));
+    for (const auto& [field, value] : Json::Parse(sample.fields).Members())
+      EXPECT_EQ(got[field], value) << field;
+  }
+}
+
 TEST(AnalyticsRecordTest, BoxesAndIdsHaveTheCollectorsByteOrder) {
   const auto guid = engine::Guid::TryParse("00112233-4455-6677-8899-aabbccddeeff").value();
   EXPECT_EQ(event::UUID::Create(guid).ToString(), "00112233445566778899AABBCCDDEEFF");

@@ -68,6 +68,11 @@ class Samples(Generator):
             for call, expected in self.calls(record) if record.kind == "event" else ():
                 text += (f'    {{"{record.name}", {record.id}, [](AnalyticsService& service) {{ return {call}; }},\n'
                          f'     R"({json.dumps(expected)})"}},\n')
+        text += "  };\n}\nstd::vector<StoredSample> StoredSamples() {\n  return {\n"
+        for record in nested:
+            if record.id:
+                expected = json.dumps(self.decoded(self.constructor_fields(record)))
+                text += f'    {{{record.id}, Sample{record.name}(), R"({expected})"}},\n'
         return text + "  };\n}\n}\n"
 
 
