@@ -1,6 +1,8 @@
 #include "game/audio/AudioManager.h"
 #include "game/economy/inventory/InventoryService.h"
 #include "game/match3/levels/lose/LoseMoves.h"
+#include "game/meta/world/IHideable.h"
+#include "game/meta/world/groups/MetaGameObjectGroupManager.h"
 #include "game/save/areas/player/User.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
@@ -43,6 +45,18 @@ TEST_F(FirstPlayTest, TheFirstRoomPlaysItsOwnMusic) {
   ReachVillage();
   Player().WaitUntil("the mill's music",
                      [] { return AudioManager::Instance()->currentMusicTrack() == "MX_Workshop"; });
+}
+
+TEST_F(FirstPlayTest, ThePlayButtonStepsAsideWithItsGroup) {
+  ReachVillage();
+  Player().WaitFor("NextLevel");
+  const auto buttons = Service::Get<MetaGameObjectGroupManager>()->GetItemsInGroups<IHideable>(
+      false, {}, {"PlayButtonHudComponent"});
+  ASSERT_EQ(buttons.size(), 1u);
+  buttons[0]->Hide();
+  EXPECT_FALSE(Onlooker::Sees("NextLevel"));
+  buttons[0]->Show();
+  Player().WaitFor("NextLevel");
 }
 
 TEST_F(FirstPlayTest, ALossCostsALifeAndLeadsBackToTheSameLevel) {

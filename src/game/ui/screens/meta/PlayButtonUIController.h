@@ -1,24 +1,59 @@
 #pragma once
 
 #include "game/Game.h"
-#include "game/meta/world/IHideable.h"
+#include "game/meta/world/hideable/HideableComponent.h"
+
+namespace engine {
+class Animator;
+class Image;
+class Sprite;
+class Text;
+}  // namespace engine
 
 namespace quillmoor {
 
-/// The story world's play button.
-class PlayButtonUIController : public Component, public IHideable {
+class DynamicDifficultlyConfigurator;
+class MemoryCard;
+
+/// The story world's play button: the next level's number and difficulty. It steps aside with
+/// its group, as during a cinematic, and can be drawn out for the player's attention.
+class PlayButtonUIController : public HighlightableComponent {
+  ENGINE_TYPE(PlayButtonUIController, HighlightableComponent)
+
  public:
-  bool isHidden() const override {
-    NotBuiltYet("screens");
-    return false;
-  }
-  void Show() override { NotBuiltYet("screens"); }
-  void Hide() override { NotBuiltYet("screens"); }
+  bool isHidden() const override;
+  void Show() override;
+  void Hide() override;
+  bool isHighlighted() const override { return _isHighlighted; }
+  void ShowHighlight() override { SetHighlight(true); }
+  void HideHighlight() override { SetHighlight(false); }
+
   /// Where rewards fly to.
-  Ref<Transform> hudAnimationTarget() const {
-    NotBuiltYet("screens");
-    return nullptr;
-  }
+  Ref<Transform> hudAnimationTarget() const { return _hudAnimationTarget; }
+  void SetPlayButtonSprite(Shared<Sprite> sprite);
+  void ResetPlayButtonSprite();
+  virtual Task<> SetupPlayButtonImage();
+
+  bool canBeShown = true;
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  Task<> SetUp();
+  void RefreshLevelNumber();
+  void SetHighlight(bool highlighted);
+
+  Shared<MemoryCard> _memoryCard;
+  std::string _mapName = "Primary";
+  bool _isHighlighted = false;
+  Ref<Text> _levelNumberText;
+  Ref<Image> _playButtonImage;
+  Ref<Transform> _hudAnimationTarget;
+  Shared<Sprite> _playButtonInitialSprite;
+  Ref<DynamicDifficultlyConfigurator> _difficultlyConfigurator;
+  Ref<Animator> _animator;
 };
 
 }  // namespace quillmoor
