@@ -1,4 +1,5 @@
 #include "game/economy/inventory/InventoryService.h"
+#include "game/meta/decoration/ui/DecoChoiceBubbleUI.h"
 #include "game/meta/poi/IPoiBubble.h"
 #include "game/meta/progression/RoomProgressionManager.h"
 #include "game/meta/quests/QuestManager.h"
@@ -38,7 +39,14 @@ class StoryTest : public ScenarioTest {
     Offered(uid)->marker->ExecutePoiBubbleAction(action);
     Game().StepSeconds(1);
   }
+  /// Meanwhile a room prize may come up and ask to be taken.
   void WaitForBubble(std::string_view uid) {
+    for (int tap = 0; tap < 60 && !Offered(uid); ++tap) {
+      for (const char* label : {"Tap to collect", "Tap to continue"}) {
+        if (const auto point = Onlooker::TapPoint(label)) Game().Tap(*point);
+      }
+      Game().StepSeconds(0.5);
+    }
     Player().WaitUntil(uid, [&] { return Offered(uid) != nullptr; });
   }
   /// Taps through the lines of the quest's cinematic until the quest is done.
@@ -49,7 +57,15 @@ class StoryTest : public ScenarioTest {
       return !progress || progress->progress >= 1;
     };
     for (int tap = 0; tap < 240 && !done(); ++tap) {
-      Game().Tap({640, 420});
+      // A decoration question takes the first look.
+      if (const auto choices = FindComponents<DecoChoiceUI>(); !choices.empty()) {
+        choices.front()->OnDecoChoicePressed();
+        Game().StepSeconds(0.5);
+        if (const auto accept = Onlooker::TapPoint("MetaGameDecoChoice/Accept"))
+          Game().Tap(*accept);
+      } else {
+        Game().Tap({640, 420});
+      }
       Game().StepSeconds(0.5);
     }
     Player().WaitUntil("the quest's completion", done);
@@ -104,6 +120,45 @@ TEST_F(StoryTest, ASaveWhoseQuestIsInAnotherRoomIsRelinkedIntoThatRoom) {
   WatchUntilDone("VD_GardenArrival");
   WaitForBubble("VD_ClearThePath");
   EXPECT_EQ(save->GetInProgressLocationId(), "MillGarden");
+}
+
+TEST_F(StoryTest, TheLanternsOpenOnceAndAreFoundInOtherCinematics) {
+  ReachTheMill();
+  WaitForBubble("VD_OpenTheDoor");
+  // The boathouse's second arc is open: the hull was the last quest done.
+  const auto save = Service::Get<MemoryCard>()->metaGame;
+  save->GetAllQuestProgress().clear();
+  save->SetInProgressChapter("LanternBoathouse");
+  save->SetLastCompletedQuest("LB_PatchTheHull");
+  const auto controller = MetaGameController::Find();
+  controller->inProgressChapterId = "LanternBoathouse";
+  const Task<> load =
+      controller->LoadChapterAsync("LanternBoathouse", "BoathouseDay", false, nullptr);
+  Player().WaitUntil("the boathouse", [&] { return load.IsDone(); });
+  Inventory()->SetStars(20);
+
+  Press("LB_LostLanterns", "Select");
+  Press("LB_LostLanterns", "Accept");
+  const auto opened = [&] {
+    const auto progress = save->GetQuestProgress("LB_LostLanterns");
+    return progress && progress->progress > 0;
+  };
+  for (int tap = 0; tap < 240 && !opened(); ++tap) {
+    Game().Tap({640, 420});
+    Game().StepSeconds(0.5);
+  }
+  EXPECT_FLOAT_EQ(save->GetQuestProgress("LB_LostLanterns")->progress, 0.25f);
+  EXPECT_EQ(Inventory()->stars(), 18);
+
+  // The ropes' cinematic finds the first lantern; the collection waits for the others.
+  Press("LB_SortTheRopes", "Select");
+  Press("LB_SortTheRopes", "Accept");
+  WatchUntilDone("LB_SortTheRopes");
+  WaitForBubble("LB_SandTheOars");
+  EXPECT_EQ(save->GetCollectibleQuestItemState("LB_Lantern")->totalCollected, 1);
+  EXPECT_FLOAT_EQ(save->GetQuestProgress("LB_LostLanterns")->progress, 0.25f);
+  EXPECT_EQ(Inventory()->stars(), 16);
+  EXPECT_TRUE(Quests()->executingQuests().empty());
 }
 
 }  // namespace
