@@ -1,4 +1,5 @@
 #include "game/meta/cinematics/CinematicManager.h"
+#include "game/meta/decoration/service/DecoSet.h"
 #include "game/meta/decoration/service/MetaDecoService.h"
 #include "game/meta/quests/QuestManager.h"
 #include "game/meta/quests/data/ChapterData.h"
@@ -89,33 +90,38 @@ void MetaGameController::QuestManagerFinishInitialization() {
   }
 }
 
-// The decoration service answers these once it is built; until then the estate stays locked and
-// nothing is pending.
+// What the decoration service knows of the estate; without it the estate stays locked.
 bool MetaGameController::HasNewDecoSet() const {
-  NotBuiltYet("decoration");
-  return false;
+  const auto decoration = Service::Get<MetaDecoService>();
+  return decoration && decoration->HasNewDecoSet();
 }
 
 std::string MetaGameController::GetActiveDecoSetChapter() const {
-  NotBuiltYet("decoration");
-  return "";
+  const auto decoration = Service::Get<MetaDecoService>();
+  return decoration ? decoration->GetActiveDecoSetChapter() : "";
 }
 
 bool MetaGameController::IsVastmarkEstateUnlocked() const {
-  NotBuiltYet("decoration");
-  return false;
+  const auto decoration = Service::Get<MetaDecoService>();
+  return decoration && decoration->IsVastmarkEstateUnlocked();
 }
 
 Task<bool> MetaGameController::HasContentPendingDownload() const {
-  NotBuiltYet("decoration");
-  co_return false;
+  const auto decoration = Service::Get<MetaDecoService>();
+  if (!decoration) co_return false;
+  co_return co_await decoration->HasContentPendingDownload();
 }
 
 // With the active set of this chapter: its loading-screen skin (none without one) and its name.
 bool MetaGameController::ActiveDecoSetLoadingScreen(AssetReference& background,
                                                     std::string& titleKey) const {
-  NotBuiltYet("decoration");
-  return false;
+  const auto decoration = Service::Get<MetaDecoService>();
+  const auto set = decoration ? decoration->GetActiveDecoSet(true) : nullptr;
+  if (!set || set->targetChapterData != lastVisitedChapterId()) return false;
+  const auto skin = set->skinDictionary.find(VastmarkEstateSkinElement::LoadingScreen);
+  if (skin != set->skinDictionary.end()) background = skin->second;
+  titleKey = set->setNameLocKey;
+  return true;
 }
 
 void MetaGameController::SetLeftEstateAfterTutorial() {
