@@ -20,6 +20,8 @@ namespace {
 class MetaDecoServiceTest : public SaveTest {
  protected:
   MetaDecoServiceTest() {
+    // The device's clock too, so that the sets' dates mean the same on any day the test runs.
+    WallClock::Set(DateTime(2026, 12, 28, 12, 0, 0, DateTimeKind::Utc));
     Service::Get<TimeService>()->SetServerTime(DateTime(2026, 12, 28, 12, 0, 0, DateTimeKind::Utc));
     Service::Set<GameConfigService>(MakeShared<GameConfigService>());
     Service::Set<MemoryCard>(_card = Load());
