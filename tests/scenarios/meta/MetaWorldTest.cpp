@@ -6,6 +6,7 @@
 #include "game/meta/world/locations/ChapterLocation.h"
 #include "game/save/areas/progress/MetaGameSave.h"
 #include "game/save/container/MemoryCard.h"
+#include "game/services/analytics/LocationTracker.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/windows/input/InputManager.h"
@@ -81,6 +82,7 @@ TEST_F(MetaWorldTest, AFreshSaveOpensTheFirstRoomInOrderAndFreesTheInput) {
   const auto controller = ReachTheWorld();
   EXPECT_EQ(controller->lastVisitedChapterId(), "VaruriDirazo");
   EXPECT_EQ(controller->lastVisitedChapterLocation()->uid, "MillKitchen");
+  EXPECT_EQ(Service::Get<LocationTracker>()->GetLocationZuraId(), "meta");
   EXPECT_THAT(SceneNames(), testing::IsSupersetOf(
                                 {"2_Metagame", "Base_MillKitchen", "VaruriDirazo_MillKitchen"}));
   // No quest was ever completed: the quests start at once, with no popups.

@@ -114,6 +114,15 @@ TEST_F(AnalyticsTest, BatchesLeaveWhenIdleOrAfterFiveSeconds) {
   EXPECT_THAT(Events("AppError"), SizeIs(14));
 }
 
+TEST_F(AnalyticsTest, APurchaseTakesTheWaitingEventsAlongAtOnce) {
+  StartAnalytics();
+  SendError("waiting");
+  Analytics().TransactionEventBuilder().Send();
+  Play(0.1);
+  EXPECT_THAT(Events("AppError"), SizeIs(1));
+  EXPECT_THAT(Events("Transaction"), SizeIs(1));
+}
+
 TEST_F(AnalyticsTest, StoredBoxesSurviveAnOutageAndARestartPastAGarbageFile) {
   files::Write(Folder() + "/boxes/garbage", "not a box");
   Server().InjectFault("*/v1/messages", local::Fault::Status(503));

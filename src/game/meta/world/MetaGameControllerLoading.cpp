@@ -20,6 +20,7 @@
 #include "game/meta/world/story/MetaSystemController.h"
 #include "game/save/areas/progress/MetaGameSave.h"
 #include "game/save/container/MemoryCard.h"
+#include "game/services/analytics/LocationTracker.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/Service.h"
@@ -104,6 +105,8 @@ Task<> MetaGameController::LoadChapterAsync(std::string chapterId, std::string l
 
   OnChapterLocationLoadingStarted.Raise();
   AddLocks();
+  if (const auto tracker = Service::Get<LocationTracker>())
+    tracker->SetLocationState(MakeShared<LocationTracker::MetaLocationState>());
   if (chapterId.empty() || !_chapterList->FindChapterListItem(chapterId)) chapterId = item->name;
 
   const auto& reference = item->chapterDataRef;
