@@ -41,10 +41,21 @@ TEST_F(FirstPlayTest, AWinLeadsToTheNextLevelAndBackToTheVillage) {
   StartNextLevel();
 }
 
-TEST_F(FirstPlayTest, TheFirstRoomPlaysItsOwnMusic) {
-  ReachVillage();
-  Player().WaitUntil("the mill's music",
-                     [] { return AudioManager::Instance()->currentMusicTrack() == "MX_Workshop"; });
+TEST_F(FirstPlayTest, TheMusicGoesFromTheTitleToTheFirstRoomToTheBoardAndItsReward) {
+  const auto music = [] { return AudioManager::Instance()->currentMusicTrack(); };
+  Boot();
+  TapThrough({"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm"});
+  Player().WaitFor("HomeMain/Start");
+  EXPECT_EQ(music(), "MX_Title");
+  Player().Tap("Start");
+  Player().WaitForScene("2_Metagame");
+  TakeTheWelcomeReward();
+  Player().WaitUntil("the mill's music", [&] { return music() == "MX_Workshop"; });
+
+  StartNextLevel();
+  Player().WaitUntil("the board's music", [&] { return music().starts_with("M3_Board"); });
+  Manager()->logic->ChangeStateToWinGame();
+  Player().WaitUntil("the reward music", [&] { return music() == "M3_Reward"; });
 }
 
 TEST_F(FirstPlayTest, ThePlayButtonStepsAsideWithItsGroup) {
