@@ -17,6 +17,11 @@ class EventService : public Object {
     return nullptr;
   }
   void UpdateEvents() { NotBuiltYet("events"); }
+  /// The first running event whose levels start from the main play button; none when there is none.
+  Shared<EventInstanceMatch3> GetFirstActiveEventInstanceThatUsesNormalPlayButton() {
+    NotBuiltYet("events");
+    return nullptr;
+  }
   /// Whether the events asked for by `UpdateEvents` have loaded.
   bool AreEventsDoneLoading() const {
     NotBuiltYet("events");

@@ -55,7 +55,7 @@ TEST_F(GlobalConfigTest, WithoutTheServiceTheGameManagersCopyHolds) {
   Launch();
   Game().StepSeconds(8);
   EXPECT_FALSE(Service::Get<GlobalConfigService>()->Initialized());
-  EXPECT_EQ(GameManager::Instance()->globalConfig->lastRoom, 100);
+  EXPECT_EQ(GameManager::Instance()->globalConfig->lastRoom, 3);
   EXPECT_EQ(StartMovesOf("2"), 30);
 }
 

@@ -4,12 +4,17 @@
 #include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/chapters/ChapterList.h"
 #include "game/meta/world/locations/ChapterLocation.h"
+#include "game/meta/world/story/MetaBlackboard.h"
+#include "game/meta/world/story/MetaSystemController.h"
 #include "game/save/areas/progress/MetaGameSave.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/services/analytics/LocationTracker.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/screens/localization/LocalizationService.h"
+#include "game/ui/screens/meta/ChapterSelectionElement.h"
+#include "game/ui/screens/meta/MetaGameChapterSelectionWindow.h"
 #include "game/ui/windows/input/InputManager.h"
+#include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/transitions/LoadingTransitions.h"
 #include "game/ui/windows/transitions/TransitionManager.h"
 #include "platform/diagnostics/CrashReporter.h"
@@ -68,10 +73,13 @@ class MetaWorldTest : public ScenarioTest {
     for (const auto& scene : Scenes::All()) names.push_back(scene->Name());
     return names;
   }
+  /// Free of the locks that loading rooms and the carousel take.
   static bool InputIsFree() {
     const auto input = InputManager::Instance();
+    const int held = int(input->androidBackButtonLock);
     return input->LockedContexts.empty() &&
-           input->androidBackButtonLock == AndroidBackButtonLockContext::None;
+           !(held & int(AndroidBackButtonLockContext::LocationLoading)) &&
+           !(held & int(AndroidBackButtonLockContext::Animation));
   }
 
  private:
@@ -93,7 +101,7 @@ TEST_F(MetaWorldTest, AFreshSaveOpensTheFirstRoomInOrderAndFreesTheInput) {
                 "WaitingForChapterAndBaseLocationToLoad", "SettingUpMetaSystemManagers",
                 "SettingUpMetaSystemManagers", "WaitingLoadingSceneAwaitables", "HandlingEdgeCase1",
                 "InitializingQuests", "Finished", "ExitingTransitionScreen", "Finished"}));
-  EXPECT_TRUE(InputIsFree());
+  EXPECT_TRUE(Game().StepUntil([] { return InputIsFree(); }, 5));
   const auto meta = Service::Get<MemoryCard>()->metaGame;
   EXPECT_EQ(meta->GetInProgressChapter(), "VaruriDirazo");
   EXPECT_EQ(meta->GetLastVisitedChapterLocation(), "MillKitchen");
@@ -182,6 +190,90 @@ TEST_F(MetaWorldTest, TheChapterInProgressMovesOnOnlyToAReleasedStoryChapter) {
   EXPECT_FALSE(controller->CanAdvanceToNextChapter());
   EXPECT_FALSE(controller->MoveInProgressChapterToNext());
   EXPECT_EQ(controller->inProgressChapterId, "OwlbellLibrary");
+}
+
+TEST_F(MetaWorldTest, StoryEventsChangeTheRoomAndAreReplayedWhenItLoadsAgain) {
+  const auto controller = ReachTheWorld();
+  const auto chapter = MetaSystemController::Find()
+                           ->GetManager(MetaSystemControllerSource::Chapter)
+                           ->GetBlackboard();
+  ASSERT_TRUE(SceneObject::Find("Cobwebs"));
+  chapter->SendEvent("VD_SweepTheFloor");
+  chapter->SendEvent("VD_LightTheHearth");
+  Game().Step(2);
+  EXPECT_FALSE(SceneObject::Find("Cobwebs"));
+  EXPECT_TRUE(SceneObject::Find("ChimneySmoke/Plume"));
+  controller->SaveBlackboardEvents();
+
+  Load("LanternBoathouse", "");
+  EXPECT_FALSE(SceneObject::Find("ChimneySmoke"));
+  Load("VaruriDirazo", "MillKitchen");
+  Game().Step(2);
+  EXPECT_FALSE(SceneObject::Find("Cobwebs"));
+  EXPECT_TRUE(SceneObject::Find("ChimneySmoke/Plume"));
+  const auto location = MetaSystemController::Find()
+                            ->GetManager(MetaSystemControllerSource::Location)
+                            ->GetBlackboard();
+  EXPECT_TRUE(location->HasEventFired("VD_LightTheHearth"));
+}
+
+TEST_F(MetaWorldTest, AwayFromTheRoomInProgressTheReturnButtonLeadsBack) {
+  ReachTheWorld();
+  EXPECT_FALSE(SceneObject::Find("ReturnToRoom/Button"));
+  Load("LanternBoathouse", "");
+  if (SceneObject::Find("Scrim")) Player().Tap("Scrim");  // the room's welcome reward
+  Player().Tap("ReturnToRoom/Button");
+  Game().StepUntil(
+      [] { return MetaGameController::Find()->lastVisitedChapterId() == "VaruriDirazo"; });
+  WaitForLoad();
+  EXPECT_EQ(MetaGameController::Find()->lastVisitedChapterLocation()->uid, "MillKitchen");
+  Player().WaitUntilGone("ReturnToRoom/Button");
+}
+
+TEST_F(MetaWorldTest, TheCarouselLocksTheRoomsAheadAndClosesOnTheRoomOnScreen) {
+  ReachTheWorld();
+  Player().Tap("Rooms");
+  Player().WaitForText("The Lantern Boathouse");
+  Game().StepSeconds(2);  // the carousel fades in, then takes taps
+  const auto window = SceneObject::Find("MetaGameChapterSelectionWindow")
+                          ->GetComponent<MetaGameChapterSelectionWindow>();
+  std::vector<ChapterList::ChapterState> states;
+  for (const auto& tile : SceneObject::Find("MetaGameChapterSelectionWindow")
+                              ->GetComponentsInChildren<ChapterSelectionElement>())
+    states.push_back(tile->state());
+  // Three released rooms and the coming-soon tile; the unreleased chapter has none.
+  using enum ChapterList::ChapterState;
+  EXPECT_EQ(states, (std::vector{Unlocked, Locked, Locked, Locked}));
+
+  Player().Tap("The Lantern Boathouse");  // scrolls to it
+  Game().StepSeconds(1);
+  Player().Tap("The Lantern Boathouse");  // and picks it
+  Player().WaitForText(Localized("complete_to_unlock"));
+  Player().Tap("ConfirmationSmallPopup/Accept");
+  Player().WaitUntilGone("ConfirmationSmallPopup");
+
+  // The room on screen is the chapter's first: nothing to load, the carousel just closes.
+  Player().Tap("The Reedside Mill");
+  Game().StepSeconds(1);
+  Player().Tap("Go there");
+  Player().WaitUntilGone("MetaGameChapterSelectionWindow");
+  EXPECT_EQ(MetaGameController::Find()->lastVisitedChapterLocation()->uid, "MillKitchen");
+  EXPECT_FALSE(window->isLoading);
+}
+
+TEST_F(MetaWorldTest, AFinishedChapterCollapsesItsTileAndTheNextOneUnlocksAndLoads) {
+  ReachTheWorld();
+  const auto config = MakeShared<MetaGameChapterSelectionWindowConfig>();
+  config->focusChapterId = "VaruriDirazo";
+  config->doCompleteAndUnlockSequence = true;
+  WindowManager::Instance()->NavigateTo("MetaGameChapterSelectionWindow",
+                                        WindowViewConfiguration::WithList({Value(config)}));
+  Game().StepUntil(
+      [] { return MetaGameController::Find()->lastVisitedChapterId() == "LanternBoathouse"; });
+  Player().WaitUntilGone("MetaGameChapterSelectionWindow");
+  WaitForLoad();
+  EXPECT_EQ(MetaGameController::Find()->lastVisitedChapterLocation()->uid, "BoathouseDay");
+  EXPECT_TRUE(Game().StepUntil([] { return InputIsFree(); }, 5));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "game/meta/world/story/MetaBlackboard.h"
 #include "game/meta/world/story/MetaSystemController.h"
 #include "game/save/areas/progress/MetaGameSave.h"
+#include "game/save/cloud/SocialService.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/QuillmoorConstants.h"
@@ -56,15 +57,24 @@ Ref<MetaGameController> MetaGameController::Find() {
   return service ? service->GetController<MetaGameController>() : nullptr;
 }
 
-// Registering with the service initializes the controller.
+// Registering with the service initializes the controller. A save replaced by its cloud copy
+// starts the meta scene again.
 void MetaGameController::Awake() {
   if (const auto service = Service::Get<MetaGameService>())
     service->RegisterController<MetaGameController>(this);
+  if (const auto social = Service::Get<SocialService>()) {
+    social->OnSocialServiceMemoryCardUpdateOccured.Add(
+        this, &MetaGameController::ReInitializeMetaGameController);
+  }
 }
 
 void MetaGameController::OnDestroy() {
   if (const auto service = Service::Get<MetaGameService>())
     service->UnRegisterController<MetaGameController>(this);
+  if (const auto social = Service::Get<SocialService>()) {
+    social->OnSocialServiceMemoryCardUpdateOccured.Remove(
+        this, &MetaGameController::ReInitializeMetaGameController);
+  }
 }
 
 void MetaGameController::ReInitializeMetaGameController() {

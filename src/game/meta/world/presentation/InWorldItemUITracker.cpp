@@ -15,6 +15,24 @@ void InWorldItemUITracker::Awake() {
   _poiBubbleRectTransform = sceneObject->GetComponent<RectTransform>();
 }
 
+namespace {
+
+Vec2 ParentSize(const RectTransform& rect) {
+  const auto parent = rect.Parent().As<RectTransform>();
+  return parent ? parent->Size() : Vec2(0);
+}
+
+}  // namespace
+
+Vec2 InWorldItemUITracker::AnchorInCanvas(const RectTransform& rect) {
+  return rect.AnchorMin() * ParentSize(rect);
+}
+
+// A scope with its pivot and anchors at the bottom left reads as its anchored position.
+Vec2 InWorldItemUITracker::BottomLeftInCanvas(const RectTransform& rect) {
+  return rect.AnchorMin() * ParentSize(rect) + rect.OffsetMin();
+}
+
 void InWorldItemUITracker::UpdatePosition() {
   const auto config = trackerPositionConfiguration;
   if (!config || !_poiBubbleRectTransform) return;
@@ -30,7 +48,7 @@ void InWorldItemUITracker::UpdatePosition() {
     Ref<RectTransform> scope = config->viewScope();
     if (!scope) scope = canvas->sceneObject->GetComponent<RectTransform>();
     if (scope) {
-      const Vec2 at = scope->AnchoredPosition(), extent = scope->Size();
+      const Vec2 at = BottomLeftInCanvas(*scope), extent = scope->Size();
       // The lower bound first, so a bubble wider than the view keeps to its left edge.
       q.x = std::max(q.x, at.x + size.x / 2);
       q.x = std::min(q.x, at.x + extent.x - size.x / 2);
@@ -38,7 +56,8 @@ void InWorldItemUITracker::UpdatePosition() {
       q.y = std::min(q.y, at.y + extent.y - size.y / 2);
     }
   }
-  _poiBubbleRectTransform->SetAnchoredPosition(q);
+  // Canvas units count from the canvas's bottom left; the bubble's own anchor may lie elsewhere.
+  _poiBubbleRectTransform->SetAnchoredPosition(q - AnchorInCanvas(*_poiBubbleRectTransform));
   const Vec2 push = p - q;
   const float maxDistance = std::max(1.f, _maxOffscreenSqrDistance);
   const float distance = push.x * push.x + push.y * push.y;

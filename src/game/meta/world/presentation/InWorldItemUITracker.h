@@ -39,6 +39,9 @@ class InWorldItemUITracker : public Component {
   void LateUpdate() override { UpdatePosition(); }
 
  private:
+  static Vec2 AnchorInCanvas(const RectTransform& rect);
+  static Vec2 BottomLeftInCanvas(const RectTransform& rect);
+
   Curve _scaleProgressionCurve;
   float _maxOffscreenSqrDistance = 10;  ///< Canvas units squared; at least 1.
   bool _useViewScope = true;

@@ -19,8 +19,12 @@ void RendererAlphaBehavior::OnDidApplyAnimationProperties() {
   ApplyModifiedAlphaValue(_alphaValue);
 }
 
+void RendererAlphaBehavior::LateUpdate() {
+  if (_alphaValue != _appliedAlpha) OnDidApplyAnimationProperties();
+}
+
 void RendererAlphaBehavior::ApplyModifiedAlphaValue(float alphaValue) {
-  _alphaValue = std::clamp(alphaValue, 0.f, 1.f);
+  _alphaValue = _appliedAlpha = std::clamp(alphaValue, 0.f, 1.f);
   if (!_renderersProvider) return;
   for (const Ref<Renderer>& renderer : _renderersProvider->renderers()) {
     if (!renderer) continue;

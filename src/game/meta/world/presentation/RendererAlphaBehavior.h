@@ -21,9 +21,12 @@ class RendererAlphaBehavior : public Component {
 
  protected:
   void Awake() override;
+  /// After the animators: carries a value they wrote onto the materials.
+  void LateUpdate() override;
 
  private:
   float _alphaValue = 1;
+  float _appliedAlpha = -1;
   Ref<RenderersProvider> _renderersProvider;
   std::vector<std::string> _alphaProperties;
 };

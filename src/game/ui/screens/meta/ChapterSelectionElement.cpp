@@ -4,11 +4,17 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "game/audio/AudioManager.h"
+#include "game/meta/progression/RoomProgressionManager.h"
 #include "game/meta/progression/meter/RoomProgressBar.h"
 #include "game/meta/progression/meter/RoomProgressionMeterAnimator.h"
+#include "game/meta/quests/data/ChapterData.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/save/record/MetaGameStateSlot.h"
+#include "game/startup/boot/Service.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/screens/meta/MetaGameChapterSelectionWindow.h"
 
@@ -67,7 +73,25 @@ void ChapterSelectionElement::UpdateBadges() {
   }
 }
 
-void ChapterSelectionElement::ShowProgressBar(bool animate) { NotBuiltYet("hud"); }
+void ChapterSelectionElement::ShowProgressBar(bool animate) {
+  if (!_roomProgressBar || !_chapterItemData) return;
+  if (_progressBarAnimator) _progressBarAnimator->ForceExpanded();
+  _roomProgressBar->sceneObject->SetActive(true);
+  const auto progress = RoomProgressionManager::RetrieveMetaRoomProgressData(
+      Service::Get<MemoryCard>(), _chapterItemData->name);
+  const auto& reference = _chapterItemData->chapterDataRef;
+  const auto chapter = reference.Handle().IsValid() ? reference.loadedAsset() : nullptr;
+  const float spent = progress ? float(progress->totalNumberOfStarsPreviouslySpentInRoom) : 0;
+  _roomProgressBar->InitWithoutRewardsDisplay(
+      _totalNumberOfStars > 0 ? spent / float(_totalNumberOfStars) : 0,
+      chapter ? chapter->roomRewardProgressionData : nullptr);
+  if (!animate) return;
+  if (_progressBarAnimator) _progressBarAnimator->ForceCollapsed();
+  _roomProgressBar->transform->SetLocalScale(Vec3(0));
+  tween::Scale(_roomProgressBar->transform, 1, 0.3f).OnComplete(this, [this] {
+    if (_progressBarAnimator) _progressBarAnimator->Expand();
+  });
+}
 void ChapterSelectionElement::CollapseProgressBar() {
   if (_progressBarAnimator) _progressBarAnimator->Collapse();
 }

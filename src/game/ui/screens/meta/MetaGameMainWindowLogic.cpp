@@ -4,14 +4,22 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "game/economy/inventory/InventoryService.h"
+#include "game/events/EventService.h"
+#include "game/match3/config/BlackBoard.h"
 #include "game/match3/levels/document/LevelInfo.h"
-#include "game/meta/world/launch/Match3GameModeDefault.h"
+#include "game/meta/world/MetaGameController.h"
+#include "game/meta/world/launch/IMatch3GameMode.h"
 #include "game/meta/world/launch/MetaMatch3Bridge.h"
-#include "game/save/container/MemoryCard.h"
+#include "game/services/analytics/ZuraService.h"
+#include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/difficulty/DifficultyConfigurators.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/screens/meta/PlayButtonUIController.h"
+#include "game/ui/windows/manager/WindowManager.h"
+#include "game/ui/windows/tophud/TopHudController.h"
+#include "game/ui/windows/transitions/TransitionManager.h"
+#include "game/ui/windows/window/Window.h"
 
 namespace quillmoor {
 
@@ -26,27 +34,49 @@ ENGINE_DESCRIBE(MetaGameMainViewConfigurator) {
   ENGINE_FIELDS(playButton, bannerTransform, promotionButtonTransform);
 }
 
-void MetaGameMainWindowLogic::Init(Ref<Window> window) { Base::Init(window); }
+void MetaGameMainWindowLogic::Init(Ref<Window> window) {
+  Base::Init(window);
+  _analyticsService = Service::Get<ZuraService>();
+  _metaGameController = MetaGameController::Find();
+  CheckPremiumDecorations();
+  if (_metaGameController) {
+    _metaGameController->OnChapterLocationLoadingStarted.Add(
+        this, &MetaGameMainWindowLogic::CheckPremiumDecorations);
+  }
+}
+
+void MetaGameMainWindowLogic::OnDestroy() {
+  if (_metaGameController) {
+    _metaGameController->OnChapterLocationLoadingStarted.Remove(
+        this, &MetaGameMainWindowLogic::CheckPremiumDecorations);
+  }
+  Base::OnDestroy();
+}
 
 void MetaGameMainWindowLogic::WindowPreShow(Ref<Window> window, bool forward) {
   Base::WindowPreShow(window, forward);
+  // The controller may have come after the window was made.
+  if (!_metaGameController) {
+    _metaGameController = MetaGameController::Find();
+    if (_metaGameController) {
+      _metaGameController->OnChapterLocationLoadingStarted.Add(
+          this, &MetaGameMainWindowLogic::CheckPremiumDecorations);
+    }
+  }
   RefreshPlayLabel();
 }
 
 void MetaGameMainWindowLogic::RefreshPlayLabel() {
-  if (!_levelText) return;
-  const Shared<IMatch3GameMode> mode =
-      MakeShared<Match3GameModeDefault>(Service::Get<MemoryCard>(), _inventoryService);
+  const Shared<IMatch3GameMode> mode = GameManager::Instance()->defaultGameMode;
+  if (!_levelText || !mode) return;
   _levelText->SetText(mode->HasLevelsToPlay() ? Localized("level", mode->nextLevelNumber())
                                               : Localized("play"));
   SetupPlayButtonImage();
 }
 
 Task<> MetaGameMainWindowLogic::SetupPlayButtonImage() {
-  if (!_difficultlyConfigurator) co_return;
-  const Shared<IMatch3GameMode> mode =
-      MakeShared<Match3GameModeDefault>(Service::Get<MemoryCard>(), _inventoryService);
-  if (!mode->HasLevelsToPlay()) co_return;
+  const Shared<IMatch3GameMode> mode = GameManager::Instance()->defaultGameMode;
+  if (!_difficultlyConfigurator || !mode || !mode->HasLevelsToPlay()) co_return;
   Shared<LevelInfo> level;
   try {
     level = co_await mode->GetLevelInfo(mode->nextLevelNumber(), "");
@@ -57,22 +87,67 @@ Task<> MetaGameMainWindowLogic::SetupPlayButtonImage() {
     _difficultlyConfigurator->SetupWithDifficulty(level->messagedDifficultyCategory);
 }
 
-bool MetaGameMainWindowLogic::ShouldShowHudOnWindowForeground() { return true; }
-void MetaGameMainWindowLogic::AndroidEscapeButtonPressed() { NotBuiltYet("world"); }
-
-HudElement MetaGameMainWindowLogic::GetHudElementsForWindow() {
-  return HudElement::Lives | HudElement::Coins | HudElement::Stars;
+bool MetaGameMainWindowLogic::IsTransitionActive() const {
+  const auto transitions = Service::Get<TransitionManager>();
+  return transitions && transitions->GetActiveTransition<ScreenTransition>();
 }
 
 void MetaGameMainWindowLogic::PlayButton() {
-  MetaMatch3Bridge::SetupMatch3IfPossible(
-      MakeShared<Match3GameModeDefault>(Service::Get<MemoryCard>(), _inventoryService),
-      ScreenContext::meta);
+  if (IsTransitionActive()) return;
+  Shared<IMatch3GameMode> mode;
+  if (const auto events = Service::Get<EventService>())
+    mode = events->GetFirstActiveEventInstanceThatUsesNormalPlayButton();
+  if (!mode) mode = GameManager::Instance()->defaultGameMode;
+  if (!mode) return;
+  if (MetaMatch3Bridge::SetupMatch3IfPossible(mode, ScreenContext::meta))
+    TopHudController::instance()->UnapplyHudElements(this);
 }
 
-void MetaGameMainWindowLogic::NavigationButton() { NotBuiltYet("world"); }
-void MetaGameMainWindowLogic::SetActive(bool active) { NotBuiltYet("world"); }
-void MetaGameMainWindowLogic::ResetGoldRibbon() { NotBuiltYet("world"); }
-void MetaGameMainWindowLogic::OnDestroy() {}
+void MetaGameMainWindowLogic::NavigationButton() {
+  if (IsTransitionActive()) return;
+  if (_analyticsService) {
+    _analyticsService->SendGameInteractionEvent("click", "room_carousel_button", "meta");
+    _analyticsService->SendGameInteractionEvent("click", std::string(ZURA_ID_NAV_OPENED),
+                                                std::string(ZURA_DESC));
+  }
+  WindowManager::Instance()->NavigateTo("MetaGameChapterSelectionWindow");
+}
+
+void MetaGameMainWindowLogic::AndroidEscapeButtonPressed() {
+  if (IsTransitionActive()) return;
+  const Ref<WindowManager> windows = WindowManager::Instance();
+  const Ref<PopupWindow> popup = windows->currentPopup;
+  if (!popup) {
+    windows->NavigateTo("DialogPopup",
+                        WindowViewConfiguration::WithList({}, WindowContext::Dialog_QuitApp));
+    return;
+  }
+  const auto configuration = popup->windowViewConfiguration;
+  if (popup->windowId == "DialogPopup" && configuration &&
+      configuration->Context == WindowContext::Dialog_QuitApp) {
+    windows->ClosePopup("DialogPopup");
+  }
+}
+
+void MetaGameMainWindowLogic::SetActive(bool active) {
+  if (_bottomLeftButtonContainer) _bottomLeftButtonContainer->sceneObject->SetActive(active);
+  if (_bottomRightPlayButton) _bottomRightPlayButton->sceneObject->SetActive(active);
+}
+
+void MetaGameMainWindowLogic::ResetGoldRibbon() { CheckPremiumDecorations(); }
+
+// The room carousel's button shows the premium decorations; it is not built yet.
+void MetaGameMainWindowLogic::CheckPremiumDecorations() { NotBuiltYet("screens"); }
+
+HudElement MetaGameMainWindowLogic::GetHudElementsForWindow() {
+  // The badge of a new decoration set comes with the decoration service.
+  NotBuiltYet("decoration");
+  if (_navigationNewBanner) _navigationNewBanner->SetActive(false);
+  return HudElement::All;
+}
+
+bool MetaGameMainWindowLogic::ShouldShowHudOnWindowForeground() {
+  return !BlackBoard::isLoadingLevel;
+}
 
 }  // namespace quillmoor

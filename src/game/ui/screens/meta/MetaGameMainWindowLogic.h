@@ -10,14 +10,12 @@ class Text;
 
 namespace quillmoor {
 
-class AnalyticsService;
 class DynamicDifficultlyConfigurator;
-class MetaDecoService;
+class ZuraService;
 class MetaGameController;
 class PlayButtonUIController;
 class RoomCarouselButtonUIController;
 class RoomProgressionMeter;
-class TransitionManager;
 
 /// The main window of the meta scene: the room with the top HUD, the play button for the next
 /// level, the room carousel's button, and the icon buttons' containers.
@@ -67,9 +65,7 @@ class MetaGameMainWindowLogic : public NivoraWindowLogic, public ISupportIconBut
   Ref<Text> _levelText;
   Ref<DynamicDifficultlyConfigurator> _difficultlyConfigurator;
 
-  Shared<TransitionManager> _transitionManager;
-  Shared<AnalyticsService> _analyticsService;
-  Shared<MetaDecoService> _metaDecoService;
+  Shared<ZuraService> _analyticsService;
   Ref<MetaGameController> _metaGameController;
 };
 
