@@ -1,3 +1,9 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/json/Json.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/InputField.h"
@@ -121,6 +127,53 @@ TEST_F(AccountDeletionTest, APlayerWithoutAccountsIsWipedAtOnce) {
   Player().WaitFor("DUROVISuccessPopUp");
   EXPECT_FALSE(files::Exists(SaveFile()));
   EXPECT_EQ(delegates->ConfirmedAccountDeletion.Count(), 0);
+}
+
+/// Keeps a file from being deleted for as long as it lives.
+class Undeletable {
+ public:
+  explicit Undeletable(const std::string& path)
+      : _path(path), _folder(path.substr(0, path.rfind('/'))) {
+    int flags = 0;
+    const int file = open(path.c_str(), O_RDONLY);
+    if (file >= 0 && ioctl(file, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags |= FS_IMMUTABLE_FL;
+      _immutable = ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    if (file >= 0) close(file);
+    if (!_immutable && geteuid() != 0) _readOnlyFolder = chmod(_folder.c_str(), 0555) == 0;
+  }
+  ~Undeletable() {
+    if (_readOnlyFolder) chmod(_folder.c_str(), 0755);
+    if (!_immutable) return;
+    int flags = 0;
+    const int file = open(_path.c_str(), O_RDONLY);
+    if (ioctl(file, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags &= ~FS_IMMUTABLE_FL;
+      ioctl(file, FS_IOC_SETFLAGS, &flags);
+    }
+    close(file);
+  }
+  bool Holds() const { return _immutable || _readOnlyFolder; }
+
+ private:
+  std::string _path, _folder;
+  bool _immutable = false, _readOnlyFolder = false;
+};
+
+TEST_F(AccountDeletionTest, ASaveThatCannotBeDeletedIsAFailure) {
+  ReachHome(16);
+  Player().WaitUntil("the consent's first session",
+                     [] { return platform::Preferences::GetInt("cmpFirstSession") == 1; });
+  const Undeletable save(SaveFile());
+  if (!save.Holds()) GTEST_SKIP() << "this machine lets every file be deleted";
+  ExpectError("Cannot delete");
+  WindowManager::Instance()->NavigateTo("DUROVILoadingPopUp",
+                                        MakeShared<WindowViewConfiguration>());
+  Player().WaitFor("DUROVIFailurePopUp");
+  EXPECT_FALSE(WindowManager::Instance()->GetActiveWindow("DUROVISuccessPopUp"));
+  EXPECT_TRUE(files::Exists(SaveFile()));
+  EXPECT_TRUE(platform::Preferences::Keys().empty());  // The rest of the wipe still happened.
 }
 
 }  // namespace
