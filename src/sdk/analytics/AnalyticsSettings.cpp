@@ -103,7 +103,10 @@ void AnalyticsSettings::DescribeJson(JsonTable& table) {
       .Member("httpTimeoutMs", HttpTimeoutMs)
       .Member("collectorMode", CollectorMode)
       .Member("legacyAppInit", LegacyAppInit)
-      .Member("appBuild", AppBuild);
+      .Member("appBuild", AppBuild)
+      .Member("maxEventsPerMessageBox", MaxEventsPerRequest)
+      .Member("maxOfflineMemoryBytes", MaxMemoryBytes)
+      .Member("httpConcurrentRequests", HttpConcurrentRequests);
 }
 
 }  // namespace sdk::analytics

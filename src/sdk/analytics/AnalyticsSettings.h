@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sdk/common/logging/LogInfo.h"
+
 #include "sdk/analytics/events/IEventClient.h"
 #include "sdk/common/settings/AbstractPrefs.h"
 #include "sdk/common/settings/ServiceSettings.h"
@@ -55,6 +57,10 @@ class AnalyticsSettings : public ServiceSettings {
   AnalyticsCollectorMode CollectorMode;
   bool LegacyAppInit = false;
   std::optional<event::AppBuild> AppBuild;
+  // Kept for settings files that still name them; nothing reads them.
+  int MaxEventsPerRequest = 0;
+  uint64_t MaxMemoryBytes = 0;
+  int HttpConcurrentRequests = 0;
 
  private:
   std::shared_ptr<event::Game> _game;
@@ -79,6 +85,17 @@ class AnalyticsSettingsBuilder {
   Builder& MessageBoxCacheSize(int size) { return Set(_settings->MessageBoxCacheSize, size); }
   Builder& MessageBoxReloadLimit(int size) { return Set(_settings->MessageBoxReloadLimit, size); }
   Builder& MaxBytesPerRequest(uint64_t max) { return Set(_settings->MaxBytesPerRequest, max); }
+  /// The same 64 bits: a negative limit is a very large one.
+  Builder& MaxBytesPerRequest(int64_t max) {
+    return Set(_settings->MaxBytesPerRequest, static_cast<uint64_t>(max));
+  }
+  [[deprecated("Ignored")]] Builder& MaxEventsPerRequest(int max) {
+    return Set(_settings->MaxEventsPerRequest, max);
+  }
+  [[deprecated("No longer used")]] Builder& MaxMemoryBytes(uint64_t bytes) {
+    return Set(_settings->MaxMemoryBytes, bytes);
+  }
+  [[deprecated("This method does nothing.")]] Builder& MinEventLogLevel(LogLevel) { return *this; }
   Builder& IdleSendTimeout(TimeSpan timeout) {
     return Set(_settings->IdleSendTimeoutMs, WholeMillis(timeout));
   }

@@ -37,6 +37,10 @@ class IAnalyticsService : public BuilderFactories {
   /// Null removes the type.
   virtual void SetIdentifier(event::IdType type, const event::Text& id) = 0;
   virtual void RefreshIdentifiers() = 0;
+  [[deprecated("Use the ToUUID extension instead")]] virtual event::UUID UUIDFromGuid(
+      const engine::Guid& guid) {
+    return event::UUID::Create(guid);
+  }
   virtual void SetAgeState(std::optional<event::AgeClass> ageClass,
                            std::optional<event::AgeClass> previousAgeClass) = 0;
   virtual void SetPushNotificationsRestricted(bool restricted) = 0;

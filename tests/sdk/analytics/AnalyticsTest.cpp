@@ -293,6 +293,18 @@ TEST_F(AnalyticsTest, ASilentValidatorWarnsOnce) {
   EXPECT_EQ(warnings, 1);
 }
 
+TEST(AnalyticsSettingsTest, RetiredSettingsAreStoredButChangeNothingElse) {
+  auto builder = AnalyticsSettingsBuilder::Create();
+  const auto defaults = ToJsonTree(*AnalyticsSettingsBuilder::Create().Build());
+  builder.MaxEventsPerRequest(12).MaxMemoryBytes(4096).MinEventLogLevel(LogLevel::Error);
+  const Json written = ToJsonTree(*builder.Build());
+  EXPECT_EQ(written["maxEventsPerMessageBox"].AsInt(), 12);
+  EXPECT_EQ(written["maxOfflineMemoryBytes"].AsInt(), 4096);
+  EXPECT_EQ(written["maxBytesPerRequest"], defaults["maxBytesPerRequest"]);
+  builder.MaxBytesPerRequest(int64_t{-1});
+  EXPECT_EQ(builder.Build()->MaxBytesPerRequest, std::numeric_limits<uint64_t>::max());
+}
+
 TEST(AnalyticsRecordTest, FieldsByPositionCheckTheIndexAndTheKind) {
   EXPECT_THAT(event::OneOfEachRecord(), SizeIs(109));
   EXPECT_EQ(Thrown([] { event::AbTestGroup().Get(12); }), "Bad index 12 in Get()");
