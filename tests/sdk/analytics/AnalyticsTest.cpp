@@ -324,8 +324,8 @@ TEST(AnalyticsRecordTest, RecordsThatNoEventCarriesDecodeToTheirValues) {
     SCOPED_TRACE(sample.record->Schema().name);
     const Json got = local::EventDecoder::Decode(sample.schemaId,
                                                  AnalyticsSerializer::Serialize(*sample.record));
-    for (const auto& [field, value] : Json::Parse(sample.fields).Members())
-      EXPECT_EQ(got[field], value) << field;
+    const Json expected = Json::Parse(sample.fields);
+    for (const auto& [field, value] : expected.Members()) EXPECT_EQ(got[field], value) << field;
   }
 }
 
