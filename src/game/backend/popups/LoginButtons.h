@@ -34,7 +34,7 @@ class FacebookLoginButtonPrizeWidget : public Component {
 };
 
 /// The social-network log-in button of the save-progress popup.
-class MainMenuFacebookLoginButton : public Component {
+class MainMenuFacebookLoginButton : public Component, public IFacebookLoginButton {
   ENGINE_TYPE(MainMenuFacebookLoginButton, Component)
 
  public:
@@ -43,7 +43,7 @@ class MainMenuFacebookLoginButton : public Component {
   void Initialization(Shared<FacebookService> facebookService,
                       Shared<FacebookServiceSaveData> facebookServiceSaveData);
   void SetLoginButtonVisibility(bool isVisible) { sceneObject->SetActive(isVisible); }
-  void FacebookButtonPressed();
+  void FacebookButtonPressed() override;
   void RemoveFacebookListeners();
 
  protected:
@@ -60,7 +60,9 @@ class MainMenuFacebookLoginButton : public Component {
 };
 
 /// The Apple log-in button of the save-progress popup.
-class MainMenuSignInWithAppleLoginButton : public Component, public ISignInWithAppleLoginListener {
+class MainMenuSignInWithAppleLoginButton : public Component,
+                                           public ISignInWithAppleLoginButton,
+                                           public ISignInWithAppleLoginListener {
   ENGINE_TYPE(MainMenuSignInWithAppleLoginButton, Component)
 
  public:
@@ -70,7 +72,7 @@ class MainMenuSignInWithAppleLoginButton : public Component, public ISignInWithA
   void SetLoginButtonVisibility(bool isVisible) {
     if (sceneObject) sceneObject->SetActive(isVisible);
   }
-  virtual void SIWAButtonPressed();
+  void SIWAButtonPressed() override;
   void SIWALogInSuccessful() override;
   void SIWALogInFailure() override { OnSIWALogInFailure(); }
   void RemoveSIWAListeners();

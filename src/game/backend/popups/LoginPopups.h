@@ -34,6 +34,20 @@ class ISignInWithAppleLoginListener {
   virtual void SIWALogInFailure() = 0;
 };
 
+/// A button that starts a social-network log-in.
+class IFacebookLoginButton {
+ public:
+  virtual ~IFacebookLoginButton() = default;
+  virtual void FacebookButtonPressed() = 0;
+};
+
+/// A button that starts an Apple log-in.
+class ISignInWithAppleLoginButton {
+ public:
+  virtual ~ISignInWithAppleLoginButton() = default;
+  virtual void SIWAButtonPressed() = 0;
+};
+
 enum class FacebookBenefitsScreenType { Connect = 0, Reconnect = 1 };
 
 /// Invites the player to connect the social network, and stays open until the save has been

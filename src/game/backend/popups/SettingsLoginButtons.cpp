@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Ui.h"
+#include "game/backend/apple/SignInWithAppleService.h"
 #include "game/backend/popups/LoginButtons.h"
 #include "game/backend/social/FacebookService.h"
 #include "game/save/areas/player/User.h"
@@ -11,20 +12,27 @@
 #include "game/startup/boot/Service.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/windows/manager/WindowManager.h"
+#include "platform/diagnostics/CrashReporter.h"
 
 namespace quillmoor {
 namespace {
 
-void Click(const char* subFeature) {
+void Click(const char* subFeature, const char* feature = "facebook_connect") {
   if (const auto zura = Service::Get<ZuraService>())
-    zura->SendGameInteractionEvent("click", "facebook_connect", subFeature);
+    zura->SendGameInteractionEvent("click", feature, subFeature);
 }
+
+void AppleClick(const char* subFeature) { Click(subFeature, "sign_in_with_apple_connect"); }
 
 }  // namespace
 
 ENGINE_DESCRIBE(SettingsFacebookLoginButton) {
   ENGINE_FIELDS(_facebookLoginButtonPrizeWidget, _buttonText);
   ENGINE_METHODS(FacebookButtonPressed);
+}
+ENGINE_DESCRIBE(SettingsSIWALoginButton) {
+  ENGINE_FIELDS(_buttonText);
+  ENGINE_METHODS(SIWAButtonPressed);
 }
 
 bool SettingsFacebookLoginButton::IsReturning() const {
@@ -117,6 +125,85 @@ void NotLoggedInFacebookLoginButtonState::FacebookLoginPressed() {
 void NotLoggedInFacebookLoginButtonState::OnLogInSuccess(const std::string&) {
   const auto button = _button;
   button->stateMachine()->SetState(MakeShared<LoggedInFacebookLoginButtonState>(button));
+}
+
+void SettingsSIWALoginButton::Initialization(
+    Shared<AbstractSignInWithAppleService> signInWithAppleService) {
+  _signInWithAppleService = std::move(signInWithAppleService);
+  _stateMachine = MakeShared<StateMachine>();
+  if (!_buttonText) _buttonText = GetComponentInChildren<Text>(Inactive::Include);
+  const auto card = Service::Get<MemoryCard>();
+  const bool ofAge = card && card->user && card->user->IsMinimumCOPPAAge();
+  if (ofAge && _signInWithAppleService) {
+    const Ref<SettingsSIWALoginButton> self(this);
+    if (_signInWithAppleService->IsAuthorizedWithToken()) {
+      _stateMachine->SetState(MakeShared<LoggedInSignInWithAppleLoginButtonState>(self));
+    } else {
+      _stateMachine->SetState(MakeShared<NotLoggedInSignInWithAppleLoginButtonState>(self));
+    }
+    return;
+  }
+  platform::CrashReporter::Log(
+      fmt::format("IsMinimumCOPPAAge: {} _signInWithAppleService: {}", ofAge ? "True" : "False",
+                  _signInWithAppleService ? _signInWithAppleService->GetType().Name() : ""));
+  HideButton();
+}
+
+void SettingsSIWALoginButton::SIWAButtonPressed() {
+  if (!_stateMachine) return;
+  if (const auto state =
+          std::dynamic_pointer_cast<SignInWithAppleLoginButtonState>(_stateMachine->GetState()))
+    state->SignInWithAppleLoginButtonPressed();
+}
+
+void SettingsSIWALoginButton::OnDestroy() {
+  if (!_stateMachine) return;
+  if (const auto state =
+          std::dynamic_pointer_cast<SignInWithAppleLoginButtonState>(_stateMachine->GetState()))
+    state->SignInWithAppleLoginButtonDestroyed();
+}
+
+void SettingsSIWALoginButton::SetButtonText(const std::string& text) {
+  if (_buttonText) _buttonText->SetText(text);
+}
+
+void LoggedInSignInWithAppleLoginButtonState::Enter() {
+  SignInWithAppleLoginButtonState::Enter();
+  _button->SetButtonText(Localized("siwa_apple_disconnect"));
+}
+
+void LoggedInSignInWithAppleLoginButtonState::SignInWithAppleLoginButtonPressed() {
+  const auto button = _button;
+  button->signInWithAppleService()->Logout();
+  WindowManager::Instance()->NavigateTo("NivoraSignInWithAppleLogoutPopup");
+  button->stateMachine()->SetState(MakeShared<NotLoggedInSignInWithAppleLoginButtonState>(button));
+  AppleClick("settings_connected");
+}
+
+void NotLoggedInSignInWithAppleLoginButtonState::Enter() {
+  SignInWithAppleLoginButtonState::Enter();
+  _button->signInWithAppleService()->OnSIWAServiceLoginSuccess.Add(
+      this, &NotLoggedInSignInWithAppleLoginButtonState::OnLogInSuccess);
+  _button->SetButtonText(Localized("siwa_apple_connect"));
+}
+
+void NotLoggedInSignInWithAppleLoginButtonState::SignInWithAppleLoginButtonDestroyed() {
+  if (_button && _button->signInWithAppleService())
+    _button->signInWithAppleService()->OnSIWAServiceLoginSuccess.RemoveAll(this);
+}
+
+void NotLoggedInSignInWithAppleLoginButtonState::SignInWithAppleLoginButtonPressed() {
+  const auto service = _button->signInWithAppleService();
+  const Shared<ISignInWithAppleLoginListener> listener = SharedFrom(this);
+  WindowManager::Instance()->NavigateTo(
+      "NivoraSignInWithAppleBenefitsPopup",
+      WindowViewConfiguration::With({{"service", service}, {"ISIWALoginListener", listener}}));
+  AppleClick(service->HasLoggedInPreviously() ? "settings_reconnect" : "settings_connect");
+}
+
+void NotLoggedInSignInWithAppleLoginButtonState::OnLogInSuccess() {
+  const auto button = _button;
+  button->stateMachine()->SetState(MakeShared<LoggedInSignInWithAppleLoginButtonState>(button));
 }
 
 }  // namespace quillmoor

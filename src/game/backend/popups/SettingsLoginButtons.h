@@ -7,6 +7,7 @@ namespace quillmoor {
 
 class FacebookLoginButtonPrizeWidget;
 class SettingsFacebookLoginButton;
+class SettingsSIWALoginButton;
 
 /// A state of the settings popup's social-network button.
 class FacebookLoginButtonState : public State {
@@ -41,13 +42,15 @@ class NotLoggedInFacebookLoginButtonState : public FacebookLoginButtonState {
 };
 
 /// The settings popup's social-network button, which logs in and out.
-class SettingsFacebookLoginButton : public Component, public IFacebookLoginListener {
+class SettingsFacebookLoginButton : public Component,
+                                    public IFacebookLoginButton,
+                                    public IFacebookLoginListener {
   ENGINE_TYPE(SettingsFacebookLoginButton, Component)
 
  public:
   void Initialization(Shared<FacebookService> facebookService,
                       Shared<FacebookServiceSaveData> facebookServiceSaveData);
-  void FacebookButtonPressed();
+  void FacebookButtonPressed() override;
   void TurnOffFacebookLoginPrize();
   void SetButtonText(const std::string& text);
   void FacebookLogInSuccessful(const std::string&) override {}
@@ -70,6 +73,71 @@ class SettingsFacebookLoginButton : public Component, public IFacebookLoginListe
   Ref<Text> _buttonText;
   Shared<FacebookService> _facebookService;
   Shared<FacebookServiceSaveData> _facebookServiceSaveData;
+  Shared<StateMachine> _stateMachine;
+};
+
+/// A state of the settings popup's Apple button.
+class SignInWithAppleLoginButtonState : public State {
+ public:
+  explicit SignInWithAppleLoginButtonState(Ref<SettingsSIWALoginButton> button) : _button(button) {}
+  virtual void SignInWithAppleLoginButtonPressed() = 0;
+  virtual void SignInWithAppleLoginButtonDestroyed() {}
+
+ protected:
+  Ref<SettingsSIWALoginButton> _button;
+};
+
+/// Signed in with Apple: the button signs out.
+class LoggedInSignInWithAppleLoginButtonState : public SignInWithAppleLoginButtonState {
+ public:
+  using SignInWithAppleLoginButtonState::SignInWithAppleLoginButtonState;
+  void Enter() override;
+  void SignInWithAppleLoginButtonPressed() override;
+};
+
+/// Not signed in: the button opens the benefits popup, and the sign-in moves it on.
+class NotLoggedInSignInWithAppleLoginButtonState : public SignInWithAppleLoginButtonState,
+                                                   public ISignInWithAppleLoginListener {
+ public:
+  using SignInWithAppleLoginButtonState::SignInWithAppleLoginButtonState;
+  void Enter() override;
+  void Exit() override {
+    SignInWithAppleLoginButtonState::Exit();
+    SignInWithAppleLoginButtonDestroyed();
+  }
+  void SignInWithAppleLoginButtonPressed() override;
+  void SignInWithAppleLoginButtonDestroyed() override;
+  // The service's own event moves the state on; the popup's word adds nothing.
+  void SIWALogInSuccessful() override {}
+  void SIWALogInFailure() override {}
+
+ private:
+  void OnLogInSuccess();
+};
+
+/// The settings popup's Apple button, which signs in and out.
+class SettingsSIWALoginButton : public Component {
+  ENGINE_TYPE(SettingsSIWALoginButton, Component)
+
+ public:
+  void Initialization(Shared<AbstractSignInWithAppleService> signInWithAppleService);
+  void SIWAButtonPressed();
+  void ShowButton() { sceneObject->SetActive(true); }
+  void HideButton() { sceneObject->SetActive(false); }
+  /// Does nothing without a label.
+  void SetButtonText(const std::string& text);
+
+  Shared<AbstractSignInWithAppleService> signInWithAppleService() const {
+    return _signInWithAppleService;
+  }
+  Shared<StateMachine> stateMachine() const { return _stateMachine; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  Ref<Text> _buttonText;
+  Shared<AbstractSignInWithAppleService> _signInWithAppleService;
   Shared<StateMachine> _stateMachine;
 };
 

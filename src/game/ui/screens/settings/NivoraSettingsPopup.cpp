@@ -50,14 +50,16 @@ class NivoraSettingsPopup : public NivoraWindowLogic {
   Ref<SceneObject> _ccpaButton;
   Ref<SceneObject> _cmpButtonContainer;
   Ref<RectTransform> _mainWindowRectTransform;
-  Ref<SettingsFacebookLoginButton> _facebookLoginButton;
+  Ref<SettingsFacebookLoginButton> _settingsFacebookLoginButton;
+  Ref<SettingsSIWALoginButton> _settingsSignInWithAppleLoginButton;
 };
 
 ENGINE_DESCRIBE(NivoraSettingsPopup) {
   ENGINE_FIELDS(_debugToolsButton, _cheatToolsButton, _debugMetaCharactersButton,
                 _debugMatch3CharactersButton, _supportButton, _GDPRContainer,
                 _deleteAccountRequestContainer, _ccpaButton, _cmpButtonContainer,
-                _mainWindowRectTransform, _facebookLoginButton);
+                _mainWindowRectTransform, _settingsFacebookLoginButton,
+                _settingsSignInWithAppleLoginButton);
   ENGINE_METHODS(OnAboutButtonClicked, OnPrivacyPolicyButtonClicked, OnGDPRButtonClicked,
                  OnDeleteAccountRequestButtonPressed, OnCCPAOptOutButtonPressed,
                  OnPrivoButtonPressed, OnTermsOfUseButtonPressed, OnSupportButtonClicker,
@@ -91,10 +93,13 @@ void NivoraSettingsPopup::WindowPreShow(Ref<Window> window, bool forward) {
   if (_deleteAccountRequestContainer) _deleteAccountRequestContainer->SetActive(true);
   const auto consent = UsercentricsHandlerService::Instance();
   if (_cmpButtonContainer) _cmpButtonContainer->SetActive(consent && consent->ShouldShowCMPLayer());
-  if (_facebookLoginButton) {
+  if (_settingsFacebookLoginButton) {
     const auto facebook = Service::Get<FacebookService>();
-    _facebookLoginButton->Initialization(facebook, facebook ? facebook->SaveData() : nullptr);
+    _settingsFacebookLoginButton->Initialization(facebook,
+                                                 facebook ? facebook->SaveData() : nullptr);
   }
+  // Signing in with Apple is offered on the title screen only.
+  if (_settingsSignInWithAppleLoginButton) _settingsSignInWithAppleLoginButton->HideButton();
   StartRoutine(RebuildUI());
 }
 

@@ -1,0 +1,67 @@
+#include "engine/ui/Ui.h"
+#include "game/backend/apple/SignInWithAppleService.h"
+#include "game/backend/popups/SettingsLoginButtons.h"
+#include "game/startup/boot/Service.h"
+#include "game/ui/windows/manager/WindowManager.h"
+#include "scenarios/accounts/AccountsTest.h"
+
+namespace quillmoor {
+namespace {
+
+class AppleSettingsButton : public AccountsTest {
+ protected:
+  AppleSettingsButton() {
+    engine::Settings::Set("device.platform", "apple");
+    engine::Settings::Set("device.osVersion", "16.4");
+  }
+
+  /// The settings popup's Apple button, which the popup itself keeps hidden.
+  Ref<SettingsSIWALoginButton> OpenSettings() {
+    WindowManager::Instance()->NavigateTo("NivoraSettingsPopup",
+                                          MakeShared<WindowViewConfiguration>());
+    Player().WaitFor("NivoraSettingsPopup");
+    const auto popup = WindowManager::Instance()->GetActiveWindow("NivoraSettingsPopup");
+    return popup->windowLogic->GetComponentInChildren<SettingsSIWALoginButton>(Inactive::Include);
+  }
+  static std::string Label(const Ref<SettingsSIWALoginButton>& button) {
+    return button->GetComponentInChildren<Text>(Inactive::Include)->GetText();
+  }
+  static Shared<AbstractSignInWithAppleService> Apple() {
+    return Service::Get<AbstractSignInWithAppleService>();
+  }
+};
+
+TEST_F(AppleSettingsButton, SignsInThroughTheBenefitsPopupAndOutAgain) {
+  ReachHome(13);
+  const auto button = OpenSettings();
+  ASSERT_TRUE(button);
+  EXPECT_FALSE(button->sceneObject->ActiveSelf());
+
+  button->Initialization(Apple());
+  button->ShowButton();
+  EXPECT_EQ(Label(button), "Sign in with Apple");
+  Player().Tap("NivoraSettingsPopup/Apple");
+  Player().Tap("NivoraSignInWithAppleBenefitsPopup/Connect");
+  Player().Tap("AppleSignInSheet(Clone)/Sheet/Accept");
+  Player().Tap("NivoraSignInWithAppleReconnectionSuccessfulPopup/Ok");
+  ASSERT_TRUE(Apple()->IsAuthorizedWithToken());
+  EXPECT_EQ(Label(button), "Sign out of Apple");
+
+  // Signing out says so; a player who signed in before is offered the same sign-in.
+  Player().Tap("NivoraSettingsPopup/Apple");
+  Player().WaitFor("NivoraSignInWithAppleLogoutPopup");
+  EXPECT_FALSE(Apple()->IsAuthorizedWithToken());
+  EXPECT_EQ(Label(button), "Sign in with Apple");
+}
+
+TEST_F(AppleSettingsButton, AChildIsNotOffered) {
+  ReachHome(12);
+  const auto button = OpenSettings();
+  ASSERT_TRUE(button);
+  button->ShowButton();
+  button->Initialization(Apple());
+  EXPECT_FALSE(button->sceneObject->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace quillmoor
