@@ -45,9 +45,13 @@ class CinematicsTest : public ScenarioTest {
 
   void PlayCinematic(const char* name) {
     ReachTheKitchen();
+    StartCinematic(name);
+  }
+  void StartCinematic(const char* name) {
     const auto managers = FindComponents<CinematicManager>();
     ASSERT_EQ(managers.size(), 1u);
     manager = managers.front();
+    cinematic = nullptr;
     manager->SetupCinematic(
         Assets::Get<CinematicConfiguration>(name), [this](Ref<Cinematic> spawned) {
           cinematic = spawned;
@@ -77,6 +81,20 @@ class CinematicsTest : public ScenarioTest {
         element->OnDecoChoicePressed();
     Game().StepSeconds(0.5);
     Player().Tap("Accept");
+  }
+  /// Taps a choice's card as a player does, once it can be reached and rests.
+  void TapChoice(const char* choiceId) {
+    std::optional<Vec2> point;
+    Player().WaitUntil(choiceId, [&] {
+      std::optional<Vec2> now;
+      for (const auto& element : FindComponents<DecoChoiceUI>())
+        if (element->decoChoice && element->decoChoice->decoChoiceIdentifier == choiceId &&
+            std::ranges::count(Onlooker::Controls(), element->sceneObject))
+          now = Onlooker::PointOf(element->sceneObject);
+      const auto before = std::exchange(point, now);
+      return before && point && Distance(*before, *point) < 1;
+    });
+    Game().Tap(*point);
   }
   /// Taps through what is left.
   void TapToTheEnd() {
@@ -110,6 +128,23 @@ TEST_F(CinematicsTest, ALineTypesWaitsForATapAndTheListenerIsDimmed) {
   TapToTheEnd();
   EXPECT_EQ(Blackboard()->GetEventContext("Deco_MillHearth"), "Brick");
   EXPECT_TRUE(Blackboard()->HasEventFired("VD_HearthLit"));
+}
+
+TEST_F(CinematicsTest, APickIsConfirmedByTappingAChoiceThenAcceptAlsoWhenAskedAgain) {
+  PlayTheHearthCinematic();
+  TapUntilThePicker();
+  Player().Tap("Cancel");
+  Player().WaitUntilGone("MetaGameDecoChoice/Accept");
+  Player().WaitUntil("the cinematic to go", [this] { return !manager->isExecutingCinematics(); });
+
+  // Asked again, the window's choices are ready before its entry ends.
+  StartCinematic("VD_LightTheHearth_Cinematic");
+  TapUntilThePicker();
+  TapChoice("Brick");
+  Player().Tap("Accept");
+  Player().WaitUntilGone("MetaGameDecoChoice/Accept");
+  TapToTheEnd();
+  EXPECT_EQ(Blackboard()->GetEventContext("Deco_MillHearth"), "Brick");
 }
 
 TEST_F(CinematicsTest, SkippingAtTheFirstLineStillAsksForThePickAndSendsTheStory) {

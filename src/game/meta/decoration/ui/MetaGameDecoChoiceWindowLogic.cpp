@@ -143,6 +143,7 @@ void MetaGameDecoChoiceViewConfigurator::DynamicConfigure(
     Shared<WindowViewConfiguration> configuration) {
   _configuration = configuration.As<DecoWindowConfiguration>();
   _wasDecisionMade = false;
+  _loaded = false;
   _decoUiStateMachine = MakeShared<StateMachine>();
   if (_decoChoiceBubbleUI && !_subscribed) {
     _decoChoiceBubbleUI->OnDecoChoicePressed.Add(
@@ -180,6 +181,7 @@ Task<> MetaGameDecoChoiceViewConfigurator::LoadWindow(Shared<DecoQuestion> quest
     co_await _decoChoiceBubbleUI->Load(Ref<IDecoChoiceBundleProvider>(_bundleProvider.get()),
                                        _originalContext);
   _decoUiStateMachine->SetState(idle);
+  _loaded = true;
   OnDecoChoiceViewConfiguratorLoaded();
 }
 
@@ -330,12 +332,17 @@ void MetaGameDecoChoiceWindowLogic::WindowPreShow(Ref<Window> window, bool forwa
     input->LockAndroidBackButton(AndroidBackButtonLockContext::Animation);
 }
 
+// The buttons come alive only once the choices are in and the entry has ended, in either order:
+// a press before that would look accepted and be dropped.
 void MetaGameDecoChoiceWindowLogic::HandleConfiguratorLoaded() {
-  if (const auto view = configurator()) view->ChangeWindowInteractiveState(true);
+  if (const auto view = configurator()) view->ChangeWindowInteractiveState(view->inputEnabled);
 }
 
 void MetaGameDecoChoiceWindowLogic::WindowShown(Ref<Window> window) {
-  if (const auto view = configurator()) view->inputEnabled = true;
+  if (const auto view = configurator()) {
+    view->inputEnabled = true;
+    view->ChangeWindowInteractiveState(view->isLoaded());
+  }
   if (const auto input = InputManager::Instance())
     input->UnlockAndroidBackButton(AndroidBackButtonLockContext::Animation);
   Base::WindowShown(window);

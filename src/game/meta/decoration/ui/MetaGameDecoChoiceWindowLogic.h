@@ -87,6 +87,8 @@ class MetaGameDecoChoiceViewConfigurator : public WindowViewConfigurator, public
   void Hide() override;
 
   bool inputEnabled = false;
+  /// Whether this opening's choices are in the row.
+  bool isLoaded() const { return _loaded; }
 
  protected:
   void OnDestroy() override;
@@ -113,6 +115,7 @@ class MetaGameDecoChoiceViewConfigurator : public WindowViewConfigurator, public
   Shared<DecoQuestion> _decoQuestion;
   Shared<DecoChoice> _originalContext;
   bool _wasDecisionMade = false;
+  bool _loaded = false;
   Shared<StateMachine> _decoUiStateMachine;
   Shared<IDecoChoiceBundleProvider> _bundleProvider;
   bool _subscribed = false;
