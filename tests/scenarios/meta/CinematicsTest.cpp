@@ -1,4 +1,8 @@
+#include <set>
+
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/meta/cinematics/Cinematic.h"
@@ -230,6 +234,21 @@ TEST_F(CinematicsTest, TheLanternsDriftAwayOnTheirOwnTimelineWhileTheConversatio
     return completed > 0;
   });
   EXPECT_FALSE(drift->ActiveSelf()) << "put away once its clip is over";
+}
+
+TEST_F(CinematicsTest, TheDoorIsHeardAndOnlyTheVillagersInTheRoomAreHeardEmoting) {
+  // In the kitchen stand Clover and Bram; Pip, who laughs in this scene, is elsewhere.
+  PlayCinematic("VD_OpenTheDoor_Cinematic");
+  std::set<std::string> heard;
+  Player().WaitUntil("the end of the cinematic", [&] {
+    for (const auto& source : FindComponents<AudioSource>())
+      if (source->IsPlaying() && source->Clip()) heard.insert(source->Clip()->name);
+    if (cinematic->IsPaused()) stage->DetectedInput();
+    return completed > 0;
+  });
+  for (const char* key : {"Cinematic_DoorOpens", "Foley_Hum", "Foley_Gasp"})
+    EXPECT_THAT(heard, testing::Contains(testing::StartsWith(key)));
+  EXPECT_THAT(heard, testing::Not(testing::Contains(testing::StartsWith("Foley_Laugh"))));
 }
 
 }  // namespace

@@ -29,12 +29,18 @@ TRACKS = {
     "chatter": ("ChatterLineTrack", "Chatter"),
     "play": ("ControlTrack", "Sub-timelines"),
     "mark": ("TimeMachineTrack", "Sections"),
+    "sound": ("QuillmoorAudioTrack", "Sounds"),
 }
+SOUND_CLIP = 0.1  # A sound's clip only starts it; the sound rings on past its end.
+# What a speaker's emote sounds like from the room, where the villager stands.
+FOLEY = {"Laughing": "Foley_Laugh", "Surprised": "Foley_Gasp", "Sad": "Foley_Sigh", "Frustrated": "Foley_Sigh",
+         "Delighted": "Foley_Cheer", "Delighted2": "Foley_Cheer", "Cheerful2": "Foley_Cheer",
+         "Thinking": "Foley_Hum"}
 # Presentation clips act on a part of the cinematic template, one track per part.
 PARTS = {"pop": "TransformScaleTrack", "fade": "UIAlphaTrack", "animate": "ContainedAnimationsTrack",
          "pose": "CustomAnimationTrack"}
 WORDS = {"cast", "object", "sub", "left", "right", "emote", "letter", "dialogue", "deco", "event", "travel",
-         "collect", "activate", "finish", "tasks", "examine", "mark", "play", "wait", *PARTS}
+         "collect", "activate", "finish", "tasks", "examine", "mark", "play", "wait", "sound", *PARTS}
 LINE = re.compile(r"^(?P<who>\w+)(?:\s+(?P<emote>\w+))?\s*:(?P<flow>~?)\s*(?P<text>.+)$")
 
 
@@ -102,6 +108,10 @@ class Cinematic:
         english, spanish = texts_of(text)
         self.catch_up()
         mask = 2 | (4 if emote else 0)
+        if emote in FOLEY:
+            # Ahead of the line, like the stage change, so that it spans no line.
+            self.clip("sound", SOUND_CLIP, type="QuillmoorCharacterFoleyAudioClip",
+                      metaCharacterFoley=FOLEY[emote], audioCharacterFoleyName=who)
         self.stage([{"side": self.side_of(who), "actionsMask": mask, "emoteToPlay": emote or "Nothing"}])
         self.lines += 1
         key = f"{self.name}_{self.lines}"
@@ -178,6 +188,8 @@ class Cinematic:
             if not args or args[0] not in self.subs:
                 raise ScriptError("play names a sub-timeline listed by sub")
             self.parallel("play", float(args[1]) if len(args) > 1 else 2.0, source=args[0])
+        elif word == "sound":
+            self.parallel("sound", SOUND_CLIP, audioKey=self.one(word, args))
         elif word in PARTS:
             self.present(word, args)
         elif word == "wait":

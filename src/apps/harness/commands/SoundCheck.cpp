@@ -8,7 +8,9 @@
 #include "engine/assets/Catalogue.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/reflect/Type.h"
+#include "engine/timeline/TimelineAsset.h"
 #include "game/Game.h"
+#include "game/audio/triggers/QuillmoorAudioTrack.h"
 
 namespace harness {
 namespace {
@@ -40,6 +42,24 @@ void CheckFields(const Object& object, const std::string& source) {
   }
 }
 
+/// A timeline's sounds are in its clips; a character's sound names a villager that has foley.
+void CheckClips(const TimelineAsset& timeline, const std::string& source) {
+  const auto villagers = Assets::Find<quillmoor::AudioCharacterFoleyKeys>("AudioCharacterFoleyKeys");
+  for (const Shared<TrackAsset>& track : timeline.tracks) {
+    for (const TimelineClip& clip : track->clips) {
+      if (!clip.asset) continue;
+      CheckFields(*clip.asset, source);
+      const auto foley = clip.asset.As<quillmoor::QuillmoorCharacterFoleyAudioClip>();
+      if (!foley) continue;
+      const auto& names = villagers ? villagers->GetAudioCharacterFoleyKeys()
+                                    : std::vector<std::string>{};
+      if (std::ranges::find(names, foley->audioCharacterFoleyName) == names.end())
+        Log::Error("content/{}: {} has no foley of its own", source,
+                   foley->audioCharacterFoleyName);
+    }
+  }
+}
+
 void CheckSounds() {
   for (const CatalogueEntry* entry : Catalogue::All()) {
     const Shared<Object> loaded = Catalogue::Load(*entry);
@@ -48,6 +68,8 @@ void CheckSounds() {
            root->GetComponentsInChildren<Component>(Inactive::Include)) {
         CheckFields(*component, entry->source);
       }
+    } else if (const Shared<TimelineAsset> timeline = loaded.As<TimelineAsset>()) {
+      CheckClips(*timeline, entry->source);
     } else if (loaded) {
       CheckFields(*loaded, entry->source);
     }
