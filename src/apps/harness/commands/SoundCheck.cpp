@@ -44,15 +44,16 @@ void CheckFields(const Object& object, const std::string& source) {
 
 /// A timeline's sounds are in its clips; a character's sound names a villager that has foley.
 void CheckClips(const TimelineAsset& timeline, const std::string& source) {
-  const auto villagers = Assets::Find<quillmoor::AudioCharacterFoleyKeys>("AudioCharacterFoleyKeys");
+  const auto villagers =
+      Assets::Find<quillmoor::AudioCharacterFoleyKeys>("AudioCharacterFoleyKeys");
   for (const Shared<TrackAsset>& track : timeline.tracks) {
     for (const TimelineClip& clip : track->clips) {
       if (!clip.asset) continue;
       CheckFields(*clip.asset, source);
       const auto foley = clip.asset.As<quillmoor::QuillmoorCharacterFoleyAudioClip>();
       if (!foley) continue;
-      const auto& names = villagers ? villagers->GetAudioCharacterFoleyKeys()
-                                    : std::vector<std::string>{};
+      const auto& names =
+          villagers ? villagers->GetAudioCharacterFoleyKeys() : std::vector<std::string>{};
       if (std::ranges::find(names, foley->audioCharacterFoleyName) == names.end())
         Log::Error("content/{}: {} has no foley of its own", source,
                    foley->audioCharacterFoleyName);

@@ -1,3 +1,4 @@
+#include <charconv>
 #include <fstream>
 #include <iostream>
 
@@ -8,6 +9,7 @@
 #include "engine/loop/Application.h"
 #include "engine/system/Settings.h"
 #include "engine/time/DateTime.h"
+#include "platform/storage/Preferences.h"
 
 namespace harness {
 namespace {
@@ -84,6 +86,16 @@ void ApplySetting(Arguments& arguments) {
   Settings::Set(key, arguments.Take("VALUE"));
 }
 
+/// What another app on the phone could have stored, such as a device's quality level.
+void StorePreference(Arguments& arguments) {
+  const std::string key = arguments.Take("KEY");
+  const std::string value = arguments.Take("VALUE");
+  int number = 0;
+  if (std::from_chars(value.data(), value.data() + value.size(), number).ec != std::errc{})
+    throw UsageError("the value is a whole number, not \"" + value + "\"");
+  platform::Preferences::SetInt(key, number);
+}
+
 /// Returns the wall clock at the end, and the errors that the script did not allow.
 Json Play(const Launch& lines, const Options& options) {
   const ErrorWatch watch;
@@ -101,11 +113,18 @@ Json Play(const Launch& lines, const Options& options) {
                        {"errors", Json::ArrayOf(watch.Unexpected(allowedErrors))}});
 }
 
-/// Settings that open a launch hold from before the game starts, and through later launches.
+/// Settings that open a launch hold from before the game starts, and through later launches; so
+/// do preferences, which are written to the save's folder at once.
 void ApplyOpeningSettings(const Launch& lines) {
   for (Line line : lines) {
-    if (line.verb->name != "set") return;
-    ApplySetting(line.arguments);
+    if (line.verb->name == "set") {
+      ApplySetting(line.arguments);
+    } else if (line.verb->name == "preference") {
+      StorePreference(line.arguments);
+      platform::Preferences::Unload();
+    } else {
+      return;
+    }
   }
 }
 
@@ -154,6 +173,10 @@ const Registered<Command> kVerbs({
 
 const Registered<Verb> kSet({"set", "KEY VALUE", "Changes a setting.",
                              [](ScriptRun&, Arguments& arguments) { ApplySetting(arguments); }});
+
+const Registered<Verb> kPreference(
+    {"preference", "KEY NUMBER", "Stores a whole number among the device's preferences.",
+     [](ScriptRun&, Arguments& arguments) { StorePreference(arguments); }});
 
 const Registered<Verb> kRestart({"restart", "[d.hh:mm:ss]",
                                  "Quits, and starts again with the same save that much later.",
