@@ -119,6 +119,18 @@ TEST_F(LevelFlowTest, TheLastMoveCanStillWin) {
   EXPECT_THAT(order, ElementsAre("won"));
 }
 
+TEST_F(LevelFlowTest, GoalsMetFromTheStartWinOncePlayStarts) {
+  Record(Match3Logic::OnPlayingGame, "play");
+  Record(Match3Logic::OnTryToWinGame, "win");
+  Record(Match3Logic::OnFreeFallFinished, "bonus over");
+  StartLevel("met-at-start");
+  const apps::LevelResult result = Level().Play();
+  EXPECT_EQ(result.outcome, Outcome::won);
+  EXPECT_EQ(result.moves, 0);
+  EXPECT_THAT(order, ElementsAre("play", "win", "bonus over"));
+  EXPECT_EQ(Inventory()->currentLives(), Inventory()->maxLives());
+}
+
 /// A second action that holds a loss, beside the HUD's offer of more moves.
 struct Offer : Object {
   bool Open() { return ++opened, false; }

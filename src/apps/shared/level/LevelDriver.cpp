@@ -120,7 +120,11 @@ void LevelDriver::Launch(std::string_view nameOrNumber) {
 
 void LevelDriver::Start(std::string_view nameOrNumber) {
   Launch(nameOrNumber);
-  WaitForStableBoard();
+  // A level whose goals are met from the start is won before it ever waits for a move.
+  WaitUntil("a stable board", [] {
+    return IsLevelLoaded() && (AutoPlayer::IsLevelAwaitingMove() ||
+                               Match3Manager::Instance()->logic->hasEnteredWinGameState);
+  });
 }
 
 void LevelDriver::WaitForStableBoard() {

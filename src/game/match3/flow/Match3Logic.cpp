@@ -153,10 +153,19 @@ void Match3Logic::LeaveConditions() {
 }
 
 void Match3Logic::OnWinChecked() {
+  if (!isBoardInPlay) {
+    _isWinWaitingForPlay = true;
+    return;
+  }
   Match3Manager::Instance()->tileSwitchInput->DisableInput(this);
   if (IsOnLastBoard()) return ChangeStateToWinGame();
   OnObjectivesCompleted();
   StartRoutine(EndBoard());
+}
+
+void Match3Logic::BeginBoardPlay() {
+  isBoardInPlay = true;
+  if (std::exchange(_isWinWaitingForPlay, false)) OnWinChecked();
 }
 
 void Match3Logic::OnLoseChecked() {

@@ -78,6 +78,9 @@ class Match3Logic : public Component {
   bool hasEnteredWinGameState = false;
   bool HasConsumedLife = false;
   bool HasUserQuit = false;
+  /// From the start of play on the active board until the board is cleaned. A board whose goals
+  /// are met before then, as one with nothing to collect, is won once play starts.
+  bool isBoardInPlay = false;
 
   void InitComponents();
 
@@ -132,6 +135,8 @@ class Match3Logic : public Component {
 
   /// The handlers of the board's goals and of the level's limit.
   void OnWinChecked();
+  /// Play begins on the active board; a win that came before it is taken now.
+  void BeginBoardPlay();
   void OnLoseChecked();
   void FollowConditions();
   void LeaveConditions();
@@ -158,6 +163,8 @@ class Match3Logic : public Component {
   Routine RaisePrioritized(EventMoment moment);
   Routine DestroyMatches(float delay);
   Routine EndBoard();
+
+  bool _isWinWaitingForPlay = false;
   void HandleOnFirstStartGame();
   void ConsumeLifeOnAnyTileDestroyed();
 

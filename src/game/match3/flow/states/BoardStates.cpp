@@ -39,6 +39,7 @@ ValueMap BoardTiming::ToParameters() const {
 
 void LoadLevelState::Enter(const ValueMap&) {
   _myOwner->hasEnteredWinGameState = false;
+  _myOwner->isBoardInPlay = false;
   LoadLevel();
 }
 
@@ -93,6 +94,7 @@ void CleanBoardState::Enter(const ValueMap&) {
   board->ReleaseBoardCamera();
   AbstractTile::OnTileMovingChanged.Remove(_myOwner, &Match3Logic::TryCheckStableBoard);
   _myOwner->LeaveConditions();
+  _myOwner->isBoardInPlay = false;
   _myOwner->tileSpawners.clear();
   board->tileSpawners.clear();
   Match3Logic::OnCurrentBoardCleaned(board->levelPosition);

@@ -32,6 +32,7 @@ void StartGameState::Enter(const ValueMap&) {
   SetupLoseCondition();
   _myOwner->isMatch3EngineGameStarted = true;
   _myOwner->ChangeStateToPlaying();
+  _myOwner->BeginBoardPlay();
 }
 
 void StartGameState::SetupLoseCondition() {

@@ -35,6 +35,7 @@ void AbstractCollectGoal::HandleOnBoardPreparedToWork() {
   if (!GetComponent<ObjectiveHelper>())
     AddComponent<ObjectiveHelper>()->SetObjetive(GetObjectiveTiles());
   Match3TurnDirector::OnAnyTileDestroyed.Add(this, &Self::OnAnyTileDestroyed);
+  CheckWin();  // Asking for every tile of a kind that the board lacks asks for none.
 }
 
 void AbstractCollectGoal::OnAnyTileDestroyed(Ref<AbstractTile> tile) {

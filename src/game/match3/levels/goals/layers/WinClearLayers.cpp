@@ -50,6 +50,7 @@ void WinClearLayers::HandleOnBoardPreparedToWork() {
       this, [this](Ref<Match3BoardPiece>, const std::string& name) {
         CountClear(name, CountBehavior::Combined);
       });
+  CheckWin();  // A board without such layers asks for none.
 }
 
 void WinClearLayers::OnDisable() {
