@@ -103,6 +103,24 @@ TEST_F(BoardTest, ABoardWithoutAMoveIsShuffledUntilItHasOne) {
   EXPECT_EQ(shuffles, 1);
 }
 
+TEST_F(BoardTest, AShuffleKeepsEveryColourOnItsIslandOfALargeBoard) {
+  StartLevel("two-islands");
+  const auto isEachColourAtHome = [] {
+    return std::ranges::all_of(Rows(), [](const std::string& row) {
+      return row.find_first_not_of("rgy") == 4 && row.find_first_not_of("bpo", 4) == row.npos;
+    });
+  };
+  ASSERT_TRUE(isEachColourAtHome()) << testing::PrintToString(Rows());
+  int shuffles = 0;
+  BoardShuffleController::OnBoardShuffleFinished.Add(Manager(), [&] { ++shuffles; });
+  for (int round = 1; round <= 3; ++round) {
+    Manager()->boardShuffleController->ShuffleRequired();
+    WaitOutShuffle();
+    ASSERT_EQ(shuffles, round);
+    EXPECT_TRUE(isEachColourAtHome()) << testing::PrintToString(Rows());
+  }
+}
+
 TEST_F(BoardTest, TilesSlideIntoShelteredCells) {
   StartLevel("ragged");
   ExpectMovesToSettle(20);
