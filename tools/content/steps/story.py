@@ -17,7 +17,7 @@ KINDS = {
     "estate": ("VastmarkEstateQuestData", "VastmarkEstatePurchase"),
 }
 QUEST_MEMBERS = {"quest", "kind", "cost", "trigger", "after", "title", "short", "deco", "metadata",
-                 "item", "animated", "decoItem", "question"}
+                 "item", "animated", "decoItem", "question", "formerly"}
 
 
 def text_pair(source, value, what):
@@ -26,6 +26,14 @@ def text_pair(source, value, what):
     if isinstance(value, list) and len(value) == 2 and all(isinstance(v, str) for v in value):
         return value
     raise ContentError(source, f'{what} must be ["English", "Español"]')
+
+
+def formerly(source, node, uid):
+    """The ids a chapter, arc or quest had in older editions, which older saves still use."""
+    ids = node.get("formerly", [])
+    if not isinstance(ids, list) or not all(isinstance(i, str) and i for i in ids):
+        raise ContentError(source, f'"formerly" of "{uid}" must be a list of ids')
+    return list(ids)
 
 
 def configuration(name, cinematics):
@@ -56,7 +64,7 @@ def expand_quest(source, quest, arc_name, names, cinematics, existing):
         "shortDisplayName": f"{uid}_Short", "completeCost": quest.get("cost", 0),
         "parentContainer": arc_name, "prerequesiteQuests": list(quest.get("after", [])),
         "subsequentQuests": [], "poiType": poi_type, "attributes": attributes,
-        "questMetadata": list(quest.get("metadata", [])),
+        "questMetadata": list(quest.get("metadata", [])), "alternativeIds": formerly(source, quest, uid),
     }
     if quest.get("decoItem"):
         asset["zuraDecoItemGrantedOnQuestComplete"] = quest["decoItem"]
@@ -122,6 +130,7 @@ def expand_chapter(project, entry, cinematics, existing):
             "asset": arc_name, "type": "ArcData", "_uid": arc_name, "displayName": arc.get("displayName", arc_name),
             "quests": arc_quests, "requiredItemsToUnlock": [previous] if previous else [],
             "subsequentItems": [following] if following else [],
+            "alternativeIds": formerly(source, arc, arc_name),
         })
     assets.extend(quests_by_name.values())
 
@@ -146,7 +155,7 @@ def expand_chapter(project, entry, cinematics, existing):
         "chapterType": data.get("chapterType", "StoryRoom"),
         "triggers": [{"setName": "eventList", "strings": data.get("events", [])},
                      {"setName": "triggerList", "strings": sorted({q["triggerId"] for q in quests_by_name.values()})}],
-        "address": data.get("address", []),
+        "address": data.get("address", []), "alternativeIds": formerly(source, data, chapter),
     })
     if total and prizes and prizes[-1][0] != total:
         raise ContentError(source, f"the last prize of {chapter} is at {prizes[-1][0]} stars, but its quests cost {total}")
