@@ -70,6 +70,21 @@ TEST_F(ChapterReplayTest, AStartedQuestCompletesWhatItNeedsAndOpensNothingMore) 
   EXPECT_EQ(SpentInMill(), Quest("VD_OpenTheDoor")->completeCost);
 }
 
+TEST_F(ChapterReplayTest, TheQuestOnOfferAtAnArcsStartKeepsItsPlaceThroughReplays) {
+  Meta()->SetInProgressChapter("VaruriDirazo");
+  Meta()->SetQuestProgress("VD_MendTheTable", 0);
+  const int arrival = Quest("VD_OpenTheDoor")->completeCost +
+                      Quest("VD_SweepTheFloor")->completeCost +
+                      Quest("VD_LightTheHearth")->completeCost;
+  for (int replay = 0; replay < 2; ++replay) {
+    ReplayMill();
+    ASSERT_TRUE(HasProgress("VD_MendTheTable")) << replay;
+    EXPECT_EQ(Meta()->GetQuestProgress("VD_MendTheTable")->progress, 0);
+    EXPECT_FALSE(HasProgress("VD_LightTheHearth"));
+    EXPECT_EQ(SpentInMill(), arrival);
+  }
+}
+
 TEST_F(ChapterReplayTest, OldIdsAreMappedAndForgotten) {
   Quest("VD_SweepTheFloor")->alternativeIds = {"OldSweep"};
   Mill()->alternativeIds = {"OldMill"};

@@ -235,6 +235,8 @@ Task<> MetaUpgradePackageHandler::ReplayChapter(AssetReferenceChapterData refere
       entry->linkedNode = quest;
       entry->parentNode = arcRepresentation;
       entry->questProgressContainer = GetQuestProgress(*chapter, *quest);
+      entry->onOffer =
+          entry->questProgressContainer && entry->questProgressContainer->progress == 0;
       entry->depth = base + 1 + CalculateQuestDataDepth(*quest);
     }
     base += 1 + int(arc->quests.size());
@@ -268,7 +270,12 @@ Task<> MetaUpgradePackageHandler::ReplayChapter(AssetReferenceChapterData refere
 
   for (MetaGameNodeRepresentation* entry : order) {
     save.RemoveQuestProgress(entry->linkedNode->uid());
-    if (!entry->questProgressContainer || entry->questProgressContainer->progress == 0) continue;
+    if (!entry->questProgressContainer || entry->questProgressContainer->progress == 0) {
+      // An offered quest that no completed one leads to (the first of an arc) keeps its entry;
+      // without it the chapter would look untouched to the next replay and to the quest manager.
+      if (entry->onOffer) context->AddQuestProgressToMemoryRegistry(entry->linkedNode->uid(), 0);
+      continue;
+    }
     IMetaDataUpgradeHandler* handler = GetDataUpgradeHandler(entry->linkedNode->GetType());
     if (!handler) continue;
     const auto actions =

@@ -44,6 +44,7 @@ struct MetaGameNodeRepresentation {
   MetaGameNodeRepresentation* parentNode = nullptr;  ///< A quest's arc; points into the same run.
   Shared<MetaQuestProgress> questProgressContainer;
   int depth = 0;
+  bool onOffer = false;  ///< The save had it at 0: a quest the player is offered now.
 
   void UpdateProgress(float value);
 };
