@@ -1,11 +1,21 @@
+#include <gmock/gmock.h>
+
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Scenes.h"
+#include "game/backend/client/PlayFabRequestService.h"
 #include "game/economy/inventory/InventoryService.h"
+#include "game/meta/decoration/inventory/DecoChoiceInventory.h"
+#include "game/meta/decoration/service/MetaDecoService.h"
 #include "game/save/areas/progress/MetaGameSave.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/save/upgrades/UpgradeService.h"
 #include "game/save/upgrades/packages/SnowflakeConversionUpgradePackage.h"
+#include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/windows/transitions/TransitionManager.h"
+#include "local/LocalServices.h"
+#include "local/backend/GameBackend.h"
+#include "platform/storage/Files.h"
 #include "scenarios/ScenarioTest.h"
 
 namespace quillmoor {
@@ -100,6 +110,71 @@ TEST_F(SaveUpgradeTest, AFailingPackageStopsTheRunButTheGameGoesOn) {
   EXPECT_FALSE(Meta()->IsUpgradePackageComplete("c"));
   EXPECT_FALSE(Meta()->IsUpgradePackageComplete("d"));
   EXPECT_FALSE(Service::Get<TransitionManager>()->GetActiveTransition());
+}
+
+/// A player of the first edition of the story, whose save the game finds on its next start.
+class OldSave : public ScenarioTest {
+ protected:
+  OldSave() {
+    platform::files::Write(QuillmoorConstants::JSON_PERSISTENT_FULL_PATH() + "SaveGame.json",
+                           platform::files::Read("tests/scenarios/saves/first-edition-mill.json"));
+  }
+  static Shared<save::MetaGameSave> Meta() { return Service::Get<MemoryCard>()->metaGame; }
+  static std::string Uploaded(const std::string& key) {
+    auto& backend = local::LocalServices::Current().GetServer().Get<local::GameBackend>();
+    const auto requests = Service::Get<PlayFabRequestService>();
+    return backend.PlayerData(requests->playFabAuthenticator->playFabId, key);
+  }
+};
+
+TEST_F(OldSave, PlayBringsItUpToDateBehindTheTransitionOnce) {
+  PlayAnEarlierStart([this] {
+    const char* shots = std::getenv("UPGRADE_SHOTS");
+    if (shots) Game().OpenDisplay();
+    Player().WaitFor("HomeMain");
+    Player().Tap("Start");
+    Player().WaitFor("UpgradeTransition");
+    if (shots) Game().Screenshot(shots + std::string("/upgrading.png"));
+    Player().WaitForScene("2_Metagame");
+    Player().WaitUntilGone("UpgradeTransition");
+
+    EXPECT_TRUE(Logged("Completed Upgrade: 0f6a9d3e-6c1b-4b8e-b2a7-91d54e3c8a12"));
+    EXPECT_EQ(Service::Get<InventoryService>()->stars(), 10);
+    EXPECT_EQ(Meta()->GetLastCompletedQuestId(), "VD_LightTheHearth");
+    for (const char* old :
+         {"mill_open_door", "mill_sweep_floor", "mill_light_hearth", "mill_mend_table"}) {
+      EXPECT_FALSE(Meta()->GetQuestProgress(old)) << old;
+    }
+    ASSERT_TRUE(Meta()->GetQuestProgress("VD_MendTheTable"));
+    EXPECT_EQ(
+        Meta()->GetMetaRoomProgressData("VaruriDirazo")->totalNumberOfStarsPreviouslySpentInRoom,
+        4);
+    // The hearth the player chose, and the decoration record moved into a file of its own.
+    EXPECT_THAT(Meta()->GetRawLocationEvents("VaruriDirazo").Dump(),
+                testing::HasSubstr(R"({"eventName":"Deco_MillHearth","contextData":"Brick"})"));
+    const auto decorations = Service::Get<MetaDecoService>()->decoChoiceInventoryMemory();
+    EXPECT_EQ(decorations->GetDecoChoiceState("MillHearth_Brick", DecoChoiceState::Locked),
+              DecoChoiceState::Unlocked);
+    EXPECT_EQ(decorations->GetDecoChoiceState("MillHearth_Stone", DecoChoiceState::Locked),
+              DecoChoiceState::Seen);
+    EXPECT_EQ(decorations->GetLastWarnedLevel(), 12);
+
+    // The copy taken before the story was replayed, which a restored save would upgrade again.
+    const Json backup = Json::Parse(Uploaded("MemoryCard_BackUp"));
+    EXPECT_EQ(backup["metaGame"]["lastCompletedQuestId"].AsString(), "mill_light_hearth");
+    EXPECT_EQ(backup["metaGame"]["completedUpgradePackages"].Size(), 1u);
+    Game().StepSeconds(3);
+    if (shots) Game().Screenshot(shots + std::string("/upgraded.png"));
+  });
+
+  Launch();
+  Player().WaitFor("HomeMain");
+  Player().Tap("Accept all");  // The title screen asks this adult for the privacy choices.
+  Player().Tap("Start");
+  Player().WaitForScene("2_Metagame");
+  EXPECT_FALSE(Logged("Completed Upgrade: "));
+  EXPECT_EQ(Service::Get<InventoryService>()->stars(), 10);
+  EXPECT_EQ(Meta()->GetLastCompletedQuestId(), "VD_LightTheHearth");
 }
 
 TEST(StarConversion, TenOldStarsMakeOneAndHalvesGoToTheEvenOne) {

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <iostream>
 #include <optional>
 
 #include "apps/shared/Onlooker.h"
@@ -19,6 +25,33 @@ class ScenarioTest : public EngineTest {
   /// Starts the game without stepping it.
   void Launch(std::string_view scene = apps::GameHost::kFirstScene) {
     _player.emplace(_game.emplace(scene));
+  }
+  /// Plays one start of the game in a process of its own, since a process runs one game; the
+  /// next `Launch` finds the save it left. Fails the test when that start failed.
+  void PlayAnEarlierStart(const std::function<void()>& play) {
+    ASSERT_FALSE(IsLaunched());
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      bool passed = false;
+      try {
+        Launch();
+        play();
+        passed = !HasFailure();
+      } catch (const std::exception& error) {
+        std::cerr << "The earlier start threw: " << error.what() << "\n";
+      }
+      for (const std::string& error : UnexpectedErrors()) {
+        std::cerr << "Unexpected error in the earlier start: " << error << "\n";
+        passed = false;
+      }
+      std::fflush(nullptr);
+      std::_Exit(passed ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the earlier start failed";
   }
   /// Starts the game and plays on to its first window.
   void Boot() {

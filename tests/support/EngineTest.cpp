@@ -12,11 +12,17 @@ EngineTest::~EngineTest() {
   for (const std::string& text : _expectedErrors) {
     EXPECT_TRUE(Logged(text)) << "Expected an error with: " << text;
   }
+  for (const std::string& line : UnexpectedErrors()) ADD_FAILURE() << "Unexpected error: " << line;
+}
+
+std::vector<std::string> EngineTest::UnexpectedErrors() const {
+  std::vector<std::string> errors;
   for (const auto& [type, line] : _lines) {
     if (type == LogType::Info || type == LogType::Warning) continue;
     const auto allows = [&](const std::string& text) { return line.find(text) != line.npos; };
-    EXPECT_TRUE(std::ranges::any_of(_expectedErrors, allows)) << "Unexpected error: " << line;
+    if (!std::ranges::any_of(_expectedErrors, allows)) errors.push_back(line);
   }
+  return errors;
 }
 
 void EngineTest::Step(int frames) {

@@ -23,6 +23,8 @@ class EngineTest : public testing::Test {
   void ExpectError(std::string text);
   /// Whether a line of any level contained `text`.
   bool Logged(std::string_view text) const;
+  /// The logged errors that the test did not expect.
+  std::vector<std::string> UnexpectedErrors() const;
 
   /// Adds entries, written as in a content file.
   static void AddContent(std::string_view json) { engine::Catalogue::Add(json); }
