@@ -26,6 +26,9 @@ TopologicalSort::Nodes TopologicalSort::Sort(Nodes nodes) {
   while (!nodes.empty()) {
     const int next = FindNodeIndexWithNoDependencies(matrix);
     if (next < 0) throw std::logic_error("Dependencies are cyclic!");
+    if (next >= static_cast<int>(nodes.size())) {
+      throw std::logic_error("Internal error: Node index is exceeding the maximum amount!");
+    }
     sorted.push_back(nodes[next]);
     nodes.erase(nodes.begin() + next);
     matrix.RemoveRow(next);
