@@ -112,6 +112,11 @@ void TreeMechanic::HandleOnNeighborTileMatched(Listener listener, Ref<Match3Boar
   if (_isInit) Trigger();
 }
 
+Routine TreeMechanic::RemoveAllRemainingHits() {
+  HitCover(/*forceDestroy=*/false);
+  co_return;
+}
+
 void TreeMechanic::Trigger() {
   if (std::exchange(_triggered, true)) return;
   _leavesRemainingToSpawn = _effectsRemainingToSpawn = _configuration.leaveSpawnsPerHit;

@@ -48,6 +48,8 @@ class TreeMechanic : public MatchAwareBoardCoverer {
                                  Ref<ZRDestroyEffect> effect) override;
   void HandleOnNeighborTileMatched(Listener listener, Ref<Match3BoardPiece> piece,
                                    Ref<AbstractTile> tile) override;
+  /// A tree is never worn down, so being emptied of its hits, as by a sled, is a single blow.
+  Routine RemoveAllRemainingHits() override;
 
  private:
   Routine Blow();
