@@ -6,7 +6,7 @@
 #include "game/match3/effects/common/EffectVisuals.h"
 #include "game/match3/effects/lines/NivoraDirectionalDestroyEffectProjectile.h"
 #include "game/match3/flow/Match3Manager.h"
-#include "game/match3/obstacles/coverers/Sled.h"
+#include "game/match3/obstacles/sled/Sled.h"
 #include "game/match3/obstacles/walls/WallPiecesManager.h"
 #include "game/match3/render/tiles/AbstractTileRenderer.h"
 #include "game/match3/specials/TilesTriggerListener.h"

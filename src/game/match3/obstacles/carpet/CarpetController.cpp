@@ -20,6 +20,7 @@
 #include "game/match3/matching/Match.h"
 #include "game/match3/obstacles/carpet/CarpetBehavior.h"
 #include "game/match3/obstacles/coverers/BoardCoverer.h"
+#include "game/match3/obstacles/sled/Sled.h"
 #include "game/match3/render/Match3BoardRenderer.h"
 #include "game/match3/tiles/AuxiliarTile.h"
 #include "game/match3/tiles/TriggerTile.h"
@@ -121,6 +122,29 @@ void CarpetController::FollowEvents() {
       this, [this](const TileList& tiles, Ref<AbstractTile> ownerTile) {
         for (const auto& tile : tiles) OnCraftedSpecialDestroyTile(tile, ownerTile);
       });
+  Sled::OnTileHitBySled.Add(this, &Self::HandleOnTileHitBySled);
+}
+
+void CarpetController::HandleOnTileHitBySled(SledDirection sledDirection,
+                                             Ref<AbstractTile> tileDestroyed) {
+  const auto piece = tileDestroyed ? tileDestroyed->BoardPiece() : nullptr;
+  if (!piece) return;
+  Ref<Match3BoardPiece> behind;
+  switch (sledDirection) {
+    case SledDirection::Up:
+      behind = piece->Bottom();
+      break;
+    case SledDirection::Right:
+      behind = piece->Left();
+      break;
+    case SledDirection::Down:
+      behind = piece->Top();
+      break;
+    case SledDirection::Left:
+      behind = piece->Right();
+      break;
+  }
+  if (behind && BoardPieceIsCarpeted(behind)) SpreadCarpetToPiece(piece);
 }
 
 // Laying carpet.

@@ -4,6 +4,7 @@
 
 #include "game/match3/board/AbstractBoardController.h"
 #include "game/match3/board/BoardTypes.h"
+#include "game/match3/levels/document/MechanicInfos.h"
 
 namespace quillmoor {
 
@@ -58,6 +59,8 @@ class CarpetController : public AbstractBoardController {
   void SpreadOverArea(const PieceList& pieces);
   void OnCraftedSpecialBypassDestroyTile(Ref<AbstractTile> tile, Ref<AbstractTile> ownerTile);
   void OnCraftedSpecialDestroyTile(Ref<AbstractTile> tile, Ref<AbstractTile> ownerTile);
+  /// A sled drags carpet on from the cell behind the tile that it hits.
+  void HandleOnTileHitBySled(SledDirection sledDirection, Ref<AbstractTile> tileDestroyed);
 
   bool _isSpreading = false;
   std::set<Ref<Match3BoardPiece>> _boardPiecesWithCarpet;
