@@ -1,5 +1,7 @@
 #include "engine/assets/Catalogue.h"
 #include "engine/scene/Scenes.h"
+#include "game/meta/decoration/model/DecoChoice.h"
+#include "game/meta/decoration/service/MetaDecoService.h"
 #include "game/meta/quests/data/ChapterData.h"
 #include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/chapters/ChapterList.h"
@@ -7,8 +9,11 @@
 #include "game/meta/world/story/MetaBlackboard.h"
 #include "game/meta/world/story/MetaSystemController.h"
 #include "game/save/areas/progress/MetaGameSave.h"
+#include "game/save/areas/progress/PlanetProgression.h"
+#include "game/save/areas/progress/Tutorials.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/services/analytics/LocationTracker.h"
+#include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/screens/meta/ChapterSelectionElement.h"
@@ -240,7 +245,7 @@ TEST_F(MetaWorldTest, TheCarouselLocksTheRoomsAheadAndClosesOnTheRoomOnScreen) {
   std::vector<ChapterList::ChapterState> states;
   for (const auto& tile : SceneObject::Find("MetaGameChapterSelectionWindow")
                               ->GetComponentsInChildren<ChapterSelectionElement>())
-    states.push_back(tile->state());
+    if (!tile.Is<VastmarkEstateChapterSelectionElement>()) states.push_back(tile->state());
   // Three released rooms and the coming-soon tile; the unreleased chapter has none.
   using enum ChapterList::ChapterState;
   EXPECT_EQ(states, (std::vector{Unlocked, Locked, Locked, Locked}));
@@ -261,6 +266,76 @@ TEST_F(MetaWorldTest, TheCarouselLocksTheRoomsAheadAndClosesOnTheRoomOnScreen) {
   EXPECT_FALSE(window->isLoading);
 }
 
+TEST_F(MetaWorldTest, TheEstatesPlaqueWaitsForLevel45AndItsIntroThenOpensTheEstate) {
+  ReachTheWorld();
+  Player().Tap("Rooms");
+  Player().WaitForText("The Vastmark Estate");
+  Game().StepSeconds(2);
+  Player().Tap("The Vastmark Estate");
+  Player().WaitForText(Localized("complete_level_45"));
+  Player().Tap("ConfirmationSmallPopup/Accept");
+  Player().WaitUntilGone("ConfirmationSmallPopup");
+
+  // Level 45 reached and its introduction seen: the plaque opens the estate.
+  const auto card = Service::Get<MemoryCard>();
+  card->planetProgression->AddProgression("Primary", "levelNodes");
+  for (int level = 0; level < 45; ++level)
+    card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
+  card->tutorials->MarkTriggerExecuted("45", save::Tutorials::TriggerType::MinLevelReached);
+  Player().Tap("The Vastmark Estate");
+  Player().WaitUntilGone("MetaGameChapterSelectionWindow");
+  WaitForLoad();
+  EXPECT_EQ(MetaGameController::Find()->lastVisitedChapterId(), "VastmarkEstate");
+  const auto analytics = Service::Get<ZuraService>();
+  EXPECT_EQ(analytics->GetPlayerLocationId(), "ve_vastmark_estate");
+  EXPECT_EQ(analytics->GetActiveRoomId(), "ve_vastmark_estate_none");
+}
+
+TEST_F(MetaWorldTest, TheRoomsButtonWearsTheGoldRibbonAndTheNewSetBadge) {
+  ReachTheWorld();
+  const auto ribbon = SceneObject::Find("Rooms/GoldRibbon");
+  const auto badge = SceneObject::Find("Rooms/New");
+  ASSERT_TRUE(ribbon && badge);
+  Game().StepSeconds(1);
+  EXPECT_FALSE(ribbon->ActiveSelf());
+  EXPECT_FALSE(badge->ActiveSelf());
+
+  // A premium choice granted and not yet placed.
+  const auto decoration = Service::Get<MetaDecoService>();
+  decoration->SetDecoChoiceState("VE_Gazebo_Starlit", DecoChoiceState::Unlocked);
+  EXPECT_TRUE(Game().StepUntil([&] { return ribbon->ActiveSelf(); }, 2));
+  decoration->SetDecoChoiceState("VE_Gazebo_Starlit", DecoChoiceState::Seen);
+  EXPECT_TRUE(Game().StepUntil([&] { return !ribbon->ActiveSelf(); }, 2));
+
+  // With the estate open, a set the player has not seen yet: the badge shows when the room's
+  // window comes back to the front.
+  const auto card = Service::Get<MemoryCard>();
+  card->planetProgression->AddProgression("Primary", "levelNodes");
+  for (int level = 0; level < 45; ++level)
+    card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
+  card->tutorials->MarkTriggerExecuted("45", save::Tutorials::TriggerType::MinLevelReached);
+  card->tutorials->MarkTriggerExecuted("VESection",
+                                       save::Tutorials::TriggerType::ChapterLocationLoaded);
+  Player().Tap("Rooms");
+  Player().WaitFor("MetaGameChapterSelectionWindow/Back");
+  Game().StepSeconds(2);
+  Player().Tap("MetaGameChapterSelectionWindow/Back");
+  Player().WaitUntilGone("MetaGameChapterSelectionWindow");
+  EXPECT_TRUE(Game().StepUntil([&] { return badge->ActiveSelf(); }, 2));
+}
+
+TEST_F(MetaWorldTest, AnalyticsNamesTheRoomAndTheQuestsOnOffer) {
+  ReachTheWorld();
+  const auto state = Service::Get<ZuraService>()->GetPlayerState();
+  const auto reported = [&](const char* key) {
+    return (*state->customStates).at(key).value_or("");
+  };
+  EXPECT_EQ(state->location, "varuridirazo");
+  EXPECT_EQ(reported("kingdom_level"), "0");
+  EXPECT_EQ(reported("room_id"), "room0_varuridirazo_none");
+  EXPECT_EQ(reported("quest_id"), "vd_openthedoor_mkdoor");
+}
+
 TEST_F(MetaWorldTest, AFinishedChapterCollapsesItsTileAndTheNextOneUnlocksAndLoads) {
   ReachTheWorld();
   const auto config = MakeShared<MetaGameChapterSelectionWindowConfig>();
@@ -274,6 +349,25 @@ TEST_F(MetaWorldTest, AFinishedChapterCollapsesItsTileAndTheNextOneUnlocksAndLoa
   WaitForLoad();
   EXPECT_EQ(MetaGameController::Find()->lastVisitedChapterLocation()->uid, "BoathouseDay");
   EXPECT_TRUE(Game().StepUntil([] { return InputIsFree(); }, 5));
+}
+
+TEST_F(MetaWorldTest, FinishingTheLastRoomCollapsesItsTileSkipsTheUnlockAndLoadsNothing) {
+  ReachTheWorld();
+  const auto config = MakeShared<MetaGameChapterSelectionWindowConfig>();
+  config->focusChapterId = "OwlbellLibrary";  // the next tile is the coming-soon one
+  config->doCompleteAndUnlockSequence = true;
+  WindowManager::Instance()->NavigateTo("MetaGameChapterSelectionWindow",
+                                        WindowViewConfiguration::WithList({Value(config)}));
+  Player().WaitFor("MetaGameChapterSelectionWindow/Back");
+  const auto window = SceneObject::Find("MetaGameChapterSelectionWindow")
+                          ->GetComponent<MetaGameChapterSelectionWindow>();
+  EXPECT_TRUE(window->ShouldTimeMachineJump());
+  ASSERT_TRUE(Game().StepUntil([] { return !InputIsFree(); }, 5)) << "the sequence holds the input";
+  ASSERT_TRUE(Game().StepUntil([] { return InputIsFree(); }, 8));
+  EXPECT_EQ(MetaGameController::Find()->lastVisitedChapterId(), "VaruriDirazo");
+  EXPECT_FALSE(window->isLoading);
+  Player().Tap("MetaGameChapterSelectionWindow/Back");
+  Player().WaitUntilGone("MetaGameChapterSelectionWindow");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/meta/world/chapters/ChapterType.h"
 #include "sdk/analytics/AnalyticsCallbacks.h"
 
 namespace sdk::analytics {
@@ -90,6 +91,14 @@ class ZuraService : public Object {
   std::optional<std::string> GetPlayerLocationId() const;
   int GetFarthestLevelFinished() const;
   int GetLevelId() const;
+  /// The story world's place: the last visited chapter's index in the chapter list (else the
+  /// chapter in progress's), its analytics location and whether it is an estate chapter.
+  void GetKingdomLevel(std::string& locationId, int& chapterId, bool& isVastmarkEstate) const;
+  /// The last visited chapter's analytics location: a story room's uid, or "ve_" and the estate
+  /// chapter's analytics id; empty without a meta-game controller.
+  std::string GetMetaGameLocationZuraId(ChapterType& chapterType) const;
+  std::string GetActiveRoomId() const;
+  static std::string MakeQuestId(const Shared<Quest>& quest);
 
   void SendRewardBonusEvent(Shared<RewardData> reward, const std::string& reasonForBonus,
                             const std::string& subCategory = {},

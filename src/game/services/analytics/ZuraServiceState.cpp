@@ -5,6 +5,10 @@
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/levels/LevelDataController.h"
 #include "game/match3/levels/lose/LoseMoves.h"
+#include "game/meta/quests/QuestManager.h"
+#include "game/meta/quests/states/Quest.h"
+#include "game/meta/world/MetaGameController.h"
+#include "game/meta/world/chapters/ChapterList.h"
 #include "game/meta/world/launch/IMatch3GameMode.h"
 #include "game/meta/world/launch/MetaMatch3Bridge.h"
 #include "game/save/areas/progress/AbstractProgression.h"
@@ -26,6 +30,12 @@ namespace ids = ZuraResourceIds;
 Ref<LoseMoves> MoveLimit() {
   if (!Match3Manager::IsInstanceValid()) return nullptr;
   return Match3Manager::Instance()->LoseCondition().As<LoseMoves>();
+}
+
+std::string Lower(std::string text) {
+  std::ranges::transform(text, text.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
 }
 
 /// Halves go to the even neighbour.
@@ -139,8 +149,53 @@ std::shared_ptr<event::GameBalances> ZuraService::GetGameBalance() const {
 std::optional<std::string> ZuraService::GetPlayerLocationId() const {
   const auto mode = BlackBoard::IsInstanceValid() ? BlackBoard::Instance()->gameMode : nullptr;
   if (mode && !mode->specialZuraLocationID().empty()) return mode->specialZuraLocationID();
-  NotBuiltYet("world");  // In the story world the chapter names the location.
-  return _locationTracker->GetLocationZuraId();
+  const auto state = _locationTracker ? _locationTracker->GetCurrentState() : nullptr;
+  if (std::dynamic_pointer_cast<LocationTracker::MetaLocationState>(state)) {
+    ChapterType type = ChapterType::StoryRoom;
+    return Lower(GetMetaGameLocationZuraId(type));
+  }
+  return _locationTracker ? _locationTracker->GetLocationZuraId() : std::nullopt;
+}
+
+void ZuraService::GetKingdomLevel(std::string& locationId, int& chapterId,
+                                  bool& isVastmarkEstate) const {
+  ChapterType type = ChapterType::StoryRoom;
+  locationId = GetMetaGameLocationZuraId(type);
+  isVastmarkEstate = type == ChapterType::VastmarkEstate;
+  chapterId = -1;
+  const auto controller = MetaGameController::Find();
+  const auto list = controller ? controller->chapterList() : nullptr;
+  if (!list) return;
+  chapterId = list->GetIndexOfChapter(controller->lastVisitedChapterId());
+  if (chapterId < 0) chapterId = list->GetIndexOfChapter(controller->GetInProgressChapterId());
+}
+
+std::string ZuraService::GetMetaGameLocationZuraId(ChapterType& chapterType) const {
+  chapterType = ChapterType::StoryRoom;
+  const auto controller = MetaGameController::Find();
+  if (!controller) return {};
+  const std::string uid = controller->lastVisitedChapterId();
+  const auto item = controller->lastVisitedChapterItem();
+  if (item) chapterType = item->chapterType;
+  if (chapterType != ChapterType::VastmarkEstate) return uid;
+  const auto list = controller->chapterList();
+  const auto entry = list ? list->FindChapterListItem(uid) : nullptr;
+  return "ve_" + (entry && !entry->zuraId.empty() ? entry->zuraId : uid);
+}
+
+std::string ZuraService::GetActiveRoomId() const {
+  std::string location;
+  int chapter = -1;
+  bool estate = false;
+  GetKingdomLevel(location, chapter, estate);
+  return Lower(estate ? location + "_none" : fmt::format("room{}_{}_none", chapter, location));
+}
+
+std::string ZuraService::MakeQuestId(const Shared<Quest>& quest) {
+  if (!quest || !quest->data) return {};
+  std::string trigger = quest->data->triggerId;
+  std::erase(trigger, '_');
+  return Lower(quest->data->uid() + "_" + trigger);
 }
 
 int ZuraService::GetFarthestLevelFinished() const {
@@ -171,7 +226,22 @@ std::shared_ptr<event::PlayerState> ZuraService::GetPlayerState() const {
   const auto list = GameManager::IsInstanceValid() ? GameManager::Instance()->mapConfig : nullptr;
   const int levels = list ? LevelDataController::GetPrimaryMapLevelsCount(list) : 0;
   if (list) custom["max_live_level"] = std::to_string(levels);
-  NotBuiltYet("world");   // The chapter, the room and the quests.
+  if (const auto controller = MetaGameController::Find()) {
+    std::string location;
+    int chapter = -1;
+    bool estate = false;
+    GetKingdomLevel(location, chapter, estate);
+    custom["kingdom_level"] = std::to_string(chapter);
+    custom["room_id"] = GetActiveRoomId();
+    if (controller->questManager) {
+      int position = 0;
+      for (const Shared<Quest>& quest : controller->questManager->activeQuests()) {
+        ++position;
+        custom[position == 1 ? "quest_id" : fmt::format("quest_id_{}", position)] =
+            MakeQuestId(quest);
+      }
+    }
+  }
   NotBuiltYet("events");  // The active events and their levels.
   custom["player_skill_tier"] =
       fmt::format("T{}", _memoryCard->dynamicDifficultySaveData->GetSkillTier() + 1);

@@ -40,6 +40,8 @@ void LoadImageFromAddressables::Show(Shared<Sprite> sprite) {
   if (const auto image = GetComponent<Image>()) image->SetSprite(std::move(sprite));
 }
 
+ENGINE_DESCRIBE(LoadImageFromAssetCatalog) {}
+
 ENGINE_DESCRIBE(LoadSpriteRendererFromAddressables) { type.Requires<SpriteRenderer>(); }
 
 void LoadSpriteRendererFromAddressables::Show(Shared<Sprite> sprite) {

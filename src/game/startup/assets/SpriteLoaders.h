@@ -37,6 +37,11 @@ class LoadImageFromAddressables : public AbstractSpriteLoader {
   void Show(Shared<Sprite> sprite) override;
 };
 
+/// An image of a screen whose picture is taken from the asset catalogue when the screen asks.
+class LoadImageFromAssetCatalog : public LoadImageFromAddressables {
+  ENGINE_TYPE(LoadImageFromAssetCatalog, LoadImageFromAddressables)
+};
+
 /// Loads the sprite of its object's sprite renderer.
 class LoadSpriteRendererFromAddressables : public AbstractSpriteLoader {
   ENGINE_TYPE(LoadSpriteRendererFromAddressables, AbstractSpriteLoader)

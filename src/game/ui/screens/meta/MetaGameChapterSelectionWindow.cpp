@@ -12,6 +12,8 @@
 #include "game/audio/AudioManager.h"
 #include "game/config/global/GlobalConfig.h"
 #include "game/config/global/GlobalConfigService.h"
+#include "game/meta/decoration/service/DecoSet.h"
+#include "game/meta/decoration/service/MetaDecoService.h"
 #include "game/meta/progression/meter/RoomProgressBar.h"
 #include "game/meta/quests/data/ChapterData.h"
 #include "game/meta/world/IHideable.h"
@@ -21,6 +23,7 @@
 #include "game/save/container/MemoryCard.h"
 #include "game/save/record/MetaGameStateSlot.h"
 #include "game/services/analytics/ZuraService.h"
+#include "game/startup/assets/SpriteLoaders.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/screens/meta/ChapterSelectionElement.h"
@@ -34,8 +37,9 @@
 namespace quillmoor {
 
 ENGINE_DESCRIBE(MetaGameChapterSelectionWindowVastmarkEstateList) {
-  ENGINE_FIELDS(_plaquePrefabAssetReference, _content, _horizontalScrollList, _lockedMaterial,
-                _unlockedMaterial, _vastmarkEstateComingSoon, _vastmarkEstateUnlock);
+  ENGINE_FIELDS(_backgroundImage, _plaquePrefabAssetReference, _content, _horizontalScrollList,
+                _horizontalLayoutGroup, _lockedMaterial, _unlockedMaterial,
+                _vastmarkEstateComingSoon, _vastmarkEstateUnlock);
   ENGINE_METHODS(ToggleHorizontalLayoutGroup);
 }
 
@@ -73,9 +77,35 @@ void OpenLockedDialogue(const std::string& description) {
 // The estate's row.
 
 Task<> MetaGameChapterSelectionWindowVastmarkEstateList::Setup(
-    std::vector<Shared<ChapterListItem>> items, int activeIndex) {
-  NotBuiltYet("decoration");
-  co_return;
+    std::vector<Shared<ChapterListItem>> items, int /*activeIndex*/) {
+  if (_backgroundImage) co_await _backgroundImage->LoadAsset();
+  _elementTemplate = nullptr;
+  if (_plaquePrefabAssetReference) {
+    const Ref<SceneObject> plaque = co_await _plaquePrefabAssetReference.LoadAssetAsync();
+    if (plaque) _elementTemplate = plaque->GetComponent<VastmarkEstateChapterSelectionElement>();
+    if (!_elementTemplate)
+      Log::Error("The estate's plaque \"{}\" has no estate tile",
+                 _plaquePrefabAssetReference.address);
+  }
+  // A window shown again sets its row up again.
+  for (const auto& tile : _chapterSelectionElements)
+    if (tile) Destroy(tile->sceneObject);
+  _chapterSelectionElements.clear();
+  if (!items.empty() && _elementTemplate && _content) {
+    std::vector<Task<>> setUps;
+    for (const Shared<ChapterListItem>& item : items) {
+      const auto tile = Instantiate(_elementTemplate, _content);
+      _chapterSelectionElements.push_back(tile);
+      setUps.push_back(tile->Init(this, item, State::Complete));
+    }
+    for (Task<>& setUp : setUps) co_await setUp;
+  }
+  if (_content) Layout::RebuildNow(_content);
+  if (_horizontalScrollList) {
+    _horizontalScrollList->Setup(false, false);
+    _horizontalScrollList->OnItemSelected.Add(
+        this, &MetaGameChapterSelectionWindowVastmarkEstateList::HandleOnSelectionClicked);
+  }
 }
 
 void MetaGameChapterSelectionWindowVastmarkEstateList::ToggleHorizontalLayoutGroup(bool enabled) {
@@ -83,13 +113,37 @@ void MetaGameChapterSelectionWindowVastmarkEstateList::ToggleHorizontalLayoutGro
 }
 
 void MetaGameChapterSelectionWindowVastmarkEstateList::Clean() {
-  _chapterSelectionElements.clear();
+  if (_backgroundImage) _backgroundImage->ReleaseImage();
+  _plaquePrefabAssetReference.ReleaseAsset();
+  if (_horizontalScrollList) _horizontalScrollList->OnItemSelected.RemoveAll(this);
   _analyticsService = nullptr;
 }
 
 void MetaGameChapterSelectionWindowVastmarkEstateList::HandleOnSelectionClicked(
     Ref<RectTransform> item) {
-  NotBuiltYet("decoration");
+  const int index = item ? item->SiblingIndex() : -1;
+  if (index < 0 || index >= static_cast<int>(_chapterSelectionElements.size())) return;
+  const Ref<VastmarkEstateChapterSelectionElement> tile = _chapterSelectionElements[index];
+  if (!tile) return;
+  const Shared<ChapterListItem>& chapter = tile->ChapterItemData();
+  const auto service = Service::Get<MetaDecoService>();
+  const std::string name = chapter ? chapter->name : "";
+  const auto sets =
+      service ? service->GetDecoSetsForLocation(name, true, true) : std::vector<Shared<DecoSet>>{};
+  tile->DoFeedback();
+  tile->PlayClickSound();
+  if (sets.empty()) {
+    ShowLockedDialogue(_vastmarkEstateComingSoon);
+    return;
+  }
+  if (!service->IsVastmarkEstateActive(true)) {
+    ShowLockedDialogue(_vastmarkEstateUnlock);
+    return;
+  }
+  OnSelectionClicked(tile);
+  // Asked again: opening the chapter may have changed what has started.
+  const auto again = service->GetDecoSetsForLocation(name, true, true);
+  if (!again.empty()) SendBIEvent(chapter, again.back()->uid());
 }
 
 void MetaGameChapterSelectionWindowVastmarkEstateList::ShowLockedDialogue(const std::string& key) {
@@ -98,7 +152,12 @@ void MetaGameChapterSelectionWindowVastmarkEstateList::ShowLockedDialogue(const 
 
 void MetaGameChapterSelectionWindowVastmarkEstateList::SendBIEvent(
     const Shared<ChapterListItem>& item, const std::string& setUid) {
-  NotBuiltYet("decoration");
+  // One event for each set-up of the row.
+  if (_analyticsService || !item) return;
+  _analyticsService = Service::Get<ZuraService>();
+  if (_analyticsService)
+    _analyticsService->SendGameInteractionEvent("click", "room_carousel", "ve_" + item->zuraId,
+                                                "ve_" + setUid);
 }
 
 // The story's row.
@@ -128,11 +187,28 @@ Task<> MetaGameChapterSelectionWindow::Init() {
   const auto controller = _metaGameControllerInstance;
 
   // The estate waits for the decoration service; without it the story's row takes the room.
-  for (const Ref<SceneObject>& object : _vastmarkEstateComponents)
-    if (object) object->SetActive(false);
-  for (const Ref<RectTransform>& rect : _storyModeComponents)
-    if (rect) rect->SetAnchoredPosition(rect->AnchoredPosition() + _storyModeComponentsOffset);
-  if (_screenHolder) Layout::RebuildNow(_screenHolder);
+  const auto decoration = Service::Get<MetaDecoService>();
+  std::optional<Task<>> estateSetUp;
+  if (decoration &&
+      decoration->initializationStatus() == MetaDecoService::InitializationStatus::Completed &&
+      _vastmarkEstateList && controller && controller->chapterList()) {
+    if (std::exchange(_storyModeOnly, false)) {
+      for (const Ref<SceneObject>& object : _vastmarkEstateComponents)
+        if (object) object->SetActive(true);
+      for (const Ref<RectTransform>& rect : _storyModeComponents)
+        if (rect) rect->SetAnchoredPosition(rect->AnchoredPosition() - _storyModeComponentsOffset);
+    }
+    estateSetUp = _vastmarkEstateList->Setup(controller->chapterList()->vastmarkEstateChapters, 0);
+  } else {
+    for (const Ref<SceneObject>& object : _vastmarkEstateComponents)
+      if (object) object->SetActive(false);
+    if (!_storyModeOnly) {
+      _storyModeOnly = true;
+      for (const Ref<RectTransform>& rect : _storyModeComponents)
+        if (rect) rect->SetAnchoredPosition(rect->AnchoredPosition() + _storyModeComponentsOffset);
+    }
+    if (_screenHolder) Layout::RebuildNow(_screenHolder);
+  }
 
   _chapterData = controller ? controller->chapters() : std::vector<Shared<ChapterListItem>>{};
   const bool sequence = _config && _config->doCompleteAndUnlockSequence;
@@ -181,6 +257,7 @@ Task<> MetaGameChapterSelectionWindow::Init() {
     setUps.push_back(tile->Init(this, _comingSoonPlaceholder, State::Locked));
   }
   for (Task<>& setUp : setUps) co_await setUp;
+  if (estateSetUp) co_await *estateSetUp;
 
   if (_horizontalScrollList) _horizontalScrollList->Setup();
   if (inProgressIndex >= 0 &&
@@ -225,6 +302,9 @@ Task<> MetaGameChapterSelectionWindow::Init() {
     if (const auto closest = _horizontalScrollList->CalculateClosestInFocusItem())
       OnNewItemSelected(closest);
   }
+  if (_vastmarkEstateList)
+    _vastmarkEstateList->OnSelectionClicked.Add(this,
+                                                &MetaGameChapterSelectionWindow::OpenEstateChapter);
 }
 
 Ref<ChapterSelectionElement> MetaGameChapterSelectionWindow::TileOf(Ref<RectTransform> item) const {
@@ -257,12 +337,21 @@ void MetaGameChapterSelectionWindow::HandleOnItemTapped(Ref<RectTransform> item)
   if (const auto tile = TileOf(item)) tile->PlayClickSound();
 }
 
+void MetaGameChapterSelectionWindow::OpenEstateChapter(
+    Ref<VastmarkEstateChapterSelectionElement> tile) {
+  if (tile) OpenChapter(tile);
+}
+
 void MetaGameChapterSelectionWindow::OpenChapter(Ref<ChapterSelectionElement> tile) {
   if (!tile->IsUnlocked()) {
     ShowLockedDialogue(tile);
     return;
   }
-  if (!CanLoadChapter(tile->GetUID())) {
+  const auto decoration = Service::Get<MetaDecoService>();
+  const bool estateUnseen =
+      tile.Is<VastmarkEstateChapterSelectionElement>() &&
+      !(decoration && decoration->HasViewedVastmarkEstateIntroTutorials(true));
+  if (estateUnseen || !CanLoadChapter(tile->GetUID())) {
     CloseWindow();
     return;
   }
@@ -412,7 +501,10 @@ void MetaGameChapterSelectionWindow::WindowHidden(Ref<Window> window) {
     _horizontalScrollList->OnItemSelected.RemoveAll(this);
     _horizontalScrollList->OnItemTapped.RemoveAll(this);
   }
-  if (_vastmarkEstateList) _vastmarkEstateList->Clean();
+  if (_vastmarkEstateList) {
+    _vastmarkEstateList->OnSelectionClicked.RemoveAll(this);
+    _vastmarkEstateList->Clean();
+  }
 }
 
 }  // namespace quillmoor

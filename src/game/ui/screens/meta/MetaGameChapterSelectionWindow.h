@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "game/meta/cinematics/tracks/TimeMachineTrack.h"
 #include "game/meta/world/chapters/ChapterList.h"
 #include "game/meta/world/groups/MetaGameObjectGroupManager.h"
 #include "game/ui/screens/NivoraWindowLogic.h"
@@ -18,13 +19,13 @@ class TrackAsset;
 
 namespace quillmoor {
 
-class AnalyticsService;
 class ChapterSelectionElement;
 class LoadImageFromAssetCatalog;
 class MetaGameController;
 class ScrollList;
 class SelfContainedAnimation;
 class VastmarkEstateChapterSelectionElement;
+class ZuraService;
 
 /// How the chapter selection opens after a chapter was finished.
 class MetaGameChapterSelectionWindowConfig : public Object {
@@ -72,20 +73,22 @@ class MetaGameChapterSelectionWindowVastmarkEstateList : public Component,
   std::string _vastmarkEstateUnlock = "complete_level_45";
   std::vector<Ref<VastmarkEstateChapterSelectionElement>> _chapterSelectionElements;
   Ref<VastmarkEstateChapterSelectionElement> _elementTemplate;
-  Shared<AnalyticsService> _analyticsService;
+  Shared<ZuraService> _analyticsService;
 };
 
 /// The room carousel: a tile per released story chapter in story order, a coming-soon tile, and
 /// the estate's row. It also plays the sequence in which a finished room's tile collapses and the
 /// next one unlocks and loads.
-class MetaGameChapterSelectionWindow : public NivoraWindowLogic, public IMaterialProvider {
+class MetaGameChapterSelectionWindow : public NivoraWindowLogic,
+                                       public ITimeMachineEvaluator,
+                                       public IMaterialProvider {
   ENGINE_TYPE(MetaGameChapterSelectionWindow, NivoraWindowLogic)
 
  public:
   static constexpr float WINDOW_SHOW_FADE_TIME = 1.0f;
 
   /// Whether the completion sequence's time-machine clip jumps: when nothing is to unlock.
-  bool ShouldTimeMachineJump();
+  bool ShouldTimeMachineJump() override;
   Shared<Material> LockedMaterial() override { return _lockedMaterial; }
   Shared<Material> UnlockedMaterial() override { return _unlockedMaterial; }
 
@@ -110,6 +113,7 @@ class MetaGameChapterSelectionWindow : public NivoraWindowLogic, public IMateria
   Task<> Init();
   Ref<ChapterSelectionElement> TileOf(Ref<RectTransform> item) const;
   void OpenChapter(Ref<ChapterSelectionElement> tile);
+  void OpenEstateChapter(Ref<VastmarkEstateChapterSelectionElement> tile);
   bool CanLoadChapter(const std::string& chapterId) const;
   void ShowLockedDialogue(Ref<ChapterSelectionElement> tile);
   Task<> LoadChapter(std::string chapterId, bool saveExploredLocation);
@@ -146,6 +150,7 @@ class MetaGameChapterSelectionWindow : public NivoraWindowLogic, public IMateria
   std::map<std::string, Ref<Object>> _nameToTrackDict;
   Shared<MetaGameChapterSelectionWindowConfig> _config;
   bool _currentChapterFinished = false;
+  bool _storyModeOnly = false;  ///< The story's row has moved into the estate row's place.
 };
 
 }  // namespace quillmoor

@@ -7,6 +7,7 @@
 #include "game/events/EventService.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/levels/document/LevelInfo.h"
+#include "game/meta/decoration/service/MetaDecoService.h"
 #include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/launch/IMatch3GameMode.h"
 #include "game/meta/world/launch/MetaMatch3Bridge.h"
@@ -16,6 +17,7 @@
 #include "game/ui/difficulty/DifficultyConfigurators.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/screens/meta/PlayButtonUIController.h"
+#include "game/ui/screens/meta/RoomCarouselButtonUIController.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/tophud/TopHudController.h"
 #include "game/ui/windows/transitions/TransitionManager.h"
@@ -26,7 +28,7 @@ namespace quillmoor {
 ENGINE_DESCRIBE(MetaGameMainWindowLogic) {
   ENGINE_FIELDS(_leftIconButtonContainer, _rightIconButtonContainer, _bottomRightNextToPlayButton,
                 _bottomLeftButtonContainer, _bottomRightPlayButton, _navigationNewBanner,
-                _levelText, _difficultlyConfigurator);
+                _roomCarouselButtonUIController, _levelText, _difficultlyConfigurator);
   ENGINE_METHODS(PlayButton, NavigationButton, SetActive, ResetGoldRibbon);
 }
 
@@ -37,8 +39,13 @@ ENGINE_DESCRIBE(MetaGameMainViewConfigurator) {
 void MetaGameMainWindowLogic::Init(Ref<Window> window) {
   Base::Init(window);
   _analyticsService = Service::Get<ZuraService>();
+  _metaDecoService = Service::Get<MetaDecoService>();
   _metaGameController = MetaGameController::Find();
   CheckPremiumDecorations();
+  if (_metaDecoService) {
+    _metaDecoService->OnDecoChoiceStateChanged.Add(
+        this, &MetaGameMainWindowLogic::CheckPremiumDecorations);
+  }
   if (_metaGameController) {
     _metaGameController->OnChapterLocationLoadingStarted.Add(
         this, &MetaGameMainWindowLogic::CheckPremiumDecorations);
@@ -46,6 +53,10 @@ void MetaGameMainWindowLogic::Init(Ref<Window> window) {
 }
 
 void MetaGameMainWindowLogic::OnDestroy() {
+  if (_metaDecoService) {
+    _metaDecoService->OnDecoChoiceStateChanged.Remove(
+        this, &MetaGameMainWindowLogic::CheckPremiumDecorations);
+  }
   if (_metaGameController) {
     _metaGameController->OnChapterLocationLoadingStarted.Remove(
         this, &MetaGameMainWindowLogic::CheckPremiumDecorations);
@@ -136,13 +147,13 @@ void MetaGameMainWindowLogic::SetActive(bool active) {
 
 void MetaGameMainWindowLogic::ResetGoldRibbon() { CheckPremiumDecorations(); }
 
-// The room carousel's button shows the premium decorations; it is not built yet.
-void MetaGameMainWindowLogic::CheckPremiumDecorations() { NotBuiltYet("screens"); }
+void MetaGameMainWindowLogic::CheckPremiumDecorations() {
+  if (_roomCarouselButtonUIController) _roomCarouselButtonUIController->CheckPremiumDecos();
+}
 
 HudElement MetaGameMainWindowLogic::GetHudElementsForWindow() {
-  // The badge of a new decoration set comes with the decoration service.
-  NotBuiltYet("decoration");
-  if (_navigationNewBanner) _navigationNewBanner->SetActive(false);
+  if (_navigationNewBanner)
+    _navigationNewBanner->SetActive(_metaDecoService && _metaDecoService->HasNewDecoSet());
   return HudElement::All;
 }
 

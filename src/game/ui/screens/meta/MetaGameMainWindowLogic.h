@@ -11,6 +11,7 @@ class Text;
 namespace quillmoor {
 
 class DynamicDifficultlyConfigurator;
+class MetaDecoService;
 class ZuraService;
 class MetaGameController;
 class PlayButtonUIController;
@@ -66,6 +67,7 @@ class MetaGameMainWindowLogic : public NivoraWindowLogic, public ISupportIconBut
   Ref<DynamicDifficultlyConfigurator> _difficultlyConfigurator;
 
   Shared<ZuraService> _analyticsService;
+  Shared<MetaDecoService> _metaDecoService;
   Ref<MetaGameController> _metaGameController;
 };
 
