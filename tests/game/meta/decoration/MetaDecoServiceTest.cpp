@@ -67,8 +67,10 @@ class MetaDecoServiceTest : public SaveTest {
 TEST_F(MetaDecoServiceTest, TheSetsRunInOrderAndTheLatestStartedOneIsActive) {
   std::vector<std::string> order;
   for (const auto& set : _service->GetAllDecoSets()) order.push_back(set->uid());
-  EXPECT_THAT(order, testing::ElementsAre("VE_Starlit", "VE_Spring", "VE_Harvest", "VE_Frost",
-                                          "VE_Blossom"));
+  ASSERT_GE(order.size(), 7u);
+  EXPECT_THAT(std::vector(order.begin(), order.begin() + 7),
+              testing::ElementsAre("VE_Starlit", "VE_Spring", "VE_Harvest", "VE_Frost",
+                                   "VE_Blossom", "VE_Spring_2027", "VE_Harvest_2027"));
   EXPECT_EQ(_service->GetActiveDecoSet(true), Set("VE_Frost"));
   EXPECT_EQ(_service->GetActiveDecoSetChapter(), "VastmarkEstate");
   EXPECT_FALSE(_service->IsDecoSetUnlocked(Set("VE_Blossom")));
@@ -79,6 +81,39 @@ TEST_F(MetaDecoServiceTest, TheSetsRunInOrderAndTheLatestStartedOneIsActive) {
   const auto remaining = _service->GetTimeRemainingInDecoSet(Set("VE_Frost"), false, true);
   ASSERT_TRUE(remaining);
   EXPECT_NEAR(remaining->TotalDays(), 62.5, 0.6);
+}
+
+TEST_F(MetaDecoServiceTest, ASetIsAlwaysComingForYearsAndAReturningLookHasChoicesOfItsOwn) {
+  for (int year = 2027; year <= 2035; ++year)
+    for (const int month : {1, 4, 7, 10}) {
+      const DateTime day(year, month, 15, 12, 0, 0, DateTimeKind::Utc);
+      WallClock::Set(day);
+      Service::Get<TimeService>()->SetServerTime(day);
+      const auto active = _service->GetActiveDecoSet(true);
+      ASSERT_TRUE(active) << day.ToString();
+      const auto next = _service->GetNextDecoSet(active);
+      ASSERT_TRUE(next) << "nothing follows " << active->uid();
+      EXPECT_LT((next->startDate() - day).TotalDays(), 93) << active->uid();
+    }
+
+  WallClock::Set(DateTime(2027, 7, 1, 12, 0, 0, DateTimeKind::Utc));
+  Service::Get<TimeService>()->SetServerTime(DateTime(2027, 7, 1, 12, 0, 0, DateTimeKind::Utc));
+  const auto spring = Set("VE_Spring_2027");
+  ASSERT_EQ(_service->GetActiveDecoSet(true), spring);
+  const Task<> load = spring->LoadDecoSet(_service);
+  ASSERT_TRUE(StepUntil([&] { return load.IsDone(); }));
+  std::vector<std::string> choices;
+  for (const auto& choice : spring->GetDecoChoices()) {
+    choices.push_back(choice->uid());
+    EXPECT_EQ(choice->GetState(*_service), DecoChoiceState::Purchasable) << choice->uid();
+  }
+  EXPECT_THAT(choices, testing::Contains("VE_Gazebo_Spring_2027"));
+  // Owning last year's look does not own this year's.
+  _service->SetDecoChoiceState("VE_Gazebo_Spring", DecoChoiceState::Seen);
+  EXPECT_EQ(Choice("VE_Gazebo_Spring_2027")->GetState(*_service), DecoChoiceState::Purchasable);
+  EXPECT_THAT(Question("Deco_VE_Gazebo")->decoChoices(),
+              testing::Contains(Choice("VE_Gazebo_Spring_2027")));
+  EXPECT_EQ(Choice("VE_Gazebo_Spring_2027")->starCost, Choice("VE_Gazebo_Spring")->starCost);
 }
 
 TEST_F(MetaDecoServiceTest, ChoicesOfAComingSetAreUnavailableAndABoughtOneReadsUnlocked) {
