@@ -1,10 +1,16 @@
+#include "engine/render/Sprite.h"
+#include "engine/ui/Ui.h"
 #include "game/audio/AudioManager.h"
 #include "game/economy/inventory/InventoryService.h"
+#include "game/match3/config/LevelConfigs.h"
+#include "game/match3/levels/LevelDataController.h"
 #include "game/match3/levels/lose/LoseMoves.h"
 #include "game/meta/world/IHideable.h"
 #include "game/meta/world/groups/MetaGameObjectGroupManager.h"
 #include "game/save/areas/player/User.h"
+#include "game/save/areas/progress/PlanetProgression.h"
 #include "game/save/container/MemoryCard.h"
+#include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
 #include "scenarios/LevelTest.h"
 
@@ -39,6 +45,45 @@ TEST_F(FirstPlayTest, AWinLeadsToTheNextLevelAndBackToTheVillage) {
   Player().WaitForScene("2_Metagame");
   Player().WaitForText("Level 2");
   StartNextLevel();
+}
+
+TEST_F(FirstPlayTest, TheWinPopupsButtonNamesTheNextLevelAndGreysOutAtTheEndOfTheMap) {
+  const auto nextButton = [this] {
+    Player().WaitFor("WinPopup/NextLevel/Number");
+    const auto button = Onlooker::Find("WinPopup/NextLevel").front();
+    return std::pair(button->transform->Find("Number/Label")->GetComponent<Text>()->GetText(),
+                     button->GetComponent<Image>()->sprite->name);
+  };
+  const auto winLevels = [](int count) {
+    for (int level = 0; level < count; ++level) {
+      Service::Get<MemoryCard>()->planetProgression->AddOrUpdateProgression("Primary", "levelNodes",
+                                                                            level, 3, 100);
+    }
+  };
+  // As the players of the generous rewards' test see it.
+  const auto winWithTheButton = [] {
+    Manager()->endGameConfig->skipToNextLevelEnabled = true;
+    Manager()->logic->ChangeStateToWinGame();
+  };
+  ReachVillage();
+  winLevels(10);
+  StartNextLevel();
+  winWithTheButton();
+  Player().WaitUntil("the next level's number", [&] { return nextButton().first == "12"; });
+  EXPECT_NE(nextButton().second, "Button_Stone");
+  // The first tap shows the boost that this level unlocks.
+  Player().Tap("WinPopup/BackToStory");
+  Player().Tap("NivoraBoostUnlockedPopup/Buy");
+  Player().WaitUntilGone("NivoraBoostUnlockedPopup");
+  Player().Tap("WinPopup/BackToStory");
+  Player().WaitForScene("2_Metagame");
+
+  const int levels = LevelDataController::GetNumberOfLevelNodesInMap(
+      GameManager::Instance()->mapConfig, "Primary");
+  winLevels(levels - 1);
+  StartNextLevel();
+  winWithTheButton();
+  Player().WaitUntil("the grey button", [&] { return nextButton().second == "Button_Stone"; });
 }
 
 TEST_F(FirstPlayTest, TheMusicGoesFromTheTitleToTheFirstRoomToTheBoardAndItsReward) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/backend/popups/SettingsLoginButtons.h"
 #include "game/backend/social/FacebookService.h"
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/save/container/MemoryCard.h"
@@ -104,6 +105,11 @@ TEST_F(SocialLogin, TheSettingsButtonConnectsAndDisconnects) {
   WindowManager::Instance()->NavigateTo("NivoraSettingsPopup",
                                         MakeShared<WindowViewConfiguration>());
   Player().Tap("NivoraSettingsPopup/Social");
+  Player().WaitFor("NivoraFacebookBenefitsPopup/Connect");
+  // The popup tells the button that opened it about the log-in.
+  const auto benefits = WindowManager::Instance()->GetActiveWindow("NivoraFacebookBenefitsPopup");
+  EXPECT_TRUE(benefits->windowViewConfiguration->Get("IFacebookLoginListener")
+                  .As<Ref<SettingsFacebookLoginButton>>());
   Player().Tap("NivoraFacebookBenefitsPopup/Connect");
   Player().Tap("Continue as Wren");
   Player().Tap("Collect");

@@ -69,7 +69,7 @@ void FacebookBenefitsPopup::Init(Ref<Window> window) {
 
 void FacebookBenefitsPopup::WindowPreShow(Ref<Window> window, bool forward) {
   Base::WindowPreShow(window, forward);
-  _facebookLoginListener = Parameter("IFacebookLoginListener").As<Shared<IFacebookLoginListener>>();
+  _facebookLoginListener = Parameter("IFacebookLoginListener").As<Ref<IFacebookLoginListener>>();
   _onPopupClosed = Parameter("callback").As<Action<bool>>();
   _accessToken.reset();
   logInProgress = false;

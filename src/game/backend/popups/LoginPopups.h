@@ -84,7 +84,8 @@ class FacebookBenefitsPopup : public NivoraWindowLogic {
   Shared<SocialService> _socialService;
   Shared<MemoryCard> _memoryCard;
   Shared<ZuraService> _zuraService;
-  Shared<IFacebookLoginListener> _facebookLoginListener;
+  Ref<IFacebookLoginListener>
+      _facebookLoginListener;  ///< The settings button, when it opened the popup.
   Action<bool> _onPopupClosed;
   std::optional<std::string> _accessToken;
   bool logInProgress = false;

@@ -118,7 +118,8 @@ void NotLoggedInFacebookLoginButtonState::FacebookLoginPressed() {
       _button->IsReturning() ? "NivoraFacebookReconnectPopup" : "NivoraFacebookBenefitsPopup",
       WindowViewConfiguration::With({{"service", service},
                                      {"saveData", save},
-                                     {"config", service->GetFacebookServiceConfig()}}));
+                                     {"config", service->GetFacebookServiceConfig()},
+                                     {"IFacebookLoginListener", _button}}));
   Click(save && save->hasLoggedIntoFacebookPreviously ? "settings_reconnect" : "settings_connect");
 }
 

@@ -5,10 +5,14 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Ui.h"
 #include "game/match3/config/BlackBoard.h"
+#include "game/match3/levels/LevelDataController.h"
+#include "game/match3/levels/building/Utils.h"
 #include "game/match3/levels/document/LevelInfo.h"
 #include "game/meta/world/launch/IMatch3GameMode.h"
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/save/container/MemoryCard.h"
+#include "game/startup/boot/GameManager.h"
+#include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/difficulty/DifficultyConfigurators.h"
 #include "game/ui/screens/localization/Localization.h"
@@ -19,6 +23,7 @@ ENGINE_DESCRIBE(PlayButtonUIController) {
   ENGINE_FIELDS(_mapName, _levelNumberText, _playButtonImage, _hudAnimationTarget,
                 _difficultlyConfigurator, _animator);
 }
+ENGINE_DESCRIBE(WinPopupPlayButtonUIController) { ENGINE_FIELDS(_playButtonDisabledSprite); }
 
 namespace {
 
@@ -61,6 +66,10 @@ Task<> PlayButtonUIController::SetupPlayButtonImage() {
       _difficultlyConfigurator->SetupWithDifficulty(level->messagedDifficultyCategory);
     }
   }
+  RememberInitialSprite();
+}
+
+void PlayButtonUIController::RememberInitialSprite() {
   if (_playButtonImage) _playButtonInitialSprite = _playButtonImage->sprite;
 }
 
@@ -87,6 +96,30 @@ void PlayButtonUIController::SetPlayButtonSprite(Shared<Sprite> sprite) {
 
 void PlayButtonUIController::ResetPlayButtonSprite() {
   SetPlayButtonSprite(_playButtonInitialSprite);
+}
+
+void WinPopupPlayButtonUIController::Awake() {
+  Base::Awake();
+  if (BlackBoard::IsInstanceValid()) _mapName = BlackBoard::Instance()->currentMap();
+}
+
+Task<> WinPopupPlayButtonUIController::SetupPlayButtonImage() {
+  const auto progression = _memoryCard ? _memoryCard->planetProgression : nullptr;
+  const int last =
+      progression ? progression->LastLevelIndexFinished(_mapName, QuillmoorConstants::LEVEL_NODES)
+                  : -1;
+  const Shared<LevelNodeInfo> next =
+      GameManager::IsInstanceValid() ? LevelDataController::GetLevelNodeInfoFromMap(
+                                           GameManager::Instance()->mapConfig, _mapName, last + 1)
+                                     : nullptr;
+  if (!next) {
+    SetPlayButtonSprite(_playButtonDisabledSprite);
+  } else {
+    const Shared<LevelInfo> level = co_await Utils::LoadLevelFile(next->filename);
+    if (level && _difficultlyConfigurator)
+      _difficultlyConfigurator->SetupWithDifficulty(level->messagedDifficultyCategory);
+  }
+  RememberInitialSprite();
 }
 
 }  // namespace quillmoor

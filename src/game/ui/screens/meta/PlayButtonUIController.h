@@ -39,11 +39,7 @@ class PlayButtonUIController : public HighlightableComponent {
  protected:
   void Start() override;
   void OnDestroy() override;
-
- private:
-  Task<> SetUp();
-  void RefreshLevelNumber();
-  void SetHighlight(bool highlighted);
+  void RememberInitialSprite();
 
   Shared<MemoryCard> _memoryCard;
   std::string _mapName = "Primary";
@@ -54,6 +50,26 @@ class PlayButtonUIController : public HighlightableComponent {
   Shared<Sprite> _playButtonInitialSprite;
   Ref<DynamicDifficultlyConfigurator> _difficultlyConfigurator;
   Ref<Animator> _animator;
+
+ private:
+  Task<> SetUp();
+  void RefreshLevelNumber();
+  void SetHighlight(bool highlighted);
+};
+
+/// The win popup's way on: the following level of the map just played, greyed out when the map has
+/// no more.
+class WinPopupPlayButtonUIController : public PlayButtonUIController {
+  ENGINE_TYPE(WinPopupPlayButtonUIController, PlayButtonUIController)
+
+ public:
+  Task<> SetupPlayButtonImage() override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  Shared<Sprite> _playButtonDisabledSprite;
 };
 
 }  // namespace quillmoor

@@ -1,0 +1,91 @@
+#include "engine/assets/Assets.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Ui.h"
+#include "game/backend/apple/SignInWithAppleService.h"
+#include "game/config/global/GlobalConfig.h"
+#include "game/save/areas/player/User.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/startup/boot/GameManager.h"
+#include "game/startup/boot/Service.h"
+#include "game/ui/screens/home/HomeMainWindow.h"
+#include "game/ui/screens/localization/LanguageService.h"
+#include "game/ui/windows/manager/WindowManager.h"
+#include "game/ui/windows/window/Window.h"
+#include "scenarios/accounts/AccountsTest.h"
+
+namespace quillmoor {
+namespace {
+
+/// The title screen and the windows before it.
+class HomeTest : public AccountsTest {
+ protected:
+  static Ref<HomeMainWindow> Home() {
+    const Ref<Window> window = WindowManager::Instance()->GetActiveWindow("HomeMain");
+    return window ? window->windowLogic.As<HomeMainWindow>() : nullptr;
+  }
+  static std::string LogoName() {
+    const auto logo = Home()->sceneObject->transform->Find("Plaque")->GetComponent<Image>();
+    return logo->sprite ? logo->sprite->name : "";
+  }
+};
+
+TEST_F(HomeTest, TheSunsetNoticeComesOnceBetweenTheTermsAndTheAgeGate) {
+  Boot();
+  GameManager::Instance()->globalConfig->sunsetPopupEnabled = true;
+  Player().Tap("Accept");
+  Player().Tap("SunsetPopup/Understood");
+  Player().WaitFor("NivoraAgeGatePopup");
+  EXPECT_FALSE(Service::Get<MemoryCard>()->user->GetUserSunsetModalAvailable());
+  Player().Tap("Key4");
+  Player().Tap("Key0");
+  Player().Tap("Confirm");
+  Player().WaitFor("HomeMain");
+}
+
+TEST_F(HomeTest, ASignInFromTheTitleHoldsPlayUntilItEndsAndThenHidesItsButton) {
+  ReachHome(30);
+  Player().Tap("SaveProgress");
+  Player().Tap("Social");
+  Player().Tap("NivoraFacebookBenefitsPopup/Connect");
+  Player().WaitForText("Continue as Wren");
+  EXPECT_FALSE(Home()->CanPressPlayButton());
+  Player().Tap("Continue as Wren");
+  Player().WaitUntil("the log-in's end", [] { return Home()->CanPressPlayButton(); });
+  Player().WaitUntilGone("HomeMain/SaveProgress");
+}
+
+TEST_F(HomeTest, AFailedAppleSignInFreesPlayAndLeavesItsButton) {
+  Settings::Set("device.platform", "apple");
+  Settings::Set("device.osVersion", "16.4");
+  ReachHome(30);
+  Player().Tap("SaveProgress");
+  Player().Tap("SaveProgressBenefitsPopup/Apple");
+  Player().Tap("NivoraSignInWithAppleBenefitsPopup/Connect");
+  Player().WaitFor("AppleSignInSheet(Clone)/Sheet/Accept");
+  EXPECT_FALSE(Home()->CanPressPlayButton());
+  Service::Get<AbstractSignInWithAppleService>()->OnSIWAServiceLoginFailure();
+  EXPECT_TRUE(Home()->CanPressPlayButton());
+  EXPECT_TRUE(Onlooker::Sees("HomeMain/SaveProgress"));
+}
+
+TEST_F(HomeTest, TheBackKeyAsksWhetherToQuitAndAgainTakesTheQuestionAway) {
+  ReachHome(30);
+  Player().WaitUntil("the title at rest", [] { return WindowManager::Instance()->isReady(); });
+  Game().PressBack();
+  Player().WaitForText("Leaving already?");
+  Game().PressBack();
+  Player().WaitUntilGone("DialogPopup");
+  EXPECT_TRUE(Onlooker::Sees("HomeMain/Start"));
+}
+
+TEST_F(HomeTest, TheTitlePlaqueFollowsTheLanguage) {
+  ReachHome(30);
+  Player().WaitUntil("the English plaque", [] { return LogoName() == "TitleLogo_en"; });
+  Service::Get<LanguageService>()->SetCurrentLanguage(
+      Assets::Get<LanguageConfig>("Language_Spanish"));
+  Player().WaitUntil("the Spanish plaque", [] { return LogoName() == "TitleLogo_es"; });
+  Player().WaitForText("Jugar");
+}
+
+}  // namespace
+}  // namespace quillmoor
