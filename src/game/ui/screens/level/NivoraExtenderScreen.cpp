@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "game/audio/AudioManager.h"
 #include "game/config/extenders/StackedExtendersConfig.h"
 #include "game/config/overrides/GameConfigService.h"
@@ -27,6 +28,7 @@
 #include "game/meta/world/launch/MetaMatch3Bridge.h"
 #include "game/presentation/animators/AnimatorStateListener.h"
 #include "game/startup/boot/Service.h"
+#include "game/store/tiles/BoostOfferItem.h"
 #include "game/ui/hud/controller/GameUiController.h"
 #include "game/ui/hud/goals/ObjectivesViewer.h"
 #include "game/ui/hud/layout/BaseLayout.h"
@@ -62,13 +64,13 @@ int CurrentLives() {
 }  // namespace
 
 ENGINE_DESCRIBE(NivoraExtenderScreen) {
-  ENGINE_FIELDS(_moreMovesButton, _offerText, _extraMovesText, _subtitleText, _objectivesViewer,
-                _plusSign, _boostOfferItemPrefab, _stackedExtenderBonusAnchor,
-                _twoItemExtenderItemsScale, _threeItemExtenderItemsScale, _animateInDuration,
-                _animateInDelayIncrement, _animateInInitialDelay, _animateInEase,
-                _outOfMovesAudioKey, _defaultSubtitleLocKey, _moveCountLocKey, _timer,
-                _timerDuration, _showSubtitleText, _showDetailObjectiveCount, _isFinalExtender,
-                _isEventExtender, _characterPositionOffset);
+  ENGINE_FIELDS(
+      _moreMovesButton, _offerText, _extraMovesText, _extraMovesTextLayoutElement, _subtitleText,
+      _objectivesViewer, _plusSign, _boostOfferItemPrefab, _stackedExtenderBonusAnchor,
+      _twoItemExtenderItemsScale, _threeItemExtenderItemsScale, _animateInDuration,
+      _animateInDelayIncrement, _animateInInitialDelay, _animateInEase, _outOfMovesAudioKey,
+      _defaultSubtitleLocKey, _moveCountLocKey, _timer, _timerDuration, _showSubtitleText,
+      _showDetailObjectiveCount, _isFinalExtender, _isEventExtender, _characterPositionOffset);
   ENGINE_FIELDS(_lostALifeMessageObject, _lostALifeHeartText, _lostALifeHeartImages,
                 _lostALifeDefaultHeartSprite, _lostALifeMessageAnimator,
                 _lostALifeAnimatorListener);
@@ -111,6 +113,7 @@ void NivoraExtenderScreen::Prepare() {
   _isLastChance = _isFinalExtender && !anEventFollows;
 
   const bool startsWithBonus = _bonusExtenderEventInstance && _isEventExtender;
+  SetExtraMovesInLayout(!startsWithBonus);
   _extraMovesText->sceneObject->SetActive(!startsWithBonus);
   _bonusExtenderTextGroup->SetActive(startsWithBonus);
   _bonusExtenderValueBadge->sceneObject->SetActive(false);
@@ -149,7 +152,8 @@ void NivoraExtenderScreen::WindowShown(Ref<Window> window) {
 }
 
 void NivoraExtenderScreen::OnExtenderOffersLoaded(Shared<StackedExtendersConfig> config) {
-  const auto& offers = config->stackedExtenderOffers;
+  _extenderOffers = config->stackedExtenderOffers;
+  const auto& offers = _extenderOffers;
   if (_isEventExtender) {
     _objectivesViewer->Clear();
     Service::Get<EventService>()->CreateEventObjectives(_objectivesViewer);
@@ -189,7 +193,8 @@ void NivoraExtenderScreen::AddBoostOfferItems(Ref<Transform> parent) {
   for (const Shared<InGameBoostConfig>& boost : _currentOffer->offerBoosts) {
     const Ref<SceneObject> item =
         _boostOfferItems.emplace_back(Instantiate(_boostOfferItemPrefab, parent));
-    item->GetComponent<Image>()->sprite = boost->normalBoostImage;
+    if (const auto offered = item->GetComponent<BoostOfferItem>())
+      offered->InitOfferItem(boost->normalBoostImage);
     Hide(item);
   }
 }
@@ -231,7 +236,12 @@ void NivoraExtenderScreen::AnimateInExtenderItems() {
   }
 }
 
+void NivoraExtenderScreen::SetExtraMovesInLayout(bool inLayout) {
+  if (_extraMovesTextLayoutElement) _extraMovesTextLayoutElement->SetIgnoreLayout(!inLayout);
+}
+
 void NivoraExtenderScreen::SwapInBonusMoves() {
+  SetExtraMovesInLayout(false);
   tween::Scale(_extraMovesText, 0.f, _plus5MovesScaleOutTime)
       .Delay(_bonusExtenderInitialDelay)
       .SetEase(_plus5MovesScaleOutEase)
@@ -326,7 +336,7 @@ Task<> NivoraExtenderScreen::Buy() {
   WindowManager::Instance()->Back(true);
   if (const auto audio = AudioManager::Instance()) audio->TransitionToNormalSnapShot();
   OnPurchased();
-  if (!_currentOffer->offerBoosts.empty()) co_await boostsApplied.AsTask();
+  if (ResumesAfterBoosts() && !_currentOffer->offerBoosts.empty()) co_await boostsApplied.AsTask();
   if (logic) logic->ChangeStateToPlaying();
 }
 

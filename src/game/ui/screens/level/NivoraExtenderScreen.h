@@ -8,6 +8,7 @@ class Animator;
 struct AnimatorStateInfo;
 class Button;
 class Image;
+class LayoutElement;
 
 class ParticleSystem;
 class Sprite;
@@ -58,6 +59,8 @@ class NivoraExtenderScreen : public NivoraWindowLogic {
   virtual void FormatScreenForOffer();
   /// After a purchase, once the screen has been told to close.
   virtual void OnPurchased() {}
+  /// Whether play goes on only once the bought boosts are on the board.
+  virtual bool ResumesAfterBoosts() const { return true; }
 
   Task<> Buy();
   void AnimateInExtenderItems();
@@ -72,12 +75,14 @@ class NivoraExtenderScreen : public NivoraWindowLogic {
   void CountLostLife(const AnimatorStateInfo& state);
   void FormatBonusEvent();
   void SwapInBonusMoves();
+  void SetExtraMovesInLayout(bool inLayout);
   int BonusMoves() const;
   void MoveCharacterToExtender();
   void CloseScreen();
 
   Ref<Button> _moreMovesButton;
   Ref<Text> _offerText, _extraMovesText, _subtitleText;
+  Ref<LayoutElement> _extraMovesTextLayoutElement;  ///< Lets the bonus moves take its place.
   Ref<ObjectivesViewer> _objectivesViewer;
   Ref<SceneObject> _plusSign, _boostOfferItemPrefab;
   Ref<Transform> _stackedExtenderBonusAnchor;
@@ -112,6 +117,7 @@ class NivoraExtenderScreen : public NivoraWindowLogic {
   Ease _plus5MovesScaleOutEase = Ease::InBack, _bonusExtenderMovesScaleInEase = Ease::OutBack,
        _bonusExtenderValueBadgeScaleInEase = Ease::OutBack;
 
+  std::vector<Shared<StackedExtenderOffer>> _extenderOffers;
   Shared<EventInstanceMatch3BonusExtender> _bonusExtenderEventInstance;
   std::vector<Ref<SceneObject>> _boostOfferItems;
   Ref<Transform> _characterTransform;  ///< While the character stands on this screen.

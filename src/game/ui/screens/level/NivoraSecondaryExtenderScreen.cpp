@@ -51,7 +51,7 @@ void NivoraSecondaryExtenderScreen::OnCloseButtonPressed() {
 }
 
 void NivoraSecondaryExtenderScreen::ShowAreYouSureWindow() {
-  _extenderTypeID = _howTheUserArrivedAtPurchasing = SECONDARY_EXTENDER_TYPE_ID;
+  _extenderTypeID = _howTheUserArrivedAtPurchasing = SECONDARY_EXTENDER_STRING;
   _areYouSureWindow->SetActive(true);
   if (!_inventoryService->HasUnlimitedLives())
     _areYouSureObjectivesViewer->AddCustomObjectiveInfoView(_brokenHeartObjectiveInfoViewPrefab,

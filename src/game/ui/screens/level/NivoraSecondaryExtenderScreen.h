@@ -12,6 +12,7 @@ class NivoraSecondaryExtenderScreen : public NivoraExtenderScreen {
 
  public:
   enum class ExtendedExtenderScreenState { Main, AreYouSure };
+  static constexpr char SECONDARY_EXTENDER_STRING[] = "secondary_extender";
 
   void OnPlayButtonPressed() override { Buy(); }
   void OnCloseButtonPressed() override;
@@ -21,6 +22,8 @@ class NivoraSecondaryExtenderScreen : public NivoraExtenderScreen {
   void OnExtenderOffersLoaded(Shared<StackedExtendersConfig> config) override;
   void FormatScreenForOffer() override;
   void OnPurchased() override;
+  /// Play goes on at once; the bought boosts land on the running board.
+  bool ResumesAfterBoosts() const override { return false; }
 
  private:
   void ShowAreYouSureWindow();

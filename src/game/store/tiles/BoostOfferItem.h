@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace engine {
+class Image;
+class Sprite;
+}  // namespace engine
+
+namespace quillmoor {
+
+/// One boost that comes with an offer, shown by its picture.
+class BoostOfferItem : public Component {
+  ENGINE_TYPE(BoostOfferItem, Component)
+
+ public:
+  void InitOfferItem(Shared<Sprite> sprite);
+
+ private:
+  Ref<Image> _boostImage;
+};
+
+}  // namespace quillmoor
