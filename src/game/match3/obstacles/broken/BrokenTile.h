@@ -1,20 +1,37 @@
 #pragma once
 
-#include "engine/core/Log.h"
 #include "game/match3/tiles/AbstractTile.h"
 
 namespace quillmoor {
 
-/// A cracked piece that heals instead of being destroyed.
+class BrokenTileRenderer;
+
+/// A cracked piece. A match destroys it like a plain piece of its colour; an effect heals it
+/// instead, into a plain piece of its colour on the same cell.
 class BrokenTile : public AbstractTile {
   ENGINE_TYPE(BrokenTile, AbstractTile)
 
  public:
+  void InitComponent() override;
+  /// Shows the healing when the tile can show a hit.
+  bool BreakGem(bool isForceBreak = false) override;
+  void TileDestroy(bool useEffect, bool usePoints, bool useSound, bool useBulkFxSound) override;
+
+  /// Leaves a plain piece of its colour in its place, destroyed too after a moment if asked.
   void HealBrokenTileAndReplace(bool useEffect, bool usePoints, bool useSound, bool useBulkFxSound,
-                                bool destroyHealedTile) {
-    NotBuiltYet("obstacles");
-  }
-  void HealAndDestroyBrokenTile() { NotBuiltYet("obstacles"); }
+                                bool destroyHealedTile);
+  void HealAndDestroyBrokenTile() { HealBrokenTileAndReplace(true, true, true, true, true); }
+  bool hasHealed() const { return _brokenTileHasHealed; }
+
+ private:
+  void ShowHealing();
+
+  bool _isSuperCharger = false;
+  float _destroyHealedTileDelayTime = 1;
+  std::string _brokenTileDestroyingAudio, _brokenTileHealingAudio;
+  Ref<BrokenTileRenderer> _brokenTileRenderer;
+  Ref<SceneObject> _healingVisual;
+  bool _brokenTileHasHealed = false;
 };
 
 }  // namespace quillmoor
