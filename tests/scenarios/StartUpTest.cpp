@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "game/config/abtest/ABTestService.h"
 #include "game/debug/tools/NivoraDebugTrigger.h"
 #include "game/match3/config/legacy/LegacyConfiguration.h"
 #include "game/save/areas/player/Items.h"
@@ -13,7 +14,10 @@
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/Service.h"
+#include "game/startup/environment/EnvironmentManager.h"
 #include "game/startup/scenes/MainFSM.h"
+#include "game/startup/time/TimeService.h"
+#include "game/ui/screens/popups/PopupService.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "local/LocalServices.h"
 #include "platform/diagnostics/CrashReporter.h"
@@ -38,7 +42,88 @@ class Starting : public ScenarioTest {
     Player().WaitForScene("1_Main");
     Game().Step(5);
   }
+  /// A player who has been through the first windows.
+  static void WriteAPlayersSave() {
+    files::Write(SavePath("SaveGame.json"), R"({"metaGame": null,
+      "user": {"timesBoot": 3, "hasUserAcceptedTOS": true, "age": 30}})");
+  }
+  static local::Server& Server() { return local::LocalServices::Current().GetServer(); }
 };
+
+TEST_F(Starting, ASecondStartCountsItsBootAndGrantsNoMoreStartingCoins) {
+  PlayAnEarlierStart([this] {
+    Player().WaitForScene("1_Main");
+    Game().StepSeconds(2);
+    EXPECT_EQ(Service::Get<MemoryCard>()->user->GetBootTimes(), 1);
+  });
+  const auto firstSave = MakeShared<MemoryCard>(MakeShared<TimeService>());
+  firstSave->Initialize("");
+  const int startingCoins = firstSave->GetNumberOfCoinsInInventory();
+  EXPECT_GT(startingCoins, 0);
+
+  ReachMainScene();
+  Game().StepSeconds(2);
+  EXPECT_EQ(Service::Get<MemoryCard>()->user->GetBootTimes(), 2);
+  EXPECT_EQ(Service::Get<MemoryCard>()->GetNumberOfCoinsInInventory(), startingCoins);
+}
+
+TEST_F(Starting, WithTheBackendSilentStartUpWaitsBrieflyAndHomeRunsOnTheDevicesTime) {
+  WriteAPlayersSave();
+  Launch();
+  Server().InjectFault("backend.*", local::Fault::Stall());
+  ASSERT_TRUE(Game().StepUntil([] { return Service::Get<ABTestService>() != nullptr; }));
+  const int asked = Time::FrameCount();
+  ASSERT_TRUE(Game().StepUntil([] { return GameManager::isReady; }));
+  const double waited = (Time::FrameCount() - asked) / double(apps::HeadlessGame::kFramesPerSecond);
+  EXPECT_GE(waited, 2.95);  // For the player's variants, which never come.
+  EXPECT_LT(waited, 6);
+  Player().WaitFor("HomeMain");
+  EXPECT_FALSE(Service::Get<ABTestService>()->variantsHaveLoaded);
+  const TimeSpan drift = Service::Get<TimeService>()->UtcNow() - WallClock::UtcNow();
+  EXPECT_LT(std::abs(drift.TotalSeconds()), 1);
+}
+
+TEST_F(Starting, WithoutItsPopupConfigurationTheGameStillReachesHome) {
+  ExpectError("PopupServiceConfigDefault.asset\" is not of the class asked for");
+  AddContent(R"({"text": "NotAPopupConfiguration", "body": "",
+    "address": "Assets/Data/Quillmoor/PopupService/PopupServiceConfigs/PopupServiceConfigDefault.asset"})");
+  WriteAPlayersSave();
+  Launch();
+  Player().WaitFor("HomeMain");
+  EXPECT_FALSE(Service::Get<PopupService>());
+  Player().Tap("Start");
+  Player().WaitForScene("2_Metagame");
+}
+
+TEST_F(Starting, CountdownsFollowABackendTwoDaysAheadAndRequestsNameTheClient) {
+  WriteAPlayersSave();
+  Launch();
+  Server().SetClock(WallClock::UtcNow() + TimeSpan::FromDays(2));
+  Player().WaitFor("HomeMain");
+  Game().StepSeconds(2);
+  const auto time = Service::Get<TimeService>();
+  EXPECT_NEAR((time->UtcNow() - WallClock::UtcNow()).TotalHours(), 48, 0.1);
+
+  // A day from the device's now has passed for the backend; an hour from the backend's has not.
+  bool overdueFired = false, laterFired = false;
+  time->AddTimer("overdue", WallClock::UtcNow() + TimeSpan::FromDays(1),
+                 [&](const Value&) { overdueFired = true; });
+  time->AddTimer("later", time->UtcNow() + TimeSpan::FromHours(1),
+                 [&](const Value&) { laterFired = true; });
+  Game().StepSeconds(2);
+  EXPECT_TRUE(overdueFired);
+  EXPECT_FALSE(laterFired);
+  EXPECT_NEAR(time->GetTimerRemainingTime("later", true).TotalMinutes(), -60, 1);
+
+  const auto requests = Server().Requests("backend.*");
+  ASSERT_FALSE(requests.empty());
+  for (const auto& request : requests) {
+    EXPECT_EQ(request.headers.Get("X-Client-Version"),
+              EnvironmentManager::bundleVersion->ToString())
+        << request.path;
+    EXPECT_EQ(request.headers.Get("X-Client-SKU"), EnvironmentManager::sku()) << request.path;
+  }
+}
 
 TEST_F(Starting, AFirstStartMakesAnEncryptedSaveAndAsksForTheTerms) {
   ReachMainScene();
