@@ -1,3 +1,4 @@
+#include "engine/scene/Scenes.h"
 #include "game/economy/inventory/BoostQuantity.h"
 #include "game/economy/inventory/InventoryService.h"
 #include "game/match3/config/BlackBoard.h"
@@ -208,6 +209,36 @@ TEST_F(LevelFlowTest, TheBackKeyPausesAndTheNextLevelRunsAtFullSpeed) {
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_EQ(Inventory()->currentLives(), Inventory()->maxLives());
   EXPECT_EQ(Level().Play().outcome, Outcome::won);
+}
+
+TEST_F(LevelFlowTest, RestartingAndLeavingPassBehindOneLoadingScreen) {
+  StartLevel("collect-ten");
+  size_t most = 0;
+  std::vector<std::string> uncovered;
+  Scenes::OnLoaded.AddOwnerless([&](Ref<Scene> scene, SceneMode) {
+    if (!apps::Onlooker::Sees("LoadingScreen")) uncovered.push_back(scene->Name());
+  });
+  const auto watch = [&] { most = std::max(most, apps::Onlooker::Find("LoadingScreen").size()); };
+
+  KelvaneUtils::RestartMatch3Level();
+  Player().WaitFor("LoadingScreen");
+  Player().WaitUntil("the level again", [&] {
+    watch();
+    return Manager() && !apps::Onlooker::Sees("LoadingScreen");
+  });
+  EXPECT_TRUE(BlackBoard::Instance()->isRestart);
+  Level().WaitForStableBoard();
+
+  KelvaneUtils::ReturnToFrontEnd(nullptr);
+  EXPECT_TRUE(BlackBoard::Instance()->cameFromGame);
+  Player().WaitFor("LoadingScreen");
+  Player().WaitUntil("the village", [&] {
+    watch();
+    return Scenes::Active()->Name() == "2_Metagame" && !apps::Onlooker::Sees("LoadingScreen");
+  });
+  EXPECT_FALSE(BlackBoard::Instance()->isRestart);
+  EXPECT_EQ(most, 1u);
+  EXPECT_THAT(uncovered, testing::IsEmpty());
 }
 
 TEST_F(LevelFlowTest, BoostsAndBonusMovesAreChargedOnlyOncePlayHasBegun) {
