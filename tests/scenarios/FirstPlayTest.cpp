@@ -8,10 +8,14 @@
 #include "game/meta/world/IHideable.h"
 #include "game/meta/world/groups/MetaGameObjectGroupManager.h"
 #include "game/save/areas/player/User.h"
+#include "game/save/areas/player/Wallet.h"
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/GameManager.h"
+#include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/Service.h"
+#include "game/startup/time/TimeService.h"
+#include "platform/storage/Files.h"
 #include "scenarios/LevelTest.h"
 
 namespace quillmoor {
@@ -25,6 +29,10 @@ class FirstPlayTest : public LevelTest {
   }
   void ReachVillage() {
     Boot();
+    ReachVillageFromTheTerms();
+  }
+  void ReachVillageFromTheTerms() {
+    Player().WaitForFirstWindow();
     TapThrough({"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm", "Start"});
     Player().WaitForScene("2_Metagame");
     TakeTheWelcomeReward();
@@ -84,6 +92,35 @@ TEST_F(FirstPlayTest, TheWinPopupsButtonNamesTheNextLevelAndGreysOutAtTheEndOfTh
   StartNextLevel();
   winWithTheButton();
   Player().WaitUntil("the grey button", [&] { return nextButton().second == "Button_Stone"; });
+}
+
+TEST_F(FirstPlayTest, AWinAndWhatItBroughtAreThereAtTheNextStart) {
+  PlayAnEarlierStart([this] {
+    ReachVillageFromTheTerms();
+    StartNextLevel();
+    Manager()->logic->ChangeStateToWinGame();
+    Player().Tap("WinPopup/Scrim");
+    Player().WaitForScene("2_Metagame");
+    Player().WaitForText("Level 2");
+  });
+  const std::string file =
+      platform::files::Read(QuillmoorConstants::JSON_PERSISTENT_FULL_PATH() + "SaveGame.json");
+  EXPECT_EQ(file.substr(0, 9), std::string("\x00\x01\x00\x00\x00\xFF\xFF\xFF\xFF", 9));
+  EXPECT_EQ(file.back(), '\x0B');
+  const auto saved = MakeShared<MemoryCard>(MakeShared<TimeService>());
+  saved->Initialize("");
+  const int coins = saved->GetNumberOfCoinsInInventory(),
+            stars = saved->wallet->GetCurrency("STARS");
+  EXPECT_GT(stars, 0);
+
+  Boot();
+  Player().Tap("Accept all");  // The title screen asks this adult for the privacy choices.
+  Player().Tap("Start");
+  Player().WaitForScene("2_Metagame");
+  Player().WaitForText("Level 2");
+  EXPECT_EQ(Service::Get<MemoryCard>()->GetNumberOfCoinsInInventory(), coins);
+  EXPECT_EQ(Inventory()->stars(), stars);
+  EXPECT_EQ(Inventory()->currentLives(), Inventory()->maxLives());
 }
 
 TEST_F(FirstPlayTest, TheMusicGoesFromTheTitleToTheFirstRoomToTheBoardAndItsReward) {
