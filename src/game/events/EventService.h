@@ -4,14 +4,35 @@
 
 namespace quillmoor {
 
+class ABTestService;
 class GrantSweepstakesWinnerRewardData;
+class IconButtonService;
+class InventoryService;
+class MemoryCard;
+class MetaGameService;
 class ObjectivesViewer;
+class PlayerStratificationService;
+class PlayFabRequestService;
+class PopupService;
+class TimeService;
+class ZuraService;
 class WinPanelWindowLogic;
 class WinPopupState;
 
 /// Runs the live events.
 class EventService : public Object {
  public:
+  /// Loads the built-in event configurations and, online, the downloaded ones, sorts them and
+  /// applies the player's variants.
+  Task<> Init(Shared<TimeService> /*timeService*/, Shared<InventoryService> /*inventoryService*/,
+              Shared<PopupService> /*popupService*/, Shared<IconButtonService> /*iconButtons*/,
+              Shared<MemoryCard> /*memoryCard*/, Shared<PlayFabRequestService> /*backend*/,
+              Shared<ZuraService> /*analytics*/, Shared<ABTestService> /*abTestService*/,
+              Shared<MetaGameService> /*metaGameService*/,
+              Shared<PlayerStratificationService> /*stratification*/) {
+    NotBuiltYet("events");
+    return CompletedTask();
+  }
   Shared<EventInstanceMatch3> GetActiveEventInstance(const std::string& eventId) const {
     NotBuiltYet("events");
     return nullptr;

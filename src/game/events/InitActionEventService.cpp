@@ -1,7 +1,17 @@
 #include "engine/reflect/Describe.h"
+#include "game/backend/client/PlayFabRequestService.h"
+#include "game/config/abtest/ABTestService.h"
+#include "game/config/stratification/PlayerStratificationService.h"
+#include "game/economy/inventory/InventoryService.h"
 #include "game/events/EventService.h"
+#include "game/meta/world/MetaGameService.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/init/InitAction.h"
+#include "game/startup/time/TimeService.h"
+#include "game/ui/screens/popups/PopupService.h"
+#include "game/ui/windows/widgets/IconButtonService.h"
 
 namespace quillmoor {
 
@@ -24,10 +34,15 @@ ENGINE_DESCRIBE(InitActionEventService) {
 }
 
 Routine InitActionEventService::Perform() {
-  NotBuiltYet("events");
-  Service::Set<EventService>(MakeShared<EventService>());
+  const auto service = MakeShared<EventService>();
+  co_await service->Init(Service::Get<TimeService>(), Service::Get<InventoryService>(),
+                         Service::Get<PopupService>(), Service::Get<IconButtonService>(),
+                         Service::Get<MemoryCard>(), Service::Get<PlayFabRequestService>(),
+                         Service::Get<ZuraService>(), Service::Get<ABTestService>(),
+                         Service::Get<MetaGameService>(),
+                         Service::Get<PlayerStratificationService>());
+  Service::Set<EventService>(service);
   OnComplete();
-  co_return;
 }
 
 }  // namespace quillmoor
