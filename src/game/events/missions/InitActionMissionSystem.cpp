@@ -1,4 +1,8 @@
 #include "engine/reflect/Describe.h"
+#include "game/events/missions/MissionService.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/services/analytics/ZuraService.h"
+#include "game/startup/boot/Service.h"
 #include "game/startup/init/InitAction.h"
 
 namespace quillmoor {
@@ -18,9 +22,12 @@ ENGINE_DESCRIBE(InitActionMissionSystem) {
 }
 
 Routine InitActionMissionSystem::Perform() {
-  NotBuiltYet("events");
+  if (const auto memoryCard = Service::Get<MemoryCard>()) {
+    Service::Set<MissionService>(
+        MakeShared<MissionService>(memoryCard->GetMissionSaveData(), Service::Get<ZuraService>()));
+  }
+  co_await NextFrame();
   OnComplete();
-  co_return;
 }
 
 }  // namespace quillmoor
