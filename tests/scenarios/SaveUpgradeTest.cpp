@@ -112,6 +112,19 @@ TEST_F(SaveUpgradeTest, AFailingPackageStopsTheRunButTheGameGoesOn) {
   EXPECT_FALSE(Service::Get<TransitionManager>()->GetActiveTransition());
 }
 
+TEST_F(SaveUpgradeTest, WithoutARecordOfTheRoomOnlyTheBalanceIsRescaledAndOnlyOnce) {
+  Service::Get<InventoryService>()->SetStars(105);
+  Meta()->SetLastCompletedQuest("mill_open_door");
+  Meta()->SetInProgressChapter("AChapterNotYetVisited");
+  ASSERT_FALSE(Meta()->GetMetaRoomProgressData("AChapterNotYetVisited"));
+  const auto stars = Assets::Get<UpgradePackage>("Upgrade_StarsRescaled");
+  UpgradeService service(MakeShared<UpgradeManager>(std::vector<Shared<UpgradePackage>>{stars}),
+                         Service::Get<MemoryCard>());
+  for (int run = 0; run < 2; ++run) Run(service);
+  EXPECT_EQ(Service::Get<InventoryService>()->stars(), 10);
+  EXPECT_TRUE(Meta()->IsUpgradePackageComplete(stars->uid()));
+}
+
 /// A player of the first edition of the story, whose save the game finds on its next start.
 class OldSave : public ScenarioTest {
  protected:
