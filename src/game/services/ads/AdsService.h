@@ -8,7 +8,14 @@ class Sprite;
 
 namespace quillmoor {
 
+class AppTrackingTransparencyService;
+class EventService;
+class GameConfigService;
+class MemoryCard;
 class RewardData;
+class RewardService;
+class TimeService;
+class ZuraService;
 
 enum class AdPlacement { PreGameBooster, OutOfLives, OutOfMoves, ExtraSpin, Interstitial, Other };
 enum class AdType { RewardedVideo, Interstitial };
@@ -17,6 +24,13 @@ enum class AdOpportunityResult { WatchAd, PlayOn, Exit };
 /// Decides when advertisements are shown.
 class AdsService : public Object {
  public:
+  /// Loads the ads configuration and prepares the placements; returns at once.
+  void Init(Shared<MemoryCard> /*memoryCard*/, Shared<RewardService> /*rewardService*/,
+            Shared<TimeService> /*timeService*/, Shared<ZuraService> /*analytics*/,
+            Shared<GameConfigService> /*gameConfig*/, Shared<EventService> /*eventService*/,
+            Shared<AppTrackingTransparencyService> /*tracking*/) {
+    NotBuiltYet("ads");
+  }
   void OnApplicationPause(bool /*paused*/) { NotBuiltYet("services"); }
   /// Starts the ad mediation once the age is known, with or without tracking.
   void FinishAgeDependentInit(bool trackingEnabled) { NotBuiltYet("ads"); }

@@ -1,8 +1,16 @@
 #include "game/services/ads/InitActionAdsService.h"
 #include "engine/reflect/Describe.h"
 #include "game/backend/sdk/QVAdQualitySdk.h"
+#include "game/config/overrides/GameConfigService.h"
+#include "game/economy/rewards/RewardService.h"
+#include "game/events/EventService.h"
 #include "game/save/areas/player/User.h"
 #include "game/save/container/MemoryCard.h"
+#include "game/services/ads/AdsService.h"
+#include "game/services/analytics/ZuraService.h"
+#include "game/services/tracking/AppTrackingTransparencyService.h"
+#include "game/startup/boot/Service.h"
+#include "game/startup/time/TimeService.h"
 
 namespace quillmoor {
 
@@ -25,6 +33,14 @@ Routine InitActionAdsService::Perform() {
   co_return;
 }
 
-void InitActionAdsService::CreateAdsService() { NotBuiltYet("ads"); }
+void InitActionAdsService::CreateAdsService() {
+  if (Service::Get<AdsService>()) return;
+  const auto service = MakeShared<AdsService>();
+  service->Init(Service::Get<MemoryCard>(), Service::Get<RewardService>(),
+                Service::Get<TimeService>(), Service::Get<ZuraService>(),
+                Service::Get<GameConfigService>(), Service::Get<EventService>(),
+                Service::Get<AppTrackingTransparencyService>());
+  Service::Set<AdsService>(service);
+}
 
 }  // namespace quillmoor

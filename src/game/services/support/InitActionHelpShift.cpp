@@ -1,4 +1,6 @@
 #include "engine/reflect/Describe.h"
+#include "game/services/support/HelpShiftAndroidImplementation.h"
+#include "game/startup/boot/Service.h"
 #include "game/startup/init/InitAction.h"
 
 namespace quillmoor {
@@ -16,7 +18,9 @@ class InitActionHelpShift : public InitAction {
 ENGINE_DESCRIBE(InitActionHelpShift) { type.FullName("Pelvar.Quillmoor.Init.InitActionHelpShift"); }
 
 Routine InitActionHelpShift::Perform() {
-  NotBuiltYet("services");
+  const auto desk = MakeShared<HelpShiftAndroidImplementation>();
+  desk->Init();
+  Service::Set<IHelpShift>(desk);
   OnComplete();
   co_return;
 }

@@ -1,4 +1,7 @@
 #include "engine/reflect/Describe.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/services/tracking/AppTrackingTransparencyService.h"
+#include "game/startup/boot/Service.h"
 #include "game/startup/init/InitAction.h"
 
 namespace quillmoor {
@@ -13,6 +16,9 @@ class InitActionAppTrackingTransparencyService : public InitAction {
                     "InitActionCCPA"}) {}
 
   Routine Perform() override;
+
+ private:
+  Shared<AppTrackingTransparencyService> _appTrackingTransparencyService;
 };
 
 ENGINE_DESCRIBE(InitActionAppTrackingTransparencyService) {
@@ -20,9 +26,12 @@ ENGINE_DESCRIBE(InitActionAppTrackingTransparencyService) {
 }
 
 Routine InitActionAppTrackingTransparencyService::Perform() {
-  NotBuiltYet("services");
+  _appTrackingTransparencyService = MakeShared<AppTrackingTransparencyService>();
+  // The question may wait for the player; start-up does not.
+  _appTrackingTransparencyService->Init(Service::Get<MemoryCard>());
+  co_await NextFrame();
+  Service::Set<AppTrackingTransparencyService>(_appTrackingTransparencyService);
   OnComplete();
-  co_return;
 }
 
 }  // namespace quillmoor
