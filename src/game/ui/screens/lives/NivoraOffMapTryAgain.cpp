@@ -88,8 +88,8 @@ void NivoraOffMapTryAgain::UpdateTimer() {
 
 Task<> NivoraOffMapTryAgain::BuyLives() {
   if (!_eventInstance || !_inventoryService) co_return;
-  // Buying needs more coins than the price: a player who has just the price goes to the store.
-  if (_tryAgainPrice >= _inventoryService->coins()) {
+  // As every purchase: a player who holds exactly the price can pay it.
+  if (_inventoryService->coins() < _tryAgainPrice) {
     WindowManager::Instance()->NavigateTo(
         "NivoraStorePopup", WindowViewConfiguration::With(
                                 {{"howTheUserArrivedAtPurchasing", std::string(SUB_CATEGORY)}}));
