@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
 #include "game/backend/apple/SignInWithAppleService.h"
 #include "game/config/global/GlobalConfig.h"
@@ -66,6 +69,26 @@ TEST_F(HomeTest, AFailedAppleSignInFreesPlayAndLeavesItsButton) {
   Service::Get<AbstractSignInWithAppleService>()->OnSIWAServiceLoginFailure();
   EXPECT_TRUE(Home()->CanPressPlayButton());
   EXPECT_TRUE(Onlooker::Sees("HomeMain/SaveProgress"));
+}
+
+TEST_F(HomeTest, PlayGoesToTheVillageThroughTheEmptySceneOnceHoweverOftenItIsTapped) {
+  ReachHome(30);
+  std::vector<std::string> loaded;
+  Scenes::OnLoaded.AddOwnerless(
+      [&loaded](Ref<Scene> scene, SceneMode) { loaded.push_back(scene->Name()); });
+  Player().WaitUntil("the play button",
+                     [] { return Onlooker::TapPoint("HomeMain/Start").has_value(); });
+  const Vec2 play = *Onlooker::TapPoint("HomeMain/Start");
+  Game().Tap(play);
+  Game().Step(2);
+  Game().Tap(play);
+  Player().WaitForScene("2_Metagame");
+  Game().StepSeconds(2);
+  // The village loads its rooms after it.
+  ASSERT_GE(loaded.size(), 2u);
+  EXPECT_THAT(std::vector(loaded.begin(), loaded.begin() + 2),
+              testing::ElementsAre("9_Empty", "2_Metagame"));
+  EXPECT_EQ(std::ranges::count(loaded, "2_Metagame"), 1);
 }
 
 TEST_F(HomeTest, TheBackKeyAsksWhetherToQuitAndAgainTakesTheQuestionAway) {

@@ -1,0 +1,64 @@
+#include "engine/render/Sprite.h"
+#include "engine/ui/Ui.h"
+#include "game/economy/inventory/InventoryService.h"
+#include "game/match3/config/BlackBoard.h"
+#include "game/match3/levels/lose/LoseMoves.h"
+#include "game/startup/boot/Service.h"
+#include "game/store/tiles/BoostOfferItem.h"
+#include "game/ui/windows/manager/WindowManager.h"
+#include "scenarios/LevelTest.h"
+
+namespace quillmoor {
+namespace {
+
+/// More moves for coins, one step of the offer list further with each purchase in a level.
+class ExtenderTest : public LevelTest {
+ protected:
+  static Ref<LoseMoves> Moves() { return Manager()->LoseCondition().As<LoseMoves>(); }
+  static Shared<InventoryService> Inventory() { return Service::Get<InventoryService>(); }
+  void RunOutOfMoves() {
+    Level().WaitForStableBoard();
+    Moves()->SetRemainingMoves(1);
+    Level().MakeBestMove();
+    Player().WaitFor("NivoraExtenderScreen/PlayOn");
+  }
+  static std::vector<std::string> OfferedBoosts() {
+    std::vector<std::string> sprites;
+    for (const auto& item : Onlooker::Find("NivoraExtenderScreen/Offer/Boosts/OfferedBoost"))
+      sprites.push_back(item->GetComponent<Image>()->sprite->name);
+    return sprites;
+  }
+};
+
+TEST_F(ExtenderTest, EachPurchaseOffersTheNextStepAndTooFewCoinsChargeNothing) {
+  StartLevel("two-moves");
+  Inventory()->SetCoins(5000);
+  RunOutOfMoves();
+  Player().WaitForText(" 900");
+  EXPECT_TRUE(OfferedBoosts().empty());
+  Player().Tap("NivoraExtenderScreen/PlayOn");
+  Player().WaitUntilGone("NivoraExtenderScreen");
+  EXPECT_EQ(Inventory()->coins(), 4100);
+  EXPECT_EQ(BlackBoard::Instance()->stackedExtenderLevel, 1);
+
+  // The second step costs more and brings a boost along.
+  RunOutOfMoves();
+  Player().WaitForText("1400");
+  Player().WaitUntil("the offered boost", [] { return OfferedBoosts().size() == 1; });
+  Inventory()->SetCoins(1399);
+  Player().Tap("NivoraExtenderScreen/PlayOn");  // Asks for the store and stays.
+  Game().StepSeconds(1.5);
+  EXPECT_EQ(Inventory()->coins(), 1399);
+  EXPECT_EQ(BlackBoard::Instance()->stackedExtenderLevel, 1);
+
+  // Declining shows the life going for two seconds, then the retry screen.
+  Player().Tap("NivoraExtenderScreen/Close");
+  Player().WaitFor("NivoraExtenderScreen/LostALife");
+  Game().StepSeconds(1.5);
+  EXPECT_FALSE(WindowManager::Instance()->GetActiveWindow("NivoraRetryPopup"));
+  Player().WaitForText("Try again");
+  EXPECT_EQ(Inventory()->coins(), 1399);
+}
+
+}  // namespace
+}  // namespace quillmoor
