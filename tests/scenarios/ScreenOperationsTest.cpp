@@ -49,8 +49,13 @@ TEST_F(ScreenOperationsTest, AClosingWaitsForThatWindowAndEndsAtOnceForOneAlread
   Player().WaitUntil("the pre-hide", [&] { return preHide.AsTask().IsDone(); });
   Player().WaitUntil("the hidden popup", [&] { return hidden.AsTask().IsDone(); });
 
+  EXPECT_FALSE(hidden.GetAwaiter()->GetResult());  // Let go once it has ended.
+
   const CloseScreenAsyncOperation again(popup, Close::OnHide);
   EXPECT_TRUE(again.AsTask().IsDone());
+  bool continued = false;
+  again.GetAwaiter()->OnCompleted([&continued] { continued = true; });
+  EXPECT_TRUE(continued);
   EXPECT_TRUE(CloseScreenAsyncOperation(nullptr, Close::OnPreHide).AsTask().IsDone());
 }
 

@@ -34,7 +34,7 @@ class NivoraSettingsPopup : public NivoraWindowLogic {
   void OnPrivoButtonPressed();
   void OnTermsOfUseButtonPressed();
   void OnSupportButtonClicker();
-  void OnPrivacyChoicesButtonPressed();
+  void OnCMPButtonClicked();
 
  private:
   Routine RebuildUI();
@@ -63,7 +63,7 @@ ENGINE_DESCRIBE(NivoraSettingsPopup) {
   ENGINE_METHODS(OnAboutButtonClicked, OnPrivacyPolicyButtonClicked, OnGDPRButtonClicked,
                  OnDeleteAccountRequestButtonPressed, OnCCPAOptOutButtonPressed,
                  OnPrivoButtonPressed, OnTermsOfUseButtonPressed, OnSupportButtonClicker,
-                 OnPrivacyChoicesButtonPressed);
+                 OnCMPButtonClicked);
 }
 
 Shared<save::User> NivoraSettingsPopup::Player() {
@@ -149,7 +149,7 @@ void NivoraSettingsPopup::OnTermsOfUseButtonPressed() {
 
 namespace quillmoor {
 
-void NivoraSettingsPopup::OnPrivacyChoicesButtonPressed() {
+void NivoraSettingsPopup::OnCMPButtonClicked() {
   if (const auto consent = UsercentricsHandlerService::Instance()) consent->ShowSecondLayer();
 }
 
