@@ -6,6 +6,7 @@
 #include "game/match3/matching/shuffle/BoardShuffleController.h"
 #include "game/match3/matching/swap/BoardAnimations.h"
 #include "game/match3/tiles/AbstractTile.h"
+#include "game/ui/windows/manager/WindowManager.h"
 #include "scenarios/LevelTest.h"
 
 namespace quillmoor {
@@ -93,6 +94,32 @@ TEST_F(BoardTest, ASquareLeavesAButterfly) {
   EXPECT_THAT(Letters(), HasSubstr("F"));
 }
 
+TEST_F(BoardTest, ACellCountsEachColourAroundItUpToTheSeventh) {
+  StartLevel("collect-ten");
+  const Ref<Match3BoardPiece> cell = Manager()->gameBoard()->Item(5, 3);
+  std::map<int, int> counts;
+  for (const ColorCounter& counter : cell->CountNeighborColors())
+    counts[counter.color] = counter.count();
+  const int red = 1, green = 2, yellow = 4, blue = 7;
+  EXPECT_EQ(counts, (std::map<int, int>{{red, 0}, {green, 2}, {yellow, 0}, {blue, 1}}));
+}
+
+TEST_F(BoardTest, AForcedReservationOutlivesTheTileItDisplaced) {
+  StartLevel("collect-ten");
+  const Ref<Match3BoardPiece> cell = Manager()->gameBoard()->Item(5, 6);
+  const Ref<AbstractTile> first = TileAt({0, 0}), second = TileAt({0, 6});
+  ASSERT_TRUE(cell->ReservePiece(first, first));
+  EXPECT_FALSE(cell->ReservePiece(second, second));
+  cell->ForceReservePiece(second, second);
+  first->DestroyGameObject();
+  Game().Step();
+  EXPECT_TRUE(cell->IsReserved());
+  EXPECT_EQ(cell->ReservedByTile(), second);
+  EXPECT_FALSE(cell->UnreservePiece(first));
+  EXPECT_TRUE(cell->UnreservePiece(second));
+  EXPECT_FALSE(cell->IsReserved());
+}
+
 TEST_F(BoardTest, ABoardWithoutAMoveIsShuffledUntilItHasOne) {
   StartLevel("no-moves");
   int shuffles = 0;
@@ -121,6 +148,25 @@ TEST_F(BoardTest, AShuffleKeepsEveryColourOnItsIslandOfALargeBoard) {
   }
 }
 
+TEST_F(BoardTest, TwoTilesAreShuffledInVainFiveTimesAndThenTheLevelGivesUp) {
+  Launch();
+  std::vector<float> shuffles;
+  BoardShuffleController::OnBoardShuffleFinished.AddOwnerless(
+      [&] { shuffles.push_back(Time::Now()); });
+  bool failed = false;
+  BoardShuffleController::OnBoardShuffleFailed.AddOwnerless([&] { failed = true; });
+  Level().Launch("two-tiles");
+  ASSERT_TRUE(StepUntil([&] { return failed; }, 60));
+  ASSERT_EQ(shuffles.size(), 5);
+  for (std::size_t i = 1; i < shuffles.size(); ++i)
+    EXPECT_GE(shuffles[i] - shuffles[i - 1], 2.f) << "a notice of 1 s, then 0.5 s out and in";
+  std::string letters = Letters();
+  std::ranges::sort(letters);
+  EXPECT_EQ(letters, "gr");
+  EXPECT_TRUE(
+      StepUntil([] { return bool(WindowManager::Instance()->GetActiveWindow("DialogPopup")); }));
+}
+
 TEST_F(BoardTest, TilesSlideIntoShelteredCells) {
   StartLevel("ragged");
   ExpectMovesToSettle(20);
@@ -131,6 +177,11 @@ TEST_F(BoardTest, TilesCrossAGap) {
   Swap({3, 3}, {3, 2});
   EXPECT_THAT(Rows()[3], testing::StartsWith("opo"));
   EXPECT_THAT(apps::BoardInspector::FindFaults(), IsEmpty());
+}
+
+TEST_F(BoardTest, TilesSettleBetweenTwoCellsThatFallIntoEachOther) {
+  StartLevel("facing");
+  ExpectMovesToSettle(10);
 }
 
 TEST_F(BoardTest, TilesFallSideways) {
