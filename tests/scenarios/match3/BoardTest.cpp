@@ -2,6 +2,7 @@
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/board/score/ScoreSystem.h"
+#include "game/match3/matching/moves/HintsController.h"
 #include "game/match3/matching/moves/PossibleMatchesController.h"
 #include "game/match3/matching/shuffle/BoardShuffleController.h"
 #include "game/match3/matching/swap/BoardAnimations.h"
@@ -165,6 +166,69 @@ TEST_F(BoardTest, TwoTilesAreShuffledInVainFiveTimesAndThenTheLevelGivesUp) {
   EXPECT_EQ(letters, "gr");
   EXPECT_TRUE(
       StepUntil([] { return bool(WindowManager::Instance()->GetActiveWindow("DialogPopup")); }));
+}
+
+TEST_F(BoardTest, AnIdlePlayerIsShownAMoveAfterFiveSecondsUntilASwapBegins) {
+  StartLevel("collect-ten");
+  const Ref<HintsController> hints = Manager()->hintsController;
+  const float restingSince = Time::Now();
+  std::optional<PossibleMatch> shown;
+  float shownAt = 0;
+  hints->OnAnimHintTiles.Add(hints, [&](const PossibleMatch& move) {
+    shown = move;
+    shownAt = Time::Now();
+  });
+  bool stopped = false;
+  hints->OnStopAnimHintTiles.Add(hints, [&] { stopped = true; });
+  ASSERT_TRUE(StepUntil([&] { return shown.has_value(); }));
+  EXPECT_NEAR(shownAt - restingSince, 5, 0.35);
+  EXPECT_GE(shown->matcheableTiles.size(), 3);
+  StepSeconds(0.25);
+  const Ref<AbstractTile> nudged = shown->toMoveTile;
+  EXPECT_GT(Length(nudged->tileModelTransform->LocalPosition()), 0.01f) << "it leans its way";
+  Level().Swap({5, 2}, {5, 3});
+  EXPECT_TRUE(StepUntil([&] { return stopped; }, 1));
+}
+
+TEST_F(BoardTest, APauseFreezesFallingTilesWhereTheyAre) {
+  StartLevel("collect-ten");
+  Level().Swap({5, 2}, {5, 3});
+  Ref<AbstractTile> falling;
+  ASSERT_TRUE(StepUntil([&] {
+    for (const Ref<AbstractTile>& tile : Manager()->gameBoard()->GetAllTilesInBoard())
+      if (tile->IsMoving() && !tile->isTileSwitching) falling = tile;
+    return bool(falling);
+  }));
+  const Ref<Match3Logic> engine = Manager()->logic;
+  engine->ChangeStateToGamePausedMatch3();
+  const Vec3 where = falling->transform->Position();
+  StepSeconds(2);
+  EXPECT_EQ(falling->transform->Position(), where);
+  EXPECT_TRUE(falling->IsMoving());
+  engine->fsm->RevertToPreviousState();
+  Level().WaitForStableBoard();
+  EXPECT_FALSE(falling && falling->IsMoving());
+}
+
+TEST_F(BoardTest, AMatchBesideAFoggedTileLiftsItsFogAndADiagonalOneDoesNot) {
+  StartLevel("fog");
+  const auto isFogged = [](Cell cell) {
+    return Manager()->gameBoard()->Item(cell)->GetIfBoardPieceHasFog();
+  };
+  const auto swaps = [this](Cell from, Cell to) {
+    const Ref<AbstractTile> tile = TileAt(from);
+    Level().Swap(from, to);
+    const bool moved = StepUntil([&] { return tile->isTileSwitching; }, 1);
+    Level().WaitForStableBoard();
+    return moved;
+  };
+  ASSERT_TRUE(isFogged({5, 1}) && isFogged({5, 3}));
+  EXPECT_FALSE(swaps({5, 1}, {5, 0}));
+  Swap({4, 2}, {4, 3});
+  EXPECT_FALSE(isFogged({5, 1}));
+  EXPECT_TRUE(isFogged({5, 3}));
+  EXPECT_TRUE(swaps({5, 1}, {5, 0}));
+  EXPECT_FALSE(swaps({5, 3}, {5, 4}));
 }
 
 TEST_F(BoardTest, TilesSlideIntoShelteredCells) {
