@@ -2,14 +2,18 @@
 #include "game/economy/inventory/BoostQuantity.h"
 #include "game/economy/inventory/InventoryService.h"
 #include "game/match3/config/BlackBoard.h"
+#include "game/match3/config/difficulty/DynamicDifficultyController.h"
 #include "game/match3/flow/GameFlowLogic.h"
 #include "game/match3/flow/ZRGame.h"
 #include "game/match3/flow/reduced/ReducedMovesAtEndGameManager.h"
 #include "game/match3/levels/document/LevelInfo.h"
 #include "game/match3/levels/lose/LoseMoves.h"
+#include "game/match3/matching/spawning/TileSpawnRule.h"
+#include "game/match3/render/Match3BoardRenderer.h"
 #include "game/match3/render/tiles/AbstractTileRenderer.h"
 #include "game/match3/specials/boosts/InGameBoostConfig.h"
 #include "game/meta/world/launch/IMatch3GameMode.h"
+#include "game/save/areas/progress/DynamicDifficultySaveData.h"
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/save/legacy/ZRSlot_None.h"
@@ -130,6 +134,49 @@ TEST_F(LevelFlowTest, GoalsMetFromTheStartWinOncePlayStarts) {
   EXPECT_EQ(result.moves, 0);
   EXPECT_THAT(order, ElementsAre("play", "win", "bonus over"));
   EXPECT_EQ(Inventory()->currentLives(), Inventory()->maxLives());
+}
+
+TEST_F(LevelFlowTest, RetriesEaseTheColoursHalfWayAtFourAndAllTheWayAtSixUntilAWin) {
+  StartLevel("the-old-well");
+  const Ref<DynamicDifficultyController> difficulty =
+      GameManager::Instance()->dynamicDifficultyController;
+  const Shared<save::DynamicDifficultySaveData> saved =
+      Service::Get<MemoryCard>()->dynamicDifficultySaveData;
+  const auto& rules = Manager()->BoardRenderer()->spawnRules;
+  const RuleEntryList& defaults = rules.at(BoardSpawnRuleType::Default)->ruleEntries;
+  const RuleEntryList& easy = rules.at(BoardSpawnRuleType::Easy)->ruleEntries;
+  ASSERT_EQ(defaults.size(), easy.size());
+  const auto weights = [&] {
+    std::vector<int> list;
+    const Shared<TileSpawnRule> rule = difficulty->GetDynamicDifficultySpawnRule();
+    for (const auto& entry : rule->ruleEntries) list.push_back(entry->spawnWeight);
+    return list;
+  };
+  std::vector<int> halfWay, easyWeights;
+  for (std::size_t i = 0; i < defaults.size(); ++i) {
+    halfWay.push_back((defaults[i]->spawnWeight + easy[i]->spawnWeight) / 2);
+    easyWeights.push_back(easy[i]->spawnWeight);
+  }
+  ASSERT_NE(halfWay, easyWeights) << "the level eases off its goal's colours";
+
+  saved->ClearRetryAttempts();
+  for (int attempt = 1; attempt <= 6; ++attempt) {
+    saved->IncrementRetryAttempts();
+    const std::vector<int> now = weights();
+    if (attempt <= 2) EXPECT_EQ(difficulty->spawnRuleName, "Default") << attempt;
+    if (attempt == 4) {
+      EXPECT_EQ(difficulty->spawnRuleName, "Adjusted");
+      EXPECT_EQ(now, halfWay);
+    }
+    if (attempt == 6) {
+      EXPECT_EQ(difficulty->spawnRuleName, "Easy");
+      EXPECT_EQ(now, easyWeights);
+    }
+  }
+  ASSERT_EQ(Level().Play({.movesType = AutoPlayerConfig::MovesType::Unlimited}).outcome,
+            Outcome::won);
+  weights();
+  EXPECT_EQ(difficulty->spawnRuleName, "Default");
 }
 
 /// A second action that holds a loss, beside the HUD's offer of more moves.

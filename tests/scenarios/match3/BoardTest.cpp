@@ -121,6 +121,24 @@ TEST_F(BoardTest, AForcedReservationOutlivesTheTileItDisplaced) {
   EXPECT_FALSE(cell->IsReserved());
 }
 
+TEST_F(BoardTest, EachWaveOfACascadeAddsFiftyPointsATileUpToTenWavesUntilHalfASecondOfCalm) {
+  StartLevel("collect-ten");
+  const Ref<ScoreSystem> score = Manager()->scoreSystem;
+  EXPECT_EQ(score->CalculateNewPoints(20, true), 20);
+  score->IncreaseMultiplier();
+  score->IncreaseMultiplier();
+  EXPECT_EQ(score->CalculateNewPoints(20, true), 120);
+  EXPECT_EQ(score->CalculateNewPoints(20, false), 20);
+  for (int wave = 0; wave < 11; ++wave) score->IncreaseMultiplier();
+  EXPECT_EQ(score->Multiplier, 10);
+  StepSeconds(0.4);
+  EXPECT_EQ(score->Multiplier, 10);
+  StepSeconds(0.15);
+  EXPECT_EQ(score->Multiplier, 1);
+  EXPECT_EQ(ScoreSystem::FormatScore(999), "999");
+  EXPECT_EQ(ScoreSystem::FormatScore(1234567), "1,234,567");
+}
+
 TEST_F(BoardTest, ABoardWithoutAMoveIsShuffledUntilItHasOne) {
   StartLevel("no-moves");
   int shuffles = 0;
