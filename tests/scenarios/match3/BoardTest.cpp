@@ -2,6 +2,7 @@
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/board/score/ScoreSystem.h"
+#include "game/match3/levels/lose/AbstractLoseCondition.h"
 #include "game/match3/matching/moves/HintsController.h"
 #include "game/match3/matching/moves/PossibleMatchesController.h"
 #include "game/match3/matching/shuffle/BoardShuffleController.h"
@@ -62,12 +63,47 @@ class BoardTest : public LevelTest {
   }
 };
 
-TEST_F(BoardTest, ASwapWithoutAMatchIsTakenBack) {
+TEST_F(BoardTest, ALevelStartsWithoutAMatchButWithAMoveAndKeepsTheTilesItPlaced) {
+  StartLevel("collect-ten");
+  const std::vector<std::string> rows = Rows();
+  EXPECT_THAT(rows[4], testing::StartsWith("gybgy"));
+  EXPECT_THAT(rows[5], testing::StartsWith("rrgrb"));
+  const auto at = [&](std::size_t row, std::size_t col) { return rows[row][col]; };
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    for (std::size_t col = 0; col < rows[row].size(); ++col) {
+      if (col + 2 < rows[row].size())
+        EXPECT_FALSE(at(row, col) == at(row, col + 1) && at(row, col) == at(row, col + 2));
+      if (row + 2 < rows.size())
+        EXPECT_FALSE(at(row, col) == at(row + 1, col) && at(row, col) == at(row + 2, col));
+    }
+  }
+  EXPECT_TRUE(HasMove());
+}
+
+TEST_F(BoardTest, ASwapWithoutAMatchGoesOutAndBackAndCostsNothing) {
   StartLevel("match-shapes");
   const auto before = Rows();
-  Swap({0, 7}, {0, 8});
+  const int moves = Manager()->LoseCondition()->NumberOfUnitsUntilLoseCondition();
+  const Ref<AbstractTile> tile = TileAt({0, 7});
+  Level().Swap({0, 7}, {0, 8});
+  ASSERT_TRUE(StepUntil([&] { return tile->isTileSwitching; }, 1));
+  const float start = Time::Now();
+  ASSERT_TRUE(StepUntil([&] { return !tile->isTileSwitching; }, 2));
+  const Shared<BoardAnimationsData> timing = Manager()->boardAnimations->data;
+  EXPECT_GE(Time::Now() - start, 2 * timing->minTileSwitchAnimDuration - 0.02f);
+  EXPECT_LE(Time::Now() - start, 2 * timing->maxTileSwitchAnimDuration + 0.05f);
+  Level().WaitForStableBoard();
   EXPECT_EQ(Rows(), before);
   EXPECT_EQ(Manager()->scoreSystem->Score(), 0);
+  EXPECT_EQ(Manager()->LoseCondition()->NumberOfUnitsUntilLoseCondition(), moves);
+}
+
+TEST_F(BoardTest, ASpawnerSendsItsFirstTilesInOrderAndThenItsRegularOnes) {
+  StartLevel("first-tiles");
+  Swap({4, 1}, {4, 2});
+  std::string column;
+  for (const std::string& row : Rows()) column += row[2];
+  EXPECT_EQ(column, "gybgy");
 }
 
 TEST_F(BoardTest, FiveInARowLeaveAColorBomb) {
