@@ -85,13 +85,16 @@ TEST_F(BoardTest, ASwapWithoutAMatchGoesOutAndBackAndCostsNothing) {
   const auto before = Rows();
   const int moves = Manager()->LoseCondition()->NumberOfUnitsUntilLoseCondition();
   const Ref<AbstractTile> tile = TileAt({0, 7});
-  Level().Swap({0, 7}, {0, 8});
-  ASSERT_TRUE(StepUntil([&] { return tile->isTileSwitching; }, 1));
+  const Vec3 home = tile->transform->Position();
+  const auto distance = [&] { return Distance(tile->transform->Position(), home); };
   const float start = Time::Now();
-  ASSERT_TRUE(StepUntil([&] { return !tile->isTileSwitching; }, 2));
+  Level().Swap({0, 7}, {0, 8});  // A drag of 0.1 s, which starts the swap on its way.
+  ASSERT_TRUE(StepUntil([&] { return distance() > 0.9f; }, 1));
+  ASSERT_TRUE(StepUntil([&] { return distance() < 0.001f; }, 1));
   const Shared<BoardAnimationsData> timing = Manager()->boardAnimations->data;
-  EXPECT_GE(Time::Now() - start, 2 * timing->minTileSwitchAnimDuration - 0.02f);
-  EXPECT_LE(Time::Now() - start, 2 * timing->maxTileSwitchAnimDuration + 0.05f);
+  const float back = timing->fallBackSwitchAnimDuration;
+  EXPECT_GE(Time::Now() - start, timing->minTileSwitchAnimDuration + back - 0.02f);
+  EXPECT_LE(Time::Now() - start, 0.1f + timing->maxTileSwitchAnimDuration + back + 0.05f);
   Level().WaitForStableBoard();
   EXPECT_EQ(Rows(), before);
   EXPECT_EQ(Manager()->scoreSystem->Score(), 0);
