@@ -55,15 +55,24 @@ void TutorialDialogScreen::SetOrientation(Orientation orientation) {
   const float a = _anchorOffset;
   const auto [anchor, position] = [&]() -> std::pair<Vec2, Vec2> {
     switch (orientation) {
-      case Orientation::Bottom: return {{0.5f, 0}, {0, -a}};
-      case Orientation::Center: return {{0.5f, 0.5f}, {0, 0}};
-      case Orientation::TopRight: return {{1, 1}, {2 * a, a}};
-      case Orientation::BottomRight: return {{1, 0}, {2 * a, -a}};
-      case Orientation::CenterRight: return {{1, 0.5f}, {2 * a, 0}};
-      case Orientation::TopLeft: return {{0, 1}, {-2 * a, a}};
-      case Orientation::BottomLeft: return {{0, 0}, {-2 * a, -a}};
-      case Orientation::CenterLeft: return {{0, 0.5f}, {-2 * a, 0}};
-      default: return {{0.5f, 1}, {0, a}};
+      case Orientation::Bottom:
+        return {{0.5f, 0}, {0, -a}};
+      case Orientation::Center:
+        return {{0.5f, 0.5f}, {0, 0}};
+      case Orientation::TopRight:
+        return {{1, 1}, {2 * a, a}};
+      case Orientation::BottomRight:
+        return {{1, 0}, {2 * a, -a}};
+      case Orientation::CenterRight:
+        return {{1, 0.5f}, {2 * a, 0}};
+      case Orientation::TopLeft:
+        return {{0, 1}, {-2 * a, a}};
+      case Orientation::BottomLeft:
+        return {{0, 0}, {-2 * a, -a}};
+      case Orientation::CenterLeft:
+        return {{0, 0.5f}, {-2 * a, 0}};
+      default:
+        return {{0.5f, 1}, {0, a}};
     }
   }();
   Anchor(_basicLayout, anchor, position);
