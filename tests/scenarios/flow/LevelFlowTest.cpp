@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/economy/inventory/BoostQuantity.h"
 #include "game/economy/inventory/InventoryService.h"
+#include "game/match3/board/score/ScoreSystem.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/config/difficulty/DynamicDifficultyController.h"
 #include "game/match3/flow/GameFlowLogic.h"
@@ -236,10 +237,18 @@ TEST_F(LevelFlowTest, BoardsChangeWithInputLockedAndTheMovesCarriedOver) {
       [] { EXPECT_EQ(InputManager::Instance()->State, InputManagerState::InputLocked); });
   int movesLeft = 0;
   Match3Logic::OnWinGame.AddOwnerless([&] { movesLeft = Moves()->remainingMoves(); });
+  std::vector<int> scores;
+  const auto noteScore = [&] { scores.push_back(Manager()->scoreSystem->Score()); };
+  Match3Logic::OnHideBoard.AddOwnerless(noteScore);
+  Match3Logic::OnStartGame.AddOwnerless(noteScore);
   const apps::LevelResult result = Level().Play();
 
   EXPECT_EQ(result.outcome, Outcome::won);
   ASSERT_THAT(order, ElementsAre("out", "in", "start", "out", "in", "start"));
+  ASSERT_EQ(scores.size(), 4);
+  EXPECT_GT(scores[0], 0);
+  EXPECT_EQ(scores[1], scores[0]) << "the next board keeps the score";
+  EXPECT_EQ(scores[3], scores[2]);
   EXPECT_NEAR(times["start"][0] - times["out"][0], 2, 0.1);
   EXPECT_EQ(movesLeft, 40 - result.moves);
 }
