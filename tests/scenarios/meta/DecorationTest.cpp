@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/assets/Assets.h"
 #include "game/meta/decoration/manager/DecoChoiceManager.h"
 #include "game/meta/decoration/model/DecoChoice.h"
@@ -110,6 +112,30 @@ TEST_F(DecorationTest, APickIsPreviewedConfirmedAndRestoredWhenTheRoomLoadsAgain
   ASSERT_TRUE(again);
   Game().StepSeconds(0.5);
   EXPECT_EQ(again->currentId(), "Tile");
+}
+
+TEST_F(DecorationTest, AReopenedPickerShowsOnlyTheChoicesOfItsQuestion) {
+  ReachTheKitchen();
+  const auto shown = [] {
+    std::vector<std::string> choices;
+    for (const auto& element : FindComponents<DecoChoiceUI>())
+      if (element->sceneObject->ActiveInHierarchy() && element->decoChoice)
+        choices.push_back(element->decoChoice->decoChoiceIdentifier);
+    return choices;
+  };
+  OpenPicker("Deco_MillTable");
+  Game().StepSeconds(1);
+  EXPECT_THAT(shown(), testing::UnorderedElementsAre("Trestle", "Round", "Painted", "Bench"));
+  Player().Tap("Cancel");
+  Player().WaitUntilGone("MetaGameDecoChoice/Accept");
+  OpenPicker("Deco_MillHearth");
+  Game().StepSeconds(1);
+  EXPECT_THAT(shown(), testing::UnorderedElementsAre("Stone", "Brick", "Tile"));
+  Player().Tap("Cancel");
+  Player().WaitUntilGone("MetaGameDecoChoice/Accept");
+  OpenPicker("Deco_MillHearth");
+  Game().StepSeconds(1);
+  EXPECT_THAT(shown(), testing::UnorderedElementsAre("Stone", "Brick", "Tile"));
 }
 
 TEST_F(DecorationTest, CancellingRestoresTheObjectTheSpotShowedBefore) {

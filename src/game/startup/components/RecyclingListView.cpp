@@ -29,6 +29,25 @@ ENGINE_DESCRIBE(RecyclingListViewBase) {
   ENGINE_METHODS(RefreshViewAsync);
 }
 
+Task<> RecyclingListViewBase::Rebuild(bool populate) {
+  if (!_activeUpdate.IsDone()) co_await Task<>(_activeUpdate);
+  for (const Anchor& anchor : std::exchange(_anchors, {})) {
+    if (const Ref<RecyclingListAdapterBase> adapter = anchor.adapter) {
+      co_await adapter->Dispose();
+      if (adapter) {
+        adapter->SetAnchor(_adapterPool);
+        _pooledAdapters.push_back(adapter);
+      }
+    }
+    // Out of the layout at once; destruction waits for the frame's end.
+    if (anchor.rect) {
+      anchor.rect->sceneObject->SetActive(false);
+      Destroy(anchor.rect->sceneObject);
+    }
+  }
+  if (populate) co_await PopulateAnchors();
+}
+
 Task<> RecyclingListViewBase::PopulateAnchors() {
   const int count = ItemCount();
   const int batchSize = _constructionBatchSize < 0 ? count : _constructionBatchSize;

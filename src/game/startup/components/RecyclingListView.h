@@ -53,6 +53,9 @@ class RecyclingListViewBase : public Component {
 
   /// Ends after the first batch of anchors.
   Task<> PopulateAnchors();
+  /// Parks the views and drops the anchors of an earlier set-up, so that a list set up again shows
+  /// its new items only; then populates when asked.
+  Task<> Rebuild(bool populate);
   Ref<RecyclingListAdapterBase> AdapterAt(int index) const;
 
   Ref<RectTransform> _bufferArea;
@@ -91,7 +94,7 @@ class RecyclingListViewController : public RecyclingListViewBase {
                Ref<RecyclingListAdapter<T>> baseAdapter) {
     _dataSource = std::move(dataSource);
     _baseAdapter = baseAdapter;
-    return _dataSource ? PopulateAnchors() : CompletedTask();
+    return Rebuild(_dataSource != nullptr);
   }
 
   /// None while the item has no view.

@@ -98,6 +98,8 @@ Task<> DecoChoiceBubbleUI::Load(Ref<IDecoChoiceBundleProvider> provider,
   const Ref<SceneObject> prefab =
       co_await Assets::Load<SceneObject>(_prefabAssetReference.RuntimeKey()).AsTask();
   _decoChoiceUIPrefab = prefab ? prefab->GetComponent<DecoChoiceUI>() : nullptr;
+  // A picker opened again lists only its new question's choices.
+  _decoChoiceUIModels.clear();
   const int count = provider->count();
   for (int index = 0; index < count; ++index)
     _decoChoiceUIModels.push_back(MakeShared<DecoChoiceUIModel>(
