@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/loop/Application.h"
 #include "engine/reflect/Describe.h"
 #include "engine/timeline/ControlTrack.h"
 #include "engine/timeline/PlayableDirector.h"
@@ -147,6 +148,8 @@ void Cinematic::DisconnectDirector() {
 }
 
 void Cinematic::OnDirectorStopped(Ref<PlayableDirector> stoppedDirector) {
+  // A game that quits stops every director; that neither finishes the scene nor its quest.
+  if (Application::IsQuitting()) return;
   CompleteTimelineExecution(director ? director->Timeline() : nullptr);
 }
 
