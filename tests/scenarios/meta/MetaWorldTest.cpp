@@ -222,6 +222,44 @@ TEST_F(MetaWorldTest, StoryEventsChangeTheRoomAndAreReplayedWhenItLoadsAgain) {
   EXPECT_TRUE(location->HasEventFired("VD_LightTheHearth"));
 }
 
+TEST_F(MetaWorldTest, EventsOutsideARoomsListDoNotBringBackALaterStepOfItsStory) {
+  const auto controller = ReachTheWorld();
+  const auto chapter = [] {
+    return MetaSystemController::Find()
+        ->GetManager(MetaSystemControllerSource::Chapter)
+        ->GetBlackboard();
+  };
+  const auto room = [] {
+    return MetaSystemController::Find()
+        ->GetManager(MetaSystemControllerSource::Location)
+        ->GetBlackboard();
+  };
+  // In each room a cinematic's speakers come and go before the room's first own event.
+  for (const char* location : {"MillKitchen", "MillGarden"}) {
+    Load("VaruriDirazo", location);
+    chapter()->SendEvent("ShowNPCCharacterDialogue");
+    chapter()->SendEvent("HideNPCCharacterDialogue");
+  }
+  chapter()->SendEvent("VD_ClearThePath");
+  Game().Step(2);
+  controller->SaveBlackboardEvents();
+  Load("VaruriDirazo", "MillKitchen");
+  chapter()->SendEvent("VD_SweepTheFloor");
+  Game().Step(2);
+  controller->SaveBlackboardEvents();
+
+  Load("LanternBoathouse", "");
+  Load("VaruriDirazo", "MillKitchen");
+  Game().Step(2);
+  EXPECT_TRUE(room()->HasEventFired("VD_SweepTheFloor"));
+  EXPECT_FALSE(room()->HasEventFired("VD_LightTheHearth"));
+  EXPECT_FALSE(room()->HasEventFired("VD_WarmTheOven"));
+  Load("VaruriDirazo", "MillGarden");
+  Game().Step(2);
+  EXPECT_TRUE(room()->HasEventFired("VD_ClearThePath"));
+  EXPECT_FALSE(room()->HasEventFired("VD_FirstLoaf"));
+}
+
 TEST_F(MetaWorldTest, AwayFromTheRoomInProgressTheReturnButtonLeadsBack) {
   ReachTheWorld();
   EXPECT_FALSE(SceneObject::Find("ReturnToRoom/Button"));

@@ -148,9 +148,11 @@ def expand_chapter(project, entry, cinematics, existing):
         if base not in existing or modifier not in existing:
             continue
         locations.append({"uid": uid, "baseLocation": base, "modifierSceneReference": modifier})
+    # The room whose blackboard keeps all it heard while the chapter is in progress.
+    main_location = data.get("mainLocation", locations[0]["baseLocation"] if locations else chapter)
     assets.append({
         "asset": chapter, "type": "ChapterData", "_uid": chapter, "displayName": data.get("displayName", chapter),
-        "mainLocationIdentifier": data.get("mainLocation", chapter), "locations": locations, "arcs": arcs,
+        "mainLocationIdentifier": main_location, "locations": locations, "arcs": arcs,
         "collectibleQuestItemDatas": items, "roomRewardProgressionData": f"{chapter}_Prizes",
         "chapterType": data.get("chapterType", "StoryRoom"),
         "triggers": [{"setName": "eventList", "strings": data.get("events", [])},

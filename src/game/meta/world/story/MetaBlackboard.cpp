@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "game/meta/quests/data/ChapterData.h"
+#include "game/meta/world/story/GlobalEventSetProvider.h"
 #include "game/meta/world/story/IEventSetProvider.h"
 #include "game/meta/world/story/MetaBlackboardListener.h"
 #include "game/save/areas/progress/MetaGameSave.h"
@@ -180,7 +181,21 @@ void MetaBlackboard::Save() {
   if (!_eventsProvider || _eventsProvider->GetIdentifier().empty()) return;
   const bool inProgress = IsInProgressChapter();
   Json events = Json::Array();
-  for (const auto& entry : _firedEventListenersSorted) events.Push(entry->ToDictionary());
+  const bool isChapter = _chapterData && _eventsProvider->GetIdentifier() == _chapterData->uid();
+  if (inProgress || isChapter) {
+    for (const auto& entry : _firedEventListenersSorted) events.Push(entry->ToDictionary());
+  } else {
+    // A room is read back by count from the start of its ordered event list, so count only that
+    // list's events, as far as they have fired in its order: a speaker's or a decoration's event
+    // that fired in between would otherwise bring back a later step of the room's story.
+    for (const std::string& name :
+         _eventsProvider->GetSetStrings(std::string(GlobalEventSetProvider::BLACKBOARD_EVENTS))) {
+      const auto fired = std::ranges::find(_firedEventListenersSorted, name,
+                                           [](const auto& entry) { return entry->eventName; });
+      if (fired == _firedEventListenersSorted.end() || !(*fired)->hasFired) break;
+      events.Push((*fired)->ToDictionary());
+    }
+  }
   if (_memoryCard && _memoryCard->metaGame)
     _memoryCard->metaGame->SetLocationEvents(*_eventsProvider, events, inProgress);
   if (const auto game = GameManager::Instance()) game->SaveGame();
