@@ -8,7 +8,7 @@ namespace quillmoor {
 
 ENGINE_DESCRIBE(DecoSetCompleteCelebration) {
   ENGINE_FIELDS(_introDirector, _outroDirector, _messageText);
-  ENGINE_METHODS(ContinueButtonPressed);
+  ENGINE_METHODS(ContinuePressed);
 }
 
 Task<> DecoSetCompleteCelebration::PlayToEnd(Ref<PlayableDirector> director) {
@@ -30,7 +30,7 @@ Task<> DecoSetCompleteCelebration::WaitForInput() {
 
 Task<> DecoSetCompleteCelebration::PlayOutroAnimation() { co_await PlayToEnd(_outroDirector); }
 
-void DecoSetCompleteCelebration::ContinueButtonPressed() {
+void DecoSetCompleteCelebration::ContinuePressed() {
   _isAwaitingContinueInput = false;
   OnContinuePressed();
 }

@@ -20,7 +20,7 @@ class DecoSetCompleteCelebration : public Component {
   /// Ends on the first frame after the continue button.
   Task<> WaitForInput();
   Task<> PlayOutroAnimation();
-  void ContinueButtonPressed();
+  void ContinuePressed();
 
  private:
   static Task<> PlayToEnd(Ref<PlayableDirector> director);
