@@ -4,11 +4,15 @@
 
 namespace quillmoor {
 
+class TutorialTriggerData;
+
 /// Starts tutorials when their triggers fire.
 class TutorialLoader : public Component {
   ENGINE_TYPE(TutorialLoader, Component)
 
  public:
+  /// Keeps the triggers and follows the story world, the levels and the windows that fire them.
+  void Init(Shared<TutorialTriggerData> /*triggerData*/) { NotBuiltYet("tutorials"); }
   void AddWindowShownSubscription() { NotBuiltYet("tutorials"); }
   void RemoveWindowShownSubscription() { NotBuiltYet("tutorials"); }
   bool TriggerHasTutorial(const std::string& /*id*/, TutorialTrigger::TriggerType /*type*/) const {
