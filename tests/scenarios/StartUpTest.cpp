@@ -10,6 +10,7 @@
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/save/file/Encrypter.h"
+#include "game/services/rateme/RateMeService.h"
 #include "game/startup/assets/ContentDownloadService.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/QuillmoorConstants.h"
@@ -93,6 +94,21 @@ TEST_F(Starting, WithoutItsPopupConfigurationTheGameStillReachesHome) {
   EXPECT_FALSE(Service::Get<PopupService>());
   Player().Tap("Start");
   Player().WaitForScene("2_Metagame");
+}
+
+TEST_F(Starting, TheRatingPromptIsSetUpForAPlayerWhoHasNotRatedYet) {
+  ReachMainScene();
+  Game().StepSeconds(1);
+  ASSERT_TRUE(Service::Get<RateMeService>());
+  EXPECT_TRUE(Service::Get<RateMeService>()->serviceConfig->state);
+}
+
+TEST_F(Starting, APlayerWhoRatedIsNotAskedAgain) {
+  files::Write(SavePath("SaveGame.json"), R"({"metaGame": null,
+    "rateMeServiceSaveData": {"userWasRatedOrSurvey": true}})");
+  ReachMainScene();
+  Game().StepSeconds(1);
+  EXPECT_FALSE(Service::Get<RateMeService>());
 }
 
 TEST_F(Starting, CountdownsFollowABackendTwoDaysAheadAndRequestsNameTheClient) {
