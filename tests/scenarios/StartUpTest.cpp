@@ -21,10 +21,12 @@
 #include "game/ui/screens/popups/PopupService.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "local/LocalServices.h"
+#include "platform/attribution/Attribution.h"
 #include "platform/diagnostics/CrashReporter.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "scenarios/ScenarioTest.h"
+#include "sdk/marro/MarroService.h"
 
 namespace quillmoor {
 
@@ -109,6 +111,29 @@ TEST_F(Starting, APlayerWhoRatedIsNotAskedAgain) {
   ReachMainScene();
   Game().StepSeconds(1);
   EXPECT_FALSE(Service::Get<RateMeService>());
+}
+
+TEST_F(Starting, AttributionStartsForAPlayerOldEnoughWithTheSharedUserId) {
+  WriteAPlayersSave();
+  ReachMainScene();
+  EXPECT_TRUE(platform::Attribution::IsStarted());
+  using Parameter = platform::Attribution::Parameters::value_type;
+  const std::string marro = sdk::marro::MarroService::Service()->GetIdentifier().value_or("");
+  EXPECT_FALSE(marro.empty());
+  // A desktop has no Android id, and so no application code either.
+  EXPECT_THAT(platform::Attribution::SessionCallbackParameters(),
+              testing::ElementsAre(Parameter("qv_android_id", ""), Parameter("application_cd", ""),
+                                   Parameter("marro", marro)));
+}
+
+TEST_F(Starting, AttributionWaitsForTheAgeGate) {
+  Boot();
+  Game().StepSeconds(1);
+  EXPECT_FALSE(platform::Attribution::IsStarted());
+  Player().Tap("Accept");
+  for (const char* key : {"Key3", "Key4", "Confirm"}) Player().Tap(key);
+  Player().WaitFor("HomeMain");
+  EXPECT_TRUE(platform::Attribution::IsStarted());
 }
 
 TEST_F(Starting, CountdownsFollowABackendTwoDaysAheadAndRequestsNameTheClient) {

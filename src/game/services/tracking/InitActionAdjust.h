@@ -15,6 +15,9 @@ class InitActionAdjust : public InitAction {
 
   /// Sets the attribution's session parameters and starts it; for players of 13 or more.
   static void InitializeAdjust();
+  /// The game's codes at the attribution service, for each store: settings of that account.
+  static std::string googleApplicationCode();
+  static std::string appleApplicationCode();
 
   Routine Perform() override;
 };
