@@ -23,6 +23,7 @@
 #include "local/LocalServices.h"
 #include "platform/attribution/Attribution.h"
 #include "platform/diagnostics/CrashReporter.h"
+#include "platform/messaging/MessagingSdk.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "scenarios/ScenarioTest.h"
@@ -134,6 +135,20 @@ TEST_F(Starting, AttributionWaitsForTheAgeGate) {
   for (const char* key : {"Key3", "Key4", "Confirm"}) Player().Tap(key);
   Player().WaitFor("HomeMain");
   EXPECT_TRUE(platform::Attribution::IsStarted());
+}
+
+TEST_F(Starting, TheMessagingSdkComesUpOnlyWhenWhatItNeedsIsThere) {
+  ReachMainScene();
+  EXPECT_TRUE(platform::MessagingSdk::HasDefaultInstance());
+}
+
+TEST_F(Starting, AMissingDependencyOfTheMessagingSdkIsReportedAndStartUpGoesOn) {
+  ExpectError("Could not resolve all Firebase dependencies: UnavailableMissing");
+  Settings::Set("messaging.dependencies", "UnavailableMissing");
+  WriteAPlayersSave();
+  Launch();
+  Player().WaitFor("HomeMain");
+  EXPECT_FALSE(platform::MessagingSdk::HasDefaultInstance());
 }
 
 TEST_F(Starting, CountdownsFollowABackendTwoDaysAheadAndRequestsNameTheClient) {

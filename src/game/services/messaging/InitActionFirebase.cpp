@@ -1,5 +1,6 @@
 #include "engine/reflect/Describe.h"
 #include "game/startup/init/InitAction.h"
+#include "platform/messaging/MessagingSdk.h"
 
 namespace quillmoor {
 
@@ -14,9 +15,17 @@ class InitActionFirebase : public InitAction {
 ENGINE_DESCRIBE(InitActionFirebase) { type.FullName("Pelvar.Quillmoor.Init.InitActionFirebase"); }
 
 Routine InitActionFirebase::Perform() {
-  NotBuiltYet("services");
+  // Start-up does not wait for the check; the SDK comes up when it has passed.
+  using platform::MessagingSdk;
+  MessagingSdk::CheckAndFixDependenciesAsync([](MessagingSdk::DependencyStatus status) {
+    if (status != MessagingSdk::DependencyStatus::Available) {
+      return Log::Error("Could not resolve all Firebase dependencies: {}",
+                        platform::NameOf(status));
+    }
+    MessagingSdk::DefaultInstance();
+  });
   OnComplete();
-  co_return;
+  co_await NextFrame();
 }
 
 }  // namespace quillmoor

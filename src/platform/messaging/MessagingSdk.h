@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace platform {
+
+/// The analytics and push-messaging SDK of the phone. Before its first use it checks that the
+/// services it needs are on the device, and can mend some of them.
+class MessagingSdk {
+ public:
+  enum class DependencyStatus {
+    Available,
+    UnavailableDisabled,
+    UnavailableMissing,
+    UnavailableOther
+  };
+
+  /// The check ends in a later frame; on a desktop everything is available. The setting
+  /// `messaging.dependencies` names another status for tests.
+  static void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onChecked);
+  /// Creates the SDK's default application the first time.
+  static void DefaultInstance();
+  static bool HasDefaultInstance();
+};
+
+std::string_view NameOf(MessagingSdk::DependencyStatus status);
+
+}  // namespace platform
