@@ -1,13 +1,16 @@
 #include "engine/json/Json.h"
 #include "game/backend/client/PlayFabRequestService.h"
+#include "game/backend/social/FacebookService.h"
 #include "game/backend/sync/MemoryCardSyncPopups.h"
 #include "game/meta/decoration/inventory/DecoChoiceInventory.h"
 #include "game/meta/decoration/service/MetaDecoService.h"
 #include "game/save/areas/player/User.h"
 #include "game/save/areas/player/Wallet.h"
 #include "game/save/areas/progress/PlanetProgression.h"
+#include "game/save/cloud/SocialService.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/save/record/ServiceSaveData.h"
+#include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/time/TimeService.h"
 #include "game/ui/windows/input/InputManager.h"
@@ -16,6 +19,7 @@
 #include "game/ui/windows/tophud/TopHudInventoryButton.h"
 #include "platform/device/Device.h"
 #include "platform/diagnostics/CrashReporter.h"
+#include "platform/storage/Files.h"
 #include "scenarios/accounts/AccountsTest.h"
 
 namespace quillmoor {
@@ -106,6 +110,48 @@ TEST_F(CloudSave, ASecondDeviceChoosesWithTheFurtherCopyRecommended) {
   EXPECT_EQ(TopHudController::instance()->CoinsHud()->CounterValue(), 800);
   EXPECT_EQ(decorations->GetSavedDecoChoicesCount(), 1);
   EXPECT_EQ(Card()->user->GetSIWAToken(), "this-device-token");
+}
+
+TEST_F(CloudSave, ALoginThatWasThereFromTheStartIsFollowedToItsLogout) {
+  ReachHome(16);
+  ConnectSocialNetwork();
+  Player().WaitFor("NivoraFacebookConnectionSuccessfulPopup");
+  const auto facebook = Service::Get<FacebookService>();
+  ASSERT_TRUE(facebook->IsLoggedIn());
+  // As a service built at a start when the social network had logged in already.
+  const auto social = SocialService::Create(Service::Get<PlayFabRequestService>(), facebook, Card(),
+                                            Service::Get<TimeService>(), nullptr);
+  ASSERT_TRUE(social->IsFacebookTheDependencyLoggedIn());
+  facebook->LogOut(true);
+  Game().StepSeconds(1);
+  EXPECT_FALSE(social->IsFacebookTheDependencyLoggedIn());
+  EXPECT_FALSE(social->IsSocialServiceLoggedIn());
+}
+
+TEST_F(CloudSave, ARevokedAppleAccountIsNoLogin) {
+  constexpr char kAppleUser[] = "001234.quillmoor.desktop";
+  Settings::Set("device.platform", "apple");
+  Settings::Set("device.osVersion", "16.4");
+  platform::files::Write(
+      QuillmoorConstants::JSON_PERSISTENT_FULL_PATH() + "SaveGame.json",
+      fmt::format(R"({{"metaGame": null, "user": {{"hasUserAcceptedTOS": true, "age": 30}},
+        "siwaUserId": "{}", "siwaToken": "an-old-token", "hasSignedInWithApplePreviously": true}})",
+                  kAppleUser));
+  Launch();
+  {
+    const auto lock = Server().Lock();
+    Server().Db().Store("apple.users", kAppleUser, Json::Object({{"revoked", true}}));
+  }
+  // The answer comes after start-up has stopped waiting for it.
+  ExpectError("Gave up waiting for the Apple credential state");
+  Server().InjectFault("appleid.*/auth/credential", local::Fault::Delay(12));
+  Player().WaitFor("HomeMain");
+  Game().StepSeconds(6);
+  ASSERT_FALSE(Server().Requests("appleid.*/auth/credential").empty());
+  const auto social = Service::Get<SocialService>();
+  EXPECT_FALSE(social->IsSignInWithAppleTheDependencyLoggedIn());
+  EXPECT_FALSE(social->IsSocialServiceLoggedIn());
+  EXPECT_TRUE(Server().Requests("*/Client/UpdateUserData").empty());
 }
 
 TEST_F(CloudSave, AfterAConflictOnSavingLaterSavesReachTheCloudAgain) {
