@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/loop/Application.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
@@ -9,11 +10,15 @@
 #include "game/save/areas/player/User.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/GameManager.h"
+#include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/screens/home/HomeMainWindow.h"
 #include "game/ui/screens/localization/LanguageService.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/window/Window.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
+#include "platform/storage/Preferences.h"
 #include "scenarios/accounts/AccountsTest.h"
 
 namespace quillmoor {
@@ -99,6 +104,20 @@ TEST_F(HomeTest, TheBackKeyAsksWhetherToQuitAndAgainTakesTheQuestionAway) {
   Game().PressBack();
   Player().WaitUntilGone("DialogPopup");
   EXPECT_TRUE(Onlooker::Sees("HomeMain/Start"));
+}
+
+TEST_F(HomeTest, TheDebugResetWipesTheSaveAndThePreferencesAndQuits) {
+  Settings::Set("debug.tools", "true");
+  ReachHome(30);
+  Player().WaitFor("HomeMain/Reset");
+  const std::string saves = QuillmoorConstants::JSON_PERSISTENT_FULL_PATH();
+  Service::Get<MemoryCard>()->SaveGame(true);
+  ASSERT_FALSE(platform::files::List(saves).empty());
+  ASSERT_FALSE(platform::Preferences::Keys().empty());
+  Home()->ResetAndShutDown();
+  EXPECT_FALSE(platform::files::FolderExists(saves));
+  EXPECT_TRUE(platform::Preferences::Keys().empty());
+  EXPECT_TRUE(Application::QuitRequested());
 }
 
 TEST_F(HomeTest, TheTitlePlaqueFollowsTheLanguage) {

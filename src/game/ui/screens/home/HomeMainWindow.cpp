@@ -236,9 +236,10 @@ void HomeMainWindow::OnPrivoButtonPressed() {
 }
 
 void HomeMainWindow::ResetAndShutDown() {
+  // The cache lies inside the data folder, and clearing it would make that folder again.
+  Downloads::ClearCache();
   const std::string data = platform::Folders::Data();
   if (platform::files::FolderExists(data)) platform::files::DeleteFolder(data);
-  Downloads::ClearCache();
   platform::Preferences::DeleteAll();
   platform::Preferences::Save();
   Application::Quit();

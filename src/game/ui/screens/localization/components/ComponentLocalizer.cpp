@@ -30,9 +30,9 @@ void RichTextComponentLocalizer::Start() {
   if (_localizationKey.empty()) return;
   UpdateText();
   if (const auto languages = Service::Get<LanguageService>())
-    languages->OnLanguageChanged.Add(this, &Self::UpdateText);
+    languages->OnLanguageChanged.Add(this, &Self::OnLanguageChanged);
   if (const auto fonts = Service::Get<FontService>())
-    fonts->FontLoaded.Add(this, &Self::UpdateText);
+    fonts->FontLoaded.Add(this, &Self::OnFontLoaded);
 }
 
 void RichTextComponentLocalizer::UpdateText() {

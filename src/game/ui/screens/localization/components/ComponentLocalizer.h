@@ -9,6 +9,8 @@ class TextBlock;
 
 namespace quillmoor {
 
+class LanguageConfig;
+
 /// Writes the text of a key into a label.
 class ComponentLocalizer : public Component {
   ENGINE_TYPE(ComponentLocalizer, Component)
@@ -32,6 +34,9 @@ class RichTextComponentLocalizer : public ComponentLocalizer {
 
  public:
   void UpdateText();
+  void OnLanguageChanged(Shared<LanguageConfig>) { UpdateText(); }
+  /// A fallback font came in: the glyphs it brings can be drawn now.
+  void OnFontLoaded() { UpdateText(); }
 
  protected:
   void Start() override;
