@@ -19,6 +19,7 @@
 #include "game/match3/obstacles/symbols/BuriedSymbol.h"
 #include "game/match3/obstacles/tray/AppleTray.h"
 #include "game/match3/obstacles/tree/TreeMechanic.h"
+#include "game/match3/obstacles/troll/TrollBallTile.h"
 #include "game/match3/obstacles/zones/BoostSpawnZoneController.h"
 #include "game/match3/render/Match3BoardRenderer.h"
 #include "game/match3/tiles/AuxiliarTile.h"
@@ -81,9 +82,8 @@ bool Obstacles::IsUnlitLantern(Ref<AbstractTile> tile) {
 }
 
 bool Obstacles::IsRestingTrollBall(Ref<AbstractTile> tile) {
-  if (!IsOfClass(tile, "TrollBallTile")) return false;
-  NotBuiltYet("obstacles");  // Not while TrollBallTile::trollBallIsMoving.
-  return true;
+  const auto ball = tile.As<TrollBallTile>();
+  return ball && !ball->trollBallIsMoving();
 }
 
 bool Obstacles::IsIntactSurpriseBox(Ref<AbstractTile> tile) {

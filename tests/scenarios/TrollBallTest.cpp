@@ -1,0 +1,161 @@
+#include "engine/render/SpriteRenderer.h"
+#include "game/match3/board/Board.h"
+#include "game/match3/board/pieces/Match3BoardPiece.h"
+#include "game/match3/levels/document/CellInfo.h"
+#include "game/match3/obstacles/blockers/BlockerTile.h"
+#include "game/match3/obstacles/troll/TrollBallStructure.h"
+#include "game/match3/obstacles/troll/TrollBallStructureController.h"
+#include "game/match3/obstacles/troll/TrollBallTile.h"
+#include "game/match3/obstacles/troll/TrollPathBoardPieceRenderer.h"
+#include "game/match3/obstacles/troll/WinCollectTrollBalls.h"
+#include "game/match3/obstacles/walls/WallPiecesManager.h"
+#include "game/match3/tiles/AbstractTile.h"
+#include "game/match3/tiles/TileTypeAsset.h"
+#include "scenarios/LevelTest.h"
+
+using namespace quillmoor;
+
+namespace {
+
+class TrollBallTest : public LevelTest {
+ protected:
+  void SetUp() override {
+    LevelTest::SetUp();
+    StartLevel("troll-balls");
+    Level().WaitForStableBoard();
+  }
+  static Ref<TrollBallTile> Ball(Cell cell) { return TileAt(cell).As<TrollBallTile>(); }
+  /// Hits the ball and lets it roll to a stop.
+  void Roll(const Ref<TrollBallTile>& ball) {
+    ball->HitTile();
+    for (int frame = 0; frame < 60 * 5 && ball && ball->trollBallIsMoving(); ++frame)
+      Game().StepSeconds(1.0 / 60);
+  }
+  static int Collected() {
+    const auto goals = FindComponents<WinCollectTrollBalls>();
+    return goals.empty() ? -1 : goals.front()->GetCollectedCount();
+  }
+};
+
+TEST_F(TrollBallTest, EachHitRollsTwoCellsAndTheLastHopsOntoTheCairn) {
+  const auto ball = Ball({1, 0});
+  ASSERT_TRUE(ball);
+  ASSERT_EQ(ball->trollBallBoardPiecesToFollow().size(), 4u);
+  const auto cairn = ball->targetTrollBallStructure();
+  ASSERT_TRUE(cairn);
+  EXPECT_EQ(cairn->HitsRemaining(), 2);
+
+  Roll(ball);
+  EXPECT_FALSE(ball->trollBallIsMoving());
+  EXPECT_EQ(ball->currentTrollBallPathPos(), 2);
+  EXPECT_EQ(TileAt({1, 2}), ball);
+  EXPECT_EQ(ball->BoardPiece()->BoardPosition, (Cell{1, 2}));
+  Level().WaitForStableBoard();
+  EXPECT_TRUE(TileAt({1, 0}) && TileAt({1, 1}));  // Refilled behind it.
+  EXPECT_FALSE(TileAt({1, 0}).Is<TrollBallTile>());
+
+  const auto cells = cairn->GetCoveredPieces();
+  Roll(ball);
+  EXPECT_FALSE(ball);  // It has hopped on and gone.
+  for (int frame = 0; frame < 60 * 6 && cairn; ++frame) Game().StepSeconds(1.0 / 60);
+  EXPECT_FALSE(cairn);
+  EXPECT_EQ(Collected(), 1);
+  for (const auto& cell : cells) EXPECT_FALSE(cell->IsCovered());
+}
+
+TEST_F(TrollBallTest, AHitWhileItRollsIsAbsorbed) {
+  const auto ball = Ball({5, 2});
+  ASSERT_TRUE(ball);
+  ball->HitTile();
+  Roll(ball);
+  EXPECT_EQ(ball->currentTrollBallPathPos(), 2);
+  EXPECT_EQ(TileAt({4, 3}), ball);
+  EXPECT_EQ(ball->NumLayers, 3);  // Its count only grows.
+}
+
+TEST_F(TrollBallTest, AnEffectsHitRollsItAndLeavesItWhole) {
+  const auto ball = Ball({7, 5});
+  ASSERT_TRUE(ball);
+  ball->BreakGem();  // As a power piece's blast marks what it reaches.
+  ball->ForceTileDestroy();
+  EXPECT_TRUE(ball);
+  EXPECT_TRUE(ball->trollBallIsMoving());
+  EXPECT_FALSE(ball->isBroken());
+  for (int frame = 0; frame < 60 * 5 && ball; ++frame) Game().StepSeconds(1.0 / 60);
+  EXPECT_FALSE(ball);  // Its short path took it straight onto the cairn.
+  Level().WaitForStableBoard();
+}
+
+TEST_F(TrollBallTest, PathsAreDrawnFromTheirStartRoundTheirBends) {
+  struct Case {
+    Cell cell;
+    const char* sprite;
+    float degrees;
+  };
+  for (const Case& c : {Case{{1, 0}, "TrollPath_Start", 0}, Case{{1, 1}, "TrollPath_Linear", 0},
+                        Case{{5, 2}, "TrollPath_Start", 90}, Case{{4, 2}, "TrollPath_Corner", 270},
+                        Case{{4, 4}, "TrollPath_Linear", 0}, Case{{7, 5}, "TrollPath_Start", 90},
+                        Case{{6, 5}, "TrollPath_Linear", 90}}) {
+    const auto path = TrollBallStructureController::PathRendererAt(c.cell);
+    ASSERT_TRUE(path) << c.cell.row << "," << c.cell.col;
+    const auto shape = path->trollPathBoardPieceSpriteRenderer;
+    EXPECT_EQ(shape->sprite->name, c.sprite) << c.cell.row << "," << c.cell.col;
+    EXPECT_NEAR(shape->transform->LocalEulerAngles().z, c.degrees, 0.01)
+        << c.cell.row << "," << c.cell.col;
+    EXPECT_TRUE(path->trollPathAbstractBoardPiece()->GetIfBoardPieceHasTrollPath());
+  }
+}
+
+class TrollBallCrossingTest : public TrollBallTest {
+ protected:
+  void SetUp() override {
+    LevelTest::SetUp();
+    StartLevel("troll-ball-crossings");
+    Level().WaitForStableBoard();
+  }
+  static bool IsCake(Cell cell) {
+    const auto tile = TileAt(cell);
+    return tile && tile->tileType == TileTypeAsset::Current()->GetTileByName("PetitFour");
+  }
+};
+
+TEST_F(TrollBallCrossingTest, ItPushesACakeBackAndBreaksTheWallsOnItsWay) {
+  const auto ball = Ball({1, 0});
+  ASSERT_TRUE(ball);
+  ASSERT_TRUE(IsCake({1, 1}));
+  const auto walls = Manager()->ActiveBoard()->wallPiecesManager();
+  ASSERT_TRUE(walls && walls->DoesWallPieceExist(1, 3, WallPieces::Left));
+
+  Roll(ball);  // The cake was next to the ball: they change places, and the ball rolls on.
+  EXPECT_TRUE(IsCake({1, 0}));
+  EXPECT_EQ(TileAt({1, 2}), ball);
+  EXPECT_TRUE(walls->DoesWallPieceExist(1, 3, WallPieces::Left));
+
+  Roll(ball);
+  EXPECT_FALSE(ball);
+  EXPECT_FALSE(walls->DoesWallPieceExist(1, 3, WallPieces::Left));
+  EXPECT_TRUE(IsCake({1, 0}));
+}
+
+TEST_F(TrollBallCrossingTest, ABallHiddenInSnowHasItsPathDrawnFromTheStart) {
+  const auto path = TrollBallStructureController::PathRendererAt({5, 0});
+  ASSERT_TRUE(path);
+  EXPECT_EQ(path->trollPathBoardPieceSpriteRenderer->sprite->name, "TrollPath_Start");
+  const auto snow = TileAt({5, 0}).As<BlockerTile>();
+  ASSERT_TRUE(snow && !snow.Is<TrollBallTile>());
+
+  snow->HitTile();
+  Ref<TrollBallTile> ball;
+  for (int frame = 0; frame < 60 * 3 && !ball; ++frame) {
+    Game().StepSeconds(1.0 / 60);
+    ball = Ball({5, 0});
+  }
+  ASSERT_TRUE(ball);
+  Game().StepSeconds(0.2);
+  EXPECT_EQ(ball->trollBallBoardPiecesToFollow().size(), 5u);
+  EXPECT_TRUE(ball->targetTrollBallStructure());
+  Roll(ball);
+  EXPECT_EQ(TileAt({5, 2}), ball);
+}
+
+}  // namespace
