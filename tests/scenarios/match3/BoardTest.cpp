@@ -7,7 +7,10 @@
 #include "game/match3/matching/moves/PossibleMatchesController.h"
 #include "game/match3/matching/shuffle/BoardShuffleController.h"
 #include "game/match3/matching/swap/BoardAnimations.h"
+#include "game/match3/render/tiles/TileGraphicController.h"
+#include "game/match3/render/tiles/TileSpriteRenderer.h"
 #include "game/match3/tiles/AbstractTile.h"
+#include "game/ui/screens/level/NivoraObjectivesPopup.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "scenarios/LevelTest.h"
 
@@ -303,6 +306,22 @@ TEST_F(BoardTest, TilesCrossAGap) {
 TEST_F(BoardTest, TilesSettleBetweenTwoCellsThatFallIntoEachOther) {
   StartLevel("facing");
   ExpectMovesToSettle(10);
+}
+
+TEST_F(BoardTest, ASidewaysBoardShowsItsFallAMomentAfterTheGoalsHaveGone) {
+  Launch();
+  std::optional<float> goalsGone;
+  NivoraObjectivesPopup::OnObjectivePanelClosed.AddOwnerless([&] { goalsGone = Time::Now(); });
+  Level().Launch("sideways");
+  ASSERT_TRUE(StepUntil([&] { return goalsGone.has_value(); }, 30));
+  const auto isAnyTileLeaning = [] {
+    return std::ranges::any_of(Manager()->gameBoard()->GetAllTilesInBoard(), [](auto tile) {
+      const auto renderer = tile->tileGraphicController->GetRendererComponent();
+      return renderer && Length(renderer->transform->LocalPosition()) > 0.001f;
+    });
+  };
+  ASSERT_TRUE(StepUntil(isAnyTileLeaning, 2));
+  EXPECT_NEAR(Time::Now() - *goalsGone, 0.35, 0.05);
 }
 
 TEST_F(BoardTest, TilesFallSideways) {
