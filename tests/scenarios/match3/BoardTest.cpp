@@ -3,9 +3,13 @@
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/board/score/ScoreSystem.h"
 #include "game/match3/levels/lose/AbstractLoseCondition.h"
+#include "game/match3/matching/gravity/TileGravityController.h"
 #include "game/match3/matching/moves/HintsController.h"
 #include "game/match3/matching/moves/PossibleMatchesController.h"
 #include "game/match3/matching/shuffle/BoardShuffleController.h"
+#include "game/match3/matching/spawning/SpawnerQueue.h"
+#include "game/match3/matching/spawning/TileSpawnRule.h"
+#include "game/match3/matching/spawning/TileSpawnerBehavior.h"
 #include "game/match3/matching/swap/BoardAnimations.h"
 #include "game/match3/render/tiles/TileGraphicController.h"
 #include "game/match3/render/tiles/TileSpriteRenderer.h"
@@ -322,6 +326,36 @@ TEST_F(BoardTest, ASidewaysBoardShowsItsFallAMomentAfterTheGoalsHaveGone) {
   };
   ASSERT_TRUE(StepUntil(isAnyTileLeaning, 2));
   EXPECT_NEAR(Time::Now() - *goalsGone, 0.35, 0.05);
+}
+
+TEST_F(BoardTest, AQueueLetsItsTilesInOneCloseBehindAnother) {
+  StartLevel("collect-ten");
+  const Ref<Match3BoardPiece> top = Manager()->gameBoard()->Item(0, 6);
+  const Ref<TileSpawnerBehavior> spawner = top->GetComponent<TileSpawnerBehavior>();
+  spawner->DisableBehavior();
+  const Ref<SpawnerQueue> queue = top->sceneObject->AddComponent<SpawnerQueue>();
+  std::vector<Ref<AbstractTile>> queued, released;
+  for (int i = 0; i < 2; ++i) {
+    const Ref<AbstractTile> tile = spawner->tileSpawnRules.front()->SpawnNewTile(false);
+    tile->transform->SetLocalPosition(top->transform->LocalPosition() + Vec3(0, 1, 0));
+    queued.push_back(tile);
+    queue->spawnQueue.push_front(tile);
+  }
+  queue->OnEndTileProcessed.Add(queue, [&](Ref<AbstractTile> tile) {
+    released.push_back(tile);
+    if (released.size() == 2) EXPECT_GT(tile->gravity->fallingSpeed, 0) << "it keeps up";
+  });
+  TileAt({0, 6})->DestroyGameObject();
+  TileAt({1, 6})->DestroyGameObject();
+  queue->InitProcess(0);
+  EXPECT_TRUE(queue->IsQueueFull());
+  Manager()->logic->Unsettle();
+  Level().WaitForStableBoard();
+  EXPECT_EQ(released, queued);
+  EXPECT_EQ(TileAt({1, 6}), queued[0]);
+  EXPECT_EQ(TileAt({0, 6}), queued[1]);
+  EXPECT_FALSE(queue->IsQueueFull());
+  EXPECT_FALSE(queue->IsSpawningTile());
 }
 
 TEST_F(BoardTest, TilesFallSideways) {
