@@ -5,7 +5,10 @@
 #include "game/match3/obstacles/monolith/Monolith.h"
 #include "game/match3/obstacles/monolith/MonolithRenderer.h"
 #include "game/match3/render/Match3BoardRenderer.h"
+#include "game/match3/render/tiles/TileGraphicController.h"
+#include "game/match3/render/tiles/ZRNormalRenderer.h"
 #include "game/match3/tiles/AbstractTile.h"
+#include "game/match3/tiles/TileTypeAsset.h"
 #include "scenarios/LevelTest.h"
 
 using namespace quillmoor;
@@ -48,6 +51,28 @@ TEST_F(MonolithTest, ItFiresOnTheHitThatChargesItAndStartsOverAtItsFullCount) {
   EXPECT_FALSE(red->isSpawningTiles());
   EXPECT_EQ(sent, 3);
   EXPECT_TRUE(red);
+}
+
+TEST_F(MonolithTest, TheMintOneChargesPiecesThatMatchWithTheirColourAndLookCharged) {
+  StartLevel("monoliths");
+  Level().WaitForStableBoard();
+  const auto mint = FindComponents<Monolith>();
+  const auto found =
+      std::ranges::find_if(mint, [](auto stone) { return stone->tileColorToSpawn() == 3; });
+  ASSERT_NE(found, mint.end());
+  (*found)->HitMonolith(TrayHitDirection::None);
+  Game().StepSeconds(3);
+  std::vector<Ref<AbstractTile>> charged;
+  for (const auto& tile : AbstractTile::allInstantiatedTiles) {
+    if (tile && tile->tileType == TileTypeAsset::SUPER_CHARGER) charged.push_back(tile);
+  }
+  ASSERT_EQ(charged.size(), 2u);
+  for (const auto& tile : charged) {
+    EXPECT_EQ(tile->tileColor, 3);
+    const auto look = tile->tileGraphicController->GetRendererComponent().As<ZRNormalRenderer>();
+    ASSERT_TRUE(look && look->superChargerVisual);
+    EXPECT_TRUE(look->superChargerVisual->ActiveSelf());
+  }
 }
 
 TEST_F(MonolithTest, ItsHitsAndItsSpawnsAreHeard) {

@@ -26,7 +26,8 @@ void ZRNormalRenderer::Init(const ValueList& parameters) {
     DeactivateMeshRenderers();
   }
   if (!superChargerVisual) return;
-  spriteRenderer->SetEnabled(isSuperCharger == false);
+  // A tile that waits hidden, as on a sleeping cell, has not met its sprite yet.
+  if (spriteRenderer) spriteRenderer->SetEnabled(isSuperCharger == false);
   superChargerVisual->SetActive(isSuperCharger == true);
 }
 
