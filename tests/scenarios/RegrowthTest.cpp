@@ -1,7 +1,10 @@
+#include "engine/render/SpriteRenderer.h"
 #include "game/match3/board/GameBoard.h"
+#include "game/match3/obstacles/blockers/BlockerGrowerRenderer.h"
 #include "game/match3/obstacles/blockers/BlockerTile.h"
 #include "game/match3/obstacles/regrowth/RegrowthControllers.h"
 #include "game/match3/render/Match3BoardRenderer.h"
+#include "game/match3/render/tiles/TileGraphicController.h"
 #include "game/match3/tiles/TileTypeAsset.h"
 #include "scenarios/LevelTest.h"
 
@@ -63,6 +66,25 @@ TEST_F(RegrowthTest, ACrateIslandRegrowsThreeMovesAfterItsLastHit) {
   BlockersRegeneratorController::OnBlockerIsOneTurnToRegen.RemoveAll(Manager());
   ASSERT_EQ(warned.size(), 1u);
   EXPECT_EQ(upper->NumLayers + lower->NumLayers, 3);
+}
+
+TEST_F(RegrowthTest, AThistleShowsAWholePictureForEachNumberOfHeads) {
+  StartLevel("regrowth");
+  Level().WaitForStableBoard();
+  const auto thistle = TileAt({1, 0}).As<BlockerTile>();
+  ASSERT_TRUE(thistle && thistle->NumLayers == 2);
+  const auto look =
+      thistle->tileGraphicController->GetRendererComponent().As<BlockerGrowerRenderer>();
+  ASSERT_TRUE(look);
+  const auto shown = [&] { return look->spriteRenderer->sprite; };
+  EXPECT_EQ(shown(), look->texLayerGraphics.at(1));
+  look->HitBlocker();
+  EXPECT_EQ(shown(), look->texLayerGraphics.at(0));
+  look->HitBlocker();  // The last look stays until the thistle has gone.
+  EXPECT_EQ(shown(), look->texLayerGraphics.at(0));
+  look->RegenBlocker();
+  look->RegenBlocker();
+  EXPECT_EQ(shown(), look->texLayerGraphics.at(1));
 }
 
 }  // namespace

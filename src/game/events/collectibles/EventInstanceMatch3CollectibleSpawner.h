@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Log.h"
 #include "game/events/progression/EventInstanceMatch3Progression.h"
 
 namespace quillmoor {
@@ -11,6 +12,11 @@ class EventInstanceMatch3CollectibleSpawner : public EventInstanceMatch3Progress
   Ref<SceneObject> spawnerWinPanelHudAnimation;
 
   virtual Shared<Sprite> GetCollectibleIcon() const = 0;
+  /// The look of a spawner tile, and what it counts when broken.
+  std::pair<Ref<SceneObject>, int> GetRandomTileRenderer() {
+    NotBuiltYet("events");
+    return {nullptr, 1};
+  }
 };
 
 }  // namespace quillmoor

@@ -1,12 +1,44 @@
 #pragma once
 
-#include "game/match3/obstacles/blockers/BlockerTile.h"
+#include "game/match3/obstacles/blockers/MatchAwareBlockerTile.h"
+#include "game/match3/obstacles/metal/MetalBlockerRenderer.h"
+
+namespace engine {
+class Animator;
+}  // namespace engine
 
 namespace quillmoor {
 
-/// An obstacle that gives off a collectible when hit.
-class CollectibleSpawnerTile : public BlockerTile {
-  ENGINE_TYPE(CollectibleSpawnerTile, BlockerTile)
+/// A hamper that a collection event fills with its collectible: it breaks like a blocker, and
+/// each one broken counts its value to the event. Without an event it is a plain hamper worth 1.
+class CollectibleSpawnerTile : public MatchAwareBlockerTile {
+  ENGINE_TYPE(CollectibleSpawnerTile, MatchAwareBlockerTile)
+
+ public:
+  float waitAnim = 0.7f;  ///< Seconds between a hit's animation and the check for the last layer.
+
+  void InitComponent() override;
+  int value() const { return _value; }
+
+ protected:
+  void InitRenderer() override { InitRendererWith({NumLayers}); }
+  void HittingTile() override;
+
+ private:
+  Routine FinishHit();
+
+  int _value = 1;
+};
+
+/// Draws a hamper, which shows its collectible as it breaks.
+class CollectibleSpawnerBlockerRenderer : public MetalBlockerRenderer {
+  ENGINE_TYPE(CollectibleSpawnerBlockerRenderer, MetalBlockerRenderer)
+
+ protected:
+  void DoDestroyEffect() override;
+
+ private:
+  Ref<Animator> _animator;
 };
 
 }  // namespace quillmoor
