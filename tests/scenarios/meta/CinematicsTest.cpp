@@ -3,6 +3,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/meta/cinematics/Cinematic.h"
@@ -17,6 +20,8 @@
 #include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/locations/ChapterLocation.h"
 #include "game/meta/world/story/MetaBlackboard.h"
+#include "game/presentation/materials/BlackWhiteMask.h"
+#include "game/presentation/materials/MaskStepsController.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/windows/transitions/LoadingTransitions.h"
 #include "game/ui/windows/transitions/TransitionManager.h"
@@ -215,6 +220,34 @@ TEST_F(CinematicsTest, MallowsNoteIsShownUpCloseInTheLetterLookAndPutAwayAfter) 
   EXPECT_EQ(stage->conversationDynamicConfigurator()->activeConfiguration(),
             ConversationConfiguration::Dialogue);
   EXPECT_TRUE(Blackboard()->HasEventFired("VD_NoteRead"));
+}
+
+TEST_F(CinematicsTest, MallowsWritingAppearsLineByLineAsItIsRead) {
+  PlayCinematic("VD_ReadMallowsNote_Cinematic");
+  Ref<MaskStepsController> reveal;
+  Player().WaitUntil("the note", [&] {
+    if (cinematic->IsPaused()) stage->DetectedInput();
+    const auto found = FindComponents<MaskStepsController>();
+    if (!found.empty()) reveal = found.front();
+    return bool(reveal);
+  });
+  const auto lines = [&] {
+    int shown = 0;
+    for (const char* name : {"Line1", "Line2", "Line3"})
+      shown += reveal->transform->Find(name)->sceneObject->ActiveSelf();
+    return shown;
+  };
+  const auto ink = reveal->transform->Parent()->Find("Ink")->GetComponent<BlackWhiteMask>();
+  EXPECT_EQ(lines(), 0) << "no writing before the note is read";
+  EXPECT_EQ(ink->rendererToApplyMask->sharedMaterial->shader,
+            Assets::Get<Shader>(BlackWhiteMask::SHADER_NAME_TRANSPARENT_ALPHA));
+  EXPECT_TRUE(ink->cameraMask->targetTexture) << "its camera draws the mask, not the screen";
+  Game().StepSeconds(1);
+  EXPECT_EQ(lines(), 1);
+  Game().StepSeconds(1.2);
+  EXPECT_EQ(lines(), 2);
+  Game().StepSeconds(1.2);
+  EXPECT_EQ(lines(), 3);
 }
 
 TEST_F(CinematicsTest, TheLanternsDriftAwayOnTheirOwnTimelineWhileTheConversationWaits) {

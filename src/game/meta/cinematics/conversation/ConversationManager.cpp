@@ -26,6 +26,21 @@
 #include "game/ui/screens/localization/LocalizationService.h"
 
 namespace quillmoor {
+namespace {
+
+/// Moves what shares the object's layer onto another; parts on layers of their own, such as what
+/// only a mask's camera sees, stay where they are.
+void MoveLayer(Ref<SceneObject> object, int layer) {
+  const int from = object->Layer();
+  const auto move = [from, layer](auto& self, SceneObject& node) -> void {
+    if (node.Layer() != from) return;
+    node.SetLayer(layer);
+    for (Transform* child : node.transform->ChildPointers()) self(self, *child->sceneObject);
+  };
+  move(move, *object);
+}
+
+}  // namespace
 
 ENGINE_DESCRIBE(ConversationCharacterData) {
   ENGINE_FIELDS(developmentId, nameLocalizationKey, model, yOffset, nameplateBackgroundSprite,
@@ -229,14 +244,14 @@ void ConversationStageSideController::HandleTextBubbleCompleted() {
 
 void ConversationExamineController::SetObjectToExplore(Ref<SceneObject> object) {
   if (_examinedObject) {
-    _examinedObject->SetLayerRecursively(0);
+    MoveLayer(_examinedObject, 0);
     _examinedObject->SetActive(false);
     _examinedObject->transform->SetParent(_inactiveObjectAnchor, false);
   }
   _examinedObject = object;
   if (object) {
     object->transform->SetParent(_examineObjectAnchor, false);
-    object->SetLayerRecursively(sceneObject->Layer());
+    MoveLayer(object, sceneObject->Layer());
     object->SetActive(true);
   }
   if (_renderersProvider) _renderersProvider->SetupRenderers();
