@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/match3/matching/swap/BoardAnimations.h"
 #include "game/match3/tiles/AbstractTile.h"
+#include "game/ui/windows/manager/WindowManager.h"
 #include "scenarios/LevelTest.h"
 
 namespace quillmoor {
@@ -59,6 +60,21 @@ TEST_F(LevelSoundsTest, ARefusedSwapIsHeardAndTheBoardFallsSilentOnceTheLevelIsO
   BoardAnimations::OnUserTilesSwitchBad(nullptr, nullptr);
   TileAt({4, 4})->OnTileMatched();
   EXPECT_THAT(HeardOver(1), Not(Contains(AnyOf(StartsWith("M3_BadSwap"), StartsWith("M3_Match")))));
+}
+
+TEST_F(LevelSoundsTest, TheRoomIsHeardFromItsCameraAndTheLevelFromTheWindows) {
+  Boot();
+  for (const char* name : {"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm", "Start"})
+    Player().Tap(name);
+  Player().WaitForScene("2_Metagame");
+  const Ref<AudioListener> windows = WindowManager::Instance()->windowManagerAudioListener;
+  ASSERT_TRUE(windows);
+  EXPECT_FALSE(windows->IsEnabled());
+  EXPECT_EQ(AudioListener::Current()->sceneObject->Name(), "WorldCamera");
+
+  StartLevel("1");
+  EXPECT_TRUE(windows->IsEnabled());
+  EXPECT_EQ(AudioListener::Current(), windows);
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+#include <set>
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "game/Game.h"
+#include "scenarios/ScenarioTest.h"
+
+namespace quillmoor {
+namespace {
+
+/// The rooms as their gallery scenes show them, without the story around them.
+class RoomPropsTest : public ScenarioTest {
+ protected:
+  void Open(std::string_view scene) {
+    Launch(scene);
+    Game().StepUntil([] { return bool(SceneObject::Find("Look")); });
+  }
+  static Ref<SceneObject> Object(std::string_view path) {
+    const Ref<SceneObject> found = SceneObject::Find(path);
+    EXPECT_TRUE(found) << path;
+    return found;
+  }
+  static bool InState(Ref<SceneObject> object, std::string_view state) {
+    return object->GetComponent<Animator>()->GetCurrentStateInfo().IsName(state);
+  }
+  static std::set<std::string> Sounding() {
+    std::set<std::string> names;
+    for (const auto& source : FindComponents<AudioSource>())
+      if (source->IsPlaying() && source->Clip()) names.insert(source->Clip()->name);
+    return names;
+  }
+};
+
+TEST_F(RoomPropsTest, TheKitchenLampFlickersNowAndThenAndStartlesItsMoth) {
+  Open("RoomLook_MillKitchen");
+  const Ref<SceneObject> lamp = Object("Look/Lamp");
+  const Ref<Animator> animator = lamp->GetComponent<Animator>();
+  const int moth = animator->GetLayerIndex("Moth");
+  int flickers = 0, flutters = 0;
+  bool flickering = false, fluttering = false;
+  for (int frame = 0; frame < 60 * 30; ++frame) {
+    Game().Step();
+    const bool flickersNow = InState(lamp, "Flicker");
+    const bool fluttersNow = animator->GetCurrentStateInfo(moth).IsName("Flutter");
+    flickers += flickersNow && !flickering;
+    flutters += fluttersNow && !fluttering;
+    flickering = flickersNow;
+    fluttering = fluttersNow;
+  }
+  // One every 4 to 9 seconds.
+  EXPECT_GE(flickers, 3);
+  EXPECT_LE(flickers, 8);
+  EXPECT_EQ(flutters, flickers);
+}
+
+TEST_F(RoomPropsTest, TheSunflowerTurnsSlowlyToTheLight) {
+  Open("RoomLook_MillGarden");
+  const Ref<Transform> head = Object("Look/Sunflower/Head")->transform;
+  const Vec3 light = glm::normalize(Object("Look/Sun")->transform->Position() - head->Position());
+  const float before = glm::dot(head->Forward(), light);
+  Game().StepSeconds(2);
+  const float soon = glm::dot(head->Forward(), light);
+  Game().StepSeconds(20);
+  EXPECT_LT(before, 0.5f);
+  EXPECT_GT(soon, before);
+  EXPECT_LT(soon, 0.95f) << "it turns slowly";
+  EXPECT_GT(glm::dot(head->Forward(), light), 0.99f);
+}
+
+TEST_F(RoomPropsTest, TheBellRocksAndTollsOnceTheTowerIsShown) {
+  Open("RoomLook_BellTower");
+  const Ref<SceneObject> bell = Object("Look/Bell");
+  bool rang = false, tolled = false;
+  for (int frame = 0; frame < 60 * 5; ++frame) {
+    Game().Step();
+    rang |= InState(bell, "Ring");
+    tolled |= Sounding().count("Room_BellToll") > 0;
+  }
+  EXPECT_TRUE(rang);
+  EXPECT_TRUE(tolled);
+  EXPECT_TRUE(InState(bell, "Still"));
+  EXPECT_NEAR(bell->transform->LocalEulerAngles().z, 0.f, 0.01f) << "back at rest";
+}
+
+TEST_F(RoomPropsTest, TheLakesMistLiftsAndItsLeavesBlowAwayThenBothAreGone) {
+  Open("RoomLook_LakeWalk");
+  Game().StepSeconds(1);
+  EXPECT_TRUE(SceneObject::Find("Look/Mist"));
+  EXPECT_TRUE(SceneObject::Find("Look/Leaves"));
+  Game().StepSeconds(5);
+  EXPECT_FALSE(SceneObject::Find("Look/Mist"));
+  EXPECT_FALSE(SceneObject::Find("Look/Leaves"));
+}
+
+}  // namespace
+}  // namespace quillmoor
