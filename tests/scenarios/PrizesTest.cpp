@@ -1,4 +1,8 @@
+#include <set>
+
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/reflect/Type.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "game/economy/calendar/PrizeCalendarService.h"
@@ -106,6 +110,19 @@ TEST_F(PrizesTest, AChestsCountersMoveOnlyWhenItsPrizesLand) {
   EXPECT_EQ(TopHudController::instance()->CoinsHud()->CounterValue(), 1000);
   ExpectClosed("granted closed");
   EXPECT_EQ(TopHudController::instance()->LivesHud()->CounterValue(), 6);
+}
+
+TEST_F(PrizesTest, EachChestLandsWithTheSoundOfItsOwnMetal) {
+  Open(Assets::Get<RewardData>("Reward_ChestSilver"));
+  std::set<std::string> heard;
+  for (int frame = 0; frame < 90; ++frame) {
+    Game().Step();
+    for (const auto& source : FindComponents<AudioSource>())
+      if (source->IsPlaying() && source->Clip()) heard.insert(source->Clip()->name);
+  }
+  EXPECT_TRUE(heard.count("UI_ChestLand_Silver"));
+  EXPECT_FALSE(heard.count("UI_ChestLand_Bronze"))
+      << "the silver chest's key stands in for its base's";
 }
 
 TEST_F(PrizesTest, APopupAlwaysCloses) {

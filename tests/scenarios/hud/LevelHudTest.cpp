@@ -1,4 +1,6 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Ui.h"
 #include "game/economy/inventory/BoostQuantity.h"
 #include "game/economy/inventory/InventoryService.h"
@@ -10,6 +12,7 @@
 #include "game/match3/levels/lose/LoseMoves.h"
 #include "game/match3/specials/boosts/BoostConfig.h"
 #include "game/match3/tiles/AbstractTile.h"
+#include "game/presentation/trails/QuormTrailRenderer.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/hud/boosts/BoostUI.h"
@@ -116,6 +119,22 @@ TEST_F(LevelHudTest, MoveFlyersCountUpAsTheyLandAndAlwaysCallBack) {
     EXPECT_EQ(Hud()->loseConditionText->GetText(), std::to_string(moves + landed));
   }
   EXPECT_EQ(callbacks, 2);
+}
+
+TEST_F(LevelHudTest, AMoveFlyerDrawsATaperingRibbonUnderItsSpark) {
+  StartLevel("collect-ten");
+  Moves()->GrantExtraMoves(1);
+  Hud()->SendExtenderMoveFlyers(kZero, 1, {});
+  Game().StepSeconds(0.3);
+  const auto ribbons = FindComponents<QuormTrailRenderer>();
+  ASSERT_EQ(ribbons.size(), 1u);
+  const auto renderer = ribbons.front()->GetComponent<MeshRenderer>();
+  EXPECT_EQ(renderer->sortingLayer, SortingLayer("Overlay"));
+  EXPECT_EQ(renderer->sortingOrder, -1);
+  const auto& strip = ribbons.front()->mesh->vertices;
+  ASSERT_GE(strip.size(), 4u);
+  const auto width = [&](size_t pair) { return Distance(strip[pair * 2], strip[pair * 2 + 1]); };
+  EXPECT_GT(width(0), width(strip.size() / 2 - 1)) << "wide at the head, narrow at the tail";
 }
 
 TEST_F(LevelHudTest, TheGearPausesAndStoresASettingAndTheBackKeyResumes) {

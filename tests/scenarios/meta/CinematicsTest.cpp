@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/window/Screen.h"
 #include "game/meta/cinematics/Cinematic.h"
 #include "game/meta/cinematics/CinematicManager.h"
 #include "game/meta/cinematics/chatter/ChatterManager.h"
@@ -248,6 +249,21 @@ TEST_F(CinematicsTest, MallowsWritingAppearsLineByLineAsItIsRead) {
   EXPECT_EQ(lines(), 2);
   Game().StepSeconds(1.2);
   EXPECT_EQ(lines(), 3);
+}
+
+TEST_F(CinematicsTest, OnANarrowScreenTheStageWidensSoThatBothVillagersShow) {
+  Screen::SetSize(1024, 768);
+  PlayCinematic("VD_OpenTheDoor_Cinematic");
+  Player().WaitUntil("the first line", [this] { return !Spoken().empty(); });
+  const Ref<Camera> camera = stage->transform->Find("Camera")->GetComponent<Camera>();
+  EXPECT_NEAR(camera->orthographicSize, 2.7f * 1.6f / (4.f / 3), 0.01f);
+  for (const char* side : {"Conversation_LeftCharacterOut", "Conversation_RightCharacterOut"}) {
+    const Vec3 anchor = stage->transform->Find(side)->Position();
+    const float outer = std::abs(anchor.x - camera->transform->Position().x) + 0.8f;  // Arms out.
+    EXPECT_LT(camera->WorldToViewportPoint(camera->transform->Position() + Vec3(outer, 0, 0)).x, 1)
+        << side;
+  }
+  TapToTheEnd();
 }
 
 TEST_F(CinematicsTest, TheLanternsDriftAwayOnTheirOwnTimelineWhileTheConversationWaits) {

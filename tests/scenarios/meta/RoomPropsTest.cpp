@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Material.h"
@@ -93,6 +94,36 @@ TEST_F(RoomPropsTest, TheLakesMistLiftsAndItsLeavesBlowAwayThenBothAreGone) {
   Game().StepSeconds(5);
   EXPECT_FALSE(SceneObject::Find("Look/Mist"));
   EXPECT_FALSE(SceneObject::Find("Look/Leaves"));
+}
+
+TEST_F(RoomPropsTest, EachDropFromTheBoathouseBeamIsHeard) {
+  Open("RoomLook_Boathouse");
+  int drops = 0;
+  bool sounding = false;
+  for (int frame = 0; frame < 60 * 8; ++frame) {
+    Game().Step();
+    const auto now = Sounding();
+    const bool drips = std::ranges::any_of(
+        now, [](const std::string& name) { return name.starts_with("Room_Drip"); });
+    drops += drips && !sounding;
+    sounding = drips;
+  }
+  EXPECT_EQ(drops, 3) << "a drop every 2.6 seconds";
+}
+
+TEST_F(RoomPropsTest, AtNightTheBoathouseLanternsGlowOfThemselves) {
+  Launch("LanternBoathouse_Night");
+  Game().StepUntil([] { return bool(SceneObject::Find("Story/Lantern")); });
+  Game().Step();
+  int lanterns = 0;
+  for (Transform* child : Object("Story")->transform->ChildPointers()) {
+    if (child->sceneObject->Name() != "Lantern") continue;
+    ++lanterns;
+    const Ref<Renderer> lantern = child->GetComponent<Renderer>();
+    EXPECT_FLOAT_EQ(lantern->sharedMaterial->GetFloat("_Emission"), 0.6f);
+  }
+  EXPECT_EQ(lanterns, 3);
+  EXPECT_FLOAT_EQ(Assets::Get<Material>("Lit")->GetFloat("_Emission"), 0.f) << "others keep theirs";
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
+#include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/levels/document/LevelInfo.h"
 #include "game/match3/specials/boosts/InGameBoostConfig.h"
 #include "game/match3/specials/character/CharacterConfigData.h"
 #include "game/match3/specials/character/CharacterSystem.h"
+#include "game/match3/specials/character/InGameCharacterAnimator.h"
 #include "game/match3/specials/powerups/buttons/CharacterPowerUp.h"
 #include "game/match3/specials/powerups/effects/BoostPowerUpEffect.h"
 #include "scenarios/specials/SpecialsTest.h"
@@ -43,6 +45,19 @@ class PowerUpsTest : public SpecialsTest {
                                  [](auto tile) { return tile->isTrigger; });
   }
 };
+
+TEST_F(PowerUpsTest, ACheeringCharacterHoldsOtherAnimationsOffUntilItsCheerEnds) {
+  StartAs("Pip", 0);
+  const Ref<InGameCharacterAnimator> character = System()->characterAnimator;
+  ASSERT_TRUE(character);
+  const Ref<Animator> animator = character->GetComponent<Animator>();
+  ASSERT_TRUE(animator);
+  animator->SetTrigger("Cheer");
+  Game().StepSeconds(0.2);
+  EXPECT_TRUE(character->isAnimationLocked);
+  ASSERT_TRUE(Game().StepUntil([&] { return !character->isAnimationLocked; }, 3));
+  EXPECT_FALSE(animator->GetCurrentStateInfo().IsName("Cheer"));
+}
 
 TEST_F(PowerUpsTest, AFullMeterFiresByItselfAndThenAsksForMore) {
   StartAs("Fennel", 20);
