@@ -1,7 +1,9 @@
 #include <optional>
 #include <set>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "game/audio/AudioManager.h"
 #include "game/match3/matching/swap/BoardAnimations.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/ui/windows/manager/WindowManager.h"
@@ -62,7 +64,7 @@ TEST_F(LevelSoundsTest, ARefusedSwapIsHeardAndTheBoardFallsSilentOnceTheLevelIsO
   EXPECT_THAT(HeardOver(1), Not(Contains(AnyOf(StartsWith("M3_BadSwap"), StartsWith("M3_Match")))));
 }
 
-TEST_F(LevelSoundsTest, TheRoomIsHeardFromItsCameraAndTheLevelFromTheWindows) {
+TEST_F(LevelSoundsTest, TheRoomIsHeardFromItsCameraAndItsHearthFromTheHearth) {
   Boot();
   for (const char* name : {"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm", "Start"})
     Player().Tap(name);
@@ -71,6 +73,18 @@ TEST_F(LevelSoundsTest, TheRoomIsHeardFromItsCameraAndTheLevelFromTheWindows) {
   ASSERT_TRUE(windows);
   EXPECT_FALSE(windows->IsEnabled());
   EXPECT_EQ(AudioListener::Current()->sceneObject->Name(), "WorldCamera");
+
+  // The kitchen's crackle starts with its music and is heard from the hearth, on the left.
+  const Ref<AudioSource> crackle = AudioManager::Instance()->syncAudioSources().at(0);
+  Ref<SceneObject> hearth;
+  ASSERT_TRUE(
+      Game().StepUntil([&] { return bool(hearth = SceneObject::Find("Look/HearthCrackle")); }, 10));
+  ASSERT_TRUE(Game().StepUntil([&] { return crackle->IsPlaying() && crackle->volume > 0.5f; }, 5));
+  EXPECT_TRUE(crackle->Clip()->name.starts_with("Meta_HearthLoop"));
+  EXPECT_EQ(crackle->spatialBlend, 1);
+  EXPECT_LT(Distance(crackle->transform->Position(), hearth->transform->Position()), 0.01f);
+  const Ref<Transform> ear = AudioListener::Current()->transform;
+  EXPECT_LT(glm::dot(crackle->transform->Position() - ear->Position(), ear->Right()), 0);
 
   StartLevel("1");
   EXPECT_TRUE(windows->IsEnabled());

@@ -71,6 +71,23 @@ TEST_F(RoomPropsTest, TheSunflowerTurnsSlowlyToTheLight) {
   EXPECT_GT(glm::dot(head->Forward(), light), 0.99f);
 }
 
+TEST_F(RoomPropsTest, BirdsSingInTheGardenNowAndThen) {
+  Open("RoomLook_MillGarden");
+  int songs = 0;
+  bool singing = false;
+  for (int frame = 0; frame < 60 * 30; ++frame) {
+    Game().Step();
+    const auto now = Sounding();
+    const bool sings = std::ranges::any_of(
+        now, [](const std::string& name) { return name.starts_with("Meta_Bird"); });
+    songs += sings && !singing;
+    singing = sings;
+  }
+  // A pause of 4 to 11 seconds after each song.
+  EXPECT_GE(songs, 2);
+  EXPECT_LE(songs, 7);
+}
+
 TEST_F(RoomPropsTest, TheBellRocksAndTollsOnceTheTowerIsShown) {
   Open("RoomLook_BellTower");
   const Ref<SceneObject> bell = Object("Look/Bell");
