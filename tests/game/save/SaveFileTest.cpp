@@ -104,6 +104,7 @@ TEST_F(SaveFile, EncryptsAPlainSaveAtTheNextWrite) {
 
 TEST_F(SaveFile, AFullDiskIsReportedAndKeepsTheOldSave) {
   SaveCoins(120);
+  const std::string backup = files::Read(BackupFile());
   const auto card = Load();
   card->wallet->SetCurrency("COINS", 999);
   bool askedForCloud = false;
@@ -122,6 +123,7 @@ TEST_F(SaveFile, AFullDiskIsReportedAndKeepsTheOldSave) {
               testing::Contains("[SaveDataInPath] Error saving SaveGame.json"));
   EXPECT_THAT(files::Read(CrashReporter::ReportPath()), testing::HasSubstr("SaveGame.json"));
   EXPECT_EQ(Load()->GetNumberOfCoinsInInventory(), 120);
+  EXPECT_EQ(files::Read(BackupFile()), backup);
 }
 
 /// Saves one more coin after another, telling the pipe of each count before it writes it.
