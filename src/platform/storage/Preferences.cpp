@@ -18,6 +18,7 @@ struct Store {
 };
 
 std::optional<Store> store;
+bool savingStopped = false;
 
 Store& Loaded() {
   if (!store) {
@@ -73,9 +74,15 @@ void Preferences::DeleteAll() {
 bool Preferences::Save() {
   if (!store || !store->isDirty) return true;
   store->isSaveQueued = false;
+  if (savingStopped) {
+    store->isDirty = false;
+    return true;
+  }
   store->isDirty = !files::TryWrite(store->path, store->values.Dump(2), files::Access::OwnerOnly);
   return !store->isDirty;
 }
+
+void Preferences::StopSaving() { savingStopped = true; }
 
 void Preferences::Unload() {
   Save();

@@ -26,6 +26,9 @@ class Preferences {
   static bool Save();
   /// Saves, then reads the file anew at the next use.
   static void Unload();
+  /// From now until the process ends, changes stay in memory: after a wipe of the device, nothing
+  /// that the rest of the run sets reaches the disk.
+  static void StopSaving();
 };
 
 }  // namespace platform

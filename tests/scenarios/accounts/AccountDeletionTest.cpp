@@ -9,6 +9,8 @@
 #include "engine/ui/controls/InputField.h"
 #include "game/backend/apple/SignInWithAppleService.h"
 #include "game/backend/deletion/AccountDeletionPopups.h"
+#include "game/save/areas/player/User.h"
+#include "game/save/container/MemoryCard.h"
 #include "game/services/support/DUROVIHelpshiftDelegates.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/QuillmoorConstants.h"
@@ -16,6 +18,7 @@
 #include "game/ui/windows/manager/WindowManager.h"
 #include "platform/device/Device.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
 #include "platform/storage/Preferences.h"
 #include "scenarios/accounts/AccountsTest.h"
 
@@ -127,6 +130,27 @@ TEST_F(AccountDeletionTest, APlayerWithoutAccountsIsWipedAtOnce) {
   Player().WaitFor("DUROVISuccessPopUp");
   EXPECT_FALSE(files::Exists(SaveFile()));
   EXPECT_EQ(delegates->ConfirmedAccountDeletion.Count(), 0);
+}
+
+TEST_F(AccountDeletionTest, AWipedDeviceStaysEmptyUntilItsNextStartWhichIsItsFirst) {
+  PlayAnEarlierStart([this] {
+    Player().WaitForFirstWindow();
+    Player().Tap("Accept");
+    for (const char* key : {"Key1", "Key6", "Confirm"}) Player().Tap(key);
+    Player().WaitFor("HomeMain");
+    WindowManager::Instance()->NavigateTo("DUROVILoadingPopUp",
+                                          MakeShared<WindowViewConfiguration>());
+    Player().WaitFor("DUROVISuccessPopUp");
+    // What the rest of the run saves or sets reaches the disk no more.
+    GameManager::Instance()->SaveGame(true);
+    Game().StepSeconds(5);
+    EXPECT_FALSE(files::FolderExists(QuillmoorConstants::JSON_PERSISTENT_FULL_PATH()));
+    const std::string preferences = files::Join(platform::Folders::Data(), "preferences.json");
+    EXPECT_EQ(Json::Parse(files::Read(preferences)).Size(), 0u);
+  });
+  Boot();
+  EXPECT_EQ(Service::Get<MemoryCard>()->user->GetBootTimes(), 1);
+  Player().WaitFor("TermsOfServicePopup");
 }
 
 /// Keeps a file from being deleted for as long as it lives.

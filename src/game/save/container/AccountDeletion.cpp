@@ -25,6 +25,8 @@ void AccountDeletion::ResetLocalData(MemoryCard& memoryCard) {
   Downloads::ClearCache();
   platform::Preferences::DeleteAll();
   platform::Preferences::Save();
+  // Services still running may set preferences; the next start must find none.
+  platform::Preferences::StopSaving();
 }
 
 void AccountDeletion::DeleteJson() {
