@@ -31,6 +31,12 @@ void StartLevel(ScriptRun& run, Arguments& arguments) {
 }
 
 void Play(ScriptRun& run, Arguments& arguments) {
+  if (arguments.TakeFlag("--by-hand")) {
+    if (!arguments.IsEmpty() && arguments.Take("the outcome") != "won")
+      throw std::runtime_error("By hand, the automatic player only plays to win");
+    LevelDriver(run.game).WinByHand();
+    return;
+  }
   AutoPlayerConfig config;
   config.keepsWinPopup = true;
   if (arguments.TakeFlag("--unlimited-moves"))
@@ -55,8 +61,10 @@ void PrintBoard(ScriptRun& run, Arguments&) {
 
 const Registered<Verb> kVerbs[] = {
     {{"level", "NAME|NUMBER", "Goes straight into a level, as far as its first move.", StartLevel}},
-    {{"play", "[won|lost] [--unlimited-moves]",
-      "The automatic player plays the current level to its end.", Play}},
+    {{"play", "[won|lost] [--unlimited-moves] [--by-hand]",
+      "The automatic player plays the current level to its end; by hand, it swipes through the "
+      "real input until the level is won.",
+      Play}},
     {{"move", "[ROW COLUMN [ROW COLUMN]]",
       "On the next stable board: the best move, a double tap or a swap.", Move}},
     {{"board", "", "Waits for a stable board and prints it.", PrintBoard}},

@@ -149,6 +149,18 @@ void LevelDriver::MakeBestMove() {
                                               int(ToTileMoveDirection(move.directionToMove))));
 }
 
+int LevelDriver::WinByHand() {
+  WaitUntil("the level", IsLevelLoaded);
+  const Ref<Match3Logic> logic = Match3Manager::Instance()->logic;
+  for (int moves = 0; moves < kMostMoves; ++moves) {
+    WaitUntil("a stable board or the win",
+              [&] { return logic->hasEnteredWinGameState || AutoPlayer::IsLevelAwaitingMove(); });
+    if (logic->hasEnteredWinGameState) return moves;
+    MakeBestMove();
+  }
+  throw std::runtime_error(fmt::format("No win after {} moves. {}", kMostMoves, Describe()));
+}
+
 LevelResult LevelDriver::Play(const AutoPlayerConfig& config) {
   const int firstFrame = Time::FrameCount();
   WaitUntil("the level", IsLevelLoaded);

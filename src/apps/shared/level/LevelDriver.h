@@ -36,6 +36,9 @@ class LevelDriver {
   void DoubleTap(Cell cell);
   /// The move that the automatic player would make.
   void MakeBestMove();
+  /// Makes that move, one stable board after another, until the level is won; throws if it is not.
+  /// Returns the moves made.
+  int WinByHand();
 
   /// Lets the automatic player take over the level that is loading or under way. Whatever is wrong
   /// with a stable board on the way is logged as an error.
