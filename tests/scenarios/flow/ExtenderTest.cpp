@@ -6,6 +6,8 @@
 #include "game/startup/boot/Service.h"
 #include "game/store/tiles/BoostOfferItem.h"
 #include "game/ui/windows/manager/WindowManager.h"
+#include "local/LocalServices.h"
+#include "local/backend/ExperimentService.h"
 #include "scenarios/LevelTest.h"
 
 namespace quillmoor {
@@ -58,6 +60,34 @@ TEST_F(ExtenderTest, EachPurchaseOffersTheNextStepAndTooFewCoinsChargeNothing) {
   EXPECT_FALSE(WindowManager::Instance()->GetActiveWindow("NivoraRetryPopup"));
   Player().WaitForText("Try again");
   EXPECT_EQ(Inventory()->coins(), 1399);
+}
+
+TEST_F(ExtenderTest, TheAskAgainVariantOffersTheSameStepOnceMoreBeforeTheLifeGoes) {
+  Launch();
+  local::LocalServices::Current().GetServer().Get<local::ExperimentService>().SetTreatments(
+      Json::Parse(R"({"extender_screen": "ask_again"})"));
+  StartLevel("two-moves");
+  Inventory()->SetCoins(5000);
+  RunOutOfMoves();
+  Player().Tap("NivoraExtenderScreen/Close");
+  Player().WaitFor("NivoraExtenderScreen/AreYouSure/Stay");
+  EXPECT_TRUE(Onlooker::Sees("NivoraExtenderScreen/AreYouSure/Stakes"));
+  Game().StepSeconds(1);
+  EXPECT_FALSE(WindowManager::Instance()->GetActiveWindow("NivoraRetryPopup"));
+
+  // Staying buys the step that was offered, and play goes on.
+  Player().Tap("NivoraExtenderScreen/AreYouSure/Stay");
+  Player().WaitUntilGone("NivoraExtenderScreen");
+  EXPECT_EQ(Inventory()->coins(), 4100);
+  Level().WaitForStableBoard();
+  EXPECT_FALSE(Manager()->gameOver);
+
+  // The second time the panel's own close gives up.
+  RunOutOfMoves();
+  Player().Tap("NivoraExtenderScreen/Close");
+  Player().Tap("NivoraExtenderScreen/AreYouSure/GiveUp");
+  Player().WaitForText("Try again");
+  EXPECT_EQ(Inventory()->coins(), 4100);
 }
 
 }  // namespace
