@@ -85,6 +85,8 @@ void HomeMainWindow::WindowPreShow(Ref<Window> window, bool forward) {
   Base::WindowPreShow(window, forward);
   _hasThePlayButtonBeenPressed = false;
   if (_homeMainAnimator) _homeMainAnimator->SetBool(kTapped, false);
+  // A window shown again after its play button was pressed guards its sign-ins again.
+  FollowLoginStarts(true);
 }
 
 void HomeMainWindow::OnLanguageChanged(Shared<LanguageConfig> language) {
