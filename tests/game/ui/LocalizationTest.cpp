@@ -6,6 +6,8 @@
 #include "game/ui/screens/localization/Localization.h"
 #include "game/ui/screens/localization/LocalizationDataSources.h"
 #include "game/ui/screens/localization/fonts/FontService.h"
+#include "game/ui/screens/localization/legacy/LocalizedAsset.h"
+#include "game/ui/screens/localization/legacy/StringExtensions.h"
 #include "platform/Sandbox.h"
 #include "platform/device/Device.h"
 #include "support/EngineTest.h"
@@ -104,6 +106,18 @@ TEST_F(LocalizationTest, TheLegacyTableReadsQuotedFieldsAndMarksEmptyOnes) {
   EXPECT_EQ(table->GetNumberFormatted(1234567), "1,234,567");
   table->SetLanguage("French");
   EXPECT_EQ(table->Get("play"), "NT: Play");
+}
+
+TEST_F(LocalizationTest, TheLegacyHelpersUnescapeInOrderAndRefuseWhatTheyCannotDo) {
+  EXPECT_EQ(StringExtensions::UnescapeXML("&lt;b&gt; &quot;Pip&apos;s&quot; &amp;lt;"),
+            "<b> \"Pip's\" &lt;");  // The ampersand last, so an escaped entity stays one.
+  EXPECT_EQ(StringExtensions::FirstCharToUpper("ñandú"), "Ñandú");
+  EXPECT_THROW(StringExtensions::FirstCharToUpper(""), std::invalid_argument);
+
+  ExpectError("LocalizedAsset target is null");
+  LocalizedAsset::LocalizeAsset(nullptr);
+  ExpectError("Could not localize this object type: Image");
+  LocalizedAsset::LocalizeAsset(Make<Image>());
 }
 
 }  // namespace
