@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/match3/board/Board.h"
+#include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/levels/document/CellInfo.h"
 #include "game/match3/obstacles/blockers/BlockerTile.h"
@@ -156,6 +157,22 @@ TEST_F(TrollBallCrossingTest, ABallHiddenInSnowHasItsPathDrawnFromTheStart) {
   EXPECT_TRUE(ball->targetTrollBallStructure());
   Roll(ball);
   EXPECT_EQ(TileAt({5, 2}), ball);
+}
+
+TEST_F(LevelTest, ATrollPathOrCairnThatCannotBeFollowedIsLeftOutWithNothingHalfCovered) {
+  ExpectError("a path that cannot be followed is left out");
+  StartLevel("troll-ball-bad-paths");
+  Level().WaitForStableBoard();
+  const auto ball = TileAt({1, 0}).As<TrollBallTile>();
+  ASSERT_TRUE(ball);
+  EXPECT_TRUE(ball->trollBallBoardPiecesToFollow().empty());
+  ball->HitTile();  // It has nowhere to go.
+  EXPECT_FALSE(ball->trollBallIsMoving());
+  const auto controller = TrollBallStructureController::Find();
+  ASSERT_TRUE(controller);
+  EXPECT_EQ(controller->trollBallStructureInstances().size(), 1u);
+  for (const Cell cell : {Cell{5, 6}, Cell{6, 6}})
+    EXPECT_FALSE(Manager()->gameBoard()->FindPiece(cell)->IsCovered());
 }
 
 }  // namespace

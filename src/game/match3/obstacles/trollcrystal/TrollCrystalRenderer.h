@@ -47,6 +47,10 @@ class TrollCrystalRenderer : public Component {
   const std::string& preDestroyAnimation() const { return _preDestroyAnimation; }
   const std::string& preDestroyCrystalType() const { return _preDestroyCrystalType; }
   int trollCrystalCurrentHits() const { return _trollCrystalCurrentHits; }
+  const std::vector<TrollCrystalColorEffectSerialization>& trollCrystalColorEffectSerialization()
+      const {
+    return _trollCrystalColorEffectSerialization;
+  }
 
  private:
   void Punch(Ref<SpriteRenderer> image);
