@@ -6,6 +6,7 @@
 #include "game/match3/obstacles/blockers/BlockerTile.h"
 #include "game/match3/obstacles/troll/TrollBallStructure.h"
 #include "game/match3/obstacles/troll/TrollBallStructureController.h"
+#include "game/match3/obstacles/troll/TrollBallStructureRenderer.h"
 #include "game/match3/obstacles/troll/TrollBallTile.h"
 #include "game/match3/obstacles/troll/TrollPathBoardPieceRenderer.h"
 #include "game/match3/obstacles/troll/WinCollectTrollBalls.h"
@@ -82,9 +83,19 @@ TEST_F(TrollBallTest, AnEffectsHitRollsItAndLeavesItWhole) {
   EXPECT_TRUE(ball);
   EXPECT_TRUE(ball->trollBallIsMoving());
   EXPECT_FALSE(ball->isBroken());
+  const auto cairn = ball->targetTrollBallStructure();
   for (int frame = 0; frame < 60 * 5 && ball; ++frame) Game().StepSeconds(1.0 / 60);
   EXPECT_FALSE(ball);  // Its short path took it straight onto the cairn.
   Level().WaitForStableBoard();
+
+  // The cairn had one ball: now the first is the troll's feet and the second its head.
+  ASSERT_TRUE(cairn);
+  EXPECT_EQ(cairn->HitsRemaining(), 2);
+  const auto& slots = cairn->renderer()->trollBallStructureIdleSpriteRenderers();
+  EXPECT_EQ(slots.at(1)->sprite->name, "TrollStack_Bottom");
+  EXPECT_EQ(slots.at(2)->sprite->name, "TrollStack_Top");
+  EXPECT_TRUE(slots.at(1)->IsEnabled() && slots.at(2)->IsEnabled());
+  EXPECT_FALSE(slots.at(3)->IsEnabled());
 }
 
 TEST_F(TrollBallTest, PathsAreDrawnFromTheirStartRoundTheirBends) {
