@@ -2,6 +2,8 @@
 #include "engine/scene/Scenes.h"
 #include "game/meta/decoration/model/DecoChoice.h"
 #include "game/meta/decoration/service/MetaDecoService.h"
+#include "game/meta/poi/PoiManager.h"
+#include "game/meta/poi/PoiTrigger.h"
 #include "game/meta/quests/data/ChapterData.h"
 #include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/chapters/ChapterList.h"
@@ -129,6 +131,17 @@ TEST_F(MetaWorldTest, TwoRoomsOnOneBaseKeepItAndSwapOnlyTheirOwnScene) {
   EXPECT_THAT(steps, testing::Contains("UnloadingPreviousChapterLocation"));
   EXPECT_THAT(steps, testing::Not(testing::Contains("StartLoadingBaseLocation")));
   EXPECT_THAT(steps, testing::Not(testing::Contains("UnloadingPreviousBaseLocation")));
+}
+
+TEST_F(MetaWorldTest, LoadingTheRoomOnScreenAgainLeavesOneOfItsScenes) {
+  ReachTheWorld();
+  Load("VaruriDirazo", "MillKitchen");
+  const auto names = SceneNames();
+  EXPECT_EQ(std::ranges::count(names, "VaruriDirazo_MillKitchen"), 1);
+  EXPECT_EQ(std::ranges::count(names, "Base_MillKitchen"), 1);
+  EXPECT_TRUE(MetaGameController::Find()->poiManager->GetTrigger("MK_Door"));
+  Load("LanternBoathouse", "BoathouseDay");
+  EXPECT_THAT(SceneNames(), testing::Not(testing::Contains("VaruriDirazo_MillKitchen")));
 }
 
 TEST_F(MetaWorldTest, AnUnknownChapterLoadsTheFirstAndAnUnknownRoomItsFirst) {

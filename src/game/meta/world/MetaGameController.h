@@ -240,7 +240,9 @@ class MetaGameController : public Component, public IMetaController {
   Shared<EventService> _eventService;
   Ref<TransitionManager> _transitionManager;
 
-  std::map<std::string, Ref<Scene>> _sceneDict;
+  /// The scenes loaded under each key, oldest first: loading the room on screen again loads its
+  /// scene a second time before the first is unloaded.
+  std::map<std::string, std::deque<Ref<Scene>>> _sceneDict;
   ChapterLoadingStage _loadingStage = ChapterLoadingStage::Finished;
   Ref<LoadingScreenTransition> _loadingScreenTransition;
   std::deque<Ref<IAsyncAssetLoader>> _initializableAssets;

@@ -446,7 +446,7 @@ Task<> MetaGameController::LoadScene(AssetReferenceSceneData sceneRef,
   }
   const Ref<Scene> scene =
       co_await Scenes::Load(sceneRef.RuntimeKey(), SceneMode::Additive).AsTask();
-  if (scene) _sceneDict.try_emplace(sceneRef.RuntimeKey(), scene);
+  if (scene) _sceneDict[sceneRef.RuntimeKey()].push_back(scene);
   onLoadingComplete(scene ? Status::Success : Status::Failed);
 }
 
@@ -462,8 +462,9 @@ Task<> MetaGameController::UnloadScene(AssetReferenceSceneData sceneRef,
     onUnloadCompleted(Status::Failed);
     co_return;
   }
-  const Ref<Scene> scene = found->second;
-  _sceneDict.erase(found);
+  const Ref<Scene> scene = found->second.front();
+  found->second.pop_front();
+  if (found->second.empty()) _sceneDict.erase(found);
   if (!scene) {
     onUnloadCompleted(Status::Failed);
     co_return;

@@ -211,6 +211,9 @@ void EnoughStarsQuestState::Exit() {
 
 void CompleteQuestState::Exit() {
   if (const auto hud = Hud()) hud->RestoreHudForMeta();
+  // The confirm view put the room's buttons aside; a quest without a scene has nobody else to
+  // bring them back.
+  if (_owner->marker) _owner->marker->ChangeGroupsEnabledStatus(true);
   _owner->ClearQuestResources();
 }
 
