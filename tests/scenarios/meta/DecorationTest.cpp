@@ -1,18 +1,24 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/Assets.h"
+#include "game/economy/inventory/InventoryService.h"
+#include "game/meta/decoration/inventory/DecoChoiceInventory.h"
 #include "game/meta/decoration/manager/DecoChoiceManager.h"
 #include "game/meta/decoration/model/DecoChoice.h"
 #include "game/meta/decoration/model/DecoChoiceObject.h"
 #include "game/meta/decoration/model/DecoQuestion.h"
 #include "game/meta/decoration/redeco/RedecoManager.h"
 #include "game/meta/decoration/redeco/RedecoStates.h"
+#include "game/meta/decoration/service/MetaDecoService.h"
 #include "game/meta/decoration/ui/DecoChoiceBubbleUI.h"
 #include "game/meta/decoration/ui/MetaGameDecoChoiceWindowLogic.h"
 #include "game/meta/quests/data/QuestData.h"
 #include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/locations/ChapterLocation.h"
 #include "game/meta/world/story/MetaBlackboard.h"
+#include "game/save/areas/progress/PlanetProgression.h"
+#include "game/save/areas/progress/Tutorials.h"
+#include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/transitions/LoadingTransitions.h"
@@ -183,6 +189,41 @@ TEST_F(DecorationTest, TheEstateOffersReDecorationAndASpotOpensItsChoiceWindowUn
   Player().Tap("VastmarkEstateDecoChoice/Cancel");
   Game().StepSeconds(2);
   EXPECT_EQ(redeco->GetCurrentState()->redecoStateType(), RedecoStateType::RedecoMode);
+}
+
+TEST_F(DecorationTest, AnEstateChoiceIsDeclinedFreeAndThenBoughtWithExactlyItsCostByTaps) {
+  ReachTheKitchen();
+  TakeTheWelcomeReward();
+  const auto card = Service::Get<MemoryCard>();
+  card->planetProgression->AddProgression("Primary", "levelNodes");
+  for (int level = 0; level < 45; ++level)
+    card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
+  card->tutorials->MarkTriggerExecuted("45", save::Tutorials::TriggerType::MinLevelReached);
+  card->tutorials->MarkTriggerExecuted("VESection",
+                                       save::Tutorials::TriggerType::ChapterLocationLoaded);
+  const auto lamps = Assets::Get<DecoChoice>("VE_Lampposts_Blossom");
+  const auto decoration = Service::Get<MetaDecoService>();
+  Service::Get<InventoryService>()->SetStars(lamps->starCost);
+  const Task<> estate =
+      MetaGameController::Find()->LoadChapterAsync("VastmarkEstate", "", false, nullptr);
+  Game().StepUntil([estate] { return estate.IsDone(); });
+  WaitForLoad();
+
+  // The camera goes to the spot and the price comes up; the cancel button is within reach.
+  Player().Tap("The Estate Store");
+  Player().Tap("Blossom lamps");
+  Player().Tap("Cancel");
+  Player().WaitForText("Blossom arbour");  // the store again
+  EXPECT_EQ(Service::Get<InventoryService>()->stars(), lamps->starCost);
+  EXPECT_EQ(lamps->GetState(*decoration), DecoChoiceState::Purchasable);
+
+  Player().Tap("Blossom lamps");
+  Player().Tap("Accept");
+  Player().WaitUntil("the payment", [] { return Service::Get<InventoryService>()->stars() == 0; });
+  Player().WaitForText("Blossom arbour");  // back in the store, the lamps now owned
+  EXPECT_THAT(lamps->GetState(*decoration),
+              testing::AnyOf(DecoChoiceState::Unlocked, DecoChoiceState::Seen));
+  EXPECT_EQ(decoration->decoChoiceInventoryMemory()->GetSavedDecoChoicesCount(), 1);
 }
 
 }  // namespace

@@ -89,6 +89,10 @@ Task<> DecoChoicePurchasePopup::ShowPurchasePoiFor(Ref<DecoChoiceManager> decoCh
   if (!_activePoiBubble) co_return;
   _activePoiBubble->SwitchToStandardUI();
   _activePoiBubble->SwitchToAlternateUI();
+  // As in a story quest's price, the room's buttons step aside so that the cancel button, which
+  // lies under the play button, can be reached.
+  _activePoiBubble->ChangeGroupsEnabledStatus(false);
+  _groupsStepAside = true;
   co_await WaitForActivePoiCancelButton();
 }
 
@@ -110,8 +114,16 @@ Routine DecoChoicePurchasePopup::CompleteCameraFocus(float duration) {
   isMovingCamera = false;
 }
 
+void DecoChoicePurchasePopup::BringGroupsBack() {
+  if (!std::exchange(_groupsStepAside, false) || !_activePoiBubble) return;
+  _activePoiBubble->ChangeGroupsEnabledStatus(true);
+}
+
+// The room's buttons come back as soon as the player has answered, before a declined purchase
+// opens the store again and puts them aside for its own time.
 void DecoChoicePurchasePopup::HandleOnPoiBubbleAction(std::string action) {
   if (action == "Accept") {
+    BringGroupsBack();
     if (_onAcceptCallback) _onAcceptCallback();
   } else if (action == "Exit") {
     _hasOutroFinished = true;
@@ -119,10 +131,13 @@ void DecoChoicePurchasePopup::HandleOnPoiBubbleAction(std::string action) {
 }
 
 void DecoChoicePurchasePopup::HandleOnPoiCancelButtonPress() {
-  if (_activePoiBubble && _onDeclineCallback) _onDeclineCallback();
+  if (!_activePoiBubble || !_onDeclineCallback) return;
+  BringGroupsBack();
+  _onDeclineCallback();
 }
 
 void DecoChoicePurchasePopup::ExitButton() {
+  BringGroupsBack();
   if (_onDeclineCallback) _onDeclineCallback();
 }
 
@@ -150,6 +165,7 @@ void DecoChoicePurchasePopup::CloseUI() {
   WindowLogic::ExitButton();
   _onAcceptCallback = nullptr;
   _onDeclineCallback = nullptr;
+  BringGroupsBack();
   if (_activePoiBubble) _activePoiBubble->Release();
   _activePoiBubble = nullptr;
   if (_poiManager) _poiManager->ActivatePoiCancelButton(false);

@@ -40,6 +40,7 @@ class DecoChoicePurchasePopup : public NivoraWindowLogic {
   bool isMovingCamera = false;
 
  private:
+  void BringGroupsBack();
   void HandleOnPoiBubbleAction(std::string action);
   void HandleOnPoiCancelButtonPress();
   Task<> WaitForActivePoiCancelButton();
@@ -53,6 +54,7 @@ class DecoChoicePurchasePopup : public NivoraWindowLogic {
   Action<> _onAcceptCallback;
   Action<> _onDeclineCallback;
   bool _hasOutroFinished = false;
+  bool _groupsStepAside = false;  ///< The bubble has put the room's buttons aside.
   Shared<MetaDecoService> _metaDecoService;
   Ref<MetaGameController> _metaGameController;
   Ref<PoiBuilder> _poiBuilder;
