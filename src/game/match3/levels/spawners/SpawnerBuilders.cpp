@@ -3,11 +3,14 @@
 #include "game/match3/levels/building/ControllerBuilder.h"
 #include "game/match3/levels/spawners/SpecificTileSpawnerController.h"
 #include "game/match3/matching/spawning/TileSpawnerBehavior.h"
+#include "game/match3/obstacles/connections/ZRConnectionSpawner.h"
 
 namespace quillmoor {
 namespace {
 
-Ref<SpecificTileSpawnerController> BuildSpawner(const ControllerContext& board) {
+/// `withTurnLimit` false keeps the template's turn limit.
+Ref<SpecificTileSpawnerController> BuildSpawner(const ControllerContext& board,
+                                                bool withTurnLimit = true) {
   const ControllerInfo& info = board.info;
   const auto controller = board.Instantiate<SpecificTileSpawnerController>();
   controller->autoCalculeByWinCondition = info.autoCalculeByWinCondition;
@@ -15,8 +18,10 @@ Ref<SpecificTileSpawnerController> BuildSpawner(const ControllerContext& board) 
   controller->totalTilesToSpawn = info.TotalTilesToSpawn;
   controller->maxTilesToSpawnPerTurn = info.MaxTilesToSpawnPerTurn;
   controller->maxTilesOnBoard = info.MaxTilesOnBoard;
-  controller->spawnByTurnLimit = info.spawnByTurnLimit;
-  controller->spawnTurnLimit = info.spawnTurnLimit;
+  if (withTurnLimit) {
+    controller->spawnByTurnLimit = info.spawnByTurnLimit;
+    controller->spawnTurnLimit = info.spawnTurnLimit;
+  }
   controller->spawnRule = board.SpawnRule();
 
   const PieceList used = board.SpawnerPieces();
@@ -41,7 +46,16 @@ const ControllerBuilder kDropper(ControllerInfo::DROPPERSPAWNER_TOKEN,
                                    return BuildSpawner(board);
                                  });
 
-const ControllerBuilder kBanner(ControllerInfo::BANNERSPAWNER_TOKEN, &BuildSpawner);
+const ControllerBuilder kBanner(ControllerInfo::BANNERSPAWNER_TOKEN,
+                                [](const ControllerContext& board) { return BuildSpawner(board); });
+
+const ControllerBuilder kConnections(ControllerInfo::CONNECTIONSPAWNER_TOKEN,
+                                     [](const ControllerContext& board) -> Ref<SceneNode> {
+                                       const auto controller = BuildSpawner(board, false);
+                                       if (const auto links = controller.As<ZRConnectionSpawner>())
+                                         links->minTilesToDestroy = board.info.minTilesToDestroy;
+                                       return controller;
+                                     });
 
 }  // namespace
 
