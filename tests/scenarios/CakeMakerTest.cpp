@@ -1,6 +1,8 @@
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/obstacles/cakes/CakeMaker.h"
 #include "game/match3/render/Match3BoardRenderer.h"
+#include "game/match3/render/tiles/TileGraphicController.h"
+#include "game/match3/render/tiles/ZRDropRenderer.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/match3/tiles/TileTypeAsset.h"
 #include "scenarios/LevelTest.h"
@@ -60,6 +62,18 @@ TEST_F(CakeMakerTest, ItBakesOnEveryThirdHitAndLeavesWithItsLastCake) {
   Watch(2);
   EXPECT_FALSE(maker);
   EXPECT_EQ(landings.size(), 2u);
+}
+
+TEST_F(CakeMakerTest, ACakeSparklesOnceItHasFadedIn) {
+  StartLevel("tea-time");
+  Level().WaitForStableBoard();
+  const auto cake = TileAt({0, 3});
+  ASSERT_TRUE(cake);
+  const auto look = cake->tileGraphicController->GetRendererComponent().As<ZRDropRenderer>();
+  ASSERT_TRUE(look);
+  ASSERT_EQ(look->particleArray.size(), 1u);
+  ASSERT_TRUE(look->particleArray[0]);
+  EXPECT_TRUE(look->particleArray[0]->ActiveSelf());
 }
 
 }  // namespace
