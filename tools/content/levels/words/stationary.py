@@ -23,3 +23,14 @@ def heap(cell, layer="Leaves"):
     cell.set_tile(NO_TILE)
     cell.add_layer(layer, 1, indestructible=True)
     cell.add_behavior("Clearable", layerToClear=layer)
+
+
+@cell_word("chime")
+def chime(cell, layers=1):
+    """A bell hung over the cell, rung by matches and power pieces beside it; for the goal
+    `layers Chime`."""
+    if layers not in (1, 2):
+        raise LevelError("a chime has one or two layers")
+    cell.set_tile(NO_TILE)
+    cell.add_layer("Chime", layers)
+    cell.add_behavior("Obstacle", **EVERY_HIT)
