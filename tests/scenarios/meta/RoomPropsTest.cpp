@@ -91,14 +91,19 @@ TEST_F(RoomPropsTest, BirdsSingInTheGardenNowAndThen) {
 TEST_F(RoomPropsTest, TheBellRocksAndTollsOnceTheTowerIsShown) {
   Open("RoomLook_BellTower");
   const Ref<SceneObject> bell = Object("Look/Bell");
-  bool rang = false, tolled = false;
+  Ref<Animator> bram;
+  ASSERT_TRUE(Game().StepUntil(
+      [&] { return bool(bram = Object("Look/Bram")->GetComponentInChildren<Animator>()); }, 1));
+  bool rang = false, tolled = false, bramCheered = false;
   for (int frame = 0; frame < 60 * 5; ++frame) {
     Game().Step();
     rang |= InState(bell, "Ring");
+    bramCheered |= bram->GetCurrentStateInfo().IsName("Cheer");
     tolled |= Sounding().count("Room_BellToll") > 0;
   }
   EXPECT_TRUE(rang);
   EXPECT_TRUE(tolled);
+  EXPECT_TRUE(bramCheered) << "the bell's state sets off a villager";
   EXPECT_TRUE(InState(bell, "Still"));
   EXPECT_NEAR(bell->transform->LocalEulerAngles().z, 0.f, 0.01f) << "back at rest";
 }
