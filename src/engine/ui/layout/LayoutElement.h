@@ -14,6 +14,7 @@ class LayoutElement : public LayoutComponent, public ILayoutElement {
   void SetIgnoreLayout(bool ignore) { Assign(_ignoreLayout, ignore); }
   Vec2 MinSize() const { return {_minWidth, _minHeight}; }
   Vec2 PreferredSize() const { return {_preferredWidth, _preferredHeight}; }
+  Vec2 FlexibleSize() const { return {_flexibleWidth, _flexibleHeight}; }
   void SetMinWidth(float width) { Assign(_minWidth, width); }
   void SetMinHeight(float height) { Assign(_minHeight, height); }
   void SetPreferredWidth(float width) { Assign(_preferredWidth, width); }

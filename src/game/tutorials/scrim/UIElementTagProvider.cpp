@@ -1,9 +1,17 @@
 #include "game/tutorials/scrim/UIElementTagProvider.h"
 
 #include "engine/reflect/Describe.h"
+#include "game/tutorials/UIElementTag.h"
 
 namespace quillmoor {
 
-ENGINE_DESCRIBE(UIElementTagProvider) {}
+ENGINE_DESCRIBE(UIElementTagProvider) {
+  ENGINE_FIELDS(_tags);
+  ENGINE_METHODS(OnClick, OnIgnoreEngineInputClick);
+}
+
+void UIElementTagProvider::OnEnable() {
+  if (!std::exchange(_hasBecomeActive, true)) OnUIElementTagProviderBecomesActive(this);
+}
 
 }  // namespace quillmoor
