@@ -60,7 +60,7 @@ TEST_F(DifficultyLooksTest, AHardLevelIsAnnouncedFromThePlayButtonToTheWin) {
 }
 
 TEST_F(DifficultyLooksTest, ASuperHardLevelTurnsThePlayButtonPlum) {
-  ReachVillageBefore(27);
+  ReachVillageBefore(31);
   Player().WaitForText("Super hard level");
   Player().WaitForText("+20");
   EXPECT_EQ(PlayButtonSprite(), "Button_Plum");
