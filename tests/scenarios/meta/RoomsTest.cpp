@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/reflect/Enum.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "game/economy/rewards/RewardData.h"
 #include "game/economy/rewards/RewardService.h"
@@ -149,6 +150,43 @@ TEST_F(RoomsTest, EveryKindOfBubbleStandsOverItsTrigger) {
     Player().WaitUntil("the outro", [&] { return !actions.empty(); });
     EXPECT_EQ(actions, std::vector<std::string>{"Exit"}) << EnumName(type);
     bubble->Release();
+  }
+}
+
+TEST_F(RoomsTest, InEveryRoomABubbleStandsWhereItsTriggerIsSeen) {
+  ReachTheWorld();
+  const std::vector<std::pair<std::string, std::string>> rooms = {
+      {"VaruriDirazo", "MillKitchen"},      {"VaruriDirazo", "MillGarden"},
+      {"LanternBoathouse", "BoathouseDay"}, {"OwlbellLibrary", "LibraryHall"},
+      {"OwlbellLibrary", "BellTower"},      {"VastmarkEstate", ""}};
+  for (const auto& [chapter, location] : rooms) {
+    Load(chapter, location);
+    Game().StepSeconds(2);
+    const auto controller = MetaGameController::Find();
+    const auto bubbleCamera = controller->poiBuilder->poiCamera();
+    ASSERT_TRUE(bubbleCamera);
+    int seen = 0;
+    for (const auto& trigger : FindComponents<PoiTrigger>()) {
+      const auto bubble = controller->poiBuilder->CreatePoi(PoiType::Free, trigger);
+      ASSERT_TRUE(bubble) << trigger->eventId;
+      const Task<bool> setup = bubble->SetupWithConfigurator(MakeShared<PoiBubbleConfigurator>());
+      Player().WaitUntil("the look", [&] { return setup.IsDone(); });
+      bubble->SwitchToStandardUI();
+      Game().Step(2);
+      const auto config = bubble->poiBubbleToScreenPositionConfiguration;
+      const Vec3 wanted =
+          config->worldCamera()->WorldToScreenPoint(config->trackedTargetPosition());
+      const auto node = Ref<Component>(dynamic_cast<Component*>(bubble.get()));
+      const Vec3 shown = bubbleCamera->WorldToScreenPoint(node->transform->Position());
+      // A bubble pushed back into the view shrinks; one that is not stands on its point.
+      if (node->transform->LocalScale().x > 0.99f) {
+        ++seen;
+        EXPECT_NEAR(shown.x, wanted.x, 2) << location << " " << trigger->eventId;
+        EXPECT_NEAR(shown.y, wanted.y, 2) << location << " " << trigger->eventId;
+      }
+      bubble->Release();
+    }
+    EXPECT_GT(seen, 0) << chapter << " " << location;
   }
 }
 
