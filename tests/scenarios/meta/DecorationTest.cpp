@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/system/Settings.h"
 #include "game/economy/inventory/InventoryService.h"
 #include "game/meta/decoration/inventory/DecoChoiceInventory.h"
 #include "game/meta/decoration/manager/DecoChoiceManager.h"
@@ -16,10 +17,12 @@
 #include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/locations/ChapterLocation.h"
 #include "game/meta/world/story/MetaBlackboard.h"
+#include "game/save/areas/progress/MetaGameSave.h"
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/save/areas/progress/Tutorials.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
+#include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/transitions/LoadingTransitions.h"
 #include "game/ui/windows/transitions/TransitionManager.h"
@@ -224,6 +227,68 @@ TEST_F(DecorationTest, AnEstateChoiceIsDeclinedFreeAndThenBoughtWithExactlyItsCo
   EXPECT_THAT(lamps->GetState(*decoration),
               testing::AnyOf(DecoChoiceState::Unlocked, DecoChoiceState::Seen));
   EXPECT_EQ(decoration->decoChoiceInventoryMemory()->GetSavedDecoChoicesCount(), 1);
+}
+
+TEST_F(DecorationTest, ASetsLastDaysArePromotedOnceAndTheNextSetOpensTheEstateWithItsLetter) {
+  // Two days before the blossom set: a player of the estate who has seen the frost set.
+  Settings::Set("clock.start", "2027-02-27T12:00:00Z");
+  PlayAnEarlierStart([&] {
+    Player().WaitForFirstWindow();
+    for (const char* name :
+         {"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm", "Start"})
+      Player().Tap(name);
+    Player().WaitForScene("2_Metagame");
+    WaitForLoad();
+    TakeTheWelcomeReward();
+    const auto card = Service::Get<MemoryCard>();
+    card->planetProgression->AddProgression("Primary", "levelNodes");
+    for (int level = 0; level < 45; ++level)
+      card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
+    card->tutorials->MarkTriggerExecuted("45", save::Tutorials::TriggerType::MinLevelReached);
+    card->tutorials->MarkTriggerExecuted("VESection",
+                                         save::Tutorials::TriggerType::ChapterLocationLoaded);
+    card->metaGame->SetLastCompletedQuest("VD_OpenTheDoor");
+    const auto decoration = Service::Get<MetaDecoService>();
+    decoration->SetLastSeenDecoSet(decoration->GetActiveDecoSet(true));
+    card->SaveGame(true);
+  });
+  // A later start of the game, launched by the earlier-start helper or below.
+  const auto start = [&] {
+    Player().WaitForFirstWindow();
+    if (Onlooker::TapPoint("Accept all")) Player().Tap("Accept");
+    Player().Tap("Play");
+    Player().WaitForScene("2_Metagame");
+    WaitForLoad();
+  };
+  // Other popups of a new day (the daily parcel) come first and are taken.
+  const auto takeGiftsUntil = [&](const std::string& text) {
+    for (int tap = 0; tap < 40 && !Onlooker::TapPoint(text); ++tap) {
+      for (const char* label : {"Claim", "Tap to collect", "Tap to continue"})
+        if (const auto point = Onlooker::TapPoint(label)) Game().Tap(*point);
+      Game().StepSeconds(0.5);
+    }
+    Player().WaitForText(text);
+  };
+  PlayAnEarlierStart([&] {
+    start();
+    takeGiftsUntil(Localized("ve_promo_active"));
+    Player().Tap("DecoSetPromoPopup/Okay");
+    Player().WaitUntilGone("DecoSetPromoPopup");
+  });
+  Settings::Set("clock.start", "2027-02-27T18:00:00Z");
+  PlayAnEarlierStart([&] {
+    start();
+    Game().StepSeconds(4);
+    EXPECT_FALSE(Onlooker::Sees("DecoSetPromoPopup")) << "once only";
+    EXPECT_EQ(MetaGameController::Find()->lastVisitedChapterId(), "VaruriDirazo");
+  });
+
+  // The blossom set has begun: the game opens in the estate and hands over its letter.
+  Settings::Set("clock.start", "2027-03-02T09:00:00Z");
+  Launch();
+  start();
+  EXPECT_EQ(MetaGameController::Find()->lastVisitedChapterId(), "VastmarkEstate");
+  takeGiftsUntil(Localized("ve_set_Blossom_letter"));
 }
 
 }  // namespace
