@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "game/match3/effects/replace/CharacterPowerUpEffects.h"
 #include "game/match3/matching/gravity/TileGravityController.h"
 #include "game/match3/matching/spawning/TileSpawnerBehavior.h"
 #include "game/match3/specials/combinations/AbstractTriggersCombined.h"
@@ -250,6 +251,59 @@ TEST_F(EffectsTest, LeavingDuringAColorBombDoesNotStopTheNextLevelsRefill) {
   ASSERT_TRUE(TileSpawnerBehavior::forceStopSpawn);
   Restart();
   Place(kCenter, Kind::BOMB)->Destroy();
+  WaitForEffects();
+  ExpectBoardWhole();
+}
+
+TEST_F(EffectsTest, LeavingDuringAnyPieceOrPairLeavesTheNextLevelWhole) {
+  // A second kind of zero fires the first on its own.
+  const std::pair<int, int> cases[] = {{Kind::BOMB, 0},
+                                       {Kind::DIRECTIONAL_HOR, 0},
+                                       {Kind::CRYSTALBOMB, 0},
+                                       {31, 0},
+                                       {Kind::BOMB, Kind::BOMB},
+                                       {Kind::COLORBOMB, Kind::BOMB},
+                                       {Kind::COLORBOMB, Kind::COLORBOMB},
+                                       {Kind::COLORBOMB, Kind::CRYSTALBOMB},
+                                       {Kind::COLORBOMB, Kind::DIRECTIONAL_VER},
+                                       {Kind::CRYSTALBOMB, Kind::BOMB},
+                                       {Kind::CRYSTALBOMB, Kind::CRYSTALBOMB},
+                                       {Kind::CRYSTALBOMB, Kind::DIRECTIONAL_HOR},
+                                       {Kind::DIRECTIONAL_HOR, Kind::BOMB},
+                                       {Kind::DIRECTIONAL_HOR, Kind::DIRECTIONAL_VER}};
+  for (const auto& [first, second] : cases) {
+    SCOPED_TRACE(fmt::format("{} with {}", first, second));
+    Restart();
+    const auto piece = Place(kLeftOfCenter, first);
+    if (second == 0) {
+      piece->Destroy();
+    } else {
+      Place(kCenter, second);
+      Level().Swap(kLeftOfCenter, kCenter);
+    }
+    ASSERT_TRUE(Game().StepUntil(IsEffectAlive, 2));
+    Game().StepSeconds(0.3);
+    Restart();
+    Place(kCenter, Kind::BOMB)->Destroy();
+    WaitForEffects();
+    ExpectBoardWhole();
+  }
+}
+
+TEST_F(EffectsTest, ACharacterEffectLaunchedAfterTheIceMagicIsReadyGoesOnAtOnce) {
+  Restart();
+  const auto early = DestroyEffect::LaunchFrom(Template("UlvettaPowerUpDestroyEffect"),
+                                               Place(kCenter, Kind::NORMAL, kRed));
+  ASSERT_TRUE(Game().StepUntil(
+      [] {
+        const auto magic = FindComponent<PowerUpDestroyEffectIceMagic>();
+        return magic && magic->IsReady();
+      },
+      3));
+  const auto late = DestroyEffect::LaunchFrom(Template("UlvettaPowerUpDestroyEffect"),
+                                              Place({2, 2}, Kind::NORMAL, kRed));
+  EXPECT_TRUE(Game().StepUntil([&] { return !early && !late; }, 3));
+  EXPECT_TRUE(TileAt({2, 2})->isTrigger);
   WaitForEffects();
   ExpectBoardWhole();
 }

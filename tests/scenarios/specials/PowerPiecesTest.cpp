@@ -1,4 +1,5 @@
 #include "engine/reflect/Type.h"
+#include "game/match3/obstacles/blockers/BlockerTile.h"
 #include "game/match3/specials/crystal/CrystalBombStrategies.h"
 #include "game/match3/specials/crystal/CrystalBombTile.h"
 #include "game/match3/specials/crystal/ManualTargetForMagnet.h"
@@ -134,6 +135,15 @@ TEST_F(SpecialsTest, ACrystalBombSeeksAMagnetThenTheGoalAndNeverTheSameTileTwice
     chosen.insert(target.tile);
   }
   EXPECT_EQ(chosen.size(), 5u);
+}
+
+TEST_F(SpecialsTest, ACrystalBombPrefersABlockerGoalToAColourGoal) {
+  Start("crystal-goals");
+  const auto crystal = Place({6, 0}, Kind::CRYSTALBOMB).As<CrystalBombTile>();
+  const auto crate = TileAt({3, 3});
+  ASSERT_TRUE(crate.Is<BlockerTile>());
+  EXPECT_EQ(crystal->GetBestTarget().tile, crate);
+  EXPECT_EQ(crystal->GetBestTarget({crate->BoardPiece()}).tile->tileColor, kRed);
 }
 
 TEST_F(SpecialsTest, TheStrategyOfACollectGoalListsItsTiles) {

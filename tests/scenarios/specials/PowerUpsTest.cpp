@@ -70,6 +70,24 @@ TEST_F(PowerUpsTest, AFullMeterFiresByItselfAndThenAsksForMore) {
   }
 }
 
+TEST_F(PowerUpsTest, TheMeterGlowsInTwoStagesAsItFills) {
+  StartAs("Pip", 20);
+  const auto stirring = Button()->transform->Find("Stirring")->sceneObject;
+  const auto brimming = Button()->transform->Find("Brimming")->sceneObject;
+  const int color = std::max(System()->selectedCharacter->SpecificPieceColor, 1);
+  // The meter's share after each charge, and the stage of glow it shows.
+  const std::tuple<int, bool, bool> steps[] = {
+      {7, false, false}, {1, true, false}, {5, true, false}, {1, false, true}, {6, false, true}};
+  for (const auto& [amount, stirs, brims] : steps) {
+    System()->ChargePowerUpMeter(amount, color, 0);
+    System()->SpawnChargeEffect();
+    Game().StepSeconds(1.5);
+    SCOPED_TRACE(System()->currentFillAmount());
+    EXPECT_EQ(stirring->ActiveSelf(), stirs);
+    EXPECT_EQ(brimming->ActiveSelf(), brims);
+  }
+}
+
 TEST_F(PowerUpsTest, ThrownPowerUpsMakeTheirPiecesAndTheBoostAddsOne) {
   StartAs("Odile", 20);
   Fill();
