@@ -1,10 +1,13 @@
 #include "engine/input/Input.h"
+#include "engine/reflect/Describe.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/window/Screen.h"
 #include "game/ui/windows/input/BraskInputManager.h"
+#include "game/ui/windows/input/GUIInput.h"
 #include "game/ui/windows/input/InputManager.h"
+#include "game/ui/windows/input/InputRestriction.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/scroll/ScrollList.h"
 #include "game/ui/windows/tophud/TopHudController.h"
@@ -209,6 +212,30 @@ TEST_F(WindowManagerTest, ALockHoldsBackTouchesButNotTheUnblockedOnes) {
     InputManager::Instance()->AddLockContext(InputManagerLockContext::Tutorial);
   }
   EXPECT_EQ(std::tuple(downs, unblocked, taps), std::tuple(1, 2, 1));
+}
+
+/// A button that counts the presses that got through.
+class CountedPress : public GUIInput {
+  ENGINE_TYPE(CountedPress, GUIInput)
+
+ public:
+  void Action() override { ++presses; }
+  int presses = 0;
+};
+ENGINE_DESCRIBE(CountedPress) {}
+
+TEST_F(WindowManagerTest, APressCountsOnlyWhileItsRestrictionsPass) {
+  const auto press = Make<CountedPress>();
+  press->restrictions = {MakeShared<MultitouchRestriction>(), MakeShared<PopUpOpenRestriction>()};
+  const auto pressIt = [&] { InputManager::Instance()->RegisterInput(press); };
+  pressIt();
+  windows->NavigateTo("One");
+  Settle();
+  pressIt();  // A popup is open.
+  windows->Back();
+  Settle();
+  pressIt();
+  EXPECT_EQ(press->presses, 2);
 }
 
 TEST_F(WindowManagerTest, OnlySecureAddressesAreOpened) {

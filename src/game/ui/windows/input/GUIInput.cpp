@@ -8,6 +8,7 @@
 #include "game/match3/flow/Match3Manager.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/windows/input/InputManager.h"
+#include "game/ui/windows/input/InputRestriction.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/transitions/TransitionManager.h"
 
@@ -72,9 +73,8 @@ ENGINE_DESCRIBE(InputEngineAction) {
 }
 
 void InputEngineAction::Start() {
-  if (multiTouchRestriction) restrictions.push_back([] { return Input::Touches().size() < 2; });
-  if (popUpOpenRestriction)
-    restrictions.push_back([] { return !WindowManager::Instance()->currentPopup; });
+  if (multiTouchRestriction) restrictions.push_back(MakeShared<MultitouchRestriction>());
+  if (popUpOpenRestriction) restrictions.push_back(MakeShared<PopUpOpenRestriction>());
 }
 
 void InputEngineAction::Action() {

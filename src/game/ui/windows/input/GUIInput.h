@@ -9,13 +9,16 @@ class Button;
 
 namespace quillmoor {
 
+class InputRestriction;
+
 /// The base of the game's buttons: a click goes through the input manager, and the back key can
 /// stand for one.
 class GUIInput : public Component {
   ENGINE_TYPE(GUIInput, Component)
 
  public:
-  std::vector<std::function<bool()>> restrictions;
+  /// Tested in order before a press counts.
+  std::vector<Shared<InputRestriction>> restrictions;
 
   Ref<Button> button() const;
 

@@ -4,6 +4,7 @@
 #include "engine/reflect/Describe.h"
 #include "game/ui/windows/input/BraskInputManager.h"
 #include "game/ui/windows/input/GUIInput.h"
+#include "game/ui/windows/input/InputRestriction.h"
 #include "game/ui/windows/manager/WindowManager.h"
 
 namespace quillmoor {
@@ -41,8 +42,10 @@ void InputManager::CheckContext() {
 
 void InputManager::RegisterInput(Ref<GUIInput> input) {
   if (State == InputManagerState::InputLocked) return;
-  if (std::ranges::all_of(input->restrictions, [](const auto& passes) { return passes(); }))
-    input->Action();
+  for (const Shared<InputRestriction>& restriction : input->restrictions) {
+    if (!restriction->CheckRestriction()) return restriction->ShowLockedMessage();
+  }
+  input->Action();
 }
 
 void InputManager::RegisterAndroidBackButtonCallback(ObjectRef context, Action<> callback) {
@@ -51,8 +54,9 @@ void InputManager::RegisterAndroidBackButtonCallback(ObjectRef context, Action<>
 }
 
 void InputManager::ReleaseAndroidBackButtonCallback(ObjectRef context) {
-  std::erase_if(_backButtonStack,
-                [&](const auto& entry) { return entry.context == context || !entry.context; });
+  std::erase_if(_backButtonStack, [&](const auto& entry) {
+    return entry.context == context || !IsValidConfiguration(entry);
+  });
 }
 
 void InputManager::LockAndroidBackButton(AndroidBackButtonLockContext flags) {

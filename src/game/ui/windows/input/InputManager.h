@@ -45,9 +45,6 @@ class InputManager : public PersistentSingleton<InputManager> {
   ENGINE_TYPE(InputManager, PersistentSingleton<InputManager>)
 
  public:
-  /// A check that a button's click must pass.
-  using InputRestriction = std::function<bool()>;
-
   Event<InputManagerState> OnStateChanged;
 
   // Read only.
@@ -76,6 +73,10 @@ class InputManager : public PersistentSingleton<InputManager> {
     ObjectRef context;
     Action<> callback;
   };
+  /// Its owner is alive and it has something to call.
+  static bool IsValidConfiguration(const AndroidBackButtonConfiguration& configuration) {
+    return configuration.context && configuration.callback;
+  }
 
   void CheckContext();
   void OnWindowManagerStateChanged(bool ready);
