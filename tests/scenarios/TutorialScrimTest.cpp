@@ -1,8 +1,13 @@
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "game/match3/board/GameBoard.h"
+#include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/startup/boot/GameManager.h"
+#include "game/tutorials/pointers/TutorialHandController.h"
 #include "game/tutorials/scrim/ScrimCanvas.h"
 #include "game/tutorials/scrim/ScrimSystem.h"
 #include "scenarios/LevelTest.h"
@@ -56,6 +61,35 @@ TEST_F(TutorialScrimTest, BoardCellsStayOpenUntilTheyAreCleared) {
   Scrim()->ClearScrimmedBoardCells();
   EXPECT_FALSE(canvas->IsTileCurrentlyScrimmed({1, 2}));
   EXPECT_EQ(canvas->scrimImage()->material->GetFloat("_CellCount"), 0);
+}
+
+TEST_F(TutorialScrimTest, TheHandRestsItsFingerOnACellAndSwipesToItsNeighbour) {
+  StartLevel("collect-ten");
+  Scrim()->CreateScrim();
+  const Ref<TutorialHandController> hand =
+      Spawn("TutorialHand")->GetComponent<TutorialHandController>();
+  const Ref<Animator> animator = hand->GetComponent<Animator>();
+  EXPECT_FALSE(animator->IsEnabled()) << "still until told how to tap";
+
+  const auto scrimPoint = [&](Cell cell) {
+    const Vec3 world = Manager()->gameBoard()->Item(cell)->transform->Position();
+    return Scrim()->scrimCamera()->ScreenToWorldPoint(
+        Manager()->gameCamera->WorldToScreenPoint(world));
+  };
+  const float size = scrimPoint({0, 1}).x - scrimPoint({0, 0}).x;
+  ASSERT_GT(size, 0);
+  const auto placement = [&](Cell cell) { return scrimPoint(cell) + Vec3(size / 2, -size, 0); };
+
+  hand->SingleTapCell({2, 3});
+  EXPECT_LT(Distance(hand->transform->Position(), placement({2, 3})), 1e-3f);
+  EXPECT_TRUE(animator->IsEnabled());
+
+  hand->SwipeCoords({2, 3}, DirectionToMoveTile::Right);
+  StepSeconds(0.75);
+  const Vec3 halfWay = (placement({2, 3}) + placement({2, 4})) / 2.f;
+  EXPECT_LT(Distance(hand->transform->Position(), halfWay), size / 4);
+  StepSeconds(1);
+  EXPECT_LT(hand->transform->Position().x, halfWay.x) << "each swipe starts again at the cell";
 }
 
 }  // namespace
