@@ -1,9 +1,11 @@
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "game/match3/effects/common/EffectTargets.h"
 #include "game/match3/effects/replace/CharacterPowerUpEffects.h"
 #include "game/match3/matching/gravity/TileGravityController.h"
 #include "game/match3/matching/spawning/TileSpawnerBehavior.h"
+#include "game/match3/obstacles/walls/WallPiecesManager.h"
 #include "game/match3/specials/combinations/AbstractTriggersCombined.h"
 #include "game/match3/specials/combinations/TriggersCombinedController.h"
 #include "game/match3/tiles/TriggerTile.h"
@@ -138,6 +140,66 @@ TEST_F(EffectsTest, APowerPieceClearsItsFootprint) {
     WaitForEffects();
     EXPECT_EQ(Cleared(), footprint ? Around(footprint) : RedAndCenter());
   }
+}
+
+TEST_F(EffectsTest, APowerPieceStrikesItsNeighbourOnTime) {
+  // A bomb destroys what its volume holds 0.7 s after its launch; a line shatters each tile
+  // 0.8 s after reaching it.
+  const std::tuple<int, Cell, bool, float> cases[] = {{Kind::BOMB, {4, 5}, false, 0.7f},
+                                                      {Kind::BOMB, {5, 5}, false, 0.7f},
+                                                      {Kind::DIRECTIONAL_HOR, {4, 5}, true, 0.8f},
+                                                      {Kind::DIRECTIONAL_VER, {5, 4}, true, 0.8f}};
+  for (const auto& [kind, neighbour, fromReach, seconds] : cases) {
+    SCOPED_TRACE(fmt::format("kind {} beside {},{}", kind, neighbour.row, neighbour.col));
+    Restart();
+    Place(kCenter, kind);
+    Freeze();
+    const auto tile = TileAt(neighbour);
+    TileAt(kCenter)->Destroy();
+    std::optional<float> launched, reached, gone;
+    for (int frame = 0; frame < 120 && !gone; ++frame) {
+      Game().Step(1);
+      if (!launched && IsEffectAlive()) launched = Time::Now();
+      if (!reached && tile && tile->cantBeTarget()) reached = Time::Now();
+      if (!tile || tile->isDestroying) gone = Time::Now();
+    }
+    ASSERT_TRUE(launched && gone);
+    ASSERT_TRUE(reached || !fromReach);
+    EXPECT_NEAR(*gone - (fromReach ? *reached : *launched), seconds, 0.035);
+    WaitForEffects();
+  }
+}
+
+TEST_F(EffectsTest, ALineTakesALayerBreaksTheWallsItCrossesAndStopsAtHotCoals) {
+  StartLevel("line-stops");
+  Game().StepSeconds(1);
+  Place({3, 4}, Kind::DIRECTIONAL_HOR);
+  Freeze();
+  const auto crate = TileAt({3, 1}), coals = TileAt({3, 6});
+  const auto beyond = {TileAt({3, 7}), TileAt({3, 8})};
+  const auto cleared = {TileAt({3, 0}), TileAt({3, 2}), TileAt({3, 3}), TileAt({3, 5})};
+  TileAt({3, 4})->Destroy();
+  WaitForEffects();
+  ASSERT_TRUE(crate);
+  EXPECT_EQ(EffectTargets::LayersOf(crate), 1);
+  EXPECT_TRUE(coals);
+  for (const auto& tile : beyond) EXPECT_TRUE(tile && !tile->isDestroying);
+  for (const auto& tile : cleared) EXPECT_TRUE(!tile || tile->isDestroying);
+  EXPECT_FALSE(EffectTargets::Walls()->DoesWallPieceExist(3, 3, WallPieces::Left));
+}
+
+TEST_F(EffectsTest, APairOfColourBombsBreaksEveryWallOnce) {
+  StartLevel("walls");
+  Game().StepSeconds(1);
+  const auto walls = EffectTargets::Walls();
+  Place({5, 0}, Kind::COLORBOMB);
+  Place({5, 1}, Kind::COLORBOMB);
+  Level().Swap({5, 0}, {5, 1});
+  ASSERT_TRUE(Game().StepUntil(IsEffectAlive, 2));
+  WaitForEffects();
+  EXPECT_TRUE(walls->DoesWallPieceExist(1, 3, WallPieces::Left)) << "A strong wall takes two";
+  EXPECT_FALSE(walls->DoesWallPieceExist(3, 1, WallPieces::Left));
+  EXPECT_FALSE(walls->DoesWallPieceExist(4, 3, WallPieces::Top));
 }
 
 TEST_F(EffectsTest, APairClearsItsFootprintInEitherFamily) {
