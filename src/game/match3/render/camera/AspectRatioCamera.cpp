@@ -69,9 +69,9 @@ void AspectRatioCamera::Init() {
   _strips.AddTo(*_displayFrame);
 }
 
-void AspectRatioCamera::ResetFrame() {
+void AspectRatioCamera::ResetFrame(bool fitSize) {
   if (_displayFrame) _displayFrame->DestroyDebugRectangle();
-  CalculateAndAssignCameraOrthographicSize();
+  if (fitSize) CalculateAndAssignCameraOrthographicSize();
   _layoutAspect = _camera->Aspect();
   _displayFrame = MakeShared<AspectRatioRectangle>(_layoutAspect, _camera->orthographicSize);
   _displayFrame->UpdateCenterPosition(transform->Position());

@@ -64,8 +64,9 @@ class AspectRatioCamera : public Component {
  protected:
   void Awake() override;
   void LateUpdate() override;
-  /// Starts a layout that covers the camera's view and has no strips yet.
-  void ResetFrame();
+  /// Starts a layout that covers the camera's view and has no strips yet; `fitSize` first sizes
+  /// the camera for the level screen.
+  void ResetFrame(bool fitSize = true);
 
   Ref<Camera> _camera;
   Shared<AspectRatioRectangle> _displayFrame;

@@ -20,6 +20,7 @@
 #include "game/meta/cinematics/conversation/ConversationCharacterScrimAnimation.h"
 #include "game/meta/cinematics/conversation/ConversationDynamicConfigurator.h"
 #include "game/meta/cinematics/conversation/ConversationTaskManager.h"
+#include "game/meta/cinematics/conversation/MetaGameConversationAspectRatioCamera.h"
 #include "game/meta/cinematics/skip/SkipCinematicManager.h"
 #include "game/meta/world/characters/ModelLoader.h"
 #include "game/startup/components/RenderersProvider.h"
@@ -261,6 +262,9 @@ void ConversationExamineController::SetObjectToExplore(Ref<SceneObject> object) 
 
 void ConversationManager::Init(Ref<Cinematic> cinematic) {
   _cinematic = cinematic;
+  if (!_metaGameConversationAspectRatioCamera)
+    _metaGameConversationAspectRatioCamera =
+        GetComponentInChildren<MetaGameConversationAspectRatioCamera>(Inactive::Include);
   RestorePartPoses();
   ResetSpeakers();
   for (const auto& side : _conversationStageSides) {
@@ -356,6 +360,8 @@ void ConversationManager::ReturnCharacterToBackstage(Ref<ConversationStageSideCo
 }
 
 void ConversationManager::StageSideCharacterSet(Side side, Shared<ConversationCharacterData> data) {
+  if (_metaGameConversationAspectRatioCamera)
+    _metaGameConversationAspectRatioCamera->SetCharacter(side, data);
   const Ref<ConversationBubble> bubble = side == Side::Left    ? _leftConversationBubble
                                          : side == Side::Right ? _rightConversationBubble
                                                                : Ref<ConversationBubble>();
