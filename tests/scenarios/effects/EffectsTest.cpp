@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "game/match3/effects/common/EffectTargets.h"
+#include "game/match3/effects/lines/NivoraDirectionalDestroyEffect.h"
 #include "game/match3/effects/replace/CharacterPowerUpEffects.h"
 #include "game/match3/matching/gravity/TileGravityController.h"
 #include "game/match3/matching/spawning/TileSpawnerBehavior.h"
@@ -200,6 +201,44 @@ TEST_F(EffectsTest, APairOfColourBombsBreaksEveryWallOnce) {
   EXPECT_TRUE(walls->DoesWallPieceExist(1, 3, WallPieces::Left)) << "A strong wall takes two";
   EXPECT_FALSE(walls->DoesWallPieceExist(3, 1, WallPieces::Left));
   EXPECT_FALSE(walls->DoesWallPieceExist(4, 3, WallPieces::Top));
+}
+
+TEST_F(EffectsTest, TheBombsOfAColourBombAndABombGoOffInTurn) {
+  Restart();
+  Place(kLeftOfCenter, Kind::COLORBOMB);
+  Place(kCenter, Kind::BOMB, kRed);
+  std::vector<float> bangs;
+  const auto listener =
+      DestroyEffect::OnDestroyEffectCreated.AddOwnerless([&](Ref<DestroyEffect> effect) {
+        if (effect->Name().starts_with("ZRDestroyEffect_Bomb")) bangs.push_back(Time::Now());
+      });
+  Level().Swap(kLeftOfCenter, kCenter);
+  ASSERT_TRUE(Game().StepUntil(IsEffectAlive, 2));
+  WaitForEffects();
+  DestroyEffect::OnDestroyEffectCreated.Remove(listener);
+  ASSERT_GT(bangs.size(), 3u);
+  for (std::size_t bang = 1; bang < bangs.size(); ++bang) {
+    EXPECT_NEAR(bangs[bang] - bangs[bang - 1], 0.15, 0.02);
+  }
+}
+
+TEST_F(EffectsTest, ALineAndABombFireAsManyLinesAsTheBoardHoldsAroundThem) {
+  // Three rows and three columns in the middle; in a corner only two of each are on the board.
+  for (const auto& [line, bomb, lines] :
+       {std::tuple<Cell, Cell, int>{kLeftOfCenter, kCenter, 6}, {{0, 1}, {0, 0}, 4}}) {
+    SCOPED_TRACE(fmt::format("a bomb at {},{}", bomb.row, bomb.col));
+    Restart();
+    Place(line, Kind::DIRECTIONAL_HOR);
+    Place(bomb, Kind::BOMB);
+    int fired = 0;
+    const auto listener = DestroyEffect::OnDestroyEffectCreated.AddOwnerless(
+        [&](Ref<DestroyEffect> effect) { fired += effect.Is<NivoraDirectionalDestroyEffect>(); });
+    Level().Swap(line, bomb);
+    ASSERT_TRUE(Game().StepUntil(IsEffectAlive, 2));
+    WaitForEffects();
+    DestroyEffect::OnDestroyEffectCreated.Remove(listener);
+    EXPECT_EQ(fired, lines);
+  }
 }
 
 TEST_F(EffectsTest, APairClearsItsFootprintInEitherFamily) {

@@ -2,12 +2,14 @@
 #include "engine/assets/Assets.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/levels/document/LevelInfo.h"
+#include "game/match3/obstacles/coverers/BoardCoverer.h"
 #include "game/match3/specials/boosts/InGameBoostConfig.h"
 #include "game/match3/specials/character/CharacterConfigData.h"
 #include "game/match3/specials/character/CharacterSystem.h"
 #include "game/match3/specials/character/InGameCharacterAnimator.h"
 #include "game/match3/specials/powerups/buttons/CharacterPowerUp.h"
 #include "game/match3/specials/powerups/effects/BoostPowerUpEffect.h"
+#include "game/match3/tiles/AuxiliarTile.h"
 #include "scenarios/specials/SpecialsTest.h"
 
 namespace quillmoor {
@@ -176,6 +178,36 @@ TEST_F(PowerUpsTest, AnArmedIcePickWaitsForAValidTile) {
   EXPECT_TRUE(spared);
   EXPECT_FALSE(target);
   EXPECT_EQ(completions, 1);
+}
+
+}  // namespace
+}  // namespace quillmoor
+
+namespace quillmoor {
+namespace {
+
+TEST_F(PowerUpsTest, AnIcePickDealsACoverUpToItsBoostHitsATenthOfASecondApart) {
+  Start("sleds");
+  // The sled over 0,0 has three hits to go, but takes two from a boost; the one over 3,5 has one.
+  for (const auto& [cell, hits] : {std::pair<Cell, int>{{0, 0}, 2}, {{3, 5}, 1}}) {
+    SCOPED_TRACE(fmt::format("{},{}", cell.row, cell.col));
+    const auto cover = TileAt(cell).As<AuxiliarTile>()->boardCoverer;
+    ASSERT_TRUE(cover);
+    const auto pick = Instantiate(Assets::Get<BoostPowerUpEffect>("BoostAction_IcePick"));
+    pick->ActivateBoost(Targeting()->GetValidBoostTargets("IcePick", false));
+    Level().Tap(cell);
+    std::vector<float> hitAt;
+    for (int frame = 0, left = cover->HitsRemaining(); frame < 180; ++frame) {
+      Game().Step(1);
+      if (!cover) break;
+      for (; left > cover->HitsRemaining(); --left) hitAt.push_back(Time::Now());
+    }
+    ASSERT_EQ(std::ssize(hitAt), hits);
+    for (std::size_t hit = 1; hit < hitAt.size(); ++hit) {
+      EXPECT_NEAR(hitAt[hit] - hitAt[hit - 1], 0.1, 0.02);
+    }
+    Level().WaitForStableBoard();
+  }
 }
 
 }  // namespace
