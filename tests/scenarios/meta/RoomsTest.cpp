@@ -3,8 +3,10 @@
 #include "engine/reflect/Enum.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "game/economy/inventory/InventoryService.h"
 #include "game/economy/rewards/RewardData.h"
 #include "game/economy/rewards/RewardService.h"
+#include "game/match3/levels/LevelDataController.h"
 #include "game/meta/poi/PoiBuilder.h"
 #include "game/meta/poi/PoiManager.h"
 #include "game/meta/poi/PoiTrigger.h"
@@ -19,7 +21,9 @@
 #include "game/meta/world/camera/IMetaCameraController.h"
 #include "game/meta/world/locations/ChapterLocation.h"
 #include "game/meta/world/travel/Travel.h"
+#include "game/save/areas/progress/PlanetProgression.h"
 #include "game/save/container/MemoryCard.h"
+#include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/transitions/LoadingTransitions.h"
@@ -188,6 +192,26 @@ TEST_F(RoomsTest, InEveryRoomABubbleStandsWhereItsTriggerIsSeen) {
     }
     EXPECT_GT(seen, 0) << chapter << " " << location;
   }
+}
+
+TEST_F(RoomsTest, PlayAsksForALifeAndAfterTheLastLevelSaysThereAreNoMore) {
+  ReachTheWorld();
+  const auto inventory = Service::Get<InventoryService>();
+  while (inventory->currentLives() > 0) inventory->ConsumeLife();
+  Player().Tap("Level 1");
+  Player().WaitFor("NivoraOutOfLivesPopup");
+  Game().PressBack();
+  Player().WaitUntilGone("NivoraOutOfLivesPopup");
+
+  inventory->GainLives(5);
+  const int levels =
+      LevelDataController::GetCoreLevelsCount(GameManager::Instance()->mapConfig, "Primary");
+  const auto card = Service::Get<MemoryCard>();
+  card->planetProgression->AddProgression("Primary", "levelNodes");
+  for (int level = 0; level < levels; ++level)
+    card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
+  Player().Tap("NextLevel");
+  Player().WaitFor("NivoraOutOfLevelsPopup");
 }
 
 TEST_F(RoomsTest, TheBoathouseLooksOutOverTheLakeAndBackAndOffersTheWayHome) {
