@@ -7,6 +7,7 @@
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/startup/boot/GameManager.h"
+#include "game/tutorials/pointers/TutorialArrowController.h"
 #include "game/tutorials/pointers/TutorialHandController.h"
 #include "game/tutorials/scrim/ScrimCanvas.h"
 #include "game/tutorials/scrim/ScrimSystem.h"
@@ -90,6 +91,40 @@ TEST_F(TutorialScrimTest, TheHandRestsItsFingerOnACellAndSwipesToItsNeighbour) {
   EXPECT_LT(Distance(hand->transform->Position(), halfWay), size / 4);
   StepSeconds(1);
   EXPECT_LT(hand->transform->Position().x, halfWay.x) << "each swipe starts again at the cell";
+}
+
+TEST_F(TutorialScrimTest, AnArrowStandsBesideTheControlItPointsAt) {
+  AddContent(R"({"template": "ArrowStep",
+    "components": {"TutorialArrowController": {"_arrowPrefab": "@TutorialArrow"}}})");
+  StartLevel("collect-ten");
+  Scrim()->CreateScrim();
+  const Ref<TutorialArrowController> arrows =
+      Spawn("ArrowStep")->GetComponent<TutorialArrowController>();
+  const Ref<RectTransform> button =
+      Onlooker::Find("IcePick").front()->transform.As<RectTransform>();
+  const auto screenPointOf = [](Ref<Transform> object) {
+    return Vec2(Scrim()->scrimCamera()->WorldToScreenPoint(object->Position()));
+  };
+  const Rect edges = button->ScreenRect();
+
+  arrows->AddTutorialArrow(button, Scrim());
+  ASSERT_EQ(arrows->arrowInstances().size(), 1);
+  const Ref<TutorialArrow> right = arrows->arrowInstances().back();
+  EXPECT_LT(glm::distance(screenPointOf(right->transform), Vec2(edges.Max().x, edges.Center().y)),
+            1);
+  EXPECT_EQ(right->transform->LocalRotation(), Euler(0, 0, 0));
+
+  const TutorialArrowConfigurationData below{.arrowDirection = TutorialArrow::Direction::Up};
+  arrows->AddTutorialArrow(button, Scrim(), &below);
+  const Ref<TutorialArrow> up = arrows->arrowInstances().back();
+  EXPECT_LT(glm::distance(screenPointOf(up->transform), Vec2(edges.Center().x, edges.Min().y)), 1);
+  EXPECT_LT(glm::distance(up->transform->LocalRotation() * kRight, -kUp), 1e-4f);
+
+  arrows->RemoveAllTutorialArrows(Scrim());
+  EXPECT_TRUE(arrows->arrowInstances().empty());
+  Step();
+  EXPECT_FALSE(right);
+  EXPECT_FALSE(up);
 }
 
 }  // namespace
