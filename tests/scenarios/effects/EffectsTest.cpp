@@ -391,6 +391,30 @@ TEST_F(EffectsTest, LeavingDuringAnyPieceOrPairLeavesTheNextLevelWhole) {
   }
 }
 
+TEST_F(EffectsTest, LeavingDuringAnyPowerUpEffectLeavesTheNextLevelWhole) {
+  // Early enough that the relay has yet to fire and the linked tiles are still going.
+  const std::tuple<const char*, int, float> cases[] = {
+      {"Q7T7_Bomb_DestroyEffect", Kind::BOMB, 0.2f},
+      {"CrossDirectionalSawDestroy", Kind::NORMAL, 1},
+      {"FrostCrystalCrossDirectionalDestroyEffect", Kind::NORMAL, 0.5f},
+      {"RandomTriggerSpawnsDestroy", Kind::NORMAL, 0.5f},
+      {"SlowTimeRegularGravity", Kind::NORMAL, 0.5f},
+      {"UlvettaPowerUpDestroyEffect", Kind::NORMAL, 0.2f},
+      {"TrailLinearDestroyEffect", Kind::CRYSTALBOMB, 0.5f},
+      {"LinkAndDestroyEffect", 0, 0.6f}};
+  for (const auto& [effect, kind, seconds] : cases) {
+    SCOPED_TRACE(effect);
+    Restart();
+    DestroyEffect::LaunchFrom(Template(effect), kind ? Place(kCenter, kind, kRed) : nullptr);
+    if (!kind) DragThrough({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}});
+    Game().StepSeconds(seconds);
+    Restart();
+    Place(kCenter, Kind::BOMB)->Destroy();
+    WaitForEffects();
+    ExpectBoardWhole();
+  }
+}
+
 TEST_F(EffectsTest, ACharacterEffectLaunchedAfterTheIceMagicIsReadyGoesOnAtOnce) {
   Restart();
   const auto early = DestroyEffect::LaunchFrom(Template("UlvettaPowerUpDestroyEffect"),

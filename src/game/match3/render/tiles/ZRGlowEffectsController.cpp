@@ -39,6 +39,12 @@ void ZRGlowEffectsController::DeactivateGlow() { StartFade(0); }
 
 void ZRGlowEffectsController::StartFade(float target) {
   StopAllRoutines();
+  // A tile that is put away as its level closes has no frames left to fade in.
+  if (!sceneObject->ActiveInHierarchy()) {
+    glowRenderer->color.a = target;
+    if (target == 0) glowRenderer->sceneObject->SetActive(false);
+    return;
+  }
   StartRoutine(FadeTo(target));
 }
 
