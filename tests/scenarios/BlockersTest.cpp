@@ -2,8 +2,10 @@
 #include "game/match3/levels/lose/LoseMoves.h"
 #include "game/match3/obstacles/carpet/CarpetController.h"
 #include "game/match3/obstacles/ice/IceBlockerTile.h"
+#include "game/match3/obstacles/ice/MetalGemBlockerRenderer.h"
 #include "game/match3/obstacles/moss/MossTile.h"
 #include "game/match3/render/Match3BoardRenderer.h"
+#include "game/match3/render/tiles/TileGraphicController.h"
 #include "game/match3/specials/targeting/Obstacles.h"
 #include "game/match3/tiles/TileTypeAsset.h"
 #include "scenarios/LevelTest.h"
@@ -54,6 +56,41 @@ TEST_F(BlockersTest, ASheetOfIceBecomesACageAndThenFreesItsTile) {
 
   Hit({0, 0});
   Hit({0, 0});
+  EXPECT_EQ(TileAt({0, 0}), held);
+}
+
+TEST_F(BlockersTest, AnIronCageDropsAFrameAtEachHitAndThrowsOffItsChips) {
+  StartLevel("iron-gems");
+  const auto cage = TileAt({0, 0}).As<IceBlockerTile>();
+  ASSERT_TRUE(cage);
+  const auto look =
+      cage->tileGraphicController->GetRendererComponent().As<MetalGemBlockerRenderer>();
+  ASSERT_TRUE(look);
+  const auto shown = [&] {
+    std::vector<bool> active;
+    for (const auto& layer : look->renderersArray) active.push_back(layer->ActiveSelf());
+    return active;
+  };
+  EXPECT_EQ(shown(), (std::vector<bool>{true, true}));
+  EXPECT_TRUE(look->particleIdle->ActiveSelf());
+  EXPECT_TRUE(cage->CanBeMatched());
+
+  const auto effects = Manager()->fxPool;
+  const int before = effects->ChildCount();
+  Hit({0, 0});
+  EXPECT_EQ(shown(), (std::vector<bool>{true, false}));
+  EXPECT_GT(effects->ChildCount(), before);
+  Game().StepSeconds(3.5);
+  EXPECT_EQ(effects->ChildCount(), before);
+
+  // A character's power can give the layer back without a sound or a chip.
+  cage->ForceChangeLayer(2);
+  EXPECT_EQ(shown(), (std::vector<bool>{true, true}));
+  cage->ForceChangeLayer(1);
+
+  const auto held = cage->GetInnerTileInCage();
+  Hit({0, 0});
+  EXPECT_FALSE(cage);
   EXPECT_EQ(TileAt({0, 0}), held);
 }
 

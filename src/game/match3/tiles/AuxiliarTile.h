@@ -81,11 +81,15 @@ class CraftedSpecialStopperAuxiliarTile : public AuxiliarTile, public ICraftedSp
   ENGINE_TYPE(CraftedSpecialStopperAuxiliarTile, AuxiliarTile)
 
  public:
-  bool WillBlockCraftedEffectPropagation() override { return !_allowEffectsToPassThrough; }
-  void OverrideBlockCraftedEffectPropagation() override { _allowEffectsToPassThrough = true; }
+  bool WillBlockCraftedEffectPropagation() override {
+    return !_allowTriggerDestroyEffectToPassThrough;
+  }
+  void OverrideBlockCraftedEffectPropagation() override {
+    _allowTriggerDestroyEffectToPassThrough = true;
+  }
 
  private:
-  bool _allowEffectsToPassThrough = false;
+  bool _allowTriggerDestroyEffectToPassThrough = false;
 };
 
 }  // namespace quillmoor

@@ -17,7 +17,8 @@ def blocker(template, most_layers, cell, layers=1, color=None, holds=None):
 for word, template, most_layers in [("snow", "NVTile_Snow", 3), ("ice", "NVTile_Ice", 4), ("crate", "NVTile_Crate", 3),
                                     ("pinecone", "NVTile_Pinecone", 2), ("coals", "NVTile_HotCoals", 3),
                                     ("bell", "NVTile_Bell", 1), ("carving", "NVTile_WoodCarving", 3),
-                                    ("crystal", "NVTile_FrostCrystal", 3)]:
+                                    ("crystal", "NVTile_FrostCrystal", 3),
+                                    ("irongem", "NVTile_IronGem", 2)]:
     cell_word(word)(partial(blocker, template, most_layers))
 
 
