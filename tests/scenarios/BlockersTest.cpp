@@ -94,6 +94,31 @@ TEST_F(BlockersTest, AnIronCageDropsAFrameAtEachHitAndThrowsOffItsChips) {
   EXPECT_EQ(TileAt({0, 0}), held);
 }
 
+TEST_F(BlockersTest, ACageBouncesWithItsTileAsItWeakensAndAsItBreaks) {
+  StartLevel("blockers");
+  const auto cage = TileAt({0, 5}).As<IceBlockerTile>();
+  ASSERT_TRUE(cage);
+  const auto held = cage->GetInnerTileInCage();
+  ASSERT_TRUE(held);
+  const auto heldLook = held->tileGraphicController->GetRendererComponent();
+  const auto highestBounce = [&] {
+    TileAt({0, 5})->Destroy();
+    float highest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      Step(1);
+      if (heldLook) highest = std::max(highest, heldLook->transform->LocalPosition().y);
+    }
+    Level().WaitForStableBoard();
+    return highest;
+  };
+  EXPECT_GT(highestBounce(), 0.03f);
+  EXPECT_TRUE(cage);
+  EXPECT_GT(highestBounce(), 0.03f);
+  EXPECT_FALSE(cage);
+  ASSERT_TRUE(heldLook);
+  EXPECT_EQ(heldLook->transform->LocalPosition().y, 0);
+}
+
 TEST_F(BlockersTest, AnUnhitBlockerRegrowsUpToItsCeiling) {
   StartLevel("blockers");
   const auto crate = TileAt({0, 2}).As<BlockerTile>();

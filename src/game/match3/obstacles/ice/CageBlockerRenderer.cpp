@@ -16,8 +16,9 @@ ENGINE_DESCRIBE(CageBlockerRendererLayerData) {
 ENGINE_DESCRIBE(CageBlockerRenderer) {
   ENGINE_FIELDS(genericPiecesCageLayerData, triggerPiecesCageLayerData,
                 cherryTilePiecesCageLayerData, swapsRenderers, _layerHitParticleSystems,
-                _hitBounceDownIntensity, _hitBounceDownDuration, _shakeAmount, _shakeVibrato,
-                _shakeDuration, _shakeRandomness);
+                _hitBounceDownIntensity, _hitBounceDownDuration, _hitBounceUpIntensity,
+                _hitBounceUpDuration, _shakeAmount, _shakeVibrato, _shakeDuration, _shakeRandomness,
+                _willSpawnTile);
 }
 
 void CageBlockerRenderer::Awake() {
@@ -35,6 +36,8 @@ void CageBlockerRenderer::Init(const ValueList& parameters) {
   Base::Init(parameters);
   ownerTile = parameters.at(1).As<Ref<AbstractTile>>();
   const auto blocker = ownerTile.As<BlockerTile>();
+  if (const auto holder = ownerTile.As<MatchAwareBlockerTile>())
+    _willSpawnTile = holder->hasSpawnData;
   _activeCageLayerData = LookFor(blocker ? std::max(blocker->_toSpawnTileType, 0) : 0);
   SetGraphicToShow();
 }
@@ -55,13 +58,13 @@ void CageBlockerRenderer::SilentChangeOfLayers(int layers) {
 
 void CageBlockerRenderer::SetGraphicToShow() {
   if (!_activeCageLayerData) return;
-  const auto show = [this](const std::vector<Ref<SceneObject>>& objects) {
-    for (int i = 0; i < std::ssize(objects); ++i) {
+  const auto show = [this](const std::vector<Ref<SceneObject>>& objects, bool keepFirst) {
+    for (int i = keepFirst ? 1 : 0; i < std::ssize(objects); ++i) {
       if (objects[i]) objects[i]->SetActive(swapsRenderers ? i == _layers - 1 : i < _layers);
     }
   };
-  show(_activeCageLayerData->foregroundRenderersArray);
-  show(_activeCageLayerData->backgroundRenderersArray);
+  show(_activeCageLayerData->foregroundRenderersArray, !_willSpawnTile);
+  show(_activeCageLayerData->backgroundRenderersArray, false);
 }
 
 Ref<TileSpriteRenderer> CageBlockerRenderer::GetInnerTileRenderer() const {
@@ -74,20 +77,35 @@ Ref<TileSpriteRenderer> CageBlockerRenderer::GetInnerTileRenderer() const {
 void CageBlockerRenderer::DoLoseLayerEffect() {
   SetGraphicToShow();
   LaunchParticleAt(_layerHitParticleSystems, _layers - 1);
-  if (_layers > 2) return;
   const auto held = GetInnerTileRenderer();
-  const auto moveHeldTo = [held](Vec3 offset) {
-    if (held) held->transform->SetLocalPosition(offset);
-  };
-  const auto motion = _layers == 2
-                          ? tween::ShakePosition(transform, _shakeDuration, _shakeAmount,
-                                                 _shakeVibrato, _shakeRandomness)
-                          : tween::PunchPosition(transform, {0, _hitBounceDownIntensity, 0},
-                                                 _hitBounceDownDuration);
-  motion.OnUpdate([this, moveHeldTo] { moveHeldTo(transform->LocalPosition()); });
-  motion.OnComplete([this] { transform->SetLocalPosition(kZero); });
-  // Also when the cage breaks in mid-motion, and its tile lives on.
-  motion.OnKill([moveHeldTo] { moveHeldTo(kZero); });
+  if (_layers == 2) {
+    const auto shake = tween::ShakePosition(transform, _shakeDuration, _shakeAmount, _shakeVibrato,
+                                            _shakeRandomness);
+    shake.OnUpdate([this, held] {
+      if (held) held->transform->SetLocalPosition(transform->LocalPosition());
+    });
+    shake.OnComplete([this] { transform->SetLocalPosition(kZero); });
+    if (held) shake.OnKill(held, [held] { held->transform->SetLocalPosition(kZero); });
+  } else if (_layers == 1 && held) {
+    // Alone, a cage of one layer keeps still.
+    BounceWithHeldTile(held, _hitBounceDownIntensity, _hitBounceDownDuration);
+  }
+}
+
+void CageBlockerRenderer::DoDestroyEffect() {
+  BounceWithHeldTile(GetInnerTileRenderer(), _hitBounceUpIntensity, _hitBounceUpDuration);
+  Base::DoDestroyEffect();
+}
+
+void CageBlockerRenderer::BounceWithHeldTile(Ref<TileSpriteRenderer> held, float height,
+                                             float seconds) {
+  // Each bounces on its own, so that the tile comes down also when the cage is gone.
+  for (const auto& mover : {Ref<Transform>(transform), held ? held->transform : nullptr}) {
+    if (!mover) continue;
+    tween::PunchPosition(mover, {0, height, 0}, seconds).OnComplete([mover] {
+      mover->SetLocalPosition(kZero);
+    });
+  }
 }
 
 }  // namespace quillmoor

@@ -31,8 +31,11 @@ class CageBlockerRenderer : public AbstractBlockerRenderer {
  protected:
   void Awake() override;
   void DoLoseLayerEffect() override;
+  void DoDestroyEffect() override;
 
  private:
+  /// Bounces the cage up and back, and the tile it holds with it.
+  void BounceWithHeldTile(Ref<TileSpriteRenderer> held, float height, float seconds);
   Ref<CageBlockerRendererLayerData> LookFor(int heldKind) const;
   void SetGraphicToShow();
   Ref<TileSpriteRenderer> GetInnerTileRenderer() const;
@@ -41,10 +44,13 @@ class CageBlockerRenderer : public AbstractBlockerRenderer {
   std::vector<Ref<SceneObject>> _layerHitParticleSystems;  ///< By layers left, from 1.
   float _hitBounceDownIntensity = 0.1f;
   float _hitBounceDownDuration = 0.3f;
+  float _hitBounceUpIntensity = 0.1f;
+  float _hitBounceUpDuration = 0.3f;
   float _shakeAmount = 0.05f;
   int _shakeVibrato = 10;
   float _shakeDuration = 0.5f;
   float _shakeRandomness = 180;
+  bool _willSpawnTile = true;  ///< Without a tile, the first front object is left as it is.
 };
 
 }  // namespace quillmoor
