@@ -12,6 +12,7 @@
 #include "game/meta/decoration/redeco/RedecoStates.h"
 #include "game/meta/decoration/service/MetaDecoService.h"
 #include "game/meta/decoration/ui/DecoChoiceBubbleUI.h"
+#include "game/meta/decoration/ui/DecoSetSkinImage.h"
 #include "game/meta/decoration/ui/MetaGameDecoChoiceWindowLogic.h"
 #include "game/meta/quests/data/QuestData.h"
 #include "game/meta/world/MetaGameController.h"
@@ -22,6 +23,8 @@
 #include "game/save/areas/progress/Tutorials.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
+#include "game/tutorials/UIElementTag.h"
+#include "game/tutorials/scrim/UIElementTagProvider.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/transitions/LoadingTransitions.h"
@@ -215,6 +218,14 @@ TEST_F(DecorationTest, AnEstateChoiceIsDeclinedFreeAndThenBoughtWithExactlyItsCo
   // The camera goes to the spot and the price comes up; the cancel button is within reach.
   Player().Tap("The Estate Store");
   Player().Tap("Blossom lamps");
+  // Tutorials find the first set's thumbnail by its tag; the other sets carry none.
+  const auto tag = Assets::Get<UIElementTag>("DecoSetThumbnailTag_Tutorial");
+  int tagged = 0;
+  for (const auto& provider : FindComponents<UIElementTagProvider>())
+    if (std::ranges::count(provider->tags(), tag) == 1 &&
+        provider->GetComponent<DecoSetStoreThumbnailAdapter>())
+      ++tagged;
+  EXPECT_EQ(tagged, 1);
   Player().Tap("Cancel");
   Player().WaitForText("Blossom arbour");  // the store again
   EXPECT_EQ(Service::Get<InventoryService>()->stars(), lamps->starCost);

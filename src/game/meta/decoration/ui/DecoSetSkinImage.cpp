@@ -6,6 +6,8 @@
 #include "engine/ui/graphics/Graphic.h"
 #include "game/meta/decoration/service/MetaDecoService.h"
 #include "game/startup/boot/Service.h"
+#include "game/tutorials/UIElementTag.h"
+#include "game/tutorials/scrim/UIElementTagProvider.h"
 
 namespace quillmoor {
 
@@ -47,8 +49,11 @@ void DecoSetStoreThumbnailAdapter::ApplyActiveConfiguration(bool isActive, bool 
     _background->sprite = isActive ? _activeBackgroundSprite : _inactiveBackgroundSprite;
   if (_thumbnailImage && _thumbnailImage->image())
     _thumbnailImage->image()->color = isActive ? _activeIconColor : _inactiveIconColor;
-  // The tutorial's tag provider belongs to the tutorials; until it exists the set is only marked.
-  if (isTutorialSet && !_tutorialUIElementTag.empty()) NotBuiltYet("tutorials");
+  // Tutorials find the tutorial set's thumbnail by its tag, which stays once given.
+  if (!isTutorialSet || !_tutorialUIElementTag) return;
+  auto& tags = GetOrAddComponent<UIElementTagProvider>()->tags();
+  if (std::ranges::find(tags, _tutorialUIElementTag) == tags.end())
+    tags.push_back(_tutorialUIElementTag);
 }
 
 Ref<RectTransform> DecoSetStoreThumbnailListViewController::CreateAnchor() {

@@ -56,7 +56,7 @@ class DecoSetStoreThumbnailAdapter
   Ref<SceneObject> _completeItemsBacking;
   Ref<SceneObject> _incompleteItemsBacking;
   Ref<Text> _incompleteItemsCount;
-  std::string _tutorialUIElementTag;
+  Shared<UIElementTag> _tutorialUIElementTag;  ///< Put on the tutorial set's thumbnail.
   Shared<Sprite> _activeBackgroundSprite;
   Color _activeIconColor{1, 1, 1, 1};
   Shared<Sprite> _inactiveBackgroundSprite;
