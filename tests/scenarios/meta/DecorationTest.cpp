@@ -81,6 +81,15 @@ class DecorationTest : public ScenarioTest {
             asked, nullptr, nullptr, nullptr, true, true));
     Player().WaitFor("MetaGameDecoChoice/Accept");
   }
+  /// Other popups of a new day (the daily parcel) come first and are taken.
+  void TakeGiftsUntil(const std::string& text) {
+    for (int tap = 0; tap < 40 && !Onlooker::TapPoint(text); ++tap) {
+      for (const char* label : {"Claim", "Tap to collect", "Tap to continue"})
+        if (const auto point = Onlooker::TapPoint(label)) Game().Tap(*point);
+      Game().StepSeconds(0.5);
+    }
+    Player().WaitForText(text);
+  }
   static void Press(const char* choiceId) {
     for (const auto& element : FindComponents<DecoChoiceUI>())
       if (element->decoChoice && element->decoChoice->decoChoiceIdentifier == choiceId) {
@@ -271,18 +280,9 @@ TEST_F(DecorationTest, ASetsLastDaysArePromotedOnceAndTheNextSetOpensTheEstateWi
     Player().WaitForScene("2_Metagame");
     WaitForLoad();
   };
-  // Other popups of a new day (the daily parcel) come first and are taken.
-  const auto takeGiftsUntil = [&](const std::string& text) {
-    for (int tap = 0; tap < 40 && !Onlooker::TapPoint(text); ++tap) {
-      for (const char* label : {"Claim", "Tap to collect", "Tap to continue"})
-        if (const auto point = Onlooker::TapPoint(label)) Game().Tap(*point);
-      Game().StepSeconds(0.5);
-    }
-    Player().WaitForText(text);
-  };
   PlayAnEarlierStart([&] {
     start();
-    takeGiftsUntil(Localized("ve_promo_active"));
+    TakeGiftsUntil(Localized("ve_promo_active"));
     Player().Tap("DecoSetPromoPopup/Okay");
     Player().WaitUntilGone("DecoSetPromoPopup");
   });
@@ -299,7 +299,53 @@ TEST_F(DecorationTest, ASetsLastDaysArePromotedOnceAndTheNextSetOpensTheEstateWi
   Launch();
   start();
   EXPECT_EQ(MetaGameController::Find()->lastVisitedChapterId(), "VastmarkEstate");
-  takeGiftsUntil(Localized("ve_set_Blossom_letter"));
+  TakeGiftsUntil(Localized("ve_set_Blossom_letter"));
+}
+
+TEST_F(DecorationTest, BeforeTheEstateOpensItsPromotionCountsTheLevelsLeftOnceAndNotOnTheEve) {
+  const auto start = [&] {
+    Player().WaitForFirstWindow();
+    if (Onlooker::TapPoint("Accept all")) Player().Tap("Accept");
+    Player().Tap("Play");
+    Player().WaitForScene("2_Metagame");
+    WaitForLoad();
+  };
+  const auto reachLevel = [](int levels) {
+    const auto card = Service::Get<MemoryCard>();
+    card->planetProgression->AddProgression("Primary", "levelNodes");
+    for (int level = 0; level < levels; ++level)
+      card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
+    card->SaveGame(true);
+  };
+  PlayAnEarlierStart([&] {
+    Player().WaitForFirstWindow();
+    for (const char* name :
+         {"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm", "Start"})
+      Player().Tap(name);
+    Player().WaitForScene("2_Metagame");
+    WaitForLoad();
+    TakeTheWelcomeReward();
+    Service::Get<MemoryCard>()->metaGame->SetLastCompletedQuest("VD_OpenTheDoor");
+    reachLevel(12);
+  });
+  // Twelve levels won of the forty-five that open the estate.
+  PlayAnEarlierStart([&] {
+    start();
+    TakeGiftsUntil(fmt::format(fmt::runtime(Localized("ve_promo_inactive")), 33));
+    Player().Tap("DecoSetPromoPopup/Okay");
+    Player().WaitUntilGone("DecoSetPromoPopup");
+  });
+  PlayAnEarlierStart([&] {
+    start();
+    Game().StepSeconds(4);
+    EXPECT_FALSE(Onlooker::Sees("DecoSetPromoPopup")) << "once for its level";
+    reachLevel(44);
+  });
+  // One level short of the estate, a further step of the list is not promoted.
+  Launch();
+  start();
+  Game().StepSeconds(4);
+  EXPECT_FALSE(Onlooker::Sees("DecoSetPromoPopup"));
 }
 
 }  // namespace
