@@ -107,6 +107,22 @@ TEST_F(PowerUpsTest, ThrownPowerUpsMakeTheirPiecesAndTheBoostAddsOne) {
   EXPECT_EQ(CountPowerPieces(), 3);
 }
 
+TEST_F(PowerUpsTest, PreLevelBoostsLandOnDistinctPlainTilesInsideTheZone) {
+  Launch();
+  Level().Launch("boost-zone");
+  BlackBoard::Instance()->selectedBoosts = {
+      Assets::Get<InGameBoostConfig>("InGameBoost_BombAndLineClear"),
+      Assets::Get<InGameBoostConfig>("InGameBoost_Rainbow"),
+      Assets::Get<InGameBoostConfig>("InGameBoost_DoubleButterfly")};
+  Level().WaitForStableBoard();
+  std::set<Cell> cells;
+  for (const auto& tile : Manager()->gameBoard()->GetAllTilesInBoard()) {
+    if (tile->isTrigger) cells.insert(tile->BoardPiece()->BoardPosition);
+  }
+  const std::set<Cell> plainZone{{2, 2}, {2, 3}, {2, 4}, {3, 2}, {3, 4}};
+  EXPECT_EQ(cells, plainZone) << "Five pieces, one on each plain cell of the zone";
+}
+
 TEST_F(PowerUpsTest, APressedPowerUpNeedsAFullMeterLaunchesOnceAndCompletes) {
   StartAs("Pip", 20);
   Button()->PressPowerUpButton();
