@@ -3,11 +3,19 @@
 #include "game/meta/poi/IPoiBubble.h"
 #include "game/meta/progression/RoomProgressionManager.h"
 #include "game/meta/quests/QuestManager.h"
+#include "game/meta/quests/items/CollectibleQuestItemTracker.h"
 #include "game/meta/world/MetaGameController.h"
+#include "game/meta/world/groups/MetaGameObjectGroupManager.h"
+#include "game/meta/world/hideable/HideableComponent.h"
+#include "game/meta/world/launch/MetaMatch3Bridge.h"
 #include "game/meta/world/locations/ChapterLocation.h"
 #include "game/save/areas/progress/MetaGameSave.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
+#include "game/ui/screens/meta/CollectibleQuestItemTrackerPopup.h"
+#include "game/ui/screens/meta/NotEnoughSnowflakesPopup.h"
+#include "game/ui/screens/meta/PlayButtonUIController.h"
+#include "game/ui/windows/manager/WindowManager.h"
 #include "scenarios/ScenarioTest.h"
 
 namespace quillmoor {
@@ -71,20 +79,51 @@ class StoryTest : public ScenarioTest {
     Player().WaitUntil("the quest's completion", done);
   }
   static Shared<InventoryService> Inventory() { return Service::Get<InventoryService>(); }
+  void Shoot(const std::string& name) {
+    if (const char* folder = std::getenv("STORY_SHOTS")) Game().Screenshot(folder + ("/" + name));
+  }
 };
 
 TEST_F(StoryTest, TheFirstQuestWaitsForItsStarsAndThenOpensTheNext) {
   ReachTheMill();
   WaitForBubble("VD_OpenTheDoor");
   Inventory()->SetStars(0);
+  const Ref<PlayButtonUIController> play = FindComponents<PlayButtonUIController>().front();
+  const Ref<Transform> home = play->transform->Parent();
+  const Vec3 where = play->transform->Position();
   Press("VD_OpenTheDoor", "Select");
   Press("VD_OpenTheDoor", "Accept");
-  // Too few stars: nothing is charged, and the bubble is back.
+  // Too few stars: the popup brings the play button, which the bubble had put aside, in front of
+  // itself and lights it up; the room's buttons stay aside.
+  Player().WaitFor("NotEnoughSnowflakesPopup");
+  const auto roomButtons = [] {
+    return Service::Get<MetaGameObjectGroupManager>()->GetItemsInGroups<HideableComponent>(
+        MetaGameObjectGroupsMask{{"MetaHud"}});
+  };
+  ASSERT_FALSE(roomButtons().empty());
+  Player().WaitUntil("the staging", [&] { return !play->isHidden(); });
+  EXPECT_TRUE(play->transform->Parent()->sceneObject->Path().ends_with(
+      "NotEnoughSnowflakesPopup/ExternalItems"));
+  EXPECT_TRUE(play->isHighlighted());
+  EXPECT_EQ(play->transform->Position(), where);
+  for (const auto& button : roomButtons()) EXPECT_TRUE(button->isHidden());
+  Shoot("not-enough-stars.png");
+  Player().Tap("Decline");
+  Player().WaitUntilGone("NotEnoughSnowflakesPopup");
+  EXPECT_TRUE(WindowManager::Instance()
+                  ->FindWindow("NotEnoughSnowflakesPopup")
+                  ->GetWindowComponent<NotEnoughSnowflakesPopupWindowLogic>()
+                  ->hasDeclined);
+  EXPECT_EQ(play->transform->Parent(), home);
+  EXPECT_EQ(play->transform->Position(), where);
+  EXPECT_FALSE(play->isHighlighted());
+  // Nothing is charged, and the bubble is back.
   WaitForBubble("VD_OpenTheDoor");
   Player().WaitUntil("the bubble's own look", [] {
     return Offered("VD_OpenTheDoor")->currentStatus() == QuestStatus::Intro;
   });
   EXPECT_EQ(Inventory()->stars(), 0);
+  for (const auto& button : roomButtons()) EXPECT_FALSE(button->isHidden());
 
   Inventory()->SetStars(1);
   Press("VD_OpenTheDoor", "Select");
@@ -96,6 +135,32 @@ TEST_F(StoryTest, TheFirstQuestWaitsForItsStarsAndThenOpensTheNext) {
 
   const auto save = Service::Get<MemoryCard>()->metaGame;
   EXPECT_EQ(save->GetLastCompletedQuestId(), "VD_OpenTheDoor");
+}
+
+TEST_F(StoryTest, ThePlayButtonOfTheStarsPopupLeadsToALevelForTheTask) {
+  ReachTheMill();
+  WaitForBubble("VD_OpenTheDoor");
+  Inventory()->SetStars(0);
+  Press("VD_OpenTheDoor", "Select");
+  Press("VD_OpenTheDoor", "Accept");
+  Player().WaitFor("NotEnoughSnowflakesPopup");
+  Player().Tap("NextLevel");
+  Player().WaitFor("NivoraPreLevelPopup");
+  Player().WaitUntilGone("NotEnoughSnowflakesPopup");
+  const Ref<Window> preLevel = WindowManager::Instance()->FindWindow("NivoraPreLevelPopup");
+  EXPECT_EQ(preLevel->windowViewConfiguration->Get("ScreenContext").As<ScreenContext>(),
+            ScreenContext::task);
+  EXPECT_FALSE(WindowManager::Instance()
+                   ->FindWindow("NotEnoughSnowflakesPopup")
+                   ->GetWindowComponent<NotEnoughSnowflakesPopupWindowLogic>()
+                   ->hasDeclined);
+  // Opened again from the map, the pre-level popup is the map's own.
+  Game().PressBack();
+  Player().WaitUntilGone("NivoraPreLevelPopup");
+  Player().Tap("NextLevel");
+  Player().WaitFor("NivoraPreLevelPopup");
+  EXPECT_EQ(preLevel->windowViewConfiguration->Get("ScreenContext").As<ScreenContext>(),
+            ScreenContext::meta);
 }
 
 TEST_F(StoryTest, ASaveWhoseQuestIsInAnotherRoomIsRelinkedIntoThatRoom) {
@@ -159,6 +224,28 @@ TEST_F(StoryTest, TheLanternsOpenOnceAndAreFoundInOtherCinematics) {
   EXPECT_FLOAT_EQ(save->GetQuestProgress("LB_LostLanterns")->progress, 0.25f);
   EXPECT_EQ(Inventory()->stars(), 16);
   EXPECT_TRUE(Quests()->executingQuests().empty());
+
+  // The tracker's popup names the lantern and counts it, once its picture is in; twice over, it
+  // never holds the picture twice, and lets go of it as it closes.
+  const int held = Assets::HandleCount("Story_Lantern");
+  for (int time = 0; time < 2; ++time) {
+    FindComponents<CollectibleQuestItemTracker>(Inactive::Include).front()->OpenItemDetailsPopup();
+    Player().WaitFor("CollectibleQuestItemTrackerPopup");
+    Player().WaitForText("1/3");
+    const auto popup = WindowManager::Instance()
+                           ->FindWindow("CollectibleQuestItemTrackerPopup")
+                           ->GetWindowComponent<CollectibleQuestItemTrackerPopup>();
+    const std::string icon = popup->iconAssetReference().address;
+    EXPECT_EQ(icon, "Story_Lantern");
+    EXPECT_EQ(Assets::HandleCount(icon), held + 1);
+    if (time == 0 && std::getenv("STORY_SHOTS")) {
+      Game().StepSeconds(0.5);
+      Shoot("lantern-tracker.png");
+    }
+    Game().PressBack();
+    Player().WaitUntilGone("CollectibleQuestItemTrackerPopup");
+    EXPECT_EQ(Assets::HandleCount(icon), held);
+  }
 }
 
 }  // namespace
