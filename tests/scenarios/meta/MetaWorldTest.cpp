@@ -1,9 +1,11 @@
 #include "engine/assets/Catalogue.h"
 #include "engine/scene/Scenes.h"
 #include "game/meta/decoration/model/DecoChoice.h"
+#include "game/meta/decoration/service/DecoSet.h"
 #include "game/meta/decoration/service/MetaDecoService.h"
 #include "game/meta/poi/PoiManager.h"
 #include "game/meta/poi/PoiTrigger.h"
+#include "game/meta/progression/meter/RoomProgressBar.h"
 #include "game/meta/quests/data/ChapterData.h"
 #include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/chapters/ChapterList.h"
@@ -319,9 +321,28 @@ TEST_F(MetaWorldTest, TheCarouselLocksTheRoomsAheadAndClosesOnTheRoomOnScreen) {
 
 TEST_F(MetaWorldTest, TheEstatesPlaqueWaitsForLevel45AndItsIntroThenOpensTheEstate) {
   ReachTheWorld();
+  // A premium choice of the estate's that the player has puts the gold ribbon on its plaque.
+  const auto decoration = Service::Get<MetaDecoService>();
+  decoration->SetDecoChoiceState("VE_Gazebo_Starlit", DecoChoiceState::Unlocked);
   Player().Tap("Rooms");
   Player().WaitForText("The Vastmark Estate");
   Game().StepSeconds(2);
+  // Out of reach, the plaque of the running set's chapter names the set, but shows no bar.
+  const auto plaque = FindComponents<VastmarkEstateChapterSelectionElement>().front();
+  const auto active = decoration->GetActiveDecoSet(true);
+  ASSERT_TRUE(active);
+  ASSERT_EQ(active->targetChapterData, "VastmarkEstate");
+  const auto child = [&](std::string_view path) {
+    return plaque->transform->Find(path)->sceneObject;
+  };
+  EXPECT_TRUE(Onlooker::Reads(active->GetDisplayName()));
+  EXPECT_TRUE(child("ReachLevel")->ActiveSelf());
+  EXPECT_FALSE(child("ComingSoon")->ActiveSelf());
+  EXPECT_FALSE(plaque->progressBar() && plaque->progressBar()->sceneObject->ActiveSelf());
+  EXPECT_TRUE(child("GoldRibbon")->ActiveSelf());
+  EXPECT_FLOAT_EQ(plaque->transform->LocalScale().x, 1.15f);
+  if (const char* folder = std::getenv("ESTATE_SHOTS"))
+    Game().Screenshot(folder + std::string("/estate-plaque-locked.png"));
   Player().Tap("The Vastmark Estate");
   Player().WaitForText(Localized("complete_level_45"));
   Player().Tap("ConfirmationSmallPopup/Accept");

@@ -1,17 +1,24 @@
 #pragma once
 
+#include "engine/time/TimeSpan.h"
 #include "game/meta/world/chapters/ChapterList.h"
 
 namespace engine {
 class Animator;
 class Image;
 class RectTransform;
+class Sprite;
 class Text;
 }  // namespace engine
 
 namespace quillmoor {
 
+class DecoSet;
+class DecoSetSkinImage;
 class IMaterialProvider;
+class MetaDecoService;
+class TimerWidget;
+class UIElementTagProvider;
 class RoomProgressBar;
 class RoomProgressionMeterAnimator;
 
@@ -45,6 +52,8 @@ class ChapterSelectionElement : public Component {
   Ref<RoomProgressionMeterAnimator> progressBarAnimator() const { return _progressBarAnimator; }
 
  protected:
+  void OnDestroy() override;
+
   Shared<ChapterListItem> _chapterItemData;
   Ref<Image> _room;
   Ref<Animator> _lock;
@@ -58,17 +67,52 @@ class ChapterSelectionElement : public Component {
   IMaterialProvider* _materialProvider = nullptr;  ///< The window, which outlives its tiles.
   ChapterList::ChapterState _state = ChapterList::ChapterState::Locked;
   int _totalNumberOfStars = 0;
+  AssetReferenceQuillmoorSprite _roomPicture;  ///< The load of the picture on `_room`.
 };
 
-/// An estate tile, whose look follows the decoration set that runs.
+/// An estate tile, whose look follows the decoration set that runs: the running set's chapter is
+/// larger and framed, with the set's name, its countdown and the estate's bar; the others say when
+/// they open. A gold ribbon marks a chapter with an unlocked premium choice.
 class VastmarkEstateChapterSelectionElement : public ChapterSelectionElement {
   ENGINE_TYPE(VastmarkEstateChapterSelectionElement, ChapterSelectionElement)
 
  public:
+  Task<> Init(IMaterialProvider* materialProvider, Shared<ChapterListItem> chapterItem,
+              ChapterList::ChapterState state) override;
+  Task<> LoadImages() override;
+  void ActivateVastmarkEstateChapterSelectionElements(Shared<ChapterListItem> chapterItem);
+
   bool isUnlocked() const { return _isUnlocked; }
+  const Shared<DecoSet>& activeElementDecoSet() const { return _activeElementDecoSet; }
+
+ protected:
+  void OnDestroy() override;
 
  private:
+  void SetUpActive(MetaDecoService& service);
+  void SetUpNonActive(MetaDecoService* service);
+  void StartCountdown(std::optional<TimeSpan> remaining);
+  Task<> ShowGoldRibbonIfAnyPremiumChoiceIsUnlocked();
+
+  Ref<Text> _themedDecoSetName;
+  Ref<TimerWidget> _themedDecoSetTimerWidget;
+  Ref<DecoSetSkinImage> _chapterElementImage;
+  Ref<Image> _imageFrame;
+  Ref<SceneObject> _reachLevelText;
+  Ref<SceneObject> _comingSoonText;
+  Ref<SceneObject> _goldRibbon;
+  Ref<UIElementTagProvider> _uiElementTagProvider;
+  float _activeChapterElementScaler = 1.15f;
+  float _nonActiveChapterElementScaler = 1;
+  Shared<Sprite> _activeChapterElementFrameSprite;
+  Shared<Sprite> _nonActiveChapterElementFrameSprite;
+  Shared<DecoSet> _currentThemedDecoSet;
+  Shared<DecoSet> _activeElementDecoSet;
+  /// The set whose pictures this tile loaded, and must let go of.
+  Shared<DecoSet> _loadedDecoSet;
+  std::string _currentThemedDecoSetName;
   bool _isUnlocked = false;
+  bool _releaseCurrentThemedDecoSetAssets = false;
 };
 
 }  // namespace quillmoor
