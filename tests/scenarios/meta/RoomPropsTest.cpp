@@ -7,6 +7,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/Game.h"
+#include "game/startup/boot/Service.h"
+#include "game/ui/screens/loading/LoadingScreen.h"
+#include "game/ui/windows/transitions/TransitionManager.h"
 #include "scenarios/ScenarioTest.h"
 
 namespace quillmoor {
@@ -106,6 +109,29 @@ TEST_F(RoomPropsTest, TheBellRocksAndTollsOnceTheTowerIsShown) {
   EXPECT_TRUE(bramCheered) << "the bell's state sets off a villager";
   EXPECT_TRUE(InState(bell, "Still"));
   EXPECT_NEAR(bell->transform->LocalEulerAngles().z, 0.f, 0.01f) << "back at rest";
+}
+
+TEST_F(RoomPropsTest, TheBellWaitsUnderTheLoadingScreenAndRingsAsItLifts) {
+  Boot();
+  LoadingScreen::PushLoadingScreen()->LoadScene("RoomLook_BellTower", false);
+  ASSERT_TRUE(Game().StepUntil([] { return bool(SceneObject::Find("Look/Bell")); }));
+  const Ref<SceneObject> bell = SceneObject::Find("Look/Bell");
+  Game().StepSeconds(2);
+  ASSERT_TRUE(LoadingScreen::GetActiveLoadingScreen());
+  EXPECT_TRUE(InState(bell, "Still")) << "no time-out while the screen covers the tower";
+
+  int lifted = -1, rang = -1;
+  LoadingScreen::OutroFinished.AddOwnerless([&] { lifted = Time::FrameCount(); });
+  Service::Get<TransitionManager>()->PopTransition();
+  for (int frame = 0; frame < 60 * 10 && rang < 0; ++frame) {
+    Game().Step();
+    if (InState(bell, "Ring")) rang = Time::FrameCount();
+  }
+  ASSERT_GE(lifted, 0);
+  EXPECT_GE(rang, lifted);
+  EXPECT_LE(rang, lifted + 2) << "it rings as the screen lifts";
+  Game().StepSeconds(4);
+  EXPECT_TRUE(InState(bell, "Still")) << "and only once";
 }
 
 TEST_F(RoomPropsTest, TheLakesMistLiftsAndItsLeavesBlowAwayThenBothAreGone) {
