@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/presentation/curves/BezierCurveAnimator.h"
 #include "game/presentation/curves/FlyerEffect.h"
@@ -55,6 +56,65 @@ TEST_F(FlightsTest, APausedAnimatorHoldsAndAStoppedOneIsReusable) {
   EXPECT_EQ(arrivals, 2);
 }
 
+TEST_F(FlightsTest, AnArcBendsToTheRightAndSwellsAtItsMiddle) {
+  const auto arc = Make<BezierAnimation>();
+  struct Drawn {
+    Vec3 position;
+    float scale, elapsed;
+  };
+  std::vector<Drawn> drawn;
+  int completions = 0;
+  arc->Move(
+      kZero, {10, 0, 0}, [&] { ++completions; },
+      [&](float elapsed, float) {
+        drawn.push_back({arc->transform->Position(), arc->transform->LocalScale().x, elapsed});
+      });
+  ASSERT_TRUE(StepUntil([&] { return completions > 0; }, 20));
+
+  // Its handles, twice the base length at this distance, point at the bend 3.3 to the right of the
+  // midpoint: the control points are (1.67, -1.1) and (8.33, -1.1).
+  EXPECT_NEAR(arc->animDuration, 10.22f, 0.01f);
+  EXPECT_NEAR(drawn.size(), arc->animDuration * 60 + 1, 2);
+  EXPECT_EQ(drawn.front().position, kZero);
+  EXPECT_NEAR(drawn.front().scale, 0.33f, 1e-4f);
+  EXPECT_LT(Distance(drawn.back().position, {10, 0, 0}), 1e-3f);
+  EXPECT_NEAR(drawn.back().scale, 0.33f, 1e-4f);
+  const auto middle = std::ranges::min_element(
+      drawn, {}, [&](const Drawn& step) { return std::abs(step.elapsed - arc->animDuration / 2); });
+  EXPECT_NEAR(middle->scale, 1.25f, 0.01f);
+  EXPECT_NEAR(middle->position.y, -0.83f, 0.01f) << "to the right of the way it goes";
+  EXPECT_NEAR(middle->position.x, 5, 0.1f);
+  EXPECT_LT(Distance(arc->currentTrajectory(), {0.83f, 0.55f, 0}), 0.02f) << "up into the target";
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(FlightsTest, AnArcWithNothingToMeasureEndsInTheCallThatStartsIt) {
+  AddContent(
+      R"({"template": "OneCheckArc", "components": {"BezierAnimation": {"_bezierDistanceChecks": 1}}})");
+  const auto plain = Make<BezierAnimation>();
+  const auto unmeasured = Spawn("OneCheckArc")->GetComponent<BezierAnimation>();
+  for (const auto& [arc, target] : {std::pair{plain, Vec3(2, 3, 0)}, {unmeasured, Vec3(6, 0, 0)}}) {
+    const Vec3 start = arc == plain ? target : kZero;
+    bool completed = false;
+    arc->Move(start, target, [&] { completed = true; });
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(arc->animDuration, 0);
+    EXPECT_EQ(arc->transform->Position(), target);
+    EXPECT_EQ(arc->transform->LocalScale(), kOne) << "not shrunk on the way";
+  }
+}
+
+TEST_F(FlightsTest, AFlyerSentWithoutABurstOnlyLands) {
+  const auto flyer = Spawn("TrailedFlyer")->GetComponent<FlyerEffect>();
+  std::vector<std::string> events;
+  flyer->OnFlyerBurstcomplete.AddOwnerless([&] { events.push_back("burst"); });
+  flyer->OnFlyerFlightComplete.AddOwnerless([&] { events.push_back("landed"); });
+  flyer->StartFlyerEffect({0, 2, 0}, {.destination = {4, 2, 0}});
+  EXPECT_EQ(flyer->transform->Position(), Vec3(0, 2, 0)) << "it leaves from where it is sent";
+  ASSERT_TRUE(StepUntil([&] { return !flyer; }));
+  EXPECT_THAT(events, ElementsAre("landed"));
+}
+
 TEST_F(FlightsTest, AFlyerBurstsThenArcsWithATaperingTrailAndLeaves) {
   const auto flyer = Spawn("TrailedFlyer")->GetComponent<FlyerEffect>();
   const auto ribbon = flyer->GetComponentInChildren<MeshRenderer>();
@@ -85,6 +145,34 @@ TEST_F(FlightsTest, ATrailEndsExactlyOnItsDestination) {
   EXPECT_NEAR(trail->transform->Position().y, 2, 0.05f);
   ASSERT_TRUE(StepUntil([&] { return finished; }));
   EXPECT_EQ(trail->transform->Position(), Vec3(4, 0, 0));
+}
+
+TEST_F(FlightsTest, AFixedTimeTrailFliesWhereAPerspectiveCameraSeesTheOrthographicPlaces) {
+  const auto flat = Make<Camera>(), deep = Make<Camera>();
+  flat->transform->SetPosition({0, 0, -10});
+  deep->transform->SetPosition({100, 0, -10});
+  deep->orthographic = false;
+  // The top edge of the flat view, ten units away, is as high as the perspective view reaches
+  // there.
+  const float top = 10 * std::tan(30 * kDegToRad);
+  EXPECT_LT(
+      Distance(BezierTrailFixedTime::OrtographicToScreen({0, 5, 0}, deep, flat), {100, top, 0}),
+      1e-3f);
+
+  const auto trail = Make<BezierTrailFixedTime>();
+  const Ref<Transform> target = SceneObject::Create("Target")->transform;
+  target->SetPosition({0, 5, 0});
+  const Vec3 control{100, 10, 0};
+  trail->StartRoutine(trail->MoveTrail(trail->transform, target, 1, {control, flat, deep}));
+  StepSeconds(0.5);
+  const Vec3 halfway = BezierTrail::Bezier({100, 0, 0}, control, {100, top, 0}, 0.5f);
+  EXPECT_LT(Distance(trail->transform->Position(), halfway), 0.1f);
+  StepSeconds(0.6);
+  const Vec3 landed = trail->transform->Position();
+  EXPECT_LT(Distance(landed, {100, top, 0}), 0.2f);
+  target->SetPosition({0, -5, 0});
+  Step(5);
+  EXPECT_EQ(trail->transform->Position(), landed) << "it is over once its time is up";
 }
 
 TEST(QuormMath, OneLongSpringStepEqualsManySmallEulerSteps) {
