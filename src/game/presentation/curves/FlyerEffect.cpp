@@ -12,7 +12,8 @@ void FlyerEffect::StartFlyerEffect(Vec3 origin, const FlyerParams& flyerParams, 
   transform->SetPosition(origin);
   _flyDestination = flyerParams.destination;
   SetSprite(flyerParams.sprite);
-  burst ? Burst() : Fly();
+  _burst = burst;
+  _burst ? Burst() : Fly();
 }
 
 Vec2 FlyerEffect::GetBurstDirection() const {

@@ -32,6 +32,7 @@ class FlyerEffect : public BezierTrailParticle {
   float _burstDuration = 1;
   float _burstDistance = 1;
   float _deviationAmount = 0;
+  bool _burst = false;  ///< Whether the current flight began with a burst.
   Vec3 _flyDestination{};
 };
 
