@@ -5,6 +5,7 @@
 #include "game/match3/effects/lines/NivoraDirectionalDestroyEffect.h"
 #include "game/match3/effects/replace/CharacterPowerUpEffects.h"
 #include "game/match3/matching/gravity/TileGravityController.h"
+#include "game/match3/matching/shuffle/BoardShuffleController.h"
 #include "game/match3/matching/spawning/TileSpawnerBehavior.h"
 #include "game/match3/obstacles/walls/WallPiecesManager.h"
 #include "game/match3/specials/combinations/AbstractTriggersCombined.h"
@@ -83,6 +84,7 @@ class EffectsTest : public SpecialsTest {
   void ExpectBoardWhole() {
     Level().WaitForStableBoard();
     EXPECT_FALSE(TileSpawnerBehavior::forceStopSpawn);
+    EXPECT_FALSE(Manager()->boardShuffleController->IsShufflingBlocked());
     int tiles = 0;
     for (const auto& piece : Manager()->gameBoard()->GetAllPiecesInBoard()) {
       const auto tile = piece->Tile();
@@ -160,7 +162,10 @@ TEST_F(EffectsTest, APowerPieceStrikesItsNeighbourOnTime) {
     std::optional<float> launched, reached, gone;
     for (int frame = 0; frame < 120 && !gone; ++frame) {
       Game().Step(1);
-      if (!launched && IsEffectAlive()) launched = Time::Now();
+      if (!launched && IsEffectAlive()) {
+        launched = Time::Now();
+        EXPECT_TRUE(Manager()->boardShuffleController->IsShufflingBlocked());
+      }
       if (!reached && tile && tile->cantBeTarget()) reached = Time::Now();
       if (!tile || tile->isDestroying) gone = Time::Now();
     }
