@@ -152,6 +152,8 @@ class AbstractTile : public Component {
   virtual bool CheckCustomBlock() const { return false; }
   virtual bool CanBeGroupRendered() const { return true; }
   virtual bool CanCountForWinCondition() const { return true; }
+  /// Whether goals that collect tiles of that kind count this one.
+  virtual bool CountsAsKind(int kind) const { return kind == tileType; }
   virtual bool HasDelayedAction() const { return isBroken(); }
   virtual bool WillBeDestroyed() const { return isDestructible(); }
   virtual bool ShouldBeDestroyedBy(const std::string& effectName) const { return true; }

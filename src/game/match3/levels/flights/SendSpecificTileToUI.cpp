@@ -82,7 +82,7 @@ bool SendSpecificTileToUI::IsSameType(Ref<AbstractTile> tile) const {
     return TileTypeAsset::Current()->GetTileFamily(tile->tileType) == filter.familyType &&
            (hasColor || !filter.isByColor);
   }
-  return tile->tileType == filter.tileType &&
+  return tile->CountsAsKind(filter.tileType) &&
          (hasColor || (!filter.isByColor && !HasColoredObstacleArt(filter.tileType)));
 }
 

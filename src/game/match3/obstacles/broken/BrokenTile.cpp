@@ -68,9 +68,15 @@ void BrokenTile::TileDestroy(bool useEffect, bool usePoints, bool useSound, bool
   Base::TileDestroy(useEffect, usePoints, useSound, useBulkFxSound);
 }
 
+bool BrokenTile::CountsAsKind(int kind) const {
+  // The plain piece that replaces it is counted in its turn.
+  return Base::CountsAsKind(kind) || (kind == TileTypeAsset::NORMAL && !_isBeingReplaced);
+}
+
 void BrokenTile::HealBrokenTileAndReplace(bool useEffect, bool usePoints, bool useSound,
                                           bool useBulkFxSound, bool destroyHealedTile) {
   if (isDestroying) return;
+  _isBeingReplaced = true;
   ShowHealing();
   if (tileGraphicController) tileGraphicController->NullifyDestroyRendererPrefab();
   const auto piece = BoardPiece();

@@ -22,6 +22,8 @@ class BrokenTile : public AbstractTile {
                                 bool destroyHealedTile);
   void HealAndDestroyBrokenTile() { HealBrokenTileAndReplace(true, true, true, true, true); }
   bool hasHealed() const { return _brokenTileHasHealed; }
+  /// Until it heals it also counts as a plain piece of its colour.
+  bool CountsAsKind(int kind) const override;
 
  private:
   void ShowHealing();
@@ -32,6 +34,7 @@ class BrokenTile : public AbstractTile {
   Ref<BrokenTileRenderer> _brokenTileRenderer;
   Ref<SceneObject> _healingVisual;
   bool _brokenTileHasHealed = false;
+  bool _isBeingReplaced = false;
 };
 
 }  // namespace quillmoor

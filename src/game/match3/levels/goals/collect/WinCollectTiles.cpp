@@ -44,8 +44,8 @@ bool WinCollectTiles::Check() {
 
 void WinCollectTiles::TileDestroyed(Ref<AbstractTile> tile) {
   for (const Shared<DestroyTilesPair>& entry : destroyTiles) {
-    const bool counts = tile->CanCountForWinCondition() &&
-                        entry->Accepts(tile->tileType, tile->tileColor) &&
+    const bool counts = tile->CanCountForWinCondition() && tile->CountsAsKind(entry->tileType) &&
+                        (!entry->isByColor || tile->tileColor == entry->tileColor) &&
                         (!entry->isByColor || tile->canHaveColor);
     if (counts) UpdateGoalInfo(this, std::to_string(entry->Pending()), "-1", tile);
   }
