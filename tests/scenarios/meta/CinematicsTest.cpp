@@ -137,7 +137,7 @@ TEST_F(CinematicsTest, ALineTypesWaitsForATapAndTheListenerIsDimmed) {
   Pick("Brick");
   TapToTheEnd();
   EXPECT_EQ(Blackboard()->GetEventContext("Deco_MillHearth"), "Brick");
-  EXPECT_TRUE(Blackboard()->HasEventFired("VD_HearthLit"));
+  EXPECT_TRUE(Blackboard()->HasEventFired("VD_LightTheHearth"));
 }
 
 TEST_F(CinematicsTest, APickIsConfirmedByTappingAChoiceThenAcceptAlsoWhenAskedAgain) {
@@ -167,7 +167,7 @@ TEST_F(CinematicsTest, SkippingAtTheFirstLineStillAsksForThePickAndSendsTheStory
   Pick("Tile");
   Player().WaitUntil("the end of the cinematic", [this] { return completed > 0; });
   EXPECT_EQ(Blackboard()->GetEventContext("Deco_MillHearth"), "Tile");
-  EXPECT_TRUE(Blackboard()->HasEventFired("VD_HearthLit"));
+  EXPECT_TRUE(Blackboard()->HasEventFired("VD_LightTheHearth"));
   EXPECT_EQ(completed, 1);
 }
 
@@ -220,7 +220,7 @@ TEST_F(CinematicsTest, MallowsNoteIsShownUpCloseInTheLetterLookAndPutAwayAfter) 
   EXPECT_FALSE(examine->hasActiveObject());
   EXPECT_EQ(stage->conversationDynamicConfigurator()->activeConfiguration(),
             ConversationConfiguration::Dialogue);
-  EXPECT_TRUE(Blackboard()->HasEventFired("VD_NoteRead"));
+  EXPECT_TRUE(Blackboard()->HasEventFired("VD_ReadMallowsNote"));
 }
 
 TEST_F(CinematicsTest, MallowsWritingAppearsLineByLineAsItIsRead) {

@@ -1,6 +1,7 @@
 // The rules that cinematic timelines must keep for taps and skips to behave.
 
 #include <map>
+#include <set>
 
 #include "apps/harness/Registered.h"
 #include "apps/harness/commands/ContentCheck.h"
@@ -9,7 +10,11 @@
 #include "engine/timeline/TimelineAsset.h"
 #include "game/meta/cinematics/ICinematicExecutable.h"
 #include "game/meta/cinematics/skip/SkipContracts.h"
+#include "game/meta/cinematics/tracks/ActionTracks.h"
 #include "game/meta/cinematics/tracks/DialogueTracks.h"
+#include "game/meta/world/locations/LocationData.h"
+#include "game/meta/world/story/GlobalEventSetProvider.h"
+#include "game/meta/world/story/MetaBlackboard.h"
 
 namespace harness {
 namespace {
@@ -56,12 +61,44 @@ void CheckTimeline(const CatalogueEntry& entry, const TimelineAsset& timeline) {
   }
 }
 
+/// Adds the story events that the timeline's event clips send.
+void CollectSentEvents(const TimelineAsset& timeline, std::set<std::string>& sent) {
+  for (const Shared<TrackAsset>& track : timeline.tracks) {
+    for (const TimelineClip& clip : track->clips) {
+      const auto events = clip.asset.As<ExecuteBlackboardEventClip>();
+      const auto behaviour = events ? events->GetBehavior() : nullptr;
+      if (!behaviour) continue;
+      for (const MetaEvent& event : behaviour->eventsToSend()) sent.insert(event.name);
+    }
+  }
+}
+
+// A room changes on the events of its list, so each must be one that some cinematic sends.
+void CheckRoomEvents(const std::set<std::string>& sent) {
+  const std::string list(GlobalEventSetProvider::BLACKBOARD_EVENTS);
+  for (const CatalogueEntry* entry : Catalogue::All()) {
+    if (entry->type != "LocationData") continue;
+    const auto location = Catalogue::Load(*entry).As<LocationData>();
+    const StringSet* events = location ? location->GetSet(list) : nullptr;
+    if (!events) continue;
+    for (const std::string& name : events->strings) {
+      if (!sent.contains(name))
+        Log::Error("{}: {}: no cinematic sends the room's event {}", entry->source, entry->name,
+                   name);
+    }
+  }
+}
+
 void CheckCinematics() {
+  std::set<std::string> sent;
   for (const CatalogueEntry* entry : Catalogue::All()) {
     if (entry->type != "TimelineAsset") continue;
-    if (const auto timeline = Catalogue::Load(*entry).As<TimelineAsset>())
+    if (const auto timeline = Catalogue::Load(*entry).As<TimelineAsset>()) {
       CheckTimeline(*entry, *timeline);
+      CollectSentEvents(*timeline, sent);
+    }
   }
+  CheckRoomEvents(sent);
 }
 
 const Registered<ContentCheck> kCinematics({"cinematics", CheckCinematics});
