@@ -3,6 +3,7 @@
 #include "game/economy/inventory/InventoryService.h"
 #include "game/match3/board/score/ScoreSystem.h"
 #include "game/match3/config/BlackBoard.h"
+#include "game/match3/config/difficulty/DifficultyConfigs.h"
 #include "game/match3/config/difficulty/DynamicDifficultyController.h"
 #include "game/match3/flow/GameFlowLogic.h"
 #include "game/match3/flow/ZRGame.h"
@@ -178,6 +179,35 @@ TEST_F(LevelFlowTest, RetriesEaseTheColoursHalfWayAtFourAndAllTheWayAtSixUntilAW
             Outcome::won);
   weights();
   EXPECT_EQ(difficulty->spawnRuleName, "Default");
+}
+
+TEST_F(LevelFlowTest, CountedAttemptsStillEaseTheColoursAfterARestart) {
+  const auto ruleName = [] {
+    const Ref<DynamicDifficultyController> difficulty =
+        GameManager::Instance()->dynamicDifficultyController;
+    difficulty->GetDynamicDifficultySpawnRule();
+    return difficulty->spawnRuleName;
+  };
+  PlayAnEarlierStart([&] {
+    StartLevel("the-old-well");
+    const Shared<save::DynamicDifficultySaveData> saved =
+        Service::Get<MemoryCard>()->dynamicDifficultySaveData;
+    saved->ClearRetryAttempts();
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+      GameManager::Instance()->dynamicDifficultyController->IncrementDynamicDifficultyAttempts();
+    }
+    // The sixth attempt is one the level counts itself, once enough moves have been made.
+    const int enough = Manager()->colorWeightConfig->MinMovesMadePerLevel;
+    for (int move = 0; move < enough; ++move) Move();
+    EXPECT_FALSE(Manager()->gameOver);
+    EXPECT_EQ(saved->GetRetryAttempts(), 6);
+    EXPECT_EQ(ruleName(), "Easy");
+  });
+  StartLevel("the-old-well");
+  EXPECT_EQ(ruleName(), "Easy");
+  ASSERT_EQ(Level().Play({.movesType = AutoPlayerConfig::MovesType::Unlimited}).outcome,
+            Outcome::won);
+  EXPECT_EQ(ruleName(), "Default");
 }
 
 /// A second action that holds a loss, beside the HUD's offer of more moves.

@@ -2,7 +2,9 @@
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/board/score/ScoreSystem.h"
+#include "game/match3/flow/stable/EventPriority.h"
 #include "game/match3/levels/lose/AbstractLoseCondition.h"
+#include "game/match3/matching/MovesListener.h"
 #include "game/match3/matching/gravity/TileGravityController.h"
 #include "game/match3/matching/moves/HintsController.h"
 #include "game/match3/matching/moves/PossibleMatchesController.h"
@@ -326,6 +328,40 @@ TEST_F(BoardTest, ASidewaysBoardShowsItsFallAMomentAfterTheGoalsHaveGone) {
   };
   ASSERT_TRUE(StepUntil(isAnyTileLeaning, 2));
   EXPECT_NEAR(Time::Now() - *goalsGone, 0.35, 0.05);
+}
+
+TEST_F(BoardTest, AMoveCounterActsOnTheStableBoardAfterItsMovesAndTakesLessThanOneAsOne) {
+  StartLevel("the-old-well");
+  struct Counter {
+    Ref<MovesListener> listener;
+    int runs = 0;
+  };
+  std::array<Counter, 3> counters;
+  const std::array<std::pair<int, bool>, 3> settings{{{3, true}, {0, true}, {-2, false}}};
+  for (std::size_t i = 0; i < counters.size(); ++i) {
+    Counter& counter = counters[i];
+    counter.listener = Manager()->sceneObject->AddComponent<MovesListener>();
+    counter.listener->Init({}, settings[i].first, settings[i].second);
+    counter.listener->OnStableBoardMovesCompleted = [&counter](Action<> finish) {
+      ++counter.runs;
+      finish();
+    };
+  }
+  Game().Step();
+  std::vector<int> pending;
+  for (int move = 0; move < 3; ++move) {
+    MakeAnyMove();
+    WaitOutShuffle();
+    pending.push_back(counters[0].listener->GetPendingMovesToEvent());
+  }
+  EXPECT_THAT(pending, testing::ElementsAre(2, 1, 3));
+  EXPECT_EQ(counters[0].runs, 1);
+  EXPECT_EQ(counters[1].runs, 3);
+  EXPECT_EQ(counters[2].runs, 3);
+  EXPECT_EQ(counters[2].listener->totalMoves, 3);
+
+  counters[0].listener->AddMovesToEnvent(2);
+  EXPECT_EQ(counters[0].listener->GetPendingMovesToEvent(), 5);
 }
 
 TEST_F(BoardTest, AQueueLetsItsTilesInOneCloseBehindAnother) {
