@@ -1,8 +1,12 @@
+#include "engine/reflect/Codec.h"
 #include "game/config/global/GlobalConfig.h"
+#include "game/match3/config/difficulty/DynamicDifficultyController.h"
 #include "game/match3/levels/LevelDataController.h"
 #include "game/match3/levels/flights/SendSpecificTileToUI.h"
 #include "game/match3/levels/goals/MultipleWinConditions.h"
+#include "game/match3/levels/goals/special/SequenceWinCondition.h"
 #include "game/match3/levels/lose/AbstractLoseCondition.h"
+#include "game/match3/matching/spawning/TileSpawnRule.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/ui/hud/goals/ObjectiveInfoView.h"
 #include "game/ui/hud/input/AbstractTileSwitchInput.h"
@@ -114,6 +118,39 @@ TEST_P(GoalKindTest, ItReportsItsStatusAndCanBeMet) {
 
 INSTANTIATE_TEST_SUITE_P(Goals, GoalKindTest,
                          testing::Values("steps", "match-sequence", "either-or"));
+
+/// A sequence of three targets drawn from a level whose spawner offers only the given entries.
+class SequenceColoursTest : public GoalsTest {
+ protected:
+  Ref<SequenceWinCondition> DrawWith(const std::function<void(RuleEntryList&)>& keep) {
+    AddContent(R"({"template": "ThreeCalls", "components": {"SequenceWinCondition": {
+      "_randomColorsSequence": [{"matchSize": 4, "repetitions": 3}]}}})");
+    StartLevel("match-sequence");
+    keep(GameManager::Instance()
+             ->dynamicDifficultyController->GetDynamicDifficultySpawnRule()
+             ->ruleEntries);
+    const Ref<SequenceWinCondition> goal =
+        Instantiate(Assets::Get<SceneObject>("ThreeCalls"))->GetComponent<SequenceWinCondition>();
+    goal->InitComponent();
+    return goal;
+  }
+};
+
+TEST_F(SequenceColoursTest, ALoneColourIsCalledAgainAndAgain) {
+  int lone = 0;
+  const Ref<SequenceWinCondition> goal = DrawWith([&](RuleEntryList& entries) {
+    entries = {entries.at(1)};
+    lone = entries.front()->color;
+  });
+  const std::string target = fmt::format(R"({{"color": {}, "matchSize": 4}})", lone);
+  EXPECT_EQ(engine::ToJson(*goal)["_sequence"],
+            Json::Parse(fmt::format("[{0}, {0}, {0}]", target)));
+}
+
+TEST_F(SequenceColoursTest, NoColourToDrawIsReportedAndWaitsForNothing) {
+  ExpectError("finds no colour that the level spawns");
+  EXPECT_EQ(DrawWith([](RuleEntryList& entries) { entries.clear(); })->TotalMatchsToDo(), 3);
+}
 
 TEST_F(GoalsTest, OnlyTheMainMapEndsAtTheLevelCap) {
   Launch();

@@ -41,6 +41,10 @@ void SequenceWinCondition::InitializeRandomColorSequence() {
 
 int SequenceWinCondition::GetRandomColor() {
   if (_randomColorsAvailable.empty()) FillRandomColorsAvailable();
+  if (_randomColorsAvailable.empty()) {
+    Log::Error("The sequence goal of {} finds no colour that the level spawns", Name());
+    return 0;
+  }
   // The bag's last colour waits until it is the only one left.
   const int index =
       Random::Range(0, std::max(static_cast<int>(_randomColorsAvailable.size()) - 1, 0));
