@@ -110,6 +110,28 @@ TEST_F(BoardTest, ASwapWithoutAMatchGoesOutAndBackAndCostsNothing) {
   EXPECT_EQ(Manager()->LoseCondition()->NumberOfUnitsUntilLoseCondition(), moves);
 }
 
+TEST_F(BoardTest, ASwapThatMovesNoTileStillEndsOnceOnTime) {
+  StartLevel("first-ripples");
+  const Ref<BoardAnimations> animations = Manager()->boardAnimations;
+  const Ref<AbstractTile> source = TileAt({4, 2}), destination = TileAt({4, 3});
+  // Neither tile stands on its cell any more, so there is nothing to animate.
+  source->BoardPiece()->RemoveTile();
+  destination->BoardPiece()->RemoveTile();
+  int ended = 0;
+  const float start = Time::Now();
+  float endedAt = 0;
+  animations->SwitchTilesAnim(false, source, destination, [&] {
+    ++ended;
+    endedAt = Time::Now();
+  });
+  EXPECT_TRUE(source->IsMoving());
+  Game().StepSeconds(1);
+  EXPECT_EQ(ended, 1);
+  EXPECT_NEAR(endedAt - start, animations->TileSwitchAnimDuration(), 0.05);
+  EXPECT_FALSE(source->IsMoving());
+  EXPECT_FALSE(destination->IsMoving());
+}
+
 TEST_F(BoardTest, ASpawnerSendsItsFirstTilesInOrderAndThenItsRegularOnes) {
   StartLevel("first-tiles");
   Swap({4, 1}, {4, 2});
