@@ -10,6 +10,7 @@
 #include "game/economy/gifts/GiftService.h"
 #include "game/economy/inventory/InventoryService.h"
 #include "game/economy/prizes/PrizePopupConfig.h"
+#include "game/economy/rewards/RewardService.h"
 #include "game/economy/rewards/records/EventRewards.h"
 #include "game/economy/rewards/records/MultiPrizeRewardData.h"
 #include "game/save/areas/progress/PlanetProgression.h"
@@ -180,6 +181,36 @@ TEST_F(PrizesTest, OnlyTheDueGiftIsOfferedAndOnlyOnce) {
   ExpectClosed("closed");
   EXPECT_TRUE(Inventory()->HasUnlimitedLives());
   EXPECT_FALSE(gifts->HasPopupForLocation(PopupLocation::Room));
+}
+
+// A prize that could not be given leaves its day or its gift to be claimed again, and nothing
+// keeps waiting for the grant: a later grant of the same record elsewhere gives neither away.
+TEST_F(PrizesTest, AFailedGrantOfADayOrAGiftKeepsItForLater) {
+  AddContent(
+      R"([{"asset": "Ungrantable", "type": "GrantSweepstakesWinnerRewardData", "_transactionType": 27,
+           "rewardRendererDataConfig": "RewardLook_Coins"}])");
+  const auto ungrantable = Assets::Get<RewardData>("Ungrantable");
+  auto& succeeded = RewardService::OnRewardServiceConsumedTransactionSuccessfully;
+
+  const auto calendar = Service::Get<PrizeCalendarService>();
+  WinLevels(9);
+  ASSERT_TRUE(calendar->HasPopupForLocation(PopupLocation::Room));
+  const auto table = calendar->GetCurrentTable();
+  table->_rewards.at(0) = ungrantable;
+  ClaimDay();
+  EXPECT_TRUE(calendar->HasPopupForLocation(PopupLocation::Room));
+  EXPECT_EQ(calendar->currentCalendarDay(), 0);
+  succeeded(ungrantable, true);
+  EXPECT_EQ(calendar->currentCalendarDay(), 0);
+
+  const auto gifts = Service::Get<GiftService>();
+  for (const auto& gift : gifts->GetCurrentAndFutureGifts()) gift->giftRewardData = ungrantable;
+  Show(*gifts);
+  Player().Tap("NivoraClaimGiftPopup/Claim");
+  ExpectClosed("closed");
+  EXPECT_TRUE(gifts->HasPopupForLocation(PopupLocation::Room));
+  succeeded(ungrantable, true);
+  EXPECT_TRUE(gifts->HasPopupForLocation(PopupLocation::Room));
 }
 
 TEST_F(PrizesTest, TheLivesCounterCountsDownToTheNextLifeOrTheEndOfUnlimitedOnes) {
