@@ -11,7 +11,10 @@
 #include "game/meta/decoration/service/DecoSet.h"
 #include "game/meta/decoration/service/MetaDecoServiceConfig.h"
 #include "game/meta/progression/RoomProgressionManager.h"
+#include "game/meta/world/chapters/ChapterList.h"
 #include "game/save/SaveTest.h"
+#include "game/save/areas/progress/PlanetProgression.h"
+#include "game/ui/screens/meta/ChapterSelectionElement.h"
 
 namespace quillmoor {
 namespace {
@@ -171,6 +174,39 @@ TEST_F(MetaDecoServiceTest, TheKeepGoingPopupIsOfferedOncePerLevelOfItsList) {
   EXPECT_EQ(provider->GetNextWarningLevel(), -1);
   _decoInventory->SetLastWarnedLevel(7);
   EXPECT_EQ(provider->GetNextWarningLevel(), 10);
+}
+
+TEST_F(MetaDecoServiceTest, AnEstatePlaqueHoldsOnlyTheSetItShowsAndLetsGoOfThatOne) {
+  _card->planetProgression->AddProgression("Primary", "levelNodes");
+  for (int level = 0; level < 45; ++level)
+    _card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
+  const auto frost = Set("VE_Frost");
+  const auto blossom = Set("VE_Blossom");
+  // A held set has its choices; the last holder's release clears them.
+  const auto held = [](const Shared<DecoSet>& set) { return !set->GetDecoChoices().empty(); };
+  ASSERT_FALSE(held(frost));
+  const auto plaque = Spawn("EstatePlaque")->GetComponent<VastmarkEstateChapterSelectionElement>();
+  const auto estate = Assets::Get<ChapterList>("ChapterList")->vastmarkEstateChapters.front();
+  const auto show = [&] {
+    const Task<> shown = plaque->SetState(ChapterList::ChapterState::Complete);
+    EXPECT_TRUE(StepUntil([&] { return shown.IsDone(); }));
+  };
+  const Task<> init = plaque->Init(nullptr, estate, ChapterList::ChapterState::Complete);
+  EXPECT_TRUE(StepUntil([&] { return init.IsDone(); }));
+  EXPECT_EQ(plaque->activeElementDecoSet(), frost);
+  EXPECT_TRUE(held(frost));
+
+  // The next set starts while the plaque is up: shown again, it holds the new set instead.
+  WallClock::Set(DateTime(2027, 3, 2, 12, 0, 0, DateTimeKind::Utc));
+  Service::Get<TimeService>()->SetServerTime(DateTime(2027, 3, 2, 12, 0, 0, DateTimeKind::Utc));
+  show();
+  EXPECT_EQ(plaque->activeElementDecoSet(), blossom);
+  EXPECT_TRUE(held(blossom));
+  EXPECT_FALSE(held(frost));
+
+  Destroy(plaque->sceneObject);
+  Step();
+  EXPECT_FALSE(held(blossom));
 }
 
 }  // namespace
