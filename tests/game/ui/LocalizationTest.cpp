@@ -2,6 +2,7 @@
 #include "engine/typography/Font.h"
 #include "engine/ui/Ui.h"
 #include "game/startup/boot/Service.h"
+#include "game/startup/time/TimeSpanUtils.h"
 #include "game/ui/screens/localization/LanguageService.h"
 #include "game/ui/screens/localization/Localization.h"
 #include "game/ui/screens/localization/LocalizationDataSources.h"
@@ -27,7 +28,9 @@ class LocalizationTest : public EngineTest {
         {"token": "coins", "en_US": "{0} coins"},
         {"token": "braces", "en_US": "{{x}}"},
         {"token": "escapes", "en_US": "a\\nb\\\"…"},
-        {"token": "name", "en_US": "Pip", "includeInTranslationRequests": false}]}])");
+        {"token": "name", "en_US": "Pip", "includeInTranslationRequests": false},
+        {"token": "days_abbreviation", "en_US": "d"}, {"token": "hours_abbreviation", "en_US": "h"},
+        {"token": "minutes_abbreviation", "en_US": "m"}, {"token": "seconds_abbreviation", "en_US": "s"}]}])");
     platform::Device::Profile().locale = locale;
     const auto table = Assets::Get<ScriptableObjectLocalizationDataSource>("Table");
     table->Init();
@@ -54,6 +57,16 @@ TEST_F(LocalizationTest, KeysAndTokensResolveInTheDefaultLanguageWhenTheDevicesI
                                                        {"escapes", "a\nb\"..."}};
   for (const auto& [text, expected] : cases) EXPECT_EQ(Localized(text), expected) << text;
   EXPECT_EQ(Localized("coins", 12), "12 coins");
+}
+
+TEST_F(LocalizationTest, ACountdownShowsItsTwoLargestUnitsLeavingOutASmallerZero) {
+  StartIn("en_US");
+  const std::pair<double, const char*> cases[] = {{90060, "1d 1h"}, {86400, "1d 0h"}, {3600, "1h"},
+                                                  {3661, "1h 1m"},  {61, "1m 1s"},    {60, "1m"},
+                                                  {5, "5s"},        {0, "0s"}};
+  for (const auto& [seconds, text] : cases)
+    EXPECT_EQ(TimeSpanUtils::FormatTimeSpanToString(TimeSpan::FromSeconds(seconds)), text)
+        << seconds;
 }
 
 TEST_F(LocalizationTest, LabelsFollowTheLanguageAndAnUntranslatedTextShowsItsKey) {
