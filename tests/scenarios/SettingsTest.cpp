@@ -1,6 +1,7 @@
 #include "engine/ui/Ui.h"
 #include "game/save/areas/player/User.h"
 #include "game/save/container/MemoryCard.h"
+#include "game/services/surveys/SurveyPopupInfoConfig.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "platform/device/AddressOpener.h"
@@ -58,6 +59,72 @@ TEST_F(SettingsTest, AboutShowsTheVersionAndTheCreditsRoll) {
   Game().PressBack();
   Player().WaitUntilGone("NivoraAboutPopup");
   EXPECT_TRUE(IsOpen("NivoraSettingsPopup"));
+}
+
+/// A survey invitation from content: the queue hears back exactly once, however it closes, and
+/// only a secure page is offered.
+class SurveyPopupTest : public SettingsTest {
+ protected:
+  void ReachTheTitleScreen() {
+    OpenSettingsAtAge(30);
+    Game().PressBack();
+    Player().WaitUntilGone("NivoraSettingsPopup");
+  }
+  void OpenSurvey(std::string address) {
+    const auto config = MakeShared<SurveyPopupInfoConfig>();
+    config->surveyURL = std::move(address);
+    WindowManager::Instance()->NavigateTo(
+        "NivoraSurveyPopup",
+        WindowViewConfiguration::With(
+            {{"surveyConfig", config}, {"callback", Action<bool>([this](bool) { ++_reports; })}}));
+    Player().WaitForText("Take the survey");
+  }
+
+  int _reports = 0;
+};
+
+TEST_F(SurveyPopupTest, TakingItThenSayingNoThenClosingReportsOnce) {
+  ReachTheTitleScreen();
+  OpenSurvey("https://quillmoor.example/survey");
+  Player().Tap("Take the survey");
+  Player().Tap("DialogPopup/No");
+  Player().WaitUntilGone("DialogPopup");
+  EXPECT_TRUE(IsOpen("NivoraSurveyPopup"));
+  Player().Tap("NivoraSurveyPopup/Close");
+  Player().WaitUntilGone("NivoraSurveyPopup");
+  EXPECT_EQ(_reports, 1);
+  EXPECT_TRUE(platform::AddressOpener::Opened().empty());
+}
+
+TEST_F(SurveyPopupTest, TheBackKeyReportsAndAYesOpensThePageWithThePlayersId) {
+  ReachTheTitleScreen();
+  OpenSurvey("https://quillmoor.example/survey");
+  Game().PressBack();
+  Player().WaitUntilGone("NivoraSurveyPopup");
+  EXPECT_EQ(_reports, 1);
+
+  OpenSurvey("https://quillmoor.example/survey");
+  Player().Tap("Take the survey");
+  Player().Tap("DialogPopup/Yes");
+  Player().WaitUntilGone("NivoraSurveyPopup");
+  Game().StepSeconds(1);
+  ASSERT_EQ(platform::AddressOpener::Opened().size(), 1u);
+  EXPECT_TRUE(
+      platform::AddressOpener::Opened()[0].starts_with("https://quillmoor.example/survey?device="));
+  EXPECT_EQ(_reports, 2);
+}
+
+TEST_F(SurveyPopupTest, APageThatIsNotSecureIsNeverOffered) {
+  ExpectError("Invalid URL: http://quillmoor.example/survey?device=");
+  ReachTheTitleScreen();
+  OpenSurvey("http://quillmoor.example/survey");
+  Player().Tap("Take the survey");
+  Game().StepSeconds(1);
+  EXPECT_FALSE(IsOpen("DialogPopup"));
+  EXPECT_EQ(_reports, 1);
+  Player().Tap("NivoraSurveyPopup/Close");
+  Player().WaitUntilGone("NivoraSurveyPopup");
+  EXPECT_EQ(_reports, 1);
 }
 
 }  // namespace
