@@ -2,8 +2,10 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/loop/Application.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
+#include "engine/typography/WorldText.h"
 #include "engine/ui/Ui.h"
 #include "game/backend/apple/SignInWithAppleService.h"
 #include "game/config/global/GlobalConfig.h"
@@ -127,6 +129,24 @@ TEST_F(HomeTest, TheTitlePlaqueFollowsTheLanguage) {
       Assets::Get<LanguageConfig>("Language_Spanish"));
   Player().WaitUntil("the Spanish plaque", [] { return LogoName() == "TitleLogo_es"; });
   Player().WaitForText("Jugar");
+}
+
+TEST_F(HomeTest, TheSignpostKeepsTheOlderTablesPictureAndLetteringInEveryLanguage) {
+  ReachHome(30);
+  const auto sign = [](const char* path) {
+    return SceneObject::Find("Villagers")->transform->Find(std::string("Signpost/") + path);
+  };
+  const auto check = [&] {
+    EXPECT_EQ(sign("Board")->GetComponent<MeshRenderer>()->sprite->name, "Signpost_Board_English");
+    EXPECT_TRUE(sign("Name/Painted")->sceneObject->ActiveInHierarchy());
+    EXPECT_EQ(sign("Name/Painted")->GetComponent<WorldText>()->GetText(), "Quillmoor");
+    EXPECT_FALSE(sign("Name/Plain")->sceneObject->ActiveSelf());
+  };
+  check();
+  Service::Get<LanguageService>()->SetCurrentLanguage(
+      Assets::Get<LanguageConfig>("Language_Spanish"));
+  Player().WaitForText("Jugar");
+  check();
 }
 
 }  // namespace
