@@ -268,7 +268,7 @@ TEST_F(WindowManagerTest, AScrollListScrollsToATappedItemAndSelectsTheFocusedOne
      "components": {"ScrollRectExt": {"content": "Row", "horizontal": true, "vertical": false},
        "ScrollList": {"scrollRect": ".", "layoutGroup": "Row", "focusArea": "Focus", "animateScrollSpeed": 20}},
      "children": {"Focus": {"size": 100},
-       "Row": {"anchor": "stretch-left", "children": {"A": {"base": "Tile"}, "B": {"base": "Tile"}, "C": {"base": "Tile"}},
+       "Row": {"anchor": "stretch-left", "children": {"A": {"base": "Tile"}, "B": {"base": "Tile"}, "C": {"base": "Tile"}, "D": {"base": "Tile"}, "E": {"base": "Tile"}},
                "components": {"HorizontalLayoutGroup": {}, "ContentSizeFitter": {"horizontal": "PreferredSize"}}}}}])");
   const auto list = Instantiate(Assets::Get<ScrollList>("Carousel"), windows->canvas->transform);
   std::string selected;
@@ -281,6 +281,20 @@ TEST_F(WindowManagerTest, AScrollListScrollsToATappedItemAndSelectsTheFocusedOne
     EXPECT_EQ(list->CalculateClosestInFocusItem(), list->GetItemAtIndex(1));
   }
   EXPECT_EQ(selected, "B");
+
+  // A fling that leaves the row between two items comes to rest on the nearer one.
+  const Vec2 from = list->GetItemAtIndex(1)->ScreenRect().Center();
+  Input::InjectTouchDown(from);
+  for (int frame = 1; frame <= 40; ++frame) {
+    Step();
+    Input::InjectTouchMove(from - Vec2(4.0f * frame, 0));
+  }
+  Step();
+  Input::InjectTouchUp(from - Vec2(160, 0));
+  StepSeconds(3);
+  const auto resting = list->CalculateClosestInFocusItem();
+  EXPECT_NE(resting, list->GetItemAtIndex(1)) << "the fling moved the row";
+  EXPECT_NEAR(resting->Position().x, list->focusArea->Position().x, 0.01f);
 }
 
 }  // namespace
