@@ -18,6 +18,7 @@
 #include "game/ui/screens/localization/LanguageService.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/window/Window.h"
+#include "platform/device/AddressOpener.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "platform/storage/Preferences.h"
@@ -50,6 +51,31 @@ TEST_F(HomeTest, TheSunsetNoticeComesOnceBetweenTheTermsAndTheAgeGate) {
   Player().Tap("Key0");
   Player().Tap("Confirm");
   Player().WaitFor("HomeMain");
+}
+
+TEST_F(HomeTest, TheTermsLinkTheirTwoPagesAndTheRestOfTheTextOpensNothing) {
+  Boot();
+  Player().WaitFor("TermsOfServicePopup/Body");
+  Game().StepSeconds(1);
+  const auto body = Onlooker::Find("TermsOfServicePopup/Body").front()->GetComponent<Text>();
+  const Rect rect = body->sceneObject->GetComponent<RectTransform>()->ScreenRect();
+  const auto pointOn = [&](const std::string& address) -> std::optional<Vec2> {
+    for (float y = rect.y; y < rect.Max().y; y += 4) {
+      for (float x = rect.x; x < rect.Max().x; x += 4) {
+        if (body->LinkAt({x, y}) == address) return Vec2(x, y);
+      }
+    }
+    return std::nullopt;
+  };
+  const std::string terms = "https://quillmoor.example/privacyandterms/?section=terms-of-use",
+                    privacy = "https://quillmoor.example/privacyandterms/";
+  ASSERT_TRUE(pointOn(terms) && pointOn(privacy));
+  Game().Tap(rect.Min() + Vec2(2, 2));
+  Game().Tap(*pointOn(privacy));
+  Game().Tap(*pointOn(terms));
+  Game().StepSeconds(0.5);
+  EXPECT_THAT(platform::AddressOpener::Opened(), testing::ElementsAre(privacy, terms));
+  EXPECT_TRUE(Onlooker::Sees("TermsOfServicePopup"));
 }
 
 TEST_F(HomeTest, ASignInFromTheTitleHoldsPlayUntilItEndsAndThenHidesItsButton) {
