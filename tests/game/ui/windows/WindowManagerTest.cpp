@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -260,6 +261,34 @@ TEST_F(WindowManagerTest, ARestartedCountdownEndsOnce) {
     StepSeconds(0.5);
   }
   EXPECT_EQ(ends, 1);
+}
+
+TEST_F(WindowManagerTest, ASpinnerTurnsAtItsSpeedAndACoverSweepsInAndBackOut) {
+  AddContent(R"([{"asset": "TestCover", "type": "Material"},
+    {"template": "Spinner90", "components": {"RotateObject": {"rotationSpeed": 90}}},
+    {"template": "Cover", "components": {"FullScreenTransition": {"_material": "TestCover"}}}])");
+  const auto spinner = Spawn("Spinner90");
+  StepSeconds(1);
+  EXPECT_NEAR(std::abs(spinner->transform->EulerAngles().z), 90, 1.5f);
+
+  const auto cover = Spawn("Cover");
+  const auto material = Assets::Get<Material>("TestCover");
+  Component& sweep = *cover->GetComponent(*Type::Find("FullScreenTransition"));
+  const auto call = [&](const char* method, Action<> done) {
+    sweep.GetType().FindMethod(method)->Invoke(sweep, std::vector<Value>{Value(std::move(done))});
+  };
+  int ins = 0, outs = 0;
+  call("TransitionIn", [&] { ++ins; });
+  call("TransitionOut", [&] { ++outs; });  // Waits for the way in.
+  StepSeconds(0.5);
+  EXPECT_NEAR(material->GetFloat("_Cutoff"), 0.5f, 0.05f);
+  EXPECT_EQ(material->GetFloat("_Fade"), 1);
+  StepSeconds(0.6);
+  EXPECT_EQ(std::pair(ins, outs), std::pair(1, 0));
+  StepSeconds(1.2);
+  EXPECT_EQ(std::pair(ins, outs), std::pair(1, 1));
+  EXPECT_EQ(material->GetFloat("_Cutoff"), 0);
+  EXPECT_EQ(material->GetFloat("_Fade"), 0);
 }
 
 TEST_F(WindowManagerTest, AScrollListScrollsToATappedItemAndSelectsTheFocusedOne) {
