@@ -66,7 +66,7 @@ void DrawParticles(const ParticleSystem& system, const ParticleSimulation& simul
     const Shared<Sprite>& sprite =
         sprites.empty() ? fallback
                         : sprites[static_cast<size_t>(particle.variation * sprites.size())];
-    if (!sprite) continue;
+    if (!sprite || !sprite->Ready()) continue;
 
     const float life = Clamp01(particle.GetAge() / particle.startLifetime);
     Color color = particle.color * system.colorOverLife.Evaluate(life) * view.tint;

@@ -123,6 +123,7 @@ void Material::SetTextureScale(std::string_view property, Vec2 scale) {
 }
 
 void Material::Properties::SetSprite(const std::string& property, const Sprite& sprite) {
+  sprite.Ready();
   textures[property] = sprite.texture;
   numbers[PlacementOf(property)] = {sprite.uv.width, sprite.uv.height, sprite.uv.x, sprite.uv.y};
 }

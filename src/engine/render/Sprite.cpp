@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -20,17 +21,6 @@ void AddRect(DrawList& list, const Paint& paint, const Rect& area, const Rect& u
                             {{right, top, 0.f}, {uvRight, uvTop}, color},
                             {{right, area.y, 0.f}, {uvRight, uv.y}, color}};
   list.AddQuads(paint, corners);
-}
-
-std::shared_ptr<Texture> AtlasPage(const Json& record) {
-  static std::map<std::string, std::shared_ptr<Texture>> pages;
-  std::shared_ptr<Texture>& page = pages[record["page"].AsString()];
-  if (page) return page;
-  const auto size = FromJson<Vec2Int>(record["pageSize"]);
-  page = Texture::FromFile(Assets::FilePath(record["page"].AsString()), size.x, size.y);
-  page->filterMode = FilterMode::Mipmapped;
-  if (record["repeats"].BoolOr()) page->wrapMode = WrapMode::Repeat;
-  return page;
 }
 
 }  // namespace
@@ -53,8 +43,28 @@ void Sprite::Show(std::shared_ptr<Texture> source, const Rect& pixels) {
   size = pixels.Size();
 }
 
+bool Sprite::Ready() const {
+  if (texture || _lateAtlas.empty()) return true;
+  if (const auto atlas = SpriteAtlasManager::Find(_lateAtlas)) {
+    texture = atlas->Page(_page);
+  } else {
+    SpriteAtlasManager::Request(_lateAtlas);
+  }
+  return texture != nullptr;
+}
+
 void Sprite::ReadFrom(const Json& json, ReadContext& context) {
-  Show(AtlasPage(json), FromJson<Rect>(json["pageRect"]));
+  const auto pixels = FromJson<Rect>(json["pageRect"]);
+  if (json["lateAtlas"].IsString()) {
+    // Placed on its page now; the page itself comes with the atlas.
+    _lateAtlas = json["lateAtlas"].AsString();
+    _page = json["page"].AsString();
+    const Vec2 pageSize = FromJson<Vec2Int>(json["pageSize"]);
+    uv = Rect::FromMinMax(pixels.Min() / pageSize, pixels.Max() / pageSize);
+    size = pixels.Size();
+  } else {
+    Show(SpriteAtlas::LoadPage(json), pixels);
+  }
   size /= json["resolution"].AsFloat();
   context.Read(json["pivot"], pivot);
   context.Read(json["border"], border);
@@ -67,11 +77,13 @@ Rect Sprite::LocalRect() const {
 }
 
 void Sprite::Draw(DrawList& list, const Material* material, const Rect& area, Color color) const {
+  if (!Ready()) return;
   AddRect(list, {texture.get(), material}, area, uv, PackColor(color));
 }
 
 void Sprite::DrawSliced(DrawList& list, const Material* material, const Rect& area, Color color,
                         float unitsPerPixel) const {
+  if (!Ready()) return;
   const Vec2 low(border.x, border.y), high(border.z, border.w);
   const Vec2 scale = glm::min(Vec2(unitsPerPixel), area.Size() / glm::max(low + high, 1e-6f));
   const Vec2 edges[] = {area.Min(), area.Min() + low * scale, area.Max() - high * scale,
@@ -92,6 +104,7 @@ void Sprite::DrawSliced(DrawList& list, const Material* material, const Rect& ar
 
 void Sprite::DrawTiled(DrawList& list, const Material* material, const Rect& area, Color color,
                        float unitsPerPixel) const {
+  if (!Ready()) return;
   const Vec2 tile = glm::max(size * unitsPerPixel, area.Size() / kMostTiles);
   const Vec2 count = area.Size() / tile;
   for (int row = 0; row < count.y; ++row) {

@@ -137,7 +137,7 @@ void TextBlock::PaintSprites(float alpha, bool grey) {
     const int index = _shaped.source.styles[quad.character].sprite;
     if (index < 0 || quad.character >= _visibleCharacters) continue;
     const Shared<Sprite> sprite = InlineSprite(*_style, _shaped.source.sprites[index]);
-    if (!sprite) continue;
+    if (!sprite || !sprite->Ready()) continue;
     // The quad is square; a sprite that is not keeps its proportions inside it.
     const Vec2 extent = sprite->size / std::max(sprite->size.x, sprite->size.y);
     const auto corner = [&](Vec2 side) {

@@ -1,5 +1,12 @@
 #include "engine/reflect/Describe.h"
+#include "engine/render/Sprite.h"
+#include "game/backend/client/PlayFabRequestService.h"
+#include "game/debug/crash/ILogReporter.h"
+#include "game/save/container/MemoryCard.h"
 #include "game/startup/init/InitAction.h"
+#include "game/startup/time/TimeService.h"
+#include "game/store/Store.h"
+#include "game/ui/screens/popups/PopupService.h"
 
 namespace quillmoor {
 
@@ -8,6 +15,9 @@ class InitActionIAPStore : public InitAction {
   ENGINE_TYPE(InitActionIAPStore, InitAction)
 
  public:
+  static constexpr char IAP_STORE[] = "Assets/Data/Quillmoor/Store/IAPStore.asset";
+  static constexpr char MANIFEST[] = "Assets/Data/Quillmoor/Store/ProductManifest.asset";
+
   InitActionIAPStore()
       : InitAction({"InitActionAssetLoader", "InitActionPopupService", "InitActionMemoryCard",
                     "InitActionPlayFabLoginSequence", "InitActionLogReporter",
@@ -19,9 +29,27 @@ class InitActionIAPStore : public InitAction {
 ENGINE_DESCRIBE(InitActionIAPStore) { type.FullName("Pelvar.Quillmoor.Init.InitActionIAPStore"); }
 
 Routine InitActionIAPStore::Perform() {
-  NotBuiltYet("store");
+  // Both loads run together.
+  const auto configLoad = Assets::Load<StoreConfig>(IAP_STORE);
+  const auto manifestLoad = Assets::Load<ProductManifest>(MANIFEST);
+  const auto storeConfig = co_await configLoad;
+  const auto productManifest = co_await manifestLoad;
+  if (configLoad.Succeeded() && manifestLoad.Succeeded()) {
+    const auto store = MakeShared<Store>(storeConfig, productManifest, Service::Get<MemoryCard>(),
+                                         Service::Get<PlayFabRequestService>(),
+                                         Service::Get<TimeService>(), Service::Get<ILogReporter>());
+    Service::Set<Store>(store);
+    // Brings the tiles into the cache before the store screen asks for them.
+    for (const auto& product : store->GetAvailableProducts()) {
+      if (const auto tile = product->GetProductTilePrefabForStore())
+        Assets::Load<SceneObject>(tile.address);
+      if (product->GetProductBundleId().find("coinpack") == std::string::npos)
+        if (const auto background = product->GetTileBackgroundImage())
+          Assets::Load<Sprite>(background.address);
+    }
+    if (const auto popups = Service::Get<PopupService>()) popups->RegisterPopupProvider(store);
+  }
   OnComplete();
-  co_return;
 }
 
 }  // namespace quillmoor

@@ -51,6 +51,7 @@ void Image::Draw(DrawList& list, const Shading& shading) {
                     borderScale};
   if (key.color.a <= 0 || key.area.width <= 0 || key.area.height <= 0) return;
   if (std::exchange(_meshKey, key) != key) CutMesh(shown);
+  if (shown && !shown->Ready()) return;
   const Texture* picture = shown ? shown->texture.get() : texture.get();
   list.AddQuads({picture, shading.grey ? GreyMaterial() : material.get()}, _vertices);
 }

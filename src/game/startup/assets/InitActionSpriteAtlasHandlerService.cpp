@@ -19,7 +19,9 @@ ENGINE_DESCRIBE(InitActionSpriteAtlasHandlerService) {
 }
 
 Routine InitActionSpriteAtlasHandlerService::Perform() {
-  Service::Set<SpriteAtlasHandlerService>(MakeShared<SpriteAtlasHandlerService>());
+  const auto handler = MakeShared<SpriteAtlasHandlerService>();
+  handler->StartHandlingSpriteAtlases();
+  Service::Set<SpriteAtlasHandlerService>(handler);
   OnComplete();
   co_return;
 }

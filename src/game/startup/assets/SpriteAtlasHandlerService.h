@@ -1,18 +1,26 @@
 #pragma once
 
-#include "engine/assets/Assets.h"
+#include "engine/render/SpriteAtlas.h"
 #include "game/Game.h"
 
 namespace quillmoor {
 
-/// Loads sprite atlases on request and keeps them for the run. The atlas of a sprite that is drawn
-/// needs no request: the engine binds it at first use.
+/// Answers the engine's requests for late-bound sprite atlases from the asset loader, and keeps
+/// what it loads for the run.
 class SpriteAtlasHandlerService : public Object {
  public:
+  ~SpriteAtlasHandlerService() override { StoptHandlingSpriteAtlases(); }
+
+  void StartHandlingSpriteAtlases();
+  void StoptHandlingSpriteAtlases();
+
   /// The callback gets none when the load fails.
-  void LoadAtlasFromAddressables(std::string_view atlasId, Action<Shared<Asset>> callback) {
-    Assets::Load<Asset>(atlasId).Then(this, std::move(callback));
-  }
+  void LoadAtlasFromAddressables(std::string atlasId, Action<Shared<SpriteAtlas>> callback);
+
+ private:
+  void SpriteAtlasManagerOnAtlasRequested(std::string atlasId,
+                                          Action<Shared<SpriteAtlas>> callback);
+  void SpriteAtlasManagerOnAtlasRegistered(Shared<SpriteAtlas> atlas) {}
 };
 
 }  // namespace quillmoor

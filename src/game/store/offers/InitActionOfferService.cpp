@@ -1,5 +1,9 @@
 #include "engine/reflect/Describe.h"
+#include "game/config/abtest/ABTestService.h"
+#include "game/save/container/MemoryCard.h"
 #include "game/startup/init/InitAction.h"
+#include "game/startup/time/TimeService.h"
+#include "game/store/offers/OffersService.h"
 
 namespace quillmoor {
 
@@ -8,6 +12,10 @@ class InitActionOfferService : public InitAction {
   ENGINE_TYPE(InitActionOfferService, InitAction)
 
  public:
+  static constexpr char MANIFEST[] = "Assets/Data/Quillmoor/Store/Sales/OfferManifest.asset";
+  static constexpr char POPUP[] =
+      "Assets/Data/Quillmoor/PopupService/PopupInfoConfigs/OfferServicePopupConfig.asset";
+
   InitActionOfferService()
       : InitAction({"InitActionAssetLoader", "InitActionTimeService", "InitActionMemoryCard",
                     "InitActionABTestService", "InitActionIAPStore", "InitActionGameManagerMisc",
@@ -21,9 +29,19 @@ ENGINE_DESCRIBE(InitActionOfferService) {
 }
 
 Routine InitActionOfferService::Perform() {
-  NotBuiltYet("store");
+  const auto manifestLoad = Assets::Load<OfferManifest>(MANIFEST);
+  const auto manifest = co_await manifestLoad;
+  const auto popupLoad = Assets::Load<PopupInfoConfig>(POPUP);
+  const auto popupInfoConfig = co_await popupLoad;
+  if (manifestLoad.Succeeded() && popupLoad.Succeeded()) {
+    const auto offers = MakeShared<OffersService>(
+        manifest, Service::Get<Store>(), Service::Get<MemoryCard>(), popupInfoConfig,
+        Service::Get<ABTestService>(), Service::Get<TimeService>());
+    // Registered before it is initialised.
+    Service::Set<OffersService>(offers);
+    offers->Initialize();
+  }
   OnComplete();
-  co_return;
 }
 
 }  // namespace quillmoor

@@ -4,6 +4,36 @@
 
 namespace quillmoor {
 
+class ABTestService;
+class MemoryCard;
+class TimeService;
+
+/// Which kind of offer a configuration builds.
+enum class OfferType { StandardLimitedTimeOffer, EventOffer };
+
+/// A limited-time sale of one product to some players.
+class OfferConfig : public Asset {
+  ENGINE_TYPE(OfferConfig, Asset)
+
+ public:
+  std::string uid;
+  Shared<ProductConfig> productConfig;
+  /// Purchases after which the offer is completed.
+  int purchaseLimit = 1;
+  std::string zuraBaseId;
+  bool isOfferEnabledWithinClient = true;
+  OfferType offerType = OfferType::StandardLimitedTimeOffer;
+  bool shouldDisplayOfferTag = true;
+};
+
+/// Every offer of the game, in the order in which they are weighed.
+class OfferManifest : public Asset {
+  ENGINE_TYPE(OfferManifest, Asset)
+
+ public:
+  std::vector<Shared<OfferConfig>> offerConfigs;
+};
+
 /// A product that is sold to some players for a time.
 class Offer : public Object, public ITransaction {
  public:
@@ -13,12 +43,41 @@ class Offer : public Object, public ITransaction {
 };
 
 /// Chooses and sells the offers.
-class OffersService : public Object {
+class OffersService : public Object, public IPopupProvider {
  public:
+  OffersService() = default;
+  OffersService(Shared<OfferManifest> offerManifest, Shared<Store> store,
+                Shared<MemoryCard> memoryCard, Shared<PopupInfoConfig> popupInfoConfig,
+                Shared<ABTestService> abTestService, Shared<TimeService> timeService);
+  ~OffersService() override;
+
+  /// Joins the popup queue, at once or when it is created.
+  void Initialize();
+
+  const Shared<OfferManifest>& GetOfferManifest() const { return _offerManifest; }
+
   Task<bool> ConsumeOffer(Shared<Offer> offer) {
     NotBuiltYet("store");
     return CompletedTask(false);
   }
+
+  bool HasPopupForLocation(PopupLocation) override {
+    NotBuiltYet("store");
+    return false;
+  }
+  Shared<PopupInfoConfig> GetPopupInfoConfig() override { return _popupInfoConfig; }
+  void DisplayPopup(Action<bool> onDisplayCompleted) override {
+    NotBuiltYet("store");
+    onDisplayCompleted(false);
+  }
+
+ private:
+  Shared<OfferManifest> _offerManifest;
+  Shared<Store> _store;
+  Shared<MemoryCard> _memoryCard;
+  Shared<PopupInfoConfig> _popupInfoConfig;
+  Shared<ABTestService> _abTestService;
+  Shared<TimeService> _timeService;
 };
 
 }  // namespace quillmoor

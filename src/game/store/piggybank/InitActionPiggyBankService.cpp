@@ -1,19 +1,33 @@
 #include "engine/reflect/Describe.h"
+#include "game/config/abtest/ABTestService.h"
+#include "game/economy/rewards/RewardService.h"
+#include "game/save/areas/player/StoreArea.h"
+#include "game/save/areas/progress/PlanetProgression.h"
+#include "game/save/container/MemoryCard.h"
 #include "game/startup/init/InitAction.h"
+#include "game/startup/time/TimeService.h"
+#include "game/store/Store.h"
+#include "game/store/piggybank/PiggyBankService.h"
+#include "game/ui/screens/popups/PopupService.h"
 
 namespace quillmoor {
 
-/// Creates the piggy bank.
+/// Creates the piggy bank. The step completes some frames after its routine ends.
 class InitActionPiggyBankService : public InitAction {
   ENGINE_TYPE(InitActionPiggyBankService, InitAction)
 
  public:
+  static constexpr char PIGGY_BANK_CONFIG[] = "PiggyBankServiceConfig";
+
   InitActionPiggyBankService()
       : InitAction({"InitActionAssetLoader", "InitActionPopupService",
                     "InitActionIconButtonService", "InitActionTimeService", "InitActionMemoryCard",
                     "InitActionRewardService", "InitActionABTestService", "InitActionIAPStore"}) {}
 
   Routine Perform() override;
+
+ private:
+  Task<> SetUp();
 };
 
 ENGINE_DESCRIBE(InitActionPiggyBankService) {
@@ -21,9 +35,24 @@ ENGINE_DESCRIBE(InitActionPiggyBankService) {
 }
 
 Routine InitActionPiggyBankService::Perform() {
-  NotBuiltYet("store");
-  OnComplete();
+  SetUp();
   co_return;
+}
+
+Task<> InitActionPiggyBankService::SetUp() {
+  // A configuration that failed to load is passed on as none.
+  const auto config = co_await Assets::Load<PiggyBankServiceConfig>(PIGGY_BANK_CONFIG);
+  if (const auto experiments = Service::Get<ABTestService>()) experiments->PerformOverrides(config);
+  const auto memoryCard = Service::Get<MemoryCard>();
+  const auto piggyBank = MakeShared<PiggyBankService>(
+      config, memoryCard->store->GetPiggyBankMemoryCardRecord(), Service::Get<TimeService>(),
+      Service::Get<Store>(), Service::Get<RewardService>(), memoryCard->planetProgression,
+      memoryCard->user, [memoryCard] { memoryCard->SaveGame(true); });
+  Service::Set<PiggyBankService>(piggyBank);
+  if (const auto iconButtons = Service::Get<IconButtonService>())
+    iconButtons->RegisterIconButtonProvider(piggyBank);
+  if (const auto popups = Service::Get<PopupService>()) popups->RegisterPopupProvider(piggyBank);
+  OnComplete();
 }
 
 }  // namespace quillmoor
