@@ -62,6 +62,8 @@ void Sprite::ReadFrom(const Json& json, ReadContext& context) {
     const Vec2 pageSize = FromJson<Vec2Int>(json["pageSize"]);
     uv = Rect::FromMinMax(pixels.Min() / pageSize, pixels.Max() / pageSize);
     size = pixels.Size();
+    // Read when it is first needed, so the atlas is asked for now and is there by its first frame.
+    SpriteAtlasManager::Request(_lateAtlas);
   } else {
     Show(SpriteAtlas::LoadPage(json), pixels);
   }
