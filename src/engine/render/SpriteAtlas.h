@@ -35,8 +35,9 @@ class SpriteAtlas final : public Asset {
 };
 
 /// Where late-bound atlases come from. The first time a sprite of an atlas that has not arrived is
-/// needed (read, or drawn), `atlasRequested` asks for it by tag; whoever answers calls back with the atlas, or with
-/// none when it cannot be had. Its sprites stay unbound (and are not drawn) until it arrives.
+/// needed (read, or drawn), `atlasRequested` asks for it by tag; whoever answers calls back with
+/// the atlas, or with none when it cannot be had. Its sprites stay unbound (and are not drawn)
+/// until it arrives.
 class SpriteAtlasManager {
  public:
   using Answer = Action<Shared<SpriteAtlas>>;
