@@ -81,6 +81,23 @@ class DecorationTest : public ScenarioTest {
             asked, nullptr, nullptr, nullptr, true, true));
     Player().WaitFor("MetaGameDecoChoice/Accept");
   }
+  /// A player of level 45 who has seen the estate's introduction goes there with these stars.
+  void OpenTheEstateWithStars(int stars) {
+    ReachTheKitchen();
+    TakeTheWelcomeReward();
+    const auto card = Service::Get<MemoryCard>();
+    card->planetProgression->AddProgression("Primary", "levelNodes");
+    for (int level = 0; level < 45; ++level)
+      card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
+    card->tutorials->MarkTriggerExecuted("45", save::Tutorials::TriggerType::MinLevelReached);
+    card->tutorials->MarkTriggerExecuted("VESection",
+                                         save::Tutorials::TriggerType::ChapterLocationLoaded);
+    Service::Get<InventoryService>()->SetStars(stars);
+    const Task<> estate =
+        MetaGameController::Find()->LoadChapterAsync("VastmarkEstate", "", false, nullptr);
+    Game().StepUntil([estate] { return estate.IsDone(); });
+    WaitForLoad();
+  }
   /// Other popups of a new day (the daily parcel) come first and are taken.
   void TakeGiftsUntil(const std::string& text) {
     for (int tap = 0; tap < 40 && !Onlooker::TapPoint(text); ++tap) {
@@ -207,22 +224,9 @@ TEST_F(DecorationTest, TheEstateOffersReDecorationAndASpotOpensItsChoiceWindowUn
 }
 
 TEST_F(DecorationTest, AnEstateChoiceIsDeclinedFreeAndThenBoughtWithExactlyItsCostByTaps) {
-  ReachTheKitchen();
-  TakeTheWelcomeReward();
-  const auto card = Service::Get<MemoryCard>();
-  card->planetProgression->AddProgression("Primary", "levelNodes");
-  for (int level = 0; level < 45; ++level)
-    card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
-  card->tutorials->MarkTriggerExecuted("45", save::Tutorials::TriggerType::MinLevelReached);
-  card->tutorials->MarkTriggerExecuted("VESection",
-                                       save::Tutorials::TriggerType::ChapterLocationLoaded);
   const auto lamps = Assets::Get<DecoChoice>("VE_Lampposts_Blossom");
+  OpenTheEstateWithStars(lamps->starCost);
   const auto decoration = Service::Get<MetaDecoService>();
-  Service::Get<InventoryService>()->SetStars(lamps->starCost);
-  const Task<> estate =
-      MetaGameController::Find()->LoadChapterAsync("VastmarkEstate", "", false, nullptr);
-  Game().StepUntil([estate] { return estate.IsDone(); });
-  WaitForLoad();
 
   // The camera goes to the spot and the price comes up; the cancel button is within reach.
   Player().Tap("The Estate Store");
@@ -247,6 +251,23 @@ TEST_F(DecorationTest, AnEstateChoiceIsDeclinedFreeAndThenBoughtWithExactlyItsCo
   EXPECT_THAT(lamps->GetState(*decoration),
               testing::AnyOf(DecoChoiceState::Unlocked, DecoChoiceState::Seen));
   EXPECT_EQ(decoration->decoChoiceInventoryMemory()->GetSavedDecoChoicesCount(), 1);
+}
+
+TEST_F(DecorationTest, TheLastChoiceOfASetCompletesItWithACelebration) {
+  const auto lamps = Assets::Get<DecoChoice>("VE_Lampposts_Blossom");
+  OpenTheEstateWithStars(lamps->starCost);
+  const auto decoration = Service::Get<MetaDecoService>();
+  for (const char* owned : {"VE_Gazebo_Blossom", "VE_Fountain_Blossom", "VE_Hedges_Blossom"})
+    decoration->SetDecoChoiceState(Assets::Get<DecoChoice>(owned), DecoChoiceState::Seen);
+
+  Player().Tap("The Estate Store");
+  Player().Tap("Blossom lamps");
+  Player().Tap("Accept");
+  Player().WaitForText(Localized("ve_set_complete"));
+  EXPECT_EQ(Service::Get<InventoryService>()->stars(), 0);
+  Player().Tap(Localized("ve_celebration_continue"));
+  Player().WaitUntilGone("DecoSetCompleteCelebration");
+  EXPECT_EQ(lamps->GetState(*decoration), DecoChoiceState::Seen);
 }
 
 TEST_F(DecorationTest, ASetsLastDaysArePromotedOnceAndTheNextSetOpensTheEstateWithItsLetter) {
