@@ -53,6 +53,16 @@ TEST_F(HomeTest, TheSunsetNoticeComesOnceBetweenTheTermsAndTheAgeGate) {
   Player().WaitFor("HomeMain");
 }
 
+TEST_F(HomeTest, TheAgeSceneOpensOnTheAgeQuestionAndGoesOnToTheTitle) {
+  Launch("1_AgeGate");
+  Player().WaitFor("AgeConfirmMain");
+  Player().Tap("Key3");
+  Player().Tap("Key7");
+  Player().Tap("Confirm");
+  Player().WaitFor("HomeMain");
+  EXPECT_EQ(Service::Get<MemoryCard>()->user->GetAge(), 37);
+}
+
 TEST_F(HomeTest, TheTermsLinkTheirTwoPagesAndTheRestOfTheTextOpensNothing) {
   Boot();
   Player().WaitFor("TermsOfServicePopup/Body");
