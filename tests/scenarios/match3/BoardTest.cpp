@@ -260,22 +260,27 @@ TEST_F(BoardTest, AnIdlePlayerIsShownAMoveAfterFiveSecondsUntilASwapBegins) {
   StartLevel("collect-ten");
   const Ref<HintsController> hints = Manager()->hintsController;
   const float restingSince = Time::Now();
-  std::optional<PossibleMatch> shown;
-  float shownAt = 0;
-  hints->OnAnimHintTiles.Add(hints, [&](const PossibleMatch& move) {
-    shown = move;
-    shownAt = Time::Now();
+  // The game outlives this body and stops its hints as it closes, so the handlers keep what they
+  // write alive themselves.
+  struct Seen {
+    std::optional<PossibleMatch> shown;
+    float shownAt = 0;
+    bool stopped = false;
+  };
+  const auto seen = std::make_shared<Seen>();
+  hints->OnAnimHintTiles.Add(hints, [seen](const PossibleMatch& move) {
+    seen->shown = move;
+    seen->shownAt = Time::Now();
   });
-  bool stopped = false;
-  hints->OnStopAnimHintTiles.Add(hints, [&] { stopped = true; });
-  ASSERT_TRUE(StepUntil([&] { return shown.has_value(); }));
-  EXPECT_NEAR(shownAt - restingSince, 5, 0.35);
-  EXPECT_GE(shown->matcheableTiles.size(), 3);
+  hints->OnStopAnimHintTiles.Add(hints, [seen] { seen->stopped = true; });
+  ASSERT_TRUE(StepUntil([&] { return seen->shown.has_value(); }));
+  EXPECT_NEAR(seen->shownAt - restingSince, 5, 0.35);
+  EXPECT_GE(seen->shown->matcheableTiles.size(), 3);
   StepSeconds(0.25);
-  const Ref<AbstractTile> nudged = shown->toMoveTile;
+  const Ref<AbstractTile> nudged = seen->shown->toMoveTile;
   EXPECT_GT(Length(nudged->tileModelTransform->LocalPosition()), 0.01f) << "it leans its way";
   Level().Swap({5, 2}, {5, 3});
-  EXPECT_TRUE(StepUntil([&] { return stopped; }, 1));
+  EXPECT_TRUE(StepUntil([&] { return seen->stopped; }, 1));
 }
 
 TEST_F(BoardTest, APauseFreezesFallingTilesWhereTheyAre) {
