@@ -81,17 +81,27 @@ class DecorationTest : public ScenarioTest {
             asked, nullptr, nullptr, nullptr, true, true));
     Player().WaitFor("MetaGameDecoChoice/Accept");
   }
-  /// A player of level 45 who has seen the estate's introduction goes there with these stars.
-  void OpenTheEstateWithStars(int stars) {
-    ReachTheKitchen();
-    TakeTheWelcomeReward();
+  /// The player has won the first levels of the main map, and the game is saved.
+  static void ReachLevel(int levels) {
     const auto card = Service::Get<MemoryCard>();
     card->planetProgression->AddProgression("Primary", "levelNodes");
-    for (int level = 0; level < 45; ++level)
+    for (int level = 0; level < levels; ++level)
       card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
+    card->SaveGame(true);
+  }
+  /// A player of level 45 who has seen both steps of the estate's introduction.
+  static void ReachTheEstate() {
+    ReachLevel(45);
+    const auto card = Service::Get<MemoryCard>();
     card->tutorials->MarkTriggerExecuted("45", save::Tutorials::TriggerType::MinLevelReached);
     card->tutorials->MarkTriggerExecuted("VESection",
                                          save::Tutorials::TriggerType::ChapterLocationLoaded);
+  }
+  /// Such a player goes to the estate with these stars.
+  void OpenTheEstateWithStars(int stars) {
+    ReachTheKitchen();
+    TakeTheWelcomeReward();
+    ReachTheEstate();
     Service::Get<InventoryService>()->SetStars(stars);
     const Task<> estate =
         MetaGameController::Find()->LoadChapterAsync("VastmarkEstate", "", false, nullptr);
@@ -281,13 +291,8 @@ TEST_F(DecorationTest, ASetsLastDaysArePromotedOnceAndTheNextSetOpensTheEstateWi
     Player().WaitForScene("2_Metagame");
     WaitForLoad();
     TakeTheWelcomeReward();
+    ReachTheEstate();
     const auto card = Service::Get<MemoryCard>();
-    card->planetProgression->AddProgression("Primary", "levelNodes");
-    for (int level = 0; level < 45; ++level)
-      card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
-    card->tutorials->MarkTriggerExecuted("45", save::Tutorials::TriggerType::MinLevelReached);
-    card->tutorials->MarkTriggerExecuted("VESection",
-                                         save::Tutorials::TriggerType::ChapterLocationLoaded);
     card->metaGame->SetLastCompletedQuest("VD_OpenTheDoor");
     const auto decoration = Service::Get<MetaDecoService>();
     decoration->SetLastSeenDecoSet(decoration->GetActiveDecoSet(true));
@@ -331,13 +336,6 @@ TEST_F(DecorationTest, BeforeTheEstateOpensItsPromotionCountsTheLevelsLeftOnceAn
     Player().WaitForScene("2_Metagame");
     WaitForLoad();
   };
-  const auto reachLevel = [](int levels) {
-    const auto card = Service::Get<MemoryCard>();
-    card->planetProgression->AddProgression("Primary", "levelNodes");
-    for (int level = 0; level < levels; ++level)
-      card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
-    card->SaveGame(true);
-  };
   PlayAnEarlierStart([&] {
     Player().WaitForFirstWindow();
     for (const char* name :
@@ -347,7 +345,7 @@ TEST_F(DecorationTest, BeforeTheEstateOpensItsPromotionCountsTheLevelsLeftOnceAn
     WaitForLoad();
     TakeTheWelcomeReward();
     Service::Get<MemoryCard>()->metaGame->SetLastCompletedQuest("VD_OpenTheDoor");
-    reachLevel(12);
+    ReachLevel(12);
   });
   // Twelve levels won of the forty-five that open the estate.
   PlayAnEarlierStart([&] {
@@ -360,7 +358,7 @@ TEST_F(DecorationTest, BeforeTheEstateOpensItsPromotionCountsTheLevelsLeftOnceAn
     start();
     Game().StepSeconds(4);
     EXPECT_FALSE(Onlooker::Sees("DecoSetPromoPopup")) << "once for its level";
-    reachLevel(44);
+    ReachLevel(44);
   });
   // One level short of the estate, a further step of the list is not promoted.
   Launch();
