@@ -4,9 +4,11 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "game/audio/AudioManager.h"
+#include "game/map/MapController.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/startup/boot/Service.h"
+#include "game/startup/logging/Debugger.h"
 #include "game/ui/windows/input/InputManager.h"
 #include "game/ui/windows/input/InputRestriction.h"
 #include "game/ui/windows/manager/WindowManager.h"
@@ -50,7 +52,8 @@ bool GUIInput::CanTakeBackKey() const {
   const auto windows = WindowManager::Instance();
   const auto transitions = Service::Get<TransitionManager>();
   return windows->Initialized && windows->isReady() && button()->interactable &&
-         !(transitions && transitions->GetActiveTransition<LoadingScreenTransition>());
+         !(transitions && transitions->GetActiveTransition<LoadingScreenTransition>()) &&
+         !MapController::IsRunningMapAction();
 }
 
 void GUIInput::OnBackKey() {
@@ -86,8 +89,10 @@ ENGINE_DESCRIBE(InputWindowNavigation) { ENGINE_FIELDS(windowId, backButton); }
 
 void InputWindowNavigation::Action() {
   if (backButton) {
+    Debugger::LogVerbose("Input go back.");
     WindowManager::Instance()->Back();
   } else if (windowId != "None") {
+    Debugger::LogVerbose("Navigate to: " + windowId);
     WindowManager::Instance()->NavigateTo(windowId);
   }
 }
