@@ -264,6 +264,16 @@ TEST_F(LevelHudTest, ALinkOpensOnlyAfterYesAndOnlyOverHttps) {
   EXPECT_EQ(platform::AddressOpener::Opened().size(), 1u);
 }
 
+TEST_F(LevelHudTest, AFailedShuffleOffersOnlyAFreshStart) {
+  StartLevel("no-move");
+  Player().WaitForText("No moves here");
+  WaitForWindows();
+  EXPECT_TRUE(Onlooker::Sees("DialogPopup/Yes"));
+  EXPECT_FALSE(Onlooker::Sees("DialogPopup/No"));
+  Player().Tap("DialogPopup/Yes");
+  Player().WaitFor("NivoraRetryPopup");
+}
+
 TEST_F(LevelHudTest, AReusedConfirmationRunsOnlyItsOwnAnswerOnceItHasClosed) {
   StartLevel("collect-ten");
   std::string answers;
