@@ -210,6 +210,30 @@ TEST_F(LevelFlowTest, CountedAttemptsStillEaseTheColoursAfterARestart) {
   EXPECT_EQ(ruleName(), "Default");
 }
 
+TEST_F(LevelFlowTest, TheWinThatEndsAPlacementWindowPlacesTheSkillTierThatTheNextStartPlays) {
+  PlayAnEarlierStart([&] {
+    StartLevel("the-old-well");
+    EXPECT_EQ(Moves()->remainingMoves(), 15) << "An unplaced player plays the level as written.";
+    const Shared<save::DynamicDifficultySaveData> saved =
+        Service::Get<MemoryCard>()->dynamicDifficultySaveData;
+    EXPECT_EQ(saved->GetSkillTier(), -1);
+    saved->ClearSkillTierLevelsPlayed();
+    for (int level = 1; level < Manager()->playerSkillTierConfig->levelsNeededForSkillTierPlacement;
+         ++level) {
+      saved->IncrementSkillTierLevelsPlayed();
+    }
+    saved->ClearSkillTierNetFails();
+    saved->AddSkillTierNetFails(25);
+    ASSERT_EQ(Level().Play({.movesType = AutoPlayerConfig::MovesType::Unlimited}).outcome,
+              Outcome::won);
+    EXPECT_EQ(saved->GetSkillTier(), 4);
+    EXPECT_EQ(saved->GetSkillTierLevelsPlayed(), 0);
+    EXPECT_EQ(saved->GetSkillTierNetFails(), 0);
+  });
+  StartLevel("the-old-well");
+  EXPECT_EQ(Moves()->remainingMoves(), 15 + 2) << "The top tier adds two moves to a medium level.";
+}
+
 /// A second action that holds a loss, beside the HUD's offer of more moves.
 struct Offer : Object {
   bool Open() { return ++opened, false; }
