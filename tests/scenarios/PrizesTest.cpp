@@ -3,12 +3,14 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/loop/Time.h"
 #include "engine/reflect/Type.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "game/economy/calendar/PrizeCalendarService.h"
 #include "game/economy/flights/WinPopupStarAnimation.h"
 #include "game/economy/gifts/GiftService.h"
 #include "game/economy/inventory/InventoryService.h"
+#include "game/economy/prizes/GrantRewardPopupPrize.h"
 #include "game/economy/prizes/PrizePopupConfig.h"
 #include "game/economy/rewards/RewardService.h"
 #include "game/economy/rewards/records/EventRewards.h"
@@ -100,9 +102,24 @@ TEST_F(PrizesTest, AChestsCountersMoveOnlyWhenItsPrizesLand) {
   for (const char* name : {"Reward_Star", "Reward_Coins", "Reward_Life"})
     chest->prizeRewardDatas.push_back(Assets::Get<RewardData>(name));
   Open(chest);
-  Player().WaitFor("PrizeItem(Clone)");
-  Game().Tap({200, 300});  // Too early.
-  Game().StepSeconds(4);
+  // Lives, then coins, then stars, a fifth of a second apart.
+  std::vector<std::pair<std::string, double>> shown;
+  for (int frame = 0; frame < 600; ++frame) {
+    for (const auto& prize : FindComponents<GrantRewardPopupPrize>()) {
+      const auto name = prize->GetRewardData()->name;
+      if (prize->sceneObject->ActiveInHierarchy() &&
+          std::ranges::find(shown, name, &std::pair<std::string, double>::first) == shown.end()) {
+        shown.emplace_back(name, Time::UnscaledNow());
+        if (shown.size() == 1) Game().Tap({200, 300});  // Too early.
+      }
+    }
+    Game().Step();
+  }
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_THAT(std::vector({shown[0].first, shown[1].first, shown[2].first}),
+              testing::ElementsAre("Reward_Life", "Reward_Coins", "Reward_Star"));
+  EXPECT_NEAR(shown[1].second - shown[0].second, 0.2, 0.04);
+  EXPECT_NEAR(shown[2].second - shown[1].second, 0.2, 0.04);
   EXPECT_EQ(Inventory()->coins(), 1100);
   EXPECT_EQ(TopHudController::instance()->CoinsHud()->CounterValue(), 1000);
 
