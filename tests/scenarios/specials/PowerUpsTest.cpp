@@ -90,6 +90,33 @@ TEST_F(PowerUpsTest, TheMeterGlowsInTwoStagesAsItFills) {
   }
 }
 
+TEST_F(PowerUpsTest, AFullMeterWaitingForTargetsFiresWhenTheLevelWaitsOnIt) {
+  // More runs than any board has targets for, one a frame.
+  const auto fennel = Assets::Get<CharacterConfigData>("Character_Fennel");
+  struct Restore {
+    Loaded<CharacterConfigData> character;
+    int runs = std::exchange(character->effectExecutingTimes, 200);
+    float delay = std::exchange(character->effectExecutingDelay, 0.f);
+    ~Restore() {
+      character->effectExecutingTimes = runs;
+      character->effectExecutingDelay = delay;
+    }
+  } restore{fennel};
+  StartAs("Fennel", 20);
+  Manager()->LoseCondition()->SetNumberOfUnitsUntilLoseCondition(1);
+  bool lost = false;
+  Manager()->LoseCondition()->OnLoseChecked.Add(Manager(), [&] { lost = true; });
+  Fill();
+  Game().StepSeconds(3);
+  EXPECT_FALSE(System()->isPowerUpActive) << "While the player can still move, it waits";
+
+  Level().MakeBestMove();
+  ASSERT_TRUE(Game().StepUntil([] { return System()->isPowerUpActive; }, 10));
+  ASSERT_TRUE(
+      Game().StepUntil([] { return !System()->isPowerUpActive && !Button()->isSelected(); }, 20));
+  EXPECT_TRUE(Game().StepUntil([&] { return lost; }, 30));
+}
+
 TEST_F(PowerUpsTest, ThrownPowerUpsMakeTheirPiecesAndTheBoostAddsOne) {
   StartAs("Odile", 20);
   Fill();
