@@ -227,6 +227,60 @@ TEST_F(EffectsTest, TheBombsOfAColourBombAndABombGoOffInTurn) {
   }
 }
 
+TEST_F(EffectsTest, AColourBombShootsCounterClockwiseFromTheRight) {
+  Restart();
+  constexpr int kOrange = 5;  // Orange does not spawn here: only these tiles have it.
+  // All as far from the bomb, so that the sparks land in the order in which they leave.
+  const Cell ring[] = {{3, 6}, {2, 5}, {2, 3}, {3, 2}, {5, 2}, {6, 3}, {6, 5}, {5, 6}};
+  std::vector<Ref<AbstractTile>> targets;
+  for (const Cell& cell : ring) targets.push_back(Place(cell, Kind::NORMAL, kOrange));
+  const auto owner = Place(kCenter, Kind::NORMAL, kOrange);
+  Freeze();
+  DestroyEffect::LaunchFrom(Template("ZRDestroyEffect_BasicColorBomb"), owner);
+  std::vector<Cell> broken;
+  for (int frame = 0; frame < 600 && broken.size() < std::size(ring); ++frame) {
+    Game().Step(1);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      if ((!targets[i] || targets[i]->isBroken()) &&
+          std::ranges::find(broken, ring[i]) == broken.end()) {
+        broken.push_back(ring[i]);
+      }
+    }
+  }
+  EXPECT_TRUE(std::ranges::equal(broken, ring));
+  WaitForEffects();
+}
+
+TEST_F(EffectsTest, ACrossSawClearsTheRowThenTheColumnInSixSeconds) {
+  Restart();
+  const auto target = Place(kCenter, Kind::NORMAL, kRed);
+  Freeze();
+  std::map<Cell, Ref<AbstractTile>> row, column;
+  for (const auto& tile : Manager()->gameBoard()->GetAllTilesInBoard()) {
+    const Cell cell = tile->BoardPiece()->BoardPosition;
+    if (cell.row == kCenter.row && cell.col != kCenter.col) row[cell] = tile;
+    if (cell.col == kCenter.col && cell.row != kCenter.row) column[cell] = tile;
+  }
+  const auto gone = [](const auto& tiles) {
+    return std::ranges::all_of(
+        tiles, [](const auto& entry) { return !entry.second || entry.second->isDestroying; });
+  };
+  const auto untouched = [](const auto& tiles) {
+    return std::ranges::none_of(
+        tiles, [](const auto& entry) { return !entry.second || entry.second->isDestroying; });
+  };
+  const float start = Time::Now();
+  DestroyEffect::LaunchFrom(Template("CrossDirectionalSawDestroy"), target, {0.f});
+  Game().StepSeconds(2.9);
+  EXPECT_TRUE(gone(row));
+  EXPECT_TRUE(untouched(column)) << "The column waits for the row";
+  Game().StepSeconds(3);
+  EXPECT_TRUE(gone(column));
+  EXPECT_TRUE(IsEffectAlive());
+  ASSERT_TRUE(Game().StepUntil([] { return !IsEffectAlive(); }, 1));
+  EXPECT_NEAR(Time::Now() - start, 6, 0.2);
+}
+
 TEST_F(EffectsTest, ALineAndABombFireAsManyLinesAsTheBoardHoldsAroundThem) {
   // Three rows and three columns in the middle; in a corner only two of each are on the board.
   for (const auto& [line, bomb, lines] :
