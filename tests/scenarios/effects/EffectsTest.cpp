@@ -176,6 +176,24 @@ TEST_F(EffectsTest, APowerPieceStrikesItsNeighbourOnTime) {
   }
 }
 
+TEST_F(EffectsTest, ABombSparesTimeBombsAndDropItems) {
+  StartLevel("tea-time");
+  Game().StepSeconds(1);
+  // The cakes above stand in the corners of the bomb's square.
+  const auto cakes = {TileAt({0, 3}), TileAt({0, 5})};
+  Place({1, 4}, Kind::BOMB);
+  const auto timeBomb = Place({1, 5}, Kind::TIMEBOMB, kRed);
+  const auto beside = TileAt({2, 4});
+  Freeze();
+  TileAt({1, 4})->Destroy();
+  Game().StepSeconds(1);
+  EXPECT_TRUE(!beside || beside->isDestroying);
+  for (const auto& spared : {timeBomb, *cakes.begin(), *(cakes.begin() + 1)}) {
+    ASSERT_TRUE(spared);
+    EXPECT_FALSE(spared->isDestroying || spared->isBroken() || spared->cantBeTarget());
+  }
+}
+
 TEST_F(EffectsTest, ALineTakesALayerBreaksTheWallsItCrossesAndStopsAtHotCoals) {
   StartLevel("line-stops");
   Game().StepSeconds(1);

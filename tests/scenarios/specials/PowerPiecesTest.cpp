@@ -137,6 +137,31 @@ TEST_F(SpecialsTest, ACrystalBombSeeksAMagnetThenTheGoalAndNeverTheSameTileTwice
   EXPECT_EQ(chosen.size(), 5u);
 }
 
+TEST_F(SpecialsTest, AButterflySwappedWithALineFiresTheLineFromItsTarget) {
+  Start();
+  Place(kLeft, Kind::CRYSTALBOMB);
+  Place(kRight, Kind::DIRECTIONAL_HOR);
+  const auto magnet = TileAt({1, 0});
+  magnet->AddComponent<ManualTargetForMagnet>()->LoadOwnerTile();
+  // What stands in the magnet's row when the line sets out from there, away from the columns that
+  // fall after the blast at the butterfly's own cell.
+  TileList row;
+  const auto listener =
+      DestroyEffect::OnDestroyEffectCreated.AddOwnerless([&](Ref<DestroyEffect> effect) {
+        if (!effect->Name().starts_with("NivoraDirectionalDestroyEffect")) return;
+        for (int col = 0; col < Manager()->gameBoard()->numColumns; ++col) {
+          if (col < kLeft.col - 1 || col > kRight.col) row.push_back(TileAt({1, col}));
+        }
+      });
+  Swap(kLeft, kRight);
+  const auto gone = [](const Ref<AbstractTile>& tile) { return !tile || tile->isDestroying; };
+  EXPECT_TRUE(Game().StepUntil(
+      [&] { return gone(magnet) && !row.empty() && std::ranges::all_of(row, gone); }, 8));
+  DestroyEffect::OnDestroyEffectCreated.Remove(listener);
+  EXPECT_EQ(row.size(), 6u);
+  Level().WaitForStableBoard();
+}
+
 TEST_F(SpecialsTest, ACrystalBombPrefersABlockerGoalToAColourGoal) {
   Start("crystal-goals");
   const auto crystal = Place({6, 0}, Kind::CRYSTALBOMB).As<CrystalBombTile>();
