@@ -406,6 +406,18 @@ TEST_F(EffectsTest, EveryPowerUpLeavesTheBoardWhole) {
   }
 }
 
+TEST_F(EffectsTest, SlowTimeHalvesATimedLevelsClockForSixSeconds) {
+  StartLevel("timed");
+  const auto clock = Manager()->LoseCondition();
+  clock->SetNumberOfUnitsUntilLoseCondition(100);
+  DestroyEffect::LaunchFrom(Template("SlowTimeRegularGravity"), nullptr);
+  Game().StepSeconds(6.1);
+  EXPECT_NEAR(clock->NumberOfUnitsUntilLoseCondition(), 97, 1);
+  EXPECT_FALSE(IsEffectAlive());
+  Game().StepSeconds(4);
+  EXPECT_NEAR(clock->NumberOfUnitsUntilLoseCondition(), 93, 1);
+}
+
 TEST_F(EffectsTest, AChainOfFiveIsDestroyedAndOneOfTwoCancels) {
   Restart();
   Freeze();
