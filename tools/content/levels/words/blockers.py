@@ -18,7 +18,7 @@ for word, template, most_layers in [("snow", "NVTile_Snow", 3), ("ice", "NVTile_
                                     ("pinecone", "NVTile_Pinecone", 2), ("coals", "NVTile_HotCoals", 3),
                                     ("bell", "NVTile_Bell", 1), ("carving", "NVTile_WoodCarving", 3),
                                     ("crystal", "NVTile_FrostCrystal", 3),
-                                    ("irongem", "NVTile_IronGem", 2)]:
+                                    ("irongem", "NVTile_IronGem", 2), ("stone", "NVTile_Stone", 1)]:
     cell_word(word)(partial(blocker, template, most_layers))
 
 
