@@ -1,3 +1,5 @@
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/match3/render/neighbours/ZRNeighbourRender.h"
@@ -88,6 +90,48 @@ TEST_F(StoneWallTest, WhenAStoneBreaksTheStonesBesideItRedraw) {
   EXPECT_EQ(shown.sprite, "Stone_Rounded");
   EXPECT_TRUE(shown.flipX);
   EXPECT_NEAR(shown.turn, 0, 0.01);
+}
+
+TEST_F(StoneWallTest, AMeshWallMirrorsItsQuartersByScaleAndTurnsItsBorders) {
+  // The stone at the corner of the L, drawn with meshes: a border below the stone above it, an
+  // inverted corner towards the open diagonal, a rounded corner at the bottom left and a border
+  // turned along the bottom at the bottom right, in both the front and the background meshes.
+  const auto holder = SceneObject::Create("MeshWall");
+  holder->transform->SetParent(TileAt({3, 4})->transform);
+  const auto wall = holder->AddComponent<ZRMeshNeighbourRenderer>();
+  wall->rounded = std::make_shared<Mesh>();
+  wall->normalBorder = std::make_shared<Mesh>();
+  wall->normal = std::make_shared<Mesh>();
+  wall->corner = std::make_shared<Mesh>();
+  for (int i = 0; i < 4; ++i) {
+    for (auto* slots : {&wall->slotsRenderer, &wall->slotsRendererbg}) {
+      const auto quarter = SceneObject::Create("Quarter");
+      quarter->transform->SetParent(holder->transform);
+      (*slots)[i] = quarter->AddComponent<MeshRenderer>();
+    }
+  }
+  Game().Step(3);
+
+  struct Expected {
+    Shared<Mesh> mesh;
+    Vec3 scale;
+  };
+  const Expected expected[] = {{wall->normalBorder, {1, 1, 1}},
+                               {wall->corner, {-1, 1, 1}},
+                               {wall->rounded, {1, -1, 1}},
+                               {wall->normalBorder, {1, 1, 1}}};
+  for (int i = 0; i < 4; ++i) {
+    for (const auto& quarter : {wall->slotsRenderer[i], wall->slotsRendererbg[i]}) {
+      SCOPED_TRACE(testing::Message() << "quarter " << i);
+      EXPECT_EQ(quarter->mesh, expected[i].mesh);
+      EXPECT_TRUE(Approximately(quarter->transform->LocalScale(), expected[i].scale));
+    }
+  }
+  // The border drawn along the left side now runs along the bottom.
+  const Vec3 left = wall->slotsRenderer[3]->transform->LocalRotation() * Vec3{-1, 0, 0};
+  EXPECT_TRUE(Approximately(left, Vec3{0, -1, 0}));
+  EXPECT_TRUE(Approximately(wall->slotsRenderer[0]->transform->LocalRotation() * Vec3{-1, 0, 0},
+                            Vec3{-1, 0, 0}));
 }
 
 }  // namespace
