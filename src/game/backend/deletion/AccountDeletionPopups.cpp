@@ -134,7 +134,9 @@ void DUROVILoadingPopUp::CreateHelpshiftAccountDeletionTicket() {
   if (const auto desk = Service::Get<IHelpShift>()) {
     desk->CreateAccountDeletionTicket(prefill);
   } else {
-    NotBuiltYet("support desk");
+    // Without the support desk no ticket can be opened, so the deletion is reported as failed.
+    Log::Warning("[AccountDeletion] No support desk to open the deletion ticket");
+    CancelDeleteAccount();
   }
 }
 

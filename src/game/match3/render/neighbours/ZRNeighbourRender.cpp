@@ -39,6 +39,24 @@ bool HoldsTileOfKind(Ref<Match3BoardPiece> piece, LinkType direction, int kind) 
   return neighbour && neighbour->Tile() && neighbour->Tile()->tileType == kind;
 }
 
+/// The one of a renderer's four pieces, sprites or meshes, that a quarter shows.
+template <class Look>
+Look PieceOf(NeighbourSlotLook::Piece piece, const Look& rounded, const Look& normalBorder,
+             const Look& normal, const Look& corner) {
+  using enum NeighbourSlotLook::Piece;
+  switch (piece) {
+    case Rounded:
+      return rounded;
+    case NormalBorder:
+      return normalBorder;
+    case Normal:
+      return normal;
+    case Corner:
+      return corner;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 NeighbourSlotLook NeighbourSlotLook::For(PieceSlot slot, bool sideH, bool sideV, bool diagonal) {
@@ -173,18 +191,7 @@ void ZRTileNeighbourRenderer::SetSlotSprite(PieceSlot slot, Ref<SpriteRenderer> 
 }
 
 Shared<Sprite> ZRTileNeighbourRenderer::SpriteFor(NeighbourSlotLook::Piece piece) const {
-  using enum NeighbourSlotLook::Piece;
-  switch (piece) {
-    case Rounded:
-      return rounded;
-    case NormalBorder:
-      return normalBorder;
-    case Normal:
-      return normal;
-    case Corner:
-      return corner;
-  }
-  return nullptr;
+  return PieceOf(piece, rounded, normalBorder, normal, corner);
 }
 
 ENGINE_DESCRIBE(ZRMeshNeighbourRenderer) {
@@ -225,18 +232,7 @@ void ZRMeshNeighbourRenderer::SetSlotSprite(PieceSlot slot, Ref<MeshRenderer> ta
 }
 
 Shared<Mesh> ZRMeshNeighbourRenderer::MeshFor(NeighbourSlotLook::Piece piece) const {
-  using enum NeighbourSlotLook::Piece;
-  switch (piece) {
-    case Rounded:
-      return rounded;
-    case NormalBorder:
-      return normalBorder;
-    case Normal:
-      return normal;
-    case Corner:
-      return corner;
-  }
-  return nullptr;
+  return PieceOf(piece, rounded, normalBorder, normal, corner);
 }
 
 }  // namespace quillmoor

@@ -26,6 +26,21 @@ ENGINE_DESCRIBE(DialogPanelWindowLogic) {
   ENGINE_METHODS(YesButtonAction, NoButtonAction, RetryLevel, QuitLevel);
 }
 
+void DialogPanelWindowLogic::ToggleQuitQuestion() {
+  const Ref<WindowManager> windows = WindowManager::Instance();
+  const Ref<PopupWindow> popup = windows->currentPopup;
+  if (!popup) {
+    windows->NavigateTo(std::string(kWindowId),
+                        WindowViewConfiguration::WithList({}, WindowContext::Dialog_QuitApp));
+    return;
+  }
+  const auto configuration = popup->windowViewConfiguration;
+  if (popup->windowId == kWindowId && configuration &&
+      configuration->Context == WindowContext::Dialog_QuitApp) {
+    windows->ClosePopup(std::string(kWindowId));
+  }
+}
+
 void DialogPanelWindowLogic::Open(WindowContext context, ValueList parameters) {
   WindowManager::Instance()->NavigateTo(
       kWindowId, WindowViewConfiguration::WithList(std::move(parameters), context));

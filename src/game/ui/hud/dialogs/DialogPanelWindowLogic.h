@@ -18,6 +18,9 @@ class DialogPanelWindowLogic : public WindowLogic {
   static void Open(WindowContext context, ValueList parameters = {});
   /// Asks whether to leave the game for an "https://" address.
   static void AskToOpenUrl(const std::string& url) { Open(WindowContext::Dialog_ExitApp, {url}); }
+  /// The back key on a screen: asks whether to quit, or takes the question back when it is the
+  /// popup on top. Any other popup is left to itself.
+  static void ToggleQuitQuestion();
 
   void YesButtonAction();
   void NoButtonAction();

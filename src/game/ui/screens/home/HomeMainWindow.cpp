@@ -17,6 +17,7 @@
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/Service.h"
+#include "game/ui/hud/dialogs/DialogPanelWindowLogic.h"
 #include "game/ui/screens/loading/LoadingScreen.h"
 #include "game/ui/screens/localization/LanguageService.h"
 #include "game/ui/screens/settings/ExternalPages.h"
@@ -220,17 +221,7 @@ void HomeMainWindow::BackButton() {
 void HomeMainWindow::AndroidEscapeButtonPressed() {
   const Ref<WindowManager> windows = WindowManager::Instance();
   if (!windows || !windows->Initialized || !windows->isReady()) return;
-  const Ref<PopupWindow> popup = windows->currentPopup;
-  if (!popup) {
-    windows->NavigateTo("DialogPopup",
-                        WindowViewConfiguration::WithList({}, WindowContext::Dialog_QuitApp));
-    return;
-  }
-  const auto configuration = popup->windowViewConfiguration;
-  if (popup->windowId == "DialogPopup" && configuration &&
-      configuration->Context == WindowContext::Dialog_QuitApp) {
-    windows->ClosePopup("DialogPopup");
-  }
+  DialogPanelWindowLogic::ToggleQuitQuestion();
 }
 
 void HomeMainWindow::OnPrivoButtonPressed() {

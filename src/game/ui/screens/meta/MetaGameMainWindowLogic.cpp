@@ -15,6 +15,7 @@
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/difficulty/DifficultyConfigurators.h"
+#include "game/ui/hud/dialogs/DialogPanelWindowLogic.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/screens/meta/PlayButtonUIController.h"
 #include "game/ui/screens/meta/RoomCarouselButtonUIController.h"
@@ -126,18 +127,7 @@ void MetaGameMainWindowLogic::NavigationButton() {
 
 void MetaGameMainWindowLogic::AndroidEscapeButtonPressed() {
   if (IsTransitionActive()) return;
-  const Ref<WindowManager> windows = WindowManager::Instance();
-  const Ref<PopupWindow> popup = windows->currentPopup;
-  if (!popup) {
-    windows->NavigateTo("DialogPopup",
-                        WindowViewConfiguration::WithList({}, WindowContext::Dialog_QuitApp));
-    return;
-  }
-  const auto configuration = popup->windowViewConfiguration;
-  if (popup->windowId == "DialogPopup" && configuration &&
-      configuration->Context == WindowContext::Dialog_QuitApp) {
-    windows->ClosePopup("DialogPopup");
-  }
+  DialogPanelWindowLogic::ToggleQuitQuestion();
 }
 
 void MetaGameMainWindowLogic::SetActive(bool active) {
