@@ -1,6 +1,6 @@
 // The prize popups show little until they are given something to grant.
 #include "apps/harness/commands/Exhibit.h"
-#include "apps/shared/Player.h"
+#include "apps/harness/gallery/WindowStage.h"
 #include "game/economy/calendar/PrizeCalendarService.h"
 #include "game/economy/prizes/PrizePopupConfig.h"
 #include "game/economy/rewards/RewardData.h"
@@ -18,8 +18,8 @@ std::vector<std::string> ListPrizes() {
 }
 
 void ShowPrize(apps::HeadlessGame& game, const std::string& item) {
-  apps::Player(game).WaitForScene("1_Main");
-  game.StepSeconds(3);
+  ReachBackdrop(game, Backdrop::village);
+  game.StepSeconds(2);
   game.OpenDisplay();
   if (item == kCalendar) {
     Service::Get<PrizeCalendarService>()->DisplayPopup([](bool) {});

@@ -1,0 +1,67 @@
+// The shared dialogs say nothing of their own: each is shown with the words of one of its callers.
+#include "apps/harness/gallery/WindowStage.h"
+#include "game/ui/hud/dialogs/ConfirmationPopupWindowLogic.h"
+#include "game/ui/screens/localization/LocalizationService.h"
+#include "game/ui/windows/manager/WindowManager.h"
+
+namespace harness {
+namespace {
+
+using namespace quillmoor;
+
+void Open(std::string_view id, Shared<WindowViewConfiguration> configuration) {
+  WindowManager::Instance()->NavigateTo(id, std::move(configuration));
+}
+
+const Registered<WindowStage> kDialog({
+    .name = "DialogPopup",
+    .open =
+        [](apps::HeadlessGame&) {
+          Open("DialogPopup", WindowViewConfiguration::With({}, WindowContext::Dialog_QuitApp));
+        },
+});
+
+const Registered<WindowStage> kDialogOk({
+    .name = "DialogOkPopup",
+    .open =
+        [](apps::HeadlessGame&) {
+          Open("DialogOkPopup",
+               WindowViewConfiguration::With({}, WindowContext::DialogOk_PowerUpBought));
+        },
+});
+
+const Registered<WindowStage> kConfirmation({
+    .name = "ConfirmationPopup",
+    .open =
+        [](apps::HeadlessGame&) {
+          Open("ConfirmationPopup",
+               ConfirmationPopupWindowLogic::CreateConfirmationConfiguration(
+                   Localized("content_update_error_header"), Localized("content_update_error_body"),
+                   Localized("retry"), [] {}, [] {}));
+        },
+});
+
+const Registered<WindowStage> kLocked({
+    .name = "ConfirmationSmallPopup",
+    .backdrop = Backdrop::village,
+    .open =
+        [](apps::HeadlessGame&) {
+          Open("ConfirmationSmallPopup",
+               WindowViewConfiguration::With({{"description", Localized("complete_to_unlock")}}));
+        },
+});
+
+const Registered<WindowStage> kUpdate({
+    .name = "UpdateAppPopup",
+    .open =
+        [](apps::HeadlessGame&) {
+          Open("UpdateAppPopup", WindowViewConfiguration::With(
+                                     {{"header", Localized("update_app_recommended_header")},
+                                      {"description", Localized("update_app_recommended_body")},
+                                      {"OnConfirmation", Action<>([] {})},
+                                      {"OnDecline", Action<>([] {})}}));
+        },
+});
+
+}  // namespace
+}  // namespace harness

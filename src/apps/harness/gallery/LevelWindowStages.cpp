@@ -1,0 +1,82 @@
+// The windows of a level are shown over a level in play, as the level's own flow opens them.
+#include "apps/harness/gallery/WindowStage.h"
+#include "apps/shared/Player.h"
+#include "game/meta/world/launch/MetaMatch3Bridge.h"
+#include "game/ui/hud/win/WinPanelWindowLogic.h"
+#include "game/ui/windows/manager/WindowManager.h"
+
+namespace harness {
+namespace {
+
+using namespace quillmoor;
+
+/// What a won level of the early map pays.
+constexpr int kLevelCoins = 45;
+constexpr int kLevelStars = MetaMatch3Bridge::STARS_AWARDED_FOR_WIN;
+
+void Open(std::string_view id, Shared<WindowViewConfiguration> configuration = nullptr) {
+  WindowManager::Instance()->NavigateTo(id, std::move(configuration));
+}
+
+const Registered<WindowStage> kLevelScreen({.name = "GameMain",
+                                            .backdrop = Backdrop::level,
+                                            .open = [](apps::HeadlessGame&) {}});
+
+const Registered<WindowStage> kGoals({.name = "NivoraObjectivesPopup",
+                                      .backdrop = Backdrop::level});
+const Registered<WindowStage> kQuit({.name = "NivoraMatch3QuitPopup", .backdrop = Backdrop::level});
+const Registered<WindowStage> kGoalsPanel({.name = "ObjectivePanel", .backdrop = Backdrop::level});
+const Registered<WindowStage> kFreeFall({.name = "FreeFallPanel", .backdrop = Backdrop::level});
+const Registered<WindowStage> kLesson({.name = "TutorialPanel", .backdrop = Backdrop::level});
+
+const Registered<WindowStage> kGoalsMet({
+    .name = "NivoraObjectivesCompletePopup",
+    .backdrop = Backdrop::level,
+    .open =
+        [](apps::HeadlessGame&) {
+          Open("NivoraObjectivesCompletePopup",
+               WindowViewConfiguration::WithList({"You've matched all the tiles"}));
+        },
+});
+
+const Registered<WindowStage> kOutOfMoves({
+    .name = "NivoraExtenderScreen",
+    .backdrop = Backdrop::level,
+    .open =
+        [](apps::HeadlessGame&) {
+          Open("NivoraExtenderScreen",
+               WindowViewConfiguration::With({}, WindowContext::Lose_OutOfMoves));
+        },
+});
+
+const Registered<WindowStage> kLastChance({.name = "NivoraSecondaryExtenderScreen",
+                                           .backdrop = Backdrop::level});
+const Registered<WindowStage> kEventMoves({.name = "NivoraEventExtenderScreen",
+                                           .backdrop = Backdrop::level});
+
+const Registered<WindowStage> kWin({
+    .name = "WinPopup",
+    .backdrop = Backdrop::level,
+    .open =
+        [](apps::HeadlessGame&) {
+          Open("WinPopup", WindowViewConfiguration::With(
+                               {{WinPanelWindowLogic::LEVEL_REWARD_COINS, kLevelCoins},
+                                {WinPanelWindowLogic::LEVEL_REWARD_STARS, kLevelStars}}));
+        },
+});
+
+const Registered<WindowStage> kRetry({
+    .name = "NivoraRetryPopup",
+    .backdrop = Backdrop::level,
+    .open = [](apps::HeadlessGame&) { MetaMatch3Bridge::ShowRetryPopup(); },
+});
+
+// The level button of the village opens the next level's popup.
+const Registered<WindowStage> kPreLevel({
+    .name = "NivoraPreLevelPopup",
+    .backdrop = Backdrop::village,
+    .open = [](apps::HeadlessGame& game) { apps::Player(game).Tap("MetaGameMain/NextLevel"); },
+});
+
+}  // namespace
+}  // namespace harness

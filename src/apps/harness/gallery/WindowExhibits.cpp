@@ -1,0 +1,89 @@
+#include "apps/harness/commands/Exhibit.h"
+#include "apps/harness/gallery/WindowStage.h"
+#include "apps/shared/Onlooker.h"
+#include "apps/shared/Player.h"
+#include "apps/shared/level/LevelDriver.h"
+#include "engine/assets/Assets.h"
+#include "engine/reflect/Codec.h"
+#include "game/ui/windows/manager/WindowManager.h"
+#include "game/ui/windows/manager/WindowManagerDatabase.h"
+
+namespace harness {
+
+using namespace quillmoor;
+
+namespace {
+
+/// A level of the main map that opens on a plain board, with no lesson over it.
+constexpr char kBackdropLevel[] = "4";
+/// The age that the gallery's player gives.
+constexpr char kAge[] = "37";
+
+/// Every window of the database.
+std::vector<std::string> ListWindows() {
+  const auto text = Assets::Get<TextAsset>(WindowManager::WINDOW_DATABASE_ASSET_KEY);
+  WindowManagerDatabase database;
+  if (text) ReadJson(Json::Parse(text->text, WindowManager::WINDOW_DATABASE_ASSET_KEY), database);
+  std::vector<std::string> ids;
+  for (const WindowData& data : database.windowsData) ids.push_back(data.windowId);
+  return ids;
+}
+
+void PassTheGate(apps::HeadlessGame& game) {
+  apps::Player player(game);
+  player.WaitForFirstWindow();
+  player.Tap("Accept");
+  for (const char digit : std::string_view(kAge)) player.Tap(fmt::format("Key{}", digit));
+  player.Tap("Confirm");
+  player.WaitFor("HomeMain");
+}
+
+void EnterTheVillage(apps::HeadlessGame& game) {
+  PassTheGate(game);
+  apps::Player player(game);
+  player.Tap("HomeMain/Start");
+  player.WaitFor("RoomUnlockedPopup");
+  // The welcome chest opens at a tap, and its prizes fly off at the next.
+  for (int tap = 0; tap < 8 && apps::Onlooker::Sees("RoomUnlockedPopup"); ++tap) {
+    if (const auto point = apps::Onlooker::TapPoint("Tap to continue")) game.Tap(*point);
+    game.StepSeconds(0.5);
+  }
+  player.WaitUntilGone("RoomUnlockedPopup");
+  player.WaitFor("MetaGameMain");
+}
+
+void ShowWindow(apps::HeadlessGame& game, const std::string& id) {
+  const WindowStage* stage = Registered<WindowStage>::Find(id);
+  ReachBackdrop(game, stage ? stage->backdrop : Backdrop::home);
+  game.StepSeconds(2);
+  game.OpenDisplay();
+  if (stage && stage->open) {
+    stage->open(game);
+  } else {
+    WindowManager::Instance()->NavigateTo(id);
+  }
+  game.StepSeconds(3);
+}
+
+const Registered<Exhibit> kWindows({"windows", ListWindows, ShowWindow});
+
+}  // namespace
+
+void ReachBackdrop(apps::HeadlessGame& game, Backdrop backdrop) {
+  switch (backdrop) {
+    case Backdrop::start:
+      apps::Player(game).WaitForFirstWindow();
+      break;
+    case Backdrop::home:
+      PassTheGate(game);
+      break;
+    case Backdrop::village:
+      EnterTheVillage(game);
+      break;
+    case Backdrop::level:
+      apps::LevelDriver(game).Start(kBackdropLevel);
+      break;
+  }
+}
+
+}  // namespace harness

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "apps/harness/Registered.h"
+#include "apps/shared/HeadlessGame.h"
+
+namespace harness {
+
+/// What stands behind a window in the gallery.
+enum class Backdrop {
+  start,    ///< Whatever start-up shows first, before the terms are accepted.
+  home,     ///< The home screen, past the terms and the age.
+  village,  ///< The village, with its welcome reward taken.
+  level,    ///< A level of the main map, waiting for a move.
+};
+
+/// How the gallery shows one window as a player would meet it: over the screen that opens it, with
+/// the data that the game would give it. A window without one opens over the home screen with no
+/// parameters. Add one beside the others of its area with `Registered<WindowStage>`.
+struct WindowStage {
+  std::string name;  ///< The window's id.
+  Backdrop backdrop = Backdrop::home;
+  /// Opens the window once the backdrop is up; by default with no parameters.
+  std::function<void(apps::HeadlessGame&)> open;
+};
+
+/// Brings the game to that backdrop.
+void ReachBackdrop(apps::HeadlessGame& game, Backdrop backdrop);
+
+}  // namespace harness
