@@ -6,7 +6,7 @@
 #include "engine/particles/ParticleMesh.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/lines/TrailRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/Canvas.h"
 

@@ -1,10 +1,10 @@
 #include "engine/render/Camera.h"
 
 #include "engine/reflect/Describe.h"
-#include "engine/render/Drawable.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/render/sorting/Drawable.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/window/Screen.h"
 

@@ -3,9 +3,9 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DrawableSet.h"
 #include "engine/render/Material.h"
 #include "engine/render/device/GlDevice.h"
+#include "engine/render/sorting/DrawableSet.h"
 #include "engine/window/Screen.h"
 
 namespace engine {

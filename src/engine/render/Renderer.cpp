@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/Material.h"
-#include "engine/render/SortingGroup.h"
+#include "engine/render/sorting/SortingGroup.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Drawable.h"
-#include "engine/render/SortingLayer.h"
+#include "engine/render/sorting/Drawable.h"
+#include "engine/render/sorting/SortingLayer.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/render/SpriteMask.h"
 
 #include "engine/reflect/Describe.h"
-#include "engine/render/SortingGroup.h"
+#include "engine/render/sorting/SortingGroup.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/typography/FontFace.h"
 #include "engine/typography/RichText.h"
+#include "engine/typography/fonts/FontFace.h"
 
 namespace engine {
 

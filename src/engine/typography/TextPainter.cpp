@@ -1,6 +1,6 @@
 #include "engine/typography/TextPainter.h"
 
-#include "engine/typography/GlyphAtlas.h"
+#include "engine/typography/fonts/GlyphAtlas.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/typography/Font.h"
 #include "engine/typography/TextPainter.h"
+#include "engine/typography/fonts/Font.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Describe.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 
 namespace quillmoor {
 

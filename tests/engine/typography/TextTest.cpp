@@ -1,5 +1,5 @@
 #include "../ui/UiTest.h"
-#include "engine/typography/Font.h"
+#include "engine/typography/fonts/Font.h"
 
 namespace engine {
 namespace {

@@ -1,5 +1,5 @@
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "game/presentation/curves/BezierCurveAnimator.h"
 #include "game/presentation/curves/FlyerEffect.h"
 #include "game/presentation/curves/QuormMath.h"

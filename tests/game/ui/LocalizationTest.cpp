@@ -1,5 +1,5 @@
 #include "engine/assets/Assets.h"
-#include "engine/typography/Font.h"
+#include "engine/typography/fonts/Font.h"
 #include "engine/ui/Ui.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/time/TimeSpanUtils.h"

@@ -2,8 +2,8 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/loop/Application.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/typography/WorldText.h"
 #include "engine/ui/Ui.h"

@@ -1,6 +1,6 @@
 #include "game/debug/tools/DebugDrawUtil.h"
 
-#include "engine/render/LineRenderer.h"
+#include "engine/render/lines/LineRenderer.h"
 #include "game/startup/math/CoreQuormMath.h"
 #include "platform/device/Device.h"
 

@@ -1,6 +1,6 @@
 #include "game/presentation/trails/QuormTrailMeshHelper.h"
 
-#include "engine/render/Mesh.h"
+#include "engine/render/meshes/Mesh.h"
 
 namespace quillmoor {
 namespace {

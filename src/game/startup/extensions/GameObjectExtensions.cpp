@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Codec.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 
 namespace quillmoor {
 

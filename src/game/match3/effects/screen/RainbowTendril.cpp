@@ -1,7 +1,7 @@
 #include "game/match3/effects/screen/RainbowTendril.h"
 
 #include "engine/reflect/Describe.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/lines/LineRenderer.h"
 
 namespace quillmoor {
 

@@ -1,8 +1,8 @@
 // The half of `TileFlights` that makes the copies and starts them on their way.
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/levels/flights/TileFlights.h"

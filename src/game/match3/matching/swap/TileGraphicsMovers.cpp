@@ -1,8 +1,8 @@
 #include "game/match3/matching/swap/TileGraphicsMovers.h"
 
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "game/match3/tiles/AbstractTile.h"
 
 namespace quillmoor {

@@ -1,8 +1,8 @@
 #include "game/match3/render/neighbours/ZRNeighbourRender.h"
 
 #include "engine/reflect/Describe.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/flow/Match3TurnDirector.h"
 #include "game/match3/render/pieces/NeighborAwareBackgroundAndBorderRenderer.h"

@@ -4,7 +4,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/lines/TrailRenderer.h"
 #include "engine/system/Random.h"
 #include "game/match3/tiles/AbstractTile.h"
 

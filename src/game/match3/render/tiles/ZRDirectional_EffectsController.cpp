@@ -4,7 +4,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Enum.h"
 #include "engine/render/Material.h"
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/lines/TrailRenderer.h"
 #include "game/match3/specials/pieces/DirectionalDestroyTile.h"
 
 namespace quillmoor {

@@ -1,8 +1,8 @@
 #include "game/match3/render/tiles/ZRNormalRenderer.h"
 
 #include "engine/reflect/Describe.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "engine/tween/Tween.h"
 
 namespace quillmoor {

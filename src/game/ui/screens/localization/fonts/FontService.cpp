@@ -2,7 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
-#include "engine/typography/Font.h"
+#include "engine/typography/fonts/Font.h"
 #include "game/startup/boot/Service.h"
 
 namespace quillmoor {

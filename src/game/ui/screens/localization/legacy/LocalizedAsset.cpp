@@ -3,8 +3,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "game/ui/screens/localization/Localization.h"
 
 namespace quillmoor {

@@ -1,4 +1,4 @@
-#include "engine/render/SortingGroup.h"
+#include "engine/render/sorting/SortingGroup.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Transform.h"

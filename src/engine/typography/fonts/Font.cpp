@@ -1,4 +1,4 @@
-#include "engine/typography/Font.h"
+#include "engine/typography/fonts/Font.h"
 
 #include "engine/reflect/Describe.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/meshes/MeshRenderer.h"
 
 #include "engine/core/Log.h"
 #include "engine/reflect/Describe.h"

@@ -1,4 +1,4 @@
-#include "engine/typography/FontFace.h"
+#include "engine/typography/fonts/FontFace.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

@@ -1,4 +1,4 @@
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/lines/TrailRenderer.h"
 
 #include "engine/loop/Time.h"
 #include "engine/reflect/Describe.h"

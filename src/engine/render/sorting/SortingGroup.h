@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/SortingLayer.h"
+#include "engine/render/sorting/SortingLayer.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/render/LineRenderer.h"
+#include "engine/render/lines/LineRenderer.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/Material.h"

@@ -1,4 +1,4 @@
-#include "engine/typography/DistanceField.h"
+#include "engine/typography/fonts/DistanceField.h"
 
 #include <algorithm>
 #include <cmath>

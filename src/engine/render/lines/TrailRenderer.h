@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "engine/render/LineRenderer.h"
+#include "engine/render/lines/LineRenderer.h"
 
 namespace engine {
 

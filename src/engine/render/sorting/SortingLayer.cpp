@@ -1,4 +1,4 @@
-#include "engine/render/SortingLayer.h"
+#include "engine/render/sorting/SortingLayer.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"

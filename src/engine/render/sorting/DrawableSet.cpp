@@ -1,8 +1,8 @@
-#include "engine/render/DrawableSet.h"
+#include "engine/render/sorting/DrawableSet.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/render/sorting/SortingGroup.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Drawable.h"
+#include "engine/render/sorting/Drawable.h"
 
 namespace engine {
 

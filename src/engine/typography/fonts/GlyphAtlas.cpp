@@ -1,10 +1,10 @@
-#include "engine/typography/GlyphAtlas.h"
+#include "engine/typography/fonts/GlyphAtlas.h"
 
 #include <algorithm>
 
 #include "engine/render/Texture.h"
-#include "engine/typography/DistanceField.h"
 #include "engine/typography/TextLayout.h"
+#include "engine/typography/fonts/DistanceField.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/Mesh.h"
+#include "engine/render/meshes/Mesh.h"
 
 #include "engine/reflect/Describe.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/typography/FontFace.h"
+#include "engine/typography/fonts/FontFace.h"
 
 namespace engine {
 
