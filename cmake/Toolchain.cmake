@@ -5,7 +5,7 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERS
                       "Configure with: cmake --preset dev")
 endif()
 
-set(QUILLMOOR_FLAVOUR dev CACHE STRING "dev, release or sanitize")
+set(QUILLMOOR_FLAVOUR dev CACHE STRING "dev, release, sanitize or fuzz")
 
 # -ffp-contract=off keeps a seeded run the same at every optimisation level.
 set(QUILLMOOR_FLAGS -std=c++20 -pthread -fPIE -ffp-contract=off -DFMT_SHARED -DGLM_ENABLE_EXPERIMENTAL)
@@ -14,6 +14,11 @@ if(QUILLMOOR_FLAVOUR STREQUAL "release")
 elseif(QUILLMOOR_FLAVOUR STREQUAL "sanitize")
   set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all)
   list(APPEND QUILLMOOR_FLAGS -O0 -gline-tables-only ${sanitizers})
+  add_link_options(${sanitizers})
+elseif(QUILLMOOR_FLAVOUR STREQUAL "fuzz")
+  # Every layer carries the coverage that guides the fuzzer; only the fuzz programs link its main.
+  set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all)
+  list(APPEND QUILLMOOR_FLAGS -O1 -gline-tables-only -fsanitize=fuzzer-no-link ${sanitizers})
   add_link_options(${sanitizers})
 else()
   list(APPEND QUILLMOOR_FLAGS -O0 -gline-tables-only -D_GLIBCXX_ASSERTIONS)

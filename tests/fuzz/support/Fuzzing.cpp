@@ -1,0 +1,72 @@
+#include "fuzz/support/Fuzzing.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "engine/core/Log.h"
+
+namespace fuzz {
+
+using engine::Log;
+using engine::LogType;
+
+namespace {
+
+std::map<std::string, Body, std::less<>>& Targets() {
+  static std::map<std::string, Body, std::less<>> targets;
+  return targets;
+}
+
+}  // namespace
+
+void Fail(std::string_view fault) {
+  std::fprintf(stderr, "\nFUZZ FAULT: %.*s\n", static_cast<int>(fault.size()), fault.data());
+  std::fflush(stderr);
+  std::abort();
+}
+
+bool IsClear(std::string_view message) {
+  static constexpr std::string_view kLibraryWords[] = {
+      "::",    "bad_", "bad optional", "bad any", "bad variant",    "stoi",        "stol",
+      "stoul", "stod", "stof",         "std::",   "json.exception", "basic_string"};
+  if (message.find_first_not_of(" \t\n") == std::string_view::npos) return false;
+  return std::ranges::none_of(kLibraryWords, [&](std::string_view word) {
+    return message == word || message.find(word) != std::string_view::npos;
+  });
+}
+
+void RequireClear(const std::exception& error, std::string_view reader) {
+  if (!IsClear(error.what()))
+    Fail(std::string(reader) + " refused its input unclearly: \"" + error.what() + "\"");
+}
+
+LogWatch::LogWatch(std::initializer_list<std::string_view> allowed)
+    : _allowed(allowed.begin(), allowed.end()) {
+  _listener = Log::AddListener([this](LogType type, const std::string& line) {
+    if (type == LogType::Info || type == LogType::Warning) return;
+    if (type == LogType::Exception) Fail("An exception reached a callback: " + line);
+    const auto allows = [&](const std::string& text) { return line.find(text) != line.npos; };
+    if (!std::ranges::any_of(_allowed, allows)) Fail("An unexpected error was logged: " + line);
+    if (!IsClear(line)) Fail("An unclear error was logged: " + line);
+  });
+}
+
+LogWatch::~LogWatch() { Log::RemoveListener(_listener); }
+
+std::string_view TakeUntil(std::string_view& input, std::string_view separator) {
+  const size_t end = input.find(separator);
+  const std::string_view part = input.substr(0, end);
+  input.remove_prefix(end == std::string_view::npos ? input.size() : end + separator.size());
+  return part;
+}
+
+void Register(const char* name, Body body) { Targets().emplace(name, body); }
+
+Body Find(std::string_view name) {
+  const auto found = Targets().find(name);
+  return found == Targets().end() ? nullptr : found->second;
+}
+
+}  // namespace fuzz

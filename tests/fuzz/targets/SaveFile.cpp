@@ -1,0 +1,113 @@
+// The save as the game reads it: the main file on disk, with a sound backup beside it, and a copy
+// that the cloud hands back.
+
+#include "engine/json/Json.h"
+#include "engine/time/DateTime.h"
+#include "fuzz/support/Fuzzing.h"
+#include "game/save/areas/player/Wallet.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/save/file/ExternalDataController.h"
+#include "game/startup/boot/QuillmoorConstants.h"
+#include "game/startup/boot/Service.h"
+#include "game/startup/time/TimeService.h"
+#include "platform/Sandbox.h"
+#include "platform/storage/Files.h"
+
+namespace quillmoor {
+namespace {
+
+constexpr int kSoundCoins = 120;
+
+Shared<MemoryCard> Load(const std::string& text = {}) {
+  const auto card = MakeShared<MemoryCard>(Service::Get<TimeService>());
+  card->Initialize(text);
+  return card;
+}
+
+/// What was read is written back: the next start finds the same progress, and from then on the
+/// record is the same at every start. (The first write may fill in defaults.)
+void RequireKeptBySaving(const Shared<MemoryCard>& card) {
+  const auto progress = [](const MemoryCard& record) {
+    return std::tuple(record.GetNumberOfCoinsInInventory(), record.GetNumberOfStarsInInventory(),
+                      record.GetCurrentLevelNumber());
+  };
+  card->SaveGame(false);
+  const auto reloaded = Load();
+  fuzz::Require(!reloaded->isFirst, "A record that was just saved could not be read back");
+  fuzz::Require(progress(*reloaded) == progress(*card), "The player's progress changed on saving");
+  reloaded->SaveGame(false);
+  const std::string written = reloaded->GetSerializedMemoryCardSlot();
+  const auto again = Load();
+  again->SaveGame(false);
+  fuzz::Require(again->GetSerializedMemoryCardSlot() == written,
+                "A record changed between a save and the next start");
+}
+
+void ReadMainFile(const std::string& bytes, bool encrypted) {
+  fuzz::Require(
+      ExternalDataController::SaveDataInPath(QuillmoorConstants::JSON_PERSISTENT_FULL_PATH(),
+                                             "SaveGame.json", bytes, encrypted),
+      "The main file could not be written");
+  Shared<MemoryCard> card;
+  try {
+    card = Load();
+  } catch (const std::exception& error) {
+    fuzz::Fail(std::string("A damaged main file stopped the start: ") + error.what());
+  }
+  fuzz::Require(!card->isFirst, "The sound backup was passed over for a new save");
+  RequireKeptBySaving(card);
+}
+
+/// As when the player picks the cloud's copy over the device's.
+void ReadCloudCopy(const std::string& text) {
+  const auto local = Load();
+  const std::string before = local->GetSerializedMemoryCardSlot();
+  Shared<MemoryCard> copy;
+  try {
+    copy = Load(text);
+  } catch (const std::exception& error) {
+    fuzz::RequireClear(error, "The cloud copy");
+    return;
+  }
+  bool replaced = false;
+  try {
+    replaced = local->Reset(copy->rawExternalFileContent);
+  } catch (const std::exception& error) {
+    fuzz::Fail(std::string("A cloud copy that was read could not replace the save: ") +
+               error.what());
+  }
+  if (!replaced) {
+    fuzz::Require(local->GetSerializedMemoryCardSlot() == before,
+                  "A cloud copy that was refused changed the save");
+    return;
+  }
+  RequireKeptBySaving(local);
+}
+
+/// The first byte says how the rest arrives: as the main file, plain or encrypted, or from the
+/// cloud.
+void ReadSave(std::string_view input) {
+  if (input.empty()) return;
+  const int route = static_cast<unsigned char>(input.front()) % 3;
+  const std::string text(input.substr(1));
+
+  platform::Sandbox sandbox;
+  WallClock::Set(DateTime(2027, 3, 4, 15, 6, 7, DateTimeKind::Utc));  // Saves are stamped with it.
+  if (!Service::IsSet<TimeService>()) Service::Set<TimeService>(MakeShared<TimeService>());
+  const fuzz::LogWatch watch;
+  {
+    const auto sound = Load();
+    sound->wallet->SetCurrency("COINS", kSoundCoins);
+    sound->SaveGame(false);
+  }
+  if (route == 2) {
+    ReadCloudCopy(text);
+  } else {
+    ReadMainFile(text, route == 1);
+  }
+}
+
+}  // namespace
+}  // namespace quillmoor
+
+QUILLMOOR_FUZZ_TARGET(SaveFile, quillmoor::ReadSave)
