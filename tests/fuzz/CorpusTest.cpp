@@ -24,7 +24,7 @@ void Replay(const std::string& name) {
     bytes << file.rdbuf();
     std::printf("%s\n", path.c_str());
     std::fflush(stdout);
-    body(bytes.str());
+    fuzz::Run(body, bytes.str());
   }
 }
 

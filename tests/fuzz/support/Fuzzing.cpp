@@ -7,6 +7,8 @@
 
 #include "engine/core/Log.h"
 
+extern "C" void __sanitizer_report_error_summary(const char* summary) __attribute__((weak));
+
 namespace fuzz {
 
 using engine::Log;
@@ -19,10 +21,24 @@ std::map<std::string, Body, std::less<>>& Targets() {
   return targets;
 }
 
+std::string_view currentInput;
+
 }  // namespace
 
+void Run(Body body, std::string_view input) {
+  currentInput = input;
+  body(input);
+  currentInput = {};
+}
+
 void Fail(std::string_view fault) {
-  std::fprintf(stderr, "\nFUZZ FAULT: %.*s\n", static_cast<int>(fault.size()), fault.data());
+  const std::string line = "FUZZ FAULT: " + std::string(fault);
+  // The fuzzer may have closed the standard error stream; the sanitizers' report still reaches it.
+  if (__sanitizer_report_error_summary) {
+    __sanitizer_report_error_summary(line.c_str());
+  } else {
+    std::fprintf(stderr, "\n%s\n", line.c_str());
+  }
   std::fflush(stderr);
   std::abort();
 }
@@ -33,7 +49,8 @@ bool IsClear(std::string_view message) {
       "stoul", "stod", "stof",         "std::",   "json.exception", "basic_string"};
   if (message.find_first_not_of(" \t\n") == std::string_view::npos) return false;
   return std::ranges::none_of(kLibraryWords, [&](std::string_view word) {
-    return message == word || message.find(word) != std::string_view::npos;
+    return message.find(word) != std::string_view::npos &&
+           currentInput.find(word) == std::string_view::npos;
   });
 }
 

@@ -19,8 +19,12 @@ inline void Require(bool holds, std::string_view fault) {
   if (!holds) Fail(fault);
 }
 
+/// Runs a target's body on one input.
+void Run(Body body, std::string_view input);
+
 /// Whether a message tells a reader what was wrong, rather than where the standard library tripped
-/// ("vector::_M_range_check", "stoi", "bad optional access").
+/// ("vector::_M_range_check", "stoi", "bad optional access"). Words that the input itself holds
+/// do not count, since a message may quote it.
 bool IsClear(std::string_view message);
 /// Fails unless the error that a reader threw is clear.
 void RequireClear(const std::exception& error, std::string_view reader);
