@@ -19,13 +19,16 @@ constexpr char kBackdropLevel[] = "4";
 /// The age that the gallery's player gives.
 constexpr char kAge[] = "37";
 
-/// Every window of the database.
+/// Every window of the database but those that other pictures show.
 std::vector<std::string> ListWindows() {
   const auto text = Assets::Get<TextAsset>(WindowManager::WINDOW_DATABASE_ASSET_KEY);
   WindowManagerDatabase database;
   if (text) ReadJson(Json::Parse(text->text, WindowManager::WINDOW_DATABASE_ASSET_KEY), database);
   std::vector<std::string> ids;
-  for (const WindowData& data : database.windowsData) ids.push_back(data.windowId);
+  for (const WindowData& data : database.windowsData) {
+    const WindowStage* stage = Registered<WindowStage>::Find(data.windowId);
+    if (!stage || stage->shownBy.empty()) ids.push_back(data.windowId);
+  }
   return ids;
 }
 

@@ -24,6 +24,9 @@ struct WindowStage {
   Backdrop backdrop = Backdrop::home;
   /// Opens the window once the backdrop is up; by default with no parameters.
   std::function<void(apps::HeadlessGame&)> open;
+  /// The family of pictures that shows the window with each of its kinds of data, if one does;
+  /// the windows leave it to that one.
+  std::string shownBy;
 };
 
 /// Brings the game to that backdrop.
