@@ -59,6 +59,18 @@ class ScenarioTest : public EngineTest {
     Player().WaitForFirstWindow();
   }
 
+  /// What a new adult player does at the terms and the age gate, mending a slip on the keypad.
+  void PassTheTermsAndAgeGate() {
+    for (const char* name : {"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm"})
+      Player().Tap(name);
+  }
+  /// From the first window into the village: the terms, the age gate and the title's Start.
+  void EnterTheVillage() {
+    PassTheTermsAndAgeGate();
+    Player().Tap("Start");
+    Player().WaitForScene("2_Metagame");
+  }
+
   /// A fresh save opens the first room with its welcome reward: opens its chest and takes it.
   void TakeTheWelcomeReward() {
     Player().WaitFor("RoomUnlockedPopup");

@@ -17,8 +17,7 @@ class DifficultyLooksTest : public LevelTest {
  protected:
   void ReachVillageBefore(int level) {
     Boot();
-    for (const char* name : {"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm"})
-      Player().Tap(name);
+    PassTheTermsAndAgeGate();
     for (int won = 0; won < level - 1; ++won)
       Service::Get<MemoryCard>()->planetProgression->AddOrUpdateProgression("Primary", "levelNodes",
                                                                             won, 1, 0);

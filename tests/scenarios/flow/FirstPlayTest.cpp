@@ -33,8 +33,7 @@ class FirstPlayTest : public LevelTest {
   }
   void ReachVillageFromTheTerms() {
     Player().WaitForFirstWindow();
-    TapThrough({"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm", "Start"});
-    Player().WaitForScene("2_Metagame");
+    EnterTheVillage();
     TakeTheWelcomeReward();
   }
   void StartNextLevel() {
@@ -126,7 +125,7 @@ TEST_F(FirstPlayTest, AWinAndWhatItBroughtAreThereAtTheNextStart) {
 TEST_F(FirstPlayTest, TheMusicGoesFromTheTitleToTheFirstRoomToTheBoardAndItsReward) {
   const auto music = [] { return AudioManager::Instance()->currentMusicTrack(); };
   Boot();
-  TapThrough({"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm"});
+  PassTheTermsAndAgeGate();
   Player().WaitFor("HomeMain/Start");
   EXPECT_EQ(music(), "MX_Title");
   Player().Tap("Start");

@@ -66,9 +66,7 @@ TEST_F(LevelSoundsTest, ARefusedSwapIsHeardAndTheBoardFallsSilentOnceTheLevelIsO
 
 TEST_F(LevelSoundsTest, TheRoomIsHeardFromItsCameraAndItsHearthFromTheHearth) {
   Boot();
-  for (const char* name : {"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm", "Start"})
-    Player().Tap(name);
-  Player().WaitForScene("2_Metagame");
+  EnterTheVillage();
   const Ref<AudioListener> windows = WindowManager::Instance()->windowManagerAudioListener;
   ASSERT_TRUE(windows);
   EXPECT_FALSE(windows->IsEnabled());

@@ -26,35 +26,18 @@
 #include "game/startup/boot/Service.h"
 #include "game/ui/windows/transitions/LoadingTransitions.h"
 #include "game/ui/windows/transitions/TransitionManager.h"
-#include "scenarios/ScenarioTest.h"
+#include "scenarios/meta/WorldTest.h"
 
 namespace quillmoor {
 namespace {
 
-using Stage = MetaGameController::ChapterLoadingStage;
-
 /// The hearth's cinematic in the mill's kitchen: Clover and Bram talk, the player picks a hearth.
-class CinematicsTest : public ScenarioTest {
+class CinematicsTest : public WorldTest {
  protected:
   void PlayTheHearthCinematic() { PlayCinematic("VD_LightTheHearth_Cinematic"); }
 
-  void ReachTheKitchen() {
-    Boot();
-    for (const char* name :
-         {"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm", "Start"})
-      Player().Tap(name);
-    Player().WaitForScene("2_Metagame");
-    Game().StepUntil([] {
-      const auto controller = MetaGameController::Find();
-      return controller && controller->lastVisitedChapterLocation() &&
-             controller->loadingStage() == Stage::Finished &&
-             !Service::Get<TransitionManager>()->GetActiveTransition<ScreenTransition>();
-    });
-    TakeTheWelcomeReward();
-  }
-
   void PlayCinematic(const char* name) {
-    ReachTheKitchen();
+    ReachTheWorld();
     StartCinematic(name);
   }
   void StartCinematic(const char* name) {
@@ -192,7 +175,7 @@ TEST_F(CinematicsTest, SkippingATravelCinematicStillTravels) {
 }
 
 TEST_F(CinematicsTest, ChatterFollowsARoomCharacterAndGoesAwayOnItsOwn) {
-  ReachTheKitchen();
+  ReachTheWorld();
   const Ref<ChatterManager> chatter = MetaGameController::Find()->chatterManager;
   ASSERT_TRUE(chatter);
   EXPECT_FALSE(chatter->DoChatter("nobody", "Hello?", 1, true));

@@ -27,33 +27,18 @@
 #include "game/tutorials/scrim/UIElementTagProvider.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/windows/manager/WindowManager.h"
-#include "game/ui/windows/transitions/LoadingTransitions.h"
-#include "game/ui/windows/transitions/TransitionManager.h"
-#include "scenarios/ScenarioTest.h"
+#include "scenarios/meta/WorldTest.h"
 
 namespace quillmoor {
 namespace {
 
-using Stage = MetaGameController::ChapterLoadingStage;
-
 /// The mill's kitchen, with its three decoration spots.
-class DecorationTest : public ScenarioTest {
+class DecorationTest : public WorldTest {
  protected:
   void ReachTheKitchen() {
     Boot();
-    for (const char* name :
-         {"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm", "Start"})
-      Player().Tap(name);
-    Player().WaitForScene("2_Metagame");
+    EnterTheVillage();
     WaitForLoad();
-  }
-  void WaitForLoad() {
-    Game().StepUntil([] {
-      const auto controller = MetaGameController::Find();
-      return controller && controller->lastVisitedChapterLocation() &&
-             controller->loadingStage() == Stage::Finished &&
-             !Service::Get<TransitionManager>()->GetActiveTransition<ScreenTransition>();
-    });
   }
   static Ref<DecoChoiceManager> Spot(const char* question) {
     for (const auto& manager : FindComponents<DecoChoiceManager>())
@@ -285,10 +270,7 @@ TEST_F(DecorationTest, ASetsLastDaysArePromotedOnceAndTheNextSetOpensTheEstateWi
   Settings::Set("clock.start", "2027-02-27T12:00:00Z");
   PlayAnEarlierStart([&] {
     Player().WaitForFirstWindow();
-    for (const char* name :
-         {"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm", "Start"})
-      Player().Tap(name);
-    Player().WaitForScene("2_Metagame");
+    EnterTheVillage();
     WaitForLoad();
     TakeTheWelcomeReward();
     ReachTheEstate();
@@ -338,10 +320,7 @@ TEST_F(DecorationTest, BeforeTheEstateOpensItsPromotionCountsTheLevelsLeftOnceAn
   };
   PlayAnEarlierStart([&] {
     Player().WaitForFirstWindow();
-    for (const char* name :
-         {"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm", "Start"})
-      Player().Tap(name);
-    Player().WaitForScene("2_Metagame");
+    EnterTheVillage();
     WaitForLoad();
     TakeTheWelcomeReward();
     Service::Get<MemoryCard>()->metaGame->SetLastCompletedQuest("VD_OpenTheDoor");

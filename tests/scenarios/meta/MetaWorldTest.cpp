@@ -27,7 +27,7 @@
 #include "game/ui/windows/transitions/LoadingTransitions.h"
 #include "game/ui/windows/transitions/TransitionManager.h"
 #include "platform/diagnostics/CrashReporter.h"
-#include "scenarios/ScenarioTest.h"
+#include "scenarios/meta/WorldTest.h"
 
 namespace quillmoor {
 namespace {
@@ -35,7 +35,7 @@ namespace {
 using Stage = MetaGameController::ChapterLoadingStage;
 
 /// The story world as a new player reaches it.
-class MetaWorldTest : public ScenarioTest {
+class MetaWorldTest : public WorldTest {
  protected:
   /// The stages that the crash reporter heard of since the last call.
   std::vector<std::string> Steps() {
@@ -52,24 +52,6 @@ class MetaWorldTest : public ScenarioTest {
                                [text](const std::string& e) { return e.find(text) != e.npos; });
   }
 
-  Ref<MetaGameController> ReachTheWorld() {
-    Boot();
-    for (const char* name :
-         {"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm", "Start"})
-      Player().Tap(name);
-    Player().WaitForScene("2_Metagame");
-    WaitForLoad();
-    TakeTheWelcomeReward();
-    return MetaGameController::Find();
-  }
-  void WaitForLoad() {
-    Game().StepUntil([] {
-      const auto controller = MetaGameController::Find();
-      return controller && controller->lastVisitedChapterLocation() &&
-             controller->loadingStage() == Stage::Finished &&
-             !Service::Get<TransitionManager>()->GetActiveTransition<ScreenTransition>();
-    });
-  }
   /// Loads as a button does, and waits until the load is over.
   void Load(std::string chapter, std::string location) {
     const Task<> load = MetaGameController::Find()->LoadChapterAsync(

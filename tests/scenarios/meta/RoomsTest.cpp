@@ -28,7 +28,7 @@
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/transitions/LoadingTransitions.h"
 #include "game/ui/windows/transitions/TransitionManager.h"
-#include "scenarios/ScenarioTest.h"
+#include "scenarios/meta/WorldTest.h"
 
 namespace quillmoor {
 namespace {
@@ -56,23 +56,8 @@ class TwoPrizeRoom : public Object, public IProgressDataProvider {
 };
 
 /// The rooms of the story world as a new player reaches them.
-class RoomsTest : public ScenarioTest {
+class RoomsTest : public WorldTest {
  protected:
-  Ref<MetaGameController> ReachTheWorld() {
-    Boot();
-    for (const char* name :
-         {"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm", "Start"})
-      Player().Tap(name);
-    Player().WaitForScene("2_Metagame");
-    Game().StepUntil([] {
-      const auto controller = MetaGameController::Find();
-      return controller && controller->lastVisitedChapterLocation() &&
-             controller->loadingStage() == MetaGameController::ChapterLoadingStage::Finished &&
-             !Service::Get<TransitionManager>()->GetActiveTransition<ScreenTransition>();
-    });
-    TakeTheWelcomeReward();
-    return MetaGameController::Find();
-  }
   /// Loads as a button does, and waits until the load is over.
   void Load(std::string chapter, std::string location) {
     const Task<> load = MetaGameController::Find()->LoadChapterAsync(

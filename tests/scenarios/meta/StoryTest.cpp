@@ -26,10 +26,7 @@ class StoryTest : public ScenarioTest {
  protected:
   void ReachTheMill() {
     Boot();
-    for (const char* name :
-         {"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm", "Start"})
-      Player().Tap(name);
-    Player().WaitForScene("2_Metagame");
+    EnterTheVillage();
     TakeTheWelcomeReward();
   }
   static Ref<QuestManager> Quests() { return MetaGameController::Find()->questManager; }

@@ -15,9 +15,7 @@ class SettingsTest : public ScenarioTest {
  protected:
   void OpenSettingsAtAge(int age) {
     Boot();
-    for (const char* name : {"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm"}) {
-      Player().Tap(name);
-    }
+    PassTheTermsAndAgeGate();
     Player().WaitFor("HomeMain/Start");
     Service::Get<MemoryCard>()->user->SetAge(age);
     Player().Tap("HomeMain/Options");
