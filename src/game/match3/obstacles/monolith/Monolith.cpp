@@ -129,14 +129,7 @@ Routine Monolith::SpawnProjectiles() {
 }
 
 void Monolith::LockTile(Ref<AbstractTile> tile) {
-  tile->SetIsMatched(true);
-  tile->SetCantBeTarget(true);
-  tile->canBeTileMatched = false;
-  tile->canBeSquareMatched = false;
-  tile->canBeShuffled = false;
-  tile->isTileUserMoveable = false;
-  if (tile->gravity) tile->gravity->StopGravity();
-  _lockedTiles.push_back(tile);
+  MonolithProjectile::HoldTarget(tile, _lockedTiles);
 }
 
 Routine Monolith::SpawnProjectile(float spawnDelay, Ref<Match3BoardPiece> target,
@@ -186,10 +179,7 @@ Routine Monolith::SpawnTile(Ref<Match3BoardPiece> target) {
     }
   }
   if (--_tilesWaitingToSpawn > 0) co_return;
-  for (const auto& tile : _lockedTiles) {
-    if (tile) tile->ResetTileToCachedSettings();
-  }
-  _lockedTiles.clear();
+  MonolithProjectile::ReleaseTargets(_lockedTiles);
   Match3Manager::Instance()->logic->TryCheckStableBoard();
   _isSpawningTiles = false;
 }

@@ -14,6 +14,12 @@ class MonolithProjectile : public Component {
 
   void Init(Ref<Match3BoardPiece> targetBoardPiece, Ref<AbstractTile> targetTile);
 
+  /// Keeps the tile that a projectile is to replace where it is, out of every match, move and
+  /// shuffle, and adds it to `held`.
+  static void HoldTarget(Ref<AbstractTile> tile, TileList& held);
+  /// Gives the held tiles that are still there their own settings back, once all have landed.
+  static void ReleaseTargets(TileList& held);
+
  protected:
   void Start() override;
 

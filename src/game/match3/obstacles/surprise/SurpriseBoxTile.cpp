@@ -113,14 +113,7 @@ Routine SurpriseBoxTile::Fire(std::shared_ptr<Volley> volley) {
 }
 
 void SurpriseBoxTile::Lock(Volley& volley, Ref<AbstractTile> tile) {
-  tile->SetIsMatched(true);
-  tile->SetCantBeTarget(true);
-  tile->canBeTileMatched = false;
-  tile->canBeSquareMatched = false;
-  tile->canBeShuffled = false;
-  tile->isTileUserMoveable = false;
-  if (tile->gravity) tile->gravity->StopGravity();
-  volley.lockedTiles.push_back(tile);
+  MonolithProjectile::HoldTarget(tile, volley.lockedTiles);
 }
 
 Routine SurpriseBoxTile::Launch(std::shared_ptr<Volley> volley, float delay,
@@ -183,10 +176,7 @@ Routine SurpriseBoxTile::SpawnTile(std::shared_ptr<Volley> volley, Ref<Match3Boa
     }
   }
   if (--volley->waiting > 0) co_return;
-  for (const auto& tile : volley->lockedTiles) {
-    if (tile) tile->ResetTileToCachedSettings();
-  }
-  volley->lockedTiles.clear();
+  MonolithProjectile::ReleaseTargets(volley->lockedTiles);
   Match3Manager::Instance()->logic->TryCheckStableBoard();
   if (volley->box) volley->box->_isSpawningTiles = false;
 }
