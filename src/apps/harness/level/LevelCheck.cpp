@@ -1,6 +1,6 @@
 // Reads every level document and looks for the templates that it names.
 #include "apps/harness/Registered.h"
-#include "apps/harness/commands/ContentCheck.h"
+#include "apps/harness/checks/ContentCheck.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Catalogue.h"
 #include "game/match3/levels/document/LevelInfo.h"

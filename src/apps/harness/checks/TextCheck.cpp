@@ -1,6 +1,6 @@
 // An unknown or untranslated key shows as itself in play, so the content check looks for them.
 #include "apps/harness/Registered.h"
-#include "apps/harness/commands/ContentCheck.h"
+#include "apps/harness/checks/ContentCheck.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/reflect/Type.h"

@@ -3,7 +3,7 @@
 
 #include <regex>
 
-#include "apps/harness/commands/ContentCheck.h"
+#include "apps/harness/checks/ContentCheck.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/audio/AudioClip.h"

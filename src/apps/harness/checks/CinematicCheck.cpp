@@ -4,7 +4,7 @@
 #include <set>
 
 #include "apps/harness/Registered.h"
-#include "apps/harness/commands/ContentCheck.h"
+#include "apps/harness/checks/ContentCheck.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/core/Log.h"
 #include "engine/timeline/TimelineAsset.h"

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "apps/harness/Registered.h"
-#include "apps/harness/commands/ContentCheck.h"
+#include "apps/harness/checks/ContentCheck.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/scene/SceneObject.h"
 #include "game/match3/obstacles/troll/TrollBallTile.h"

@@ -1,5 +1,5 @@
 #include "apps/harness/Command.h"
-#include "apps/harness/commands/ContentCheck.h"
+#include "apps/harness/checks/ContentCheck.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/core/Log.h"
 #include "engine/loop/FrameLoop.h"

@@ -1,7 +1,7 @@
 // Finds clips that animate a child or a property that their template lacks.
 
 #include "apps/harness/Registered.h"
-#include "apps/harness/commands/ContentCheck.h"
+#include "apps/harness/checks/ContentCheck.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Pose.h"
 #include "engine/assets/Catalogue.h"
