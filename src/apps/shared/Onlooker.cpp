@@ -1,6 +1,7 @@
 #include "apps/shared/Onlooker.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/reflect/Type.h"
 #include "engine/render/Camera.h"
@@ -116,6 +117,13 @@ std::vector<Ref<SceneObject>> Onlooker::Controls() {
     if (ReachablePoint(control->sceneObject)) controls.push_back(control->sceneObject);
   }
   return controls;
+}
+
+std::string Onlooker::DescribeScreen() {
+  std::vector<std::string> scenes, controls;
+  for (Ref<Scene> scene : Scenes::All()) scenes.push_back(scene->Name());
+  for (Ref<SceneObject> control : Controls()) controls.push_back(control->Name());
+  return fmt::format("  scenes: {}\n  controls: {}\n  texts: {}", scenes, controls, Texts());
 }
 
 std::string Onlooker::DescribeTree(std::string_view name) {

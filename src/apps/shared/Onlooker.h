@@ -29,6 +29,8 @@ class Onlooker {
   /// The controls that a tap would reach now.
   static std::vector<engine::Ref<engine::SceneObject>> Controls();
 
+  /// The scenes, the controls within reach and the texts, a line each.
+  static std::string DescribeScreen();
   /// The active hierarchy under the named objects, or all of it, one object a line.
   static std::string DescribeTree(std::string_view name = {});
 };

@@ -1,6 +1,6 @@
 #include "apps/shared/Player.h"
 
-#include <fmt/ranges.h>
+#include <fmt/format.h>
 
 #include "apps/shared/Onlooker.h"
 #include "engine/scene/Scenes.h"
@@ -16,21 +16,13 @@ constexpr int kFramesBetweenLooks = 4;
 /// A button that only bobs or pulses moves less than this between looks, in pixels.
 constexpr float kRestingDrift = 4;
 
-std::string DescribeScreen() {
-  std::vector<std::string> scenes, controls;
-  for (Ref<Scene> scene : Scenes::All()) scenes.push_back(scene->Name());
-  for (Ref<SceneObject> control : Onlooker::Controls()) controls.push_back(control->Name());
-  return fmt::format("  scenes: {}\n  controls: {}\n  texts: {}", scenes, controls,
-                     Onlooker::Texts());
-}
-
 }  // namespace
 
 void Player::WaitUntil(std::string_view what, const std::function<bool()>& condition) {
   for (int frames = 0; !condition(); frames += kFramesBetweenLooks) {
     if (frames >= patience * HeadlessGame::kFramesPerSecond) {
-      throw std::runtime_error(
-          fmt::format("waited {} s in vain for {}\n{}", patience, what, DescribeScreen()));
+      throw std::runtime_error(fmt::format("waited {} s in vain for {}\n{}", patience, what,
+                                           Onlooker::DescribeScreen()));
     }
     _game.Step(kFramesBetweenLooks);
   }

@@ -4,6 +4,7 @@
 
 #include "apps/harness/ChildProcess.h"
 #include "apps/harness/Command.h"
+#include "apps/harness/ErrorWatch.h"
 #include "apps/harness/script/Verb.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Application.h"
@@ -28,29 +29,6 @@ using Launch = std::vector<Line>;
 struct Options {
   std::string scene;
   bool draws = false;
-};
-
-/// Collects the errors that the game logs.
-class ErrorWatch {
- public:
-  ErrorWatch()
-      : _listener(Log::AddListener([this](LogType type, const std::string& message) {
-          if (type != LogType::Info && type != LogType::Warning) _errors.push_back(message);
-        })) {}
-  ~ErrorWatch() { Log::RemoveListener(_listener); }
-
-  std::vector<std::string> Unexpected(const std::vector<std::string>& allowed) const {
-    std::vector<std::string> errors = _errors;
-    for (const std::string& text : allowed) {
-      std::erase_if(errors,
-                    [&](const std::string& error) { return error.find(text) != error.npos; });
-    }
-    return errors;
-  }
-
- private:
-  std::vector<std::string> _errors;
-  int _listener;
 };
 
 std::vector<Launch> Parse(std::istream& source, const std::string& fileName) {

@@ -53,11 +53,6 @@ class ChosenLevelMode : public Match3GameModeDefault {
   int _number;
 };
 
-bool IsLevelLoaded() {
-  return !LoadingScreen::GetActiveLoadingScreen() && Match3Manager::IsInstanceValid() &&
-         Match3Manager::Instance()->logic->isMatch3EngineInitialized;
-}
-
 /// Follows the automatic player through a level.
 class Referee : public Object {
  public:
@@ -173,6 +168,11 @@ LevelResult LevelDriver::Play(const AutoPlayerConfig& config) {
   if (referee.result.outcome == Outcome::stuck) Log::Warning("The level is stuck.\n{}", Describe());
   referee.result.frames = Time::FrameCount() - firstFrame;
   return referee.result;
+}
+
+bool LevelDriver::IsLevelLoaded() {
+  return !LoadingScreen::GetActiveLoadingScreen() && Match3Manager::IsInstanceValid() &&
+         Match3Manager::Instance()->logic->isMatch3EngineInitialized;
 }
 
 Ref<AbstractTile> LevelDriver::TileAt(Cell cell) {

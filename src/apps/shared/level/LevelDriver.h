@@ -44,6 +44,8 @@ class LevelDriver {
   /// with a stable board on the way is logged as an error.
   LevelResult Play(const quillmoor::AutoPlayerConfig& config = {});
 
+  /// Whether a level's board is on the screen, past its loading screen.
+  static bool IsLevelLoaded();
   static engine::Ref<quillmoor::AbstractTile> TileAt(Cell cell);
   static engine::Vec2 ScreenPointOf(Cell cell);
   /// The engine's state, its locks and the board.

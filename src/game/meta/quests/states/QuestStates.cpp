@@ -1,6 +1,7 @@
 #include "game/meta/quests/states/QuestStates.h"
 
 #include "engine/async/Wait.h"
+#include "engine/loop/Application.h"
 #include "game/economy/inventory/InventoryService.h"
 #include "game/meta/poi/IPoiBubble.h"
 #include "game/meta/poi/PoiManager.h"
@@ -57,6 +58,8 @@ void IntroQuestState::MarkerOnPoiBubbleAction(std::string action) {
     InputManager::Instance()->AddLockContext(InputManagerLockContext::ScreenElementAnimating);
     // The camera calls back only when it has somewhere to glide; the helper always answers.
     MetaCamera::MoveToTarget(trigger->transform).Then(this, [this](float duration) {
+      // The game's quit stops the glide, and leaves the quest to be opened again next time.
+      if (Application::IsQuitting()) return;
       StartRoutineFor(this, CompleteMove(duration));
     });
     return;
