@@ -60,7 +60,9 @@ void Monkey::Play(double seconds) {
     Act();
     Check();
     if (Seconds() >= seconds || Application::QuitRequested()) return;
-    Idle(Chance(0.05) ? Uniform(1, 8) : Uniform(0.05, 0.8));
+    // Mostly a player's pace; now and then a burst of input, or a long look.
+    const double pace = Uniform(0, 1);
+    Idle(pace < 0.2 ? Uniform(0, 0.05) : pace < 0.95 ? Uniform(0.05, 0.8) : Uniform(1, 8));
   }
 }
 
@@ -97,8 +99,11 @@ void Monkey::TapAControl() {
   const Ref<SceneObject> control = controls[Below(int(controls.size()))];
   const std::optional<Vec2> point = Onlooker::PointOf(control);
   if (!point) return TapAnywhere();
-  Note(fmt::format("tap {} at {:.0f} {:.0f}", control->Name(), point->x, point->y));
+  const bool twice = Chance(0.15);
+  Note(fmt::format("tap {} at {:.0f} {:.0f}{}", control->Name(), point->x, point->y,
+                   twice ? " twice" : ""));
   _game.Tap(*point);
+  if (twice) _game.Tap(*point);
 }
 
 void Monkey::TapAnywhere() {

@@ -16,7 +16,7 @@ namespace {
 using namespace engine;
 
 /// A start of the game lasts this long on average, in game seconds, and at least a tenth of it.
-constexpr double kMeanLaunchSeconds = 600;
+constexpr double kMeanLaunchSeconds = 180;
 
 struct Options {
   int seed = 1;
