@@ -1,3 +1,4 @@
+#include "engine/render/SpriteRenderer.h"
 #include "game/match3/obstacles/snow/SnowConeTile.h"
 #include "scenarios/LevelTest.h"
 
@@ -15,6 +16,17 @@ class SnowConeTest : public LevelTest {
     Level().WaitForStableBoard();
   }
 };
+
+TEST_F(SnowConeTest, AWhiteConeIsSeenOnceTheBoardIsUp) {
+  StartLevel("snow-cones");
+  const auto cone = Cone({0, 1});
+  ASSERT_TRUE(cone);
+  float shown = 0;
+  for (const auto& sprite : cone->GetComponentsInChildren<SpriteRenderer>()) {
+    if (sprite->IsEnabled()) shown = std::max(shown, sprite->color.a);
+  }
+  EXPECT_GT(shown, 0.9f);
+}
 
 TEST_F(SnowConeTest, TheFirstMatchBesideItGivesItsColourAndOnlyThatColourMeltsIt) {
   StartLevel("snow-cones");
