@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/meshes/Mesh.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/ui/Ui.h"
@@ -22,6 +25,7 @@
 #include "game/ui/hud/goals/ObjectiveInfoView.h"
 #include "game/ui/hud/input/AbstractTileSwitchInput.h"
 #include "game/ui/hud/win/WinPanelWindowLogic.h"
+#include "game/ui/screens/localization/LanguageService.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "platform/device/AddressOpener.h"
 #include "platform/storage/Preferences.h"
@@ -90,6 +94,32 @@ TEST_F(LevelHudTest, CountingPastTheTotalCompletesTheGoalAtZero) {
   Goal(0)->DecreaseObjectiveCountMultipleTimes(13);
   EXPECT_EQ(Goal(0)->objectiveText(), "0");
   EXPECT_TRUE(Goal(0)->hasReachedZero());
+}
+
+TEST_F(LevelHudTest, ATimedLevelCountsAGoalThatNoEntryStandsFor) {
+  StartLevel("timed-bells");
+  EXPECT_EQ(Goal(0)->objectiveText(), "3");
+}
+
+TEST_F(LevelHudTest, EitherListShowsThePicturesOfItsColours) {
+  StartLevel("either-or");
+  ASSERT_EQ(Hud()->objectiveInfoViews.size(), 2u);
+  for (const auto& [index, name] : {std::pair{0, "piece_red"}, {1, "piece_blue"}}) {
+    ASSERT_TRUE(Goal(index)->sprite()) << index;
+    EXPECT_EQ(Goal(index)->sprite()->name, name);
+  }
+}
+
+TEST_F(LevelHudTest, TheSequencePanelNamesItsMatchInThePlayersLanguage) {
+  Launch();
+  Player().WaitUntil("the game", [] { return GameManager::isReady; });
+  Service::Get<LanguageService>()->SetCurrentLanguage(
+      Assets::Get<LanguageConfig>("Language_Spanish"));
+  Level().Launch("match-sequence");
+  Level().WaitForStableBoard();
+  const auto text = Hud()->objectiveInfoViews.at(0)->GetComponentInChildren<Text>();
+  ASSERT_TRUE(text);
+  EXPECT_THAT(text->GetText(), testing::MatchesRegex("3 fichas de color [a-z]+"));
 }
 
 TEST_F(LevelHudTest, ALaterStepIsHiddenUntilItsTurn) {

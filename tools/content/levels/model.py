@@ -148,6 +148,7 @@ class Board:
         self.colors = dict(level.boards[-1].colors) if level.boards else dict.fromkeys(COLORS[1:6], WEIGHT)
         self.favoured_colors = set()  # More likely when the level eases off.
         self.controllers, self.goals, self.tiles = {}, {}, []
+        self.prizes = []  # Marks on the goal bar of a timed level.
 
     @property
     def cells(self):
@@ -201,7 +202,8 @@ class Board:
                   "Cells": [cell.document() for cell in self.cells],
                   "spawnRules": self._spawn_rules(),
                   "Controllers": list(self.controllers.values()),
-                  "hasWallPieces": any(cell.seam for cell in self.cells)}
+                  "hasWallPieces": any(cell.seam for cell in self.cells),
+                  "prizes": self.prizes}
         catalogue, mentioned = self.level.catalogue, set(re.findall(r"\w+", json.dumps(record)))
         tiles = [NORMAL_TILE, *catalogue.tiles_of_every_level, *self.tiles,
                  *(tile for tile in catalogue.tiles if tile in mentioned), *(cell.tile for cell in self.cells)]

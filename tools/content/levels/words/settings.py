@@ -1,5 +1,5 @@
 """The lines that set up a level or a board as a whole."""
-from .. import color_number, directive, position, spawn_rule, tile_text
+from .. import LevelError, color_number, directive, position, spawn_rule, tile_text
 from ..model import WEIGHT
 
 
@@ -11,6 +11,14 @@ def moves(board, count):
 @directive("seconds")
 def seconds(board, count):
     board.level.set_limit("LoseTimeSerializer", totalTime=count)
+
+
+@directive("marks")
+def marks(board, *percentages):
+    """Marks along the goal bar of a timed level, each at so many percent of its goals."""
+    if any(not 0 < p <= 100 for p in percentages):
+        raise LevelError("a mark stands between 1 and 100 percent of the goals")
+    board.prizes = [{"percentageToGrant": p} for p in sorted(percentages)]
 
 
 @directive("colors")

@@ -258,8 +258,12 @@ void GameUiController::HandleOnCreateAndInitializeGoalInfo(Ref<AbstractWinCondit
     return;
   }
   const int viewsSoFar = std::ssize(goalFramesByWinConditionDict[winCond]);
-  CreateAndInitializeGoalFrame(winCond, winCond->GetThumbnail(viewsSoFar),
-                               LevelLimit().Is<LoseTime>() ? "" : text, tilePair, layerClearPair);
+  // A condition without pictures of its own, such as either of two lists, shows its entry's.
+  Shared<Sprite> icon = winCond->GetThumbnail(viewsSoFar);
+  if (!icon && tilePair) icon = tilePair->uiSprite();
+  // A timed level shows the count as well: a view with an entry or a layer counts for itself,
+  // and a goal without either would otherwise show none until its first update.
+  CreateAndInitializeGoalFrame(winCond, icon, text, tilePair, layerClearPair);
 }
 
 void GameUiController::CreateAndInitializeSequenceWinCondUI() {

@@ -1,17 +1,19 @@
 #include "game/ui/hud/goals/SequenceWinCondUI.h"
 
 #include "engine/reflect/Describe.h"
+#include "engine/text/Strings.h"
 #include "engine/ui/Ui.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/levels/goals/AbstractWinCondition.h"
 #include "game/match3/levels/goals/special/SequenceWinCondition.h"
 #include "game/match3/tiles/ColorsAsset.h"
+#include "game/ui/screens/localization/LocalizationService.h"
 
 namespace quillmoor {
 
 ENGINE_DESCRIBE(SequenceWinCondUI) { ENGINE_FIELDS(text); }
 
-void SequenceWinCondUI::Awake() { text->SetText("Waiting for Target Match"); }
+void SequenceWinCondUI::Awake() { text->SetText(Localized("hud_sequence_waiting")); }
 
 void SequenceWinCondUI::InitComponent() {
   SequenceWinCondition::OnTargetMatchFinished.Add(this,
@@ -28,16 +30,18 @@ void SequenceWinCondUI::InitComponent() {
 }
 
 void SequenceWinCondUI::HandleOnNewTargetMatch(TargetMatch target) {
-  text->SetText(
-      fmt::format("{} {} tiles", target.matchSize, ColorsAsset::Current()->GetName(target.color)));
+  // The colour table names its colours in English; the texts name them in every language.
+  const std::string colour =
+      Localized("color_" + strings::ToLower(ColorsAsset::Current()->GetName(target.color)));
+  text->SetText(Localized("hud_sequence_target", target.matchSize, colour));
 }
 
 void SequenceWinCondUI::HandleOnTargetMatchFinished() {
-  text->SetText("Waiting for new Target Match");
+  text->SetText(Localized("hud_sequence_next"));
 }
 
 void SequenceWinCondUI::HandleOnAllTargetsFinished() {
-  text->SetText("All Target Matches completed");
+  text->SetText(Localized("hud_sequence_done"));
 }
 
 }  // namespace quillmoor
