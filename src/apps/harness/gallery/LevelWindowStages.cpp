@@ -22,8 +22,10 @@ const Registered<WindowStage> kLevelScreen({.name = "GameMain",
                                             .backdrop = Backdrop::level,
                                             .open = [](apps::HeadlessGame&) {}});
 
+// The goals show for a moment as the level begins, and then give way to the board.
 const Registered<WindowStage> kGoals({.name = "NivoraObjectivesPopup",
-                                      .backdrop = Backdrop::level});
+                                      .backdrop = Backdrop::level,
+                                      .settle = 0.8});
 const Registered<WindowStage> kQuit({.name = "NivoraMatch3QuitPopup", .backdrop = Backdrop::level});
 const Registered<WindowStage> kGoalsPanel({.name = "ObjectivePanel", .backdrop = Backdrop::level});
 const Registered<WindowStage> kFreeFall({.name = "FreeFallPanel", .backdrop = Backdrop::level});
@@ -37,6 +39,7 @@ const Registered<WindowStage> kGoalsMet({
           Open("NivoraObjectivesCompletePopup",
                WindowViewConfiguration::WithList({"You've matched all the tiles"}));
         },
+    .settle = 0.8,
 });
 
 const Registered<WindowStage> kOutOfMoves({

@@ -65,7 +65,7 @@ void ShowWindow(apps::HeadlessGame& game, const std::string& id) {
   } else {
     WindowManager::Instance()->NavigateTo(id);
   }
-  game.StepSeconds(3);
+  game.StepSeconds(stage ? stage->settle : WindowStage().settle);
 }
 
 const Registered<Exhibit> kWindows({"windows", ListWindows, ShowWindow});

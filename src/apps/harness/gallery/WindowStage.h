@@ -24,6 +24,8 @@ struct WindowStage {
   Backdrop backdrop = Backdrop::home;
   /// Opens the window once the backdrop is up; by default with no parameters.
   std::function<void(apps::HeadlessGame&)> open;
+  /// Seconds of play between the opening and the picture, for the window's entrance.
+  double settle = 3;
   /// The family of pictures that shows the window with each of its kinds of data, if one does;
   /// the windows leave it to that one.
   std::string shownBy;
