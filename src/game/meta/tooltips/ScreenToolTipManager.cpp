@@ -4,7 +4,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "game/economy/rewards/records/MultiPrizeRewardData.h"
-#include "game/meta/tooltips/ScreenToolTip.h"
+#include "game/meta/tooltips/PrizeChestScreenToolTip.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/ui/windows/input/BraskInputManager.h"
 #include "game/ui/windows/manager/WindowManager.h"
