@@ -154,6 +154,14 @@ TEST_F(CinematicsTest, SkippingAtTheFirstLineStillAsksForThePickAndSendsTheStory
   EXPECT_EQ(completed, 1);
 }
 
+TEST_F(CinematicsTest, SkippingWhileALineWaitsForATapEndsTheCinematic) {
+  PlayCinematic("VD_SweepTheFloor_Cinematic");
+  Player().WaitUntil("the first line to wait", [this] { return cinematic->IsPaused(); });
+  Player().Tap("Skip");
+  Player().WaitUntil("the end of the cinematic", [this] { return completed > 0; });
+  EXPECT_TRUE(Blackboard()->HasEventFired("VD_SweepTheFloor"));
+}
+
 TEST_F(CinematicsTest, ATravelCinematicTakesThePlayerToTheGardenAndGoesOn) {
   PlayCinematic("VD_StepOutside_Cinematic");
   Player().WaitUntil("the garden", [this] {

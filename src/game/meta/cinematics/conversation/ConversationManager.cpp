@@ -190,6 +190,8 @@ Task<> ConversationManager::ExecuteExitAnimation() {
   director->RebuildGraph();
   director->SetTime(0);
   director->Evaluate();
+  // A line that waits for a tap holds the director still; the exit plays at its own pace.
+  director->speed = 1.f;
   director->Play();
   co_await stopped.AsTask();
   director->stopped.Remove(handler);
