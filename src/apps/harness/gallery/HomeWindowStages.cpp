@@ -1,7 +1,10 @@
 // Windows that the home screen and the village open at a tap.
 #include "apps/harness/gallery/WindowStage.h"
 #include "apps/shared/Player.h"
+#include "engine/assets/Assets.h"
 #include "game/economy/inventory/InventoryService.h"
+#include "game/meta/quests/data/CollectibleQuestItemData.h"
+#include "game/meta/quests/items/CollectibleQuestItem.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/windows/manager/WindowManager.h"
 
@@ -33,6 +36,21 @@ const Registered<WindowStage> kOutOfLives({
           const auto inventory = Service::Get<InventoryService>();
           while (inventory->currentLives() > 0) inventory->ConsumeLife();
           WindowManager::Instance()->NavigateTo("NivoraOutOfLivesPopup");
+        },
+});
+
+// The tracker beside the room opens it for the item being gathered: one of the boathouse's
+// lanterns is found.
+const Registered<WindowStage> kItem({
+    .name = "CollectibleQuestItemTrackerPopup",
+    .backdrop = Backdrop::village,
+    .open =
+        [](apps::HeadlessGame&) {
+          const auto item =
+              MakeShared<CollectibleQuestItem>(Assets::Get<CollectibleQuestItemData>("LB_Lantern"));
+          item->CollectItem(1);
+          WindowManager::Instance()->NavigateTo("CollectibleQuestItemTrackerPopup",
+                                                WindowViewConfiguration::WithList({item}));
         },
 });
 

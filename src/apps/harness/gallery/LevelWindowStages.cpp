@@ -3,6 +3,7 @@
 #include "apps/shared/Player.h"
 #include "game/meta/world/launch/MetaMatch3Bridge.h"
 #include "game/ui/hud/win/WinPanelWindowLogic.h"
+#include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/windows/manager/WindowManager.h"
 
 namespace harness {
@@ -29,7 +30,16 @@ const Registered<WindowStage> kGoals({.name = "NivoraObjectivesPopup",
 const Registered<WindowStage> kQuit({.name = "NivoraMatch3QuitPopup", .backdrop = Backdrop::level});
 const Registered<WindowStage> kGoalsPanel({.name = "ObjectivePanel", .backdrop = Backdrop::level});
 const Registered<WindowStage> kFreeFall({.name = "FreeFallPanel", .backdrop = Backdrop::level});
-const Registered<WindowStage> kLesson({.name = "TutorialPanel", .backdrop = Backdrop::level});
+// The older lesson panel: the owl says a line of the level's hints, with a button to go on.
+const Registered<WindowStage> kLesson({
+    .name = "TutorialPanel",
+    .backdrop = Backdrop::level,
+    .open =
+        [](apps::HeadlessGame&) {
+          Open("TutorialPanel", WindowViewConfiguration::WithList(
+                                    {Localized("power_up_hint"), "", true, false, false}));
+        },
+});
 
 const Registered<WindowStage> kGoalsMet({
     .name = "NivoraObjectivesCompletePopup",
