@@ -1,6 +1,6 @@
-// Each cinematic of the story, a few seconds in, on a stage of its own.
+// Each cinematic of the story, a few seconds in, played in the village as a player meets it.
 #include "apps/harness/commands/Exhibit.h"
-#include "apps/harness/commands/Stage.h"
+#include "apps/harness/gallery/WindowStage.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/scene/SceneObject.h"
@@ -8,6 +8,9 @@
 #include "game/meta/cinematics/Cinematic.h"
 #include "game/meta/cinematics/CinematicManager.h"
 #include "game/meta/cinematics/conversation/ConversationManager.h"
+#include "game/meta/world/IHideable.h"
+#include "game/meta/world/groups/MetaGameObjectGroupManager.h"
+#include "game/startup/boot/Service.h"
 
 namespace harness {
 namespace {
@@ -26,10 +29,17 @@ std::vector<std::string> ListCinematics() {
 }
 
 void ShowCinematic(apps::HeadlessGame& game, const std::string& item) {
-  Stage{.background = {0.29f, 0.22f, 0.33f}}.Show(game, {"CinematicExhibitBackdrop"});
-  const Ref<SceneObject> stage = Instantiate(Assets::Get<SceneObject>("CinematicExhibitManager"));
-  const Ref<CinematicManager> manager = stage->GetComponent<CinematicManager>();
-  manager->Initialize(nullptr);
+  ReachBackdrop(game, Backdrop::village);
+  game.StepSeconds(2);
+  game.OpenDisplay();
+  const Ref<SceneObject> holder = SceneObject::Find("Cinematics");
+  const Ref<CinematicManager> manager = holder ? holder->GetComponent<CinematicManager>() : nullptr;
+  if (!manager) throw std::runtime_error("the village has no cinematic manager");
+  // A player comes to a cinematic through a bubble, which has gone by then.
+  if (const auto groups = Service::Get<MetaGameObjectGroupManager>()) {
+    groups->ExecuteActionOnGroups<IHideable>({{"RoomBubbles"}}, {},
+                                             [](Ref<IHideable> bubble) { bubble->Hide(); });
+  }
   Ref<Cinematic> cinematic;
   manager->SetupCinematic(Assets::Get<CinematicConfiguration>(item),
                           [&](Ref<Cinematic> spawned) { cinematic = spawned; });
@@ -45,8 +55,7 @@ void ShowCinematic(apps::HeadlessGame& game, const std::string& item) {
   game.StepSeconds(0.6);
 }
 
-const Registered<Exhibit> kCinematics(
-    {.name = "cinematics", .list = ListCinematics, .show = ShowCinematic, .startsGame = false});
+const Registered<Exhibit> kCinematics({"cinematics", ListCinematics, ShowCinematic});
 
 }  // namespace
 }  // namespace harness

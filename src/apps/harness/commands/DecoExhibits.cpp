@@ -1,6 +1,6 @@
 // The decoration windows show little until they are given a spot or a set to show.
 #include "apps/harness/commands/Exhibit.h"
-#include "apps/shared/Player.h"
+#include "apps/harness/gallery/WindowStage.h"
 #include "engine/assets/Assets.h"
 #include "game/meta/decoration/estate/VastmarkEstateIntroMoment.h"
 #include "game/meta/decoration/model/DecoQuestion.h"
@@ -34,8 +34,8 @@ std::vector<std::string> ListDeco() {
 }
 
 void ShowDeco(apps::HeadlessGame& game, const std::string& item) {
-  apps::Player(game).WaitForScene("1_Main");
-  game.StepSeconds(3);
+  ReachBackdrop(game, Backdrop::village);
+  game.StepSeconds(2);
   game.OpenDisplay();
   const auto windows = WindowManager::Instance();
   const auto service = Service::Get<MetaDecoService>();
