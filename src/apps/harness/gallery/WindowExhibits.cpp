@@ -5,6 +5,7 @@
 #include "apps/shared/level/LevelDriver.h"
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Codec.h"
+#include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/manager/WindowManagerDatabase.h"
 
@@ -47,8 +48,9 @@ void EnterTheVillage(apps::HeadlessGame& game) {
   player.Tap("HomeMain/Start");
   player.WaitFor("RoomUnlockedPopup");
   // The welcome chest opens at a tap, and its prizes fly off at the next.
+  const std::string hint = Localized("tap_to_continue");
   for (int tap = 0; tap < 8 && apps::Onlooker::Sees("RoomUnlockedPopup"); ++tap) {
-    if (const auto point = apps::Onlooker::TapPoint("Tap to continue")) game.Tap(*point);
+    if (const auto point = apps::Onlooker::TapPoint(hint)) game.Tap(*point);
     game.StepSeconds(0.5);
   }
   player.WaitUntilGone("RoomUnlockedPopup");
