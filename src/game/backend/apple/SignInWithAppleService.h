@@ -62,8 +62,6 @@ class SignInWithAppleService : public AbstractSignInWithAppleService {
   bool HasLoggedInPreviously() const override;
   /// Appends the time, keeps the line for this run and leaves it as a crash-report breadcrumb.
   void AddLog(std::string toAdd);
-  const std::vector<std::string>& EventLog() const { return _eventLog; }
-  UserCredentialState CredentialState() const { return _credentialState; }
 
  private:
   void OnLoginComplete(const platform::AppleSignInAnswer& args, const Action<bool>& callback);

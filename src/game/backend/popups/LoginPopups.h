@@ -63,7 +63,6 @@ class FacebookBenefitsPopup : public NivoraWindowLogic {
   void WindowHidden(Ref<Window> window) override;
   void ExitButtonOrScrimPressed();
   void FacebookLoginButtonPressed();
-  bool IsLogInInProgress() const { return logInProgress; }
 
  protected:
   void Start() override;

@@ -37,14 +37,6 @@ Ref<PlayableDirector> TimelineTracker::GetDirector(std::string_view timelineName
                                              : Ref<PlayableDirector>();
 }
 
-Ref<PlayableDirector> TimelineTracker::GetDirectorByPropertyName(
-    std::string_view propertyName) const {
-  for (const TimelineDirectorLink& link : _availableTimelines) {
-    if (link.timelinePropertyName == propertyName) return link.timelineDirector;
-  }
-  return {};
-}
-
 std::string TimelineTracker::GetPropertyName(std::string_view timelineName) const {
   const auto found = _directorsDictionary.find(std::string(timelineName));
   return found != _directorsDictionary.end() ? found->second.timelinePropertyName : std::string();

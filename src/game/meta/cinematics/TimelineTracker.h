@@ -25,7 +25,6 @@ class TimelineTracker : public Component {
   };
 
   Ref<PlayableDirector> GetDirector(std::string_view timelineName) const;
-  Ref<PlayableDirector> GetDirectorByPropertyName(std::string_view propertyName) const;
   std::string GetPropertyName(std::string_view timelineName) const;
   std::vector<TimelineDirectorLink> TraverseLinks() const;
   bool PopulateDictionary(const std::vector<TimelineDirectorLink>& links);

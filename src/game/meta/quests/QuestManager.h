@@ -46,10 +46,6 @@ class QuestManager : public Component {
   const std::vector<Shared<Quest>>& executingQuests() const { return _executingQuest; }
   /// The built quests, in trigger order.
   std::vector<Shared<Quest>> activeQuests() const;
-  const std::vector<Shared<QuestData>>& inProgressQuestDatas() const {
-    return _inProgressQuestDatas;
-  }
-  const std::vector<Shared<ArcData>>& inProgressArcData() const { return _inProgressArcData; }
   Ref<MetaGameController> metagameController() const { return _metagameController; }
   Shared<MemoryCard> memoryCard() const { return _memoryCard; }
   /// While set, a chapter's set-up waits.

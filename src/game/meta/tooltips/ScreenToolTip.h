@@ -45,7 +45,6 @@ class ScreenToolTip : public Component {
   virtual void OnScreenTapped() {}
   bool isLastPrizeInRow() const { return _isLastPrizeInRow; }
   bool isOpen() const { return _isScreenToolTipActive; }
-  Ref<ScreenToolTipType> toolTipType() const { return _screenToolTipType; }
 
  protected:
   Ref<ScreenToolTipType> _screenToolTipType;

@@ -55,7 +55,6 @@ class ScreenToolTipManager : public Object {
   void LockRoomProgressionBar(bool locked) { OnLockRoomProgressionBar(locked); }
   void RegisterScreenToolTip(Ref<ScreenToolTip> toolTip);
   void UnregisterScreenToolTip(Ref<ScreenToolTip> toolTip);
-  int openCount() const { return int(_activeScreenToolTips.size()); }
 
   /// In world units: top-left, top-middle, top-right, bottom-left, bottom-middle, bottom-right.
   const std::array<Rect, 6>& regions() const { return _regions; }

@@ -21,7 +21,6 @@ class BrokenTile : public AbstractTile {
   void HealBrokenTileAndReplace(bool useEffect, bool usePoints, bool useSound, bool useBulkFxSound,
                                 bool destroyHealedTile);
   void HealAndDestroyBrokenTile() { HealBrokenTileAndReplace(true, true, true, true, true); }
-  bool hasHealed() const { return _brokenTileHasHealed; }
   /// Until it heals it also counts as a plain piece of its colour.
   bool CountsAsKind(int kind) const override;
 

@@ -61,7 +61,6 @@ class SledRenderer : public Component {
   int hitsLeft() const { return _sledCurrentHits; }
   /// The ice left, from 1 when whole.
   float iceScale() const;
-  Ref<SpriteRenderer> sledImage() const { return _sledImage; }
   Ref<SledMaskFollower> maskFollower() const { return _sledMaskFollower; }
 
  private:

@@ -45,7 +45,6 @@ class SplittersController : public AbstractBoardController, public ISplitterPoin
   int currentSplitterPointsOnBoard() const { return _currentSplitterPointsOnBoard; }
   int currentSplitterPointsRemaining() const { return _currentSplitterPointsRemaining; }
   bool splitterControllerHasLoaded() const { return _splitterControllerHasLoaded; }
-  int totalSplittersCurrentlyOnBoard() const { return _totalSplittersCurrentlyOnBoard; }
 
  protected:
   void OnDestroy() override;

@@ -16,9 +16,6 @@ class TrollCrystalCreatorController : public AbstractBoardController {
   void AddTrollCrystalConfiguration(const TrollCrystalConfiguration& configuration) {
     _trollCrystalConfigurations.push_back(configuration);
   }
-  const std::vector<Ref<TrollCrystal>>& trollCrystalInstances() const {
-    return _trollCrystalInstances;
-  }
 
   /// A crystal is bursting, or its blast has not yet let the board come to rest.
   bool trollCrystalIsLaunching() const { return _trollCrystalIsLaunching; }

@@ -21,10 +21,6 @@ struct TrollCrystalColorEffectSerialization {
   Ref<ParticleSystem> _crystalIdleEffect;  ///< Runs until the colour is taken.
 
   int colorType() const { return _colorType; }
-  Ref<ParticleSystem> colorBurstEffect() const { return _colorBurstEffect; }
-  Ref<SpriteRenderer> crystalWhiteImage() const { return _crystalWhiteImage; }
-  Ref<SpriteRenderer> crystalColorImage() const { return _crystalColorImage; }
-  Ref<ParticleSystem> crystalIdleEffect() const { return _crystalIdleEffect; }
 };
 
 /// Lights a troll crystal's facets, one for each colour that a match beside it takes, and tells the
@@ -46,7 +42,6 @@ class TrollCrystalRenderer : public Component {
   Shared<Sprite> preDestroyTrollCrystalSprite() const { return _preDestroyTrollCrystalSprite; }
   const std::string& preDestroyAnimation() const { return _preDestroyAnimation; }
   const std::string& preDestroyCrystalType() const { return _preDestroyCrystalType; }
-  int trollCrystalCurrentHits() const { return _trollCrystalCurrentHits; }
   const std::vector<TrollCrystalColorEffectSerialization>& trollCrystalColorEffectSerialization()
       const {
     return _trollCrystalColorEffectSerialization;

@@ -94,7 +94,6 @@ class RedecoManager : public Component, public IHideable, public IMetaController
   void ChangeRedecoButtonVisibility(bool visible);
   void ChangeExitButtonVisibility(bool visible);
   void ChangeButtonInteractibleState(Ref<InputEngineAction> button, bool value);
-  const Shared<StateMachine>& redecoStateMachine() const { return _redecoStateMachine; }
 
   bool isHidden() const override;
   void Show() override;

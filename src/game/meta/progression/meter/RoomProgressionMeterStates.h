@@ -41,7 +41,6 @@ class ExpandedRoomProgressionMeterState : public RoomProgressionMeterState {
   void Update(float delta) override;
 
   float timeUntilAutoCollapse() const { return _timeUntilAutoCollapse; }
-  bool pauseCollapseAbility() const { return _pauseCollapseAbility; }
 
  private:
   void OnExpansionFinished();

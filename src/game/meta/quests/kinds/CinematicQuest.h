@@ -43,8 +43,6 @@ class CompleteCinematicQuestState : public CompleteQuestState {
   void Exit() override;
   virtual void OnCinematicComplete(Ref<Cinematic> cinematic);
 
-  bool cinematicSkipped() const { return _cinematicSkipped; }
-
  protected:
   friend class CompleteCollectibleQuestState;
 

@@ -44,9 +44,6 @@ class MetaCameraController : public Component, public IMetaCameraController {
   virtual float CalculateTargetFocusValue(Ref<Transform> targetTransform) const = 0;
   virtual bool IsInDeadZone(float /*rawValue*/) const { return false; }
 
-  Ref<MetaCameraPanningController> panningController() const {
-    return _metaCameraPanningController;
-  }
   Ref<MetaCameraResetController> resetController() const { return _metaCameraResetController; }
 
  protected:

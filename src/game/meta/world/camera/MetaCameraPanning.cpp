@@ -48,8 +48,6 @@ void MetaCameraPanningController::StopInertia() {
   _inertia = nullptr;
 }
 
-bool MetaCameraPanningController::isCoasting() const { return bool(_inertia); }
-
 void MetaCameraPanningController::OnFingerDown(const InputFingerEventArgs& args) {
   if (!isInputEnabled) return;
   if (_resetController) _resetController->StopResetProcess();

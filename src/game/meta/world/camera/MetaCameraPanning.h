@@ -23,7 +23,6 @@ class MetaCameraPanningController : public Component {
   void StartListeningForInput() { isInputEnabled = true; }
   void StopListeningForInput() { isInputEnabled = false; }
   void StopInertia();
-  bool isCoasting() const;
 
  protected:
   void OnDestroy() override;

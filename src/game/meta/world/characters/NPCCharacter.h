@@ -67,7 +67,6 @@ class NPCTicksPlayer : public Component {
   Routine PlayTick(int tickIndex, float delay);
   /// The candidate that a uniform value in [0, 1) picks, by weight.
   static int PickTick(const std::vector<TickConfiguration>& ticks, float now, float random01);
-  const std::vector<TickConfiguration>& tickList() const { return _tickList; }
   bool isPlaying() const { return bool(_tickPlayerCoroutine); }
 
  protected:

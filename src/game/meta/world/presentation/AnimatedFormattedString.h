@@ -16,7 +16,6 @@ class AnimatedFormattedString {
   void SetString(std::string text);
   /// The start of the text through the visible character that passes the fraction.
   std::string GetPartialStringWithFormat(float percentage) const;
-  int numDisplayedChars() const { return _numDisplayedChars; }
 
   static int CountVisibleDialogueCharacters(std::string_view characters);
   static std::string GetDialogueSubstringWithFormat(std::string_view characters,

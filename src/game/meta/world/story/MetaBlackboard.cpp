@@ -171,12 +171,6 @@ void MetaBlackboard::RespondToPriorEvents(
   }
 }
 
-std::vector<std::string> MetaBlackboard::FiredEvents() const {
-  std::vector<std::string> names;
-  for (const auto& entry : _firedEventListenersSorted) names.push_back(entry->eventName);
-  return names;
-}
-
 void MetaBlackboard::Save() {
   if (!_eventsProvider || _eventsProvider->GetIdentifier().empty()) return;
   const bool inProgress = IsInProgressChapter();

@@ -101,8 +101,6 @@ class MetaBlackboard : public Object {
 
   Ref<IEventSetProvider> eventsProvider() const { return _eventsProvider; }
   Shared<ChapterData> chapterData() const { return _chapterData; }
-  /// Event names in firing order.
-  std::vector<std::string> FiredEvents() const;
 
  private:
   Shared<EventListenerData> GetOrCreate(const std::string& message, bool persistent = false);

@@ -50,8 +50,6 @@ class BaseLayout : public Component {
 
   Ref<Camera> foregroundCamera() const { return _foregroundCamera; }
   Ref<Camera> firstPlaneCamera() const { return _firstPlaneCamera; }
-  Ref<Camera> backgroundCamera() const { return _backgroundCamera; }
-  Ref<Camera> middlegroundCamera() const { return _middlegroundCamera; }
   Ref<SceneObject> backgroundObject() const { return _backgroundObject; }
   Ref<SpriteRenderer> backgroundRenderer() const { return _backgroundRenderer; }
 

@@ -14,8 +14,6 @@ class RoomCarouselButtonUIController : public Component {
   /// decoration service.
   Task<> CheckPremiumDecos();
 
-  Ref<SceneObject> goldRibbon() const { return _goldRibbon; }
-
  private:
   Ref<SceneObject> _goldRibbon;
 };
