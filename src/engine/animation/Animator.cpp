@@ -1,7 +1,7 @@
 #include "engine/animation/Animator.h"
 
-#include "engine/animation/AnimatorRun.h"
 #include "engine/animation/RunningList.h"
+#include "engine/animation/states/AnimatorRun.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/Describe.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/animation/AnimatorStateInfo.h"
 #include "engine/animation/StateMachineBehaviour.h"
+#include "engine/animation/states/AnimatorStateInfo.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/AnimatorStateInfo.h"
+#include "engine/animation/states/AnimatorStateInfo.h"
 #include "engine/core/Object.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "game/match3/specials/character/NivoraInGameCharacterConfig.h"
 
-#include "engine/animation/AnimatorController.h"
+#include "engine/animation/states/AnimatorController.h"
 #include "engine/reflect/Describe.h"
 
 namespace quillmoor {

@@ -1,7 +1,7 @@
 #include "game/meta/world/characters/ModelLoader.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
+#include "engine/animation/states/AnimatorController.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "game/meta/world/MetaGameController.h"

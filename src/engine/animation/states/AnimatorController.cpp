@@ -1,4 +1,4 @@
-#include "engine/animation/AnimatorController.h"
+#include "engine/animation/states/AnimatorController.h"
 
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/reflect/Describe.h"

@@ -1,4 +1,4 @@
-#include "engine/animation/LayerPlayer.h"
+#include "engine/animation/states/LayerPlayer.h"
 
 #include <algorithm>
 #include <cmath>

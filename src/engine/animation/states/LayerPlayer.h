@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/animation/AnimatorController.h"
-#include "engine/animation/AnimatorStateInfo.h"
+#include "engine/animation/states/AnimatorController.h"
+#include "engine/animation/states/AnimatorStateInfo.h"
 
 namespace engine {
 

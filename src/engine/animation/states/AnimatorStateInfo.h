@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/animation/AnimatorParameters.h"
+#include "engine/animation/states/AnimatorParameters.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/animation/AnimatorRun.h"
+#include "engine/animation/states/AnimatorRun.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"

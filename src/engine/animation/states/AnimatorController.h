@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/animation/AnimatorParameters.h"
+#include "engine/animation/states/AnimatorParameters.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/animation/LayerPlayer.h"
 #include "engine/animation/Pose.h"
 #include "engine/animation/StateMachineBehaviour.h"
+#include "engine/animation/states/LayerPlayer.h"
 
 namespace engine {
 

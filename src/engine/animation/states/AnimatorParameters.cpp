@@ -1,4 +1,4 @@
-#include "engine/animation/AnimatorParameters.h"
+#include "engine/animation/states/AnimatorParameters.h"
 
 #include <fmt/format.h>
 
