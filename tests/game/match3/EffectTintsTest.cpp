@@ -1,7 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Describe.h"
 #include "game/match3/effects/DestroyEffect.h"
-#include "game/match3/render/tiles/EffectTints.h"
+#include "game/match3/render/tiles/effects/EffectTints.h"
 #include "game/match3/tiles/ColorsAsset.h"
 #include "support/EngineTest.h"
 

@@ -4,7 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/match3/effects/common/EffectVisuals.h"
 #include "game/match3/effects/lines/PushColliders.h"
-#include "game/match3/render/tiles/ZRNormal_EffectsController.h"
+#include "game/match3/render/tiles/effects/ZRNormal_EffectsController.h"
 #include "game/match3/tiles/AuxiliarTile.h"
 
 namespace quillmoor {

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "game/match3/render/tiles/TileGraphicController.h"
-#include "game/match3/render/tiles/ZRNormal_EffectsController.h"
+#include "game/match3/render/tiles/effects/ZRNormal_EffectsController.h"
 #include "game/match3/tiles/AbstractTile.h"
 
 namespace quillmoor {

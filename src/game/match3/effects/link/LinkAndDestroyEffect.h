@@ -5,7 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "game/match3/effects/ZRDestroyEffect.h"
 #include "game/match3/effects/common/EffectTargets.h"
-#include "game/match3/render/tiles/ZRGlowEffectsController.h"
+#include "game/match3/render/tiles/effects/ZRGlowEffectsController.h"
 
 namespace engine {
 class Collider;

@@ -11,7 +11,7 @@
 #include "game/match3/obstacles/blockers/BlockerTile.h"
 #include "game/match3/render/tiles/MultiColorRendererController.h"
 #include "game/match3/render/tiles/TileSpriteRenderer.h"
-#include "game/match3/render/tiles/ZRNormal_EffectsController.h"
+#include "game/match3/render/tiles/effects/ZRNormal_EffectsController.h"
 #include "game/startup/pools/PoolManager.h"
 
 namespace quillmoor {

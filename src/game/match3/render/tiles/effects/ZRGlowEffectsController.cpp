@@ -1,4 +1,4 @@
-#include "game/match3/render/tiles/ZRGlowEffectsController.h"
+#include "game/match3/render/tiles/effects/ZRGlowEffectsController.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/Material.h"

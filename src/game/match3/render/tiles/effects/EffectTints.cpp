@@ -1,4 +1,4 @@
-#include "game/match3/render/tiles/EffectTints.h"
+#include "game/match3/render/tiles/effects/EffectTints.h"
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Describe.h"

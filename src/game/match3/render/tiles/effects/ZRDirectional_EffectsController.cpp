@@ -1,4 +1,4 @@
-#include "game/match3/render/tiles/ZRDirectional_EffectsController.h"
+#include "game/match3/render/tiles/effects/ZRDirectional_EffectsController.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"
