@@ -1,5 +1,6 @@
 #include "game/debug/autoplayer/TilesFreezingWhenUsingRainbowBomb.h"
 #include "game/match3/matching/shuffle/BoardShuffleController.h"
+#include "game/match3/obstacles/ice/IceBlockerTile.h"
 #include "game/match3/tiles/NormalTile.h"
 #include "scenarios/LevelTest.h"
 
@@ -49,6 +50,22 @@ TEST_F(AutoPlayerTest, AMarkedTileMayStayForFiveSeconds) {
   EXPECT_TRUE(soak.IsValid());
   soak.Update(0.1f);
   EXPECT_FALSE(soak.IsValid());
+}
+
+TEST_F(AutoPlayerTest, IceThatAColourBombLeavesALayerLighterIsNotTakenForFrozen) {
+  StartLevel("bomb-on-ice");
+  TilesFreezingWhenUsingRainbowBomb soak;
+  soak.Setup();
+  const Ref<IceBlockerTile> ice = TileAt({1, 1}).As<IceBlockerTile>();
+  ASSERT_EQ(ice->NumLayers, 2);
+  Swap({2, 0}, {2, 1});
+  ASSERT_TRUE(ice);
+  EXPECT_EQ(ice->NumLayers, 1);
+  EXPECT_FALSE(ice->cantBeTarget());
+  EXPECT_TRUE(ice->canBeTileMatched);
+  soak.Update(6);
+  EXPECT_TRUE(soak.IsValid());
+  soak.TearDown();
 }
 
 }  // namespace

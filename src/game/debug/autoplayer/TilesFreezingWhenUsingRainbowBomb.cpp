@@ -10,10 +10,14 @@ void TilesFreezingWhenUsingRainbowBomb::Setup() {
       this, [this](Ref<DestroyEffect>, const TileList& tiles) {
         OnTileListDestroyedByEffectCreated(tiles);
       });
+  // A layered tile, such as ice, outlives the strike that only took a layer: the bomb let go of it.
+  ZRDestroyEffect_BasicColorBomb::OnTileDestroyedByBomb.Add(
+      this, [this](Ref<AbstractTile> tile, Ref<AbstractTile>) { _lifeTimes.erase(tile); });
 }
 
 void TilesFreezingWhenUsingRainbowBomb::TearDown() {
   ZRDestroyEffect_BasicColorBomb::OnAbstractTilesCollectedForDestruction.RemoveAll(this);
+  ZRDestroyEffect_BasicColorBomb::OnTileDestroyedByBomb.RemoveAll(this);
   _lifeTimes.clear();
 }
 

@@ -5,7 +5,8 @@
 
 namespace quillmoor {
 
-/// Checks that every tile which a colour bomb has marked is gone soon after.
+/// Checks that every tile which a colour bomb has marked is struck soon after: gone, or a layer
+/// lighter.
 class TilesFreezingWhenUsingRainbowBomb : public Object, public ISoakTest {
  public:
   void Setup() override;
