@@ -3,6 +3,7 @@
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/levels/document/CellInfo.h"
+#include "game/match3/matching/gravity/TileGravityController.h"
 #include "game/match3/obstacles/blockers/BlockerTile.h"
 #include "game/match3/obstacles/troll/TrollBallStructure.h"
 #include "game/match3/obstacles/troll/TrollBallStructureController.h"
@@ -96,6 +97,26 @@ TEST_F(TrollBallTest, AnEffectsHitRollsItAndLeavesItWhole) {
   EXPECT_EQ(slots.at(2)->sprite->name, "TrollStack_Top");
   EXPECT_TRUE(slots.at(1)->IsEnabled() && slots.at(2)->IsEnabled());
   EXPECT_FALSE(slots.at(3)->IsEnabled());
+}
+
+TEST_F(TrollBallTest, ATileThatFallsOffThePathAsTheBallSetsOffFallsAgainLater) {
+  const auto ball = Ball({1, 0});
+  const auto faller = TileAt({1, 1});
+  ASSERT_TRUE(ball && faller && faller->gravity);
+  TileAt({2, 1})->DestroyGameObject();
+  for (int frame = 0; frame < 60 && !faller->gravity->isFalling(); ++frame) Game().Step();
+  ASSERT_TRUE(faller->gravity->isFalling());
+  Roll(ball);  // The ball claims the cell that the tile is leaving.
+  Level().WaitForStableBoard();
+  ASSERT_EQ(TileAt({2, 1}), faller);
+  EXPECT_TRUE(faller->gravity->AffectedByGravity());
+  EXPECT_FALSE(faller->cantBeTarget());
+
+  TileAt({3, 1})->DestroyGameObject();
+  Game().StepSeconds(1);
+  Level().WaitForStableBoard();
+  EXPECT_EQ(TileAt({3, 1}), faller);
+  EXPECT_THAT(apps::BoardInspector::FindFaults(), testing::IsEmpty());
 }
 
 TEST_F(TrollBallTest, PathsAreDrawnFromTheirStartRoundTheirBends) {

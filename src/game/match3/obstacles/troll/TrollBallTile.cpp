@@ -184,6 +184,7 @@ void TrollBallTile::BuildRoll() {
     if (const auto tile = cell->Tile(); tile && tile->gravity) {
       tile->gravity->SetAffectedByGravity(false);
       tile->SetCantBeTarget(true);
+      _tilesHeldOnPath.push_back(tile);
     }
     _cellPosPathsToReset.push_back({cell->BoardPosition.row, cell->BoardPosition.col});
     if (step == _pathWayTravelDistance - 1) {
@@ -328,6 +329,14 @@ void TrollBallTile::RunOverTiles() {
   }
 }
 
+void TrollBallTile::ReleaseTilesLeftBehind() {
+  for (const auto& tile : std::exchange(_tilesHeldOnPath, {})) {
+    if (!tile || tile->isDestroying || !tile->gravity) continue;
+    tile->gravity->SetAffectedByGravity(tile->tileSettingsCache.affectsGravity);
+    tile->SetCantBeTarget(false);
+  }
+}
+
 void TrollBallTile::SwitchDropBack(Ref<AbstractTile> drop) {
   const auto from = drop->BoardPiece();
   if (!from || !_trollBallStructureController) return;
@@ -361,6 +370,7 @@ void TrollBallTile::FinishRoll() {
   if (!stop && _cellPosTrollBallStopsOn) stop = PieceAt(_cellPosTrollBallStopsOn->Coord());
   if (stop) HandleOnTileEntered(stop->Tile());
   RunOverTiles();
+  ReleaseTilesLeftBehind();
   if (stop && stop != BoardPiece()) {
     if (const auto old = BoardPiece(); old && old->Tile().Get() == this) old->RemoveTile();
     stop->SetTileRef(nullptr);
@@ -390,6 +400,7 @@ void TrollBallTile::LandOnStructure() {
     if (renderer) renderer->CleanUpTrollPathBoardPiece();
   }
   RunOverTiles();
+  ReleaseTilesLeftBehind();
   ListenToTrigger(false);
   if (_rollingAudioSource) _rollingAudioSource->Stop();
   if (_targetTrollBallStructure) _targetTrollBallStructure->HandleTrollBallLandingOnStructure();
@@ -399,6 +410,7 @@ void TrollBallTile::LandOnStructure() {
 
 void TrollBallTile::OnDestroy() {
   ResetMarkedCells();
+  ReleaseTilesLeftBehind();
   if (_tilesTriggerListener) _tilesTriggerListener->OnTileEntered.RemoveAll(this);
   if (_rollingAudioSource) _rollingAudioSource->Stop();
   Base::OnDestroy();

@@ -62,6 +62,9 @@ class TrollBallTile : public MatchAwareBlockerTile {
   bool IsValidTile(Ref<AbstractTile> tile) const;
 
   void RunOverTiles();
+  /// Gives gravity back to the tiles that the roll held on its cells but did not run over, such as
+  /// one that was falling out of a cell as the ball set off.
+  void ReleaseTilesLeftBehind();
   void SwitchDropBack(Ref<AbstractTile> drop);
   void PutTileOn(Ref<AbstractTile> tile, Ref<Match3BoardPiece> piece);
   void FinishRoll();
@@ -87,6 +90,7 @@ class TrollBallTile : public MatchAwareBlockerTile {
   std::vector<CellPos> _cellPosPathsToReset;
   std::optional<CellPos> _cellPosTrollBallStopsOn;
   TileList _tilesAlreadyHitByTrollBall;  ///< In the order run over.
+  TileList _tilesHeldOnPath;
   Ref<Match3BoardPiece> _currentAbstractBoardPiece;
   Ref<AudioSource> _rollingAudioSource;
   int _dropTileType = -1;
