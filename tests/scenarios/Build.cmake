@@ -8,12 +8,17 @@ foreach(script IN LISTS scripts)
   set_tests_properties(Script.${name} PROPERTIES TIMEOUT 600)
 endforeach()
 
-# The automatic player tries every level: none may get stuck or log an error.
+# The automatic player tries every level: none may get stuck or log an error. The optimised build,
+# which `./check --soak` runs, tries twenty seeds a level.
 file(GLOB levels CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/levels/*.level)
 foreach(level ${levels})
   string(REGEX REPLACE ".*/[0-9]+-(.*)\\.level" "\\1" name ${level})
   add_test(NAME EveryLevelCanBePlayed.${name} COMMAND harness level ${name})
   set_tests_properties(EveryLevelCanBePlayed.${name} PROPERTIES TIMEOUT 600)
+  if(QUILLMOOR_FLAVOUR STREQUAL "release")
+    add_test(NAME Soak.EveryLevel.${name} COMMAND harness level ${name} --seeds 1-20)
+    set_tests_properties(Soak.EveryLevel.${name} PROPERTIES TIMEOUT 1200)
+  endif()
 endforeach()
 
 # The seeded monkey: a couple of minutes of game time a seed in ./check, and ten hours in all in
@@ -36,3 +41,15 @@ add_test(NAME MonkeyRepeatsItsRun
          COMMAND ${CMAKE_COMMAND} -DHARNESS=$<TARGET_FILE:harness> -DSEED=7 -DHOURS=0.01
                  -DREPEAT=ON -P ${CMAKE_CURRENT_LIST_DIR}/Monkey.cmake
          WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/screenshots)
+
+# A level plays the same with its display drawn: the shortest in `./check`, and in the soak one of
+# each kind of ending, clock and board.
+add_test(NAME LevelPlaysTheSameDrawn.first-ripples COMMAND harness level first-ripples --again)
+set_tests_properties(LevelPlaysTheSameDrawn.first-ripples PROPERTIES TIMEOUT 600)
+if(QUILLMOOR_FLAVOUR STREQUAL "release")
+  foreach(name sunny-meadow down-the-lane harvest-home skating-rink night-market sledding-hill
+               troll-trail midwinter)
+    add_test(NAME Soak.LevelPlaysTheSameDrawn.${name} COMMAND harness level ${name} --again)
+    set_tests_properties(Soak.LevelPlaysTheSameDrawn.${name} PROPERTIES TIMEOUT 1800)
+  endforeach()
+endif()

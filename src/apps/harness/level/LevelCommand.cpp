@@ -74,21 +74,36 @@ int PlayLevels(Arguments& arguments) {
     options.player.movesType = AutoPlayerConfig::MovesType::Unlimited;
   options.draws = arguments.TakeFlag("--draw");
   options.shot = arguments.TakeOption("--shot");
+  const bool again = arguments.TakeFlag("--again");
   const auto [firstSeed, lastSeed] = TakeSeeds(arguments);
   const std::string choice = arguments.Take("the level");
   arguments.ExpectEnd();
 
   bool isClean = true;
+  const auto play = [&](const std::string& level, int seed, const Options& how) {
+    Json report = Report(level, seed, {}, 1);  // Stands if the game crashes.
+    Guarded(level, [&] { report = RunWithNewSave([&] { return PlayOnce(level, seed, how); }); });
+    if (how.draws) report.Set("drawn", true);
+    fmt::print("{}\n", report.Dump());
+    std::fflush(stdout);
+    isClean &= report["outcome"].AsString() != "stuck" && report["errors"].AsInt() == 0;
+    return report["hash"].AsString();
+  };
   const Json names = RunInChildProcess([&] { return NamesOf(choice); });
   for (const Json& name : names.Items()) {
     const std::string level = name.AsString();
+    std::string firstHash;
     for (int seed = firstSeed; seed <= lastSeed; ++seed) {
-      Json report = Report(level, seed, {}, 1);  // Stands if the game crashes.
-      Guarded(level,
-              [&] { report = RunWithNewSave([&] { return PlayOnce(level, seed, options); }); });
-      fmt::print("{}\n", report.Dump());
-      std::fflush(stdout);
-      isClean &= report["outcome"].AsString() != "stuck" && report["errors"].AsInt() == 0;
+      const std::string hash = play(level, seed, options);
+      if (seed == firstSeed) firstHash = hash;
+    }
+    if (!again) continue;
+    Options drawn = options;
+    drawn.draws = true;
+    if (const std::string hash = play(level, firstSeed, drawn); hash != firstHash) {
+      Log::Error("{} with seed {} played differently drawn: {} against {}", level, firstSeed, hash,
+                 firstHash);
+      isClean = false;
     }
   }
   return isClean ? 0 : 1;
@@ -96,9 +111,10 @@ int PlayLevels(Arguments& arguments) {
 
 const Registered<Command> kLevel({
     .name = "level",
-    .usage = "NAME|NUMBER|all [--seeds A-B] [--unlimited-moves] [--draw] [--shot FILE]",
+    .usage = "NAME|NUMBER|all [--seeds A-B] [--unlimited-moves] [--draw] [--again] [--shot FILE]",
     .help = "The automatic player plays; prints a line of JSON for each run. The shot is of the "
-            "first move.",
+            "first move. Again, each level's first seed is played once more, drawn, and must give "
+            "the same hash.",
     .run = PlayLevels,
 });
 
