@@ -39,9 +39,7 @@ void CakeMaker::InitComponent(const CakeMakerConfiguration& configuration) {
   }
   _cakeMakerRenderer = Instantiate(prefab, transform);
   _cakeMakerRenderer->transform->SetLocalPosition(kZero);
-  const Vec3 first = _coveredPieces.front()->transform->Position();
-  const Vec3 last = _coveredPieces.back()->transform->Position();
-  transform->SetPosition((first + last) / 2.f);
+  StandOverCoveredPieces();
   _hitsRemainingToSpawn = HITS_TO_SPAWN - configuration.startingHits;
   _cakesRemainingToSpawn = configuration.totalCakesToSpawn;
   _cakeMakerRenderer->Init(configuration);

@@ -48,6 +48,12 @@ Vec2 BoardCoverer::CalculateCenterPosition() const {
   return _coveredPieces.empty() ? sum : sum / static_cast<float>(_coveredPieces.size());
 }
 
+void BoardCoverer::StandOverCoveredPieces() {
+  const Vec3 first = _coveredPieces.front()->transform->Position();
+  const Vec3 last = _coveredPieces.back()->transform->Position();
+  transform->SetPosition((first + last) / 2.f);
+}
+
 void BoardCoverer::SpawnAuxiliarTileAndPlaceIt() {
   for (const PanelCachedPieceProperties& cell : _affectedPieces) {
     const auto tile = Instantiate(_auxiliarTilePrefab, cell.piece->transform);

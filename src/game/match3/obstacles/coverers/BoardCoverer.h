@@ -46,6 +46,8 @@ class BoardCoverer : public Component {
   virtual Routine RemoveAllRemainingHits();
   /// The mean row and column of the covered cells.
   Vec2 CalculateCenterPosition() const;
+  /// Stands midway between the first and the last covered cell: over the middle of the area.
+  void StandOverCoveredPieces();
   void SpawnAuxiliarTileAndPlaceIt();
 
   PieceList _coveredPieces;

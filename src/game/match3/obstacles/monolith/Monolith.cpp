@@ -62,9 +62,7 @@ void Monolith::InitComponent(const MonolithConfiguration& configuration) {
   });
   _monolithRenderer = Instantiate(prefab, transform);
   _monolithRenderer->transform->SetLocalPosition(kZero);
-  const Vec3 first = _coveredPieces.front()->transform->Position();
-  const Vec3 last = _coveredPieces.back()->transform->Position();
-  transform->SetPosition((first + last) / 2.f);
+  StandOverCoveredPieces();
   _hitsRemainingToSpawn = configuration.hitsToSpawn - configuration.startingHits;
   _monolithRenderer->Init(configuration);
   _isInit = true;

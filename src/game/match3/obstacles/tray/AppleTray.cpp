@@ -16,9 +16,7 @@ void AppleTray::InitComponent(const AppleTrayConfiguration& configuration) {
     return Log::Warning("No tray can be placed at [{},{}]", configuration.rowOrigin,
                         configuration.columnOrigin);
   }
-  const Vec3 first = _coveredPieces.front()->transform->Position();
-  const Vec3 last = _coveredPieces.back()->transform->Position();
-  transform->SetPosition((first + last) / 2.f);
+  StandOverCoveredPieces();
 
   cagePanelRenderer = Instantiate(prefab, transform);
   cagePanelRenderer->OnAppleHitObjective = [] { OnAppleTrayHitObjective(); };

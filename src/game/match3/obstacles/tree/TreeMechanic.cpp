@@ -90,9 +90,7 @@ void TreeMechanic::InitComponent(const TreeMechanicConfiguration& configuration)
   _renderer = Instantiate(prefab, transform);
   _renderer->transform->SetLocalPosition(kZero);
   _renderer->Init(configuration);
-  const Vec3 first = _coveredPieces.front()->transform->Position();
-  const Vec3 last = _coveredPieces.back()->transform->Position();
-  transform->SetPosition((first + last) / 2.f);
+  StandOverCoveredPieces();
   _hitsRemainingToSpawn = HITS_TO_SPAWN - configuration.startingHits;
   _isInit = true;
 }
