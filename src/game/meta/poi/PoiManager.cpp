@@ -20,10 +20,21 @@ namespace {
 /// The requests for one side's padding: the largest amount still asked for is in force.
 struct PaddingSide {
   OrderedMap<int, int>& counts;
-  std::function<float()> current;
-  std::function<void(float)> set;
+  Ref<PoiBuilder> builder;
+  bool left = true;
 
   static int Pixels(float amount) { return int(std::ceil(amount)); }
+
+  float current() const {
+    return left ? builder->GetLeftPaddingInPixels() : builder->GetRightPaddingInPixels();
+  }
+  void set(float width) const {
+    if (left) {
+      builder->SetLeftPaddingInPixelsToWidth(width);
+    } else {
+      builder->SetRightPaddingInPixelsToWidth(width);
+    }
+  }
 
   void Add(float amount) {
     const int k = Pixels(amount);
@@ -79,35 +90,23 @@ float PoiManager::GetPoiCanvasScaleFactor() const {
 }
 
 void PoiManager::AddLeftPaddingInPixels(float amount) {
-  if (!_poiBuilder) return;
-  PaddingSide{_leftPaddingAmountToNumberOfTimesAdded,
-              [this] { return _poiBuilder->GetLeftPaddingInPixels(); },
-              [this](float width) { _poiBuilder->SetLeftPaddingInPixelsToWidth(width); }}
-      .Add(amount);
+  if (_poiBuilder)
+    PaddingSide{_leftPaddingAmountToNumberOfTimesAdded, _poiBuilder, true}.Add(amount);
 }
 
 void PoiManager::AddRightPaddingInPixels(float amount) {
-  if (!_poiBuilder) return;
-  PaddingSide{_rightPaddingAmountToNumberOfTimesAdded,
-              [this] { return _poiBuilder->GetRightPaddingInPixels(); },
-              [this](float width) { _poiBuilder->SetRightPaddingInPixelsToWidth(width); }}
-      .Add(amount);
+  if (_poiBuilder)
+    PaddingSide{_rightPaddingAmountToNumberOfTimesAdded, _poiBuilder, false}.Add(amount);
 }
 
 void PoiManager::RemoveLeftPaddingInPixels(float amount) {
-  if (!_poiBuilder) return;
-  PaddingSide{_leftPaddingAmountToNumberOfTimesAdded,
-              [this] { return _poiBuilder->GetLeftPaddingInPixels(); },
-              [this](float width) { _poiBuilder->SetLeftPaddingInPixelsToWidth(width); }}
-      .Remove(amount);
+  if (_poiBuilder)
+    PaddingSide{_leftPaddingAmountToNumberOfTimesAdded, _poiBuilder, true}.Remove(amount);
 }
 
 void PoiManager::RemoveRightPaddingInPixels(float amount) {
-  if (!_poiBuilder) return;
-  PaddingSide{_rightPaddingAmountToNumberOfTimesAdded,
-              [this] { return _poiBuilder->GetRightPaddingInPixels(); },
-              [this](float width) { _poiBuilder->SetRightPaddingInPixelsToWidth(width); }}
-      .Remove(amount);
+  if (_poiBuilder)
+    PaddingSide{_rightPaddingAmountToNumberOfTimesAdded, _poiBuilder, false}.Remove(amount);
 }
 
 }  // namespace quillmoor
