@@ -58,7 +58,7 @@ Body Find(std::string_view name);
 #ifdef QUILLMOOR_FUZZ_PROGRAM
 #define QUILLMOOR_FUZZ_TARGET(NAME, BODY)                                         \
   extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) { \
-    BODY(std::string_view(reinterpret_cast<const char*>(data), size));            \
+    fuzz::Run(BODY, std::string_view(reinterpret_cast<const char*>(data), size)); \
     return 0;                                                                     \
   }
 #else

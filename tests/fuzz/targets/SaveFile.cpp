@@ -94,7 +94,7 @@ void ReadSave(std::string_view input) {
   platform::Sandbox sandbox;
   WallClock::Set(DateTime(2027, 3, 4, 15, 6, 7, DateTimeKind::Utc));  // Saves are stamped with it.
   if (!Service::IsSet<TimeService>()) Service::Set<TimeService>(MakeShared<TimeService>());
-  const fuzz::LogWatch watch;
+  const fuzz::LogWatch watch({"Issues with deserialization of metagame!"});
   {
     const auto sound = Load();
     sound->wallet->SetCurrency("COINS", kSoundCoins);

@@ -134,6 +134,29 @@ TEST_F(SaveAreas, AMemberOfAnyKindInAnyPlaceStillLoads) {
   damage(record);
 }
 
+TEST_F(SaveAreas, ADamagedMemberOfTheVillageCostsOnlyItself) {
+  ExpectError(
+      "Issues with deserialization of metagame!: questProgress.mill_mend_table: the key "
+      "\"progress\" is missing; the key \"questCollectableItems\" is missing; "
+      "roomProgression.pond: ");
+  const auto card = SaveAndReload(Load(R"({"metaGame": {
+    "inProgressChapterId": "mill", "inProgressLocationId": "kitchen",
+    "lastVisitedChapterId": "mill", "lastVisitedChapterLocationId": "kitchen",
+    "lastCompletedQuestId": "mill_light_hearth", "questProgress": {"mill_mend_table": {}},
+    "locationState": {"mill": {"eventList": [], "processedEventCount": 0}},
+    "roomProgression": {"mill": {"firstVisit": false, "totalNumberOfStarsInRoom": 180,
+                                 "totalNumberOfStarsPreviouslySpentInRoom": 40,
+                                 "nextPrizeIndexToReceiveInRoom": 1},
+                        "pond": {"firstVisit": "no"}},
+    "roomLocationTracker": {"mill": "kitchen"}}})"));
+  const auto room = card->metaGame->GetMetaRoomProgressData("mill");
+  ASSERT_TRUE(room);
+  EXPECT_EQ(room->totalNumberOfStarsInRoom, 180);
+  EXPECT_FALSE(card->metaGame->GetMetaRoomProgressData("pond"));
+  EXPECT_EQ(Json::Parse(card->GetSerializedMemoryCardSlot())["metaGame"]["roomLocationTracker"],
+            Json::Object({{"mill", "kitchen"}}));
+}
+
 TEST_F(SaveAreas, ReadsOlderLayouts) {
   ExpectError("roomLocationTracker");
   const auto card = Load(R"({

@@ -1,6 +1,7 @@
 #include "game/save/areas/progress/MetaGameReader.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "game/save/record/StoredFields.h"
 
@@ -18,11 +19,38 @@ SavedText LenientText(const Json& value) {
   return value.IsString() ? value.AsString() : SavedText();
 }
 
-/// Reads each member of a required object with `read(key, value)`.
+/// Collects what could not be read, so that one damaged member costs only itself: the next save
+/// would otherwise write the members after it back empty.
+class Failures {
+ public:
+  /// `where` names the member, when the fault's own message does not.
+  template <class Step>
+  void Try(Step step, std::string_view where = {}) {
+    try {
+      step();
+    } catch (const JsonError& error) {
+      _messages.push_back(where.empty() ? error.what()
+                                        : fmt::format("{}: {}", where, error.what()));
+    }
+  }
+  void ThrowAny() const {
+    if (!_messages.empty()) throw JsonError(fmt::format("{}", fmt::join(_messages, "; ")));
+  }
+
+ private:
+  std::vector<std::string> _messages;
+};
+
+/// Reads each member of a required object with `read(key, value)`; one that fails keeps the value
+/// it had.
 template <class Map, class Reader>
-void ReadMap(const Json& stored, std::string_view key, Map& map, Reader read) {
-  if (!Required(stored, key).IsObject()) return;
-  for (const auto& [id, value] : stored[key].Members()) map.insert_or_assign(id, read(id, value));
+void ReadMap(const Json& stored, std::string_view key, Map& map, Reader read, Failures& failures) {
+  failures.Try([&] {
+    if (!Required(stored, key).IsObject()) return;
+    for (const auto& [id, value] : stored[key].Members())
+      failures.Try([&] { map.insert_or_assign(id, read(id, value)); },
+                   fmt::format("{}.{}", key, id));
+  });
 }
 
 Shared<MetaQuestProgress> ReadQuest(const std::string&, const Json& stored) {
@@ -70,19 +98,25 @@ std::string ReadExploredLocation(const std::string&, const Json& stored) {
 void ReadMetaGameState(const Json& jsonDict, MetaGameStateSlot& state) {
   const Json& stored = Required(jsonDict, "metaGame");
   if (!stored.IsObject()) return;
-  state.inProgressChapterId = StrictText(Required(stored, "inProgressChapterId"));
-  state.inProgressLocationId = StrictText(Required(stored, "inProgressLocationId"));
-  state.lastVisitedChapterId = StrictText(Required(stored, "lastVisitedChapterId"));
-  state.lastVisitedChapterLocationId =
-      LenientText(Required(stored, "lastVisitedChapterLocationId"));
-  state.lastCompletedQuestId = LenientText(Required(stored, "lastCompletedQuestId"));
+  Failures failures;
+  const auto text = [&](std::string_view key, SavedText& field, SavedText (*read)(const Json&)) {
+    failures.Try([&] { field = read(Required(stored, key)); });
+  };
+  text("inProgressChapterId", state.inProgressChapterId, StrictText);
+  text("inProgressLocationId", state.inProgressLocationId, StrictText);
+  text("lastVisitedChapterId", state.lastVisitedChapterId, StrictText);
+  text("lastVisitedChapterLocationId", state.lastVisitedChapterLocationId, LenientText);
+  text("lastCompletedQuestId", state.lastCompletedQuestId, LenientText);
   state.lastCompletedChapterId = stored["lastCompletedChapterId"].StringOr();
-  ReadMap(stored, "questProgress", state.questProgress, ReadQuest);
-  ReadMap(stored, "locationState", state.locationState, ReadLocation);
-  ReadMap(stored, "questCollectableItems", state.questCollectableItems, ReadItem);
-  ReadMap(stored, "roomProgression", state.roomProgression, ReadRoom);
-  ReadMap(stored, "roomLocationTracker", state.roomLocationTracker, ReadExploredLocation);
-  StoredFields(stored).Read("completedUpgradePackages", state.completedUpgradePackages);
+  ReadMap(stored, "questProgress", state.questProgress, ReadQuest, failures);
+  ReadMap(stored, "locationState", state.locationState, ReadLocation, failures);
+  ReadMap(stored, "questCollectableItems", state.questCollectableItems, ReadItem, failures);
+  ReadMap(stored, "roomProgression", state.roomProgression, ReadRoom, failures);
+  ReadMap(stored, "roomLocationTracker", state.roomLocationTracker, ReadExploredLocation, failures);
+  failures.Try([&] {
+    StoredFields(stored).Read("completedUpgradePackages", state.completedUpgradePackages);
+  });
+  failures.ThrowAny();
 }
 
 }  // namespace quillmoor::save
