@@ -167,6 +167,10 @@ TEST(SdkConfigDelta, DeletesOneElementAndMakesContainers) {
   ApplyDelta(document, ToTreePath("s[1].x\\.y"), Json(5));
   EXPECT_EQ(document.Dump(), R"({"a":{"b":[1,3]},"s":[null,{"x.y":5}]})");
   EXPECT_ANY_THROW(ApplyDelta(document, ToTreePath("a[2000000000]"), Json(1)));
+  // Each far position would add its padding: a short answer could use up the memory.
+  EXPECT_ANY_THROW(ApplyDelta(document, ToTreePath("s[1003]"), Json(1)));
+  ApplyDelta(document, ToTreePath("s[1002]"), Json(1));
+  EXPECT_EQ(document["s"].Size(), 1003u);
 }
 
 }  // namespace

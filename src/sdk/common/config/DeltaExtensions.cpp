@@ -7,8 +7,10 @@ namespace sdk::config {
 
 namespace {
 
-/// A position pads its array with nulls, so a wild one could use up the memory.
+/// A position pads its array with nulls, so a wild one could use up the memory: one path of many
+/// far positions, or many paths, would each add that much. A server sends positions near the end.
 constexpr int kMaxPosition = 1'000'000;
+constexpr int kMaxGap = 1'000;  ///< How far past the end of its array a position may lie.
 
 Json& Step(Json& node, const std::string& key) {
   if (!node.IsObject()) node = Json::Object();
@@ -20,6 +22,9 @@ Json& Step(Json& node, int position) {
     throw FormatException("The position " + std::to_string(position) + " is out of range");
   if (!node.IsArray()) node = Json::Array();
   Json::ItemList& items = node.MutableItems();
+  if (position > std::ssize(items) + kMaxGap)
+    throw FormatException(fmt::format(
+        "The position {} lies too far past the end of its array of {}", position, items.size()));
   items.resize(std::max<size_t>(items.size(), position + 1));
   return items[position];
 }

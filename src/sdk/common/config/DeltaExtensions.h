@@ -15,6 +15,7 @@ TreePath ToTreePath(std::string_view dottedKeyPath);
 
 /// Applies one of the configuration server's edits, making containers on the way. Without a
 /// replacement the place is deleted; unlike in `data::Data`, an array loses only that one element.
+/// A position more than a thousand past the end of its array throws.
 void ApplyDelta(Json& root, const TreePath& path, const std::optional<Json>& replacement);
 
 }  // namespace sdk::config
