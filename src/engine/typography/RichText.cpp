@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <map>
 
 #include "engine/text/Utf8.h"
@@ -48,7 +49,11 @@ std::optional<glm::vec4> ParseColor(std::string text) {
 }
 
 /// "70%" and "1.5em" are relative to the label, "+8" and "-8" are added to it, "40" is absolute.
+/// A size beyond what any screen could show leaves the tag as text: the shaper would be asked for
+/// glyphs of no finite size.
 bool ApplySize(std::string_view text, CharacterStyle& style) {
+  constexpr float kMaxFactor = 10;
+  constexpr float kMaxPoints = 1000;
   const bool isRelative = text.starts_with('+') || text.starts_with('-');
   if (text.starts_with('+')) text.remove_prefix(1);
   float number = 0;
@@ -57,8 +62,11 @@ bool ApplySize(std::string_view text, CharacterStyle& style) {
 
   const std::string_view unit = text.substr(end - text.data());
   const bool isFactor = unit == "%" || unit == "em";
+  const float factor = unit == "%" ? number / 100 : number;
+  if (isFactor ? !(factor >= 0 && factor <= kMaxFactor) : !(std::abs(number) <= kMaxPoints))
+    return false;
   if (isFactor) {
-    style.sizeFactor = unit == "%" ? number / 100 : number;
+    style.sizeFactor = factor;
   } else {
     style.sizeFactor = isRelative ? 1 : 0;
   }

@@ -8,9 +8,10 @@ using TextTest = UiTest;
 
 TEST(RichTextTest, OnlyWellFormedKnownTagsAreTakenOut) {
   const std::pair<std::string, std::u32string> cases[] = {
-      {"<b>a</b><br>b", U"a\nb"},        {"1 < 2 <i>and</i> 3 > 2", U"1 < 2 and 3 > 2"},
-      {"<fox>a</fox>", U"<fox>a</fox>"}, {"<color=#12>a", U"<color=#12>a"},
-      {"a</b><size=", U"a<size="},       {"<sprite=0>é", U"\uFFFCé"}};
+      {"<b>a</b><br>b", U"a\nb"},          {"1 < 2 <i>and</i> 3 > 2", U"1 < 2 and 3 > 2"},
+      {"<fox>a</fox>", U"<fox>a</fox>"},   {"<color=#12>a", U"<color=#12>a"},
+      {"a</b><size=", U"a<size="},         {"<sprite=0>é", U"\uFFFCé"},
+      {"<size=+1e30>a", U"<size=+1e30>a"}, {"<size=2000%>a", U"<size=2000%>a"}};
   for (const auto& [markup, plain] : cases)
     EXPECT_EQ(RichText::Parse(markup).characters, plain) << markup;
 }

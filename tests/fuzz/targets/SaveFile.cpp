@@ -84,6 +84,19 @@ void ReadCloudCopy(const std::string& text) {
   RequireKeptBySaving(local);
 }
 
+/// The save of a player with some coins, as main file and backup; made once, since encrypting it
+/// takes a while.
+void WriteSoundSave() {
+  static const std::string kSound = [] {
+    const auto sound = Load();
+    sound->wallet->SetCurrency("COINS", kSoundCoins);
+    sound->SaveGame(false);
+    return platform::files::Read(QuillmoorConstants::JSON_PERSISTENT_FULL_PATH() + "SaveGame.json");
+  }();
+  for (const char* name : {"SaveGame.json", "SaveGameB.json"})
+    platform::files::Write(QuillmoorConstants::JSON_PERSISTENT_FULL_PATH() + name, kSound);
+}
+
 /// The first byte says how the rest arrives: as the main file, plain or encrypted, or from the
 /// cloud.
 void ReadSave(std::string_view input) {
@@ -95,11 +108,7 @@ void ReadSave(std::string_view input) {
   WallClock::Set(DateTime(2027, 3, 4, 15, 6, 7, DateTimeKind::Utc));  // Saves are stamped with it.
   if (!Service::IsSet<TimeService>()) Service::Set<TimeService>(MakeShared<TimeService>());
   const fuzz::LogWatch watch({"Issues with deserialization of metagame!"});
-  {
-    const auto sound = Load();
-    sound->wallet->SetCurrency("COINS", kSoundCoins);
-    sound->SaveGame(false);
-  }
+  WriteSoundSave();
   if (route == 2) {
     ReadCloudCopy(text);
   } else {
