@@ -23,6 +23,7 @@
 #include "game/presentation/cameras/RenderTextureBuilder.h"
 #include "game/ui/hud/layout/LayoutCamera.h"
 #include "game/ui/screens/level/NivoraObjectivesPopup.h"
+#include "game/ui/windows/input/BraskInputManager.h"
 
 namespace quillmoor {
 
@@ -116,6 +117,12 @@ void BaseLayout::LoadCharacter() {
   capsule->center = {config->capsuleColliderOffset.x, config->capsuleColliderOffset.y, 0};
   capsule->radius = config->capsuleColliderRadius;
   capsule->height = config->capsuleColliderHeight;
+  // Its tap area is found through the camera that shows it, ahead of the board's.
+  if (BraskInputManager::IsInstanceValid()) {
+    const Ref<BraskInputManager> input = BraskInputManager::Instance();
+    input->AddNewCameraForRaycast(_foregroundCamera);
+    input->AddNewCameraForRaycast(Camera::Main());
+  }
 
   const auto animator = model->GetOrAddComponent<Animator>();
   if (config->animator) animator->SetController(config->animator);

@@ -26,9 +26,11 @@ Ref<SceneObject> ScreenRaycaster::Pick(Vec2 screenPoint) const {
   std::erase_if(cameras,
                 [](Ref<Camera> camera) { return !camera || !camera->IsActiveAndEnabled(); });
   if (const auto main = Camera::Main(); main && cameras.empty()) cameras.push_back(main);
+  // A camera finds only what it draws: the level's character stands in the world beside the
+  // board, where the board camera's rays would otherwise find it under the board's first column.
   for (const auto& camera : cameras) {
-    const auto hit =
-        Physics::Raycast(camera->ScreenPointToRay(screenPoint), kInfinity, ~IgnoreLayerMask);
+    const auto hit = Physics::Raycast(camera->ScreenPointToRay(screenPoint), kInfinity,
+                                      camera->cullingMask & ~IgnoreLayerMask);
     if (hit) return hit->collider->sceneObject;
   }
   return nullptr;
