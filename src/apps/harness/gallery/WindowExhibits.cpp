@@ -22,13 +22,10 @@ constexpr char kAge[] = "37";
 
 /// Every window of the database but those that other pictures show.
 std::vector<std::string> ListWindows() {
-  const auto text = Assets::Get<TextAsset>(WindowManager::WINDOW_DATABASE_ASSET_KEY);
-  WindowManagerDatabase database;
-  if (text) ReadJson(Json::Parse(text->text, WindowManager::WINDOW_DATABASE_ASSET_KEY), database);
   std::vector<std::string> ids;
-  for (const WindowData& data : database.windowsData) {
-    const WindowStage* stage = Registered<WindowStage>::Find(data.windowId);
-    if (!stage || stage->shownBy.empty()) ids.push_back(data.windowId);
+  for (const std::string& id : WindowIds()) {
+    const WindowStage* stage = Registered<WindowStage>::Find(id);
+    if (!stage || stage->shownBy.empty()) ids.push_back(id);
   }
   return ids;
 }
@@ -73,6 +70,15 @@ void ShowWindow(apps::HeadlessGame& game, const std::string& id) {
 const Registered<Exhibit> kWindows({"windows", ListWindows, ShowWindow});
 
 }  // namespace
+
+std::vector<std::string> WindowIds() {
+  const auto text = Assets::Get<TextAsset>(WindowManager::WINDOW_DATABASE_ASSET_KEY);
+  WindowManagerDatabase database;
+  if (text) ReadJson(Json::Parse(text->text, WindowManager::WINDOW_DATABASE_ASSET_KEY), database);
+  std::vector<std::string> ids;
+  for (const WindowData& data : database.windowsData) ids.push_back(data.windowId);
+  return ids;
+}
 
 void ReachBackdrop(apps::HeadlessGame& game, Backdrop backdrop) {
   switch (backdrop) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "apps/harness/Registered.h"
 #include "apps/shared/HeadlessGame.h"
@@ -30,6 +31,9 @@ struct WindowStage {
   /// the windows leave it to that one.
   std::string shownBy;
 };
+
+/// The ids of the window database, in its order.
+std::vector<std::string> WindowIds();
 
 /// Brings the game to that backdrop.
 void ReachBackdrop(apps::HeadlessGame& game, Backdrop backdrop);
