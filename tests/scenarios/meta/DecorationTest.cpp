@@ -40,6 +40,14 @@ class DecorationTest : public WorldTest {
     EnterTheVillage();
     WaitForLoad();
   }
+  /// A later start of the game: past the terms if they are asked again, and on into the village.
+  void ReturnToTheVillage() {
+    Player().WaitForFirstWindow();
+    if (Onlooker::TapPoint("Accept all")) Player().Tap("Accept");
+    Player().Tap("Play");
+    Player().WaitForScene("2_Metagame");
+    WaitForLoad();
+  }
   static Ref<DecoChoiceManager> Spot(const char* question) {
     for (const auto& manager : FindComponents<DecoChoiceManager>())
       if (manager->decoQuestion() && manager->decoQuestion()->name == question) return manager;
@@ -280,23 +288,15 @@ TEST_F(DecorationTest, ASetsLastDaysArePromotedOnceAndTheNextSetOpensTheEstateWi
     decoration->SetLastSeenDecoSet(decoration->GetActiveDecoSet(true));
     card->SaveGame(true);
   });
-  // A later start of the game, launched by the earlier-start helper or below.
-  const auto start = [&] {
-    Player().WaitForFirstWindow();
-    if (Onlooker::TapPoint("Accept all")) Player().Tap("Accept");
-    Player().Tap("Play");
-    Player().WaitForScene("2_Metagame");
-    WaitForLoad();
-  };
   PlayAnEarlierStart([&] {
-    start();
+    ReturnToTheVillage();
     TakeGiftsUntil(Localized("ve_promo_active"));
     Player().Tap("DecoSetPromoPopup/Okay");
     Player().WaitUntilGone("DecoSetPromoPopup");
   });
   Settings::Set("clock.start", "2027-02-27T18:00:00Z");
   PlayAnEarlierStart([&] {
-    start();
+    ReturnToTheVillage();
     Game().StepSeconds(4);
     EXPECT_FALSE(Onlooker::Sees("DecoSetPromoPopup")) << "once only";
     EXPECT_EQ(MetaGameController::Find()->lastVisitedChapterId(), "VaruriDirazo");
@@ -305,19 +305,12 @@ TEST_F(DecorationTest, ASetsLastDaysArePromotedOnceAndTheNextSetOpensTheEstateWi
   // The blossom set has begun: the game opens in the estate and hands over its letter.
   Settings::Set("clock.start", "2027-03-02T09:00:00Z");
   Launch();
-  start();
+  ReturnToTheVillage();
   EXPECT_EQ(MetaGameController::Find()->lastVisitedChapterId(), "VastmarkEstate");
   TakeGiftsUntil(Localized("ve_set_Blossom_letter"));
 }
 
 TEST_F(DecorationTest, BeforeTheEstateOpensItsPromotionCountsTheLevelsLeftOnceAndNotOnTheEve) {
-  const auto start = [&] {
-    Player().WaitForFirstWindow();
-    if (Onlooker::TapPoint("Accept all")) Player().Tap("Accept");
-    Player().Tap("Play");
-    Player().WaitForScene("2_Metagame");
-    WaitForLoad();
-  };
   PlayAnEarlierStart([&] {
     Player().WaitForFirstWindow();
     EnterTheVillage();
@@ -328,20 +321,20 @@ TEST_F(DecorationTest, BeforeTheEstateOpensItsPromotionCountsTheLevelsLeftOnceAn
   });
   // Twelve levels won of the forty-five that open the estate.
   PlayAnEarlierStart([&] {
-    start();
+    ReturnToTheVillage();
     TakeGiftsUntil(fmt::format(fmt::runtime(Localized("ve_promo_inactive")), 33));
     Player().Tap("DecoSetPromoPopup/Okay");
     Player().WaitUntilGone("DecoSetPromoPopup");
   });
   PlayAnEarlierStart([&] {
-    start();
+    ReturnToTheVillage();
     Game().StepSeconds(4);
     EXPECT_FALSE(Onlooker::Sees("DecoSetPromoPopup")) << "once for its level";
     ReachLevel(44);
   });
   // One level short of the estate, a further step of the list is not promoted.
   Launch();
-  start();
+  ReturnToTheVillage();
   Game().StepSeconds(4);
   EXPECT_FALSE(Onlooker::Sees("DecoSetPromoPopup"));
 }
