@@ -58,7 +58,8 @@ void ReadMainFile(const std::string& bytes, bool encrypted) {
   RequireKeptBySaving(card);
 }
 
-/// As when the player picks the cloud's copy over the device's.
+/// As when the player picks the cloud's copy over the device's: the handler drops the device's
+/// record and takes the copy's text, unless the copy holds no record.
 void ReadCloudCopy(const std::string& text) {
   const auto local = Load();
   const std::string before = local->GetSerializedMemoryCardSlot();
@@ -69,17 +70,20 @@ void ReadCloudCopy(const std::string& text) {
     fuzz::RequireClear(error, "The cloud copy");
     return;
   }
-  bool replaced = false;
+  if (copy->rawDictionary().IsNull()) {
+    fuzz::Require(!local->Reset(copy->rawExternalFileContent),
+                  "A copy that holds no record replaced the save");
+    fuzz::Require(local->GetSerializedMemoryCardSlot() == before,
+                  "A copy that holds no record changed the save");
+    return;
+  }
+  local->ResetData();
   try {
-    replaced = local->Reset(copy->rawExternalFileContent);
+    fuzz::Require(local->Reset(copy->rawExternalFileContent),
+                  "A cloud copy that holds a record could not replace the save");
   } catch (const std::exception& error) {
     fuzz::Fail(std::string("A cloud copy that was read could not replace the save: ") +
                error.what());
-  }
-  if (!replaced) {
-    fuzz::Require(local->GetSerializedMemoryCardSlot() == before,
-                  "A cloud copy that was refused changed the save");
-    return;
   }
   RequireKeptBySaving(local);
 }

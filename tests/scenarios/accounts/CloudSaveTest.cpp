@@ -209,6 +209,21 @@ TEST_F(CloudSave, AnUnreadableCopyIsReportedWithoutItsToken) {
   EXPECT_EQ(report->find("the-other-device-token"), std::string::npos) << *report;
 }
 
+TEST_F(CloudSave, PickingACopyThatHoldsNoRecordKeepsTheDevicesSaveWorking) {
+  ReachHome(16);
+  StoreInCloud("null");
+  ConnectSocialNetwork();
+  Player().Tap(std::string(kChooser) + "/Cloud/Pick");
+  Player().Tap(std::string(kConfirmation) + "/Yes");
+  Player().WaitFor("NivoraFacebookConnectionSuccessfulPopup");
+
+  Card()->wallet->SetCurrency("COINS", 700);
+  Card()->SaveGame(false);
+  const auto reloaded = MakeShared<MemoryCard>(Service::Get<TimeService>());
+  reloaded->Initialize();
+  EXPECT_EQ(reloaded->GetNumberOfCoinsInInventory(), 700);
+}
+
 TEST_F(CloudSave, AFailedFetchLeavesBothCopiesAlone) {
   ReachHome(16);
   const std::string stored = OtherDevicesRecord().Dump();

@@ -100,6 +100,11 @@ void MemorySystemHandlerBase::SocialServiceMemoryCardSynchronized() {
 
 // The device keeps its own Apple login: the cloud copy carries no token.
 void MemorySystemHandlerBase::ApplyCloudCopy(const Shared<IMemorySystem>& chosen) {
+  // Dropping the device's record for a copy that holds none would leave no record at all, and
+  // every later save would write nothing.
+  if (chosen->rawDictionary().IsNull()) {
+    return Log::Warning("[MemorySystemHandler] The cloud copy holds no record; the device's stays");
+  }
   const auto card = std::dynamic_pointer_cast<MemoryCard>(_memorySystem);
   std::string userId, token;
   if (card && card->user) {
