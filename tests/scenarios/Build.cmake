@@ -53,3 +53,8 @@ if(QUILLMOOR_FLAVOUR STREQUAL "release")
     set_tests_properties(Soak.LevelPlaysTheSameDrawn.${name} PROPERTIES TIMEOUT 1800)
   endforeach()
 endif()
+
+# The long evening of docs/performance.md, a few rounds of it, so that its way round the village
+# keeps working.
+add_test(NAME MarathonGoesRoundTheVillage COMMAND harness marathon --levels 4 --note-every 2)
+set_tests_properties(MarathonGoesRoundTheVillage PROPERTIES TIMEOUT 600)
