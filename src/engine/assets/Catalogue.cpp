@@ -164,6 +164,7 @@ Shared<Object> Catalogue::Load(const CatalogueEntry& entry) {
   if (!isNew) return object;
   try {
     Build(entry, object);
+    ForgetResolvedDocument(entry);
   } catch (const std::exception& error) {
     const bool namesFile = std::string_view(error.what()).starts_with(entry.source);
     Log::Error(namesFile ? error.what() : entry.source + ": " + entry.name + ": " + error.what());

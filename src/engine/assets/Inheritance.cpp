@@ -3,9 +3,21 @@
 #include <fmt/format.h>
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 namespace {
+
+/// Entries that another has inherited from: their documents are kept for the next heir.
+std::unordered_set<const CatalogueEntry*>& BaseEntries() {
+  static std::unordered_set<const CatalogueEntry*> bases;
+  return bases;
+}
+
+std::unordered_map<const CatalogueEntry*, Json>& Documents() {
+  static std::unordered_map<const CatalogueEntry*, Json> documents;
+  return documents;
+}
 
 [[noreturn]] void Fail(const CatalogueEntry& entry, std::string_view message) {
   throw JsonError(fmt::format("{}: {}: {}", entry.source, entry.name, message));
@@ -35,6 +47,7 @@ Json CopyOfBase(const CatalogueEntry& entry, const Json& name, EntryKind kind) {
     if (candidate->kind == kind && (!base || candidate->type == entry.type)) base = candidate;
   }
   if (!base) Fail(entry, fmt::format("no base \"{}\"", name.AsString()));
+  BaseEntries().insert(base);
   return ResolvedDocument(*base).DeepCopy();
 }
 
@@ -110,7 +123,7 @@ Json Resolve(const CatalogueEntry& entry) {
 }  // namespace
 
 const Json& ResolvedDocument(const CatalogueEntry& entry) {
-  static std::unordered_map<const CatalogueEntry*, Json> documents;
+  auto& documents = Documents();
   const auto [place, isNew] = documents.try_emplace(&entry);
   Json& document = place->second;
   if (!isNew && document.IsNull()) Fail(entry, "it includes itself");
@@ -122,6 +135,10 @@ const Json& ResolvedDocument(const CatalogueEntry& entry) {
     if (std::string_view(error.what()).starts_with(entry.source)) throw;
     Fail(entry, error.what());
   }
+}
+
+void ForgetResolvedDocument(const CatalogueEntry& entry) {
+  if (!BaseEntries().contains(&entry)) Documents().erase(&entry);
 }
 
 }  // namespace engine

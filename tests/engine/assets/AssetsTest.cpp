@@ -61,6 +61,25 @@ TEST_F(AssetsTest, TemplatesInheritNestAndRemapTheirReferences) {
   EXPECT_EQ(Assets::Get<Probe>("Heir")->partner->count, 1);
 }
 
+TEST_F(AssetsTest, AnHeirLoadedAfterItsBaseWasBuiltStillInheritsAllOfIt) {
+  AddContent(R"([
+    {"template": "Dot", "scale": 2, "components": {"Probe": {"count": 1}}},
+    {"template": "BigDot", "base": "Dot", "components": {"Probe": {"count": 5}}},
+    {"template": "Blot", "base": "Dot", "position": [1, 0, 0]},
+    {"asset": "Plain", "type": "Ware", "rarity": "Rare", "since": "2030-05-01"},
+    {"asset": "Gilded", "type": "Ware", "base": "Plain", "rarity": "Mythic"}])");
+  EXPECT_EQ(Spawn("Dot")->GetComponent<Probe>()->count, 1);  // Built first, before any heir.
+  EXPECT_EQ(Assets::Get<Ware>("Plain")->rarity, Rarity::Rare);
+  for (const char* heir : {"BigDot", "Blot"}) {
+    const auto probe = Spawn(heir)->GetComponent<Probe>();
+    EXPECT_EQ(probe->transform->LocalScale(), Vec3(2)) << heir;
+    EXPECT_EQ(probe->count, std::string_view(heir) == "BigDot" ? 5 : 1) << heir;
+  }
+  const auto gilded = Assets::Get<Ware>("Gilded");
+  EXPECT_EQ(gilded->rarity, Rarity::Mythic);
+  EXPECT_EQ(gilded->since, Assets::Get<Ware>("Plain")->since);
+}
+
 TEST_F(AssetsTest, FaultsInContentNameTheirFile) {
   const std::pair<const char*, const char*> cases[] = {
       {R"("components": {"Nope": {}})", "no component class \"Nope\""},
