@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/loop/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -160,6 +161,16 @@ TEST_F(CinematicsTest, SkippingWhileALineWaitsForATapEndsTheCinematic) {
   Player().Tap("Skip");
   Player().WaitUntil("the end of the cinematic", [this] { return completed > 0; });
   EXPECT_TRUE(Blackboard()->HasEventFired("VD_SweepTheFloor"));
+}
+
+// The game's quit stops the stage's exit, and the skip's pick is left for the next start rather
+// than asked of windows that are going away; an error logged on the way fails the test.
+TEST_F(CinematicsTest, QuittingWhileASkipClearsTheStageAsksForNoPick) {
+  PlayTheHearthCinematic();
+  Player().WaitUntil("the first line", [this] { return !Spoken().empty(); });
+  Player().Tap("Skip");
+  engine::Application::DeliverQuit();
+  engine::FrameLoop::Shutdown();
 }
 
 TEST_F(CinematicsTest, ATravelCinematicTakesThePlayerToTheGardenAndGoesOn) {

@@ -45,12 +45,14 @@ bool TakesInput() {
   return std::ranges::any_of(Onlooker::Controls(), TakesTaps);
 }
 
+std::string Describe(LevelDriver::Cell cell) { return fmt::format("{} {}", cell.row, cell.col); }
+
 Vec2 PointOnTheScreen(double x, double y) { return Vec2(x, y) * Screen::Size(); }
 
 }  // namespace
 
-Monkey::Monkey(apps::HeadlessGame& game, std::uint64_t seed, const ErrorWatch& errors)
-    : _game(game), _errors(errors), _random(seed), _firstFrame(Time::FrameCount()) {}
+Monkey::Monkey(apps::HeadlessGame& game, std::uint64_t seed, Mood mood, const ErrorWatch& errors)
+    : _game(game), _errors(errors), _random(seed), _mood(mood), _firstFrame(Time::FrameCount()) {}
 
 double Monkey::Seconds() const { return (Time::FrameCount() - _firstFrame) * kFrameSeconds; }
 
@@ -70,7 +72,18 @@ void Monkey::Act() {
   ++_steps;
   const bool inLevel = LevelDriver::IsLevelLoaded();
   // Weights of the actions, in the order below: a player mostly taps what is there.
-  const double weights[] = {40, 12, inLevel ? 6.0 : 10.0, inLevel ? 30.0 : 0.0, 7, 2, 2};
+  const bool keen = _mood == Mood::keen;
+  const double weights[] = {keen ? 25.0 : 40.0,
+                            keen ? 3.0 : 12.0,
+                            keen      ? 1.0
+                            : inLevel ? 6.0
+                                      : 10.0,
+                            !inLevel ? 0.0
+                            : keen   ? 120.0
+                                     : 30.0,
+                            keen ? 1.0 : 7.0,
+                            keen ? 0.5 : 2.0,
+                            keen ? 0.5 : 2.0};
   double pick = Uniform(0, std::accumulate(std::begin(weights), std::end(weights), 0.0));
   int action = 0;
   while (pick >= weights[action] && action < int(std::size(weights)) - 1) pick -= weights[action++];
@@ -122,9 +135,9 @@ void Monkey::DragAnywhere() {
 
 void Monkey::MoveOnTheBoard() {
   // The automatic player's move now and then gets the monkey through levels to what follows them.
-  if (IsAwaitingMove() && Chance(0.4)) {
+  if (IsAwaitingMove() && Chance(_mood == Mood::keen ? 0.85 : 0.4)) {
     if (const auto move = AutoPlayer::GetBestPossibleMatch()) {
-      Note(fmt::format("best move at {}", move->nodeToMove.ToString()));
+      Note(fmt::format("best move at {}", Describe(move->nodeToMove)));
       return LevelDriver(_game).MakeBestMove();
     }
   }
@@ -137,7 +150,7 @@ void Monkey::SwapAtRandom() {
   const LevelDriver::Cell cell{Below(board->numRows), Below(board->numColumns)};
   const Vec2 from = LevelDriver::ScreenPointOf(cell);
   if (Chance(0.15)) {
-    Note(fmt::format("double tap {}", cell.ToString()));
+    Note(fmt::format("double tap {}", Describe(cell)));
     return LevelDriver(_game).DoubleTap(cell);
   }
   // A swipe one cell's width long, which may leave the board.
@@ -145,7 +158,7 @@ void Monkey::SwapAtRandom() {
       Distance(LevelDriver::ScreenPointOf({0, 0}), LevelDriver::ScreenPointOf({0, 1}));
   const Vec2 directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
   const Vec2 to = from + directions[Below(4)] * width;
-  Note(fmt::format("swipe {} to {:.0f} {:.0f}", cell.ToString(), to.x, to.y));
+  Note(fmt::format("swipe {} to {:.0f} {:.0f}", Describe(cell), to.x, to.y));
   _game.Swipe(from, to, Uniform(0.05, 0.3));
 }
 

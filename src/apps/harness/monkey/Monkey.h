@@ -24,7 +24,11 @@ class Monkey {
   /// Without a tap, a drag or a move being taken for this long, the screen counts as stuck.
   static constexpr double kStuckSeconds = 60;
 
-  Monkey(apps::HeadlessGame& game, std::uint64_t seed, const ErrorWatch& errors);
+  /// A restless monkey pokes at everything; a keen one mostly plays the level that it is in, well
+  /// enough to win some, and so gets further into the game.
+  enum class Mood { restless, keen };
+
+  Monkey(apps::HeadlessGame& game, std::uint64_t seed, Mood mood, const ErrorWatch& errors);
 
   /// Acts until that much game time has passed, or the game asked to quit. Returns straight after
   /// an action, so that whatever it set off is still under way. Throws a MonkeyFailure.
@@ -64,6 +68,7 @@ class Monkey {
   apps::HeadlessGame& _game;
   const ErrorWatch& _errors;
   std::mt19937_64 _random;
+  Mood _mood;
   int _firstFrame;
   int _steps = 0;
   std::uint64_t _digest = 0xcbf29ce484222325;

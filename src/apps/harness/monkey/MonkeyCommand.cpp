@@ -9,6 +9,11 @@
 #include "engine/loop/Application.h"
 #include "engine/system/Settings.h"
 #include "engine/time/DateTime.h"
+#include "game/match3/levels/LevelsJson.h"
+#include "game/save/areas/progress/AbstractProgression.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/startup/boot/QuillmoorConstants.h"
+#include "game/startup/boot/Service.h"
 
 namespace harness {
 namespace {
@@ -36,13 +41,24 @@ struct Launch {
   double seconds = 0;
   Ending ending = Ending::quit;
   std::uint64_t seed = 0;  ///< Of the monkey's choices.
+  Monkey::Mood mood = Monkey::Mood::restless;
 };
+
+/// How far the player has come on the main map; 0 before the save is read.
+int FarthestLevel() {
+  const auto card = quillmoor::Service::Get<quillmoor::MemoryCard>();
+  const auto progression = card ? card->currentProgression() : nullptr;
+  return progression
+             ? progression->FarthestLevelFinished(quillmoor::Match3LevelList::kPrimaryMap,
+                                                  quillmoor::QuillmoorConstants::LEVEL_NODES)
+             : 0;
+}
 
 Json PlayLaunch(const Launch& launch, const Options& options) {
   const ErrorWatch errors;
   Json outcome = Json::Object();
   auto game = std::make_unique<apps::HeadlessGame>();
-  Monkey monkey(*game, launch.seed, errors);
+  Monkey monkey(*game, launch.seed, launch.mood, errors);
   monkey.tells = options.tells;
   monkey.name = std::to_string(launch.number);
   try {
@@ -63,6 +79,7 @@ Json PlayLaunch(const Launch& launch, const Options& options) {
   outcome.Set("seconds", monkey.Seconds());
   outcome.Set("digest", fmt::format("{:016x}", monkey.Digest()));
   outcome.Set("asked to quit", Application::QuitRequested());
+  outcome.Set("level", FarthestLevel());
   if (outcome.Contains("failure")) return outcome;
 
   if (launch.ending == Launch::Ending::kill) {
@@ -87,6 +104,7 @@ class Planner {
 
   Launch Next(double secondsLeft) {
     Launch launch{.number = ++_launches, .seed = _random()};
+    launch.mood = Uniform() < 0.5 ? Monkey::Mood::keen : Monkey::Mood::restless;
     const double length = -kMeanLaunchSeconds * std::log(1 - Uniform());
     launch.seconds = std::min(secondsLeft, std::max(length, kMeanLaunchSeconds / 10));
     launch.ending = Uniform() < 0.3 ? Launch::Ending::kill : Launch::Ending::quit;
@@ -141,9 +159,11 @@ int RunMonkey(Arguments& arguments) {
     steps += outcome["steps"].AsInt();
     digest = digest * 31 + std::stoull(outcome["digest"].AsString(), nullptr, 16);
     const bool askedToQuit = outcome["asked to quit"].AsBool();
-    fmt::print("{{\"start\": {}, \"seconds\": {:.0f}, \"steps\": {}, \"ending\": \"{}\"}}\n",
-               launch.number, outcome["seconds"].AsDouble(), outcome["steps"].AsInt(),
-               askedToQuit ? "the game quit" : Describe(launch.ending));
+    fmt::print(
+        "{{\"start\": {}, \"seconds\": {:.0f}, \"steps\": {}, \"level\": {}, \"ending\": "
+        "\"{}\"}}\n",
+        launch.number, outcome["seconds"].AsDouble(), outcome["steps"].AsInt(),
+        outcome["level"].AsInt(), askedToQuit ? "the game quit" : Describe(launch.ending));
     std::fflush(stdout);
     const DateTime clock = DateTime::Parse(outcome["clock"].AsString(), DateTimeStyle::Universal);
     Settings::Set("clock.start", (clock + planner.Gap()).ToString("O"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/loop/Application.h"
 #include "engine/reflect/Describe.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
@@ -41,6 +42,9 @@ Task<> SkipCinematicManager::RunSkipSequence() {
   try {
     if (_cinematic && _cinematic->conversationManager())
       co_await _cinematic->conversationManager()->ExecuteExitAnimation();
+    // A game that quits stops the exit's director; the skipped scene's story waits for the next
+    // start, as the scene itself would.
+    if (Application::IsQuitting()) co_return;
     if (actions) {
       for (const TimelineClip* clip : *actions) {
         const auto provider = clip->asset.As<ISkipClipBehaviourProvider>();
