@@ -17,6 +17,7 @@
 #include "game/meta/progression/meter/RoomProgressionMeterStates.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/ui/windows/input/BraskInputManager.h"
+#include "game/ui/windows/manager/WindowManager.h"
 
 namespace quillmoor {
 
@@ -152,6 +153,13 @@ void PrizeChestScreenToolTip::OnStoreFrontClosed() { TurnOffScreenToolTip(); }
 void PrizeChestScreenToolTip::ScreenToolTipImagePressed() {
   if (!_screenToolTipType || (_claimedReward && !_isDecoSetStoreToolTip)) return;
   const bool wasOpen = _isScreenToolTipActive;
+  // A chest such as the room meter's is drawn above every window, so that its bubble is; a popup
+  // that is not its own keeps it shut, or the bubble would cover the popup's buttons.
+  const Ref<PopupWindow> popup =
+      WindowManager::IsInstanceValid() ? WindowManager::Instance()->currentPopup : nullptr;
+  if (!wasOpen && popup && popup->gameObject &&
+      !transform->IsChildOf(popup->gameObject->transform))
+    return;
   _screenToolTipType->ToggleScreenToolTipType(!wasOpen);
   if (wasOpen) {
     _delayRoutine.Stop();
