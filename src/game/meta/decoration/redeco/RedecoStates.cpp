@@ -246,7 +246,7 @@ void RedecoActiveRedecoState::OnRedecoAccept(Shared<DecoChoice> newContext,
     _activeDecoChoiceManager->Accept(newContext, true);
   }
   _activeDecoChoiceManager = nullptr;
-  _stateMachine->PopState();
+  if (_stateMachine) _stateMachine->PopState();
 }
 
 void RedecoActiveRedecoState::OnRedecoCancel() {
@@ -255,7 +255,8 @@ void RedecoActiveRedecoState::OnRedecoCancel() {
   LogAnalyticsForResult("cancel");
   if (_activeDecoChoiceManager) _activeDecoChoiceManager->CancelRedeco();
   _activeDecoChoiceManager = nullptr;
-  _stateMachine->PopState();
+  // The choice window can outlive the room's re-decoration, and close after its states are gone.
+  if (_stateMachine) _stateMachine->PopState();
 }
 
 void RedecoActiveRedecoState::LogAnalyticsForResult(const std::string& result) {
