@@ -157,8 +157,7 @@ void PrizeChestScreenToolTip::ScreenToolTipImagePressed() {
   // that is not its own keeps it shut, or the bubble would cover the popup's buttons.
   const Ref<PopupWindow> popup =
       WindowManager::IsInstanceValid() ? WindowManager::Instance()->currentPopup : nullptr;
-  if (!wasOpen && popup && popup->gameObject &&
-      !transform->IsChildOf(popup->gameObject->transform))
+  if (!wasOpen && popup && popup->gameObject && !transform->IsChildOf(popup->gameObject->transform))
     return;
   _screenToolTipType->ToggleScreenToolTipType(!wasOpen);
   if (wasOpen) {
