@@ -72,5 +72,15 @@ TEST_F(Storage, SecretsAreForTheOwnerAndOutliveThePreferences) {
   EXPECT_FALSE(KeyStore::Get("name"));
 }
 
+TEST(PlainNames, OnlyANameThatStaysInItsFolderIsPlain) {
+  for (const std::string_view name : {"level-12.json", "a..b", ".hidden", "caf\xC3\xA9 noir"})
+    EXPECT_TRUE(files::IsPlainName(name)) << name;
+  using Names = std::initializer_list<std::string_view>;
+  for (const std::string_view name :
+       Names{"", ".", "..", "../saves", "/etc/passwd", "a/b", "a\\b", "C:boot.ini", "file:x",
+             "tab\there", std::string_view("a\0b", 3)})
+    EXPECT_FALSE(files::IsPlainName(name)) << name;
+}
+
 }  // namespace
 }  // namespace platform

@@ -129,7 +129,8 @@ class SocialNetworkStandIn : public platform::SocialNetwork {
 
   void Keep(std::optional<SocialAccessToken> token) {
     _token = std::move(token);
-    if (_token) files::TryWrite(SessionFile(), JsonOf(*_token).Dump());
+    // The access token is a secret: only the player's own account may read it.
+    if (_token) files::TryWrite(SessionFile(), JsonOf(*_token).Dump(), files::Access::OwnerOnly);
   }
 
   void Forget() {

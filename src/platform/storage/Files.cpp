@@ -207,8 +207,9 @@ std::string Join(std::string_view folder, std::string_view name) {
 std::string NameOf(std::string_view path) { return fs::path(path).filename(); }
 
 bool IsPlainName(std::string_view name) {
+  // A colon would let "C:name" or "file:name" stand for a drive or a scheme.
   const auto isUnsafe = [](unsigned char byte) {
-    return byte < ' ' || byte == '/' || byte == '\\';
+    return byte < ' ' || byte == '/' || byte == '\\' || byte == ':';
   };
   return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, isUnsafe);
 }

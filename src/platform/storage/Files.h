@@ -60,7 +60,8 @@ void DeleteFolder(const std::string& path);
 std::string Join(std::string_view folder, std::string_view name);
 /// The last component of a path.
 std::string NameOf(std::string_view path);
-/// Whether text from outside can name a file without leaving its folder.
+/// Whether text from outside can name a file without leaving its folder: not empty, "." or "..",
+/// and free of separators, colons and control bytes (NUL among them).
 bool IsPlainName(std::string_view name);
 
 }  // namespace platform::files

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "game/backend/popups/SettingsLoginButtons.h"
 #include "game/backend/social/FacebookService.h"
 #include "game/save/areas/progress/PlanetProgression.h"
@@ -8,6 +10,8 @@
 #include "game/startup/boot/Service.h"
 #include "game/ui/screens/popups/PopupService.h"
 #include "game/ui/windows/manager/WindowManager.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
 #include "scenarios/accounts/AccountsTest.h"
 
 namespace quillmoor {
@@ -49,6 +53,16 @@ TEST_F(SocialLogin, ThePromptComesAfterFifteenLevelsAndItsPrizeOnlyOnce) {
   EXPECT_TRUE(save->hasReceivedLoginPrize);
   EXPECT_TRUE(save->shouldAttemptAutoLogIn);
   EXPECT_FALSE(Facebook()->HasPopupForLocation(PopupLocation::Boot));  // Logged in now.
+}
+
+TEST_F(SocialLogin, TheKeptLogInIsForThePlayersAccountAlone) {
+  ReachHome(13);
+  ConnectSocialNetwork();
+  Player().WaitFor("NivoraFacebookConnectionSuccessfulPopup");
+  using std::filesystem::perms;
+  const std::string session =
+      platform::files::Join(platform::Folders::Data(), "device/social-network.json");
+  EXPECT_EQ(std::filesystem::status(session).permissions(), perms::owner_read | perms::owner_write);
 }
 
 TEST_F(SocialLogin, CancellingShowsTheErrorAndFreesThePopup) {

@@ -132,6 +132,18 @@ TEST_F(SdkConfig, ANewVersionComesAsDeltasUnlessTheyCannotBeApplied) {
   EXPECT_EQ(Refreshed()->Contents.maxLevels, 60);
 }
 
+TEST_F(SdkConfig, ATokenThatWouldLeaveTheDeltasAddressIsNeverFetched) {
+  Publish(R"({"maxLevels": 40})");
+  Await(Root());
+  for (const char* answer : {R"({"token": ".."})", R"({"token": "."})"}) {
+    Server().ClearRequests();
+    Server().InjectFault("*/token", Fault::Status(200, answer), 1);
+    EXPECT_EQ(Refreshed()->Contents.maxLevels, 40);
+    EXPECT_EQ(Server().Requests().size(), 1) << answer;
+  }
+  EXPECT_TRUE(Logged("Cannot add the address part \"..\""));
+}
+
 TEST_F(SdkConfig, DeltasAreNeverAppliedToACopyOfAnotherVersion) {
   Publish(R"({"maxLevels": 40})");
   Await(Root());

@@ -25,6 +25,9 @@ TEST(SdkText, EscapesAddressPartsAndRefusesCutOffGzip) {
   const Uri uri = AddQueryParam(
       AddQueryParam(AddPathParts(ToUri("https://a.test/v1"), {"x y/z"}), "bare"), "k", "&");
   EXPECT_EQ(uri.ToString(), "https://a.test/v1/x%20y%2Fz?bare&k=%26");
+  for (const std::string part : {"..", ".", ""})
+    EXPECT_THROW(AddPathParts(ToUri("https://a.test/v1"), {"deltas", part}), FormatException)
+        << part;
   const Bytes packed = Compress("some text");
   EXPECT_EQ(Decompress(packed), "some text");
   EXPECT_THROW(Decompress(packed.substr(0, packed.size() - 3)), FormatException);

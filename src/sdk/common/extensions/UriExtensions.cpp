@@ -1,5 +1,6 @@
 #include "sdk/common/extensions/UriExtensions.h"
 
+#include "platform/storage/Files.h"
 #include "sdk/common/utils/Error.h"
 
 namespace sdk {
@@ -12,8 +13,11 @@ Uri ToUri(std::string_view text) {
 
 Uri AddPathParts(Uri uri, const std::vector<std::string>& parts) {
   for (const std::string& part : parts) {
+    const std::string escaped = Uri::Escape(part);
+    if (!platform::files::IsPlainName(escaped))
+      throw FormatException("Cannot add the address part \"" + part + "\" to " + uri.ToString());
     if (!uri.path.ends_with('/')) uri.path += '/';
-    uri.path += Uri::Escape(part);
+    uri.path += escaped;
   }
   return uri;
 }
