@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/loop/Application.h"
 #include "local/analytics/AnalyticsCollector.h"
 #include "local/analytics/EventDecoder.h"
@@ -273,6 +275,16 @@ TEST_F(AnalyticsTest, AnUnwritableSeedFileIsNamedButNotTheSeed) {
   EXPECT_FALSE(seed.empty());
   EXPECT_TRUE(Logged("There was a problem writing the file " + file));
   EXPECT_FALSE(Logged(seed));
+}
+
+TEST_F(AnalyticsTest, TheSeedStaysAndOnlyItsOwnerCanReadIt) {
+  StartAnalytics();
+  const std::string folder = DataPath("geo");
+  const std::string seed = AnalyticsGeoDistanceEmbedder::LoadSeed(folder);
+  EXPECT_EQ(AnalyticsGeoDistanceEmbedder::LoadSeed(folder), seed);
+  using std::filesystem::perms;
+  EXPECT_EQ(std::filesystem::status(files::Join(folder, "geoDistanceEmbedderSeed")).permissions(),
+            perms::owner_read | perms::owner_write);
 }
 
 TEST_F(AnalyticsTest, ASilentValidatorWarnsOnce) {

@@ -30,7 +30,7 @@ std::string AnalyticsGeoDistanceEmbedder::LoadSeed(const std::string& folder) {
   if (seed.starts_with(kByteOrderMark)) seed.erase(0, kByteOrderMark.size());
   if (seed.find_first_not_of(" \t\r\n") == seed.npos) seed = platform::crypto::RandomGuid();
   try {
-    files::Write(path, std::string(kByteOrderMark) + seed);
+    files::Write(path, std::string(kByteOrderMark) + seed, files::Access::OwnerOnly);
   } catch (const platform::IoError&) {
     Log().Warn("There was a problem writing the file " +
                path);  // Never the seed: it is the secret.
