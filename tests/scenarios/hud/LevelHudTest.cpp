@@ -27,6 +27,8 @@
 #include "game/ui/hud/win/WinPanelWindowLogic.h"
 #include "game/ui/screens/localization/LanguageService.h"
 #include "game/ui/windows/manager/WindowManager.h"
+#include "game/ui/windows/tophud/TopHudController.h"
+#include "game/ui/windows/tophud/TopHudInventoryButton.h"
 #include "platform/device/AddressOpener.h"
 #include "platform/storage/Preferences.h"
 #include "scenarios/LevelTest.h"
@@ -273,6 +275,27 @@ TEST_F(LevelHudTest, AnUnlockedBoostTakesTheFirstTapOfTheWinPanel) {
   Player().Tap("NivoraPreLevelPopup/Play");
   Player().WaitFor("NivoraObjectivesPopup");
   EXPECT_EQ(BlackBoard::Instance()->levelNumber, 2);
+}
+
+// The coins of a won level land in the top counter over a moment; it counts with them, rather
+// than showing the whole sum as the first one lands.
+TEST_F(LevelHudTest, TheCoinCounterCountsWhileTheWonCoinsLand) {
+  StartLevel("1");
+  AutoPlayerConfig autoPlayer;
+  autoPlayer.keepsWinPopup = true;
+  ASSERT_EQ(Level().Play(autoPlayer).outcome, apps::LevelResult::Outcome::won);
+  Player().WaitForText("Tap to continue");
+  const Ref<TopHudInventoryButton> coins = TopHudController::instance()->CoinsHud();
+  const int before = coins->CounterValue();
+  const int after = Inventory()->coins();
+  ASSERT_GT(after - before, 20);
+
+  Player().Tap("WinPopup/Scrim");
+  ASSERT_TRUE(Game().StepUntil([&] { return coins->CounterValue() != before; }, 5));
+  Game().StepSeconds(0.3);
+  EXPECT_LT(coins->CounterValue(), after);
+  Game().StepSeconds(0.5);
+  EXPECT_EQ(coins->CounterValue(), after);
 }
 
 TEST_F(LevelHudTest, ALinkOpensOnlyAfterYesAndOnlyOverHttps) {
