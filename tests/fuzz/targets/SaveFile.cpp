@@ -61,6 +61,7 @@ void ReadMainFile(const std::string& bytes, bool encrypted) {
 /// As when the player picks the cloud's copy over the device's: the handler drops the device's
 /// record and takes the copy's text, unless the copy holds no record.
 void ReadCloudCopy(const std::string& text) {
+  if (text.empty()) return;  // The handler takes that as no copy at all.
   const auto local = Load();
   const std::string before = local->GetSerializedMemoryCardSlot();
   Shared<MemoryCard> copy;

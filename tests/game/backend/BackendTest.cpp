@@ -78,8 +78,17 @@ TEST_F(BackendTest, AnExpiredSessionCostsOneLoginAndOneReissue) {
 
 TEST_F(BackendTest, AFailedReadDiffersFromAnEmptyOne) {
   Launch();
-  Server().InjectFault("*/GetUserData", local::Fault::Rubbish(), 1);
-  EXPECT_TRUE(Read("MemoryCard").failed);
+  // An answer that says nothing readable of the key is no proof that it is empty.
+  for (const local::Fault& fault :
+       {local::Fault::Rubbish(), local::Fault::Status(200, R"({"data": {"DataVersion": 3}})"),
+        local::Fault::Status(200, R"({"data": {"Data": {"MemoryCard": {"Value": 5}}}})")}) {
+    Server().InjectFault("*/GetUserData", fault, 1);
+    EXPECT_TRUE(Read("MemoryCard").failed) << fault.body;
+  }
+  Server().InjectFault("*/GetUserData", local::Fault::Status(200, R"({"data": {"Data": {}}})"), 1);
+  const UserDataRead empty = Read("MemoryCard");
+  EXPECT_FALSE(empty.failed);
+  EXPECT_FALSE(empty.value);
   EXPECT_FALSE(Read("MemoryCard").failed);
 }
 

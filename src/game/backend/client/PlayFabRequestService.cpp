@@ -68,9 +68,16 @@ void PlayFabRequestService::GetPlayFabUserData(const std::string& key,
   if (key.empty() || !callback) return;
   PlayFabHandlers handlers;
   handlers.onSuccess = Bind(this, [this, key, callback](const PlayFabResult& result) {
+    // Only an answer that lists the player's data without the key shows it empty: one that cannot
+    // be read says nothing of the stored value, and reading it as empty would upload over it.
+    const Json& data = result.Data["Data"];
+    const Json& entry = data[key];
     UserDataRead read;
-    if (const Json& value = result.Data["Data"][key]["Value"]; value.IsString())
-      read.value = value.AsString();
+    if (!data.IsObject() || (!entry.IsNull() && !entry["Value"].IsString())) {
+      read.failed = true;
+    } else if (!entry.IsNull()) {
+      read.value = entry["Value"].AsString();
+    }
     FinishRead(callback, read);
   });
   handlers.onError =
