@@ -1,5 +1,9 @@
 #include "apps/shared/HeadlessGame.h"
 
+#include <chrono>
+
+#include "apps/shared/ProcessorTime.h"
+
 #include "engine/input/Input.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/FrameLoop.h"
@@ -32,8 +36,19 @@ HeadlessGame::HeadlessGame(std::string_view scene) {
 
 void HeadlessGame::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double start = _frameTimes ? ThreadMilliseconds() : 0;
     Application::IsPaused() ? WallClock::Tick(kFrameSeconds) : FrameLoop::Step(kFrameSeconds);
+    if (!_frameTimes) continue;
+    _frameTimes->mainThread.push_back(ThreadMilliseconds() - start);
+    _frameTimes->wall.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart)
+            .count());
   }
+}
+
+HeadlessGame::FrameTimes HeadlessGame::TakeFrameTimes() {
+  return _frameTimes ? std::exchange(*_frameTimes, {}) : FrameTimes();
 }
 
 void HeadlessGame::StepSeconds(double seconds) { Step(FramesIn(seconds)); }

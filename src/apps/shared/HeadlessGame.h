@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "apps/shared/GameHost.h"
 #include "engine/math/Math.h"
@@ -37,7 +38,19 @@ class HeadlessGame {
   /// Throws when the file cannot be written.
   void Screenshot(const std::string& pngFile);
 
+  /// In milliseconds, from the start to the end of each frame, and of the main thread's processor
+  /// time in it.
+  struct FrameTimes {
+    std::vector<double> wall;
+    std::vector<double> mainThread;
+  };
+  /// From now on notes the times of each frame.
+  void TimeFrames() { _frameTimes.emplace(); }
+  /// What was noted since the last call.
+  FrameTimes TakeFrameTimes();
+
  private:
+  std::optional<FrameTimes> _frameTimes;
   std::optional<engine::OffscreenDisplay> _display;
   std::optional<GameHost> _host;
 };

@@ -1,67 +1,118 @@
-#include <sys/resource.h>
-
 #include <chrono>
 
 #include "apps/harness/ChildProcess.h"
 #include "apps/harness/Command.h"
 #include "apps/harness/commands/Workload.h"
 #include "apps/shared/Player.h"
+#include "apps/shared/ProcessorTime.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Graphics.h"
+#include "engine/system/Settings.h"
+#include "platform/storage/Folders.h"
 
 namespace harness {
 namespace {
 
 using namespace engine;
+using apps::HeadlessGame;
+using apps::Rounded;
 
-double MillisecondsOf(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+double WallMilliseconds() {
+  return std::chrono::duration<double, std::milli>(
+             std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 
-double Rounded(double value) { return std::round(value * 100) / 100; }
-
-Json MeasureFrames(apps::HeadlessGame& game, int count) {
-  std::vector<double> times;
-  while (std::ssize(times) < count) times.push_back(MillisecondsOf([&] { game.Step(); }));
-  std::ranges::sort(times);
-  return Json::Object({{"median", Rounded(times[count / 2])}, {"worst", Rounded(times.back())}});
+void Append(std::vector<double>& to, const std::vector<double>& more) {
+  to.insert(to.end(), more.begin(), more.end());
 }
 
-double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return Rounded(usage.ru_maxrss / 1024.0);
+/// Plays or stands for at least `count` frames, and notes the most draw calls that a frame would
+/// take on the way. That counting comes between frames, so their times leave it out.
+HeadlessGame::FrameTimes PlayFrames(const Workload& workload, HeadlessGame& game, int count,
+                                    DrawStatistics& most) {
+  HeadlessGame::FrameTimes all;
+  while (std::ssize(all.wall) < count) {
+    game.TimeFrames();
+    workload.play ? workload.play(game) : game.Step();
+    const HeadlessGame::FrameTimes times = game.TakeFrameTimes();
+    Append(all.wall, times.wall);
+    Append(all.mainThread, times.mainThread);
+    const DrawStatistics now = Graphics::MeasureFrame();
+    most.drawCalls = std::max(most.drawCalls, now.drawCalls);
+    most.triangles = std::max(most.triangles, now.triangles);
+  }
+  return all;
 }
 
-Json Measure(const Workload& workload, int frames) {
+double FramesPerSecond(const std::vector<double>& milliseconds) {
+  double total = 0;
+  for (const double time : milliseconds) total += time;
+  return Rounded(1000 * std::ssize(milliseconds) / std::max(total, 1e-3));
+}
+
+/// Undrawn, then drawn by the graphics driver at the screen's size. `processStartMs` is the
+/// processor time that the process had used before this copy of it was made.
+Json Measure(const Workload& workload, int frames, double processStartMs) {
   Json result = Json::Object();
-  std::optional<apps::HeadlessGame> game;
-  result.Set("reach_ms", Rounded(MillisecondsOf([&] { workload.reach(game.emplace()); })));
-  result.Set("reach_frames", Time::FrameCount());
-  result.Set("frame_ms", MeasureFrames(*game, frames));
-  result.Set("memory_mb", PeakMegabytes());
-  const DrawStatistics statistics = Graphics::MeasureFrame();
-  result.Set("draw_calls", statistics.drawCalls).Set("triangles", statistics.triangles);
+  std::optional<HeadlessGame> game;
+  double cpuStart = -processStartMs;
+  if (workload.setUp) {
+    workload.setUp(game.emplace());
+    cpuStart = apps::ProcessMilliseconds();
+  }
+  const double wallStart = WallMilliseconds();
+  const int firstFrame = Time::FrameCount();
+  if (!game) game.emplace();
+  workload.reach(*game);
+  result.Set("reach_ms", Rounded(WallMilliseconds() - wallStart));
+  result.Set("reach_cpu_ms", Rounded(apps::ProcessMilliseconds() - cpuStart));
+  result.Set("reach_frames", Time::FrameCount() - firstFrame);
+
+  DrawStatistics most = Graphics::MeasureFrame();
+  const HeadlessGame::FrameTimes undrawn = PlayFrames(workload, *game, frames, most);
+  result.Set("frame_cpu_ms", apps::Spread(undrawn.mainThread));
+  result.Set("memory_mb", apps::PeakMegabytes());
 
   game->DrawEveryFrame();
-  result.Set("first_drawn_frame_ms", Rounded(MillisecondsOf([&] { game->Step(); })));
-  result.Set("drawn_frame_ms", MeasureFrames(*game, frames));
-  result.Set("drawn_memory_mb", PeakMegabytes());
+  const double drawStart = WallMilliseconds();
+  game->Step();
+  result.Set("first_drawn_frame_ms", Rounded(WallMilliseconds() - drawStart));
+  const HeadlessGame::FrameTimes drawn = PlayFrames(workload, *game, frames, most);
+  result.Set("drawn_frame_ms", apps::Spread(drawn.wall));
+  result.Set("drawn_frame_cpu_ms", apps::Spread(drawn.mainThread));
+  result.Set("frames_per_second", FramesPerSecond(drawn.wall));
+  result.Set("draw_calls", most.drawCalls).Set("triangles", most.triangles);
+  result.Set("drawn_memory_mb", apps::PeakMegabytes());
   return result.Set("errors", Log::ErrorCount());
 }
 
 int Bench(Arguments& arguments) {
-  const int frames = std::max(1, RoundToInt(arguments.TakeNumberOption("--frames", 120)));
+  // What a new process would have spent before its game starts.
+  const double processStartMs = apps::ProcessMilliseconds();
+  const int frames = std::max(1, RoundToInt(arguments.TakeNumberOption("--frames", 600)));
   const std::string filter = arguments.TakeOption("--only").value_or("");
+  if (auto level = arguments.TakeOption("--level")) Settings::Set("bench.level", *level);
   arguments.ExpectEnd();
   Json report = Json::Object();
   for (const auto& [name, workload] : Registered<Workload>::All()) {
     if (name.find(filter) == std::string::npos) continue;
-    report.Set(name, RunWithNewSave([&] { return Measure(workload, frames); }));
+    const platform::TemporaryFolder save;
+    const auto inSave = [&](const std::function<Json()>& work) {
+      return RunInChildProcess([&] {
+        Settings::Set("data.dir", save.Path());
+        return work();
+      });
+    };
+    if (workload.earlierStart) {
+      inSave([&] {
+        HeadlessGame game;
+        workload.earlierStart(game);
+        return Json();
+      });
+    }
+    report.Set(name, inSave([&] { return Measure(workload, frames, processStartMs); }));
   }
   fmt::print("{}\n", report.Dump(2));
   return 0;
@@ -69,14 +120,30 @@ int Bench(Arguments& arguments) {
 
 const Registered<Command> kBench({
     .name = "bench",
-    .usage = "[--frames N] [--only TEXT]",
-    .help = "Prints start-up time, frame cost, draw calls and memory as JSON.",
+    .usage = "[--frames N] [--only TEXT] [--level NAME|NUMBER]",
+    .help = "Prints the time and processor time to reach each workload, from the start of the "
+            "process, the main thread's processor time for its frames undrawn, their time and the "
+            "draw calls drawn, and memory, as JSON. The level workloads play the level given (1).",
     .run = Bench,
 });
 
-const Registered<Workload> kStartUp({"start-up", [](apps::HeadlessGame& game) {
+const Registered<Workload> kStartUp({.name = "start-up", .reach = [](HeadlessGame& game) {
                                        apps::Player(game).WaitForFirstWindow();
                                      }});
+
+/// A returning player's start, who has accepted the terms and given an age before.
+const Registered<Workload> kHome({
+    .name = "home",
+    .reach = [](HeadlessGame& game) { apps::Player(game).WaitFor("HomeMain"); },
+    .earlierStart =
+        [](HeadlessGame& game) {
+          apps::Player player(game);
+          player.Tap("Accept");
+          player.WaitFor("NivoraAgeGatePopup");
+          for (const std::string_view key : {"Key4", "Key0", "Confirm"}) player.Tap(key);
+          player.WaitFor("HomeMain");
+        },
+});
 
 }  // namespace
 }  // namespace harness

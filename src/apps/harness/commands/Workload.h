@@ -10,9 +10,19 @@ namespace harness {
 
 /// A state of the game whose frames `bench` measures. Add one with `Registered<Workload>`.
 struct Workload {
+  using Stage = std::function<void(apps::HeadlessGame&)>;
+
   std::string name;
   /// Takes a new game there; the time that this needs is reported too.
-  std::function<void(apps::HeadlessGame&)> reach;
+  Stage reach;
+  /// When given, plays on from there, a move or so at a time, for the frames that are measured;
+  /// otherwise the game stands.
+  Stage play = {};
+  /// When given, plays a start of the game of its own on the same save first, unmeasured, so that
+  /// `reach` is a returning player's.
+  Stage earlierStart = {};
+  /// When given, comes unmeasured before `reach`, in the same game.
+  Stage setUp = {};
 };
 
 }  // namespace harness

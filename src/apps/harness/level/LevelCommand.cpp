@@ -1,5 +1,6 @@
 #include "apps/harness/ChildProcess.h"
 #include "apps/harness/Command.h"
+#include "apps/shared/ProcessorTime.h"
 #include "apps/shared/level/LevelDriver.h"
 #include "apps/shared/level/ListedLevel.h"
 #include "engine/reflect/Enum.h"
@@ -50,22 +51,56 @@ Json Report(const std::string& level, int seed, const apps::LevelResult& result,
   return report;
 }
 
+/// Besides the outcome, the processor time that the level took to load and to play, the main
+/// thread's time for each frame of play, and the most memory held.
 Json PlayOnce(const std::string& level, int seed, const Options& options) {
   Settings::Set("seed", std::to_string(seed));
   const int errorsBefore = Log::ErrorCount();
   apps::LevelResult result;
+  Json measures = Json::Object();
   {
     apps::HeadlessGame game;
     apps::LevelDriver driver(game);
     if (options.shot) game.OpenDisplay();
     if (options.draws) game.DrawEveryFrame();
     Guarded(level, [&] {
+      driver.WaitForStartUp();
+      const double loadStart = apps::ProcessMilliseconds();
       driver.Start(level);
+      measures.Set("load_cpu_ms", apps::Rounded(apps::ProcessMilliseconds() - loadStart));
       if (options.shot) game.Screenshot(*options.shot);
+      game.TimeFrames();
+      const double playStart = apps::ProcessMilliseconds();
       result = driver.Play(options.player);
+      measures.Set("play_cpu_ms", apps::Rounded(apps::ProcessMilliseconds() - playStart));
+      measures.Set("frame_ms", apps::Spread(game.TakeFrameTimes().mainThread));
     });
   }
-  return Report(level, seed, result, Log::ErrorCount() - errorsBefore);
+  measures.Set("memory_mb", apps::PeakMegabytes());
+  Json report = Report(level, seed, result, Log::ErrorCount() - errorsBefore);
+  for (const auto& [key, value] : measures.Members()) report.Set(key, value);
+  return report;
+}
+
+/// Over all runs, on the error stream: game time played per second of processor time, and the
+/// slowest load, frame and largest memory.
+void PrintSummary(const std::vector<Json>& reports) {
+  double frames = 0, playMs = 0, loadMs = 0, p99 = 0, megabytes = 0;
+  for (const Json& report : reports) {
+    if (!report.Contains("play_cpu_ms")) continue;
+    frames += report["frames"].DoubleOr();
+    playMs += report["play_cpu_ms"].DoubleOr();
+    loadMs = std::max(loadMs, report["load_cpu_ms"].DoubleOr());
+    p99 = std::max(p99, report["frame_ms"]["p99"].DoubleOr());
+    megabytes = std::max(megabytes, report["memory_mb"].DoubleOr());
+  }
+  const double gameSeconds = frames / apps::HeadlessGame::kFramesPerSecond;
+  fmt::print(stderr,
+             "{} runs: {:.0f} s of play in {:.1f} s of processor time, {:.0f} times real time. "
+             "Slowest load {:.0f} ms, worst 99th percentile of a frame {:.2f} ms, most memory "
+             "{:.0f} MB.\n",
+             reports.size(), gameSeconds, playMs / 1000, gameSeconds * 1000 / std::max(playMs, 1.0),
+             loadMs, p99, megabytes);
 }
 
 int PlayLevels(Arguments& arguments) {
@@ -80,6 +115,7 @@ int PlayLevels(Arguments& arguments) {
   arguments.ExpectEnd();
 
   bool isClean = true;
+  std::vector<Json> reports;
   const auto play = [&](const std::string& level, int seed, const Options& how) {
     Json report = Report(level, seed, {}, 1);  // Stands if the game crashes.
     Guarded(level, [&] { report = RunWithNewSave([&] { return PlayOnce(level, seed, how); }); });
@@ -87,6 +123,7 @@ int PlayLevels(Arguments& arguments) {
     fmt::print("{}\n", report.Dump());
     std::fflush(stdout);
     isClean &= report["outcome"].AsString() != "stuck" && report["errors"].AsInt() == 0;
+    if (how.draws == options.draws) reports.push_back(report);  // Not the drawn replays.
     return report["hash"].AsString();
   };
   const Json names = RunInChildProcess([&] { return NamesOf(choice); });
@@ -106,6 +143,7 @@ int PlayLevels(Arguments& arguments) {
       isClean = false;
     }
   }
+  if (reports.size() > 1) PrintSummary(reports);
   return isClean ? 0 : 1;
 }
 

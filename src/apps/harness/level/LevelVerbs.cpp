@@ -7,6 +7,7 @@
 #include "apps/shared/level/LevelDriver.h"
 #include "apps/shared/level/ListedLevel.h"
 #include "engine/reflect/Enum.h"
+#include "engine/system/Settings.h"
 
 namespace harness {
 namespace {
@@ -87,11 +88,21 @@ const Registered<Exhibit> kLevels({
         },
 });
 
-const Registered<Workload> kCascade({"level", [](apps::HeadlessGame& game) {
-                                       LevelDriver driver(game);
-                                       driver.Start("1");
-                                       driver.MakeBestMove();
-                                     }});
+/// Loads the level, from a game that has started up, and lets the automatic player's choice of
+/// move be made each time the board waits for one.
+const Registered<Workload> kLevel({
+    .name = "level",
+    .reach =
+        [](apps::HeadlessGame& game) {
+          LevelDriver(game).Start(engine::Settings::GetString("bench.level", "1"));
+        },
+    .play =
+        [](apps::HeadlessGame& game) {
+          if (!quillmoor::AutoPlayer::IsLevelAwaitingMove()) return game.Step();
+          LevelDriver(game).MakeBestMove();
+        },
+    .setUp = [](apps::HeadlessGame& game) { LevelDriver(game).WaitForStartUp(); },
+});
 
 }  // namespace
 }  // namespace harness

@@ -99,14 +99,18 @@ class Referee : public Object {
 
 }  // namespace
 
-void LevelDriver::Launch(std::string_view nameOrNumber) {
-  const ListedLevel level = ListedLevel::Find(nameOrNumber);
+void LevelDriver::WaitForStartUp() {
   WaitUntil("start-up", [] {
     if (!GameManager::isReady || !WindowManager::IsInstanceValid()) return false;
     const Ref<WindowManager> windows = WindowManager::Instance();
     return windows->Initialized && windows->isReady() &&
            Scenes::Active()->Name() != GameHost::kFirstScene;
   });
+}
+
+void LevelDriver::Launch(std::string_view nameOrNumber) {
+  const ListedLevel level = ListedLevel::Find(nameOrNumber);
+  WaitForStartUp();
   const Task<> configured =
       MetaMatch3Bridge::ConfigureBlackboard(MakeShared<ChosenLevelMode>(level));
   WaitUntil("the level's document", [&] { return configured.IsDone(); });

@@ -23,6 +23,8 @@ class LevelDriver {
 
   explicit LevelDriver(HeadlessGame& game) : _game(game) {}
 
+  /// Until start-up has finished and the game has left its first scene.
+  void WaitForStartUp();
   /// Waits for start-up, then leaves whatever is on the screen for the level's loading screen.
   void Launch(std::string_view nameOrNumber);
   /// The same, and on to the first move.
