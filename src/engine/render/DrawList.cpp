@@ -6,6 +6,21 @@ namespace engine {
 namespace {
 
 constexpr float kMaskCutoff = 0.4f;
+/// How many draw calls back one looks for a partner of the same state.
+constexpr std::ptrdiff_t kMergeReach = 32;
+/// In clip space, some hundredths of a pixel: boxes closer than that count as overlapping.
+constexpr float kTouching = 1e-4f;
+
+const Vec4 kEverywhere(-kInfinity, -kInfinity, kInfinity, kInfinity);
+
+bool Overlap(const Vec4& a, const Vec4& b) {
+  return a.x < b.z + kTouching && b.x < a.z + kTouching && a.y < b.w + kTouching &&
+         b.y < a.w + kTouching;
+}
+
+Vec4 Union(const Vec4& a, const Vec4& b) {
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.z, b.z), std::max(a.w, b.w)};
+}
 
 std::uint8_t PackChannel(float value) {
   return static_cast<std::uint8_t>(value > 0 ? (value < 1 ? value * 255 + 0.5f : 255) : 0);
@@ -116,6 +131,65 @@ void DrawList::EndSpriteMask() {
 
 void DrawList::SetSpriteMaskInteraction(SpriteMaskInteraction interaction) {
   _state.spriteMask = interaction;
+}
+
+void DrawList::MergeBatches() {
+  struct Group {
+    State state;
+    std::vector<Batch> parts;
+    std::vector<Vec4> boxes;  ///< Of each part.
+
+    bool Overlaps(const Vec4& box) const {
+      return std::ranges::any_of(boxes, [&](const Vec4& own) { return Overlap(own, box); });
+    }
+  };
+  std::vector<Group> groups;
+  for (const Batch& batch : _batches) {
+    const bool draws = batch.state.step == Step::Draw;
+    const Vec4 box = draws ? ScreenBoxOf(batch) : kEverywhere;
+    Group* partner = nullptr;
+    for (auto group = groups.rbegin(); draws && group != groups.rend(); ++group) {
+      if (group->state.step != Step::Draw || group - groups.rbegin() == kMergeReach) break;
+      if (group->state == batch.state) {
+        partner = &*group;
+        break;
+      }
+      if (group->Overlaps(box)) break;
+    }
+    if (!partner) partner = &groups.emplace_back(batch.state);
+    partner->parts.push_back(batch);
+    partner->boxes.push_back(box);
+  }
+  if (groups.size() == _batches.size()) return;
+
+  std::vector<std::uint32_t> indices;
+  indices.reserve(_indices.size());
+  _batches.clear();
+  for (const Group& group : groups) {
+    Batch& merged = _batches.emplace_back(group.state, indices.size(), 0);
+    for (const Batch& part : group.parts) {
+      const auto first = _indices.begin() + part.firstIndex;
+      indices.insert(indices.end(), first, first + part.indexCount);
+      merged.indexCount += part.indexCount;
+    }
+  }
+  _indices = std::move(indices);
+}
+
+Vec4 DrawList::ScreenBoxOf(const Batch& batch) const {
+  Vec4 box(kInfinity, kInfinity, -kInfinity, -kInfinity);
+  const std::uint32_t end = batch.firstIndex + batch.indexCount;
+  for (std::uint32_t index = batch.firstIndex; index != end; ++index) {
+    const Vec4 projected = _viewProjection * Vec4(_vertices[_indices[index]].position, 1.f);
+    // Behind the eye a point has no place on the screen.
+    if (projected.w <= 1e-6f) return kEverywhere;
+    const Vec2 point = Vec2(projected) / projected.w;
+    box = Union(box, Vec4(point, point));
+  }
+  if (!batch.state.clip) return box;
+  const Vec4& clip = *batch.state.clip;
+  return {std::max(box.x, clip.x), std::max(box.y, clip.y), std::min(box.z, clip.z),
+          std::min(box.w, clip.w)};
 }
 
 std::uint32_t DrawList::AppendVertices(std::span<const Vertex> vertices) {

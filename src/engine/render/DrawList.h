@@ -88,12 +88,19 @@ class DrawList {
   void EndSpriteMask();
   void SetSpriteMaskInteraction(SpriteMaskInteraction interaction);
 
+  /// Moves each draw call into an earlier one of the same state when nothing drawn between the two
+  /// overlaps it on the screen, which changes no pixel. Masks are never crossed. Call once
+  /// everything has been added.
+  void MergeBatches();
+
   const glm::mat4& ViewProjection() const { return _viewProjection; }
   const std::vector<Vertex>& Vertices() const { return _vertices; }
   const std::vector<std::uint32_t>& Indices() const { return _indices; }
   const std::vector<Batch>& Batches() const { return _batches; }
 
  private:
+  /// In clip space: the lowest x and y, then the highest.
+  glm::vec4 ScreenBoxOf(const Batch& batch) const;
   std::uint32_t AppendVertices(std::span<const Vertex> vertices);
   void ExtendBatch(const Paint& paint, std::size_t indexCount);
 

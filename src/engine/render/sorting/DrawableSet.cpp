@@ -124,6 +124,7 @@ void DrawableSet::Collect(const View& view, DrawList& list) {
   Collector collector(view, list);
   for (const auto& [age, drawable] : Drawn()) collector.Add(*drawable);
   collector.DrawAll();
+  list.MergeBatches();
 }
 
 }  // namespace engine

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/math/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+/// Quads in clip space, each named by its texture, and the draw calls that come of them.
+class DrawListTest : public testing::Test {
+ protected:
+  /// A square of side `size` whose lower left corner is at (x, y).
+  void Add(const Texture& texture, float x, float y, float size = 0.5f) {
+    const Vertex corners[] = {
+        {{x, y, 0}}, {{x, y + size, 0}}, {{x + size, y + size, 0}}, {{x + size, y, 0}}};
+    _list.AddQuads({&texture, nullptr}, corners);
+  }
+
+  /// A letter for each draw call's texture and its count of quads: "A2 B1".
+  std::string Calls() {
+    _list.MergeBatches();
+    std::string text;
+    for (const DrawList::Batch& batch : _list.Batches()) {
+      if (!text.empty()) text += ' ';
+      text += batch.state.paint.texture ? batch.state.paint.texture->name : "-";
+      text += std::to_string(batch.indexCount / 6);
+    }
+    return text;
+  }
+
+  /// The lower left corners of the quads, in the order that they are drawn.
+  std::vector<Vec2> Corners() const {
+    std::vector<Vec2> corners;
+    for (std::size_t index = 0; index < _list.Indices().size(); index += 6)
+      corners.push_back(Vec2(_list.Vertices()[_list.Indices()[index]].position));
+    return corners;
+  }
+
+  DrawListTest() {
+    _a.name = "A";
+    _b.name = "B";
+  }
+
+  Texture _a{1, 1}, _b{1, 1};
+  DrawList _list;
+};
+
+TEST_F(DrawListTest, ACallJoinsAnEarlierOneOfItsPaintWhenNothingBetweenOverlapsIt) {
+  Add(_a, -1, -1);    // A button...
+  Add(_b, -1, -1);    // ...its label...
+  Add(_a, 0.5, 0.5);  // ...and another button, far from both.
+  Add(_b, 0.5, 0.5);
+  EXPECT_EQ(Calls(), "A2 B2");
+  EXPECT_EQ(Corners(), (std::vector<Vec2>{{-1, -1}, {0.5, 0.5}, {-1, -1}, {0.5, 0.5}}));
+}
+
+TEST_F(DrawListTest, NothingMovesPastWhatItOverlapsOrTouchesOrAMask) {
+  const std::tuple<const char*, std::function<void()>, const char*> cases[] = {
+      {"overlapping", [&] { Add(_b, -0.75, -0.75); }, "A1 B1 A1"},
+      {"touching", [&] { Add(_b, 0, -1); }, "A1 B1 A1"},
+      {"far away", [&] { Add(_b, 0.5, 0.5); }, "A2 B1"},
+      {"a mask far away",
+       [&] {
+         _list.BeginMask();
+         Add(_b, 0.5, 0.5);
+         _list.EndMask();
+         _list.PopMask();
+       },
+       "A1 B1 B1 A1"},
+  };
+  for (const auto& [between, add, expected] : cases) {
+    _list.Reset(Mat4(1));
+    Add(_a, -1, -1);
+    add();
+    Add(_a, -0.5, -1);
+    EXPECT_EQ(Calls(), expected) << between;
+  }
+}
+
+}  // namespace
+}  // namespace engine
