@@ -28,10 +28,10 @@ void Append(std::vector<double>& to, const std::vector<double>& more) {
   to.insert(to.end(), more.begin(), more.end());
 }
 
-/// Plays or stands for at least `count` frames, and notes the most draw calls that a frame would
-/// take on the way. That counting comes between frames, so their times leave it out.
+/// Plays or stands for at least `count` frames, and notes the draw calls and triangles that a frame
+/// would take after each step. That counting comes between frames, so their times leave it out.
 HeadlessGame::FrameTimes PlayFrames(const Workload& workload, HeadlessGame& game, int count,
-                                    DrawStatistics& most) {
+                                    std::vector<DrawStatistics>& draws) {
   HeadlessGame::FrameTimes all;
   while (std::ssize(all.wall) < count) {
     game.TimeFrames();
@@ -39,11 +39,15 @@ HeadlessGame::FrameTimes PlayFrames(const Workload& workload, HeadlessGame& game
     const HeadlessGame::FrameTimes times = game.TakeFrameTimes();
     Append(all.wall, times.wall);
     Append(all.mainThread, times.mainThread);
-    const DrawStatistics now = Graphics::MeasureFrame();
-    most.drawCalls = std::max(most.drawCalls, now.drawCalls);
-    most.triangles = std::max(most.triangles, now.triangles);
+    draws.push_back(Graphics::MeasureFrame());
   }
   return all;
+}
+
+/// The median and the most.
+Json Counts(std::vector<int> counts) {
+  std::ranges::sort(counts);
+  return Json::Object({{"median", counts[counts.size() / 2]}, {"most", counts.back()}});
 }
 
 double FramesPerSecond(const std::vector<double>& milliseconds) {
@@ -70,8 +74,8 @@ Json Measure(const Workload& workload, int frames, double processStartMs) {
   result.Set("reach_cpu_ms", Rounded(apps::ProcessMilliseconds() - cpuStart));
   result.Set("reach_frames", Time::FrameCount() - firstFrame);
 
-  DrawStatistics most = Graphics::MeasureFrame();
-  const HeadlessGame::FrameTimes undrawn = PlayFrames(workload, *game, frames, most);
+  std::vector<DrawStatistics> draws{Graphics::MeasureFrame()};
+  const HeadlessGame::FrameTimes undrawn = PlayFrames(workload, *game, frames, draws);
   result.Set("frame_cpu_ms", apps::Spread(undrawn.mainThread));
   result.Set("memory_mb", apps::PeakMegabytes());
 
@@ -79,11 +83,17 @@ Json Measure(const Workload& workload, int frames, double processStartMs) {
   const double drawStart = WallMilliseconds();
   game->Step();
   result.Set("first_drawn_frame_ms", Rounded(WallMilliseconds() - drawStart));
-  const HeadlessGame::FrameTimes drawn = PlayFrames(workload, *game, frames, most);
+  const HeadlessGame::FrameTimes drawn = PlayFrames(workload, *game, frames, draws);
   result.Set("drawn_frame_ms", apps::Spread(drawn.wall));
   result.Set("drawn_frame_cpu_ms", apps::Spread(drawn.mainThread));
   result.Set("frames_per_second", FramesPerSecond(drawn.wall));
-  result.Set("draw_calls", most.drawCalls).Set("triangles", most.triangles);
+  const auto counts = [&](int DrawStatistics::* member) {
+    std::vector<int> values;
+    for (const DrawStatistics& frame : draws) values.push_back(frame.*member);
+    return Counts(std::move(values));
+  };
+  result.Set("draw_calls", counts(&DrawStatistics::drawCalls));
+  result.Set("triangles", counts(&DrawStatistics::triangles));
   result.Set("drawn_memory_mb", apps::PeakMegabytes());
   return result.Set("errors", Log::ErrorCount());
 }
