@@ -56,9 +56,10 @@ double FramesPerSecond(const std::vector<double>& milliseconds) {
   return Rounded(1000 * std::ssize(milliseconds) / std::max(total, 1e-3));
 }
 
-/// Undrawn, then drawn by the graphics driver at the screen's size. `processStartMs` is the
-/// processor time that the process had used before this copy of it was made.
-Json Measure(const Workload& workload, int frames, double processStartMs) {
+/// Undrawn, then drawn by the graphics driver at the screen's size; with `drawsAll`, drawn from the
+/// start. `processStartMs` is the processor time that the process had used before this copy of it
+/// was made.
+Json Measure(const Workload& workload, int frames, bool drawsAll, double processStartMs) {
   Json result = Json::Object();
   std::optional<HeadlessGame> game;
   double cpuStart = -processStartMs;
@@ -69,6 +70,7 @@ Json Measure(const Workload& workload, int frames, double processStartMs) {
   const double wallStart = WallMilliseconds();
   const int firstFrame = Time::FrameCount();
   if (!game) game.emplace();
+  if (drawsAll) game->DrawEveryFrame();
   workload.reach(*game);
   result.Set("reach_ms", Rounded(WallMilliseconds() - wallStart));
   result.Set("reach_cpu_ms", Rounded(apps::ProcessMilliseconds() - cpuStart));
@@ -103,6 +105,7 @@ int Bench(Arguments& arguments) {
   const double processStartMs = apps::ProcessMilliseconds();
   const int frames = std::max(1, RoundToInt(arguments.TakeNumberOption("--frames", 600)));
   const std::string filter = arguments.TakeOption("--only").value_or("");
+  const bool drawsAll = arguments.TakeFlag("--draw");
   if (auto level = arguments.TakeOption("--level")) Settings::Set("bench.level", *level);
   arguments.ExpectEnd();
   Json report = Json::Object();
@@ -122,7 +125,7 @@ int Bench(Arguments& arguments) {
         return Json();
       });
     }
-    report.Set(name, inSave([&] { return Measure(workload, frames, processStartMs); }));
+    report.Set(name, inSave([&] { return Measure(workload, frames, drawsAll, processStartMs); }));
   }
   fmt::print("{}\n", report.Dump(2));
   return 0;
@@ -130,10 +133,12 @@ int Bench(Arguments& arguments) {
 
 const Registered<Command> kBench({
     .name = "bench",
-    .usage = "[--frames N] [--only TEXT] [--level NAME|NUMBER]",
-    .help = "Prints the time and processor time to reach each workload, from the start of the "
-            "process, the main thread's processor time for its frames undrawn, their time and the "
-            "draw calls drawn, and memory, as JSON. The level workloads play the level given (1).",
+    .usage = "[--frames N] [--only TEXT] [--level NAME|NUMBER] [--draw]",
+    .help =
+        "Prints the time and processor time to reach each workload, from the start of the "
+        "process, the main thread's processor time for its frames undrawn, their time and the "
+        "draw calls drawn, and memory, as JSON. The level workloads play the level given (1). With "
+        "--draw, every frame is drawn from the start.",
     .run = Bench,
 });
 
