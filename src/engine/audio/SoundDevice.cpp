@@ -1,11 +1,49 @@
 #include "engine/audio/SoundDevice.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+
+#include <cstdarg>
+#include <cstdio>
 
 #include "engine/audio/VoiceMixer.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+using SoundLibraryHandler = void (*)(const char* file, int line, const char* function, int error,
+                                     const char* format, ...);
+const char* (*soundLibraryErrorText)(int error) = nullptr;
+
+void LogSoundLibraryMessage(const char* file, int line, const char* function, int error,
+                            const char* format, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  const char* reason = error != 0 && soundLibraryErrorText ? soundLibraryErrorText(error) : nullptr;
+  Log::Info("Sound library, {}:{} ({}): {}{}{}", file ? file : "?", line, function ? function : "?",
+            text, reason ? ": " : "", reason ? reason : "");
+}
+
+// The system's sound library, where there is one, prints its complaints on the terminal: a page
+// of them on a machine without a sound card. They go to the log as information instead, and what
+// they mean for the player is the warning that `Open` gives. The driver loads the same library
+// later and finds the handler in place; it is never unloaded, so the handler stays valid.
+void RouteLibraryMessages() {
+  [[maybe_unused]] static const bool routed = [] {
+    void* library = dlopen("libasound.so.2", RTLD_LAZY);
+    if (library == nullptr) return false;
+    const auto setHandler =
+        reinterpret_cast<int (*)(SoundLibraryHandler)>(dlsym(library, "snd_lib_error_set_handler"));
+    soundLibraryErrorText = reinterpret_cast<const char* (*)(int)>(dlsym(library, "snd_strerror"));
+    return setHandler != nullptr && setHandler(&LogSoundLibraryMessage) == 0;
+  }();
+}
+
+}  // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::Open(VoiceMixer& mixer) {
   SDL_AudioSpec format{};
@@ -19,6 +57,7 @@ std::unique_ptr<SoundDevice> SoundDevice::Open(VoiceMixer& mixer) {
         {reinterpret_cast<std::int16_t*>(stream), std::size_t(bytes) / 2});
   };
 
+  RouteLibraryMessages();
   const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   const SDL_AudioDeviceID id = hasDriver ? SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0) : 0;
   if (id == 0) {

@@ -1,5 +1,8 @@
 #include "engine/audio/Audio.h"
 
+#include <dlfcn.h>
+
+#include <algorithm>
 #include <thread>
 
 #include "engine/audio/AudioSource.h"
@@ -37,6 +40,21 @@ TEST_F(AudioTest, ADeviceDrivesTheClockItself) {
     FrameLoop::Step(0);
   }
   EXPECT_FALSE(source->IsPlaying());
+}
+
+// A machine without a sound card: the system library's page of complaints stays off the terminal,
+// where the player sees only the game's own warning, and is kept in the log.
+TEST_F(AudioTest, TheSoundLibrarysComplaintsGoToTheLog) {
+  if (dlopen("libasound.so.2", RTLD_LAZY) == nullptr) GTEST_SKIP() << "No system sound library.";
+  setenv("AUDIODEV", "no-such-sound-card", 1);
+  testing::internal::CaptureStderr();
+  ClickThrough("alsa");
+  const std::string terminal = testing::internal::GetCapturedStderr();
+  unsetenv("AUDIODEV");
+  EXPECT_FALSE(Audio::IsHeard());
+  EXPECT_THAT(terminal, testing::HasSubstr("Playing without sound"));
+  EXPECT_EQ(std::count(terminal.begin(), terminal.end(), '\n'), 1) << terminal;
+  EXPECT_TRUE(Logged("no-such-sound-card"));
 }
 
 }  // namespace
