@@ -124,6 +124,17 @@ TEST_F(CinematicsTest, ALineTypesWaitsForATapAndTheListenerIsDimmed) {
   EXPECT_TRUE(Blackboard()->HasEventFired("VD_LightTheHearth"));
 }
 
+// The bubble lies over the stage's tap area: a tap on the words goes on as a tap beside them does.
+TEST_F(CinematicsTest, ATapOnTheSpeakersBubbleGoesOn) {
+  PlayTheHearthCinematic();
+  Player().WaitUntil("the first line to wait", [this] { return cinematic->IsPaused(); });
+  const auto words = Onlooker::PointOf(stage->GetSpeakingStage()->bubble()->sceneObject);
+  ASSERT_TRUE(words);
+  Game().Tap(*words);
+  Player().WaitUntil("the hearth's choices",
+                     [] { return !FindComponents<DecoChoiceUI>().empty(); });
+}
+
 TEST_F(CinematicsTest, APickIsConfirmedByTappingAChoiceThenAcceptAlsoWhenAskedAgain) {
   PlayTheHearthCinematic();
   TapUntilThePicker();
