@@ -94,17 +94,29 @@ bool PlayToTheEnd(apps::HeadlessGame& game, int round) {
   return result.outcome == Outcome::won;
 }
 
-/// Makes a few moves, then leaves by the back key and the question that it asks.
-void LeaveAfterAFewMoves(apps::HeadlessGame& game, apps::Player& player) {
+/// Until the level waits for a move, or has been won; whether it waits.
+bool AwaitsAMove(apps::HeadlessGame& game) {
+  const auto awaits = [] {
+    return apps::LevelDriver::IsLevelLoaded() && quillmoor::AutoPlayer::IsLevelAwaitingMove();
+  };
+  if (game.StepUntil([&] { return awaits() || Onlooker::Sees("WinPopup"); }, 60)) return awaits();
+  throw std::runtime_error("Waited in vain for a stable board. " + apps::LevelDriver::Describe());
+}
+
+/// Makes a few moves, then leaves by the back key and the question that it asks; whether it left.
+/// A short level, or one that a boost helps, may be won on the way: its win popup is left for the
+/// village to tap through.
+bool LeaveAfterAFewMoves(apps::HeadlessGame& game, apps::Player& player) {
   apps::LevelDriver level(game);
   for (int move = 0; move < 3; ++move) {
-    level.WaitForStableBoard();
+    if (!AwaitsAMove(game)) return false;
     if (!quillmoor::AutoPlayer::GetBestPossibleMatch()) break;  // It may be about to shuffle.
     level.MakeBestMove();
   }
-  level.WaitForStableBoard();
+  if (!AwaitsAMove(game)) return false;
   game.PressBack();
   player.Tap("Leave");
+  return true;
 }
 
 /// The village at rest, with nothing on top: the pre-level popup is opened and closed again by the
@@ -135,8 +147,7 @@ Json PlayMarathon(int rounds, int noteEvery) {
       if (round % 2 == 0) {
         (PlayToTheEnd(game, round) ? won : lost) += 1;
       } else {
-        LeaveAfterAFewMoves(game, player);
-        ++left;
+        ++(LeaveAfterAFewMoves(game, player) ? left : won);
       }
     } catch (const std::exception& error) {
       throw std::runtime_error(
