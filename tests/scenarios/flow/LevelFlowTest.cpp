@@ -5,7 +5,10 @@
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/config/difficulty/DifficultyConfigs.h"
 #include "game/match3/config/difficulty/DynamicDifficultyController.h"
+#include "game/match3/effects/DestroyEffect.h"
 #include "game/match3/flow/GameFlowLogic.h"
+#include "game/match3/flow/Match3Configuration.h"
+#include "game/match3/flow/Match3Manager.h"
 #include "game/match3/flow/ZRGame.h"
 #include "game/match3/flow/reduced/ReducedMovesAtEndGameManager.h"
 #include "game/match3/levels/document/LevelInfo.h"
@@ -14,6 +17,7 @@
 #include "game/match3/render/Match3BoardRenderer.h"
 #include "game/match3/render/tiles/AbstractTileRenderer.h"
 #include "game/match3/specials/boosts/InGameBoostConfig.h"
+#include "game/match3/tiles/AbstractTile.h"
 #include "game/meta/world/launch/IMatch3GameMode.h"
 #include "game/save/areas/progress/DynamicDifficultySaveData.h"
 #include "game/save/areas/progress/PlanetProgression.h"
@@ -103,6 +107,50 @@ TEST_F(LevelFlowTest, AWinSpendsTheMovesLeftRefundsTheLifeAndIsSaved) {
                 ->stars,
             1);
   EXPECT_EQ(GameManager::Instance()->defaultGameMode->nextLevelNumber(), 2);
+}
+
+bool AreAllTilesAtRest() {
+  return std::ranges::none_of(AbstractTile::allInstantiatedTiles, [](Ref<AbstractTile> tile) {
+    return tile && tile->sceneObject->ActiveInHierarchy() &&
+           (!tile->IsStable() || tile->HasDelayedAction());
+  });
+}
+
+/// Notes, frame by frame while the bonus lasts, the longest time in which the board stays unstable
+/// after effects have gone off, with no effect left and every tile at rest.
+Routine LongestWaitAfterTheEffects(Shared<float> longest, Shared<bool> over) {
+  bool hadEffects = false;
+  std::optional<float> idleSince;
+  while (!*over) {
+    co_await NextFrame();
+    const bool hasEffect = bool(FindComponent<DestroyEffect>());
+    const bool stable = Match3Manager::Instance()->logic->IsBoardStable();
+    hadEffects = (hadEffects || hasEffect) && !stable;
+    if (!hadEffects || hasEffect || !AreAllTilesAtRest()) {
+      idleSince.reset();
+    } else {
+      if (!idleSince) idleSince = Time::Now();
+      *longest = std::max(*longest, Time::Now() - *idleSince);
+    }
+  }
+}
+
+TEST_F(LevelFlowTest, TheBonusNeverWaitsOnABoardWhereNothingHappens) {
+  // Once the last effect has ended and nothing moves, the board is stable after its quiet period:
+  // a power piece's cooldown ends with its effect. A win on level 1 with 16 moves left sets off
+  // colour bombs, crystal bombs and lines.
+  StartLevel("1");
+  const auto longest = MakeShared<float>(0.f);
+  const auto over = MakeShared<bool>(false);
+  Match3Logic::OnTryToWinGame.AddOwnerless([] { Moves()->SetRemainingMoves(16); });
+  Match3Logic::OnFreeFallStarted.AddOwnerless(
+      [=] { Manager()->logic->StartRoutine(LongestWaitAfterTheEffects(longest, over)); });
+  Match3Logic::OnFreeFallFinished.AddOwnerless([=] { *over = true; });
+  ASSERT_EQ(Level().Play({.movesType = AutoPlayerConfig::MovesType::Unlimited}).outcome,
+            Outcome::won);
+  ASSERT_TRUE(Game().StepUntil([&] { return *over; }, 60));
+  const float quietPeriod = Manager()->configuration()->checkStableBoardDelay;
+  EXPECT_LE(*longest, quietPeriod + 0.05f);
 }
 
 TEST_F(LevelFlowTest, SkippingEndsTheFreeFallAtOnceAndRecordsTheWinOnce) {

@@ -33,14 +33,16 @@ void DestroyEffect::Awake() {
   if (!Match3Manager::IsInstanceValid()) return;
   const auto manager = Match3Manager::Instance();
   manager->boardShuffleController->BlockShuffle(this);
-  manager->logic->SetStabilityCooldownTimer(_stabiltyCooldownTimer);
+  manager->logic->SetStabilityCooldownTimer(_stabiltyCooldownTimer, this);
   manager->logic->TryCheckStableBoard();
 }
 
 void DestroyEffect::OnDestroy() {
   if (Match3Manager::IsInstanceValid()) {
-    const auto shuffle = Match3Manager::Instance()->boardShuffleController;
-    if (shuffle) shuffle->UnblockShuffle(this);
+    const auto manager = Match3Manager::Instance();
+    if (manager->boardShuffleController) manager->boardShuffleController->UnblockShuffle(this);
+    // The cooldown covers the effect's wind-up; once the effect is gone it holds nothing back.
+    if (manager->logic) manager->logic->ReleaseStabilityCooldown(this);
   }
   OnDestroyEffectFinished(this);
 }

@@ -87,8 +87,11 @@ class Match3Logic : public Component {
   bool IsBoardStable() const { return _isBoardStable; }
   /// A change raises the stable-board sequence or `OnUnstableBoard`.
   void SetIsBoardStable(bool stable);
-  /// Keeps the board from turning stable for at least that long.
-  void SetStabilityCooldownTimer(float seconds);
+  /// Keeps the board from turning stable for at least that long. A cooldown taken under a holder
+  /// lasts no longer than the holder: `ReleaseStabilityCooldown` ends it early.
+  void SetStabilityCooldownTimer(float seconds, const void* holder = nullptr);
+  void ReleaseStabilityCooldown(const void* holder);
+  bool IsInCooldown() const;
   /// For whoever has changed the board. A check that is running starts its quiet period over.
   void TryCheckStableBoard();
   void StopCheckStableBoard();
@@ -171,8 +174,9 @@ class Match3Logic : public Component {
   std::map<EventPriority, std::vector<OnEventAction>> _prioritizedStableBoardActions;
   RoutineHandle _stableBoardCheck;
   int _lastDestructionFrame = -1;
-  float _waitTime = 0;  ///< What is left of the quiet period.
-  float _stabilityCooldownTimer = 0;
+  float _waitTime = 0;                ///< What is left of the quiet period.
+  float _stabilityCooldownTimer = 0;  ///< The cooldown that no holder can end early.
+  std::map<const void*, float> _heldCooldowns;
   bool _isBoardStable = false;
   bool _raisingStableBoard = false;
 };

@@ -39,16 +39,30 @@ void Match3Logic::SetIsBoardStable(bool stable) {
   stable ? RaiseOnStableBoard() : OnUnstableBoard();
 }
 
-void Match3Logic::SetStabilityCooldownTimer(float seconds) {
-  _stabilityCooldownTimer = std::max(_stabilityCooldownTimer, seconds);
-  if (_stabilityCooldownTimer > 0) _isBoardStable = false;
+void Match3Logic::SetStabilityCooldownTimer(float seconds, const void* holder) {
+  if (seconds <= 0) return;
+  float& cooldown = holder ? _heldCooldowns[holder] : _stabilityCooldownTimer;
+  cooldown = std::max(cooldown, seconds);
+  _isBoardStable = false;
+}
+
+void Match3Logic::ReleaseStabilityCooldown(const void* holder) {
+  if (!_heldCooldowns.erase(holder) || IsInCooldown()) return;
+  if (!isCheckingStableBoard) TryCheckStableBoard();
+}
+
+bool Match3Logic::IsInCooldown() const {
+  return _stabilityCooldownTimer > 0 || !_heldCooldowns.empty();
 }
 
 void Match3Logic::Update() {
-  if (_stabilityCooldownTimer <= 0) return;
-  _stabilityCooldownTimer = std::max(_stabilityCooldownTimer - Time::DeltaTime(), 0.f);
+  if (!IsInCooldown()) return;
+  const float elapsed = Time::DeltaTime();
+  _stabilityCooldownTimer = std::max(_stabilityCooldownTimer - elapsed, 0.f);
+  for (auto held = _heldCooldowns.begin(); held != _heldCooldowns.end();)
+    held = (held->second -= elapsed) <= 0 ? _heldCooldowns.erase(held) : std::next(held);
   // A cooldown that began on a stable board would otherwise leave it unstable until the next move.
-  if (_stabilityCooldownTimer == 0 && !isCheckingStableBoard) TryCheckStableBoard();
+  if (!IsInCooldown() && !isCheckingStableBoard) TryCheckStableBoard();
 }
 
 void Match3Logic::TryCheckStableBoard() {
@@ -76,7 +90,7 @@ Routine Match3Logic::CheckStableBoard() {
     co_await EndOfFrame();
     if (!matchesFinder) continue;
     const Shared<Match3Configuration> tuning = Match3Manager::Instance()->configuration();
-    const bool isBusy = _stabilityCooldownTimer > 0 || (!_raisingStableBoard && IsAnyTileBusy());
+    const bool isBusy = IsInCooldown() || (!_raisingStableBoard && IsAnyTileBusy());
     const bool hasMatches = matchesFinder->FindMatches();
     if (hasMatches) DestroyLastFoundMatches(tuning->cascadeMatchDelay);
 
