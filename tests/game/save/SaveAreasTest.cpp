@@ -102,6 +102,26 @@ TEST_F(SaveAreas, EverythingWrittenIsReadBack) {
   EXPECT_EQ(reloaded->user->GetLastUpdateNagTime(), DateTime::MinValue());
 }
 
+// Written, read and written again, a date keeps its text and its instant, whatever its kind.
+TEST_F(SaveAreas, ADateReadBackIsWrittenAsItWasRead) {
+  const auto stored = [](const MemoryCard& card) {
+    return Json::Parse(card.GetSerializedMemoryCardSlot())["facebookServiceSaveData"]
+                                                          ["logInPromptLastShownDate"]
+                                                              .StringOr();
+  };
+  for (const DateTime date : {DateTime(2023, 7, 1, 9, 30, 0, DateTimeKind::Unspecified),
+                              DateTime(2023, 7, 1, 9, 30, 0, DateTimeKind::Utc),
+                              DateTime(2023, 7, 1, 9, 30, 0, DateTimeKind::Local)}) {
+    SCOPED_TRACE(date.ToString("O"));
+    const auto card = Load();
+    card->facebookServiceSaveData->logInPromptLastShownDate = date;
+    const auto reloaded = SaveAndReload(card);
+    EXPECT_EQ(stored(*SaveAndReload(reloaded)), stored(*card));
+    EXPECT_EQ(reloaded->facebookServiceSaveData->logInPromptLastShownDate.ToUnixSeconds(),
+              date.ToUnixSeconds());
+  }
+}
+
 TEST_F(SaveAreas, ANewRecordFollowsTheConventionsOfTheFile) {
   const auto card = Load();
   card->lives->SetLifeRegenerationTimer(std::nanf(""));

@@ -60,8 +60,10 @@ bool TypedReads::Convert(const Json& stored, DateTime& value) {
   if (!stored.IsString()) return false;
   const auto parsed = DateTime::TryParse(stored.AsString(), DateTimeStyle::RoundTrip);
   if (!parsed) return false;
-  // The earliest date means "never", and must do so in every time zone.
-  value = *parsed == DateTime::MinValue() ? *parsed : parsed->ToUniversalTime();
+  // A text without a zone names no instant to convert: taking it as local time would move it by
+  // the device's offset and write it back with a zone. It stays as it was written, and so does the
+  // earliest date, which means "never" in every time zone.
+  value = parsed->Kind() == DateTimeKind::Unspecified ? *parsed : parsed->ToUniversalTime();
   return true;
 }
 
