@@ -29,18 +29,37 @@ ENGINE_DESCRIBE(CollectibleQuestItemTracker) {
 
 void CollectibleQuestItemTracker::Start() {
   Base::Start();
+  MetaGameController::MetaGameControllerPreInitialize.Add(
+      this, &CollectibleQuestItemTracker::OnMetaSceneStarted);
   // A task, not a routine: hiding switches the tracker's object off, which would end a routine.
   WaitForController();
 }
 
+// The meta screen outlives the meta scene. When the scene starts again, as it does after every
+// level, the tracker lets go of the old scene's controller and item manager and starts over with
+// the new ones; with a dead controller it could no longer tell the first room of a chapter.
+void CollectibleQuestItemTracker::OnMetaSceneStarted() {
+  Detach();
+  ReattachNextFrame();
+}
+
+Task<> CollectibleQuestItemTracker::ReattachNextFrame() {
+  // The scene's other controllers register as it wakes, after the meta-game controller.
+  co_await NextFrame();
+  co_await WaitForController();
+}
+
 Task<> CollectibleQuestItemTracker::WaitForController() {
   Hide();
-  for (;;) {
-    const auto service = Service::Get<MetaGameService>();
-    _metaGameController = service ? service->GetController<MetaGameController>() : nullptr;
-    if (_metaGameController) break;
-    co_await NextFrame();
-  }
+  Ref<MetaGameController> controller;
+  while (!(controller = MetaGameController::Find())) co_await NextFrame();
+  Attach(controller);
+}
+
+void CollectibleQuestItemTracker::Attach(Ref<MetaGameController> controller) {
+  // A scene that starts while an earlier wait is still under way must not attach twice.
+  Detach();
+  _metaGameController = controller;
   const auto service = Service::Get<MetaGameService>();
   _questItemManager = service ? service->GetController<QuestItemManager>() : nullptr;
   if (_questItemManager) {
@@ -51,6 +70,13 @@ Task<> CollectibleQuestItemTracker::WaitForController() {
 }
 
 void CollectibleQuestItemTracker::OnDestroy() {
+  MetaGameController::MetaGameControllerPreInitialize.Remove(
+      this, &CollectibleQuestItemTracker::OnMetaSceneStarted);
+  Detach();
+  Base::OnDestroy();
+}
+
+void CollectibleQuestItemTracker::Detach() {
   if (_questItemManager) {
     _questItemManager->OnItemChanged.Remove(this, &CollectibleQuestItemTracker::OnItemSetup);
   }
@@ -60,7 +86,6 @@ void CollectibleQuestItemTracker::OnDestroy() {
   }
   _questItemManager = nullptr;
   _metaGameController = nullptr;
-  Base::OnDestroy();
 }
 
 void CollectibleQuestItemTracker::OnItemSetup(Shared<CollectibleQuestItem> item) {

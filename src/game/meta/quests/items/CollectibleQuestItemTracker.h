@@ -46,6 +46,10 @@ class CollectibleQuestItemTracker : public LayoutGroupElementHideableComponent {
 
  private:
   Task<> WaitForController();
+  void OnMetaSceneStarted();
+  Task<> ReattachNextFrame();
+  void Attach(Ref<MetaGameController> controller);
+  void Detach();
   void OnItemSetup(Shared<CollectibleQuestItem> item);
   void OnMetaGameControllerOnChapterLocationLoaded(Shared<ChapterData> chapter,
                                                    Shared<ChapterLocation> location);
