@@ -51,6 +51,14 @@ TEST_F(SettingsTest, AboutShowsTheVersionAndTheCreditsRoll) {
   Player().WaitForText("Version 1.0.0");
   Player().Tap("Credits");
   Player().WaitForText("The craftsfolk of the lake");
+  // The roll opens on its first lines, at the top of the list rather than halfway down it.
+  const auto onScreen = [](std::string_view name) {
+    return Onlooker::Find(name).front()->GetComponent<RectTransform>()->ScreenRect();
+  };
+  const Rect list = onScreen("NivoraCreditsPopup/List/Viewport");
+  const Rect first = onScreen("Made by");
+  EXPECT_LT(list.Max().y - first.Max().y, list.height / 8);
+  EXPECT_LE(first.Max().y, list.Max().y);
   Game().StepSeconds(2);
   Game().PressBack();
   Player().WaitUntilGone("NivoraCreditsPopup");
