@@ -1,8 +1,8 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/Toggle.h"
+#include "game/common/reflection/ReflectionHelper.h"
 #include "game/debug/logging/NivoraLogger.h"
-#include "game/startup/reflection/ReflectionHelper.h"
 
 namespace quillmoor {
 

@@ -1,7 +1,7 @@
 #include "game/debug/tools/DebugDrawUtil.h"
 
 #include "engine/render/lines/LineRenderer.h"
-#include "game/startup/math/CoreQuormMath.h"
+#include "game/common/math/CoreQuormMath.h"
 #include "platform/device/Device.h"
 
 namespace quillmoor {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/Game.h"
-#include "game/startup/json/TypedReads.h"
+#include "game/common/json/TypedReads.h"
 
 namespace quillmoor {
 

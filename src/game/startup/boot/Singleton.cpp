@@ -2,9 +2,9 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Type.h"
+#include "game/common/logging/TBLogger.h"
 #include "game/config/performance/PerformanceController.h"
 #include "game/debug/logging/StudioLogger.h"
-#include "game/startup/logging/TBLogger.h"
 
 namespace quillmoor::singleton {
 

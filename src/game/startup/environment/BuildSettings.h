@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Game.h"
-#include "game/startup/json/TypedReads.h"
+#include "game/common/json/TypedReads.h"
 
 namespace quillmoor {
 

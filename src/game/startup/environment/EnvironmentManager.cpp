@@ -2,9 +2,9 @@
 
 #include "engine/text/Strings.h"
 #include "engine/time/DateTime.h"
+#include "game/common/logging/TBLogger.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/environment/BuildSettings.h"
-#include "game/startup/logging/TBLogger.h"
 #include "platform/device/Device.h"
 
 namespace quillmoor {

@@ -1,7 +1,7 @@
 #include "engine/reflect/Describe.h"
+#include "game/common/logging/TBLogger.h"
 #include "game/startup/environment/EnvironmentManagerAndroid.h"
 #include "game/startup/init/InitAction.h"
-#include "game/startup/logging/TBLogger.h"
 
 namespace quillmoor {
 

@@ -1,8 +1,8 @@
 #include "game/startup/init/InitAction.h"
 
 #include "engine/reflect/Describe.h"
-#include "game/startup/extensions/ListHelper.h"
-#include "game/startup/logging/TBLogger.h"
+#include "game/common/extensions/ListHelper.h"
+#include "game/common/logging/TBLogger.h"
 #include "platform/diagnostics/CrashReporter.h"
 
 namespace quillmoor {

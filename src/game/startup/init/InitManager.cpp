@@ -1,7 +1,7 @@
 #include "game/startup/init/InitManager.h"
 
 #include "engine/text/Strings.h"
-#include "game/startup/logging/TBLogger.h"
+#include "game/common/logging/TBLogger.h"
 #include "platform/diagnostics/CrashReporter.h"
 
 namespace quillmoor {

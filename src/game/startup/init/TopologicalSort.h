@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Game.h"
-#include "game/startup/collections/Array2D.h"
+#include "game/common/collections/Array2D.h"
 
 namespace quillmoor {
 

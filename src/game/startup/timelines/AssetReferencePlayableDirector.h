@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/timeline/PlayableDirector.h"
+#include "game/common/collections/SerializableDictionaryTemplate.h"
 #include "game/startup/assets/AssetReferences.h"
-#include "game/startup/collections/SerializableDictionaryTemplate.h"
 
 namespace quillmoor {
 

@@ -1,7 +1,7 @@
 #include "game/startup/utils/KelvaneUtils.h"
 
 #include "engine/reflect/Describe.h"
-#include "game/startup/extensions/MonobehaviorExtensions.h"
+#include "game/common/extensions/MonobehaviorExtensions.h"
 #include "game/ui/windows/manager/WindowManager.h"
 
 namespace quillmoor {

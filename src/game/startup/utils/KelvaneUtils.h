@@ -1,12 +1,12 @@
 #pragma once
 
+#include "game/common/json/TypedReads.h"
 #include "game/match3/levels/flights/TileFlights.h"
 #include "game/match3/levels/queries/BoardQueries.h"
 #include "game/match3/levels/queries/CameraHelpers.h"
 #include "game/match3/levels/queries/GoalSummaries.h"
 #include "game/match3/levels/queries/HierarchyHelpers.h"
 #include "game/startup/boot/Singleton.h"
-#include "game/startup/json/TypedReads.h"
 #include "game/startup/time/CountdownTexts.h"
 #include "game/startup/utils/LevelExits.h"
 

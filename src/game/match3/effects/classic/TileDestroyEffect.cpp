@@ -1,8 +1,8 @@
 #include "game/match3/effects/classic/TileDestroyEffect.h"
 
 #include "engine/reflect/Describe.h"
+#include "game/common/extensions/ListExtensions.h"
 #include "game/match3/tiles/AbstractTile.h"
-#include "game/startup/extensions/ListExtensions.h"
 
 namespace quillmoor {
 

@@ -2,6 +2,7 @@
 
 #include "engine/containers/OrderedMap.h"
 #include "engine/reflect/Describe.h"
+#include "game/common/extensions/ListExtensions.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/effects/common/EffectCharacter.h"
 #include "game/match3/effects/common/EffectTargets.h"
@@ -14,7 +15,6 @@
 #include "game/match3/tiles/AuxiliarTile.h"
 #include "game/match3/tiles/TileTypeAsset.h"
 #include "game/match3/tiles/TriggerTile.h"
-#include "game/startup/extensions/ListExtensions.h"
 
 namespace quillmoor {
 namespace {

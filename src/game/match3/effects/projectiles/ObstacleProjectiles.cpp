@@ -4,11 +4,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
+#include "game/common/extensions/ListExtensions.h"
 #include "game/match3/effects/common/EffectVisuals.h"
 #include "game/match3/obstacles/quilts/QuiltsController.h"
 #include "game/match3/obstacles/troll/TrollBallStructure.h"
 #include "game/presentation/curves/BezierCurveAnimator.h"
-#include "game/startup/extensions/ListExtensions.h"
 
 namespace quillmoor {
 

@@ -1,6 +1,7 @@
 #include "game/match3/flow/states/ApplyBoostsState.h"
 
 #include "engine/reflect/Describe.h"
+#include "game/common/extensions/ListExtensions.h"
 #include "game/economy/inventory/BoostQuantity.h"
 #include "game/economy/inventory/InventoryService.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
@@ -17,7 +18,6 @@
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/Service.h"
-#include "game/startup/extensions/ListExtensions.h"
 #include "game/ui/hud/controller/GameUiController.h"
 
 namespace quillmoor {

@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "game/common/extensions/ListExtensions.h"
 #include "game/events/EventService.h"
 #include "game/events/winstreak/EventInstanceMatch3WinStreak.h"
 #include "game/events/winstreak/WinStreakEventPrizeBox.h"
@@ -14,7 +15,6 @@
 #include "game/match3/tiles/NormalTile.h"
 #include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/Service.h"
-#include "game/startup/extensions/ListExtensions.h"
 #include "game/ui/hud/controller/GameUiController.h"
 #include "game/ui/windows/manager/WindowManager.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/tween/Tween.h"
+#include "game/common/extensions/ListExtensions.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/flow/Match3Configuration.h"
@@ -12,7 +13,6 @@
 #include "game/match3/render/Match3BoardRenderer.h"
 #include "game/match3/tiles/TileTypeAsset.h"
 #include "game/match3/tiles/TriggerTile.h"
-#include "game/startup/extensions/ListExtensions.h"
 #include "game/ui/hud/controller/GameUiController.h"
 #include "game/ui/hud/input/AbstractTileSwitchInput.h"
 

@@ -1,11 +1,11 @@
 #include "game/match3/levels/actions/AbstractAction.h"
 
 #include "engine/reflect/Describe.h"
+#include "game/common/json/TypedReads.h"
 #include "game/match3/characters/Character.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/levels/lose/AbstractLoseCondition.h"
-#include "game/startup/json/TypedReads.h"
 
 namespace quillmoor {
 

@@ -1,11 +1,11 @@
 #include "game/match3/levels/actions/TileSpawnInfo.h"
 
 #include "engine/reflect/Describe.h"
+#include "game/common/json/TypedReads.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/obstacles/blockers/BlockerTile.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/match3/tiles/TileTypeAsset.h"
-#include "game/startup/json/TypedReads.h"
 
 namespace quillmoor {
 namespace {

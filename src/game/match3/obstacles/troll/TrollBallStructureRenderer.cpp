@@ -5,8 +5,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
+#include "game/common/extensions/ListExtensions.h"
 #include "game/match3/effects/common/EffectVisuals.h"
-#include "game/startup/extensions/ListExtensions.h"
 
 namespace quillmoor {
 

@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/common/pools/PoolManager.h"
 #include "game/match3/board/covers/FogBoardPieceBehavior.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/flow/Match3Manager.h"
@@ -12,7 +13,6 @@
 #include "game/match3/render/tiles/MultiColorRendererController.h"
 #include "game/match3/render/tiles/TileSpriteRenderer.h"
 #include "game/match3/render/tiles/effects/ZRNormal_EffectsController.h"
-#include "game/startup/pools/PoolManager.h"
 
 namespace quillmoor {
 namespace {

@@ -1,3 +1,4 @@
+#include "game/common/extensions/ListExtensions.h"
 #include "game/match3/board/Board.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/config/BlackBoard.h"
@@ -8,7 +9,6 @@
 #include "game/match3/specials/targeting/Obstacles.h"
 #include "game/match3/specials/targeting/goals/WinConditionSearches.h"
 #include "game/match3/tiles/AuxiliarTile.h"
-#include "game/startup/extensions/ListExtensions.h"
 
 namespace quillmoor {
 

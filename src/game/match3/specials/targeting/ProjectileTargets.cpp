@@ -1,10 +1,10 @@
+#include "game/common/extensions/ListExtensions.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/specials/targeting/AISearchController.h"
 #include "game/match3/specials/targeting/Obstacles.h"
 #include "game/match3/specials/targeting/searches/NormalTileAISearch.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/match3/tiles/TileTypeAsset.h"
-#include "game/startup/extensions/ListExtensions.h"
 
 namespace quillmoor {
 

@@ -4,8 +4,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/common/components/RenderersProvider.h"
 #include "game/meta/cinematics/tracks/DialogueTracks.h"
-#include "game/startup/components/RenderersProvider.h"
 
 namespace quillmoor {
 

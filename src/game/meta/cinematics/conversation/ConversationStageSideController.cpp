@@ -1,9 +1,9 @@
 #include "game/meta/cinematics/conversation/ConversationStageSideController.h"
 
 #include "engine/reflect/Describe.h"
+#include "game/common/components/RenderersProvider.h"
 #include "game/meta/cinematics/conversation/ConversationBubble.h"
 #include "game/meta/cinematics/conversation/ConversationCharacter.h"
-#include "game/startup/components/RenderersProvider.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 
 namespace quillmoor {

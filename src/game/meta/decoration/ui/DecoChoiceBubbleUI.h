@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/common/components/RecyclingListView.h"
 #include "game/startup/assets/AssetReferences.h"
-#include "game/startup/components/RecyclingListView.h"
 
 namespace engine {
 class Image;

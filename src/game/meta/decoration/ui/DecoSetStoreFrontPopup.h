@@ -1,11 +1,11 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/common/components/RecyclingListView.h"
 #include "game/meta/decoration/handlers/IDecoQuestionUI.h"
 #include "game/meta/decoration/ui/DecoSetSkinImage.h"
 #include "game/meta/world/groups/MetaGameObjectGroupManager.h"
 #include "game/startup/assets/AssetReferences.h"
-#include "game/startup/components/RecyclingListView.h"
 #include "game/ui/screens/NivoraWindowLogic.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Game.h"
-#include "game/startup/components/QMTweenParams.h"
+#include "game/common/components/QMTweenParams.h"
 
 namespace engine {
 class CanvasGroup;

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Curve.h"
 #include "game/Game.h"
-#include "game/startup/math/RollingAverageTracker.h"
+#include "game/common/math/RollingAverageTracker.h"
 
 namespace quillmoor {
 

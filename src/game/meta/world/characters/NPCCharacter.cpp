@@ -8,10 +8,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/system/Random.h"
+#include "game/common/components/RenderersProvider.h"
 #include "game/meta/world/characters/ModelLoader.h"
 #include "game/meta/world/characters/NPCManager.h"
 #include "game/startup/boot/GameManager.h"
-#include "game/startup/components/RenderersProvider.h"
 
 namespace quillmoor {
 

@@ -3,7 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "game/startup/components/RenderersProvider.h"
+#include "game/common/components/RenderersProvider.h"
 
 namespace quillmoor {
 

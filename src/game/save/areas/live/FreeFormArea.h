@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/common/json/TypedReads.h"
 #include "game/save/areas/SaveArea.h"
-#include "game/startup/json/TypedReads.h"
 
 namespace quillmoor::save {
 

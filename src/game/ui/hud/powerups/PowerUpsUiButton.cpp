@@ -4,9 +4,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Ui.h"
+#include "game/common/extensions/GameObjectExtensions.h"
 #include "game/match3/specials/powerups/buttons/AbstractPowerUp.h"
 #include "game/match3/tiles/AbstractTile.h"
-#include "game/startup/extensions/GameObjectExtensions.h"
 #include "game/ui/hud/controller/GameUiController.h"
 #include "game/ui/hud/powerups/ButtonGraphicSwaper.h"
 

@@ -1,13 +1,13 @@
 #include "game/match3/specials/targeting/searches/AbstractAISearch.h"
 
 #include "engine/reflect/Describe.h"
+#include "game/common/extensions/ListExtensions.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/matching/MatchesFinder.h"
 #include "game/match3/tiles/AuxiliarTile.h"
-#include "game/startup/extensions/ListExtensions.h"
 
 namespace quillmoor {
 

@@ -1,0 +1,57 @@
+#include "game/common/reflection/ReflectionHelper.h"
+
+#include "engine/text/Strings.h"
+
+namespace quillmoor {
+
+namespace {
+
+bool IsInTestNamespace(const Type& type) {
+  const std::size_t lastPoint = type.FullName().rfind('.');
+  return lastPoint != std::string::npos &&
+         strings::Contains(type.FullName().substr(0, lastPoint), ".Test");
+}
+
+}  // namespace
+
+ReflectionHelper::Types ReflectionHelper::FindDerivedTypes(const Type& baseType) {
+  Types types{&baseType};
+  for (const Type* concrete : Type::Derived(baseType)) {
+    for (const Type* type = concrete; std::ranges::count(types, type) == 0; type = type->BaseType())
+      types.push_back(type);
+  }
+  std::ranges::sort(types, {}, &Type::Name);
+  return types;
+}
+
+ReflectionHelper::Types ReflectionHelper::GetAllDerivedTypes(const Type& type) {
+  Types types = FindDerivedTypes(type);
+  std::erase(types, &type);
+  return types;
+}
+
+ReflectionHelper::Types ReflectionHelper::FindDerivedTypesInAllAssemblies(
+    const Type& baseType, bool includeAbstractTypes, bool ignoreTestNamespace) {
+  Types types = FindDerivedTypes(baseType);
+  std::erase_if(types, [=](const Type* type) {
+    return (!includeAbstractTypes && !type->CanCreate()) ||
+           (ignoreTestNamespace && IsInTestNamespace(*type));
+  });
+  return types;
+}
+
+const Type* ReflectionHelper::GetTypeInAllAssemblies(std::string_view typeName) {
+  const Type* type = Type::Find(typeName);
+  return type && type->FullName() == typeName ? type : nullptr;
+}
+
+ReflectionHelper::Types ReflectionHelper::GetTypesWithAttribute(std::string_view attribute,
+                                                                bool inherit) {
+  Types types = GetAllDerivedTypes(Object::StaticType());
+  std::erase_if(types, [=](const Type* type) {
+    return !type->Attribute(attribute) || (!inherit && type->BaseType()->Attribute(attribute));
+  });
+  return types;
+}
+
+}  // namespace quillmoor

@@ -1,9 +1,0 @@
-#include "game/startup/components/QMTweenParams.h"
-
-#include "engine/reflect/Describe.h"
-
-namespace quillmoor {
-
-ENGINE_DESCRIBE(QMTweenParams) { ENGINE_FIELDS(duration, ease); }
-
-}  // namespace quillmoor
