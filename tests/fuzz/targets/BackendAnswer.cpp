@@ -5,7 +5,6 @@
 #include "engine/loop/FrameLoop.h"
 #include "fuzz/support/Fuzzing.h"
 #include "game/backend/client/PlayFabRequestService.h"
-#include "game/backend/login/EncryptedAccountCreationPlayFabAuthenticator.h"
 #include "local/LocalServices.h"
 #include "platform/Sandbox.h"
 #include "platform/crypto/Encoding.h"
@@ -25,13 +24,8 @@ constexpr int kRoutes = 7;
 class Client {
  public:
   Client() {
-    const auto identity = MakeShared<QuillmoorAuthLocalDataPersistence>();
-    identity->EnsurePlayerIdAndSecretGenerated();
-    login = MakeShared<EncryptedAccountCreationPlayFabAuthenticator>(
-        identity, MakeShared<NoFacebookWrapper>(), nullptr);
-    backend = MakeShared<PlayFabRequestService>(
-        login, MakeShared<PlayFabRequestLimitChecker>(MakeShared<DefaultCurrentTime>()),
-        MakeShared<PlayFabResponseCache>());
+    backend = PlayFabRequestService::ForThisDevice(MakeShared<NoFacebookWrapper>(), nullptr);
+    login = backend->playFabAuthenticator;
     PlayFabApiWrapper::titleId = "quillmoor";
     // Making the title's key takes most of a second; one serves every run.
     static const std::string kTitleKey =

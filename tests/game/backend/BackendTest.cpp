@@ -1,5 +1,4 @@
 #include "game/backend/client/PlayFabRequestService.h"
-#include "game/backend/login/EncryptedAccountCreationPlayFabAuthenticator.h"
 #include "local/LocalServices.h"
 #include "local/backend/GameBackend.h"
 #include "platform/Sandbox.h"
@@ -14,13 +13,8 @@ class BackendTest : public EngineTest {
  protected:
   /// Starts the client as a launch does. Only what is on disk survives from an earlier start.
   void Launch() {
-    const auto identity = MakeShared<QuillmoorAuthLocalDataPersistence>();
-    identity->EnsurePlayerIdAndSecretGenerated();
-    login = MakeShared<EncryptedAccountCreationPlayFabAuthenticator>(
-        identity, MakeShared<NoFacebookWrapper>(), nullptr);
-    backend = MakeShared<PlayFabRequestService>(
-        login, MakeShared<PlayFabRequestLimitChecker>(MakeShared<DefaultCurrentTime>()),
-        MakeShared<PlayFabResponseCache>());
+    backend = PlayFabRequestService::ForThisDevice(MakeShared<NoFacebookWrapper>(), nullptr);
+    login = backend->playFabAuthenticator;
     PlayFabApiWrapper::titleId = "quillmoor";
     Server().ClearRequests();
     login->Login();

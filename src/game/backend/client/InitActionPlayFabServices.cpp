@@ -1,6 +1,5 @@
 #include "engine/reflect/Describe.h"
 #include "game/backend/client/PlayFabRequestService.h"
-#include "game/backend/login/EncryptedAccountCreationPlayFabAuthenticator.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/environment/EnvironmentManager.h"
 #include "game/startup/init/InitAction.h"
@@ -25,15 +24,10 @@ ENGINE_DESCRIBE(InitActionPlayFabServices) {
 }
 
 Routine InitActionPlayFabServices::Perform() {
-  const auto identity = MakeShared<QuillmoorAuthLocalDataPersistence>();
-  identity->EnsurePlayerIdAndSecretGenerated();
   Shared<IFacebookWrapper> facebook = Service::Get<IFacebookWrapper>();
   if (!facebook) facebook = MakeShared<NoFacebookWrapper>();
-  const auto backend = MakeShared<PlayFabRequestService>(
-      MakeShared<EncryptedAccountCreationPlayFabAuthenticator>(
-          identity, facebook, Service::Get<ISignInWithAppleService>()),
-      MakeShared<PlayFabRequestLimitChecker>(MakeShared<DefaultCurrentTime>()),
-      MakeShared<PlayFabResponseCache>());
+  const auto backend =
+      PlayFabRequestService::ForThisDevice(facebook, Service::Get<ISignInWithAppleService>());
   Service::Set<PlayFabRequestService>(backend);
   if (const auto time = Service::Get<TimeService>()) time->SetServerInstance(backend);
 

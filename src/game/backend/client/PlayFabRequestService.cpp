@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/tween/Tween.h"
+#include "game/backend/login/EncryptedAccountCreationPlayFabAuthenticator.h"
 
 namespace quillmoor {
 namespace {
@@ -24,6 +25,17 @@ PlayFabRequestService::PlayFabRequestService(Shared<PlayFabAuthenticator> authen
       playFabResponseCache(std::move(responseCache)),
       _playFabRequestLimitChecker(std::move(limitChecker)) {
   FetchCountryCode();
+}
+
+Shared<PlayFabRequestService> PlayFabRequestService::ForThisDevice(
+    Shared<IFacebookWrapper> facebook, Shared<ISignInWithAppleService> apple) {
+  const auto identity = MakeShared<QuillmoorAuthLocalDataPersistence>();
+  identity->EnsurePlayerIdAndSecretGenerated();
+  return MakeShared<PlayFabRequestService>(
+      MakeShared<EncryptedAccountCreationPlayFabAuthenticator>(identity, std::move(facebook),
+                                                               std::move(apple)),
+      MakeShared<PlayFabRequestLimitChecker>(MakeShared<DefaultCurrentTime>()),
+      MakeShared<PlayFabResponseCache>());
 }
 
 void PlayFabRequestService::Send(PlayFabOperation operation, Json request, PlayFabHandlers handlers,

@@ -33,6 +33,10 @@ class PlayFabRequestService : public Object {
   PlayFabRequestService(Shared<PlayFabAuthenticator> authenticator,
                         Shared<PlayFabRequestLimitChecker> limitChecker,
                         Shared<PlayFabResponseCache> responseCache);
+  /// As the game makes it: logging in with the identity kept on this device (made on the first
+  /// start), a new account created encrypted, requests held to their limits, answers cached.
+  static Shared<PlayFabRequestService> ForThisDevice(Shared<IFacebookWrapper> facebook,
+                                                     Shared<ISignInWithAppleService> apple);
 
   /// Reads run one at a time, in the order they were asked for.
   void GetPlayFabUserData(const std::string& key, Action<const UserDataRead&> callback);
