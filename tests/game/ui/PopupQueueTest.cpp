@@ -1,3 +1,4 @@
+#include "game/startup/boot/Service.h"
 #include "game/ui/screens/popups/PopupService.h"
 #include "support/EngineTest.h"
 
@@ -65,6 +66,27 @@ TEST_F(PopupQueueTest, ASequenceCanBeJoinedInterruptedOrEndedByAnotherRequest) {
   _queue->DisplayLocationPopups(PopupLocation::Room);
   Close();
   EXPECT_EQ(_story, "ab.a..");
+}
+
+TEST_F(PopupQueueTest, AWaitForTheQueueIsAnsweredOnceAndLapsesWithItsOwner) {
+  struct Waiter : Object {};
+  const auto waiter = MakeShared<Waiter>();
+  auto gone = MakeShared<Waiter>();
+  std::vector<PopupService*> heard;
+  int heardByTheGone = 0;
+  PopupService::WhenCreated(waiter.get(),
+                            [&](Ref<PopupService> queue) { heard.push_back(queue.Get()); });
+  PopupService::WhenCreated(gone.get(), [&](Ref<PopupService>) { ++heardByTheGone; });
+  gone.reset();
+  const auto queue = MakeShared<PopupService>(MakeShared<PopupServiceConfig>());
+  MakeShared<PopupService>(MakeShared<PopupServiceConfig>());
+  EXPECT_THAT(heard, testing::ElementsAre(queue.get()));
+  EXPECT_EQ(heardByTheGone, 0);
+
+  Service::Set<PopupService>(queue);
+  PopupService::WhenCreated(waiter.get(),
+                            [&](Ref<PopupService> known) { heard.push_back(known.Get()); });
+  EXPECT_THAT(heard, testing::ElementsAre(queue.get(), queue.get()));
 }
 
 }  // namespace

@@ -53,14 +53,8 @@ void PlayfabVYRewardItems::Start() {
       if (authenticator->IsAuthenticated()) RequestDataFromPlayFab();
     });
   }
-  if (const auto popups = Service::Get<PopupService>()) {
-    popups->RegisterPopupProvider(SharedFrom(this));
-  } else {
-    PopupService::OnPopupServiceInitialized.Add(this, [this](Ref<PopupService> popups) {
-      PopupService::OnPopupServiceInitialized.RemoveAll(this);
-      popups->RegisterPopupProvider(SharedFrom(this));
-    });
-  }
+  PopupService::WhenCreated(
+      this, [this](Ref<PopupService> popups) { popups->RegisterPopupProvider(SharedFrom(this)); });
 }
 
 void PlayfabVYRewardItems::RequestDataFromPlayFab() {

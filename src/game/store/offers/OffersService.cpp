@@ -28,14 +28,8 @@ OffersService::~OffersService() { PopupService::OnPopupServiceInitialized.Remove
 void OffersService::Initialize() {
   // The offers follow the game's frame updates and the store's readiness.
   NotBuiltYet("store");
-  if (const auto popups = Service::Get<PopupService>()) {
-    popups->RegisterPopupProvider(SharedFrom(this));
-  } else {
-    PopupService::OnPopupServiceInitialized.Add(this, [this](Ref<PopupService> popups) {
-      PopupService::OnPopupServiceInitialized.RemoveAll(this);
-      popups->RegisterPopupProvider(SharedFrom(this));
-    });
-  }
+  PopupService::WhenCreated(
+      this, [this](Ref<PopupService> popups) { popups->RegisterPopupProvider(SharedFrom(this)); });
 }
 
 }  // namespace quillmoor

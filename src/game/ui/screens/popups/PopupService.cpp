@@ -31,6 +31,15 @@ PopupService::PopupService(Shared<PopupServiceConfig> popupServiceConfig)
   OnPopupServiceInitialized(this);
 }
 
+void PopupService::WhenCreated(ObjectRef owner, Action<Ref<PopupService>> then) {
+  if (const auto popups = Service::Get<PopupService>()) return then(popups);
+  OnPopupServiceInitialized.Add(owner, [owner, then](Ref<PopupService> popups) {
+    const auto call = then;
+    OnPopupServiceInitialized.RemoveAll(owner);
+    call(popups);
+  });
+}
+
 void PopupService::RegisterPopupProvider(Shared<IPopupProvider> provider) {
   _popupProviders.push_back(std::move(provider));
 }

@@ -27,6 +27,10 @@ class PopupService : public Object {
 
   explicit PopupService(Shared<PopupServiceConfig> popupServiceConfig);
 
+  /// Calls `then` with the service at once if it has been made, else once it is. The wait lapses
+  /// with `owner`, whose destructor calls `OnPopupServiceInitialized.RemoveAll(this)`.
+  static void WhenCreated(ObjectRef owner, Action<Ref<PopupService>> then);
+
   /// The service keeps a provider until it is unregistered: pass `SharedFrom(this)`.
   void RegisterPopupProvider(Shared<IPopupProvider> provider);
   void UnregisterPopupProvider(Shared<IPopupProvider> provider);
