@@ -10,7 +10,6 @@
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/assets/SpriteLoaders.h"
 #include "game/startup/boot/Service.h"
-#include "game/startup/time/TimeService.h"
 #include "game/ui/hud/presentation/GradientImage.h"
 #include "game/ui/hud/widgets/TimerWidget.h"
 #include "game/ui/screens/localization/LocalizationService.h"
@@ -74,14 +73,8 @@ Task<> DecoSetPromoPopup::PopulateWindow() {
   const auto remaining =
       service ? service->GetTimeRemainingInDecoSet(set, false, false) : std::nullopt;
   if (_timerWidget) {
-    if (remaining) {
-      _timerWidget->sceneObject->SetActive(true);
-      const auto time = Service::Get<TimeService>();
-      _timerWidget->StartTimer((time ? time->GetServerTimeLocal() : DateTime::Now()) + *remaining);
-    } else {
-      _timerWidget->StopTimer();
-      _timerWidget->sceneObject->SetActive(false);
-    }
+    _timerWidget->sceneObject->SetActive(remaining.has_value());
+    _timerWidget->StartTimer(remaining);
   }
   Show();
   if (const auto zura = Service::Get<ZuraService>())

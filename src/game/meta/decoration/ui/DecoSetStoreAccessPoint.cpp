@@ -15,7 +15,6 @@
 #include "game/meta/quests/data/ChapterData.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/Service.h"
-#include "game/startup/time/TimeService.h"
 #include "game/ui/hud/widgets/TimerWidget.h"
 #include "game/ui/windows/input/GUIInput.h"
 
@@ -81,15 +80,7 @@ Task<> DecoSetStoreAccessPoint::PopulateFromDecoSet() {
     _metaDecoService->OnDecoChoicePurchased.Add(
         this, &DecoSetStoreAccessPoint::HandleOnDecoChoicePurchased);
     UpdateProgressBar();
-    if (_timerWidget) {
-      if (remaining) {
-        const auto time = Service::Get<TimeService>();
-        _timerWidget->StartTimer((time ? time->GetServerTimeLocal() : DateTime::Now()) +
-                                 *remaining);
-      } else {
-        _timerWidget->StopTimer();
-      }
-    }
+    if (_timerWidget) _timerWidget->StartTimer(remaining);
     _cheaperDecoChoice = _activeDecoSet->GetCheapestDecoChoice(_metaDecoService);
     if (_cheaperDecoChoice && _metaDecoService->CanPurchase(_cheaperDecoChoice)) ShowHighlight();
   }

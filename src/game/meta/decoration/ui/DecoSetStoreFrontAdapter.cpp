@@ -19,7 +19,6 @@
 #include "game/meta/progression/meter/RoomProgressionMeter.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/states/StateMachine.h"
-#include "game/startup/time/TimeService.h"
 #include "game/ui/hud/presentation/GradientImage.h"
 #include "game/ui/hud/widgets/TimerWidget.h"
 #include "game/ui/screens/localization/LocalizationService.h"
@@ -162,14 +161,8 @@ void DecoSetStoreFrontAdapter::UpdateDecoSetTimer() {
   const auto remaining =
       service ? service->GetTimeRemainingInDecoSet(decoSet(), false, false) : std::nullopt;
   if (!_timerWidget) return;
-  if (remaining) {
-    _timerWidget->sceneObject->SetActive(true);
-    const auto time = Service::Get<TimeService>();
-    _timerWidget->StartTimer((time ? time->GetServerTimeLocal() : DateTime::Now()) + *remaining);
-  } else {
-    _timerWidget->StopTimer();
-    _timerWidget->sceneObject->SetActive(false);
-  }
+  _timerWidget->sceneObject->SetActive(remaining.has_value());
+  _timerWidget->StartTimer(remaining);
 }
 
 void DecoSetStoreFrontAdapter::RefreshTimerAndMessage() {

@@ -14,7 +14,6 @@
 #include "game/match3/specials/boosts/BoostConfig.h"
 #include "game/match3/specials/boosts/InGameBoostConfig.h"
 #include "game/startup/boot/Service.h"
-#include "game/startup/time/TimeService.h"
 #include "game/tutorials/dialog/TutorialDialogScreen.h"
 #include "game/tutorials/scrim/UIElementTagProvider.h"
 #include "game/ui/hud/widgets/TimerWidget.h"
@@ -250,8 +249,7 @@ void BoostUI::MarkBoostAsUnlimited() {
 void BoostUI::StartUnlimitedTimer() {
   const int seconds = _inventoryService->GetUnlimitedBoostTime(boostType());
   _unlimitedBoostTimerWidget->TimerComplete.RemoveAll(this);
-  _unlimitedBoostTimerWidget->StartTimer(Service::Get<TimeService>()->UtcNow() +
-                                         TimeSpan::FromSeconds(seconds));
+  _unlimitedBoostTimerWidget->StartTimer(TimeSpan::FromSeconds(seconds));
   _unlimitedBoostTimerWidget->TimerComplete.Add(this, &BoostUI::HandleTimerComplete);
 }
 

@@ -25,6 +25,12 @@ void TimerWidget::StartTimer(DateTime deadline) {
   _isTimerPaused = false;
 }
 
+void TimerWidget::StartTimer(std::optional<TimeSpan> remaining) {
+  if (!remaining) return StopTimer();
+  const auto time = Service::Get<TimeService>();
+  StartTimer((time ? time->UtcNow() : DateTime::UtcNow()) + *remaining);
+}
+
 void TimerWidget::StopTimer() {
   if (const auto time = Service::Get<TimeService>()) time->OnRealtimeUpdate.RemoveAll(this);
 }

@@ -23,6 +23,8 @@ class TimerWidget : public Component {
   static bool HasRemainingTime(DateTime deadline);
 
   void StartTimer(DateTime deadline);
+  /// Counts down that much time from now on the server's clock, or stops when there is none.
+  void StartTimer(std::optional<TimeSpan> remaining);
   void StopTimer();
   void PauseTimer() { _isTimerPaused = true; }
   void ResumeTimer() { _isTimerPaused = false; }
