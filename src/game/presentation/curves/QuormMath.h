@@ -5,7 +5,7 @@
 #include "engine/animation/Curve.h"
 #include "engine/math/Math.h"
 
-/// The formulas behind curved flights.
+/// The formulas behind curved flights, over the core library's own.
 namespace quillmoor::QuormMath {
 
 /// A point of the cubic from `a` to `b`. Relative handles are offsets from their end points.
