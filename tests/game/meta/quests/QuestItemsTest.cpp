@@ -1,4 +1,4 @@
-#include "game/meta/poi/IPoiBubble.h"
+#include "game/meta/poi/PoiBubbleAutomatic.h"
 #include "game/meta/poi/PoiTrigger.h"
 #include "game/meta/quests/QuestManager.h"
 #include "game/meta/quests/data/CollectibleQuestItemData.h"
@@ -28,25 +28,6 @@ constexpr char kItems[] = R"([
   {"template": "I_Tracker", "components": {"DefaultHideableComponent": {},
      "MetaGameObjectGroupIdentifier": {"_mask": {"maskComponents": ["ItemTrackingBar"]},
                                        "_targetComponent": ".:DefaultHideableComponent"}}}])";
-
-/// A bubble that stands over a trigger and does nothing else.
-class StandingBubble : public Object, public IPoiBubble {
- public:
-  void Init() override {}
-  Task<bool> SetupWithConfigurator(Shared<PoiBubbleConfigurator>) override { co_return true; }
-  void ExecuteCinematicTransitionAnimation(Action<> done) override { done(); }
-  void ExecutePoiBubbleAction(std::string) override {}
-  void ChangeGroupsEnabledStatus(bool) override {}
-  void SetActiveState(bool) override {}
-  bool IsActive() const override { return true; }
-  void Release() override {}
-  bool HasAlternateUI() const override { return false; }
-  void SwitchToAlternateUI() override {}
-  void SwitchToStandardUI() override {}
-  void ExecuteUIOutro() override {}
-  bool ShouldFocusCamera() const override { return false; }
-  float GetTransitionOutroDuration() const override { return 0; }
-};
 
 class QuestItemsTest : public SaveTest {
  protected:
@@ -122,7 +103,7 @@ TEST_F(QuestItemsTest, AListenerByTriggerFiresForItsQuestOnly) {
   for (const auto& [quest, source] :
        {std::pair(onDoor, trigger), std::pair(elsewhere, Ref<PoiTrigger>())}) {
     quest->data = Assets::Get<QuestData>("I_Quest");
-    quest->marker = MakeShared<StandingBubble>();
+    quest->marker = MakeShared<PoiBubbleNullObject>();
     quest->marker->poiBubbleToScreenPositionConfiguration =
         MakeShared<PoiBubbleToScreenPositionConfig>(source, nullptr, nullptr, nullptr);
   }
