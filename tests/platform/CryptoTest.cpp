@@ -47,18 +47,31 @@ TEST(Crypto, Rijndael256PadsChainsAndRefusesDamage) {
 }
 
 TEST(Crypto, RsaKeysSurviveTheirBlobAndPem) {
-  const RsaKey pair = RsaKey::FromPrivatePem(RsaKey::Generate(1024).ToPrivatePem());
-  const std::string blob = pair.ToPublicBlob();
-  EXPECT_EQ(ToHex(blob.substr(0, 20)), "0602000000a40000525341310004000001000100");
+  struct Kind {
+    int bits;
+    int primes;
+    const char* blobStart;
+  };
+  for (const Kind kind : {Kind{1024, 2, "0602000000a40000525341310004000001000100"},
+                          Kind{2048, 3, "0602000000a40000525341310008000001000100"}}) {
+    SCOPED_TRACE(kind.primes);
+    const RsaKey pair =
+        RsaKey::FromPrivatePem(RsaKey::Generate(kind.bits, kind.primes).ToPrivatePem());
+    const std::string blob = pair.ToPublicBlob();
+    EXPECT_EQ(ToHex(blob.substr(0, 20)), kind.blobStart);
 
-  const RsaKey open = RsaKey::FromPublicBlob(blob);
-  EXPECT_EQ(pair.Decrypt(open.Encrypt("secret")), "secret");
-  EXPECT_TRUE(open.VerifySha256("receipt", pair.SignSha256("receipt")));
-  EXPECT_FALSE(open.VerifySha256("forged", pair.SignSha256("receipt")));
-  EXPECT_THROW(open.Encrypt(std::string(118, 'x')), CryptoError);
-  for (const std::size_t length : {0, 10, 20, 100}) {
-    EXPECT_THROW(RsaKey::FromPublicBlob(blob.substr(0, length)), CryptoError);
+    const RsaKey open = RsaKey::FromPublicBlob(blob);
+    EXPECT_EQ(pair.Decrypt(open.Encrypt("secret")), "secret");
+    EXPECT_TRUE(open.VerifySha256("receipt", pair.SignSha256("receipt")));
+    EXPECT_FALSE(open.VerifySha256("forged", pair.SignSha256("receipt")));
+    const std::string longest(kind.bits / 8 - 11, 'x');
+    EXPECT_EQ(pair.Decrypt(open.Encrypt(longest)), longest);
+    EXPECT_THROW(open.Encrypt(longest + 'x'), CryptoError);
+    for (const std::size_t length : {0, 10, 20, 100}) {
+      EXPECT_THROW(RsaKey::FromPublicBlob(blob.substr(0, length)), CryptoError);
+    }
   }
+  EXPECT_THROW(RsaKey::Generate(512, 3), CryptoError);
 }
 
 TEST(Encoding, MalformedInputIsRefused) {

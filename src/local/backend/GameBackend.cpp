@@ -15,6 +15,13 @@ using engine::Json;
 
 constexpr double kSignatureLifeSeconds = 300;
 
+/// The title key is made when a save folder's services first need it, during a new player's first
+/// start. Three primes make the same 2048-bit modulus, as hard to factor as one of two, about three
+/// times as fast and without the long tail of two (see docs/performance.md). A folder that holds a
+/// key of two primes keeps it.
+constexpr int kTitleKeyBits = 2048;
+constexpr int kTitleKeyPrimes = 3;
+
 /// Thrown by an operation to answer with one of the backend's error codes.
 struct Refusal {
   int code;
@@ -303,8 +310,9 @@ void GameBackend::ExpireSessions() {
 }
 
 crypto::RsaKey GameBackend::TitleKey() {
-  return crypto::RsaKey::FromPrivatePem(
-      _server.Secret("backend.titleKey", [] { return crypto::RsaKey::Generate().ToPrivatePem(); }));
+  return crypto::RsaKey::FromPrivatePem(_server.Secret("backend.titleKey", [] {
+    return crypto::RsaKey::Generate(kTitleKeyBits, kTitleKeyPrimes).ToPrivatePem();
+  }));
 }
 
 Json GameBackend::GetTitlePublicKey(const Json& body) {

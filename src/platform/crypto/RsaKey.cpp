@@ -56,7 +56,16 @@ RsaKey::RsaKey(evp_pkey_st* key) : _key(key, EVP_PKEY_free) {
   Require(key != nullptr && EVP_PKEY_is_a(key, "RSA") == 1, "Not a usable RSA key");
 }
 
-RsaKey RsaKey::Generate(int bits) { return RsaKey(EVP_RSA_gen(bits)); }
+RsaKey RsaKey::Generate(int bits, int primes) {
+  const auto context = Own(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr), EVP_PKEY_CTX_free);
+  EVP_PKEY* key = nullptr;
+  Require(EVP_PKEY_keygen_init(context.get()) == 1 &&
+              EVP_PKEY_CTX_set_rsa_keygen_bits(context.get(), bits) == 1 &&
+              EVP_PKEY_CTX_set_rsa_keygen_primes(context.get(), primes) == 1 &&
+              EVP_PKEY_generate(context.get(), &key) == 1,
+          "Cannot make an RSA key of that length and number of primes");
+  return RsaKey(key);
+}
 
 RsaKey RsaKey::FromPrivatePem(std::string_view pem) {
   const auto input = Own(BIO_new_mem_buf(In(pem), Length(pem)), BIO_free);

@@ -11,7 +11,9 @@ namespace platform::crypto {
 /// An RSA public key or key pair, used with PKCS #1 v1.5 padding. Failures throw CryptoError.
 class RsaKey {
  public:
-  static RsaKey Generate(int bits = 2048);
+  /// More than two primes make a multi-prime key: a modulus of the same length and the same public
+  /// half, found in a fraction of the time. OpenSSL allows three from 1024 bits and four from 4096.
+  static RsaKey Generate(int bits = 2048, int primes = 2);
   static RsaKey FromPrivatePem(std::string_view pem);
   /// Reads a key blob: a header, "RSA1", the bit length, the exponent and the modulus, all
   /// little-endian.

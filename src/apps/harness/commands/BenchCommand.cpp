@@ -146,18 +146,23 @@ const Registered<Workload> kStartUp({.name = "start-up", .reach = [](HeadlessGam
                                        apps::Player(game).WaitForFirstWindow();
                                      }});
 
+/// A new player's way from the terms to the home window: accept, then give an age of 40.
+void AcceptTermsAndGiveAge(HeadlessGame& game) {
+  apps::Player player(game);
+  player.Tap("Accept");
+  player.WaitFor("NivoraAgeGatePopup");
+  for (const std::string_view key : {"Key4", "Key0", "Confirm"}) player.Tap(key);
+  player.WaitFor("HomeMain");
+}
+
+/// A new player's whole first start, through the terms and the age gate to the home window.
+const Registered<Workload> kNewPlayer({.name = "new-player", .reach = AcceptTermsAndGiveAge});
+
 /// A returning player's start, who has accepted the terms and given an age before.
 const Registered<Workload> kHome({
     .name = "home",
     .reach = [](HeadlessGame& game) { apps::Player(game).WaitFor("HomeMain"); },
-    .earlierStart =
-        [](HeadlessGame& game) {
-          apps::Player player(game);
-          player.Tap("Accept");
-          player.WaitFor("NivoraAgeGatePopup");
-          for (const std::string_view key : {"Key4", "Key0", "Confirm"}) player.Tap(key);
-          player.WaitFor("HomeMain");
-        },
+    .earlierStart = AcceptTermsAndGiveAge,
 });
 
 }  // namespace
