@@ -5,6 +5,7 @@
 #include "engine/assets/Catalogue.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "engine/ui/graphics/Text.h"
 #include "game/meta/cinematics/Cinematic.h"
 #include "game/meta/cinematics/CinematicManager.h"
 #include "game/meta/cinematics/conversation/ConversationManager.h"
@@ -53,6 +54,24 @@ void ShowCinematic(apps::HeadlessGame& game, const std::string& item) {
       },
       60);
   game.StepSeconds(0.6);
+  // A picture shows a whole line, as a player reads it, rather than one cut off mid-word: a line
+  // types itself out and then stands still for a moment.
+  const auto lines = [&] {
+    std::string said;
+    const Ref<ConversationManager> conversation =
+        cinematic ? cinematic->conversationManager() : nullptr;
+    if (!conversation) return said;
+    for (const Ref<Text>& text : conversation->sceneObject->GetComponentsInChildren<Text>())
+      said += text->PlainText() + "\n";
+    return said;
+  };
+  std::string said = lines();
+  for (int still = 0, step = 0; still < 3 && step < 60; ++step) {
+    game.StepSeconds(0.1);
+    const std::string now = lines();
+    still = now == said ? still + 1 : 0;
+    said = now;
+  }
 }
 
 const Registered<Exhibit> kCinematics({"cinematics", ListCinematics, ShowCinematic});
