@@ -164,10 +164,6 @@ void FloatingPoiBubble::Init() {
   _inWorldItemUiTracker->UpdatePosition();
 }
 
-void FloatingPoiBubble::SetObjectActive(Ref<SceneObject> object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 // Hanging under the trigger.
 
 void PoiBubbleStatic::Init() {

@@ -83,7 +83,6 @@ class FloatingPoiBubble : public PoiBubble {
   void Init() override;
   bool HasAlternateUI() const override { return _useAlternativeUI; }
   bool ShouldFocusCamera() const override { return true; }
-  static void SetObjectActive(Ref<SceneObject> object, bool active);
 
  protected:
   bool _useAlternativeUI = false;
