@@ -40,30 +40,13 @@ ENGINE_DESCRIBE(DecoSetStoreFrontPopup) {
   ENGINE_METHODS(MoveNavigation, CloseUI);
 }
 
-/// The pages, one per set.
-class DecoSetStoreFrontPopup::PageSource
-    : public Object,
-      public IRecyclingListDataSource<Shared<DecoSetStoreFrontModel>> {
+template <class Model>
+class DecoSetStoreFrontPopup::SetSource : public Object,
+                                          public IRecyclingListDataSource<Shared<Model>> {
  public:
-  explicit PageSource(Ref<DecoSetStoreFrontPopup> popup) : _popup(popup) {}
+  explicit SetSource(Ref<DecoSetStoreFrontPopup> popup) : _popup(popup) {}
   int GetLength() const override { return _popup ? _popup->GetLength() : 0; }
-  Shared<DecoSetStoreFrontModel> GetItemOnIndex(int index) const override {
-    if (!_popup || index < 0 || index >= GetLength()) return nullptr;
-    return _popup->_decoSetsForLocation[index];
-  }
-
- private:
-  Ref<DecoSetStoreFrontPopup> _popup;
-};
-
-/// The same models as thumbnails.
-class DecoSetStoreFrontPopup::ThumbnailSource
-    : public Object,
-      public IRecyclingListDataSource<Shared<IDecoSetStoreThumbnailModel>> {
- public:
-  explicit ThumbnailSource(Ref<DecoSetStoreFrontPopup> popup) : _popup(popup) {}
-  int GetLength() const override { return _popup ? _popup->GetLength() : 0; }
-  Shared<IDecoSetStoreThumbnailModel> GetItemOnIndex(int index) const override {
+  Shared<Model> GetItemOnIndex(int index) const override {
     if (!_popup || index < 0 || index >= GetLength()) return nullptr;
     return _popup->_decoSetsForLocation[index];
   }
@@ -136,8 +119,9 @@ Task<> DecoSetStoreFrontPopup::PopulateForLocation(
   if (_thumbnailsAnchor) _thumbnailsAnchor->SetLocalScale(Vec3(several ? 1.f : 0.f));
   if (_decoSetsListAnchor)
     _decoSetsListAnchor->SetAnchoredPosition(several ? _storeOffsetForThumbnails : Vec2{});
-  if (!_pageSource) _pageSource = MakeShared<PageSource>(this);
-  if (!_thumbnailSource) _thumbnailSource = MakeShared<ThumbnailSource>(this);
+  if (!_pageSource) _pageSource = MakeShared<SetSource<DecoSetStoreFrontModel>>(this);
+  if (!_thumbnailSource)
+    _thumbnailSource = MakeShared<SetSource<IDecoSetStoreThumbnailModel>>(this);
   if (_decoSetStoreThumbnailListViewController)
     co_await _decoSetStoreThumbnailListViewController->Setup(_thumbnailSource,
                                                              _decoSetStoreThumbnailAdapter);

@@ -115,8 +115,9 @@ class DecoSetStoreFrontPopup : public NivoraWindowLogic, public IDecoQuestionUI 
   void Update() override;
 
  private:
-  class PageSource;
-  class ThumbnailSource;
+  /// The sets of the location, as pages or as thumbnails.
+  template <class Model>
+  class SetSource;
 
   Task<> MoveBy(int delta, bool scrollThumbnails);
   Task<> LoadNavigationArrows();
@@ -150,8 +151,8 @@ class DecoSetStoreFrontPopup : public NivoraWindowLogic, public IDecoQuestionUI 
   std::vector<Shared<DecoSetStoreFrontModel>> _decoSetsForLocation;
   Shared<StateMachine> _decoUiStateMachine;
   Shared<MetaGameObjectGroupManager> _objectGroupManager;
-  Shared<PageSource> _pageSource;
-  Shared<ThumbnailSource> _thumbnailSource;
+  Shared<SetSource<DecoSetStoreFrontModel>> _pageSource;
+  Shared<SetSource<IDecoSetStoreThumbnailModel>> _thumbnailSource;
 };
 
 }  // namespace quillmoor
