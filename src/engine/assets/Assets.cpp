@@ -37,9 +37,11 @@ void AbandonPendingLoads() {
 const FrameSystem kAbandonLoads(Phase::Shutdown, "loads", &AbandonPendingLoads);
 
 /// The entry's object, or for a template its root's component, if `cast` accepts it.
-Shared<Object> LoadAs(const CatalogueEntry& entry, detail::Caster cast, bool wantsTemplate) {
+Shared<Object> LoadAs(const CatalogueEntry& entry, detail::Caster cast, bool wantsTemplate,
+                      bool forHandle = false) {
   if (wantsTemplate && entry.kind != EntryKind::Template) return nullptr;
-  const Shared<Object> object = Catalogue::Load(entry);
+  const Shared<Object> object =
+      forHandle ? Catalogue::LoadForHandle(entry) : Catalogue::Load(entry);
   if (!object || cast(object.get())) return object;
   if (const auto root = object.As<SceneObject>()) {
     for (const auto& component : root->Components()) {
@@ -56,19 +58,32 @@ ENGINE_DESCRIBE(TextAsset) { ENGINE_FIELDS(text); }
 
 namespace detail {
 
-Shared<Object> FindAsset(std::string_view key, Caster cast, bool wantsTemplate, bool required) {
+namespace {
+
+/// The first of the key's entries that gives a fitting object, and the entry.
+std::pair<Shared<Object>, const CatalogueEntry*> FindEntry(std::string_view key, Caster cast,
+                                                           bool wantsTemplate, bool required,
+                                                           bool forHandle) {
   auto entries = Catalogue::Find(key);
   // A sprite and a template often share a name; looking for the one must not build the other.
   std::ranges::stable_partition(entries, [](auto* e) { return e->kind != EntryKind::Template; });
   for (const CatalogueEntry* entry : entries) {
-    if (Shared<Object> object = LoadAs(*entry, cast, wantsTemplate)) return object;
+    if (Shared<Object> object = LoadAs(*entry, cast, wantsTemplate, forHandle)) {
+      return {object, entry};
+    }
   }
   if (required && entries.empty()) {
     Log::Error("Nothing has the address \"{}\" in {}/catalogue.tsv", key, Catalogue::Folder());
   } else if (required) {
     Log::Error("{}: \"{}\" is not of the class asked for", entries[0]->source, key);
   }
-  return nullptr;
+  return {};
+}
+
+}  // namespace
+
+Shared<Object> FindAsset(std::string_view key, Caster cast, bool wantsTemplate, bool required) {
+  return FindEntry(key, cast, wantsTemplate, required, false).first;
 }
 
 std::vector<Shared<Object>> FindLabel(std::string_view label, Caster cast, bool wantsTemplate) {
@@ -85,21 +100,31 @@ struct LoadHandle::State {
   Caster cast;
   bool wantsTemplate;
   std::vector<Shared<Object>> objects;
+  const CatalogueEntry* entry = nullptr;  ///< Where the one object came from.
   TaskSource<> done;
   bool released = false;
 
-  ~State() { Release(); }
+  ~State() { Count(); }
 
+  /// Whether it was the key's last handle.
+  bool Count() {
+    if (std::exchange(released, true) || --HandleCounts()[key] > 0) return false;
+    HandleCounts().erase(key);
+    return true;
+  }
+
+  /// Released on purpose: the last handle of an asset lets the catalogue forget it.
   void Release() {
-    if (!std::exchange(released, true) && --HandleCounts()[key] == 0) HandleCounts().erase(key);
+    if (Count() && entry) Catalogue::LetGo(*entry);
   }
 
   void Finish() {
     if (done.IsDone()) return;
     if (isLabel) {
       objects = FindLabel(key, cast, wantsTemplate);
-    } else if (Shared<Object> object = FindAsset(key, cast, wantsTemplate, true)) {
+    } else if (auto [object, from] = FindEntry(key, cast, wantsTemplate, true, true); object) {
       objects = {object};
+      entry = from;
     }
     done.SetResult();
   }

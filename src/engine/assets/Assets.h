@@ -31,7 +31,8 @@ class LoadHandle {
   bool IsDone() const;
   bool Succeeded() const;
   float PercentComplete() const { return IsDone() ? 1 : 0; }
-  /// Lets go, for every copy of the handle. A load under way still completes.
+  /// Lets go, for every copy of the handle. A load under way still completes. Releasing the last
+  /// handle of an asset that was only ever loaded by handles lets the catalogue forget it.
   void Release() const;
 
  protected:
@@ -98,7 +99,9 @@ template <class T>
 using LabelHandle = LoadOperation<std::vector<Loaded<T>>>;
 
 /// The game's content. A key is an entry's address (resource paths are addresses too) or its name;
-/// it is looked up in the catalogue and never used as a path. What is loaded stays loaded.
+/// it is looked up in the catalogue and never used as a path. What is loaded stays loaded, except
+/// an asset that only load handles asked for, once the last of them is released: it is freed when
+/// nothing holds it any more, and loaded anew when it is asked for again.
 class Assets {
  public:
   /// At once; empty when there is none. For built-in resources.

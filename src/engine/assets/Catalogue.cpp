@@ -46,12 +46,20 @@ EntryKind KindNamed(std::string_view name) {
   return *kind;
 }
 
+/// What the catalogue holds of an entry that has been asked for.
+struct Loaded {
+  Shared<Object> object;        ///< Empty when the build failed or the object was let go of.
+  std::weak_ptr<Object> letGo;  ///< The object let go of, while anything else holds it.
+  bool wasLetGo = false;
+  bool pinned = false;  ///< Asked for other than by a load handle.
+};
+
 struct Index {
   std::deque<std::string> texts;  ///< What the entries' bodies point into.
   std::deque<CatalogueEntry> entries;
   std::unordered_map<std::string_view, const CatalogueEntry*> byAddress;
   std::unordered_map<std::string_view, Entries> byName;
-  std::unordered_map<const CatalogueEntry*, Shared<Object>> loaded;
+  std::unordered_map<const CatalogueEntry*, Loaded> loaded;
 
   Index() {
     const std::string_view pack =
@@ -112,6 +120,23 @@ void Build(const CatalogueEntry& entry, Shared<Object>& place) {
   }
 }
 
+Shared<Object> LoadEntry(const CatalogueEntry& entry, bool pin) {
+  const auto [place, isNew] = TheIndex().loaded.try_emplace(&entry);
+  Loaded& loaded = place->second;
+  loaded.pinned |= pin;
+  if (!isNew && !std::exchange(loaded.wasLetGo, false)) return loaded.object;
+  if (Shared<Object> alive = loaded.letGo.lock()) return loaded.object = std::move(alive);
+  loaded.letGo.reset();
+  try {
+    Build(entry, loaded.object);
+    ForgetResolvedDocument(entry);
+  } catch (const std::exception& error) {
+    const bool namesFile = std::string_view(error.what()).starts_with(entry.source);
+    Log::Error(namesFile ? error.what() : entry.source + ": " + entry.name + ": " + error.what());
+  }
+  return loaded.object;
+}
+
 }  // namespace
 
 const std::string& Catalogue::Folder() {
@@ -158,18 +183,18 @@ Entries Catalogue::WithLabel(std::string_view label) {
   return found;
 }
 
-Shared<Object> Catalogue::Load(const CatalogueEntry& entry) {
-  const auto [place, isNew] = TheIndex().loaded.try_emplace(&entry);
-  Shared<Object>& object = place->second;
-  if (!isNew) return object;
-  try {
-    Build(entry, object);
-    ForgetResolvedDocument(entry);
-  } catch (const std::exception& error) {
-    const bool namesFile = std::string_view(error.what()).starts_with(entry.source);
-    Log::Error(namesFile ? error.what() : entry.source + ": " + entry.name + ": " + error.what());
-  }
-  return object;
+Shared<Object> Catalogue::Load(const CatalogueEntry& entry) { return LoadEntry(entry, true); }
+
+Shared<Object> Catalogue::LoadForHandle(const CatalogueEntry& entry) {
+  return LoadEntry(entry, false);
+}
+
+void Catalogue::LetGo(const CatalogueEntry& entry) {
+  const auto loaded = TheIndex().loaded.find(&entry);
+  if (loaded == TheIndex().loaded.end() || loaded->second.pinned) return;
+  if (entry.kind == EntryKind::Template || !loaded->second.object) return;
+  loaded->second.letGo = std::exchange(loaded->second.object, nullptr);
+  loaded->second.wasLetGo = true;
 }
 
 void Catalogue::Add(std::string_view json, std::string_view source) {

@@ -34,7 +34,14 @@ class Catalogue {
   static std::vector<const CatalogueEntry*> WithLabel(std::string_view label);
 
   /// The entry's one object: a template's root, or an asset. Empty for a scene and on failure.
+  /// It stays loaded for good.
   static Shared<Object> Load(const CatalogueEntry& entry);
+  /// The same for a load handle: an asset that only handles have asked for may be let go of.
+  static Shared<Object> LoadForHandle(const CatalogueEntry& entry);
+  /// Lets go of an asset that only handles have asked for, when the last of them is released. It
+  /// stays the entry's object while anything else holds it; once nothing does, it is freed, and
+  /// the next load builds it anew. Templates stay, since references to them own nothing.
+  static void LetGo(const CatalogueEntry& entry);
 
   /// Adds entries written as in a content file; they hide built ones with their name or address.
   /// For tests. Throws `JsonError`, naming `source`, when the text is malformed.

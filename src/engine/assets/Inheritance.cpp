@@ -141,4 +141,9 @@ void ForgetResolvedDocument(const CatalogueEntry& entry) {
   if (!BaseEntries().contains(&entry)) Documents().erase(&entry);
 }
 
+void ForgetResolvedDocuments() {
+  // Those under way are left: their resolution goes on above this call.
+  std::erase_if(Documents(), [](const auto& document) { return !document.second.IsNull(); });
+}
+
 }  // namespace engine

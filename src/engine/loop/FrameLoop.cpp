@@ -88,6 +88,7 @@ void FrameLoop::Step(double realSeconds) {
   Lifecycle::DestroyDoomed();
   Fiber::DiscardDropped();
   Lifecycle::Collect();
+  Scenes::AfterCollection();
   RunSystems(Phase::Audio);
 }
 

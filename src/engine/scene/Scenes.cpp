@@ -1,5 +1,10 @@
 #include "engine/scene/Scenes.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "engine/assets/Inheritance.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
@@ -21,6 +26,7 @@ struct World {
   Ref<Scene> active;
   /// Loads and unloads in order; each says whether it is finished.
   std::vector<std::function<bool()>> pending;
+  bool replacedThisFrame = false;
 };
 
 World& TheWorld() {
@@ -102,6 +108,7 @@ Ref<Scene> Scenes::Open(std::string_view name, SceneMode mode) {
     Lifecycle::CollectSoon();
     while (!world.scenes.empty()) Close(world.scenes.back());
     Time::MarkSceneLoad();
+    world.replacedThisFrame = true;
   }
   const Ref<Scene> scene = world.scenes.emplace_back(MakeShared<Scene>(entry->name));
   if (mode == SceneMode::Replace) world.active = scene;
@@ -121,6 +128,16 @@ void Scenes::Close(Ref<Scene> scene) {
   std::erase(TheWorld().scenes, closing);
   closing->MarkDestroyed();
   Guarded("Scenes::OnUnloaded", [&] { OnUnloaded(scene); });
+}
+
+void Scenes::AfterCollection() {
+  if (!std::exchange(TheWorld().replacedThisFrame, false)) return;
+  ForgetResolvedDocuments();
+  // The allocator keeps what the former scene freed, in pages among those still in use; a long
+  // evening of play would hold the most that any scene ever needed.
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 void Scenes::CloseAll() {

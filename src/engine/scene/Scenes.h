@@ -73,6 +73,9 @@ class Scenes {
   friend class FrameLoop;
 
   static void FinishLoads();
+  /// At the end of the frame of a change of scene, once what the scene before the former one left
+  /// has been collected: lets go of what that scene's loads kept and hands freed memory back.
+  static void AfterCollection();
   static Ref<Scene> Open(std::string_view name, SceneMode mode);
   static void Close(Ref<Scene> scene);
   static void CloseAll();

@@ -1,3 +1,4 @@
+#include "engine/assets/Inheritance.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Probe.h"
 #include "engine/time/DateTime.h"
@@ -70,6 +71,7 @@ TEST_F(AssetsTest, AnHeirLoadedAfterItsBaseWasBuiltStillInheritsAllOfIt) {
     {"asset": "Gilded", "type": "Ware", "base": "Plain", "rarity": "Mythic"}])");
   EXPECT_EQ(Spawn("Dot")->GetComponent<Probe>()->count, 1);  // Built first, before any heir.
   EXPECT_EQ(Assets::Get<Ware>("Plain")->rarity, Rarity::Rare);
+  ForgetResolvedDocuments();  // As at a change of scene.
   for (const char* heir : {"BigDot", "Blot"}) {
     const auto probe = Spawn(heir)->GetComponent<Probe>();
     EXPECT_EQ(probe->transform->LocalScale(), Vec3(2)) << heir;
@@ -114,6 +116,31 @@ TEST_F(AssetsTest, LoadsFinishNextFrameWithOneObjectForEachAddress) {
   EXPECT_EQ(Assets::HandleCount("Shop/1"), 1);
   one.Release();
   EXPECT_EQ(Assets::HandleCount("Shop/1"), 0);
+}
+
+TEST_F(AssetsTest, AnAssetThatOnlyHandlesAskedForIsForgottenAtTheLastRelease) {
+  AddContent(R"([{"asset": "Lent", "type": "Ware", "rarity": "Rare"},
+                 {"asset": "Got", "type": "Ware", "rarity": "Rare"},
+                 {"asset": "Dropped", "type": "Ware", "rarity": "Rare"}])");
+  const auto load = [](const char* key, bool release) {
+    const AssetHandle<Ware> handle = Assets::Load<Ware>(key);
+    const Shared<Ware> ware = handle.WaitForCompletion();
+    if (release) handle.Release();
+    return ware;
+  };
+  Shared<Ware> lent = load("Lent", true);
+  lent->rarity = Rarity::Mythic;
+  EXPECT_EQ(load("Lent", true), lent);  // Held elsewhere, so still the entry's object.
+  Assets::Get<Ware>("Got");
+  const std::weak_ptr<Ware> got = load("Got", true);
+  const std::weak_ptr<Ware> dropped = load("Dropped", false);
+  const std::weak_ptr<Ware> gone = std::exchange(lent, nullptr);
+  Step();  // The handles' finishing calls hold the objects until then.
+
+  EXPECT_TRUE(gone.expired());
+  EXPECT_EQ(load("Lent", true)->rarity, Rarity::Rare);  // Built anew.
+  EXPECT_FALSE(got.expired());                          // Asked for without a handle too.
+  EXPECT_FALSE(dropped.expired());                      // Its handle was dropped, not released.
 }
 
 TEST_F(AssetsTest, ALoadUnfinishedAtShutdownLetsItsContinuationGo) {
