@@ -17,8 +17,10 @@
 #include "game/meta/progression/meter/RoomProgressBar.h"
 #include "game/meta/progression/meter/RoomProgressionMeter.h"
 #include "game/meta/progression/meter/RoomProgressionMeterAnimator.h"
+#include "game/meta/world/IHideable.h"
 #include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/camera/IMetaCameraController.h"
+#include "game/meta/world/groups/MetaGameObjectGroupManager.h"
 #include "game/meta/world/locations/ChapterLocation.h"
 #include "game/meta/world/travel/Travel.h"
 #include "game/save/areas/progress/PlanetProgression.h"
@@ -199,6 +201,19 @@ TEST_F(RoomsTest, PlayAsksForALifeAndAfterTheLastLevelSaysThereAreNoMore) {
   Player().WaitFor("NivoraOutOfLevelsPopup");
 }
 
+// The lake walk's camera rides along a track: it keeps to the track and does not drift.
+TEST_F(RoomsTest, TheLakeWalksCameraStaysOnItsTrack) {
+  ReachTheWorld();
+  Load("OwlbellLibrary", "LakeWalk");
+  const Ref<VirtualCamera> hub = VirtualCamera::Highest();
+  ASSERT_TRUE(hub);
+  EXPECT_EQ(hub->sceneObject->Name(), "Hub");
+  const Vec3 shown = hub->transform->Position();
+  Game().StepSeconds(1);
+  EXPECT_LT(glm::distance(hub->transform->Position(), shown), 0.01f);
+  EXPECT_LT(glm::length(shown), 20.f);
+}
+
 TEST_F(RoomsTest, TheBoathouseLooksOutOverTheLakeAndBackAndOffersTheWayHome) {
   ReachTheWorld();
   const auto returnButton = FindComponent<ReturnToRoomController>(Inactive::Include);
@@ -207,6 +222,14 @@ TEST_F(RoomsTest, TheBoathouseLooksOutOverTheLakeAndBackAndOffersTheWayHome) {
   Load("LanternBoathouse", "BoathouseDay");
   TakeTheWelcomeReward();  // A chapter after the one in progress opens as a new room.
   EXPECT_FALSE(returnButton->isHidden());  // Another chapter's room.
+  // It steps aside with the room's other buttons, as for a cinematic, and comes back with them.
+  const auto groups = Service::Get<MetaGameObjectGroupManager>();
+  groups->ExecuteActionOnGroups<IHideable>({{"MetaHud"}}, {},
+                                           [](auto hideable) { hideable->Hide(); });
+  EXPECT_TRUE(returnButton->isHidden());
+  groups->ExecuteActionOnGroups<IHideable>({{"MetaHud"}}, {},
+                                           [](auto hideable) { hideable->Show(); });
+  EXPECT_FALSE(returnButton->isHidden());
 
   Player().Tap("LookOut");
   Player().Tap("LookOut");  // A second tap during the fade changes nothing.
