@@ -1,6 +1,7 @@
-// Each cinematic of the story, a few seconds in, played in the village as a player meets it.
+// Each cinematic of the story, a few seconds in, played in its room as a player meets it.
 #include "apps/harness/commands/Exhibit.h"
 #include "apps/harness/gallery/WindowStage.h"
+#include "apps/shared/Onlooker.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/scene/SceneObject.h"
@@ -9,8 +10,17 @@
 #include "game/meta/cinematics/Cinematic.h"
 #include "game/meta/cinematics/CinematicManager.h"
 #include "game/meta/cinematics/conversation/ConversationManager.h"
+#include "game/meta/poi/PoiManager.h"
+#include "game/meta/quests/data/ArcData.h"
+#include "game/meta/quests/data/ChapterData.h"
+#include "game/meta/quests/data/QuestData.h"
 #include "game/meta/world/IHideable.h"
+#include "game/meta/world/MetaGameController.h"
+#include "game/meta/world/chapters/ChapterList.h"
 #include "game/meta/world/groups/MetaGameObjectGroupManager.h"
+#include "game/meta/world/locations/ChapterLocation.h"
+#include "game/save/areas/progress/MetaGameSave.h"
+#include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
 
 namespace harness {
@@ -29,9 +39,62 @@ std::vector<std::string> ListCinematics() {
   return names;
 }
 
+/// The quest that plays a cinematic, and its chapter.
+std::optional<std::pair<Shared<ChapterData>, Shared<QuestData>>> QuestPlaying(
+    const MetaGameController& controller, const std::string& cinematic) {
+  for (const Shared<ChapterListItem>& item : controller.chapters()) {
+    const Shared<ChapterData> chapter = Assets::Get<ChapterData>(item->chapterDataRef.address);
+    if (!chapter) continue;
+    for (const Shared<ArcData>& arc : chapter->arcs) {
+      for (const Shared<QuestData>& quest : arc->quests) {
+        if (cinematic == quest->uid() + "_Cinematic" ||
+            cinematic == quest->uid() + "_Found_Cinematic")
+          return std::pair(chapter, quest);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+/// Goes to the room where a player meets the cinematic: the first room of its quest's chapter
+/// that holds the quest's bubble.
+void GoToTheRoomOf(apps::HeadlessGame& game, const std::string& cinematic) {
+  const Ref<MetaGameController> controller = MetaGameController::Find();
+  if (!controller) return;
+  const auto found = QuestPlaying(*controller, cinematic);
+  if (!found) return;
+  const auto& [chapter, quest] = *found;
+  for (const Shared<ChapterLocation>& location : chapter->locations) {
+    const Shared<ChapterLocation> shown = controller->lastVisitedChapterLocation();
+    if (controller->lastVisitedChapterId() != chapter->uid() || !shown ||
+        shown->uid != location->uid) {
+      // As for a player whose story has come this far: this is the room in progress.
+      const auto save = Service::Get<MemoryCard>()->metaGame;
+      save->SetInProgressChapter(chapter->uid());
+      save->SetInProgressLocationId(location->uid);
+      controller->inProgressChapterId = chapter->uid();
+      controller->inProgressLocationId = location->uid;
+      const Task<> load =
+          controller->LoadChapterAsync(chapter->uid(), location->uid, false, nullptr);
+      if (!game.StepUntil([&] { return load.IsDone(); }, 30)) return;
+      // A room met for the first time greets the player, and may hand out its chest.
+      for (int tap = 0; tap < 20; ++tap) {
+        game.StepSeconds(0.5);
+        std::optional<Vec2> point = apps::Onlooker::TapPoint("Tap to continue");
+        if (!point) point = apps::Onlooker::TapPoint("Tap to collect");
+        if (!point) break;
+        game.Tap(*point);
+      }
+      game.StepSeconds(1);
+    }
+    if (controller->poiManager && controller->poiManager->GetTrigger(quest->triggerId)) return;
+  }
+}
+
 void ShowCinematic(apps::HeadlessGame& game, const std::string& item) {
   ReachBackdrop(game, Backdrop::village);
   game.StepSeconds(2);
+  GoToTheRoomOf(game, item);
   game.OpenDisplay();
   const Ref<SceneObject> holder = SceneObject::Find("Cinematics");
   const Ref<CinematicManager> manager = holder ? holder->GetComponent<CinematicManager>() : nullptr;
