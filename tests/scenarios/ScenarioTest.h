@@ -60,26 +60,15 @@ class ScenarioTest : public EngineTest {
   }
 
   /// What a new adult player does at the terms and the age gate, mending a slip on the keypad.
-  void PassTheTermsAndAgeGate() {
-    for (const char* name : {"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm"})
-      Player().Tap(name);
-  }
+  void PassTheTermsAndAgeGate() { Player().PassTheTermsAndAgeGate(); }
   /// From the first window into the village: the terms, the age gate and the title's Start.
   void EnterTheVillage() {
     PassTheTermsAndAgeGate();
     Player().Tap("Start");
     Player().WaitForScene("2_Metagame");
   }
-
   /// A fresh save opens the first room with its welcome reward: opens its chest and takes it.
-  void TakeTheWelcomeReward() {
-    Player().WaitFor("RoomUnlockedPopup");
-    for (int tap = 0; tap < 8 && Onlooker::Sees("RoomUnlockedPopup"); ++tap) {
-      if (Onlooker::TapPoint("Tap to continue")) Game().Tap(*Onlooker::TapPoint("Tap to continue"));
-      Game().StepSeconds(0.5);
-    }
-    Player().WaitUntilGone("RoomUnlockedPopup");
-  }
+  void TakeTheWelcomeReward() { Player().TakeTheWelcomeReward(); }
 
   bool IsLaunched() const { return _game.has_value(); }
   apps::HeadlessGame& Game() { return _game.value(); }

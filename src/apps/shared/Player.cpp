@@ -4,6 +4,7 @@
 
 #include "apps/shared/Onlooker.h"
 #include "engine/scene/Scenes.h"
+#include "game/ui/screens/localization/LocalizationService.h"
 
 namespace apps {
 
@@ -56,6 +57,23 @@ Vec2 Player::Locate(std::string_view nameOrLabel) {
     return before && point && Distance(*before, *point) < kRestingDrift;
   });
   return *point;
+}
+
+void Player::PassTheTermsAndAgeGate() {
+  for (const std::string_view name :
+       {"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm"})
+    Tap(name);
+}
+
+void Player::TakeTheWelcomeReward() {
+  WaitFor("RoomUnlockedPopup");
+  // The chest opens at a tap, and its prizes fly off at the next.
+  const std::string hint = quillmoor::Localized("tap_to_continue");
+  for (int tap = 0; tap < 8 && Onlooker::Sees("RoomUnlockedPopup"); ++tap) {
+    if (const auto point = Onlooker::TapPoint(hint)) _game.Tap(*point);
+    _game.StepSeconds(0.5);
+  }
+  WaitUntilGone("RoomUnlockedPopup");
 }
 
 }  // namespace apps

@@ -26,6 +26,12 @@ class Player {
   engine::Vec2 Locate(std::string_view nameOrLabel);
   void Tap(std::string_view nameOrLabel) { _game.Tap(Locate(nameOrLabel)); }
 
+  // A new player's first start.
+  /// The terms and the age gate, as an adult who mends a slip on the keypad.
+  void PassTheTermsAndAgeGate();
+  /// A fresh save opens the first room with its welcome reward: opens its chest and takes it.
+  void TakeTheWelcomeReward();
+
  private:
   HeadlessGame& _game;
 };

@@ -46,9 +46,8 @@ double HeapMegabytes() { return std::round(mallinfo2().uordblks / 1024.0 / 1024.
 /// Taps through the terms, the age and the title into the village, and takes its welcome.
 void ReachVillage(apps::Player& player) {
   player.WaitForFirstWindow();
-  for (const std::string_view name :
-       {"Accept", "Key3", "Key7", "Delete", "Key4", "Key9", "Confirm", "Start"})
-    player.Tap(name);
+  player.PassTheTermsAndAgeGate();
+  player.Tap("Start");
   player.WaitForScene(kVillage);
 }
 

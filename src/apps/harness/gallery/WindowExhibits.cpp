@@ -17,8 +17,6 @@ namespace {
 
 /// A level of the main map that opens on a plain board, with no lesson over it.
 constexpr char kBackdropLevel[] = "4";
-/// The age that the gallery's player gives.
-constexpr char kAge[] = "37";
 
 /// Every window of the database but those that other pictures show.
 std::vector<std::string> ListWindows() {
@@ -33,9 +31,7 @@ std::vector<std::string> ListWindows() {
 void PassTheGate(apps::HeadlessGame& game) {
   apps::Player player(game);
   player.WaitForFirstWindow();
-  player.Tap("Accept");
-  for (const char digit : std::string_view(kAge)) player.Tap(fmt::format("Key{}", digit));
-  player.Tap("Confirm");
+  player.PassTheTermsAndAgeGate();
   player.WaitFor("HomeMain");
 }
 
@@ -43,14 +39,7 @@ void EnterTheVillage(apps::HeadlessGame& game) {
   PassTheGate(game);
   apps::Player player(game);
   player.Tap("HomeMain/Start");
-  player.WaitFor("RoomUnlockedPopup");
-  // The welcome chest opens at a tap, and its prizes fly off at the next.
-  const std::string hint = Localized("tap_to_continue");
-  for (int tap = 0; tap < 8 && apps::Onlooker::Sees("RoomUnlockedPopup"); ++tap) {
-    if (const auto point = apps::Onlooker::TapPoint(hint)) game.Tap(*point);
-    game.StepSeconds(0.5);
-  }
-  player.WaitUntilGone("RoomUnlockedPopup");
+  player.TakeTheWelcomeReward();
   player.WaitFor("MetaGameMain");
 }
 
