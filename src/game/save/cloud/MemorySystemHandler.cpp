@@ -54,18 +54,23 @@ void MemorySystemHandlerBase::RequestMemoryCardDataFromPlayFab() {
       Bind(this, &MemorySystemHandlerBase::OnStandardAnswer));
 }
 
+Shared<IMemorySystem> MemorySystemHandlerBase::ReadCloudCopy(const std::string& text,
+                                                             const std::string& flow) {
+  try {
+    return ConstructMemorySystemFromPlayFabProfile(text);
+  } catch (const std::exception&) {
+    OnRetrieveOnlineMemoryException(std::current_exception(), text, flow);
+    return nullptr;
+  }
+}
+
 // A failed read says nothing of the stored copy, so nothing is uploaded over it; the next trigger
 // asks again.
 void MemorySystemHandlerBase::OnStandardAnswer(const UserDataRead& read) {
   if (read.failed) return Log::Warning("[MemorySystemHandler] The cloud copy could not be read");
   const std::string text = read.value.value_or("");
   if (text.empty()) return NoMemorySystemSynchronizationIssue();
-  Shared<IMemorySystem> copy;
-  try {
-    copy = ConstructMemorySystemFromPlayFabProfile(text);
-  } catch (const std::exception&) {
-    OnRetrieveOnlineMemoryException(std::current_exception(), text, STANDARD_REQUEST_FLOW);
-  }
+  const Shared<IMemorySystem> copy = ReadCloudCopy(text, STANDARD_REQUEST_FLOW);
   if (copy && AbstractVersionUpdateService::IsTargetVersionNewerThanCurrent(
                   copy->GetClientVersionSavedWithoutRevision())) {
     _versionStateMachine = MakeShared<StateMachine>();
@@ -149,13 +154,8 @@ void MemorySystemHandlerBase::OnNonLoginAnswer(const UserDataRead& read) {
   if (read.failed) return Log::Warning("[MemorySystemHandler] The cloud copy could not be read");
   const std::string text = read.value.value_or("");
   if (text.empty()) return SendMemoryCardDataToPlayFab();
-  Shared<IMemorySystem> copy;
-  try {
-    copy = ConstructMemorySystemFromPlayFabProfile(text);
-  } catch (const std::exception&) {
-    OnRetrieveOnlineMemoryException(std::current_exception(), text, NON_LOGIN_REQUEST_FLOW);
-    return SendMemoryCardDataToPlayFab();
-  }
+  const Shared<IMemorySystem> copy = ReadCloudCopy(text, NON_LOGIN_REQUEST_FLOW);
+  if (!copy) return SendMemoryCardDataToPlayFab();
   if (!_memorySystemController->AreMemoryCardsOutOfSync(*_memorySystem, *copy,
                                                         _doMemoryCardDeviceUIDOnlyCheck))
     return SendMemoryCardDataToPlayFab();

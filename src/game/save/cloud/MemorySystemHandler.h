@@ -72,6 +72,8 @@ class MemorySystemHandlerBase : public Object {
   bool IsRemotelyLoggedIn() const;
   /// None for an empty text; throws for one that is not a record.
   Shared<IMemorySystem> ConstructMemorySystemFromPlayFabProfile(const std::string& text);
+  /// The cloud copy in a read's text or, when the text is no record, none, reported for the flow.
+  Shared<IMemorySystem> ReadCloudCopy(const std::string& text, const std::string& flow);
   void OnStandardAnswer(const UserDataRead& read);
   void OnNonLoginAnswer(const UserDataRead& read);
   void NoMemorySystemSynchronizationIssue();
