@@ -25,6 +25,21 @@ std::shared_ptr<const void> DelegateBase::PinOwner() const {
   return owner ? owner->weak_from_this().lock() : nullptr;
 }
 
+namespace {
+
+/// A list that has emptied is let go of, and one that is down to a quarter of its room gives the
+/// rest back: the static events of the biggest board so far would otherwise keep its room for good.
+void Shrink(std::shared_ptr<std::vector<DelegateBase>>& handlers) {
+  constexpr size_t kSmallRoom = 16;
+  if (handlers->empty()) {
+    handlers.reset();
+  } else if (handlers->capacity() > kSmallRoom && handlers->size() <= handlers->capacity() / 4) {
+    handlers->shrink_to_fit();
+  }
+}
+
+}  // namespace
+
 EventBase::EventBase() = default;
 EventBase::EventBase(const EventBase&) = default;
 EventBase& EventBase::operator=(const EventBase&) = default;
@@ -55,12 +70,13 @@ void EventBase::Remove(const DelegateBase& handler) {
     if ((*_handlers)[index] != handler) continue;
     std::vector<DelegateBase>& handlers = Edit();
     handlers.erase(handlers.begin() + index);
-    return;
+    return Shrink(_handlers);
   }
 }
 
 void EventBase::RemoveAll(ObjectRef owner) {
   std::erase_if(Edit(), [&](const DelegateBase& handler) { return handler.Owner() == owner; });
+  Shrink(_handlers);
 }
 
 void EventBase::Clear() { _handlers.reset(); }
