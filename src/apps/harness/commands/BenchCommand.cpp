@@ -85,7 +85,12 @@ Json Measure(const Workload& workload, int frames, bool drawsAll, double process
   const double drawStart = WallMilliseconds();
   game->Step();
   result.Set("first_drawn_frame_ms", Rounded(WallMilliseconds() - drawStart));
+  const double processBefore = apps::ProcessMilliseconds();
+  const double mainBefore = apps::ThreadMilliseconds();
   const HeadlessGame::FrameTimes drawn = PlayFrames(workload, *game, frames, draws);
+  const double otherThreads =
+      apps::ProcessMilliseconds() - processBefore - (apps::ThreadMilliseconds() - mainBefore);
+  result.Set("raster_cpu_ms", Rounded(otherThreads / std::ssize(drawn.wall)));
   result.Set("drawn_frame_ms", apps::Spread(drawn.wall));
   result.Set("drawn_frame_cpu_ms", apps::Spread(drawn.mainThread));
   result.Set("frames_per_second", FramesPerSecond(drawn.wall));

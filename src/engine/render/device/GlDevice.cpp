@@ -14,6 +14,9 @@ constexpr GLuint kSpriteMaskBit = 0x80;
 constexpr GLuint kMaskDepthBits = 0x7f;
 /// Smaller levels would mix neighbours in an atlas.
 constexpr GLint kLastMipmapLevel = 3;
+/// How far the driver's level of detail may stray from the exact one, which it works out with an
+/// approximate logarithm from the slopes of each block of four pixels.
+constexpr float kLevelSlack = 0.15f;
 
 GlDevice* currentDevice = nullptr;
 
@@ -54,6 +57,47 @@ void SetNumbers(const GlProgram::Property& uniform, std::span<const float> given
   }
 }
 
+/// The mipmap level that a sampler choosing the nearest level reads for every pixel of a batch,
+/// if it is the same for all. `texels` is the texture's size as the shader scales it, `pixels` the
+/// viewport's. What the driver estimates from the texture coordinates' slopes on the screen lies
+/// between the largest slope and the sum of their sizes, so a rotated sprite is judged on the
+/// safe side.
+std::optional<int> OnlyLevelRead(const DrawList& list, const DrawList::Batch& batch, Vec2 texels,
+                                 Vec2 pixels) {
+  const auto levelAt = [](float texelsPerPixel, float slack) {
+    const float detail = std::log2(texelsPerPixel) + GlProgram::kMipmapBias + slack;
+    return std::clamp(static_cast<int>(std::ceil(detail - 0.5f)), 0, kLastMipmapLevel);
+  };
+  std::optional<int> level;
+  const std::uint32_t* index = list.Indices().data() + batch.firstIndex;
+  const std::uint32_t* end = index + batch.indexCount;
+  for (; index + 3 <= end; index += 3) {
+    Vec2 screen[3], texture[3];
+    for (int corner = 0; corner < 3; ++corner) {
+      const Vertex& vertex = list.Vertices()[index[corner]];
+      const Vec4 projected = list.ViewProjection() * Vec4(vertex.position, 1.f);
+      // In perspective the slopes change across a triangle.
+      if (std::abs(projected.w - 1.f) > 1e-5f) return std::nullopt;
+      screen[corner] = (Vec2(projected) * 0.5f + 0.5f) * pixels;
+      texture[corner] = vertex.uv * texels;
+    }
+    const Vec2 across = screen[1] - screen[0], along = screen[2] - screen[0];
+    const float area = across.x * along.y - across.y * along.x;
+    // Too thin to cover a pixel's centre.
+    if (std::abs(area) < 1e-3f) continue;
+    const Vec2 first = texture[1] - texture[0], second = texture[2] - texture[0];
+    const Vec2 perX = glm::abs((first * along.y - second * across.y) / area);
+    const Vec2 perY = glm::abs((second * across.x - first * along.x) / area);
+    const float largest = std::max({perX.x, perX.y, perY.x, perY.y});
+    const float summed = std::max(perX.x + perX.y, perY.x + perY.y);
+    if (!(largest > 0 && summed < kInfinity)) return std::nullopt;
+    const int lowest = levelAt(largest, -kLevelSlack), highest = levelAt(summed, kLevelSlack);
+    if (lowest != highest || level.value_or(lowest) != lowest) return std::nullopt;
+    level = lowest;
+  }
+  return level;
+}
+
 }  // namespace
 
 GlDevice* GlDevice::Current() { return currentDevice; }
@@ -71,6 +115,21 @@ GlDevice::GlDevice() {
   DeclareAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
   DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
   DeclareAttribute(3, 4, GL_FLOAT, offsetof(Vertex, extra));
+  glGenSamplers(std::size(_levelSamplers), _levelSamplers);
+  for (int level = 0; level <= kLastMipmapLevel; ++level) {
+    for (const bool repeats : {false, true}) {
+      const GLuint sampler = _levelSamplers[level * 2 + repeats];
+      // Without levels, the first is read with no level worked out at all.
+      glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER,
+                          level ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+      glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glSamplerParameterf(sampler, GL_TEXTURE_MIN_LOD, level);
+      glSamplerParameterf(sampler, GL_TEXTURE_MAX_LOD, level);
+      const GLint wrap = repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+      glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
+      glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+    }
+  }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glDisable(GL_DITHER);
   glFrontFace(GL_CW);
@@ -78,6 +137,7 @@ GlDevice::GlDevice() {
 
 GlDevice::~GlDevice() {
   while (!_textures.empty()) Release(**_textures.begin());
+  glDeleteSamplers(std::size(_levelSamplers), _levelSamplers);
   glDeleteBuffers(2, _buffers);
   glDeleteVertexArrays(1, &_vertexArray);
   currentDevice = nullptr;
@@ -122,6 +182,7 @@ void GlDevice::Submit(const DrawList& list, float time) {
     glUniform2f(program.screenSize, _viewport.z, _viewport.w);
     ApplyProperties(program, material);
     Bind(*texture, 0);
+    ChooseSampler(list, {state, firstIndex, indexCount}, *texture, material);
     ApplyStencil(state);
     ApplyBlendAndDepth(state, material);
     ApplyClip(state.clip);
@@ -250,6 +311,23 @@ void GlDevice::Bind(const Texture& texture, int unit) {
   if (texture.filterMode == FilterMode::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
   texture._needsUpload = false;
   if (!texture._file.empty()) texture._pixels = {};
+}
+
+// Working out which level of a mipmapped texture to read costs the software driver more than the
+// reading itself. Where every pixel reads the same level, a sampler held to it gives the same
+// pixels. With levels blended, as other drivers have them, there is no one level to hold to.
+void GlDevice::ChooseSampler(const DrawList& list, const DrawList::Batch& batch,
+                             const Texture& texture, const Material& material) {
+  GLuint sampler = 0;
+  const bool plain = !material.shader || material.shader->source.empty();
+  if (_isSoftware && plain && texture.filterMode == FilterMode::Mipmapped) {
+    const Vec2 texels = texture.Size() * Vec2(material.GetVector("_MainTex_ST"));
+    const std::optional<int> level =
+        OnlyLevelRead(list, batch, texels, Vec2(_viewport.z, _viewport.w));
+    if (level) sampler = _levelSamplers[*level * 2 + (texture.wrapMode == WrapMode::Repeat)];
+  }
+  if (sampler != _boundSampler) glBindSampler(0, sampler);
+  _boundSampler = sampler;
 }
 
 void GlDevice::Create(const Texture& texture) {

@@ -51,11 +51,16 @@ class GlDevice {
   void ApplyProperties(const GlProgram& program, const Material& material);
   void ClearStencil(unsigned bits);
   void Bind(const Texture& texture, int unit);
+  void ChooseSampler(const DrawList& list, const DrawList::Batch& batch, const Texture& texture,
+                     const Material& material);
   void Create(const Texture& texture);
   unsigned FramebufferOf(const RenderTexture& texture);
 
   unsigned _vertexArray = 0;
   unsigned _buffers[2] = {};
+  /// Each reads one level of a mipmapped texture, clamped and then repeating.
+  unsigned _levelSamplers[8] = {};
+  unsigned _boundSampler = 0;
   bool _isSoftware = false;
   glm::ivec4 _viewport{0};
   bool _depthInUse = false;

@@ -40,9 +40,8 @@ void main() {
 }
 )";
 
-// The bias keeps art sharp that is shown a little smaller than it was drawn.
 constexpr std::string_view kFragmentHelpers = R"(
-vec4 Sample(vec2 uv) { return texture(_MainTex, uv, -0.45); }
+vec4 Sample(vec2 uv) { return texture(_MainTex, uv, MIPMAP_BIAS); }
 float Luminance(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
 #line 1
 )";
@@ -96,8 +95,9 @@ std::string GlProgram::Link(std::string_view source, bool cutsOut) {
              fmt::format("#version 300 es\n#define VARYING out{}{}", kPrelude, kVertexMain));
   complaints +=
       Attach(handle, GL_FRAGMENT_SHADER,
-             fmt::format("#version 300 es\n#define VARYING in\n#define CUTS_OUT {:d}{}{}{}{}",
-                         cutsOut, kPrelude, kFragmentHelpers, source, kFragmentMain));
+             fmt::format("#version 300 es\n#define VARYING in\n#define CUTS_OUT {:d}\n#define "
+                         "MIPMAP_BIAS {:.2f}{}{}{}{}",
+                         cutsOut, kMipmapBias, kPrelude, kFragmentHelpers, source, kFragmentMain));
   glLinkProgram(handle);
   GLint linked = GL_FALSE;
   glGetProgramiv(handle, GL_LINK_STATUS, &linked);

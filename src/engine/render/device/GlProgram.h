@@ -17,6 +17,10 @@ class GlProgram {
     int count = 1;
   };
 
+  /// Added to the mipmap level that `Sample` reads, which keeps art sharp that is shown a little
+  /// smaller than it was drawn.
+  static constexpr float kMipmapBias = -0.45f;
+
   /// An empty source is the plain sprite shader. With `cutsOut`, pixels below an opacity are
   /// discarded, which is slower and so kept apart. A source that fails is logged by its name.
   GlProgram(std::string_view name, std::string_view source, bool cutsOut);
