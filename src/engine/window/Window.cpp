@@ -164,7 +164,10 @@ void Window::PumpEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) _native->Handle(event);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(_native->window); }
+void Window::Present() {
+  _native->device->Flush();
+  SDL_GL_SwapWindow(_native->window);
+}
 
 bool Window::IsCloseRequested() const { return _native->closeRequested; }
 bool Window::IsMinimised() const {

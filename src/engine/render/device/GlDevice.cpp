@@ -2,12 +2,15 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
+
 #include "engine/render/Material.h"
 
 namespace engine {
 namespace {
 
 using Step = DrawList::Step;
+using Batch = DrawList::Batch;
 
 // The stencil buffer's top bit is the sprite mask; the rest counts nested masks.
 constexpr GLuint kSpriteMaskBit = 0x80;
@@ -98,7 +101,42 @@ std::optional<int> OnlyLevelRead(const DrawList& list, const DrawList::Batch& ba
   return level;
 }
 
+/// The share of a viewport that a backdrop must cover for copying it to beat drawing it.
+constexpr float kLeastBackdropShare = 0.25f;
+constexpr std::size_t kBackdropsKept = 2;
+
+/// Whether a box of pixels, as x, y, width and height, holds another.
+bool Contains(const glm::ivec4& outer, const glm::ivec4& inner) {
+  return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.z >= inner.x + inner.z &&
+         outer.y + outer.w >= inner.y + inner.w;
+}
+
+bool SameBytes(std::span<const Vertex> a, std::span<const Vertex> b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+}
+
 }  // namespace
+
+/// A view's first draw call over the colour the view was cleared to, and once the same has been
+/// seen twice, a copy of what it gave, the size of the view.
+struct GlDevice::Backdrop {
+  Color clearedTo;
+  glm::ivec2 size{0};
+  Mat4 viewProjection{1.f};
+  DrawList::State state;
+  const Texture* texture = nullptr;
+  std::vector<float> properties;  ///< The material's, with how it blends.
+  std::vector<Vertex> corners;    ///< In the order of the indices.
+  std::unique_ptr<RenderTexture> copy;
+  std::uint64_t lastUse = 0;
+
+  bool SameDrawing(const Backdrop& other) const {
+    return clearedTo == other.clearedTo && size == other.size &&
+           viewProjection == other.viewProjection && state == other.state &&
+           texture == other.texture && properties == other.properties &&
+           SameBytes(corners, other.corners);
+  }
+};
 
 GlDevice* GlDevice::Current() { return currentDevice; }
 
@@ -144,13 +182,27 @@ GlDevice::~GlDevice() {
 }
 
 void GlDevice::SetTarget(const RenderTexture* target, const Rect& viewport) {
+  if (target != _target) ApplyClear();
+  _target = target;
+  _clearedTo.reset();
   glBindFramebuffer(GL_FRAMEBUFFER, target ? FramebufferOf(*target) : 0);
   _viewport = glm::round(Vec4(viewport.x, viewport.y, viewport.width, viewport.height));
   glViewport(_viewport.x, _viewport.y, _viewport.z, _viewport.w);
 }
 
+// A clear waits for what comes next: a later one of a larger area replaces it, and a backdrop that
+// is copied over all of it makes it needless.
 void GlDevice::ClearColor(Color color) {
-  ApplyClip(Vec4(-1, -1, 1, 1));
+  if (_clear && !Contains(_viewport, _clear->box)) ApplyClear();
+  _clear = {_viewport, color};
+  _clearedTo = color;
+}
+
+void GlDevice::ApplyClear() {
+  if (!_clear) return;
+  const auto [box, color] = *std::exchange(_clear, std::nullopt);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(box.x, box.y, box.z, box.w);
   glColorMask(true, true, true, true);
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -162,36 +214,131 @@ void GlDevice::Submit(const DrawList& list, float time) {
   if (list.Batches().empty()) return;
   Upload(list);
   _stencilInUse = false;
-  for (const auto& [state, firstIndex, indexCount] : list.Batches()) {
-    if (state.step == Step::ClearSpriteMask) {
-      ClearStencil(kSpriteMaskBit);
-      continue;
-    }
-    const Material& material = state.paint.material ? *state.paint.material : *Material::Default();
-    const Texture* texture = state.paint.texture;
-    if (!texture) texture = material.GetTexture("_MainTex").get();
-    if (!texture) texture = Texture::White().get();
+  std::span<const Batch> batches = list.Batches();
+  if (_clearedTo && CopyBackdrop(list, time)) batches = batches.subspan(1);
+  _clearedTo.reset();
+  for (const Batch& batch : batches) Draw(list, batch, time);
+}
 
-    const float cutoff = std::max(state.alphaCutoff, material.alphaCutoff);
-    const GlProgram& program = ProgramOf(material.shader.get(), cutoff > 0);
-    glUseProgram(program.handle);
-    glUniformMatrix4fv(program.viewProjection, 1, false, &list.ViewProjection()[0].x);
-    glUniform1f(program.time, time);
-    glUniform1f(program.cutoff, cutoff);
-    glUniform2f(program.texelSize, 1.f / texture->Width(), 1.f / texture->Height());
-    glUniform2f(program.screenSize, _viewport.z, _viewport.w);
-    ApplyProperties(program, material);
-    Bind(*texture, 0);
-    ChooseSampler(list, {state, firstIndex, indexCount}, *texture, material);
-    ApplyStencil(state);
-    ApplyBlendAndDepth(state, material);
-    ApplyClip(state.clip);
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+void GlDevice::Draw(const DrawList& list, const Batch& batch, float time) {
+  ApplyClear();
+  const auto& [state, firstIndex, indexCount] = batch;
+  if (state.step == Step::ClearSpriteMask) return ClearStencil(kSpriteMaskBit);
+  const Material& material = MaterialOf(state);
+  const Texture& texture = TextureOf(state, material);
+  const float cutoff = std::max(state.alphaCutoff, material.alphaCutoff);
+  const GlProgram& program = ProgramOf(material.shader.get(), cutoff > 0);
+  glUseProgram(program.handle);
+  glUniformMatrix4fv(program.viewProjection, 1, false, &list.ViewProjection()[0].x);
+  glUniform1f(program.time, time);
+  glUniform1f(program.cutoff, cutoff);
+  glUniform2f(program.texelSize, 1.f / texture.Width(), 1.f / texture.Height());
+  glUniform2f(program.screenSize, _viewport.z, _viewport.w);
+  ApplyProperties(program, material);
+  Bind(texture, 0);
+  ChooseSampler(list, batch, texture, material);
+  ApplyStencil(state);
+  ApplyBlendAndDepth(state, material);
+  ApplyClip(state.clip);
+  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+}
+
+const Material& GlDevice::MaterialOf(const DrawList::State& state) {
+  return state.paint.material ? *state.paint.material : *Material::Default();
+}
+
+const Texture& GlDevice::TextureOf(const DrawList::State& state, const Material& material) {
+  if (state.paint.texture) return *state.paint.texture;
+  const Texture* texture = material.GetTexture("_MainTex").get();
+  return texture ? *texture : *Texture::White();
+}
+
+// Most of a software driver's time goes to filling pixels, and the backdrop of a view covers them
+// all. A still one, drawn first over a plain colour, gives the same pixels frame after frame, so
+// they are copied instead, which costs a fraction. Only a picture from a file is known never to
+// change, and only the plain shader to be the same at every moment.
+bool GlDevice::CopyBackdrop(const DrawList& list, float time) {
+  const Batch& first = list.Batches().front();
+  const DrawList::State& state = first.state;
+  const Material& material = MaterialOf(state);
+  const Texture& texture = TextureOf(state, material);
+  const bool still = state.step == Step::Draw && !state.clip && state.maskDepth == 0 &&
+                     state.spriteMask == SpriteMaskInteraction::None && !material.depthWrite &&
+                     (!material.shader || material.shader->source.empty()) &&
+                     !texture._file.empty();
+  if (!_isSoftware || !still || _depthInUse) return false;
+
+  Backdrop seen{.clearedTo = *_clearedTo,
+                .size = {_viewport.z, _viewport.w},
+                .viewProjection = list.ViewProjection(),
+                .state = state,
+                .texture = &texture};
+  Vec2 low(1), high(-1);
+  for (std::uint32_t index = first.firstIndex; index != first.firstIndex + first.indexCount;
+       ++index) {
+    const Vertex& corner = list.Vertices()[list.Indices()[index]];
+    seen.corners.push_back(corner);
+    const Vec4 projected = list.ViewProjection() * Vec4(corner.position, 1.f);
+    if (projected.w <= 1e-6f) return false;
+    const Vec2 point = glm::clamp(Vec2(projected) / projected.w, Vec2(-1), Vec2(1));
+    low = glm::min(low, point);
+    high = glm::max(high, point);
   }
+  const Vec2 covered = glm::max(high - low, Vec2(0)) / 2.f;
+  if (covered.x * covered.y < kLeastBackdropShare) return false;
+  seen.properties = {static_cast<float>(material.blend), float(material.colorWrite),
+                     float(material.cullBack), material.alphaCutoff};
+  for (const GlProgram::Property& uniform : ProgramOf(material.shader.get(), false).properties) {
+    const std::span<const float> numbers = material.GetNumbers(uniform.name);
+    seen.properties.insert(seen.properties.end(), numbers.begin(), numbers.end());
+  }
+
+  seen.lastUse = ++_backdropUses;
+  const auto known = std::ranges::find_if(
+      _backdrops, [&](const std::unique_ptr<Backdrop>& kept) { return kept->SameDrawing(seen); });
+  if (known == _backdrops.end()) {
+    if (_backdrops.size() == kBackdropsKept) {
+      std::ranges::min_element(_backdrops, {}, [](const auto& kept) {
+        return kept->lastUse;
+      })->reset(new Backdrop(std::move(seen)));
+    } else {
+      _backdrops.push_back(std::make_unique<Backdrop>(std::move(seen)));
+    }
+    return false;
+  }
+  Backdrop& backdrop = **known;
+  backdrop.lastUse = seen.lastUse;
+  if (!backdrop.copy) {
+    const RenderTexture* target = _target;
+    const glm::ivec4 viewport = _viewport;
+    const std::optional<Clear> clear = std::exchange(_clear, std::nullopt);
+    backdrop.copy = std::make_unique<RenderTexture>(viewport.z, viewport.w);
+    SetTarget(backdrop.copy.get(), Rect::FromMinMax({0, 0}, Vec2(viewport.z, viewport.w)));
+    ClearColor(backdrop.clearedTo);
+    Draw(list, first, time);
+    SetTarget(target, {static_cast<float>(viewport.x), static_cast<float>(viewport.y),
+                       static_cast<float>(viewport.z), static_cast<float>(viewport.w)});
+    _clear = clear;
+  }
+  // The copy covers the view, and so whatever clear of it is still to be done.
+  _clear.reset();
+  const GLuint source = FramebufferOf(*backdrop.copy);
+  const GLuint destination = _target ? FramebufferOf(*_target) : 0;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+  ApplyClip(std::nullopt);
+  glColorMask(true, true, true, true);
+  glBlitFramebuffer(0, 0, _viewport.z, _viewport.w, _viewport.x, _viewport.y,
+                    _viewport.x + _viewport.z, _viewport.y + _viewport.w, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, destination);
+  return true;
 }
 
 void GlDevice::CopyViewportTo(const RenderTexture& copy) {
+  _clearedTo.reset();
+  ApplyClear();
   GLint source = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &source);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, FramebufferOf(copy));
@@ -203,13 +350,19 @@ void GlDevice::CopyViewportTo(const RenderTexture& copy) {
 }
 
 Bitmap GlDevice::ReadPixels(const RenderTexture& texture) {
+  ApplyClear();
   Bitmap bitmap = Bitmap::Blank(texture.Width(), texture.Height());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, FramebufferOf(texture));
   glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
   return bitmap;
 }
 
-void GlDevice::Finish() { glFinish(); }
+void GlDevice::Flush() { ApplyClear(); }
+
+void GlDevice::Finish() {
+  ApplyClear();
+  glFinish();
+}
 
 const GlProgram& GlDevice::ProgramOf(const Shader* shader, bool cutsOut) {
   static const Shader plain;
@@ -219,6 +372,10 @@ const GlProgram& GlDevice::ProgramOf(const Shader* shader, bool cutsOut) {
 }
 
 void GlDevice::Release(const Texture& texture) {
+  if (&texture == _target) {
+    _clear.reset();
+    _target = nullptr;
+  }
   if (!_textures.erase(&texture)) return;
   glDeleteFramebuffers(1, &texture._framebuffer);
   glDeleteRenderbuffers(1, &texture._depthBuffer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <unordered_set>
 
@@ -36,6 +37,8 @@ class GlDevice {
   /// Copies the current viewport into a texture of its size.
   void CopyViewportTo(const RenderTexture& copy);
   Bitmap ReadPixels(const RenderTexture& texture);
+  /// Hands the driver what is still held back, such as a clear; before showing a frame.
+  void Flush();
   /// Waits until everything submitted has been drawn.
   void Finish();
 
@@ -44,7 +47,16 @@ class GlDevice {
   void Release(const Texture& texture);
 
  private:
+  struct Backdrop;
+
+  static const Material& MaterialOf(const DrawList::State& state);
+  static const Texture& TextureOf(const DrawList::State& state, const Material& material);
+  void ApplyClear();
   void Upload(const DrawList& list);
+  void Draw(const DrawList& list, const DrawList::Batch& batch, float time);
+  /// Copies the view's first draw call where it has given the same pixels before; false where it
+  /// must be drawn.
+  bool CopyBackdrop(const DrawList& list, float time);
   void ApplyClip(const std::optional<Vec4>& clip);
   void ApplyStencil(const DrawList::State& state);
   void ApplyBlendAndDepth(const DrawList::State& state, const Material& material);
@@ -62,7 +74,18 @@ class GlDevice {
   unsigned _levelSamplers[8] = {};
   unsigned _boundSampler = 0;
   bool _isSoftware = false;
+  const RenderTexture* _target = nullptr;
   glm::ivec4 _viewport{0};
+  /// What the viewport was cleared to, until something else is drawn on it.
+  std::optional<Color> _clearedTo;
+  struct Clear {
+    glm::ivec4 box{0};
+    Color color;
+  };
+  /// A clear of the target that is still to be done.
+  std::optional<Clear> _clear;
+  std::vector<std::unique_ptr<Backdrop>> _backdrops;
+  std::uint64_t _backdropUses = 0;
   bool _depthInUse = false;
   bool _stencilInUse = false;
   std::map<std::pair<std::string, bool>, GlProgram> _programs;

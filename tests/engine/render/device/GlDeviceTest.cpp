@@ -1,5 +1,7 @@
 #include "engine/render/device/GlDevice.h"
 
+#include <unistd.h>
+
 #include "engine/render/Material.h"
 #include "engine/window/OffscreenDisplay.h"
 #include "support/EngineTest.h"
@@ -18,12 +20,16 @@ class GlDeviceTest : public EngineTest {
     // mipmapped textures always were.
     AddContent(R"({"asset": "PlainCopy", "type": "Shader",
                    "source": "vec4 Shade() { return Sample(v_uv) * v_color; }"})");
-    Bitmap noise = Bitmap::Blank(16, 16);
+    _texture = Texture::FromBitmap(Noise(16, 16));
+    _texture->filterMode = FilterMode::Mipmapped;
+  }
+
+  static Bitmap Noise(int width, int height) {
+    Bitmap noise = Bitmap::Blank(width, height);
     std::uint32_t state = 12345;
     for (std::uint8_t& byte : noise.bytes) byte = (state = state * 1664525 + 1013904223) >> 24;
     for (std::size_t alpha = 3; alpha < noise.bytes.size(); alpha += 4) noise.bytes[alpha] = 255;
-    _texture = Texture::FromBitmap(std::move(noise));
-    _texture->filterMode = FilterMode::Mipmapped;
+    return noise;
   }
 
   /// Quads of the texture, each in a cell of its own, shown at `texelsPerPixel` and turned by
@@ -82,6 +88,66 @@ TEST_F(GlDeviceTest, MipmappedTexturesLookTheSameAtEveryScaleAndTurn) {
           << x / kCell + y / kCell * (kSide / kCell);
     }
   }
+}
+
+TEST_F(GlDeviceTest, AStillBackdropLooksTheSameCopiedAndIsDrawnAgainWhenItChanges) {
+  const auto file =
+      std::filesystem::temp_directory_path() / fmt::format("backdrop-{}.png", ::getpid());
+  ASSERT_TRUE(Noise(40, 30).SavePng(file));
+  const std::shared_ptr<Texture> picture = Texture::FromFile(file, 40, 30);
+  const Shared<Material> plain = MakeShared<Material>(), copy = Material::Create("PlainCopy");
+  GlDevice& device = *GlDevice::Current();
+  // A view away from the corner of its target, most of it under the picture, and a sprite above.
+  const Rect whole{0, 0, 96, 80}, view{8, 4, 80, 72};
+  const auto draw = [&](const RenderTexture& target, Material& material, Vec2 shift, Color tint) {
+    material.SetColor("_Color", tint);
+    device.SetTarget(&target, whole);
+    device.ClearColor({0, 0, 0, 1});
+    device.SetTarget(&target, view);
+    device.ClearColor({0.1f, 0.5f, 0.5f, 1});
+    Vertex corners[8];
+    const Vec2 places[8] = {{-0.9f, -0.8f}, {-0.9f, 0.9f}, {0.7f, 0.9f}, {0.7f, -0.8f},
+                            {0, 0},         {0, 0.3f},     {0.3f, 0.3f}, {0.3f, 0}};
+    const Vec2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for (int corner = 0; corner < 8; ++corner) {
+      corners[corner].position = Vec3(places[corner] + (corner < 4 ? shift : Vec2(0)), 0);
+      corners[corner].uv = uvs[corner % 4];
+      if (corner >= 4) corners[corner].color = {255, 0, 0, 128};
+    }
+    _list.Reset(Mat4(1));
+    _list.AddQuads({picture.get(), &material}, std::span(corners, 4));
+    _list.AddQuads({_texture.get(), nullptr}, std::span(corners + 4, 4));
+    device.Submit(_list, 0);
+    return target.ReadPixels();
+  };
+  const RenderTexture shown(96, 80), expected(96, 80);
+  const Color white = Color::White(), tinted{1, 0.8f, 0.4f, 1};
+  const std::tuple<const char*, Vec2, Color> frames[] = {{"first", {}, white},
+                                                         {"again", {}, white},
+                                                         {"copied", {}, white},
+                                                         {"moved", {0.02f, 0}, white},
+                                                         {"moved again", {0.02f, 0}, white},
+                                                         {"moved copy", {0.02f, 0}, white},
+                                                         {"tinted", {}, tinted},
+                                                         {"tinted copy", {}, tinted},
+                                                         {"as first", {}, white}};
+  for (const auto& [name, shift, tint] : frames) {
+    const Bitmap pixels = draw(shown, *plain, shift, tint);
+    ASSERT_EQ(pixels.bytes, draw(expected, *copy, shift, tint).bytes) << name;
+  }
+  std::filesystem::remove(file);
+}
+
+TEST_F(GlDeviceTest, AClearWithNothingDrawnAfterItStillHappens) {
+  GlDevice& device = *GlDevice::Current();
+  const RenderTexture target(4, 4);
+  device.SetTarget(&target, {0, 0, 4, 4});
+  device.ClearColor({1, 0, 0, 1});
+  _list.Reset(Mat4(1));
+  device.Submit(_list, 0);
+  EXPECT_EQ(target.ReadPixels().GetPixel(1, 1), glm::u8vec4(255, 0, 0, 255));
+  device.ClearColor({0, 0, 1, 1});
+  EXPECT_EQ(target.ReadPixels().GetPixel(1, 1), glm::u8vec4(0, 0, 255, 255));
 }
 
 }  // namespace
