@@ -8,6 +8,7 @@
 #include "game/economy/rewards/RewardData.h"
 #include "game/match3/specials/boosts/BoostConfig.h"
 #include "game/match3/specials/boosts/InGameBoostConfig.h"
+#include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/screens/popups/configurable/ConfigurablePopupInfoConfig.h"
 #include "game/ui/windows/manager/WindowManager.h"
 
@@ -81,7 +82,9 @@ const Registered<WindowStage> kRoomUnlocked({
     .backdrop = Backdrop::village,
     .open =
         [](apps::HeadlessGame&) {
-          PrizePopupConfig::Granting(Assets::Get<RewardData>("Reward_ChestBronze"))
+          // As a room greets the player on the first visit.
+          PrizePopupConfig::Granting(Assets::Get<RewardData>("Reward_ChestBronze"),
+                                     Localized("VaruriDirazo_Welcome"))
               ->Open("RoomUnlockedPopup");
         },
 });
