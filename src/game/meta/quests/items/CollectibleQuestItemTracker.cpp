@@ -98,13 +98,16 @@ void CollectibleQuestItemTracker::OnMetaGameControllerOnChapterLocationLoaded(
 }
 
 void CollectibleQuestItemTracker::Show() {
-  bool inFirstLocation = false;
-  if (_metaGameController) {
-    const Shared<ChapterData> chapter = _metaGameController->lastVisitedChapter();
-    const Shared<ChapterLocation> location = _metaGameController->lastVisitedChapterLocation();
-    inFirstLocation = chapter && location && !chapter->locations.empty() &&
-                      chapter->locations.front() == location;
+  // Between two meta scenes there is no room to tell the first of a chapter by: the tracker waits
+  // for the next scene's controller, which shows it when its room has loaded.
+  if (!_metaGameController) {
+    Hide();
+    return;
   }
+  const Shared<ChapterData> chapter = _metaGameController->lastVisitedChapter();
+  const Shared<ChapterLocation> location = _metaGameController->lastVisitedChapterLocation();
+  const bool inFirstLocation =
+      chapter && location && !chapter->locations.empty() && chapter->locations.front() == location;
   SetCollectorButtonInteractable(!inFirstLocation);
   if (inFirstLocation) {
     Hide();
