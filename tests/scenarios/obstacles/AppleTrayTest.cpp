@@ -24,4 +24,21 @@ TEST_F(AppleTrayTest, LosesAnAppleToEachTileBesideItAndFreesItsCells) {
   EXPECT_TRUE(StepUntil([] { return TileAt({3, 1}).Is<NormalTile>(); }));
 }
 
+// The last apple taken on a quiet board: the tray's stand-ins leave its cells at the end of its
+// exit, long after the board has settled, and the board must not count as stable until tiles fill
+// them.
+TEST_F(AppleTrayTest, TheBoardIsNotStableWhileTheEmptiedTraysCellsWaitForTiles) {
+  StartLevel("carrot-bed");
+  const auto tray = AppleTray::allCagePanels.at(0);
+  for (int hits = tray->HitsRemaining(); hits > 0; --hits) tray->HitCover(/*forceDestroy=*/false);
+  ASSERT_TRUE(StepUntil([&] { return !tray; }));
+  for (int frame = 0; frame < 60; ++frame) {
+    Step();
+    if (!Manager()->logic->IsBoardStable()) continue;
+    const std::vector<std::string> faults = apps::BoardInspector::FindFaults();
+    ASSERT_TRUE(faults.empty()) << "frame " << frame << " after the tray went: " << faults.front();
+  }
+  EXPECT_TRUE(TileAt({3, 1}).Is<NormalTile>());
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/flow/Match3Logic.h"
+#include "game/match3/flow/Match3Manager.h"
 #include "game/match3/flow/turns/MovesController.h"
 #include "game/match3/flow/turns/TurnLog.h"
 #include "game/match3/matching/gravity/GravityStepsController.h"
@@ -98,11 +99,19 @@ void Match3TurnDirector::TilesDestroyed(const TileList& destroyed, TileList& toR
     if (tile) Guarded("OnAnyTileDestroyed", [&] { Announce(tile); });
   }
   tilesDestroyedController->StartDestroyController();
+  bool freesCells = false;
   for (const Ref<AbstractTile>& tile : destroyed) {
     if (!tile) continue;
+    // A tile leaves its cell here, or when its object goes.
+    freesCells = freesCells || tile->BoardPiece();
     if (tile->IsOnItsPiece()) tile->BoardPiece()->RemoveTile();
     (tile->GetPendingAction() ? _tilesWithPendingActions : toRemove).push_back(tile);
   }
+  // A freed cell changes the board even when nothing else moves, as when an obstacle's stand-in
+  // tiles go at the end of its exit. The quiet period starts over, so that the tiles at rest,
+  // which look below them only every so often, fall in before the board is called stable.
+  if (freesCells && Match3Manager::IsInstanceValid() && Match3Manager::Instance()->logic)
+    Match3Manager::Instance()->logic->TryCheckStableBoard();
   if (TurnLog::ShowsDestruction()) Log::Info("TILES DESTROYED FINISHED");
 }
 
