@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/math/Math.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 namespace {
@@ -12,6 +13,7 @@ constexpr std::ptrdiff_t kMergeReach = 32;
 constexpr float kTouching = 1e-4f;
 
 const Vec4 kEverywhere(-kInfinity, -kInfinity, kInfinity, kInfinity);
+const Vec4 kScreen(-1, -1, 1, 1);
 
 bool Overlap(const Vec4& a, const Vec4& b) {
   return a.x < b.z + kTouching && b.x < a.z + kTouching && a.y < b.w + kTouching &&
@@ -49,8 +51,7 @@ void DrawList::ResetTransform() { _transform.reset(); }
 void DrawList::AddQuads(const Paint& paint, std::span<const Vertex> vertices) {
   const std::size_t indexCount = vertices.size() / 4 * 6;
   if (indexCount == 0) return;
-  ExtendBatch(paint, indexCount);
-  std::uint32_t corner = AppendVertices(vertices);
+  std::uint32_t corner = AppendVertices(vertices, ExtendBatch(paint, indexCount));
   _indices.resize(_indices.size() + indexCount);
   std::uint32_t* end = _indices.data() + _indices.size();
   for (std::uint32_t* out = end - indexCount; out != end; out += 6, corner += 4) {
@@ -64,8 +65,7 @@ void DrawList::AddQuads(const Paint& paint, std::span<const Vertex> vertices) {
 void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices,
                             std::span<const std::uint32_t> indices) {
   if (indices.empty()) return;
-  ExtendBatch(paint, indices.size());
-  const std::uint32_t first = AppendVertices(vertices);
+  const std::uint32_t first = AppendVertices(vertices, ExtendBatch(paint, indices.size()));
   for (std::uint32_t index : indices) _indices.push_back(first + index);
 }
 
@@ -144,9 +144,15 @@ void DrawList::MergeBatches() {
     }
   };
   std::vector<Group> groups;
+  std::size_t dropped = 0;
   for (const Batch& batch : _batches) {
     const bool draws = batch.state.step == Step::Draw;
     const Vec4 box = draws ? ScreenBoxOf(batch) : kEverywhere;
+    // Geometry wholly off the screen, or outside its clip, gives no pixel.
+    if (box.x > box.z || box.y > box.w || !Overlap(box, kScreen)) {
+      ++dropped;
+      continue;
+    }
     Group* partner = nullptr;
     for (auto group = groups.rbegin(); draws && group != groups.rend(); ++group) {
       if (group->state.step != Step::Draw || group - groups.rbegin() == kMergeReach) break;
@@ -160,7 +166,7 @@ void DrawList::MergeBatches() {
     partner->parts.push_back(batch);
     partner->boxes.push_back(box);
   }
-  if (groups.size() == _batches.size()) return;
+  if (dropped == 0 && groups.size() == _batches.size()) return;
 
   std::vector<std::uint32_t> indices;
   indices.reserve(_indices.size());
@@ -192,13 +198,18 @@ Vec4 DrawList::ScreenBoxOf(const Batch& batch) const {
           std::min(box.w, clip.w)};
 }
 
-std::uint32_t DrawList::AppendVertices(std::span<const Vertex> vertices) {
+std::uint32_t DrawList::AppendVertices(std::span<const Vertex> vertices,
+                                       std::optional<float> adds) {
   const auto first = static_cast<std::uint32_t>(_vertices.size());
   _vertices.insert(_vertices.end(), vertices.data(), vertices.data() + vertices.size());
+  Vertex* end = _vertices.data() + _vertices.size();
+  if (adds) {
+    for (Vertex* vertex = _vertices.data() + first; vertex != end; ++vertex)
+      vertex->extra.w = *adds;
+  }
   if (!_transform) return first;
   // Spelled out because this is the hottest loop of a frame, unoptimised builds included.
   const float* m = &(*_transform)[0].x;
-  Vertex* end = _vertices.data() + _vertices.size();
   for (Vertex* vertex = _vertices.data() + first; vertex != end; ++vertex) {
     const Vec3 p = vertex->position;
     vertex->position.x = m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12];
@@ -208,12 +219,23 @@ std::uint32_t DrawList::AppendVertices(std::span<const Vertex> vertices) {
   return first;
 }
 
-void DrawList::ExtendBatch(const Paint& paint, std::size_t indexCount) {
+std::optional<float> DrawList::ExtendBatch(Paint paint, std::size_t indexCount) {
+  const Material* material = paint.material;
+  // The plain shader reads `extra.w`, so each of its vertices gets a value.
+  std::optional<float> adds;
+  if (!material || !material->shader) adds = 0.f;
+  const bool joins = !material || (material->IsPlain() && (material->blend == BlendMode::Alpha ||
+                                                           material->blend == BlendMode::Additive));
+  if (joins && _state.step == Step::Draw) {
+    if (material && material->blend == BlendMode::Additive) adds = 1.f;
+    paint.material = nullptr;
+  }
   _state.paint = paint;
   if (_batches.empty() || _batches.back().state != _state) {
     _batches.push_back({_state, static_cast<std::uint32_t>(_indices.size()), 0});
   }
   _batches.back().indexCount += static_cast<std::uint32_t>(indexCount);
+  return adds;
 }
 
 }  // namespace engine

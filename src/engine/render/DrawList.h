@@ -16,7 +16,9 @@ struct Vertex {
   glm::vec3 position{0.f};
   glm::vec2 uv{0.f};       ///< (0, 0) is the texture's bottom left.
   glm::u8vec4 color{255};  ///< Not premultiplied; see `PackColor`.
-  glm::vec4 extra{0.f};    ///< Free for the shader (`v_extra`); lit meshes keep the normal here.
+  /// Free for the shader (`v_extra`); lit meshes keep the normal here. Under a material without a
+  /// shader the draw list sets `w`, to 1 where the geometry adds light.
+  glm::vec4 extra{0.f};
 };
 
 /// Clamps a colour to 0..1 and packs it for a vertex.
@@ -38,7 +40,8 @@ struct Paint {
 enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 
 /// Collects the triangles of one camera in drawing order, and merges neighbours of equal paint,
-/// clip and mask into one draw call.
+/// clip and mask into one draw call. Plain materials that only add light are drawn as the default
+/// is, with premultiplied colour and no alpha, so that they share its draw calls.
 class DrawList {
  public:
   enum class Step { Draw, PushMask, PopMask, ClearSpriteMask, WriteSpriteMask };
@@ -101,8 +104,9 @@ class DrawList {
  private:
   /// In clip space: the lowest x and y, then the highest.
   glm::vec4 ScreenBoxOf(const Batch& batch) const;
-  std::uint32_t AppendVertices(std::span<const Vertex> vertices);
-  void ExtendBatch(const Paint& paint, std::size_t indexCount);
+  std::uint32_t AppendVertices(std::span<const Vertex> vertices, std::optional<float> adds);
+  /// What the vertices of this paint carry in `extra.w`, if anything.
+  std::optional<float> ExtendBatch(Paint paint, std::size_t indexCount);
 
   glm::mat4 _viewProjection{1.f};
   std::optional<glm::mat4> _transform;

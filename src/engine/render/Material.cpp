@@ -38,6 +38,11 @@ Shared<Material> Material::Create(std::string_view shaderName) {
   return material;
 }
 
+bool Material::IsPlain() const {
+  return !shader && _properties.numbers.empty() && _properties.textures.empty() && depthTest &&
+         !depthWrite && colorWrite && !cullBack && alphaCutoff <= 0;
+}
+
 bool Material::HasProperty(std::string_view property) const {
   return !GetNumbers(property).empty() || GetTexture(property) || property == "_MainTex" ||
          (shader && shader->source.find(fmt::format(" {};", property)) != std::string::npos);

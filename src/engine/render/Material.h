@@ -45,6 +45,10 @@ class Material final : public Asset {
   float alphaCutoff = 0;   ///< Pixels less opaque than this are left out.
   int renderQueue = 3000;  ///< Up to 2500: drawn first, whatever the sorting layer.
 
+  /// Texture times colour, as the default draws it, whatever the blend: no shader, no properties,
+  /// and the default's depth, colour and cut-out settings.
+  bool IsPlain() const;
+
   /// Every shader has "_Color", "_Alpha" and "_MainTex".
   bool HasProperty(std::string_view property) const;
   float GetFloat(std::string_view property) const;

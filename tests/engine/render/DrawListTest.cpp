@@ -80,5 +80,27 @@ TEST_F(DrawListTest, NothingMovesPastWhatItOverlapsOrTouchesOrAMask) {
   }
 }
 
+TEST_F(DrawListTest, WhatLiesOffTheScreenOrOutsideItsClipIsLeftOut) {
+  const std::tuple<const char*, std::function<void()>, const char*> cases[] = {
+      {"off the screen", [&] { Add(_b, 1.5, -0.25); }, "A2"},
+      {"past a corner", [&] { Add(_b, -1.75, 1.25); }, "A2"},
+      {"partly on the screen", [&] { Add(_b, 0.75, -0.25); }, "A2 B1"},
+      {"outside its clip",
+       [&] {
+         _list.PushClip({-1, -1}, {-0.75, -0.75});
+         Add(_b, 0.5, 0.5);
+         _list.PopClip();
+       },
+       "A2"},
+  };
+  for (const auto& [where, add, expected] : cases) {
+    _list.Reset(Mat4(1));
+    Add(_a, -1, -1);
+    add();
+    Add(_a, 0, -1);
+    EXPECT_EQ(Calls(), expected) << where;
+  }
+}
+
 }  // namespace
 }  // namespace engine

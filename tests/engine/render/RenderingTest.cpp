@@ -84,6 +84,9 @@ TEST_F(RenderingTest, SortingMaskingAndBlending) {
                  "components": {"SpriteRenderer": {"material": "DepthMask"}}})"},
       {"adding light", "..Y..", R"(
         "A": {"base": "Red"}, "B": {"base": "Green", "components": {"SpriteRenderer": {"material": "Additive"}}})"},
+      {"adding light tinted away", "..R..", R"(
+        "A": {"base": "Red"}, "B": {"base": "Green", "components": {"SpriteRenderer": {
+          "material": {"blend": "Additive", "properties": {"_Color": "#00f"}}}}})"},
       {"a line", "RRRR.", R"(
         "A": {"components": {"LineRenderer": {"positions": [[-3, 0], [0, 0], [1.5, 0]],
                                               "startColor": "#f00", "endColor": "#f00"}}})"},
@@ -92,6 +95,23 @@ TEST_F(RenderingTest, SortingMaskingAndBlending) {
     Show(children);
     EXPECT_EQ(Squares(), expected) << name;
   }
+}
+
+TEST_F(RenderingTest, LightThatAddsSharesTheCallsOfTheRestAndLeavesTheAlphaBelow) {
+  Show(
+      R"("A": {"base": "Green", "position": [-1, 0], "components": {"SpriteRenderer": {"material": "Additive"}}},
+          "B": {"base": "Red"},
+          "C": {"base": "Green", "components": {"SpriteRenderer": {"material": "Additive"}}},
+          "D": {"base": "Blue", "position": [1, 0]})");
+  EXPECT_EQ(Graphics::MeasureFrame().drawCalls, 1);
+  EXPECT_EQ(Squares(), ".GYB.");
+
+  _camera->backgroundColor = Color::Clear();
+  _camera->targetTexture = std::make_shared<RenderTexture>(80, 16);
+  _camera->Render();
+  const Bitmap picture = _camera->targetTexture->ReadPixels();
+  EXPECT_EQ(picture.GetPixel(24, 8), glm::u8vec4(0, 255, 0, 0));
+  EXPECT_EQ(picture.GetPixel(40, 8), glm::u8vec4(255, 255, 0, 255));
 }
 
 TEST_F(RenderingTest, CamerasStackByDepthAndSeeTheirOwnLayers) {

@@ -33,6 +33,11 @@ layout(location = 3) in vec4 a_extra;
 void main() {
   vec4 tint = clamp(a_color * _Color * vec4(1.0, 1.0, 1.0, _Alpha), 0.0, 1.0);
   v_color = vec4(tint.rgb * tint.a, tint.a);
+#if PLAIN
+  // Light that adds to what lies below keeps its colour and gives up its alpha, so that blending
+  // over leaves the alpha below as it was.
+  if (a_extra.w > 0.5) v_color.a = 0.0;
+#endif
   v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
   v_extra = a_extra;
   v_position = a_position;
@@ -73,9 +78,10 @@ std::string Attach(GLuint program, GLenum stage, const std::string& source) {
 }  // namespace
 
 GlProgram::GlProgram(std::string_view name, std::string_view source, bool cutsOut) {
-  if (std::string fault = Link(source.empty() ? kPlainShader : source, cutsOut); !fault.empty()) {
+  const bool plain = source.empty();
+  if (std::string fault = Link(plain ? kPlainShader : source, cutsOut, plain); !fault.empty()) {
     Log::ErrorOnce(fmt::format("Shader \"{}\" {}", name, fault));
-    Link(kPlainShader, cutsOut);
+    Link(kPlainShader, cutsOut, plain);
   }
   viewProjection = glGetUniformLocation(handle, "u_viewProjection");
   time = glGetUniformLocation(handle, "u_time");
@@ -87,12 +93,13 @@ GlProgram::GlProgram(std::string_view name, std::string_view source, bool cutsOu
 
 GlProgram::~GlProgram() { glDeleteProgram(handle); }
 
-std::string GlProgram::Link(std::string_view source, bool cutsOut) {
+std::string GlProgram::Link(std::string_view source, bool cutsOut, bool plain) {
   glDeleteProgram(handle);
   handle = glCreateProgram();
   std::string complaints =
       Attach(handle, GL_VERTEX_SHADER,
-             fmt::format("#version 300 es\n#define VARYING out{}{}", kPrelude, kVertexMain));
+             fmt::format("#version 300 es\n#define VARYING out\n#define PLAIN {:d}{}{}", plain,
+                         kPrelude, kVertexMain));
   complaints +=
       Attach(handle, GL_FRAGMENT_SHADER,
              fmt::format("#version 300 es\n#define VARYING in\n#define CUTS_OUT {:d}\n#define "

@@ -37,8 +37,9 @@ class GlProgram {
   std::vector<Property> properties;
 
  private:
-  /// Returns the driver's complaint, or nothing.
-  std::string Link(std::string_view source, bool cutsOut);
+  /// Returns the driver's complaint, or nothing. The `plain` sprite shader takes the vertices that
+  /// add light from `extra.w` (see `DrawList`).
+  std::string Link(std::string_view source, bool cutsOut, bool plain);
   void ListProperties();
 };
 
