@@ -223,7 +223,7 @@ std::optional<float> DrawList::ExtendBatch(Paint paint, std::size_t indexCount) 
   const Material* material = paint.material;
   // The plain shader reads `extra.w`, so each of its vertices gets a value.
   std::optional<float> adds;
-  if (!material || !material->shader) adds = 0.f;
+  if (!material || !material->shader || material->shader->source.empty()) adds = 0.f;
   const bool joins = !material || (material->IsPlain() && (material->blend == BlendMode::Alpha ||
                                                            material->blend == BlendMode::Additive));
   if (joins && _state.step == Step::Draw) {
