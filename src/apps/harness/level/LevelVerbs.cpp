@@ -98,7 +98,11 @@ const Registered<Workload> kLevel({
         },
     .play =
         [](apps::HeadlessGame& game) {
-          if (!quillmoor::AutoPlayer::IsLevelAwaitingMove()) return game.Step();
+          // A board can wait for a move with no match to make.
+          if (!quillmoor::AutoPlayer::IsLevelAwaitingMove() ||
+              !quillmoor::AutoPlayer::GetBestPossibleMatch()) {
+            return game.Step();
+          }
           LevelDriver(game).MakeBestMove();
         },
     .setUp = [](apps::HeadlessGame& game) { LevelDriver(game).WaitForStartUp(); },
