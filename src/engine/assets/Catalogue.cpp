@@ -9,6 +9,7 @@
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Codec.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/system/Settings.h"
 
 namespace engine {
@@ -137,6 +138,70 @@ Shared<Object> LoadEntry(const CatalogueEntry& entry, bool pin) {
   return loaded.object;
 }
 
+/// The templates that may go, and which of them must stay after all.
+class TemplateSweep final : public ReferenceVisitor {
+ public:
+  struct Candidate {
+    const CatalogueEntry* entry;
+    SceneObject* root;
+    std::vector<Object*> parts;  ///< Its objects and their components.
+    bool kept = false;
+  };
+
+  void Add(const CatalogueEntry& entry, SceneObject& root) {
+    Candidate& candidate = _candidates.emplace_back(Candidate{&entry, &root, {}});
+    for (const Ref<Transform>& each : root.GetComponentsInChildren<Transform>(Inactive::Include)) {
+      SceneObject& object = *each->sceneObject;
+      candidate.parts.push_back(&object);
+      // Held by its own tree, and the root by the catalogue too; any other owner keeps it.
+      const long owners = &object == &root ? 2 : 1;
+      if (object.weak_from_this().use_count() > owners) candidate.kept = true;
+      for (const auto& component : object.Components()) {
+        candidate.parts.push_back(component.get());
+        if (component.use_count() > 1) candidate.kept = true;
+      }
+    }
+  }
+
+  /// Walks every other object, then what the kept candidates refer to, until no more are kept.
+  /// Gives the candidates that nothing refers into.
+  std::vector<Candidate*> Sweep() {
+    for (size_t index = 0; index < _candidates.size(); ++index) {
+      for (const Object* part : _candidates[index].parts)
+        _owners.emplace(part->InstanceId(), index);
+      if (_candidates[index].kept) _toWalk.push_back(index);
+    }
+    for (uint32_t slot = 1; slot < detail::SlotCount(); ++slot) {
+      Object* object = detail::slots[slot].object;
+      if (object && !_owners.contains(object->InstanceId())) Walk(*object);
+    }
+    while (!_toWalk.empty()) {
+      const size_t index = _toWalk.back();
+      _toWalk.pop_back();
+      for (Object* part : _candidates[index].parts) Walk(*part);
+    }
+    std::vector<Candidate*> unused;
+    for (Candidate& candidate : _candidates) {
+      if (!candidate.kept) unused.push_back(&candidate);
+    }
+    return unused;
+  }
+
+  void See(const ObjectRef& reference) override {
+    const auto owner = _owners.find(reference.InstanceId());
+    if (owner == _owners.end() || _candidates[owner->second].kept) return;
+    _candidates[owner->second].kept = true;
+    _toWalk.push_back(owner->second);
+  }
+
+ private:
+  void Walk(Object& object) { VisitFields(&object, object.GetType()); }
+
+  std::deque<Candidate> _candidates;
+  std::unordered_map<uint32_t, size_t> _owners;  ///< Each part's id to its candidate.
+  std::vector<size_t> _toWalk;
+};
+
 }  // namespace
 
 const std::string& Catalogue::Folder() {
@@ -195,6 +260,29 @@ void Catalogue::LetGo(const CatalogueEntry& entry) {
   if (entry.kind == EntryKind::Template || !loaded->second.object) return;
   loaded->second.letGo = std::exchange(loaded->second.object, nullptr);
   loaded->second.wasLetGo = true;
+}
+
+int Catalogue::LetGoOfTemplates(uint32_t first, uint32_t end) {
+  auto& loaded = TheIndex().loaded;
+  TemplateSweep sweep;
+  for (const auto& [entry, held] : loaded) {
+    auto* root = dynamic_cast<SceneObject*>(held.object.get());
+    if (entry->kind != EntryKind::Template || !root || root->IsDestroyed()) continue;
+    if (root->InstanceId() >= first && root->InstanceId() < end) sweep.Add(*entry, *root);
+  }
+  std::vector<TemplateSweep::Candidate*> unused;
+  try {
+    unused = sweep.Sweep();
+  } catch (const std::exception& error) {
+    // A field that cannot be read leaves it unknown what refers where, so everything stays.
+    Log::Warning("Templates are kept: {}", error.what());
+    return 0;
+  }
+  for (TemplateSweep::Candidate* candidate : unused) {
+    loaded.erase(candidate->entry);
+    Lifecycle::DestroyTemplate(*candidate->root);
+  }
+  return static_cast<int>(unused.size());
 }
 
 void Catalogue::Add(std::string_view json, std::string_view source) {

@@ -42,6 +42,11 @@ class Catalogue {
   /// stays the entry's object while anything else holds it; once nothing does, it is freed, and
   /// the next load builds it anew. Templates stay, since references to them own nothing.
   static void LetGo(const CatalogueEntry& entry);
+  /// Lets go of the templates whose roots were built while objects got ids from `first` up to
+  /// `end`, unless something still holds one of their objects, or a described field of an object
+  /// outside them refers into them (a template kept so keeps what it refers to in turn). Each is
+  /// destroyed, and the next load builds it anew. Gives how many went.
+  static int LetGoOfTemplates(uint32_t first, uint32_t end);
 
   /// Adds entries written as in a content file; they hide built ones with their name or address.
   /// For tests. Throws `JsonError`, naming `source`, when the text is malformed.

@@ -26,6 +26,10 @@ SlotTable& Table() {
 
 constinit detail::Slot* detail::slots = &emptySlot;
 
+uint32_t detail::SlotCount() { return static_cast<uint32_t>(Table().slots.size()); }
+
+uint32_t detail::NextInstanceId() { return Table().nextId; }
+
 void detail::ThrowEmptyReference(const char* where, bool collected) {
   // `where` ends in "[T = ClassName]".
   std::string_view type = where;

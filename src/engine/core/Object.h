@@ -28,6 +28,12 @@ struct Slot {
 };
 extern Slot* slots;
 
+/// The number of slots. Those with an object are every object that exists, destroyed ones not yet
+/// freed among them.
+uint32_t SlotCount();
+/// The id that the next object gets; every object made later has a higher one.
+uint32_t NextInstanceId();
+
 [[noreturn]] void ThrowEmptyReference(const char* where, bool collected);
 
 /// The `Object` behind a pointer to a class or to an interface that an object implements.

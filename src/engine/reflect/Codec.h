@@ -55,16 +55,32 @@ class CloneContext {
   std::unordered_map<uint32_t, Object*> _copies;
 };
 
+/// Shows every object that values refer to, changing nothing: a `Ref`, the object of a `Shared`,
+/// and the object that a `Value` holds. What a shared object holds is not entered: it is an object
+/// of its own, for a walk of every object to reach.
+class ReferenceVisitor {
+ public:
+  virtual void See(const ObjectRef& reference) = 0;
+  /// Every described field of the instance, by its codec.
+  void VisitFields(const void* instance, const Type& type);
+
+ protected:
+  ~ReferenceVisitor() = default;
+};
+
 /// How values of one C++ type are read, written and copied.
 ///
 /// A type of your own takes part by `ENGINE_STRUCT`, or by the members
 /// `void ReadFrom(const Json&, ReadContext&)` and, optionally, `Json WriteJson() const` and
-/// `void Remap(CloneContext&)`. With both, `ReadFrom` can add a short form.
+/// `void Remap(CloneContext&)`. With both, `ReadFrom` can add a short form. A type that remaps
+/// references also shows them, by `void VisitReferences(ReferenceVisitor&) const`.
 class Codec {
  public:
   virtual void Read(void* value, const Json& json, ReadContext& context) const;
   virtual Json Write(const void* value) const;
   virtual void Copy(const void* from, void* to, CloneContext& context) const = 0;
+  /// Shows the visitor the objects that the value refers to.
+  virtual void VisitReferences(const void* value, ReferenceVisitor& visitor) const;
   virtual Value Box(const void* value) const = 0;
   /// Takes a value of exactly this type; false for any other.
   virtual bool Unbox(void* value, const Value& boxed) const = 0;
@@ -243,6 +259,42 @@ class CodecFor : public Codec {
     } else if constexpr (ListLike<T> || kIsArray<T>) {
       if constexpr (std::is_class_v<typename T::value_type>) {
         for (auto& item : value) Remap(item, context);
+      }
+    }
+  }
+
+  void VisitReferences(const void* address, ReferenceVisitor& visitor) const override {
+    const T& value = *static_cast<const T*>(address);
+    if constexpr (kIsRef<T>) {
+      visitor.See(value);
+    } else if constexpr (std::is_same_v<T, Value>) {
+      visitor.See(value.HeldObject());
+    } else if constexpr (kIsShared<T>) {
+      using Item = typename T::element_type;
+      if constexpr (std::is_polymorphic_v<Item>) {
+        visitor.See(ObjectOf(value.get()));
+      } else if (value) {
+        CodecOf<Item>().VisitReferences(value.get(), visitor);
+      }
+    } else if constexpr (requires { value.VisitReferences(visitor); }) {
+      value.VisitReferences(visitor);
+    } else if constexpr (requires(T& copy, CloneContext& context) { copy.Remap(context); }) {
+      static_assert(sizeof(T) == 0,
+                    "a type that remaps references must show them by VisitReferences");
+    } else if constexpr (Described<T>) {
+      visitor.VisitFields(InstanceOf(value), T::StaticType());
+    } else if constexpr (kIsOptional<T>) {
+      if (value) CodecOf<typename T::value_type>().VisitReferences(&*value, visitor);
+    } else if constexpr (MapLike<T>) {
+      for (const auto& [key, item] : value) {
+        CodecOf<typename T::key_type>().VisitReferences(&key, visitor);
+        CodecOf<typename T::mapped_type>().VisitReferences(&item, visitor);
+      }
+    } else if constexpr (ListLike<T> || SetLike<T> || kIsArray<T>) {
+      if constexpr (std::is_class_v<typename T::value_type>) {
+        for (const auto& item : value) {
+          CodecOf<typename T::value_type>().VisitReferences(&item, visitor);
+        }
       }
     }
   }

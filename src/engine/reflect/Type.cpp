@@ -66,6 +66,10 @@ void Field::Copy(const void* from, void* to, CloneContext& context) const {
   });
 }
 
+void Field::VisitReferences(const void* instance, ReferenceVisitor& visitor) const {
+  if (!_alias) With(instance, false, [&](void* value) { _codec.VisitReferences(value, visitor); });
+}
+
 Value Field::Get(const void* instance) const {
   Value boxed;
   With(instance, false, [&](void* value) { boxed = _codec.Box(value); });

@@ -13,6 +13,7 @@ namespace engine {
 
 class CloneContext;
 class Codec;
+class ReferenceVisitor;
 
 /// A described field or property. `instance` is the `Object*`, or the address of a plain struct.
 class Field {
@@ -27,6 +28,8 @@ class Field {
   void Read(void* instance, const Json& json, ReadContext& context) const;
   Json Write(const void* instance) const;
   void Copy(const void* from, void* to, CloneContext& context) const;
+  /// Shows the visitor the objects that the field refers to; an alias shows nothing.
+  void VisitReferences(const void* instance, ReferenceVisitor& visitor) const;
 
   Value Get(const void* instance) const;
   /// Converts numbers, names of enumerations and `Json`; throws when the value does not fit.

@@ -49,6 +49,13 @@ void CallListBase::Remap(CloneContext& context) {
   for (Call& call : _calls) CodecOf<Ref<SceneObject>>().Copy(&call.target, &call.target, context);
 }
 
+void CallListBase::VisitReferences(ReferenceVisitor& visitor) const {
+  for (const Call& call : _calls) {
+    visitor.See(call.target);
+    visitor.See(call.argument.HeldObject());
+  }
+}
+
 void CallListBase::CallBound(const Value& argument) const {
   for (const Call& call : std::vector(_calls)) {
     if (!call.target) continue;

@@ -6,6 +6,7 @@
 namespace engine {
 
 class CloneContext;
+class ReferenceVisitor;
 
 /// Calls that content binds by name, such as a button's. Code adds handlers as to any event; they
 /// run after the bound calls. A call in content is one of
@@ -20,6 +21,7 @@ class CallListBase {
 
   void ReadFrom(const Json& json, ReadContext& context);
   void Remap(CloneContext& context);
+  void VisitReferences(ReferenceVisitor& visitor) const;
 
  protected:
   /// A call without an "arg" of its own is given `argument`.

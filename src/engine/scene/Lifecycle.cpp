@@ -289,6 +289,19 @@ void Lifecycle::DestroyNow(std::vector<SceneObject*> roots) {
   }
 }
 
+void Lifecycle::DestroyTemplate(SceneObject& root) {
+  if (!root.IsTemplate() || root.IsDestroyed() || root.transform->_parent) return;
+  std::vector<SceneObject*> objects;
+  Flatten(root, objects);
+  Remains remains;
+  for (SceneObject* object : objects) {
+    object->MarkDestroyed();
+    for (const auto& component : object->_components) component->MarkDestroyed();
+    remains.objects.push_back(std::move(object->_self));
+  }
+  Bury(std::move(remains));
+}
+
 void Lifecycle::Collect() {
   std::deque<Remains>& all = TheState().remains;
   while (!all.empty() && all.front().collectAt <= Time::FrameCount()) {

@@ -30,6 +30,9 @@ class Lifecycle {
   /// The trees go together: all are disabled before any is destroyed.
   static void DestroyNow(std::vector<SceneObject*> roots);
   static void DestroyNow(Component& component);
+  /// Ends a template's life. It never woke, so no hook is called; it is freed like a destroyed
+  /// tree.
+  static void DestroyTemplate(SceneObject& root);
 
   /// Frees what was destroyed long enough ago, unless a coroutine still pins it.
   static void Collect();

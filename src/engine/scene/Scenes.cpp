@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.h"
 
+#include <array>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -27,6 +29,8 @@ struct World {
   /// Loads and unloads in order; each says whether it is finished.
   std::vector<std::function<bool()>> pending;
   bool replacedThisFrame = false;
+  /// The first object ids of the last three changes of scene, the latest last; 0 before the first.
+  std::array<uint32_t, 3> changedAt{};
 };
 
 World& TheWorld() {
@@ -109,6 +113,7 @@ Ref<Scene> Scenes::Open(std::string_view name, SceneMode mode) {
     while (!world.scenes.empty()) Close(world.scenes.back());
     Time::MarkSceneLoad();
     world.replacedThisFrame = true;
+    world.changedAt = {world.changedAt[1], world.changedAt[2], detail::NextInstanceId()};
   }
   const Ref<Scene> scene = world.scenes.emplace_back(MakeShared<Scene>(entry->name));
   if (mode == SceneMode::Replace) world.active = scene;
@@ -131,7 +136,11 @@ void Scenes::Close(Ref<Scene> scene) {
 }
 
 void Scenes::AfterCollection() {
-  if (!std::exchange(TheWorld().replacedThisFrame, false)) return;
+  World& world = TheWorld();
+  if (!std::exchange(world.replacedThisFrame, false)) return;
+  // The scene that the former one replaced is gone now, so the templates first built while it was
+  // the active one may be too. Those built before the first change stay.
+  if (world.changedAt[0] != 0) Catalogue::LetGoOfTemplates(world.changedAt[0], world.changedAt[1]);
   ForgetResolvedDocuments();
   // The allocator keeps what the former scene freed, in pages among those still in use; a long
   // evening of play would hold the most that any scene ever needed.

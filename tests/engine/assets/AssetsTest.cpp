@@ -1,6 +1,7 @@
 #include "engine/assets/Inheritance.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Probe.h"
+#include "engine/scene/Scenes.h"
 #include "engine/time/DateTime.h"
 
 namespace engine::test {
@@ -141,6 +142,58 @@ TEST_F(AssetsTest, AnAssetThatOnlyHandlesAskedForIsForgottenAtTheLastRelease) {
   EXPECT_EQ(load("Lent", true)->rarity, Rarity::Rare);  // Built anew.
   EXPECT_FALSE(got.expired());                          // Asked for without a handle too.
   EXPECT_FALSE(dropped.expired());                      // Its handle was dropped, not released.
+}
+
+TEST_F(AssetsTest, TemplatesFirstBuiltForAGoneSceneGoUnlessSomethingStillRefersIntoThem) {
+  AddContent(R"([{"template": "Early"},
+    {"template": "Spent", "components": {"Probe": {"spawn": "@Lone", "spots": ["Inner"]}},
+     "children": {"Inner": {}}},
+    {"template": "Lone"},
+    {"template": "Keeper", "components": {"Probe": {"spawn": "@Kept", "onPoke": {"call": "@Called/Deep.Add", "arg": 10}}}},
+    {"template": "Kept", "components": {"Probe": {"spawn": "@Nested"}}},
+    {"template": "Nested"},
+    {"template": "Called", "children": {"Deep": {"components": {"Probe": {}}}}},
+    {"template": "Held"},
+    {"template": "Shared"},
+    {"scene": "A"}, {"scene": "B", "children": {"User": {"components": {"Probe": {"spawn": "@Shared"}}}}},
+    {"scene": "C"}, {"scene": "D"}])");
+  Assets::Get<SceneObject>("Early");
+  Scenes::Load("A");
+  Step();
+  // Built while A is the scene.
+  const auto held = Assets::Load<SceneObject>("Held");
+  held.WaitForCompletion();
+  const Ref<SceneObject> keeper = Spawn("Keeper");
+  keeper->KeepAcrossScenes();
+  for (const char* name : {"Spent", "Shared"}) Assets::Get<SceneObject>(name);
+  const std::vector<std::pair<const char*, bool>> expected = {
+      {"Early", true},   // Built before the first change of scene.
+      {"Spent", false},  // Nothing refers into it, though it refers into itself and to "Lone".
+      {"Lone", false},  {"Keeper", false},  // Only its copy lives.
+      {"Kept", true},                       // The copy's field refers to it...
+      {"Nested", true},                     // ...and it to this one in turn.
+      {"Called", true},                     // The copy's bound call is to its child.
+      {"Held", true},                       // A load handle holds it.
+      {"Shared", true}};                    // B's objects refer to it, and B is not yet collected.
+  std::map<std::string, Ref<SceneObject>> before;
+  for (const auto& [name, kept] : expected) before[name] = Assets::Get<SceneObject>(name);
+
+  Scenes::Load("B");
+  Step();
+  Scenes::Load("C");
+  Step();  // A is collected now.
+  for (const auto& [name, kept] : expected) {
+    EXPECT_EQ(bool(before[name]), kept) << name;
+    EXPECT_EQ(Assets::Get<SceneObject>(name) == before[name], kept) << name;
+  }
+  EXPECT_TRUE(keeper->GetComponent<Probe>()->spawn->IsTemplate());
+  keeper->GetComponent<Probe>()->onPoke();
+  EXPECT_EQ(before["Called"]->transform->Find("Deep")->sceneObject->GetComponent<Probe>()->count,
+            10);
+
+  Scenes::Load("D");
+  Step();  // B is collected; "Shared" was not first built for it, so it stays.
+  EXPECT_TRUE(before["Shared"]);
 }
 
 TEST_F(AssetsTest, ALoadUnfinishedAtShutdownLetsItsContinuationGo) {

@@ -42,6 +42,15 @@ class SerializableDictionaryTemplate : public OrderedMap<TKey, TValue> {
     OnAfterDeserialize();
   }
 
+  void VisitReferences(ReferenceVisitor& visitor) const {
+    CodecOf<std::vector<TKey>>().VisitReferences(&_keys, visitor);
+    CodecOf<std::vector<TValue>>().VisitReferences(&_values, visitor);
+    for (const auto& [key, value] : *this) {
+      CodecOf<TKey>().VisitReferences(&key, visitor);
+      CodecOf<TValue>().VisitReferences(&value, visitor);
+    }
+  }
+
  private:
   std::vector<TKey> _keys;
   std::vector<TValue> _values;
