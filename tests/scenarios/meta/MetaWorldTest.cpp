@@ -292,8 +292,10 @@ TEST_F(MetaWorldTest, TheCarouselLocksTheRoomsAheadAndClosesOnTheRoomOnScreen) {
   Player().Tap("ConfirmationSmallPopup/Accept");
   Player().WaitUntilGone("ConfirmationSmallPopup");
 
-  // The room on screen is the chapter's first: nothing to load, the carousel just closes.
-  Player().Tap("The Reedside Mill");
+  // The room in focus sits at the row's left, so the mill is a swipe back. It is the chapter's
+  // first room, on screen: nothing to load, the carousel just closes.
+  const auto boathouse = Player().Locate("The Lantern Boathouse");
+  Game().Swipe(boathouse, boathouse + engine::Vec2{560, 0});
   Game().StepSeconds(1);
   Player().Tap("Go there");
   Player().WaitUntilGone("MetaGameChapterSelectionWindow");
