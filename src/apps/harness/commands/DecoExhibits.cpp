@@ -1,15 +1,26 @@
 // The decoration windows show little until they are given a spot or a set to show.
 #include "apps/harness/commands/Exhibit.h"
 #include "apps/harness/gallery/WindowStage.h"
+#include "apps/shared/Player.h"
 #include "engine/assets/Assets.h"
+#include "engine/scene/SceneNode.h"
+#include "game/economy/inventory/InventoryService.h"
 #include "game/meta/decoration/estate/VastmarkEstateIntroMoment.h"
+#include "game/meta/decoration/model/DecoChoice.h"
 #include "game/meta/decoration/model/DecoQuestion.h"
+#include "game/meta/decoration/redeco/RedecoManager.h"
+#include "game/meta/decoration/redeco/RedecoStates.h"
 #include "game/meta/decoration/service/DecoSet.h"
 #include "game/meta/decoration/service/MetaDecoService.h"
 #include "game/meta/decoration/ui/DecoSetPromoPopup.h"
 #include "game/meta/decoration/ui/DecoSetStoreFrontPopup.h"
 #include "game/meta/decoration/ui/MetaGameDecoChoiceWindowLogic.h"
 #include "game/meta/quests/data/ChapterData.h"
+#include "game/meta/quests/data/QuestData.h"
+#include "game/meta/world/MetaGameController.h"
+#include "game/save/areas/progress/PlanetProgression.h"
+#include "game/save/areas/progress/Tutorials.h"
+#include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/window/Window.h"
@@ -22,6 +33,41 @@ using namespace quillmoor;
 constexpr char kStore[] = "DecoSetStoreFront";
 constexpr char kLetter[] = "DecoSetIntroMoment";
 constexpr char kPromo[] = "DecoSetPromo";
+constexpr char kPurchase[] = "DecoChoicePurchase";
+
+/// A player past level 45 and the estate's introduction walks into the estate with these stars.
+void EnterTheEstate(apps::HeadlessGame& game, int stars) {
+  const auto card = Service::Get<MemoryCard>();
+  card->planetProgression->AddProgression("Primary", "levelNodes");
+  for (int level = 0; level < 45; ++level)
+    card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
+  card->tutorials->MarkTriggerExecuted("45", save::Tutorials::TriggerType::MinLevelReached);
+  card->tutorials->MarkTriggerExecuted("VESection",
+                                       save::Tutorials::TriggerType::ChapterLocationLoaded);
+  card->SaveGame(true);
+  Service::Get<InventoryService>()->SetStars(stars);
+  const Task<> estate =
+      MetaGameController::Find()->LoadChapterAsync("VastmarkEstate", "", false, nullptr);
+  game.StepUntil([estate] { return estate.IsDone(); });
+  game.StepSeconds(3);
+}
+
+/// The estate's re-decoration: the mode is entered and the spot's bubble picked.
+void PickEstateSpot(apps::HeadlessGame& game, const std::string& question) {
+  const auto redeco = FindComponent<RedecoManager>();
+  const auto asked = Assets::Find<DecoQuestion>(question);
+  if (!redeco || !asked) return;
+  game.StepUntil([&] {
+    const auto state = redeco->GetCurrentState();
+    return state && state->redecoStateType() == RedecoStateType::RedecoIdle &&
+           redeco->ShouldBeActive() && redeco->GetDecoChoiceManager(asked);
+  });
+  redeco->RedecoButtonPress();
+  game.StepSeconds(6);
+  redeco->OnBubbleSelectAction(MakeShared<RedecoManager::PoiBubbleQuestDataBridge>(
+      nullptr, Assets::Find<QuestData>(question.substr(std::string_view("Deco_").size())),
+      nullptr));
+}
 
 std::vector<std::string> ListDeco() {
   return {"Deco_MillHearth",
@@ -30,7 +76,8 @@ std::vector<std::string> ListDeco() {
           "Deco_VE_Gazebo",
           kStore,
           kLetter,
-          kPromo};
+          kPromo,
+          kPurchase};
 }
 
 void ShowDeco(apps::HeadlessGame& game, const std::string& item) {
@@ -59,10 +106,21 @@ void ShowDeco(apps::HeadlessGame& game, const std::string& item) {
     configuration->decoSet = active;
     configuration->metaDecoService = service;
     windows->NavigateTo("DecoSetPromoPopup", configuration);
+  } else if (item == kPurchase) {
+    // A choice of the store is tapped: the camera goes to its spot and the price comes up.
+    const auto lamps = Assets::Find<DecoChoice>("VE_Lampposts_Blossom");
+    EnterTheEstate(game, lamps ? lamps->starCost : 0);
+    apps::Player player(game);
+    player.Tap("The Estate Store");
+    player.WaitForText("Blossom lamps");
+    game.StepSeconds(1);
+    player.Tap("Blossom lamps");
+  } else if (item.starts_with("Deco_VE_")) {
+    EnterTheEstate(game, 0);
+    PickEstateSpot(game, item);
   } else {
-    const auto estate = item.starts_with("Deco_VE_");
     windows->NavigateTo(
-        estate ? "VastmarkEstateDecoChoice" : "MetaGameDecoChoice",
+        "MetaGameDecoChoice",
         MakeShared<MetaGameDecoChoiceViewConfigurator::DecoWindowConfiguration>(
             Assets::Find<DecoQuestion>(item), nullptr, nullptr, nullptr, false, false));
   }

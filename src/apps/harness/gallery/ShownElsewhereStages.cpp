@@ -12,6 +12,8 @@ const Registered<WindowStage> kPromo({.name = "DecoSetPromoPopup", .shownBy = "d
 const Registered<WindowStage> kChoice({.name = "MetaGameDecoChoice", .shownBy = "decoration"});
 const Registered<WindowStage> kEstateChoice({.name = "VastmarkEstateDecoChoice",
                                              .shownBy = "decoration"});
+const Registered<WindowStage> kPurchase({.name = "DecoChoicePurchasePopup",
+                                         .shownBy = "decoration"});
 const Registered<WindowStage> kCalendar({.name = "NivoraPrizeCalendarPopup", .shownBy = "prizes"});
 const Registered<WindowStage> kChest({.name = "GrantRewardPopup", .shownBy = "prizes"});
 const Registered<WindowStage> kCinematic({.name = "MetaGameCinematicBase",
