@@ -292,10 +292,9 @@ TEST_F(MetaWorldTest, TheCarouselLocksTheRoomsAheadAndClosesOnTheRoomOnScreen) {
   Player().Tap("ConfirmationSmallPopup/Accept");
   Player().WaitUntilGone("ConfirmationSmallPopup");
 
-  // The room in focus sits at the row's left, so the mill is a swipe back. It is the chapter's
-  // first room, on screen: nothing to load, the carousel just closes.
-  const auto boathouse = Player().Locate("The Lantern Boathouse");
-  Game().Swipe(boathouse, boathouse + engine::Vec2{560, 0});
+  // The room in focus stands between whole neighbours, so the mill is a tap away. It is the
+  // chapter's first room, on screen: nothing to load, the carousel just closes.
+  Player().Tap("The Reedside Mill");
   Game().StepSeconds(1);
   Player().Tap("Go there");
   Player().WaitUntilGone("MetaGameChapterSelectionWindow");
