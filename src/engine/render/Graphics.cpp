@@ -1,5 +1,7 @@
 #include "engine/render/Graphics.h"
 
+#include <fmt/format.h>
+
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Camera.h"
@@ -153,6 +155,30 @@ DrawStatistics Graphics::MeasureFrame() {
     }
   }
   return statistics;
+}
+
+std::vector<std::string> Graphics::DescribeFrame() {
+  std::vector<View> views{OverlayView()};
+  for (Ref<Camera> camera : Camera::All()) views.push_back(camera->MakeView());
+  std::vector<std::string> lines;
+  for (const View& view : views) {
+    const std::string viewName = view.camera ? view.camera->Name() : "overlay";
+    DrawableSet::Collect(view, ScratchList());
+    for (const DrawList::Batch& batch : ScratchList().Batches()) {
+      if (batch.indexCount == 0) continue;
+      const Paint& paint = batch.state.paint;
+      const Material* material = paint.material;
+      const Texture* texture = paint.texture;
+      std::shared_ptr<Texture> own;
+      if (!texture && material) texture = (own = material->GetTexture()).get();
+      lines.push_back(fmt::format("{}: texture {}, material {}{}{}, {} triangles", viewName,
+                                  texture ? texture->name : "white",
+                                  material ? material->name : "default",
+                                  batch.state.clip ? ", clipped" : "",
+                                  batch.state.maskDepth ? ", masked" : "", batch.indexCount / 3));
+    }
+  }
+  return lines;
 }
 
 void Graphics::Prepare(const Material& material) {

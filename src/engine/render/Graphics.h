@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -39,6 +41,8 @@ class Graphics {
 
   /// What a frame would take now. Needs no display.
   static DrawStatistics MeasureFrame();
+  /// One line for each draw call that a frame would take now: its view, paint, clip and size.
+  static std::vector<std::string> DescribeFrame();
   /// Compiles the material's shader ahead of its first use, logging its faults.
   static void Prepare(const Material& material);
 };

@@ -114,6 +114,18 @@ TEST_F(RenderingTest, LightThatAddsSharesTheCallsOfTheRestAndLeavesTheAlphaBelow
   EXPECT_EQ(picture.GetPixel(40, 8), glm::u8vec4(255, 255, 0, 255));
 }
 
+TEST_F(RenderingTest, AFramesDescriptionListsEachOfItsCallsInDrawingOrder) {
+  // The mask's early queue puts it first, and the two squares around it then share one call.
+  Show(
+      R"("A": {"base": "Red"}, "B": {"base": "Green", "components": {"SpriteRenderer": {"material": "DepthMask"}}},
+          "C": {"base": "Blue"})");
+  const std::vector<std::string> calls = Graphics::DescribeFrame();
+  ASSERT_EQ(std::ssize(calls), Graphics::MeasureFrame().drawCalls);
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_NE(calls[0].find("material DepthMask, 2 triangles"), std::string::npos) << calls[0];
+  EXPECT_NE(calls[1].find("material default, 4 triangles"), std::string::npos) << calls[1];
+}
+
 TEST_F(RenderingTest, CamerasStackByDepthAndSeeTheirOwnLayers) {
   Show(
       R"("A": {"base": "Red", "scale": 3, "position": [0, 0, -5]}, "B": {"base": "Green", "layer": "UI"})");

@@ -28,10 +28,26 @@ void Append(std::vector<double>& to, const std::vector<double>& more) {
   to.insert(to.end(), more.begin(), more.end());
 }
 
+/// Where `--peak` keeps a picture of the frame that took the most draw calls, and a list of them.
+struct Peak {
+  std::filesystem::path folder;
+  int drawCalls = -1;
+  int frame = 0;
+  std::vector<std::string> calls;
+
+  void Note(HeadlessGame& game, int calls) {
+    if (folder.empty() || calls <= drawCalls || !Graphics::HasDisplay()) return;
+    drawCalls = calls;
+    frame = Time::FrameCount();
+    this->calls = Graphics::DescribeFrame();
+    game.Screenshot((folder / "peak.png").string());
+  }
+};
+
 /// Plays or stands for at least `count` frames, and notes the draw calls and triangles that a frame
 /// would take after each step. That counting comes between frames, so their times leave it out.
 HeadlessGame::FrameTimes PlayFrames(const Workload& workload, HeadlessGame& game, int count,
-                                    std::vector<DrawStatistics>& draws) {
+                                    std::vector<DrawStatistics>& draws, Peak& peak) {
   HeadlessGame::FrameTimes all;
   while (std::ssize(all.wall) < count) {
     game.TimeFrames();
@@ -40,6 +56,7 @@ HeadlessGame::FrameTimes PlayFrames(const Workload& workload, HeadlessGame& game
     Append(all.wall, times.wall);
     Append(all.mainThread, times.mainThread);
     draws.push_back(Graphics::MeasureFrame());
+    peak.Note(game, draws.back().drawCalls);
   }
   return all;
 }
@@ -59,7 +76,8 @@ double FramesPerSecond(const std::vector<double>& milliseconds) {
 /// Undrawn, then drawn by the graphics driver at the screen's size; with `drawsAll`, drawn from the
 /// start. `processStartMs` is the processor time that the process had used before this copy of it
 /// was made.
-Json Measure(const Workload& workload, int frames, bool drawsAll, double processStartMs) {
+Json Measure(const Workload& workload, int frames, bool drawsAll, double processStartMs,
+             Peak& peak) {
   Json result = Json::Object();
   std::optional<HeadlessGame> game;
   double cpuStart = -processStartMs;
@@ -77,7 +95,7 @@ Json Measure(const Workload& workload, int frames, bool drawsAll, double process
   result.Set("reach_frames", Time::FrameCount() - firstFrame);
 
   std::vector<DrawStatistics> draws{Graphics::MeasureFrame()};
-  const HeadlessGame::FrameTimes undrawn = PlayFrames(workload, *game, frames, draws);
+  const HeadlessGame::FrameTimes undrawn = PlayFrames(workload, *game, frames, draws, peak);
   result.Set("frame_cpu_ms", apps::Spread(undrawn.mainThread));
   result.Set("memory_mb", apps::PeakMegabytes());
 
@@ -87,7 +105,7 @@ Json Measure(const Workload& workload, int frames, bool drawsAll, double process
   result.Set("first_drawn_frame_ms", Rounded(WallMilliseconds() - drawStart));
   const double processBefore = apps::ProcessMilliseconds();
   const double mainBefore = apps::ThreadMilliseconds();
-  const HeadlessGame::FrameTimes drawn = PlayFrames(workload, *game, frames, draws);
+  const HeadlessGame::FrameTimes drawn = PlayFrames(workload, *game, frames, draws, peak);
   const double otherThreads =
       apps::ProcessMilliseconds() - processBefore - (apps::ThreadMilliseconds() - mainBefore);
   result.Set("raster_cpu_ms", Rounded(otherThreads / std::ssize(drawn.wall)));
@@ -102,6 +120,11 @@ Json Measure(const Workload& workload, int frames, bool drawsAll, double process
   result.Set("draw_calls", counts(&DrawStatistics::drawCalls));
   result.Set("triangles", counts(&DrawStatistics::triangles));
   result.Set("drawn_memory_mb", apps::PeakMegabytes());
+  if (peak.drawCalls >= 0) {
+    Json calls = Json::Array();
+    for (const std::string& call : peak.calls) calls.Push(call);
+    result.Set("peak", Json::Object({{"frame", peak.frame - firstFrame}, {"calls", calls}}));
+  }
   return result.Set("errors", Log::ErrorCount());
 }
 
@@ -112,6 +135,7 @@ int Bench(Arguments& arguments) {
   const std::string filter = arguments.TakeOption("--only").value_or("");
   const bool drawsAll = arguments.TakeFlag("--draw");
   if (auto level = arguments.TakeOption("--level")) Settings::Set("bench.level", *level);
+  const std::string peakFolder = arguments.TakeOption("--peak").value_or("");
   arguments.ExpectEnd();
   Json report = Json::Object();
   for (const auto& [name, workload] : Registered<Workload>::All()) {
@@ -130,7 +154,11 @@ int Bench(Arguments& arguments) {
         return Json();
       });
     }
-    report.Set(name, inSave([&] { return Measure(workload, frames, drawsAll, processStartMs); }));
+    report.Set(
+        name, inSave([&] {
+          Peak peak{.folder = peakFolder.empty() ? "" : std::filesystem::path(peakFolder) / name};
+          return Measure(workload, frames, drawsAll, processStartMs, peak);
+        }));
   }
   fmt::print("{}\n", report.Dump(2));
   return 0;
@@ -138,12 +166,14 @@ int Bench(Arguments& arguments) {
 
 const Registered<Command> kBench({
     .name = "bench",
-    .usage = "[--frames N] [--only TEXT] [--level NAME|NUMBER] [--draw]",
+    .usage = "[--frames N] [--only TEXT] [--level NAME|NUMBER] [--draw] [--peak FOLDER]",
     .help =
         "Prints the time and processor time to reach each workload, from the start of the "
         "process, the main thread's processor time for its frames undrawn, their time and the "
         "draw calls drawn, and memory, as JSON. The level workloads play the level given (1). With "
-        "--draw, every frame is drawn from the start.",
+        "--draw, every frame is drawn from the start. With --peak, each workload's frame that "
+        "took the most draw calls is pictured in FOLDER/NAME/peak.png, and its calls listed; the "
+        "pictures then count in the rasterising time.",
     .run = Bench,
 });
 
