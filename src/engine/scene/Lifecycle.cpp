@@ -276,21 +276,17 @@ void Lifecycle::DestroyNow(std::vector<SceneObject*> roots) {
     Transform* parent = root->transform->_parent;
     root->transform->LocalToWorld();  // Keeps answering where it last was.
     root->Unlink();
-    std::vector<SceneObject*> objects;
-    Flatten(*root, objects);
-    Remains remains;
-    for (SceneObject* object : objects) {
-      object->MarkDestroyed();
-      for (const auto& component : object->_components) component->MarkDestroyed();
-      remains.objects.push_back(std::move(object->_self));
-    }
-    Bury(std::move(remains));
+    BuryTree(*root);
     NotifyChildrenChanged(parent);
   }
 }
 
 void Lifecycle::DestroyTemplate(SceneObject& root) {
   if (!root.IsTemplate() || root.IsDestroyed() || root.transform->_parent) return;
+  BuryTree(root);
+}
+
+void Lifecycle::BuryTree(SceneObject& root) {
   std::vector<SceneObject*> objects;
   Flatten(root, objects);
   Remains remains;

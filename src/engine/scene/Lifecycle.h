@@ -40,6 +40,8 @@ class Lifecycle {
   static void CollectSoon();
 
  private:
+  /// Marks an unlinked tree and its components destroyed and hands them to the next collection.
+  static void BuryTree(SceneObject& root);
   static void SetRunning(Component& component, bool running);
   static void UpdateActiveState(SceneObject& object, std::vector<Component*>& affected);
   static void SortByPriority(std::vector<Component*>& components);
