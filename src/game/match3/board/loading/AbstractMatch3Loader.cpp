@@ -2,6 +2,8 @@
 
 #include "engine/reflect/Describe.h"
 #include "game/match3/board/Board.h"
+#include "game/match3/board/MultiBoardLevel.h"
+#include "game/match3/characters/placement/BoardCharacterPlacement.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/render/Match3BoardRenderer.h"
@@ -27,7 +29,12 @@ Task<> AbstractMatch3Loader::LoadLevelFromBlackboardAsync() {
     const auto board = object->GetComponent<Board>();
     if (board && std::ranges::count(boards, board) == 0) boards.push_back(board);
   }
-  if (!boards.empty()) SetCurrentBoard(boards.front(), true);
+  if (boards.empty()) co_return;
+  // Characters come onto the boards before anything follows the active board.
+  const auto parent = boards.front()->transform->Parent();
+  if (const auto level = parent ? parent->GetComponent<MultiBoardLevel>() : nullptr)
+    BoardCharacterPlacement::PlaceAll(level->characters, boards);
+  SetCurrentBoard(boards.front(), true);
 }
 
 std::vector<Ref<Board>> AbstractMatch3Loader::AdoptLevel(Ref<SceneObject> level) {

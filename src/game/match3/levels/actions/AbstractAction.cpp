@@ -5,6 +5,7 @@
 #include "game/match3/characters/Character.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
+#include "game/match3/flow/Match3TurnDirector.h"
 #include "game/match3/levels/lose/AbstractLoseCondition.h"
 
 namespace quillmoor {
@@ -18,7 +19,18 @@ Json AbstractActionData::Serialize() const {
   return ToJson(*this).Set("executeOnEvent", static_cast<int>(executeOnEvent));
 }
 
-void AbstractActionData::Deserialize(const Json& jsonData) { ReadJson(jsonData, *this); }
+void AbstractActionData::Deserialize(const Json& jsonData) {
+  // Only the shared keys: each kind reads its own, with its own defaults.
+  actionName = TypedReads::TryGetValue(jsonData, "actionName", std::string());
+  enterAfterDelay = TypedReads::TryGetValue(jsonData, "enterAfterDelay", 0.f);
+  destroyAfterExecute = TypedReads::TryGetValue(jsonData, "destroyAfterExecute", false);
+  executeAfterLoops = TypedReads::TryGetValue(jsonData, "executeAfterLoops", 0);
+  executeOnKey = TypedReads::TryGetValue(jsonData, "executeOnKey", std::string());
+  executeOnEvent =
+      static_cast<BoardEvents>(TypedReads::TryGetValue(jsonData, "executeOnEvent", 0));
+  keyForManageData = TypedReads::TryGetValue(jsonData, "keyForManageData", std::string());
+  keySettedOnFinish = TypedReads::TryGetValue(jsonData, "keySettedOnFinish", std::string());
+}
 
 std::string AbstractActionData::GetName() const {
   return actionName.empty() ? GetType().Name() : actionName;
@@ -53,8 +65,20 @@ void AbstractAction::InitComponent() {
   InitData();
   OnDataInitialized();
   canExecute = data->executeOnEvent == BoardEvents::None;
-  if (data->executeOnEvent == BoardEvents::OnGameStarted)
-    Match3Logic::OnStartGame.Add(this, [this] { canExecute = true; });
+  // Each event frees the action for the rest of its life.
+  switch (data->executeOnEvent) {
+    case BoardEvents::OnBoardInitiated:
+      Match3Logic::OnShowBoard.Add(this, [this](float, float) { canExecute = true; });
+      break;
+    case BoardEvents::OnGameStarted:
+      Match3Logic::OnStartGame.Add(this, [this] { canExecute = true; });
+      break;
+    case BoardEvents::OnNewMove:
+      Match3TurnDirector::OnNewMove.Add(this, [this](Ref<AbstractTile>, Ref<AbstractTile>) { canExecute = true; });
+      break;
+    case BoardEvents::None:
+      break;
+  }
   initiated = true;
 }
 
@@ -64,6 +88,8 @@ void AbstractAction::DestroyComponent() {
   initiated = false;
   SetPendingAction(false);
   Match3Logic::OnStartGame.RemoveAll(this);
+  Match3Logic::OnShowBoard.RemoveAll(this);
+  Match3TurnDirector::OnNewMove.RemoveAll(this);
   Destroy(sceneObject);
 }
 

@@ -1,0 +1,95 @@
+#include "game/match3/characters/placement/BoardCharacterPlacement.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/reflect/Describe.h"
+#include "game/match3/actors/AbstractBaseBehaviour.h"
+#include "game/match3/board/Board.h"
+#include "game/match3/characters/Character.h"
+#include "game/match3/characters/placement/BoardCharacterEntry.h"
+#include "game/match3/characters/records/AbstractCharacterSerializer.h"
+#include "game/match3/characters/templates/CharacterTemplate.h"
+#include "game/match3/characters/templates/DataStore.h"
+
+namespace quillmoor {
+
+ENGINE_DESCRIBE(BoardCharacterEntry) {
+  ENGINE_FIELDS(board, script, templates, actor, actorType, component);
+}
+
+void BoardCharacterPlacement::PlaceAll(const std::vector<std::string>& names,
+                                       const std::vector<Ref<Board>>& boards) {
+  for (const std::string& name : names) {
+    try {
+      const auto entry = Assets::Find<BoardCharacterEntry>(std::string(
+                             BoardCharacterEntry::kAddressPrefix) + name);
+      if (!entry) throw std::runtime_error("there is no such character");
+      Place(*entry, boards);
+    } catch (const std::exception& error) {
+      Log::Warning("The board character \"{}\" is left out: {}", name, error.what());
+    }
+  }
+}
+
+void BoardCharacterPlacement::Place(const BoardCharacterEntry& entry,
+                                    const std::vector<Ref<Board>>& boards) {
+  if (entry.board < 0 || entry.board >= static_cast<int>(boards.size()) || !boards[entry.board])
+    throw std::runtime_error(fmt::format("the level has no board {}", entry.board));
+  const int routes = !entry.script.empty() + !entry.actor.IsNull() + !entry.component.empty();
+  if (routes != 1)
+    throw std::runtime_error("it must give one of a script, an actor or a component");
+  const Ref<Board> board = boards[entry.board];
+  if (!entry.script.empty()) {
+    PlaceScript(entry, board);
+  } else if (!entry.actor.IsNull()) {
+    PlaceActor(entry, board);
+  } else {
+    PlaceComponent(entry, board);
+  }
+}
+
+Ref<Character> BoardCharacterPlacement::PlaceScript(const BoardCharacterEntry& entry,
+                                                    Ref<Board> board) {
+  const std::string path = std::string(DataStore::resourcesPath) + "/" + entry.templates + ".json";
+  const std::optional<CharacterTemplateList> list = DataStore::Load<CharacterTemplateList>(path);
+  if (!list) throw std::runtime_error(fmt::format("there are no templates {}", entry.templates));
+  const CharacterTemplate* found = list->Find(entry.script);
+  if (!found) throw std::runtime_error(fmt::format("there is no template {}", entry.script));
+  // Read the script first, so that a broken one places nothing.
+  CharacterTemplate characterTemplate = *found;
+  characterTemplate.DeserializeContent();
+
+  const auto object = SceneObject::Create(entry.script);
+  object->SetLayer(board->sceneObject->Layer());
+  object->transform->SetParent(board->transform, false);
+  const auto character = object->AddComponent<Character>();
+  character->characterName = entry.script;
+  character->animatorPrefabName = characterTemplate.model;
+  try {
+    character->InitComponent(characterTemplate);
+  } catch (...) {
+    DestroyImmediate(object);
+    throw;
+  }
+  return character;
+}
+
+void BoardCharacterPlacement::PlaceActor(const BoardCharacterEntry& entry, Ref<Board> board) {
+  const Shared<AbstractCharacterSerializer> record =
+      AbstractCharacterSerializer::Read(entry.actorType, entry.actor);
+  const auto actorTemplate = Assets::Find<SceneObject>(record->prefab);
+  if (!actorTemplate) throw std::runtime_error(fmt::format("there is no actor {}", record->prefab));
+  const auto actor = Instantiate(actorTemplate, board->transform);
+  for (const auto& behaviour :
+       actor->GetComponentsInChildren<AbstractBaseBehaviour>(Inactive::Include)) {
+    behaviour->InitComponent(record, board->levelPosition);
+  }
+}
+
+void BoardCharacterPlacement::PlaceComponent(const BoardCharacterEntry& entry, Ref<Board> board) {
+  const auto componentTemplate = Assets::Find<SceneObject>(entry.component);
+  if (!componentTemplate)
+    throw std::runtime_error(fmt::format("there is no template {}", entry.component));
+  Instantiate(componentTemplate, board->transform);
+}
+
+}  // namespace quillmoor

@@ -1,0 +1,257 @@
+#include "engine/reflect/Describe.h"
+#include "game/match3/characters/ActionKinds.h"
+#include "game/match3/characters/Character.h"
+#include "game/match3/characters/CharacterActions.h"
+#include "game/match3/characters/CharacterAnimator.h"
+#include "game/match3/board/Board.h"
+#include "game/match3/characters/actions/control/ManageInternalVarAction.h"
+#include "game/match3/characters/placement/BoardCharacterPlacement.h"
+#include "game/match3/characters/templates/CharacterTemplate.h"
+#include "game/match3/characters/templates/DataStore.h"
+#include "game/match3/flow/Match3Logic.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
+#include "support/EngineTest.h"
+
+using namespace quillmoor;
+
+namespace quillmoor {
+
+/// An animator that is ready at once.
+class ReadyAnimator : public CharacterAnimator {
+  ENGINE_TYPE(ReadyAnimator, CharacterAnimator)
+
+ protected:
+  void InitCustomRenderer() override { wasRendererInitializated = true; }
+};
+
+class ProbeActionData : public AbstractActionData {
+  ENGINE_TYPE(ProbeActionData, AbstractActionData)
+
+ public:
+  bool finishOnEntry = true;
+  Json Serialize() const override { return AbstractActionData::Serialize().Set("finishOnEntry", finishOnEntry); }
+  void Deserialize(const Json& json) override {
+    AbstractActionData::Deserialize(json);
+    finishOnEntry = json.Get("finishOnEntry").BoolOr(true);
+  }
+};
+
+/// Notes each entry on the blackboard list "entered"; finishes at once unless told otherwise.
+class ProbeAction : public AbstractAction {
+  ENGINE_TYPE(ProbeAction, AbstractAction)
+
+ public:
+  static inline std::vector<std::string> entered;
+
+  void OnEnter() override {
+    AbstractAction::OnEnter();
+    entered.push_back(GetName());
+    if (data.As<ProbeActionData>()->finishOnEntry) RaiseOnFinishAction();
+  }
+
+ protected:
+  Shared<AbstractActionData> NewData() const override { return MakeShared<ProbeActionData>(); }
+};
+
+ENGINE_DESCRIBE(ReadyAnimator) {}
+ENGINE_DESCRIBE(ProbeActionData) { ENGINE_FIELDS(finishOnEntry); }
+ENGINE_DESCRIBE(ProbeAction) {}
+
+}  // namespace quillmoor
+
+namespace {
+
+class CharacterScriptTest : public EngineTest {
+ protected:
+  CharacterScriptTest() { ProbeAction::entered.clear(); }
+  ~CharacterScriptTest() override { ProbeAction::entered.clear(); }
+
+  /// A character with a ready animator, playing that script once the level has loaded.
+  Ref<Character> Play(std::string_view script) {
+    const auto object = SceneObject::Create("Walker");
+    object->AddComponent<ReadyAnimator>();
+    const auto character = object->AddComponent<Character>();
+    character->characterName = "Walker";
+    character->InitComponent("", std::string(script));
+    Match3Logic::OnLevelLoaded();
+    return character;
+  }
+
+  static std::string Probe(std::string_view name, std::string_view extra = "") {
+    return fmt::format(R"({{"ProbeAction": {{"actionName": "{}"{}}}}})", name, extra);
+  }
+};
+
+TEST_F(CharacterScriptTest, TemplatesSurviveSavingAndLoading) {
+  platform::TemporaryFolder folder;
+  CharacterTemplate walker("Walker", "WalkerAnimator", "Walkers");
+  const auto step = MakeShared<ManageInternalVarActionData>();
+  step->actionName = "Count";
+  step->operation = 2;
+  step->finalVal = 6;
+  walker.actions = {step, MakeShared<ProbeActionData>()};
+  CharacterTemplateList list({walker});
+  list.SerializeList();
+  const std::string path = folder.Path() + "/new/characters.json";
+  DataStore::Save(list, path);
+
+  auto loaded = DataStore::Load<CharacterTemplateList>(path);
+  ASSERT_TRUE(loaded);
+  loaded->DeserializeList();
+  ASSERT_EQ(loaded->templates.size(), 1u);
+  const CharacterTemplate& back = loaded->templates[0];
+  EXPECT_EQ(back.model, "WalkerAnimator");
+  ASSERT_EQ(back.actions.size(), 2u);
+  const auto count = back.actions[0].As<ManageInternalVarActionData>();
+  ASSERT_TRUE(count);
+  EXPECT_EQ(count->actionName, "Count");
+  EXPECT_EQ(count->finalVal, 6);
+  EXPECT_TRUE(back.actions[1].Is<ProbeActionData>());
+
+  const CharacterTemplate copy = CharacterTemplate::CopyOf(back);
+  EXPECT_EQ(copy.actions.size(), 2u);
+  EXPECT_EQ(copy.actionsSerialized.Size(), 0u);
+}
+
+TEST_F(CharacterScriptTest, LoadingTellsMissingFromMalformed) {
+  platform::TemporaryFolder folder;
+  EXPECT_FALSE(DataStore::Load<CharacterTemplateList>(folder.Path() + "/none.json"));
+  EXPECT_FALSE(DataStore::Load<CharacterTemplateList>("Assets/Data/Resources/NoSuchList.json"));
+  platform::files::Write(folder.Path() + "/bad.json", "{\"templates\": [");
+  EXPECT_ANY_THROW(DataStore::Load<CharacterTemplateList>(folder.Path() + "/bad.json"));
+
+  AddContent(R"({"text": "BuiltInList", "body": {"templates": [{"name": "Hare"}]}})");
+  const auto builtIn = DataStore::Load<CharacterTemplateList>("Assets/Data/Resources/BuiltInList.json");
+  ASSERT_TRUE(builtIn);
+  EXPECT_EQ(builtIn->templates.at(0).name, "Hare");
+}
+
+TEST_F(CharacterScriptTest, UnknownKindsAreLeftOut) {
+  CharacterTemplate hare;
+  hare.actionsSerialized = Json::Parse(
+      R"([{"NoSuchAction": {}}, {"ManageInternalVarAction": {"finalVal": 3}}, {"ProbeAction": {}}])");
+  hare.DeserializeContent();
+  ASSERT_EQ(hare.actions.size(), 2u);
+  EXPECT_EQ(ActionKinds::KindOf(*hare.actions[0]), "ManageInternalVarAction");
+  EXPECT_EQ(hare.GetCopyActions().size(), 2u);
+}
+
+TEST_F(CharacterScriptTest, GroupsListTheirActions) {
+  BehaviorsTemplate attack("Attack");
+  attack.actions = {"MoveCharacterAction", "AnimationAction"};
+  EXPECT_EQ(attack.ToFormatedString(), R"({"Attack"})");
+  attack.isActionsGroup = true;
+  EXPECT_EQ(attack.ToFormatedString(), R"({"Attack": ["MoveCharacterAction","AnimationAction"]})");
+  attack.actions.clear();
+  EXPECT_EQ(attack.ToFormatedString(), R"({"Attack"})");
+}
+
+TEST_F(CharacterScriptTest, ALaterPassRunsTheActionsThatWaitForIt) {
+  Play("[" + Probe("A") + "," + Probe("B", R"(, "executeAfterLoops": 1)") + "," +
+       Probe("C", R"(, "finishOnEntry": false)") + "]");
+  Step(2);
+  EXPECT_EQ(ProbeAction::entered, (std::vector<std::string>{"A", "C"}));
+}
+
+TEST_F(CharacterScriptTest, AScriptThatNeverWaitsGoesOnFrameByFrame) {
+  const auto character = Play("[" + Probe("A") + "," + Probe("B") + "]");
+  const std::size_t firstFrame = ProbeAction::entered.size();
+  EXPECT_GT(firstFrame, 0u);
+  EXPECT_LE(firstFrame, 3u);  // One pass, then the next frame.
+  Step();
+  EXPECT_GT(ProbeAction::entered.size(), firstFrame);
+  EXPECT_LE(ProbeAction::entered.size(), 2 * firstFrame + 1);
+  Destroy(character->sceneObject);
+  Step();
+
+  ProbeAction::entered.clear();
+  Play(R"([{"ProbeAction": {"executeOnKey": "never"}}])");
+  Step(3);  // Every action skipped: no endless recursion, and no entry.
+  EXPECT_TRUE(ProbeAction::entered.empty());
+}
+
+TEST_F(CharacterScriptTest, AKeySetOnFinishOpensALaterAction) {
+  Play("[" + Probe("Gate", R"(, "executeOnKey": "open")") + "," +
+       Probe("Opener", R"(, "keySettedOnFinish": "open")") + "," +
+       Probe("Wait", R"(, "finishOnEntry": false)") + "]");
+  Step(2);
+  EXPECT_EQ(ProbeAction::entered, (std::vector<std::string>{"Opener", "Wait"}));
+}
+
+TEST_F(CharacterScriptTest, ChangingStateLandsOnTheNamedAction) {
+  const auto character =
+      Play("[" + Probe("Once", R"(, "destroyAfterExecute": true, "finishOnEntry": false)") + "," +
+           Probe("Idle", R"(, "finishOnEntry": false)") + "," +
+           Probe("Attack", R"(, "finishOnEntry": false)") + "]");
+  Step(2);
+  ASSERT_EQ(ProbeAction::entered, (std::vector<std::string>{"Once"}));
+  const auto runner = character->Actions();
+  runner->ChangeState("Attack");
+  EXPECT_EQ(runner->actions.size(), 2u);
+  ASSERT_TRUE(runner->CurrentAction());
+  EXPECT_EQ(runner->CurrentAction()->GetName(), "Attack");
+  EXPECT_EQ(ProbeAction::entered.back(), "Attack");
+
+  runner->ChangeState("Nobody");
+  EXPECT_EQ(runner->CurrentAction()->GetName(), "Attack");
+}
+
+TEST_F(CharacterScriptTest, AStepCounterFinishesOnlyAtItsTarget) {
+  const auto character =
+      Play(R"([{"ManageInternalVarAction": {"operation": 1, "finalVal": 2, "keySettedOnFinish": "done"}},)" +
+           Probe("Wait", R"(, "finishOnEntry": false)") + "]");
+  Step(2);
+  EXPECT_FALSE(character->LogicData.GetOr("done").As<bool>(false));
+  character->Actions()->NextAction();
+  Step();
+  EXPECT_TRUE(character->LogicData.GetOr("done").As<bool>(false));
+}
+
+TEST_F(CharacterScriptTest, TheRunnerGoesOnceTheLevelIsWon) {
+  const auto character = Play("[" + Probe("Wait", R"(, "finishOnEntry": false)") + "]");
+  Step();
+  Match3Logic::OnWinGame();
+  Step(2);
+  EXPECT_FALSE(character->Actions());
+  EXPECT_TRUE(character);
+}
+
+}  // namespace
+
+namespace {
+
+class CharacterPlacementTest : public EngineTest {
+ protected:
+  CharacterPlacementTest() {
+    AddContent(R"([
+      {"text": "CharacterTemplates", "body": {"templates": [
+        {"name": "Hare", "model": "HareAnimator", "actionsSerialized": [{"ManageInternalVarAction": {"operation": 1}}]}]}},
+      {"asset": "Hare", "type": "BoardCharacterEntry", "address": "Characters/Hare", "script": "Hare"},
+      {"asset": "Far", "type": "BoardCharacterEntry", "address": "Characters/Far", "board": 3, "script": "Hare"},
+      {"asset": "Both", "type": "BoardCharacterEntry", "address": "Characters/Both", "script": "Hare", "component": "Mill"},
+      {"asset": "Ghost", "type": "BoardCharacterEntry", "address": "Characters/Ghost", "script": "Ghost"},
+      {"asset": "Mill", "type": "BoardCharacterEntry", "address": "Characters/Mill", "component": "MillWheel"},
+      {"asset": "Thief", "type": "BoardCharacterEntry", "address": "Characters/Thief", "actor": {"prefab": "Thief"}},
+      {"template": "MillWheel"},
+      {"template": "HareAnimator", "components": {"BoardCharacterAnimator": {}}}])");
+  }
+};
+
+TEST_F(CharacterPlacementTest, EachNamePlacesItsEntryAndABadOneIsLeftOut) {
+  const auto board = Make<Board>();
+  BoardCharacterPlacement::PlaceAll({"Hare", "Far", "Both", "Ghost", "Nobody", "Mill", "Thief"},
+                                    {board});
+  const auto characters = board->GetComponentsInChildren<Character>(Inactive::Include);
+  ASSERT_EQ(characters.size(), 1u);
+  EXPECT_EQ(characters[0]->characterName, "Hare");
+  ASSERT_TRUE(characters[0]->Actions());
+  EXPECT_EQ(characters[0]->Actions()->actions.size(), 1u);
+  ASSERT_TRUE(characters[0]->Animator());
+  EXPECT_TRUE(characters[0]->Animator()->wasRendererInitializated);
+  EXPECT_EQ(board->transform->Children().size(), 2u);  // The hare and the mill wheel.
+  for (const char* left : {"\"Far\"", "\"Both\"", "\"Ghost\"", "\"Nobody\"", "\"Thief\""})
+    EXPECT_TRUE(Logged(left)) << left;
+}
+
+}  // namespace
