@@ -1,19 +1,35 @@
 #pragma once
 
 #include "game/Game.h"
+#include "sdk/identity/AppleAdNetworkService.h"
 
 namespace quillmoor {
 
+class GlobalAdsConfig;
 class MemoryCard;
 
-/// Asks the player, once, whether the game may track them across apps, and keeps the answer.
+/// The game's hold on the platform's ad-tracking permission. It starts the attribution service,
+/// which on this platform has no permission dialog and answers "unsupported"; the steps that
+/// depend on it (attribution, ads) run after it.
 class AppTrackingTransparencyService : public Object {
  public:
-  /// Reads the stored answer and asks when there is none and the player is old enough.
-  Task<> Init(Shared<MemoryCard> /*memoryCard*/) {
-    NotBuiltYet("services");
-    return CompletedTask();
-  }
+  using TrackingStatus = sdk::identity::TrackingStatus;
+
+  Event<bool> OnAppTrackingEnabled;
+
+  /// Starts the attribution service and loads the global ads limits.
+  Task<> Init(Shared<MemoryCard> memoryCard);
+
+  /// `NotDetermined` until the attribution service has started.
+  TrackingStatus currentAppTrackingStatus() const;
+  /// Tracking is enabled for a player older than 12.
+  void DetermineAppTrackingStatus();
+  void SetAppTrackingEnabled(bool trackingEnabled);
+
+ private:
+  Shared<MemoryCard> _memoryCard;
+  std::shared_ptr<sdk::identity::IAppleAdNetworkService> _attribution;
+  Shared<GlobalAdsConfig> _globalAdsConfig;
 };
 
 }  // namespace quillmoor
