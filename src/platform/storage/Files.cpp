@@ -1,6 +1,7 @@
 #include "platform/storage/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,6 +79,29 @@ bool SetTimes(const std::string& path, timespec lastAccess, timespec lastWrite) 
   return utimensat(AT_FDCWD, path.c_str(), times.data(), 0) == 0;
 }
 
+/// Makes a rename in the folder of `path` survive a power cut.
+void SyncFolderOf(const std::string& path) {
+  const fs::path parent = fs::path(path).parent_path();
+  const int folder = open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return;
+  fsync(folder);
+  close(folder);
+}
+
+/// The process id in the name of a partial file "NAME.PID-SERIAL.partial", or 0.
+pid_t WriterOf(std::string_view name) {
+  name.remove_suffix(kPartialSuffix.size());
+  const std::size_t dash = name.rfind('-');
+  const std::size_t dot = name.rfind('.', dash);
+  if (dash == std::string_view::npos || dot == std::string_view::npos) return 0;
+  pid_t pid = 0;
+  for (const char digit : name.substr(dot + 1, dash - dot - 1)) {
+    if (digit < '0' || digit > '9' || pid > 1'000'000'000 / 10) return 0;
+    pid = pid * 10 + (digit - '0');
+  }
+  return pid;
+}
+
 void CreateParent(const std::string& path) {
   const fs::path parent = fs::path(path).parent_path();
   if (!parent.empty()) CreateFolder(parent);
@@ -143,9 +167,22 @@ void Write(const std::string& path, std::string_view contents, Access access) {
     const timespec now = ToTimespec(DateTime::UtcNow());
     SetTimes(partial, now, now);
     if (rename(partial.c_str(), path.c_str()) != 0) Fail("replace", path);
+    SyncFolderOf(path);
   } catch (const IoError&) {
     unlink(partial.c_str());
     throw;
+  }
+}
+
+void RemoveStalePartials(const std::string& folder) {
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+    const std::string name = entry.path().filename();
+    if (!name.ends_with(kPartialSuffix)) continue;
+    const pid_t writer = WriterOf(name);
+    // A process that still runs may be writing it; so may this one, on another thread.
+    if (writer == getpid() || (writer > 0 && (kill(writer, 0) == 0 || errno == EPERM))) continue;
+    unlink(entry.path().c_str());
   }
 }
 

@@ -40,9 +40,11 @@ std::vector<std::string> ListFolders(const std::string& folder);
 
 std::string Read(const std::string& path);
 std::optional<std::string> TryRead(const std::string& path);
-/// All or nothing: after a failure or a crash the file holds its former contents. Creates missing
-/// folders, and stamps the file with the engine's wall clock.
+/// All or nothing: after a failure, a crash or a power cut the file holds its former contents or the
+/// new ones. Creates missing folders, and stamps the file with the engine's wall clock.
 void Write(const std::string& path, std::string_view contents, Access access = Access::Default);
+/// Deletes what writes of processes that are gone left half done in `folder`.
+void RemoveStalePartials(const std::string& folder);
 /// Logs a warning and returns false on failure.
 bool TryWrite(const std::string& path, std::string_view contents, Access access = Access::Default);
 void Append(const std::string& path, std::string_view contents);

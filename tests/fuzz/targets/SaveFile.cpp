@@ -5,6 +5,7 @@
 #include "engine/time/DateTime.h"
 #include "fuzz/support/Fuzzing.h"
 #include "game/save/areas/player/Wallet.h"
+#include "game/save/areas/progress/PlanetProgression.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/save/file/ExternalDataController.h"
 #include "game/startup/boot/QuillmoorConstants.h"
@@ -17,6 +18,19 @@ namespace quillmoor {
 namespace {
 
 constexpr int kSoundCoins = 120;
+constexpr int kSoundLevelsWon = 2;
+
+using Progress = std::tuple<int, int, int>;
+
+Progress ProgressOf(const MemoryCard& record) {
+  return {record.GetNumberOfCoinsInInventory(), record.GetNumberOfStarsInInventory(),
+          record.GetCurrentLevelNumber()};
+}
+
+bool NoLess(const Progress& progress, const Progress& than) {
+  return std::get<0>(progress) >= std::get<0>(than) && std::get<1>(progress) >= std::get<1>(than) &&
+         std::get<2>(progress) >= std::get<2>(than);
+}
 
 Shared<MemoryCard> Load(const std::string& text = {}) {
   const auto card = MakeShared<MemoryCard>(Service::Get<TimeService>());
@@ -27,10 +41,7 @@ Shared<MemoryCard> Load(const std::string& text = {}) {
 /// What was read is written back: the next start finds the same progress, and from then on the
 /// record is the same at every start. (The first write may fill in defaults.)
 void RequireKeptBySaving(const Shared<MemoryCard>& card) {
-  const auto progress = [](const MemoryCard& record) {
-    return std::tuple(record.GetNumberOfCoinsInInventory(), record.GetNumberOfStarsInInventory(),
-                      record.GetCurrentLevelNumber());
-  };
+  const auto progress = ProgressOf;
   card->SaveGame(false);
   const auto reloaded = Load();
   fuzz::Require(!reloaded->isFirst, "A record that was just saved could not be read back");
@@ -55,7 +66,21 @@ void ReadMainFile(const std::string& bytes, bool encrypted) {
     fuzz::Fail(std::string("A damaged main file stopped the start: ") + error.what());
   }
   fuzz::Require(!card->isFirst, "The sound backup was passed over for a new save");
+  // A main file that the game set aside was damaged: the backup's progress must survive it.
+  const std::string folder = QuillmoorConstants::JSON_PERSISTENT_FULL_PATH();
+  const bool damaged = !platform::files::Exists(folder + "SaveGame.json") ||
+                       platform::files::Exists(folder + "SaveGame.json.unreadable");
+  const Progress sound = {kSoundCoins, 0, kSoundLevelsWon + 1};
+  if (damaged) {
+    fuzz::Require(NoLess(ProgressOf(*card), sound),
+                  "A damaged main file lowered the progress that the backup holds");
+  }
   RequireKeptBySaving(card);
+  if (damaged) {
+    const auto backup = Load(MemorySystemBase::GetLocalFileContent("SaveGameB"));
+    fuzz::Require(NoLess(ProgressOf(*backup), sound),
+                  "A damaged main file had the backup overwritten with less");
+  }
 }
 
 /// As when the player picks the cloud's copy over the device's: the handler drops the device's
@@ -94,7 +119,10 @@ void ReadCloudCopy(const std::string& text) {
 void WriteSoundSave() {
   static const std::string kSound = [] {
     const auto sound = Load();
+    sound->LoadInitialData();
     sound->wallet->SetCurrency("COINS", kSoundCoins);
+    for (int level = 0; level < kSoundLevelsWon; ++level)
+      sound->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 3, 100);
     sound->SaveGame(false);
     return platform::files::Read(QuillmoorConstants::JSON_PERSISTENT_FULL_PATH() + "SaveGame.json");
   }();

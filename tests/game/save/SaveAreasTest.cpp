@@ -190,7 +190,8 @@ TEST_F(SaveAreas, ReadsOlderLayouts) {
   EXPECT_EQ(card->boosts->at("IcePick")->boostCount, 3);
   EXPECT_EQ(card->boosts->at("Rainbow")->unlimitedBoostStartTime, DateTime::UtcNow());
   EXPECT_EQ(card->GetNumberOfCoinsInInventory(), 120);
-  EXPECT_FALSE(card->wallet->HasCurrency("GEMS"));
+  EXPECT_EQ(card->wallet->GetCurrency("GEMS"), 1);  // A bad amount costs only itself.
+  EXPECT_FALSE(card->wallet->HasCurrency("STARS"));
   EXPECT_EQ(card->GetCurrentLevelNumber(), 4);
   EXPECT_EQ(card->metaGame->GetQuestProgress("q")->progress, 1);
   EXPECT_EQ(card->metaGame->GetCollectibleQuestItemState("acorn")->totalCollected, 5);

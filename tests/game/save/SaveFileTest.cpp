@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 #include "engine/system/Random.h"
@@ -103,6 +104,7 @@ TEST_F(SaveFile, EncryptsAPlainSaveAtTheNextWrite) {
 }
 
 TEST_F(SaveFile, AFullDiskIsReportedAndKeepsTheOldSave) {
+  ExpectError("Error saving SaveGame.json");
   SaveCoins(120);
   const std::string backup = files::Read(BackupFile());
   const auto card = Load();
@@ -124,6 +126,16 @@ TEST_F(SaveFile, AFullDiskIsReportedAndKeepsTheOldSave) {
   EXPECT_THAT(files::Read(CrashReporter::ReportPath()), testing::HasSubstr("SaveGame.json"));
   EXPECT_EQ(Load()->GetNumberOfCoinsInInventory(), 120);
   EXPECT_EQ(files::Read(BackupFile()), backup);
+}
+
+/// The files that writes killed midway left in the save folder.
+std::vector<std::string> PartialFiles() {
+  std::vector<std::string> partial;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(QuillmoorConstants::JSON_PERSISTENT_FULL_PATH())) {
+    if (entry.path().native().ends_with(".partial")) partial.push_back(entry.path());
+  }
+  return partial;
 }
 
 /// Saves one more coin after another, telling the pipe of each count before it writes it.
@@ -159,6 +171,7 @@ TEST_F(SaveFile, SoakBeingKilledWhileSavingLosesAtMostThatSave) {
 
     EXPECT_THAT(Load()->GetNumberOfCoinsInInventory(), testing::AnyOf(attempted, attempted - 1));
     EXPECT_THAT(CrashReporter::Current().exceptions, testing::IsEmpty());
+    EXPECT_THAT(PartialFiles(), testing::IsEmpty()) << "after " << round + 1 << " kills";
   }
   EXPECT_GT(Load()->GetNumberOfCoinsInInventory(), 0);
 }

@@ -24,6 +24,27 @@ Shared<T> Member(const Shared<Record>& record, T& member) {
   return {record, &member};
 }
 
+/// Notes a part of the stored record that does not read as the game writes it, and logs it. While
+/// a `DamageNotes` lives, the notes also go to it: the container judges a file by them.
+void ReportDamage(std::string what);
+
+/// Collects the damage that the areas report while it lives; the innermost one gets the notes.
+class DamageNotes {
+ public:
+  DamageNotes();
+  ~DamageNotes();
+  DamageNotes(const DamageNotes&) = delete;
+  DamageNotes& operator=(const DamageNotes&) = delete;
+
+  std::vector<std::string> notes;
+
+ private:
+  DamageNotes* _outer;
+};
+
+/// `value` within [`least`, `most`]; outside it the stored count is damage, reported under `what`.
+int ClampStoredCount(int value, int least, int most, std::string_view what);
+
 /// Old offers and events are dropped at a save when they date from before this day.
 DateTime CleanUpCutOff();
 

@@ -1,5 +1,7 @@
 #include "game/save/container/MemoryCard.h"
 
+#include <limits>
+
 #include "game/Game.h"
 #include "game/config/abtest/ABTestVariantCache.h"
 #include "game/save/areas/live/ConfigurablePopupsSaveData.h"
@@ -102,6 +104,8 @@ void MemoryCard::LoadBoosts() {
         .Read("unlimitedBoostRemainingTimer", boost->unlimitedBoostRemainingTimer)
         .Read("unlimitedBoostStartTime", boost->unlimitedBoostStartTime);
     boost->unlimitedBoostStartTime = std::min(boost->unlimitedBoostStartTime, now);
+    boost->boostCount = save::ClampStoredCount(boost->boostCount, 0, std::numeric_limits<int>::max(),
+                                               fmt::format("The count of the boost {}", name));
     (*boosts)[name] = boost;
   }
 }
@@ -110,6 +114,10 @@ void MemoryCard::SaveGameInternal() {
   if (boosts && boosts.get() != &slot()->boosts) slot()->boosts = *boosts;
   store->ClearOldSalesFromMemoryCard();
   eventsSaveData->ClearOldEventsFromMemoryCard();
+}
+
+std::vector<std::string_view> MemoryCard::AlwaysWritten() const {
+  return {"version", "user", "wallet", "progression"};
 }
 
 int MemoryCard::GetCurrentLevelNumber() const {

@@ -91,6 +91,7 @@ class MemoryCard : public MemorySystem<ZRSlot> {
   Shared<IDataSlot> CreateSlot() const override;
   void LoadData() override;
   void SaveGameInternal() override;
+  std::vector<std::string_view> AlwaysWritten() const override;
 
  private:
   /// Builds an area over the current record.

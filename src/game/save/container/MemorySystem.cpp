@@ -1,7 +1,12 @@
 #include "game/save/container/MemorySystem.h"
 
+#include <fmt/ranges.h>
+
+#include <filesystem>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "game/save/areas/SaveArea.h"
 #include "game/save/file/ExternalDataController.h"
 #include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/time/TimeService.h"
@@ -32,30 +37,146 @@ void ReportFailure(const std::exception& error) {
   platform::CrashReporter::RecordException(error.what());
 }
 
-/// The object in a file of the save folder, or null.
-Json ReadRecordFile(const std::string& name) {
-  const std::string content = MemorySystemBase::GetLocalFileContent(name);
-  if (content.empty()) return {};
-  try {
-    Json stored = Json::Parse(content, name);
-    if (!stored.IsObject()) throw JsonError(name + " does not hold a JSON object");
-    return stored;
-  } catch (const JsonError& error) {
-    ReportFailure(error);
-    return {};
-  }
-}
-
 }  // namespace
 
+/// What one file of the save folder held, as far as it could be read.
+struct MemorySystemBase::StoredCopy {
+  std::string key;
+  std::string path;
+  bool present = false;  ///< A file, or something else, stands at its path.
+  Json stored;           ///< Its object; null when there is none to read.
+  std::vector<std::string> damage;
+
+  bool Sound() const { return !stored.IsNull() && damage.empty(); }
+};
+
+MemorySystemBase::StoredCopy MemorySystemBase::ReadCopy(const std::string& key) const {
+  StoredCopy copy;
+  copy.key = key;
+  copy.path = JSON_PERSISTENT_FULL_PATH() + copy.key + JSON_EXTENSION;
+  copy.present = std::filesystem::exists(std::filesystem::symlink_status(copy.path));
+  if (!copy.present) return copy;
+  if (!files::Exists(copy.path)) {
+    copy.damage.push_back("is not a file");
+    return copy;
+  }
+  const auto info = files::Info(copy.path);
+  if (!info || info->size == 0) {
+    copy.damage.push_back("is empty");
+    return copy;
+  }
+  if (info->size > kLargestSave) {
+    copy.damage.push_back(fmt::format("holds {} bytes, far more than any save", info->size));
+    return copy;
+  }
+  const std::string content = GetLocalFileContent(copy.key);
+  if (content.empty()) {
+    copy.damage.push_back("cannot be read or decrypted");
+    return copy;
+  }
+  try {
+    copy.stored = Json::Parse(content, copy.key);
+    if (!copy.stored.IsObject()) throw JsonError(copy.key + " does not hold a JSON object");
+  } catch (const JsonError& error) {
+    ReportFailure(error);
+    copy.stored = {};
+    copy.damage.push_back("is not a JSON object");
+    return copy;
+  }
+  const Json written = CreateSlot()->ToJson();
+  if (std::ranges::none_of(written.Members().Keys(), [&](const std::string& key) {
+        return copy.stored.Contains(key);
+      })) {
+    copy.stored = {};
+    copy.damage.push_back("holds nothing of a save");
+    return copy;
+  }
+  for (std::string& note : ShapeDamage(copy.stored)) copy.damage.push_back(std::move(note));
+  return copy;
+}
+
+std::vector<std::string> MemorySystemBase::ShapeDamage(const Json& stored) const {
+  std::vector<std::string> damage;
+  for (const std::string_view key : AlwaysWritten()) {
+    if (!stored.Contains(key)) damage.push_back(fmt::format("lacks \"{}\"", key));
+  }
+  // Every member that the game writes must be of the kind it writes; null is a record not made yet.
+  const Json written = CreateSlot()->ToJson();
+  for (const auto& [key, value] : written.Members()) {
+    const Json& found = stored[key];
+    if (value.IsNull() || found.IsNull()) continue;
+    const bool sameKind = value.IsNumber() ? found.IsNumber() : found.GetKind() == value.GetKind();
+    if (!sameKind) damage.push_back(fmt::format("holds \"{}\" of the wrong type", key));
+  }
+  return damage;
+}
+
 void MemorySystemBase::Initialize(const std::string& externalfileContent) {
-  const bool fromFile = externalfileContent.empty();
-  Json stored =
-      fromFile ? LoadPersistentJson(GetSaveKey(false)) : LoadExternalJson(externalfileContent);
   rawExternalFileContent = externalfileContent;
-  isFirst = stored.IsNull();
-  if (isFirst && fromFile) SetUnreadableFilesAside();
-  LoadRecord(std::move(stored));
+  if (!externalfileContent.empty()) {
+    Json stored = LoadExternalJson(externalfileContent);
+    isFirst = stored.IsNull();
+    LoadRecord(std::move(stored));
+    return;
+  }
+  files::RemoveStalePartials(JSON_PERSISTENT_FULL_PATH());
+  isFirst = false;
+  StoredCopy main = ReadCopy(GetSaveKey(false));
+  if (!main.stored.IsNull() && TryLoad(main)) return;
+
+  StoredCopy backup = ReadCopy(GetSaveKey(true));
+  if (!backup.stored.IsNull() && TryLoad(backup)) {
+    if (main.present) {
+      Log::Warning("[MemorySystem] {} {}; {} is loaded instead", main.key,
+                   fmt::join(main.damage, ", "), backup.key);
+      SetAside(main, false);
+    }
+    return;
+  }
+
+  // Neither reads whole: the newer one that reads at all is the best there is. Keep both as found.
+  StoredCopy* best = !main.stored.IsNull() ? &main : !backup.stored.IsNull() ? &backup : nullptr;
+  for (StoredCopy* copy : {&main, &backup}) {
+    if (!copy->present) continue;
+    Log::Warning("[MemorySystem] {} {}", copy->key, fmt::join(copy->damage, ", "));
+    SetAside(*copy, copy == best);
+  }
+  if (best) {
+    Log::Warning("[MemorySystem] What reads of {} is loaded", best->key);
+    LoadRecord(std::move(best->stored));
+    return;
+  }
+  if (main.present || backup.present) Log::Warning("[MemorySystem] No save reads: a new one starts");
+  isFirst = true;
+  LoadRecord({});
+}
+
+bool MemorySystemBase::TryLoad(StoredCopy& copy) {
+  if (!copy.damage.empty()) return false;
+  save::DamageNotes notes;
+  LoadRecord(copy.stored);
+  copy.damage = std::move(notes.notes);
+  return copy.damage.empty();
+}
+
+// The next save overwrites it, and it may only need the right pass phrase or a hand to mend it.
+// A file that was loaded all the same is copied, so that what it held stays as it was.
+void MemorySystemBase::SetAside(const StoredCopy& copy, bool keepInPlace) const {
+  if (!files::Exists(copy.path)) return;
+  if (files::Info(copy.path).value_or(platform::FileInfo{}).size == 0) return;
+  std::string aside = copy.path + ".unreadable";
+  for (int number = 2; files::Exists(aside); ++number)
+    aside = fmt::format("{}.unreadable{}", copy.path, number);
+  try {
+    if (keepInPlace) {
+      files::Copy(copy.path, aside);
+    } else {
+      files::Move(copy.path, aside);
+    }
+    Log::Warning("[MemorySystem] {} is set aside as {}", copy.key, files::NameOf(aside));
+  } catch (const platform::IoError& error) {
+    ReportFailure(error);
+  }
 }
 
 bool MemorySystemBase::ReplaceRecord(const std::string& externalfileContent) {
@@ -75,22 +196,6 @@ void MemorySystemBase::LoadRecord(Json stored) {
     _record->date = dictSlot["date"].StringOr();
   }
   InitializeMemoryCard(_record->version.value_or(StampedVersion()));
-}
-
-// The next save would overwrite them, and they may only need the right pass phrase.
-void MemorySystemBase::SetUnreadableFilesAside() const {
-  for (const bool backup : {false, true}) {
-    const std::string path = JSON_PERSISTENT_FULL_PATH() + GetSaveKey(backup) + JSON_EXTENSION;
-    if (!files::Exists(path)) continue;
-    std::string aside = path + ".unreadable";
-    for (int number = 2; files::Exists(aside); ++number)
-      aside = fmt::format("{}.unreadable{}", path, number);
-    try {
-      files::Move(path, aside);
-    } catch (const platform::IoError& error) {
-      ReportFailure(error);
-    }
-  }
 }
 
 void MemorySystemBase::SaveGame(bool saveToCloud) {
@@ -118,8 +223,8 @@ Json MemorySystemBase::LoadResourcesJson(const std::string& fileName) {
 }
 
 Json MemorySystemBase::LoadPersistentJson(const std::string& fileName) const {
-  Json stored = ReadRecordFile(fileName);
-  return stored.IsNull() ? ReadRecordFile(GetSaveKey(true)) : stored;
+  Json stored = ReadCopy(fileName).stored;
+  return stored.IsNull() ? ReadCopy(GetSaveKey(true)).stored : stored;
 }
 
 Json MemorySystemBase::LoadExternalJson(const std::string& fileContent) {

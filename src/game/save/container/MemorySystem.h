@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/json/Json.h"
 #include "game/Game.h"
@@ -15,8 +17,13 @@ class TimeService;
 /// from a text, and writes it back stamped and encrypted, with a backup copy.
 class MemorySystemBase : public Object {
  public:
-  /// Loads the record from the text or, without one, from the main file or its backup. With neither
-  /// readable it starts a new record and sets `isFirst`. A text that is not JSON throws.
+  /// A file many times larger than any save the game writes is damage, and is not read.
+  static constexpr std::int64_t kLargestSave = 16 << 20;
+
+  /// Loads the record from the text or, without one, from the main file or, when that is damaged,
+  /// from its backup. A damaged file is set aside and logged; with no file that reads whole, the
+  /// newer one that reads at all is loaded as far as it goes, and with none a new record starts and
+  /// sets `isFirst`. A text that is not JSON throws.
   virtual void Initialize(const std::string& externalfileContent = {});
   /// Replaces the record with the one in the text; false, changing nothing, when it holds none.
   virtual bool Reset(const std::string& externalfileContent) = 0;
@@ -29,7 +36,7 @@ class MemorySystemBase : public Object {
   // File names are given without folder and extension. What cannot be found reads as null.
   static bool SaveJson(const std::string& fileName, const Json& obj);
   static Json LoadResourcesJson(const std::string& fileName);
-  /// The file's object or, when the file is missing or damaged, the backup's.
+  /// The file's object or, when the file is missing or unreadable, the backup's.
   Json LoadPersistentJson(const std::string& fileName) const;
   static Json LoadExternalJson(const std::string& fileContent);
   static std::string GetLocalFileContent(const std::string& filename);
@@ -64,6 +71,8 @@ class MemorySystemBase : public Object {
   virtual void LoadData() = 0;
   /// Runs just before each write.
   virtual void SaveGameInternal() {}
+  /// The members that every record the game has ever written holds.
+  virtual std::vector<std::string_view> AlwaysWritten() const { return {"version"}; }
 
   /// The common part of `Reset`: loads the text's record, if it holds one.
   bool ReplaceRecord(const std::string& externalfileContent);
@@ -73,8 +82,15 @@ class MemorySystemBase : public Object {
   Shared<TimeService> _timeService;
 
  private:
+  struct StoredCopy;
+
   void LoadRecord(Json stored);
-  void SetUnreadableFilesAside() const;
+  StoredCopy ReadCopy(const std::string& key) const;
+  /// What of the record's outline is missing or of the wrong type.
+  std::vector<std::string> ShapeDamage(const Json& stored) const;
+  /// Loads a copy that reads whole; false, noting its damage, when its areas do not read.
+  bool TryLoad(StoredCopy& copy);
+  void SetAside(const StoredCopy& copy, bool keepInPlace) const;
 };
 
 /// What the cloud synchronisation knows of a container.

@@ -15,8 +15,14 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-void Report(const std::string& breadcrumb, const std::exception& error) {
-  Log::Warning("{}: {}", breadcrumb, error.what());
+void Report(const std::string& breadcrumb, const std::exception& error, bool lost = false) {
+  // A write that fails loses what the player did since the last one: that is an error. The save
+  // before it stays as it was, and the next save tries again.
+  if (lost) {
+    Log::Error("{}: {}", breadcrumb, error.what());
+  } else {
+    Log::Warning("{}: {}", breadcrumb, error.what());
+  }
   platform::CrashReporter::Log(breadcrumb);
   platform::CrashReporter::RecordException(error.what());
 }
@@ -27,7 +33,7 @@ bool TrySave(const std::string& fileName, Write write) {
     write();
     return true;
   } catch (const std::exception& error) {
-    Report(fmt::format("[SaveDataInPath] Error saving {0}", fileName), error);
+    Report(fmt::format("[SaveDataInPath] Error saving {0}", fileName), error, true);
     return false;
   }
 }

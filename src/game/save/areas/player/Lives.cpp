@@ -12,6 +12,8 @@ Lives::Lives(Shared<ZRSlot> record, const Json& jsonDict) : SaveArea(std::move(r
       .Read("lastLifeUpdateTime", health.lastLifeUpdateTime)
       .Read("unlimitedLivesRemainingTimer", health.unlimitedLivesRemainingTimer)
       .Read("unlimitedLivesStartTime", health.unlimitedLivesStartTime);
+  // Rewards take lives past the maximum, but never this far; -1 stands for none stored yet.
+  health.lives = ClampStoredCount(health.lives, -1, kMostLives, "The number of lives");
 }
 
 }  // namespace quillmoor::save

@@ -8,6 +8,9 @@ namespace quillmoor::save {
 /// The stored state of the lives manager, which owns the rules.
 class Lives : SaveArea {
  public:
+  /// More lives than the game ever gives; a stored count past it is damage.
+  static constexpr int kMostLives = 999;
+
   Lives(Shared<ZRSlot> record, const Json& jsonDict);
 
   /// Negative when no lives were ever stored.

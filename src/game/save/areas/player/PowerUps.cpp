@@ -1,5 +1,7 @@
 #include "game/save/areas/player/PowerUps.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -12,6 +14,8 @@ std::vector<PowerUpsSlot> ReadPowerUpSlots(const Json& storedItems, std::string_
   for (const Json& stored : StoredFields(storedItems).Objects(key)) {
     PowerUpsSlot& entry = list.emplace_back();
     StoredFields(stored).Read("name", entry.name).Read("quantity", entry.quantity);
+    entry.quantity = ClampStoredCount(entry.quantity, 0, std::numeric_limits<int>::max(),
+                                      fmt::format("The count of the power-up {}", entry.name));
   }
   return list;
 }

@@ -1,23 +1,31 @@
 #include "game/save/areas/player/Wallet.h"
 
+#include <limits>
 #include <utility>
 
-#include "engine/core/Log.h"
 
 namespace quillmoor::save {
 
 Wallet::Wallet(Shared<ZRSlot> record, const Json& jsonDict) : SaveArea(std::move(record)) {
-  if (jsonDict.IsNull() || Deserialize(jsonDict)) return;
-  Log::Warning("Issues with deserialization of wallet!");
+  if (!jsonDict.IsNull()) Deserialize(jsonDict);
 }
 
-bool Wallet::Deserialize(const Json& jsonDict) {
-  if (!jsonDict["wallet"].IsObject()) return jsonDict.Contains("wallet");
-  for (const auto& [name, amount] : jsonDict["wallet"].Members()) {
-    if (!amount.IsInt() || !std::in_range<int>(amount.AsInt64())) return false;
-    SetCurrency(name, amount.AsInt());
+// Each amount on its own: a damaged one costs only itself. The game never writes a negative one.
+void Wallet::Deserialize(const Json& jsonDict) {
+  const Json& stored = jsonDict["wallet"];
+  if (stored.IsNull()) return;
+  if (!stored.IsObject()) {
+    ReportDamage("The wallet is not an object");
+    return;
   }
-  return true;
+  for (const auto& [name, amount] : stored.Members()) {
+    if (!amount.IsInt() || !std::in_range<int>(amount.AsInt64())) {
+      ReportDamage(fmt::format("The wallet's {} is not a whole number the game can hold", name));
+      continue;
+    }
+    SetCurrency(name, ClampStoredCount(amount.AsInt(), 0, std::numeric_limits<int>::max(),
+                                       fmt::format("The wallet's {}", name)));
+  }
 }
 
 bool Wallet::HasCurrency(std::string_view currencyType) const {

@@ -17,7 +17,7 @@ class Wallet : SaveArea {
   void RemoveCurrency(std::string_view currencyType);
 
  private:
-  bool Deserialize(const Json& jsonDict);
+  void Deserialize(const Json& jsonDict);
 };
 
 }  // namespace quillmoor::save
