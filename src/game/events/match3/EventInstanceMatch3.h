@@ -12,6 +12,11 @@ class EventMatch3ProgressWidget;
 class EventInstanceMatch3 : public Object, public IMatch3GameMode {
  public:
   std::string zuraId;
+  /// The id of the event's configuration, which its round ends carry.
+  virtual std::string GetEventId() const {
+    NotBuiltYet("events");
+    return {};
+  }
   Ref<Component> iconButton;
   Ref<Component> winPopupProgressWidget;
   bool delayProgressWidgetAnimation = false;

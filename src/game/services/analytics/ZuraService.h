@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "game/meta/world/chapters/ChapterType.h"
 #include "sdk/analytics/AnalyticsCallbacks.h"
+#include "sdk/analytics/events/Builders.h"
 
 namespace sdk::analytics {
 class IAnalyticsService;
@@ -11,6 +12,7 @@ class IAnalyticsService;
 namespace quillmoor {
 
 class ABTestService;
+class IMatch3GameMode;
 class InventoryService;
 class LocationTracker;
 class MemoryCard;
@@ -100,115 +102,149 @@ class ZuraService : public Object {
   std::string GetActiveRoomId() const;
   static std::string MakeQuestId(const Shared<Quest>& quest);
 
+  // The catalogue of game events; each builds its record and queues it. Returns nothing when the
+  // SDK did not start.
   void SendRewardBonusEvent(Shared<RewardData> reward, const std::string& reasonForBonus,
                             const std::string& subCategory = {},
-                            const std::string& description = {}) {
-    NotBuiltYet("services");
-  }
+                            const std::string& description = {});
   void SendGameInteractionEvent(const std::string& interactionType, const std::string& featureId,
                                 const std::string& subFeatureId = {},
-                                const std::string& description = {}) {
-    NotBuiltYet("services");
-  }
+                                const std::string& description = {},
+                                const std::map<std::string, std::string>& customData = {});
+  void SendViewStoreEvent(const std::string& subFeatureId, const std::string& description,
+                          const std::map<std::string, std::string>& customData = {});
+  void SendPiggyBankPopupInteraction(const std::string& interactionType, int payerTier,
+                                     int piggyBankIndex, int price);
   // The rooms of the story.
-  void SendRoomStartedEvent() { NotBuiltYet("services"); }
-  void SendReachedRoomMilestone(int /*prizeIndex*/, float /*progress*/) { NotBuiltYet("services"); }
-  void SendRoomPrizeBonusEvent(Shared<RewardData> /*reward*/) { NotBuiltYet("services"); }
+  void SendRoomStartedEvent();
+  void SendReachedRoomMilestone(int milestoneIndex, float percentageCompleted);
+  void SendRoomPrizeBonusEvent(Shared<RewardData> reward);
+  void SendRoomCompletedEvent();
   // Decoration and the estate.
-  void SendDecoInteractionEvent(const std::string& /*locationId*/, const std::string& /*item*/,
-                                const std::string& /*oldChoice*/,
-                                const std::string& /*newChoice*/) {
-    NotBuiltYet("services");
-  }
-  void SendVastmarkEstateDecoInteractionEvent(const std::string& /*locationId*/,
-                                              const std::string& /*item*/,
-                                              const std::string& /*oldSet*/,
-                                              const std::string& /*oldChoice*/,
-                                              const std::string& /*newSet*/,
-                                              const std::string& /*newChoice*/) {
-    NotBuiltYet("services");
-  }
-  void SendVastmarkEstateThemeStarted(const std::string& /*setId*/, bool /*isActive*/) {
-    NotBuiltYet("services");
-  }
-  void SendVastmarkEstateThemeCompleted(const std::string& /*setId*/, bool /*isActive*/) {
-    NotBuiltYet("services");
-  }
-  void SendVastmarkMilestoneReachedAndRewardReceived(
-      Shared<RewardData> /*reward*/, int /*milestone*/, const std::string& /*setId*/,
-      const std::string& /*choiceId*/, const std::string& /*locationId*/, bool /*isActive*/) {
-    NotBuiltYet("services");
-  }
-  void SendVastmarkEstateItemPurchased(const std::string& /*setId*/, const std::string& /*item*/,
-                                       const std::string& /*choiceId*/,
-                                       const std::string& /*locationId*/, bool /*isActive*/,
-                                       int /*cost*/, int /*balance*/) {
-    NotBuiltYet("services");
-  }
-  void SendFacebookConnectionChangedEvent(qv::analytics::event::ConnectChange /*change*/,
-                                          const std::string& /*facebookId*/,
-                                          const std::string& /*facebookName*/) {
-    NotBuiltYet("services");
-  }
+  void SendDecoInteractionEvent(const std::string& chapterZuraId,
+                                const std::string& decoQuestionZuraNaming,
+                                const std::string& selectionContext);
+  void SendDecoInteractionEvent(const std::string& chapterZuraId,
+                                const std::string& decoQuestionZuraNaming,
+                                const std::string& oldSelectionContext,
+                                const std::string& newSelectionContext);
+  void SendVastmarkEstateDecoInteractionEvent(const std::string& chapterZuraId,
+                                              const std::string& decoQuestionZuraNaming,
+                                              const std::string& oldDecoSetId,
+                                              const std::string& oldSelectionContext,
+                                              const std::string& newDecoSetId,
+                                              const std::string& newSelectionContext);
+  void SendVastmarkEstateThemeStarted(const std::string& decoSetUid, bool isActiveSet);
+  void SendVastmarkEstateThemeCompleted(const std::string& decoSetUid, bool isActiveSet);
+  void SendVastmarkMilestoneReachedAndRewardReceived(Shared<RewardData> reward, int milestone,
+                                                     const std::string& decoSetUid,
+                                                     const std::string& decoChoiceId,
+                                                     const std::string& locationId,
+                                                     bool isActiveSet);
+  void SendVastmarkEstateItemPurchased(const std::string& decoSetUid,
+                                       const std::string& decoQuestionZuraId,
+                                       const std::string& decoChoiceId,
+                                       const std::string& locationId, bool isActiveSet,
+                                       int starCost, int finalBalance);
+  void SendFacebookConnectionChangedEvent(qv::analytics::event::ConnectChange change,
+                                          const std::string& facebookId,
+                                          const std::string& facebookName);
   // The economy.
-  void SendUseBoostEvent(const std::string& resourceId) { NotBuiltYet("services"); }
-  void SendInitialResourceBonusEvent(Shared<RewardData> reward) { NotBuiltYet("services"); }
+  void SendUseBoostEvent(const std::string& boostZuraResourceId);
+  void SendInitialResourceBonusEvent(Shared<RewardData> reward);
+  /// Without a sub-category the item's id stands in for it.
   void SendCoinPurchaseEvent(const std::string& itemResourceId, int resourceAmount,
-                             int itemFinalBalance, int coinAmount, const std::string& subCategory,
-                             const std::string& description) {
-    NotBuiltYet("services");
-  }
-  void SendEventCurrencyEarnedEvent(Shared<RewardData> reward) { NotBuiltYet("services"); }
-  void SendEventUpdateProgressEvent(const std::string& eventId, float progress,
-                                    const std::string& subCategory) {
-    NotBuiltYet("services");
-  }
+                             int itemFinalBalance, int coinAmount,
+                             std::optional<std::string> subCategory,
+                             std::optional<std::string> description);
+  void SendPiggyBankPurchasedAction(Shared<Product> purchasedProduct, int coinsPurchased,
+                                    const std::string& rationale);
+  void SendPiggyBankCoinsGainedAction(int coinsGained, int finalBalance,
+                                      const std::string& reasonForIncrement,
+                                      const std::string& details);
+  void SendIAPPurchaseFailedAppError(std::optional<std::string> failureReason);
+  // Live events.
+  void SendEventStartProgressEvent(const std::string& zuraId);
+  void SendEventUpdateProgressEvent(const std::string& zuraId, float percentageCompleted,
+                                    const std::string& progress);
+  void SendEventMilestoneProgressEvent(const std::string& zuraId, int milestoneNum,
+                                       const std::string& progressMadeString = {});
+  void SendEventCompleteProgressEvent(const std::string& zuraId);
+  void SendEventMissionStartedProgressEvent(const std::string& zuraId,
+                                            const std::string& missionZuraId);
+  void SendEventMissionCompletedProgressEvent(const std::string& zuraId,
+                                              const std::string& missionZuraId);
+  /// The caller sets the timeline, fills it and sends it.
+  std::optional<sdk::analytics::GameProgressEventBuilder> GetEventMissionUpdateProgressEvent();
+  void SendOffMapEventCompleteProgressEvent(const std::string& zuraId, int attempt, int levelId);
+  void SendOffMapEventMilestoneProgressEvent(const std::string& zuraId, int milestoneNum,
+                                             int attempt);
+  void SendOffMapEventResetProgressEvent(const std::string& zuraId, int level);
+  void SendOffMapRefillJourneyLivesItemAction(const std::string& eventZuraId,
+                                              const std::string& reasonForBonus, int attempt,
+                                              int amount);
+  void SendEventCurrencyEarnedEvent(Shared<RewardData> currency);
   void SendEventSweepstakesTicketEarnedEvent(Shared<RewardData> progressReward,
                                              Shared<RewardData> ticketReward,
                                              const std::string& currencyToUse, int debitAmount,
-                                             int totalTicketsEarned) {
-    NotBuiltYet("services");
+                                             int totalTicketsEarned);
+  void SendWinStreakEventSpecialAwardedItemAction(const std::string& boostZuraResourceId,
+                                                  const std::string& eventZuraId,
+                                                  int milestoneNumber);
+  // Loading.
+  void SendMainMenuLoadingStartEvent();
+  void SendMainMenuLoadingCompleteEvent();
+  void SendDownloadWallLoadingStartEvent();
+  void SendDownloadWallLoadingCompleteEvent();
+  // Rounds.
+  void SendLevelWinBonusEvent(Shared<RewardData> reward);
+  void SendRoundStartEvent(int levelNumber, const std::string& screenContext);
+  void SendRoundEndEvent(int levelNumber, int roundDuration, int attemptAtLevel,
+                         int roundInSession, qv::analytics::event::ResultType resultType,
+                         std::shared_ptr<qv::analytics::event::StockPile> moves,
+                         qv::analytics::event::UUID roundUUID, bool hasWonPreviously,
+                         int appBackgroundedCount,
+                         const std::vector<std::pair<std::string, std::string>>& customData,
+                         Shared<IMatch3GameMode> gameMode);
+  // Ads. The placement is the game's own placement's name.
+  void SendAdEvent(const std::string& adEvent, const std::string& adType, int adEventOrder,
+                   const std::string& adPlacement, const std::string& adProvider,
+                   std::optional<qv::analytics::event::AppAdTimeline> timeline = std::nullopt);
+  void SendAdsBonusMovesReceivedEvent(int numMoves, const std::string& adPlacement,
+                                      const std::string& adProvider);
+  void SendAdsBonusMovesConsumedEvent(int numMoves);
+  void SendPreLevelAdsReceivedEvent(const std::string& adLocation, const std::string& adPlacement,
+                                    const std::string& adProvider);
+  void SendOutOfLivesAdsReceivedEvent(const std::string& adLocation,
+                                      const std::string& adPlacement,
+                                      const std::string& adProvider);
+  // Rating.
+  void SendGameRateMeEventEnjoymentPopupDisplayed(int rating, const std::string& triggerReason);
+  void SendGameRateMeEventGoToDeviceAppStore(int rating, bool didGo);
+  // Tutorials.
+  void SendGameTutorialEvent(Shared<ZuraTutorialStepData> /*stepData*/) {
+    NotBuiltYet("tutorial analytics");
   }
-
-  void SendMainMenuLoadingStartEvent() { NotBuiltYet("services"); }
-  void SendMainMenuLoadingCompleteEvent() { NotBuiltYet("services"); }
-  void SendDownloadWallLoadingStartEvent() { NotBuiltYet("services"); }
-  void SendDownloadWallLoadingCompleteEvent() { NotBuiltYet("services"); }
-  void SendLevelWinBonusEvent(Shared<RewardData> /*reward*/) { NotBuiltYet("services"); }
-  void SendAdsBonusMovesConsumedEvent(int /*count*/) { NotBuiltYet("services"); }
-  void SendRoundStartEvent(int /*levelNumber*/, const std::string& /*screenContext*/) {
-    NotBuiltYet("services");
-  }
-  void SendPreLevelAdsReceivedEvent(const std::string& /*location*/,
-                                    const std::string& /*placement*/,
-                                    const std::string& /*provider*/) {
-    NotBuiltYet("services");
-  }
-  void SendOutOfLivesAdsReceivedEvent(const std::string& /*location*/,
-                                      const std::string& /*placement*/,
-                                      const std::string& /*provider*/) {
-    NotBuiltYet("services");
-  }
-  void SendGameTutorialEvent(Shared<ZuraTutorialStepData> /*stepData*/) { NotBuiltYet("services"); }
   /// Every tutorial's step of that analytics id.
   void SendGameTutorialEvent(const std::string& zuraId) { NotBuiltYet("tutorial analytics"); }
   // The story's quests.
-  void SendStartQuestEvent(Shared<Quest> /*quest*/) { NotBuiltYet("services"); }
-  void SendQuestCompleteEvent(Shared<Quest> /*quest*/) { NotBuiltYet("services"); }
-  void SendUseStarsEvent(int /*stars*/, Shared<Quest> /*quest*/) { NotBuiltYet("services"); }
-  void SendMetaWorldModifiedFromQuest(Shared<Quest> /*quest*/, const std::string& /*item*/) {
-    NotBuiltYet("services");
-  }
-  void SendRoomCompletedEvent() { NotBuiltYet("services"); }
-  void SendTravelQuestMadeProgress(Shared<Quest> /*quest*/, float /*fractionCompleted*/) {
-    NotBuiltYet("services");
-  }
+  void SendStartQuestEvent(Shared<Quest> quest);
+  void SendQuestCompleteEvent(Shared<Quest> quest);
+  void SendUseStarsEvent(int numStarsUsed, Shared<Quest> quest);
+  void SendMetaWorldModifiedFromQuest(Shared<Quest> quest, const std::string& decoItem);
+  void SendTravelQuestMadeProgress(Shared<Quest> quest, float percentageCompleted);
   /// "dialogue" with "start", "skip" or "complete"; the description and line count may be empty.
-  void SendMetaDialogueEvent(const std::string& /*interactionType*/, Shared<Quest> /*quest*/,
-                             const std::string& /*description*/,
-                             const std::string& /*totalDialogueLines*/) {
-    NotBuiltYet("services");
-  }
+  void SendMetaDialogueEvent(const std::string& interactionType, Shared<Quest> quest,
+                             const std::string& description,
+                             const std::string& totalDialogueLines);
+
+  // Ids that the events share.
+  static std::string MakeDecoId(const std::string& chapterZuraId,
+                                const std::string& decoQuestionZuraNaming,
+                                const std::string& choiceId);
+  static std::string GetQuestSubCategory(const Shared<Quest>& quest);
+  /// "None", "Normal", "Hard" or "SuperHard"; empty outside a level's context.
+  static std::string GetActiveMatch3LevelDifficulty();
 
  private:
   // Purchases are followed from their start until they are granted.

@@ -103,7 +103,7 @@ Task<> NivoraOutOfLivesPopup::BuyLives() {
   refill->quantity = lives;
   co_await Service::Get<RewardService>()->ConsumeReward(refill);
   if (const auto analytics = Service::Get<ZuraService>()) {
-    analytics->SendCoinPurchaseEvent("lives", lives, lives, cost, "", "");
+    analytics->SendCoinPurchaseEvent("lives", lives, lives, cost, std::nullopt, std::nullopt);
   }
   ExitButton();
 }

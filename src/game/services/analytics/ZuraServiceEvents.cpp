@@ -1,0 +1,755 @@
+// The game's events, each turned into its analytics record.
+#include "engine/loop/Time.h"
+#include "engine/text/Culture.h"
+#include "engine/text/Format.h"
+#include "engine/text/Strings.h"
+#include "game/economy/inventory/InventoryService.h"
+#include "game/economy/rewards/RewardData.h"
+#include "game/economy/rewards/records/EventRewards.h"
+#include "game/economy/rewards/records/MultiPrizeRewardData.h"
+#include "game/events/match3/EventInstanceMatch3.h"
+#include "game/match3/config/BlackBoard.h"
+#include "game/match3/levels/document/LevelInfo.h"
+#include "game/meta/quests/states/Quest.h"
+#include "game/meta/world/MetaGameController.h"
+#include "game/meta/world/chapters/ChapterList.h"
+#include "game/services/analytics/ZuraResourceIds.h"
+#include "game/services/analytics/ZuraService.h"
+#include "game/store/Store.h"
+#include "sdk/analytics/IAnalyticsService.h"
+
+namespace quillmoor {
+namespace {
+
+namespace event = qv::analytics::event;
+namespace ids = ZuraResourceIds;
+using Custom = std::vector<std::pair<std::string, std::string>>;
+
+constexpr char kCategory[] = "category";
+constexpr char kSubCategory[] = "sub_category";
+constexpr char kDescription[] = "description";
+constexpr char kProgressMade[] = "progress_made";
+
+std::string Fraction(float value) {
+  return engine::FormatValue(value, "0.##", engine::Culture::Current());
+}
+
+std::string ActiveOrNot(bool isActive) { return isActive ? "active" : "not_active"; }
+
+template <class Builder>
+Builder& WithCustom(Builder& builder, const Custom& custom) {
+  for (const auto& [key, value] : custom) builder.AddCustomData(key, value);
+  return builder;
+}
+
+event::ResourceClass ClassOf(RewardResource::Class resourceClass) {
+  switch (resourceClass) {
+    case RewardResource::Class::SoftCurrency:
+      return event::ResourceClass::SoftCurrency;
+    case RewardResource::Class::Durable:
+      return event::ResourceClass::Durable;
+    default:
+      return event::ResourceClass::Consumable;
+  }
+}
+
+event::AdPlacement PlacementNamed(std::string_view name) {
+  using enum event::AdPlacement;
+  for (const event::AdPlacement each : {PreGameBooster, OutOfLives, OutOfMoves, Interstitial}) {
+    if (EnumName(each) == name) return each;
+  }
+  return Other;
+}
+
+/// When the main menu began loading, on the unscaled clock: the start of the app.
+double gDownloadWallStart = 0;
+
+}  // namespace
+
+std::string ZuraService::MakeDecoId(const std::string& chapterZuraId,
+                                    const std::string& decoQuestionZuraNaming,
+                                    const std::string& choiceId) {
+  return engine::strings::ToLower(fmt::format("{}_{}_{}", chapterZuraId, decoQuestionZuraNaming,
+                                     choiceId.empty() ? "empty" : choiceId));
+}
+
+std::string ZuraService::GetQuestSubCategory(const Shared<Quest>& quest) {
+  const PoiType type = quest && quest->data ? quest->data->poiType : PoiType::StarCost;
+  if (type == PoiType::Travel) return "travel";
+  if (type == PoiType::Automatic) return "chat";
+  return "non_deco";
+}
+
+std::string ZuraService::GetActiveMatch3LevelDifficulty() {
+  if (!BlackBoard::IsInstanceValid()) return {};
+  const auto& level = BlackBoard::Instance()->levelInfo();
+  return std::string(
+      EnumName(level ? level->messagedDifficultyCategory : MessagedDifficultyCategory::None));
+}
+
+// Interactions.
+
+void ZuraService::SendGameInteractionEvent(const std::string& interactionType,
+                                           const std::string& featureId,
+                                           const std::string& subFeatureId,
+                                           const std::string& description,
+                                           const std::map<std::string, std::string>& customData) {
+  if (!_analyticsService) return;
+  auto builder = _analyticsService->GameInteractionEventBuilder(interactionType, featureId);
+  if (!subFeatureId.empty()) builder.SubFeatureId(subFeatureId);
+  if (!description.empty()) builder.Description(description);
+  for (const auto& [key, value] : customData) builder.AddCustomData(key, value);
+  builder.Send();
+}
+
+void ZuraService::SendViewStoreEvent(const std::string& subFeatureId,
+                                     const std::string& description,
+                                     const std::map<std::string, std::string>& customData) {
+  SendGameInteractionEvent(INTERACTION_TYPE_VIEW, FEATURE_ID_STORE, subFeatureId, description,
+                           customData);
+}
+
+void ZuraService::SendPiggyBankPopupInteraction(const std::string& interactionType, int payerTier,
+                                                int piggyBankIndex, int price) {
+  SendGameInteractionEvent(
+      interactionType, fmt::format("piggybank.payertier{}.list{}.{}", payerTier, piggyBankIndex,
+                                   price),
+      std::to_string(price));
+}
+
+void ZuraService::SendMetaDialogueEvent(const std::string& interactionType, Shared<Quest> quest,
+                                        const std::string& description,
+                                        const std::string& totalDialogueLines) {
+  std::map<std::string, std::string> custom;
+  if (!totalDialogueLines.empty()) custom["total_dialogue_lines"] = totalDialogueLines;
+  SendGameInteractionEvent(interactionType, "dialogue", MakeQuestId(quest), description, custom);
+  // The dialogue's tutorial steps are logged with the tutorials' own analytics.
+}
+
+// Bonuses and spending.
+
+void ZuraService::SendRewardBonusEvent(Shared<RewardData> reward,
+                                       const std::string& reasonForBonus,
+                                       const std::string& subCategory,
+                                       const std::string& description) {
+  if (!_analyticsService) return;
+  auto builder = _analyticsService->ItemActionEventBuilder(event::Action::Bonus);
+  const auto change = [&](const Shared<RewardData>& prize) {
+    if (!prize) return;
+    Resource resource = GetResource(prize->GetZuraResourceId());
+    if (!resource) {
+      if (const auto own = prize->GetZuraResource()) {
+        resource = MakeResource(own->id, ClassOf(own->resourceClass),
+                                own->usage == RewardResource::Usage::Immediate
+                                    ? event::ResourceUsageType::Immediate
+                                    : event::ResourceUsageType::Deferrable);
+      }
+    }
+    builder.AddItemDeltas(_analyticsService
+                              ->BalanceChangeBuilder(resource, 0, prize->GetRewardCount(),
+                                                     GetBalance(resource))
+                              .Build());
+  };
+  if (const auto chest = reward.As<MultiPrizeRewardData>()) {
+    for (const Shared<RewardData>& prize : chest->prizeRewardDatas) change(prize);
+  } else if (reward) {
+    change(reward);
+  }
+  builder.ReasonForBonus(reasonForBonus);
+  if (!subCategory.empty()) {
+    builder.AddCustomData(kSubCategory, subCategory);
+    if (!description.empty()) builder.AddCustomData(kDescription, description);
+  }
+  builder.Send();
+}
+
+void ZuraService::SendLevelWinBonusEvent(Shared<RewardData> reward) {
+  SendRewardBonusEvent(std::move(reward), "level_win", GetActiveMatch3LevelDifficulty());
+}
+
+void ZuraService::SendInitialResourceBonusEvent(Shared<RewardData> reward) {
+  SendRewardBonusEvent(std::move(reward), "initial_resources", "initial_resources");
+}
+
+void ZuraService::SendRoomPrizeBonusEvent(Shared<RewardData> reward) {
+  SendRewardBonusEvent(std::move(reward), "room", GetActiveRoomId());
+}
+
+void ZuraService::SendMetaWorldModifiedFromQuest(Shared<Quest> quest, const std::string& decoItem) {
+  const auto controller = MetaGameController::Find();
+  const auto entry = controller ? controller->lastVisitedChapterItem() : nullptr;
+  if (!entry || entry->zuraId.empty()) return;
+  SendRewardBonusEvent(nullptr, "task_complete", fmt::format("{}_{}_none", entry->zuraId, decoItem));
+}
+
+void ZuraService::SendDecoInteractionEvent(const std::string& chapterZuraId,
+                                           const std::string& decoQuestionZuraNaming,
+                                           const std::string& selectionContext) {
+  if (!_analyticsService) return;
+  const std::string decoId = MakeDecoId(chapterZuraId, decoQuestionZuraNaming, selectionContext);
+  const auto resource =
+      MakeResource(decoId, event::ResourceClass::Durable, event::ResourceUsageType::Immediate);
+  _analyticsService->ItemActionEventBuilder(event::Action::Bonus)
+      .AddItemDeltas(_analyticsService->BalanceChangeBuilder(resource, 0, 1, 1).Build())
+      .ReasonForBonus("task_complete")
+      .AddCustomData(kSubCategory, decoId)
+      .Send();
+}
+
+void ZuraService::SendDecoInteractionEvent(const std::string& chapterZuraId,
+                                           const std::string& decoQuestionZuraNaming,
+                                           const std::string& oldSelectionContext,
+                                           const std::string& newSelectionContext) {
+  SendDecoInteractionEvent(chapterZuraId, decoQuestionZuraNaming, newSelectionContext);
+  SendGameInteractionEvent("edit_decoration",
+                           MakeDecoId(chapterZuraId, decoQuestionZuraNaming, newSelectionContext),
+                           MakeDecoId(chapterZuraId, decoQuestionZuraNaming, oldSelectionContext));
+}
+
+void ZuraService::SendUseBoostEvent(const std::string& boostZuraResourceId) {
+  if (!_analyticsService) return;
+  const Resource resource = GetResource(boostZuraResourceId);
+  _analyticsService->ItemActionEventBuilder(event::Action::Use)
+      .AddItemDeltas(
+          _analyticsService->BalanceChangeBuilder(resource, 1, 0, GetBalance(resource)).Build())
+      .Send();
+}
+
+void ZuraService::SendUseStarsEvent(int numStarsUsed, Shared<Quest> quest) {
+  if (!_analyticsService) return;
+  const Resource stars = GetResource(ids::Snowflakes);
+  _analyticsService->ItemActionEventBuilder(event::Action::Use)
+      .AddItemDeltas(
+          _analyticsService->BalanceChangeBuilder(stars, numStarsUsed, 0, GetBalance(stars))
+              .Build())
+      .AddCustomData(kSubCategory, MakeQuestId(quest))
+      .Send();
+}
+
+void ZuraService::SendCoinPurchaseEvent(const std::string& itemResourceId, int resourceAmount,
+                                        int itemFinalBalance, int coinAmount,
+                                        std::optional<std::string> subCategory,
+                                        std::optional<std::string> description) {
+  if (!_analyticsService) return;
+  const Resource coins = GetResource(ids::Coins);
+  Resource item = GetResource(itemResourceId);
+  // The speed-up is no standing resource; a change without one could not be sent at all.
+  if (!item && itemResourceId == ids::EoCSpeedup) {
+    item = MakeResource(itemResourceId, event::ResourceClass::Consumable,
+                        event::ResourceUsageType::Immediate);
+  }
+  auto builder = _analyticsService->ItemActionEventBuilder(event::Action::BuyWithGameCurrency);
+  builder
+      .AddItemDeltas(
+          _analyticsService->BalanceChangeBuilder(item, 0, resourceAmount, itemFinalBalance)
+              .Build())
+      .AddItemDeltas(
+          _analyticsService->BalanceChangeBuilder(coins, coinAmount, 0, _inventoryService->coins())
+              .Build())
+      .AddCustomData(kSubCategory, subCategory.value_or(itemResourceId));
+  if (description) builder.AddCustomData(kDescription, *description);
+  builder.Send();
+}
+
+void ZuraService::SendPiggyBankPurchasedAction(Shared<Product> purchasedProduct,
+                                               int coinsPurchased, const std::string& rationale) {
+  if (!_analyticsService) return;
+  const Resource coins = GetResource(ids::Coins);
+  auto builder = _analyticsService->ItemActionEventBuilder(event::Action::BuyWithIAP);
+  builder.AddItemDeltas(
+      _analyticsService->BalanceChangeBuilder(coins, 0, coinsPurchased, GetBalance(coins))
+          .Build());
+  if (purchasedProduct) builder.ProductBundleId(purchasedProduct->GetProductBundleId());
+  builder.AddCustomData(kSubCategory, rationale).Send();
+}
+
+void ZuraService::SendPiggyBankCoinsGainedAction(int coinsGained, int finalBalance,
+                                                 const std::string& reasonForIncrement,
+                                                 const std::string& details) {
+  if (!_analyticsService) return;
+  _analyticsService->ItemActionEventBuilder(event::Action::Bonus)
+      .AddItemDeltas(_analyticsService
+                         ->BalanceChangeBuilder(GetResource(ids::PiggyBankCoins), 0, coinsGained,
+                                                finalBalance)
+                         .Build())
+      .ReasonForBonus(reasonForIncrement)
+      .AddCustomData(kSubCategory, details)
+      .Send();
+}
+
+void ZuraService::SendIAPPurchaseFailedAppError(std::optional<std::string> failureReason) {
+  if (!_analyticsService) return;
+  auto builder = _analyticsService->AppErrorEventBuilder("transaction_failure");
+  if (failureReason) builder.ErrorDescription(*failureReason);
+  builder.Send();
+}
+
+// The estate.
+
+void ZuraService::SendVastmarkEstateItemPurchased(const std::string& decoSetUid,
+                                                  const std::string& decoQuestionZuraId,
+                                                  const std::string& decoChoiceId,
+                                                  const std::string& locationId,
+                                                  bool isActiveSet, int starCost,
+                                                  int finalBalance) {
+  if (!_analyticsService) return;
+  const std::string item = engine::strings::ToLower(fmt::format("ve_{}_{}", decoSetUid, decoChoiceId));
+  const auto resource =
+      MakeResource(item, event::ResourceClass::Durable, event::ResourceUsageType::Deferrable);
+  _analyticsService->ItemActionEventBuilder(event::Action::Bonus)
+      .AddItemDeltas(_analyticsService->BalanceChangeBuilder(resource, 0, 1, 1).Build())
+      .ReasonForBonus("vastmark_estate")
+      .AddCustomData(kDescription, "ve_" + locationId)
+      .AddCustomData(kSubCategory, ActiveOrNot(isActiveSet))
+      .AddCustomData("slot", decoQuestionZuraId)
+      .Send();
+  _analyticsService->ItemActionEventBuilder(event::Action::Use)
+      .AddItemDeltas(_analyticsService
+                         ->BalanceChangeBuilder(GetResource(ids::Snowflakes), starCost, 0,
+                                                finalBalance)
+                         .Build())
+      .ReasonForBonus("vastmark_estate")
+      .AddCustomData(kSubCategory, item)
+      .Send();
+}
+
+void ZuraService::SendVastmarkMilestoneReachedAndRewardReceived(
+    Shared<RewardData> reward, int milestone, const std::string& decoSetUid,
+    const std::string& /*decoChoiceId*/, const std::string& locationId, bool isActiveSet) {
+  SendRewardBonusEvent(std::move(reward), "vastmark_estate", ActiveOrNot(isActiveSet),
+                       "ve_" + locationId);
+  if (!_analyticsService) return;
+  // The leading space is what the reports have always matched on.
+  _analyticsService->GameProgressEventBuilder(event::TaskType::Other)
+      .Timeline(event::GameTaskTimeline::Update)
+      .TaskId("ve_" + decoSetUid)
+      .AddCustomData(kCategory, "vastmark_estate")
+      .AddCustomData(kSubCategory, ActiveOrNot(isActiveSet))
+      .AddCustomData(kProgressMade, fmt::format(" milestone_{}", milestone))
+      .Send();
+}
+
+void ZuraService::SendVastmarkEstateThemeStarted(const std::string& decoSetUid, bool isActiveSet) {
+  if (!_analyticsService) return;
+  _analyticsService->GameProgressEventBuilder(event::TaskType::Other)
+      .Timeline(event::GameTaskTimeline::Start)
+      .TaskId("ve_" + decoSetUid)
+      .AddCustomData(kCategory, "vastmark_estate")
+      .AddCustomData(kSubCategory, ActiveOrNot(isActiveSet))
+      .Send();
+}
+
+void ZuraService::SendVastmarkEstateThemeCompleted(const std::string& decoSetUid,
+                                                   bool isActiveSet) {
+  if (!_analyticsService) return;
+  _analyticsService->GameProgressEventBuilder(event::TaskType::Other)
+      .Timeline(event::GameTaskTimeline::End)
+      .TaskId("ve_" + decoSetUid)
+      .AddCustomData(kCategory, "vastmark_estate")
+      .AddCustomData(kSubCategory, ActiveOrNot(isActiveSet))
+      .Send();
+}
+
+void ZuraService::SendVastmarkEstateDecoInteractionEvent(const std::string& /*chapterZuraId*/,
+                                                         const std::string& /*decoQuestion*/,
+                                                         const std::string& oldDecoSetId,
+                                                         const std::string& oldSelectionContext,
+                                                         const std::string& newDecoSetId,
+                                                         const std::string& newSelectionContext) {
+  const auto orEmpty = [](const std::string& text) { return text.empty() ? "empty" : text; };
+  SendGameInteractionEvent(
+      "edit_decoration", "vastmark_estate",
+      engine::strings::ToLower(fmt::format("ve_{}_{}", newDecoSetId, newSelectionContext)),
+      engine::strings::ToLower(
+          fmt::format("ve_{}_{}", orEmpty(oldDecoSetId), orEmpty(oldSelectionContext))));
+}
+
+void ZuraService::SendFacebookConnectionChangedEvent(event::ConnectChange change,
+                                                     const std::string& facebookId,
+                                                     const std::string& facebookName) {
+  if (!_analyticsService) return;
+  _analyticsService
+      ->SocialConnectEventBuilder(
+          change, event::SocialNetwork::Facebook,
+          _analyticsService->IdentifierBuilder(event::IdType::FacebookId, facebookId).Build())
+      .UserName(facebookName)
+      .Send();
+}
+
+// Rooms and quests.
+
+void ZuraService::SendRoomStartedEvent() {
+  if (!_analyticsService) return;
+  _analyticsService->GameProgressEventBuilder(event::TaskType::Other)
+      .Timeline(event::GameTaskTimeline::Start)
+      .AddCustomData(kCategory, "room")
+      .AddCustomData(kSubCategory, GetActiveRoomId())
+      .Send();
+}
+
+void ZuraService::SendReachedRoomMilestone(int milestoneIndex, float percentageCompleted) {
+  if (!_analyticsService) return;
+  _analyticsService->GameProgressEventBuilder(event::TaskType::Other)
+      .Timeline(event::GameTaskTimeline::Update)
+      .TaskId(GetActiveRoomId())
+      .AddCustomData(kCategory, "room")
+      .AddCustomData(kSubCategory, fmt::format("milestone_{}", milestoneIndex))
+      .AddCustomData(kProgressMade, Fraction(percentageCompleted))
+      .Send();
+}
+
+void ZuraService::SendRoomCompletedEvent() {
+  if (!_analyticsService) return;
+  _analyticsService->GameProgressEventBuilder(event::TaskType::Other)
+      .Timeline(event::GameTaskTimeline::End)
+      .TaskId(GetActiveRoomId())
+      .AddCustomData(kCategory, "room")
+      .Send();
+}
+
+void ZuraService::SendStartQuestEvent(Shared<Quest> quest) {
+  if (!_analyticsService) return;
+  _analyticsService->GameProgressEventBuilder(event::TaskType::Quest)
+      .Timeline(event::GameTaskTimeline::Start)
+      .TaskId(MakeQuestId(quest))
+      .AddCustomData(kCategory, "quest")
+      .AddCustomData(kSubCategory, GetQuestSubCategory(quest))
+      .Send();
+}
+
+void ZuraService::SendQuestCompleteEvent(Shared<Quest> quest) {
+  if (!_analyticsService) return;
+  _analyticsService->GameProgressEventBuilder(event::TaskType::Quest)
+      .Timeline(event::GameTaskTimeline::End)
+      .TaskId(MakeQuestId(quest))
+      .AddCustomData(kCategory, "quest")
+      .AddCustomData(kSubCategory, GetQuestSubCategory(quest))
+      .Send();
+}
+
+void ZuraService::SendTravelQuestMadeProgress(Shared<Quest> quest, float percentageCompleted) {
+  if (!_analyticsService) return;
+  _analyticsService->GameProgressEventBuilder(event::TaskType::Quest)
+      .Timeline(event::GameTaskTimeline::Update)
+      .TaskId(MakeQuestId(quest))
+      .AddCustomData(kCategory, "quest")
+      .AddCustomData(kSubCategory, "travel")
+      .AddCustomData(kProgressMade, Fraction(percentageCompleted))
+      .Send();
+}
+
+// Live events: every custom map of their progress starts with the category.
+
+namespace {
+
+template <class Builder>
+void SendEventProgress(Builder builder, const std::string& zuraId, event::GameTaskTimeline timeline,
+                       const Custom& custom) {
+  builder.Timeline(timeline).TaskId(zuraId).AddCustomData(kCategory, ZuraService::EVENT_CATEGORY);
+  WithCustom(builder, custom).Send();
+}
+
+}  // namespace
+
+void ZuraService::SendEventStartProgressEvent(const std::string& zuraId) {
+  if (!_analyticsService) return;
+  SendEventProgress(_analyticsService->GameProgressEventBuilder(event::TaskType::Other), zuraId,
+                    event::GameTaskTimeline::Start, {});
+}
+
+void ZuraService::SendEventUpdateProgressEvent(const std::string& zuraId,
+                                               float percentageCompleted,
+                                               const std::string& progress) {
+  if (!_analyticsService) return;
+  SendEventProgress(_analyticsService->GameProgressEventBuilder(event::TaskType::Other), zuraId,
+                    event::GameTaskTimeline::Update,
+                    {{kSubCategory, progress}, {kProgressMade, Fraction(percentageCompleted)}});
+}
+
+void ZuraService::SendEventMilestoneProgressEvent(const std::string& zuraId, int milestoneNum,
+                                                  const std::string& progressMadeString) {
+  if (!_analyticsService) return;
+  Custom custom = {{kSubCategory, fmt::format("{}{}", EVENT_MILESTONE_PREFIX, milestoneNum)}};
+  if (!progressMadeString.empty()) custom.emplace_back(kProgressMade, progressMadeString);
+  SendEventProgress(_analyticsService->GameProgressEventBuilder(event::TaskType::Other), zuraId,
+                    event::GameTaskTimeline::Update, custom);
+}
+
+void ZuraService::SendEventCompleteProgressEvent(const std::string& zuraId) {
+  if (!_analyticsService) return;
+  SendEventProgress(_analyticsService->GameProgressEventBuilder(event::TaskType::Other), zuraId,
+                    event::GameTaskTimeline::End, {});
+}
+
+void ZuraService::SendEventMissionStartedProgressEvent(const std::string& zuraId,
+                                                       const std::string& missionZuraId) {
+  if (!_analyticsService) return;
+  SendEventProgress(_analyticsService->GameProgressEventBuilder(event::TaskType::Other), zuraId,
+                    event::GameTaskTimeline::Start, {{kSubCategory, missionZuraId}});
+}
+
+void ZuraService::SendEventMissionCompletedProgressEvent(const std::string& zuraId,
+                                                         const std::string& missionZuraId) {
+  if (!_analyticsService) return;
+  SendEventProgress(_analyticsService->GameProgressEventBuilder(event::TaskType::Other), zuraId,
+                    event::GameTaskTimeline::End, {{kSubCategory, missionZuraId}});
+}
+
+std::optional<sdk::analytics::GameProgressEventBuilder>
+ZuraService::GetEventMissionUpdateProgressEvent() {
+  if (!_analyticsService) return std::nullopt;
+  return _analyticsService->GameProgressEventBuilder(event::TaskType::Other);
+}
+
+void ZuraService::SendOffMapEventCompleteProgressEvent(const std::string& zuraId, int attempt,
+                                                       int levelId) {
+  if (!_analyticsService) return;
+  Custom custom = {{kSubCategory, fmt::format("{}{}", ATTEMPT_PREFIX, attempt)}};
+  if (levelId != -1) custom.emplace_back(kProgressMade, fmt::format("journey_{}", levelId));
+  SendEventProgress(_analyticsService->GameProgressEventBuilder(event::TaskType::Other), zuraId,
+                    event::GameTaskTimeline::End, custom);
+}
+
+void ZuraService::SendOffMapEventMilestoneProgressEvent(const std::string& zuraId,
+                                                        int milestoneNum, int attempt) {
+  if (!_analyticsService) return;
+  SendEventProgress(
+      _analyticsService->GameProgressEventBuilder(event::TaskType::Other), zuraId,
+      event::GameTaskTimeline::Update,
+      {{kSubCategory, fmt::format("milestone_{}, attempt_{}", milestoneNum, attempt)}});
+}
+
+void ZuraService::SendOffMapEventResetProgressEvent(const std::string& zuraId, int level) {
+  if (!_analyticsService) return;
+  SendEventProgress(_analyticsService->GameProgressEventBuilder(event::TaskType::Other), zuraId,
+                    event::GameTaskTimeline::Update,
+                    {{kSubCategory, fmt::format("journeylevel_{}", level)},
+                     {kProgressMade, "win_streak_broken"}});
+}
+
+void ZuraService::SendOffMapRefillJourneyLivesItemAction(const std::string& eventZuraId,
+                                                         const std::string& reasonForBonus,
+                                                         int attempt, int amount) {
+  if (!_analyticsService) return;
+  const Resource lives = GetResource(ids::JourneyLives);
+  _analyticsService->ItemActionEventBuilder(event::Action::Bonus)
+      .AddItemDeltas(
+          _analyticsService->BalanceChangeBuilder(lives, 0, amount, GetBalance(lives)).Build())
+      .ReasonForBonus(reasonForBonus)
+      .AddCustomData(kSubCategory, eventZuraId)
+      .AddCustomData(kDescription, fmt::format("{}{}", ATTEMPT_PREFIX, attempt))
+      .Send();
+}
+
+void ZuraService::SendEventCurrencyEarnedEvent(Shared<RewardData> currency) {
+  const auto reward = currency.As<EventRewardData>();
+  if (!_analyticsService || !reward) return;
+  const std::string id = reward->GetZuraResourceId();
+  _analyticsService->ItemActionEventBuilder(event::Action::Bonus)
+      .AddItemDeltas(_analyticsService
+                         ->BalanceChangeBuilder(GetResource(id), 0, reward->GetRewardCount(),
+                                                _inventoryService->GetEventCurrencyQuantity(id))
+                         .Build())
+      .ReasonForBonus(reward->reasonForBonus())
+      .Send();
+}
+
+void ZuraService::SendEventSweepstakesTicketEarnedEvent(Shared<RewardData> progressReward,
+                                                        Shared<RewardData> ticketReward,
+                                                        const std::string& currencyToUse,
+                                                        int debitAmount, int totalTicketsEarned) {
+  const auto progress = progressReward.As<EventRewardData>();
+  const auto ticket = ticketReward.As<EventRewardData>();
+  if (!_analyticsService || !progress || !ticket) return;
+  _analyticsService->ItemActionEventBuilder(event::Action::Bonus)
+      .AddItemDeltas(
+          _analyticsService
+              ->BalanceChangeBuilder(GetResource(progress->GetZuraResourceId()), debitAmount, 0,
+                                     _inventoryService->GetEventCurrencyQuantity(currencyToUse))
+              .Build())
+      .AddItemDeltas(_analyticsService
+                         ->BalanceChangeBuilder(GetResource(ticket->GetZuraResourceId()), 0,
+                                                ticket->GetRewardCount(), totalTicketsEarned)
+                         .Build())
+      .ReasonForBonus(ticket->reasonForBonus())
+      .Send();
+}
+
+void ZuraService::SendWinStreakEventSpecialAwardedItemAction(const std::string& boostZuraResourceId,
+                                                             const std::string& eventZuraId,
+                                                             int milestoneNumber) {
+  if (!_analyticsService) return;
+  const auto resource = MakeResource("starting_" + boostZuraResourceId,
+                                     event::ResourceClass::Consumable,
+                                     event::ResourceUsageType::Deferrable);
+  _analyticsService->ItemActionEventBuilder(event::Action::Bonus)
+      .AddItemDeltas(
+          _analyticsService->BalanceChangeBuilder(resource, 1, 0, GetBalance(resource)).Build())
+      .ReasonForBonus(EVENT_CATEGORY)
+      .AddCustomData(kSubCategory, eventZuraId)
+      .AddCustomData(kDescription, fmt::format("{}{}", EVENT_MILESTONE_PREFIX, milestoneNumber))
+      .Send();
+}
+
+// Loading.
+
+void ZuraService::SendMainMenuLoadingStartEvent() {
+  if (!_analyticsService) return;
+  _analyticsService->GameProgressEventBuilder(event::TaskType::Other)
+      .Timeline(event::GameTaskTimeline::Start)
+      .AddCustomData(kCategory, "loading")
+      .AddCustomData(kSubCategory, "main_menu")
+      .Send();
+}
+
+void ZuraService::SendMainMenuLoadingCompleteEvent() {
+  if (!_analyticsService) return;
+  const float milliseconds = static_cast<float>(Time::PreciseUnscaledNow() * 1000);
+  _analyticsService->GameProgressEventBuilder(event::TaskType::Other)
+      .Timeline(event::GameTaskTimeline::End)
+      .AddCustomData(kCategory, "loading")
+      .AddCustomData(kSubCategory, "main_menu")
+      .AddCustomData("total_time", engine::FormatValue(milliseconds, {}, engine::Culture::Current()))
+      .Send();
+}
+
+void ZuraService::SendDownloadWallLoadingStartEvent() {
+  gDownloadWallStart = Time::PreciseUnscaledNow();
+  if (!_analyticsService) return;
+  _analyticsService->GameProgressEventBuilder(event::TaskType::Other)
+      .Timeline(event::GameTaskTimeline::Start)
+      .AddCustomData(kCategory, "loading")
+      .AddCustomData(kSubCategory, "download_wall")
+      .Send();
+}
+
+void ZuraService::SendDownloadWallLoadingCompleteEvent() {
+  if (!_analyticsService) return;
+  const auto milliseconds =
+      static_cast<float>((Time::PreciseUnscaledNow() - gDownloadWallStart) * 1000);
+  _analyticsService->GameProgressEventBuilder(event::TaskType::Other)
+      .Timeline(event::GameTaskTimeline::End)
+      .AddCustomData(kCategory, "loading")
+      .AddCustomData(kSubCategory, "download_wall")
+      .AddCustomData("total_time", engine::FormatValue(milliseconds, {}, engine::Culture::Current()))
+      .Send();
+}
+
+// Rounds.
+
+void ZuraService::SendRoundStartEvent(int /*levelNumber*/, const std::string& screenContext) {
+  const Guid round = Guid::NewGuid();
+  if (BlackBoard::IsInstanceValid()) BlackBoard::Instance()->RoundUUID = round;
+  if (!_analyticsService) return;
+  _analyticsService->RoundStartEventBuilder(event::UUID::Create(round))
+      .AddCustomData("src", screenContext)
+      .Send();
+  // The tutorials' round-start steps are logged with the tutorials' own analytics.
+}
+
+void ZuraService::SendRoundEndEvent(int /*levelNumber*/, int roundDuration, int attemptAtLevel,
+                                    int roundInSession, event::ResultType resultType,
+                                    std::shared_ptr<event::StockPile> moves,
+                                    event::UUID roundUUID, bool hasWonPreviously,
+                                    int appBackgroundedCount, const Custom& customData,
+                                    Shared<IMatch3GameMode> gameMode) {
+  if (!_analyticsService) return;
+  auto builder = _analyticsService->RoundEndEventBuilder(roundDuration, attemptAtLevel,
+                                                         roundInSession, resultType,
+                                                         std::move(moves), roundUUID);
+  builder.HasWonPreviously(hasWonPreviously).AppBackgroundedCount(appBackgroundedCount);
+  WithCustom(builder, customData);
+  if (const auto live = gameMode.As<EventInstanceMatch3>(); live && !live->GetEventId().empty())
+    builder.EventId(live->GetEventId());
+  builder.Send();
+}
+
+// Ads.
+
+void ZuraService::SendAdEvent(const std::string& adEvent, const std::string& adType,
+                              int adEventOrder, const std::string& adPlacement,
+                              const std::string& adProvider,
+                              std::optional<event::AppAdTimeline> timeline) {
+  if (!_analyticsService) return;
+  auto builder = _analyticsService->AppAdEventBuilder();
+  builder.AddCustomData("adEvent", adEvent)
+      .AddCustomData("adType", adType)
+      .AddCustomData("adEventOrder", std::to_string(adEventOrder));
+  if (timeline) builder.Timeline(*timeline);
+  builder.Placement(PlacementNamed(adPlacement)).AdProvider(adProvider).Send();
+}
+
+namespace {
+
+/// An ad's reward, and the ad that earned it, linked by the reward's event.
+void SendAdReward(sdk::analytics::IAnalyticsService& analytics, const ZuraService::Resource& resource,
+                  int debits, int credits, int balance, const std::string& subCategory,
+                  std::optional<std::pair<std::string, std::string>> placementAndProvider) {
+  const event::UUID reward =
+      analytics.ItemActionEventBuilder(event::Action::AdsBonus)
+          .AddItemDeltas(analytics.BalanceChangeBuilder(resource, debits, credits, balance).Build())
+          .ReasonForBonus("rewarded_ads")
+          .AddCustomData(kSubCategory, subCategory)
+          .Send();
+  if (!placementAndProvider) return;
+  analytics.AppAdEventBuilder()
+      .GameBonusEventUUID(reward)
+      .Timeline(event::AppAdTimeline::Shown)
+      .Placement(PlacementNamed(placementAndProvider->first))
+      .AdProvider(placementAndProvider->second)
+      .Send();
+}
+
+}  // namespace
+
+void ZuraService::SendAdsBonusMovesReceivedEvent(int numMoves, const std::string& adPlacement,
+                                                 const std::string& adProvider) {
+  if (!_analyticsService) return;
+  const auto moves = MakeResource(ids::StartingMoves, event::ResourceClass::Consumable,
+                                  event::ResourceUsageType::Immediate);
+  SendAdReward(*_analyticsService, moves, 0, numMoves, numMoves, ids::StartingMoves,
+               std::pair(adPlacement, adProvider));
+}
+
+void ZuraService::SendAdsBonusMovesConsumedEvent(int numMoves) {
+  if (!_analyticsService) return;
+  const auto moves = MakeResource(ids::StartingMoves, event::ResourceClass::Consumable,
+                                  event::ResourceUsageType::Immediate);
+  SendAdReward(*_analyticsService, moves, numMoves, 0, 0, ids::StartingMoves, std::nullopt);
+}
+
+void ZuraService::SendPreLevelAdsReceivedEvent(const std::string& adLocation,
+                                               const std::string& adPlacement,
+                                               const std::string& adProvider) {
+  if (!_analyticsService) return;
+  const auto reward = MakeResource(ids::PreLevelAdReward, event::ResourceClass::Consumable,
+                                   event::ResourceUsageType::Immediate);
+  SendAdReward(*_analyticsService, reward, 0, 1, 1, adLocation, std::pair(adPlacement, adProvider));
+}
+
+void ZuraService::SendOutOfLivesAdsReceivedEvent(const std::string& adLocation,
+                                                 const std::string& adPlacement,
+                                                 const std::string& adProvider) {
+  if (!_analyticsService) return;
+  const auto reward = MakeResource(ids::OutOfLivesAdReward, event::ResourceClass::Consumable,
+                                   event::ResourceUsageType::Deferrable);
+  SendAdReward(*_analyticsService, reward, 0, 1, 1, adLocation, std::pair(adPlacement, adProvider));
+}
+
+// Rating.
+
+void ZuraService::SendGameRateMeEventEnjoymentPopupDisplayed(int rating,
+                                                             const std::string& triggerReason) {
+  if (!_analyticsService) return;
+  _analyticsService->GameRateEventBuilder(rating)
+      .TriggerReason(triggerReason)
+      .SentToAppStore(false)
+      .Send();
+}
+
+void ZuraService::SendGameRateMeEventGoToDeviceAppStore(int rating, bool didGo) {
+  if (!_analyticsService) return;
+  _analyticsService->GameRateEventBuilder(rating).SentToAppStore(didGo).Send();
+}
+
+}  // namespace quillmoor

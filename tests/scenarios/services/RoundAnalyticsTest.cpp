@@ -1,0 +1,68 @@
+#include "game/match3/config/BlackBoard.h"
+#include "local/LocalServices.h"
+#include "local/analytics/AnalyticsCollector.h"
+#include "local/server/Server.h"
+#include "scenarios/LevelTest.h"
+
+namespace quillmoor {
+namespace {
+
+/// A round, as the collector hears of it.
+class RoundAnalyticsTest : public LevelTest {
+ protected:
+  const local::AnalyticsCollector& Collector() {
+    return local::LocalServices::Current().GetServer().Get<local::AnalyticsCollector>();
+  }
+  /// Until `count` events of that kind have arrived.
+  std::vector<Json> WaitForEvents(std::string_view kind, std::size_t count) {
+    Player().WaitUntil(std::string(kind),
+                       [&] { return Collector().Events(std::string(kind)).size() >= count; });
+    std::vector<Json> events;
+    for (const Json& each : Collector().Events(std::string(kind))) events.push_back(each["event"]);
+    return events;
+  }
+  static std::string Custom(const Json& event, std::string_view key) {
+    return event["customData"].Get(key).StringOr("(none)");
+  }
+};
+
+TEST_F(RoundAnalyticsTest, AWonLevelReportsItsRoundAndItsReward) {
+  Boot();
+  EnterTheVillage();
+  TakeTheWelcomeReward();
+  Player().Tap("NextLevel");
+  Player().Tap("Play");
+  Level().WaitForStableBoard();
+  const apps::LevelResult result = Level().Play();
+  ASSERT_EQ(result.outcome, apps::LevelResult::Outcome::won);
+
+  const Json start = WaitForEvents("RoundStart", 1).back();
+  const Json end = WaitForEvents("RoundEnd", 1).back();
+  EXPECT_EQ(Custom(start, "src"), "meta");
+  EXPECT_EQ(start["roundUUID"].Dump(), end["roundUUID"].Dump());
+  EXPECT_EQ(end["resultType"].AsString(), "Win");
+  EXPECT_EQ(end["moves"]["used"].AsInt(), result.moves);
+  EXPECT_EQ(end["roundInSession"].AsInt(), 1);
+  EXPECT_NE(Custom(end, "match_3"), "0");
+  EXPECT_EQ(Custom(end, "combinations").front(), '{');
+  EXPECT_THAT(Custom(end, "crystals_cleared"), testing::StartsWith("{\"red\":"));
+  EXPECT_THAT(Custom(end, "framerate"), testing::MatchesRegex("[0-9]+\\.[0-9][0-9]"));
+
+  const auto levelWin = [&]() -> std::optional<Json> {
+    for (const Json& action : Collector().Events("ItemAction")) {
+      if (action["event"]["reasonForBonus"].ToString() == "level_win") return action["event"];
+    }
+    return std::nullopt;
+  };
+  Player().WaitUntil("the level's reward", [&] { return levelWin().has_value(); });
+  const Json reward = *levelWin();
+  EXPECT_EQ(reward["action"].AsString(), "Bonus");
+  EXPECT_EQ(reward["itemDeltas"][0]["resource"]["resourceId"].AsString(), "coins");
+  const Json& balances = reward["balances"]["allBalances"];
+  ASSERT_EQ(balances.Size(), 18u);
+  EXPECT_EQ(balances[0]["resource"]["resourceId"].AsString(), "hammer");
+  EXPECT_EQ(balances[17]["resource"]["resourceId"].AsString(), "unlimited_boosts_rainbow");
+}
+
+}  // namespace
+}  // namespace quillmoor
