@@ -6,7 +6,6 @@
 #include "engine/text/Strings.h"
 #include "game/economy/inventory/InventoryService.h"
 #include "game/match3/config/BlackBoard.h"
-#include "game/match3/specials/boosts/InGameBoostConfig.h"
 #include "game/match3/config/difficulty/DynamicDifficultyController.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
@@ -16,6 +15,7 @@
 #include "game/match3/matching/MatchesFinder.h"
 #include "game/match3/matching/TriggerTilesSpawner.h"
 #include "game/match3/matching/shuffle/BoardShuffleController.h"
+#include "game/match3/specials/boosts/InGameBoostConfig.h"
 #include "game/match3/specials/character/CharacterSystem.h"
 #include "game/match3/specials/powerups/buttons/CharacterPowerUp.h"
 #include "game/match3/tiles/AbstractTile.h"
@@ -180,48 +180,33 @@ void LevelTracker::HandleTriggerTileCreated(Ref<AbstractTile>, bool madeByPlayer
 
 void LevelTracker::HandlePowerUpToggled(Ref<AbstractPowerUp>) { ++_characterPowerFired; }
 
-void LevelTracker::HandleTileDestroyed(Ref<AbstractTile> tile) {
-  switch (tile->tileType) {
-    case TileTypeAsset::NORMAL:
-      if (tile->tileColor >= 0 && tile->tileColor < std::ssize(_tileColorCleared))
-        ++_tileColorCleared[tile->tileColor];
-      break;
+int* LevelTracker::SpecialCounter(int kind, bool fired) {
+  switch (kind) {
     case TileTypeAsset::BOMB:
-      ++_diamondBombFired;
-      break;
+      return fired ? &_diamondBombFired : &_diamondBombSpawned;
     case TileTypeAsset::COLORBOMB:
-      ++_rainbowStarFired;
-      break;
+      return fired ? &_rainbowStarFired : &_rainbowStarSpawned;
     case TileTypeAsset::DIRECTIONAL_HOR:
     case TileTypeAsset::DIRECTIONAL_VER:
-      ++_lineClearFired;
-      break;
+      return fired ? &_lineClearFired : &_lineClearSpawned;
     case TileTypeAsset::CRYSTALBOMB:
-      ++_butterflyFired;
-      break;
+      return fired ? &_butterflyFired : &_butterflySpawned;
     default:
-      break;
+      return nullptr;
+  }
+}
+
+void LevelTracker::HandleTileDestroyed(Ref<AbstractTile> tile) {
+  if (tile->tileType == TileTypeAsset::NORMAL) {
+    if (tile->tileColor >= 0 && tile->tileColor < std::ssize(_tileColorCleared))
+      ++_tileColorCleared[tile->tileColor];
+  } else if (int* counter = SpecialCounter(tile->tileType, true)) {
+    ++*counter;
   }
 }
 
 void LevelTracker::HandleTileInitialised(Ref<AbstractTile> tile) {
-  switch (tile->tileType) {
-    case TileTypeAsset::BOMB:
-      ++_diamondBombSpawned;
-      break;
-    case TileTypeAsset::COLORBOMB:
-      ++_rainbowStarSpawned;
-      break;
-    case TileTypeAsset::DIRECTIONAL_HOR:
-    case TileTypeAsset::DIRECTIONAL_VER:
-      ++_lineClearSpawned;
-      break;
-    case TileTypeAsset::CRYSTALBOMB:
-      ++_butterflySpawned;
-      break;
-    default:
-      break;
-  }
+  if (int* counter = SpecialCounter(tile->tileType, false)) ++*counter;
 }
 
 std::vector<std::pair<std::string, std::string>> LevelTracker::RoundCustomData(
@@ -331,7 +316,8 @@ void LevelTracker::CallRoundEndZuraEvent(event::ResultType resultType) {
   if (!BlackBoard::IsInstanceValid()) return;
   const Ref<BlackBoard> board = BlackBoard::Instance();
   if (board->RoundUUID.IsEmpty()) return;
-  board->wasAlreadyCompleted = board->gameMode && board->gameMode->HasWonPreviously(board->levelNumber);
+  board->wasAlreadyCompleted =
+      board->gameMode && board->gameMode->HasWonPreviously(board->levelNumber);
   const auto analytics = Service::Get<ZuraService>();
   if (!analytics) return;
   analytics->SendRoundEndEvent(_levelNumber, static_cast<int>(std::min(seconds * 1000, 2e9)),

@@ -43,6 +43,8 @@ class LevelTracker : public Component {
   void HandleTileDestroyed(Ref<AbstractTile> tile);
   void HandleTileInitialised(Ref<AbstractTile> tile);
   bool IsTrigger(int kind) const;
+  /// The count of made or fired pieces of that special kind; none for other kinds.
+  int* SpecialCounter(int kind, bool fired);
 
   int _levelNumber = 0;
   std::string _characterID;

@@ -199,8 +199,8 @@ class ZuraService : public Object {
   // Rounds.
   void SendLevelWinBonusEvent(Shared<RewardData> reward);
   void SendRoundStartEvent(int levelNumber, const std::string& screenContext);
-  void SendRoundEndEvent(int levelNumber, int roundDuration, int attemptAtLevel,
-                         int roundInSession, qv::analytics::event::ResultType resultType,
+  void SendRoundEndEvent(int levelNumber, int roundDuration, int attemptAtLevel, int roundInSession,
+                         qv::analytics::event::ResultType resultType,
                          std::shared_ptr<qv::analytics::event::StockPile> moves,
                          qv::analytics::event::UUID roundUUID, bool hasWonPreviously,
                          int appBackgroundedCount,
@@ -215,8 +215,7 @@ class ZuraService : public Object {
   void SendAdsBonusMovesConsumedEvent(int numMoves);
   void SendPreLevelAdsReceivedEvent(const std::string& adLocation, const std::string& adPlacement,
                                     const std::string& adProvider);
-  void SendOutOfLivesAdsReceivedEvent(const std::string& adLocation,
-                                      const std::string& adPlacement,
+  void SendOutOfLivesAdsReceivedEvent(const std::string& adLocation, const std::string& adPlacement,
                                       const std::string& adProvider);
   // Rating.
   void SendGameRateMeEventEnjoymentPopupDisplayed(int rating, const std::string& triggerReason);
@@ -235,8 +234,7 @@ class ZuraService : public Object {
   void SendTravelQuestMadeProgress(Shared<Quest> quest, float percentageCompleted);
   /// "dialogue" with "start", "skip" or "complete"; the description and line count may be empty.
   void SendMetaDialogueEvent(const std::string& interactionType, Shared<Quest> quest,
-                             const std::string& description,
-                             const std::string& totalDialogueLines);
+                             const std::string& description, const std::string& totalDialogueLines);
 
   // Ids that the events share.
   static std::string MakeDecoId(const std::string& chapterZuraId,

@@ -61,6 +61,15 @@ event::AdPlacement PlacementNamed(std::string_view name) {
   return Other;
 }
 
+void SendProgress(sdk::analytics::IAnalyticsService& analytics, event::TaskType type,
+                  event::GameTaskTimeline timeline, std::optional<std::string> taskId,
+                  const Custom& custom) {
+  auto builder = analytics.GameProgressEventBuilder(type);
+  builder.Timeline(timeline);
+  if (taskId) builder.TaskId(*taskId);
+  WithCustom(builder, custom).Send();
+}
+
 /// When the main menu began loading, on the unscaled clock: the start of the app.
 double gDownloadWallStart = 0;
 
@@ -70,7 +79,7 @@ std::string ZuraService::MakeDecoId(const std::string& chapterZuraId,
                                     const std::string& decoQuestionZuraNaming,
                                     const std::string& choiceId) {
   return engine::strings::ToLower(fmt::format("{}_{}_{}", chapterZuraId, decoQuestionZuraNaming,
-                                     choiceId.empty() ? "empty" : choiceId));
+                                              choiceId.empty() ? "empty" : choiceId));
 }
 
 std::string ZuraService::GetQuestSubCategory(const Shared<Quest>& quest) {
@@ -112,8 +121,8 @@ void ZuraService::SendViewStoreEvent(const std::string& subFeatureId,
 void ZuraService::SendPiggyBankPopupInteraction(const std::string& interactionType, int payerTier,
                                                 int piggyBankIndex, int price) {
   SendGameInteractionEvent(
-      interactionType, fmt::format("piggybank.payertier{}.list{}.{}", payerTier, piggyBankIndex,
-                                   price),
+      interactionType,
+      fmt::format("piggybank.payertier{}.list{}.{}", payerTier, piggyBankIndex, price),
       std::to_string(price));
 }
 
@@ -128,8 +137,7 @@ void ZuraService::SendMetaDialogueEvent(const std::string& interactionType, Shar
 
 // Bonuses and spending.
 
-void ZuraService::SendRewardBonusEvent(Shared<RewardData> reward,
-                                       const std::string& reasonForBonus,
+void ZuraService::SendRewardBonusEvent(Shared<RewardData> reward, const std::string& reasonForBonus,
                                        const std::string& subCategory,
                                        const std::string& description) {
   if (!_analyticsService) return;
@@ -145,10 +153,10 @@ void ZuraService::SendRewardBonusEvent(Shared<RewardData> reward,
                                     : event::ResourceUsageType::Deferrable);
       }
     }
-    builder.AddItemDeltas(_analyticsService
-                              ->BalanceChangeBuilder(resource, 0, prize->GetRewardCount(),
-                                                     GetBalance(resource))
-                              .Build());
+    builder.AddItemDeltas(
+        _analyticsService
+            ->BalanceChangeBuilder(resource, 0, prize->GetRewardCount(), GetBalance(resource))
+            .Build());
   };
   if (const auto chest = reward.As<MultiPrizeRewardData>()) {
     for (const Shared<RewardData>& prize : chest->prizeRewardDatas) change(prize);
@@ -179,7 +187,8 @@ void ZuraService::SendMetaWorldModifiedFromQuest(Shared<Quest> quest, const std:
   const auto controller = MetaGameController::Find();
   const auto entry = controller ? controller->lastVisitedChapterItem() : nullptr;
   if (!entry || entry->zuraId.empty()) return;
-  SendRewardBonusEvent(nullptr, "task_complete", fmt::format("{}_{}_none", entry->zuraId, decoItem));
+  SendRewardBonusEvent(nullptr, "task_complete",
+                       fmt::format("{}_{}_none", entry->zuraId, decoItem));
 }
 
 void ZuraService::SendDecoInteractionEvent(const std::string& chapterZuraId,
@@ -251,14 +260,13 @@ void ZuraService::SendCoinPurchaseEvent(const std::string& itemResourceId, int r
   builder.Send();
 }
 
-void ZuraService::SendPiggyBankPurchasedAction(Shared<Product> purchasedProduct,
-                                               int coinsPurchased, const std::string& rationale) {
+void ZuraService::SendPiggyBankPurchasedAction(Shared<Product> purchasedProduct, int coinsPurchased,
+                                               const std::string& rationale) {
   if (!_analyticsService) return;
   const Resource coins = GetResource(ids::Coins);
   auto builder = _analyticsService->ItemActionEventBuilder(event::Action::BuyWithIAP);
   builder.AddItemDeltas(
-      _analyticsService->BalanceChangeBuilder(coins, 0, coinsPurchased, GetBalance(coins))
-          .Build());
+      _analyticsService->BalanceChangeBuilder(coins, 0, coinsPurchased, GetBalance(coins)).Build());
   if (purchasedProduct) builder.ProductBundleId(purchasedProduct->GetProductBundleId());
   builder.AddCustomData(kSubCategory, rationale).Send();
 }
@@ -268,10 +276,10 @@ void ZuraService::SendPiggyBankCoinsGainedAction(int coinsGained, int finalBalan
                                                  const std::string& details) {
   if (!_analyticsService) return;
   _analyticsService->ItemActionEventBuilder(event::Action::Bonus)
-      .AddItemDeltas(_analyticsService
-                         ->BalanceChangeBuilder(GetResource(ids::PiggyBankCoins), 0, coinsGained,
-                                                finalBalance)
-                         .Build())
+      .AddItemDeltas(
+          _analyticsService
+              ->BalanceChangeBuilder(GetResource(ids::PiggyBankCoins), 0, coinsGained, finalBalance)
+              .Build())
       .ReasonForBonus(reasonForIncrement)
       .AddCustomData(kSubCategory, details)
       .Send();
@@ -289,11 +297,11 @@ void ZuraService::SendIAPPurchaseFailedAppError(std::optional<std::string> failu
 void ZuraService::SendVastmarkEstateItemPurchased(const std::string& decoSetUid,
                                                   const std::string& decoQuestionZuraId,
                                                   const std::string& decoChoiceId,
-                                                  const std::string& locationId,
-                                                  bool isActiveSet, int starCost,
-                                                  int finalBalance) {
+                                                  const std::string& locationId, bool isActiveSet,
+                                                  int starCost, int finalBalance) {
   if (!_analyticsService) return;
-  const std::string item = engine::strings::ToLower(fmt::format("ve_{}_{}", decoSetUid, decoChoiceId));
+  const std::string item =
+      engine::strings::ToLower(fmt::format("ve_{}_{}", decoSetUid, decoChoiceId));
   const auto resource =
       MakeResource(item, event::ResourceClass::Durable, event::ResourceUsageType::Deferrable);
   _analyticsService->ItemActionEventBuilder(event::Action::Bonus)
@@ -304,10 +312,10 @@ void ZuraService::SendVastmarkEstateItemPurchased(const std::string& decoSetUid,
       .AddCustomData("slot", decoQuestionZuraId)
       .Send();
   _analyticsService->ItemActionEventBuilder(event::Action::Use)
-      .AddItemDeltas(_analyticsService
-                         ->BalanceChangeBuilder(GetResource(ids::Snowflakes), starCost, 0,
-                                                finalBalance)
-                         .Build())
+      .AddItemDeltas(
+          _analyticsService
+              ->BalanceChangeBuilder(GetResource(ids::Snowflakes), starCost, 0, finalBalance)
+              .Build())
       .ReasonForBonus("vastmark_estate")
       .AddCustomData(kSubCategory, item)
       .Send();
@@ -320,34 +328,26 @@ void ZuraService::SendVastmarkMilestoneReachedAndRewardReceived(
                        "ve_" + locationId);
   if (!_analyticsService) return;
   // The leading space is what the reports have always matched on.
-  _analyticsService->GameProgressEventBuilder(event::TaskType::Other)
-      .Timeline(event::GameTaskTimeline::Update)
-      .TaskId("ve_" + decoSetUid)
-      .AddCustomData(kCategory, "vastmark_estate")
-      .AddCustomData(kSubCategory, ActiveOrNot(isActiveSet))
-      .AddCustomData(kProgressMade, fmt::format(" milestone_{}", milestone))
-      .Send();
+  SendProgress(*_analyticsService, event::TaskType::Other, event::GameTaskTimeline::Update,
+               "ve_" + decoSetUid,
+               {{kCategory, "vastmark_estate"},
+                {kSubCategory, ActiveOrNot(isActiveSet)},
+                {kProgressMade, fmt::format(" milestone_{}", milestone)}});
 }
 
 void ZuraService::SendVastmarkEstateThemeStarted(const std::string& decoSetUid, bool isActiveSet) {
   if (!_analyticsService) return;
-  _analyticsService->GameProgressEventBuilder(event::TaskType::Other)
-      .Timeline(event::GameTaskTimeline::Start)
-      .TaskId("ve_" + decoSetUid)
-      .AddCustomData(kCategory, "vastmark_estate")
-      .AddCustomData(kSubCategory, ActiveOrNot(isActiveSet))
-      .Send();
+  SendProgress(*_analyticsService, event::TaskType::Other, event::GameTaskTimeline::Start,
+               "ve_" + decoSetUid,
+               {{kCategory, "vastmark_estate"}, {kSubCategory, ActiveOrNot(isActiveSet)}});
 }
 
 void ZuraService::SendVastmarkEstateThemeCompleted(const std::string& decoSetUid,
                                                    bool isActiveSet) {
   if (!_analyticsService) return;
-  _analyticsService->GameProgressEventBuilder(event::TaskType::Other)
-      .Timeline(event::GameTaskTimeline::End)
-      .TaskId("ve_" + decoSetUid)
-      .AddCustomData(kCategory, "vastmark_estate")
-      .AddCustomData(kSubCategory, ActiveOrNot(isActiveSet))
-      .Send();
+  SendProgress(*_analyticsService, event::TaskType::Other, event::GameTaskTimeline::End,
+               "ve_" + decoSetUid,
+               {{kCategory, "vastmark_estate"}, {kSubCategory, ActiveOrNot(isActiveSet)}});
 }
 
 void ZuraService::SendVastmarkEstateDecoInteractionEvent(const std::string& /*chapterZuraId*/,
@@ -380,89 +380,69 @@ void ZuraService::SendFacebookConnectionChangedEvent(event::ConnectChange change
 
 void ZuraService::SendRoomStartedEvent() {
   if (!_analyticsService) return;
-  _analyticsService->GameProgressEventBuilder(event::TaskType::Other)
-      .Timeline(event::GameTaskTimeline::Start)
-      .AddCustomData(kCategory, "room")
-      .AddCustomData(kSubCategory, GetActiveRoomId())
-      .Send();
+  SendProgress(*_analyticsService, event::TaskType::Other, event::GameTaskTimeline::Start, {},
+               {{kCategory, "room"}, {kSubCategory, GetActiveRoomId()}});
 }
 
 void ZuraService::SendReachedRoomMilestone(int milestoneIndex, float percentageCompleted) {
   if (!_analyticsService) return;
-  _analyticsService->GameProgressEventBuilder(event::TaskType::Other)
-      .Timeline(event::GameTaskTimeline::Update)
-      .TaskId(GetActiveRoomId())
-      .AddCustomData(kCategory, "room")
-      .AddCustomData(kSubCategory, fmt::format("milestone_{}", milestoneIndex))
-      .AddCustomData(kProgressMade, Fraction(percentageCompleted))
-      .Send();
+  SendProgress(*_analyticsService, event::TaskType::Other, event::GameTaskTimeline::Update,
+               GetActiveRoomId(),
+               {{kCategory, "room"},
+                {kSubCategory, fmt::format("milestone_{}", milestoneIndex)},
+                {kProgressMade, Fraction(percentageCompleted)}});
 }
 
 void ZuraService::SendRoomCompletedEvent() {
   if (!_analyticsService) return;
-  _analyticsService->GameProgressEventBuilder(event::TaskType::Other)
-      .Timeline(event::GameTaskTimeline::End)
-      .TaskId(GetActiveRoomId())
-      .AddCustomData(kCategory, "room")
-      .Send();
+  SendProgress(*_analyticsService, event::TaskType::Other, event::GameTaskTimeline::End,
+               GetActiveRoomId(), {{kCategory, "room"}});
 }
 
 void ZuraService::SendStartQuestEvent(Shared<Quest> quest) {
   if (!_analyticsService) return;
-  _analyticsService->GameProgressEventBuilder(event::TaskType::Quest)
-      .Timeline(event::GameTaskTimeline::Start)
-      .TaskId(MakeQuestId(quest))
-      .AddCustomData(kCategory, "quest")
-      .AddCustomData(kSubCategory, GetQuestSubCategory(quest))
-      .Send();
+  SendProgress(*_analyticsService, event::TaskType::Quest, event::GameTaskTimeline::Start,
+               MakeQuestId(quest),
+               {{kCategory, "quest"}, {kSubCategory, GetQuestSubCategory(quest)}});
 }
 
 void ZuraService::SendQuestCompleteEvent(Shared<Quest> quest) {
   if (!_analyticsService) return;
-  _analyticsService->GameProgressEventBuilder(event::TaskType::Quest)
-      .Timeline(event::GameTaskTimeline::End)
-      .TaskId(MakeQuestId(quest))
-      .AddCustomData(kCategory, "quest")
-      .AddCustomData(kSubCategory, GetQuestSubCategory(quest))
-      .Send();
+  SendProgress(*_analyticsService, event::TaskType::Quest, event::GameTaskTimeline::End,
+               MakeQuestId(quest),
+               {{kCategory, "quest"}, {kSubCategory, GetQuestSubCategory(quest)}});
 }
 
 void ZuraService::SendTravelQuestMadeProgress(Shared<Quest> quest, float percentageCompleted) {
   if (!_analyticsService) return;
-  _analyticsService->GameProgressEventBuilder(event::TaskType::Quest)
-      .Timeline(event::GameTaskTimeline::Update)
-      .TaskId(MakeQuestId(quest))
-      .AddCustomData(kCategory, "quest")
-      .AddCustomData(kSubCategory, "travel")
-      .AddCustomData(kProgressMade, Fraction(percentageCompleted))
-      .Send();
+  SendProgress(*_analyticsService, event::TaskType::Quest, event::GameTaskTimeline::Update,
+               MakeQuestId(quest),
+               {{kCategory, "quest"},
+                {kSubCategory, "travel"},
+                {kProgressMade, Fraction(percentageCompleted)}});
 }
 
 // Live events: every custom map of their progress starts with the category.
 
 namespace {
 
-template <class Builder>
-void SendEventProgress(Builder builder, const std::string& zuraId, event::GameTaskTimeline timeline,
-                       const Custom& custom) {
-  builder.Timeline(timeline).TaskId(zuraId).AddCustomData(kCategory, ZuraService::EVENT_CATEGORY);
-  WithCustom(builder, custom).Send();
+void SendEventProgress(sdk::analytics::IAnalyticsService& analytics, const std::string& zuraId,
+                       event::GameTaskTimeline timeline, Custom custom) {
+  custom.insert(custom.begin(), {kCategory, ZuraService::EVENT_CATEGORY});
+  SendProgress(analytics, event::TaskType::Other, timeline, zuraId, custom);
 }
 
 }  // namespace
 
 void ZuraService::SendEventStartProgressEvent(const std::string& zuraId) {
   if (!_analyticsService) return;
-  SendEventProgress(_analyticsService->GameProgressEventBuilder(event::TaskType::Other), zuraId,
-                    event::GameTaskTimeline::Start, {});
+  SendEventProgress(*_analyticsService, zuraId, event::GameTaskTimeline::Start, {});
 }
 
-void ZuraService::SendEventUpdateProgressEvent(const std::string& zuraId,
-                                               float percentageCompleted,
+void ZuraService::SendEventUpdateProgressEvent(const std::string& zuraId, float percentageCompleted,
                                                const std::string& progress) {
   if (!_analyticsService) return;
-  SendEventProgress(_analyticsService->GameProgressEventBuilder(event::TaskType::Other), zuraId,
-                    event::GameTaskTimeline::Update,
+  SendEventProgress(*_analyticsService, zuraId, event::GameTaskTimeline::Update,
                     {{kSubCategory, progress}, {kProgressMade, Fraction(percentageCompleted)}});
 }
 
@@ -471,28 +451,26 @@ void ZuraService::SendEventMilestoneProgressEvent(const std::string& zuraId, int
   if (!_analyticsService) return;
   Custom custom = {{kSubCategory, fmt::format("{}{}", EVENT_MILESTONE_PREFIX, milestoneNum)}};
   if (!progressMadeString.empty()) custom.emplace_back(kProgressMade, progressMadeString);
-  SendEventProgress(_analyticsService->GameProgressEventBuilder(event::TaskType::Other), zuraId,
-                    event::GameTaskTimeline::Update, custom);
+  SendEventProgress(*_analyticsService, zuraId, event::GameTaskTimeline::Update, custom);
 }
 
 void ZuraService::SendEventCompleteProgressEvent(const std::string& zuraId) {
   if (!_analyticsService) return;
-  SendEventProgress(_analyticsService->GameProgressEventBuilder(event::TaskType::Other), zuraId,
-                    event::GameTaskTimeline::End, {});
+  SendEventProgress(*_analyticsService, zuraId, event::GameTaskTimeline::End, {});
 }
 
 void ZuraService::SendEventMissionStartedProgressEvent(const std::string& zuraId,
                                                        const std::string& missionZuraId) {
   if (!_analyticsService) return;
-  SendEventProgress(_analyticsService->GameProgressEventBuilder(event::TaskType::Other), zuraId,
-                    event::GameTaskTimeline::Start, {{kSubCategory, missionZuraId}});
+  SendEventProgress(*_analyticsService, zuraId, event::GameTaskTimeline::Start,
+                    {{kSubCategory, missionZuraId}});
 }
 
 void ZuraService::SendEventMissionCompletedProgressEvent(const std::string& zuraId,
                                                          const std::string& missionZuraId) {
   if (!_analyticsService) return;
-  SendEventProgress(_analyticsService->GameProgressEventBuilder(event::TaskType::Other), zuraId,
-                    event::GameTaskTimeline::End, {{kSubCategory, missionZuraId}});
+  SendEventProgress(*_analyticsService, zuraId, event::GameTaskTimeline::End,
+                    {{kSubCategory, missionZuraId}});
 }
 
 std::optional<sdk::analytics::GameProgressEventBuilder>
@@ -506,23 +484,20 @@ void ZuraService::SendOffMapEventCompleteProgressEvent(const std::string& zuraId
   if (!_analyticsService) return;
   Custom custom = {{kSubCategory, fmt::format("{}{}", ATTEMPT_PREFIX, attempt)}};
   if (levelId != -1) custom.emplace_back(kProgressMade, fmt::format("journey_{}", levelId));
-  SendEventProgress(_analyticsService->GameProgressEventBuilder(event::TaskType::Other), zuraId,
-                    event::GameTaskTimeline::End, custom);
+  SendEventProgress(*_analyticsService, zuraId, event::GameTaskTimeline::End, custom);
 }
 
-void ZuraService::SendOffMapEventMilestoneProgressEvent(const std::string& zuraId,
-                                                        int milestoneNum, int attempt) {
+void ZuraService::SendOffMapEventMilestoneProgressEvent(const std::string& zuraId, int milestoneNum,
+                                                        int attempt) {
   if (!_analyticsService) return;
   SendEventProgress(
-      _analyticsService->GameProgressEventBuilder(event::TaskType::Other), zuraId,
-      event::GameTaskTimeline::Update,
+      *_analyticsService, zuraId, event::GameTaskTimeline::Update,
       {{kSubCategory, fmt::format("milestone_{}, attempt_{}", milestoneNum, attempt)}});
 }
 
 void ZuraService::SendOffMapEventResetProgressEvent(const std::string& zuraId, int level) {
   if (!_analyticsService) return;
-  SendEventProgress(_analyticsService->GameProgressEventBuilder(event::TaskType::Other), zuraId,
-                    event::GameTaskTimeline::Update,
+  SendEventProgress(*_analyticsService, zuraId, event::GameTaskTimeline::Update,
                     {{kSubCategory, fmt::format("journeylevel_{}", level)},
                      {kProgressMade, "win_streak_broken"}});
 }
@@ -579,9 +554,9 @@ void ZuraService::SendWinStreakEventSpecialAwardedItemAction(const std::string& 
                                                              const std::string& eventZuraId,
                                                              int milestoneNumber) {
   if (!_analyticsService) return;
-  const auto resource = MakeResource("starting_" + boostZuraResourceId,
-                                     event::ResourceClass::Consumable,
-                                     event::ResourceUsageType::Deferrable);
+  const auto resource =
+      MakeResource("starting_" + boostZuraResourceId, event::ResourceClass::Consumable,
+                   event::ResourceUsageType::Deferrable);
   _analyticsService->ItemActionEventBuilder(event::Action::Bonus)
       .AddItemDeltas(
           _analyticsService->BalanceChangeBuilder(resource, 1, 0, GetBalance(resource)).Build())
@@ -595,44 +570,34 @@ void ZuraService::SendWinStreakEventSpecialAwardedItemAction(const std::string& 
 
 void ZuraService::SendMainMenuLoadingStartEvent() {
   if (!_analyticsService) return;
-  _analyticsService->GameProgressEventBuilder(event::TaskType::Other)
-      .Timeline(event::GameTaskTimeline::Start)
-      .AddCustomData(kCategory, "loading")
-      .AddCustomData(kSubCategory, "main_menu")
-      .Send();
+  SendProgress(*_analyticsService, event::TaskType::Other, event::GameTaskTimeline::Start, {},
+               {{kCategory, "loading"}, {kSubCategory, "main_menu"}});
 }
 
 void ZuraService::SendMainMenuLoadingCompleteEvent() {
   if (!_analyticsService) return;
   const float milliseconds = static_cast<float>(Time::PreciseUnscaledNow() * 1000);
-  _analyticsService->GameProgressEventBuilder(event::TaskType::Other)
-      .Timeline(event::GameTaskTimeline::End)
-      .AddCustomData(kCategory, "loading")
-      .AddCustomData(kSubCategory, "main_menu")
-      .AddCustomData("total_time", engine::FormatValue(milliseconds, {}, engine::Culture::Current()))
-      .Send();
+  SendProgress(*_analyticsService, event::TaskType::Other, event::GameTaskTimeline::End, {},
+               {{kCategory, "loading"},
+                {kSubCategory, "main_menu"},
+                {"total_time", engine::FormatValue(milliseconds, {}, engine::Culture::Current())}});
 }
 
 void ZuraService::SendDownloadWallLoadingStartEvent() {
   gDownloadWallStart = Time::PreciseUnscaledNow();
   if (!_analyticsService) return;
-  _analyticsService->GameProgressEventBuilder(event::TaskType::Other)
-      .Timeline(event::GameTaskTimeline::Start)
-      .AddCustomData(kCategory, "loading")
-      .AddCustomData(kSubCategory, "download_wall")
-      .Send();
+  SendProgress(*_analyticsService, event::TaskType::Other, event::GameTaskTimeline::Start, {},
+               {{kCategory, "loading"}, {kSubCategory, "download_wall"}});
 }
 
 void ZuraService::SendDownloadWallLoadingCompleteEvent() {
   if (!_analyticsService) return;
   const auto milliseconds =
       static_cast<float>((Time::PreciseUnscaledNow() - gDownloadWallStart) * 1000);
-  _analyticsService->GameProgressEventBuilder(event::TaskType::Other)
-      .Timeline(event::GameTaskTimeline::End)
-      .AddCustomData(kCategory, "loading")
-      .AddCustomData(kSubCategory, "download_wall")
-      .AddCustomData("total_time", engine::FormatValue(milliseconds, {}, engine::Culture::Current()))
-      .Send();
+  SendProgress(*_analyticsService, event::TaskType::Other, event::GameTaskTimeline::End, {},
+               {{kCategory, "loading"},
+                {kSubCategory, "download_wall"},
+                {"total_time", engine::FormatValue(milliseconds, {}, engine::Culture::Current())}});
 }
 
 // Rounds.
@@ -649,14 +614,12 @@ void ZuraService::SendRoundStartEvent(int /*levelNumber*/, const std::string& sc
 
 void ZuraService::SendRoundEndEvent(int /*levelNumber*/, int roundDuration, int attemptAtLevel,
                                     int roundInSession, event::ResultType resultType,
-                                    std::shared_ptr<event::StockPile> moves,
-                                    event::UUID roundUUID, bool hasWonPreviously,
-                                    int appBackgroundedCount, const Custom& customData,
-                                    Shared<IMatch3GameMode> gameMode) {
+                                    std::shared_ptr<event::StockPile> moves, event::UUID roundUUID,
+                                    bool hasWonPreviously, int appBackgroundedCount,
+                                    const Custom& customData, Shared<IMatch3GameMode> gameMode) {
   if (!_analyticsService) return;
-  auto builder = _analyticsService->RoundEndEventBuilder(roundDuration, attemptAtLevel,
-                                                         roundInSession, resultType,
-                                                         std::move(moves), roundUUID);
+  auto builder = _analyticsService->RoundEndEventBuilder(
+      roundDuration, attemptAtLevel, roundInSession, resultType, std::move(moves), roundUUID);
   builder.HasWonPreviously(hasWonPreviously).AppBackgroundedCount(appBackgroundedCount);
   WithCustom(builder, customData);
   if (const auto live = gameMode.As<EventInstanceMatch3>(); live && !live->GetEventId().empty())
@@ -682,8 +645,9 @@ void ZuraService::SendAdEvent(const std::string& adEvent, const std::string& adT
 namespace {
 
 /// An ad's reward, and the ad that earned it, linked by the reward's event.
-void SendAdReward(sdk::analytics::IAnalyticsService& analytics, const ZuraService::Resource& resource,
-                  int debits, int credits, int balance, const std::string& subCategory,
+void SendAdReward(sdk::analytics::IAnalyticsService& analytics,
+                  const ZuraService::Resource& resource, int debits, int credits, int balance,
+                  const std::string& subCategory,
                   std::optional<std::pair<std::string, std::string>> placementAndProvider) {
   const event::UUID reward =
       analytics.ItemActionEventBuilder(event::Action::AdsBonus)
