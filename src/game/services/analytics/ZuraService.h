@@ -259,6 +259,8 @@ class ZuraService : public Object {
   void HandleOnTransactionConsumed(Shared<ITransaction> transaction, bool rootOfConsumeSequence) {
     NotBuiltYet("purchase analytics");
   }
+  /// The tracked resource of that id, or one made for it; none for an empty id.
+  Resource ResourceFor(std::string_view resourceId) const;
   void FollowPurchases();
   void TrackStandardResources();
   void StartAnalytics();

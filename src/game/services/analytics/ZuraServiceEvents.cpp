@@ -70,10 +70,30 @@ void SendProgress(sdk::analytics::IAnalyticsService& analytics, event::TaskType 
   WithCustom(builder, custom).Send();
 }
 
+/// A change needs its resource, or the whole record could not be sent; one without is left out.
+template <class Builder>
+void AddChange(sdk::analytics::IAnalyticsService& analytics, Builder& builder,
+               const ZuraService::Resource& resource, int debits, int credits, int balance) {
+  if (!resource) {
+    Log::Warning("[ZuraService] A change of {} without a resource is left out", credits - debits);
+    return;
+  }
+  builder.AddItemDeltas(analytics.BalanceChangeBuilder(resource, debits, credits, balance).Build());
+}
+
 /// When the main menu began loading, on the unscaled clock: the start of the app.
 double gDownloadWallStart = 0;
 
 }  // namespace
+
+ZuraService::Resource ZuraService::ResourceFor(std::string_view resourceId) const {
+  if (Resource tracked = GetResource(resourceId)) return tracked;
+  if (resourceId.empty()) return nullptr;
+  // Goods that no list names are spent at once when they are speed-ups, and kept otherwise.
+  return MakeResource(std::string(resourceId), event::ResourceClass::Consumable,
+                      resourceId == ids::EoCSpeedup ? event::ResourceUsageType::Immediate
+                                                    : event::ResourceUsageType::Deferrable);
+}
 
 std::string ZuraService::MakeDecoId(const std::string& chapterZuraId,
                                     const std::string& decoQuestionZuraNaming,
@@ -153,10 +173,9 @@ void ZuraService::SendRewardBonusEvent(Shared<RewardData> reward, const std::str
                                     : event::ResourceUsageType::Deferrable);
       }
     }
-    builder.AddItemDeltas(
-        _analyticsService
-            ->BalanceChangeBuilder(resource, 0, prize->GetRewardCount(), GetBalance(resource))
-            .Build());
+    if (!resource) resource = ResourceFor(prize->GetZuraResourceId());
+    AddChange(*_analyticsService, builder, resource, 0, prize->GetRewardCount(),
+              GetBalance(resource));
   };
   if (const auto chest = reward.As<MultiPrizeRewardData>()) {
     for (const Shared<RewardData>& prize : chest->prizeRewardDatas) change(prize);
@@ -217,11 +236,10 @@ void ZuraService::SendDecoInteractionEvent(const std::string& chapterZuraId,
 
 void ZuraService::SendUseBoostEvent(const std::string& boostZuraResourceId) {
   if (!_analyticsService) return;
-  const Resource resource = GetResource(boostZuraResourceId);
-  _analyticsService->ItemActionEventBuilder(event::Action::Use)
-      .AddItemDeltas(
-          _analyticsService->BalanceChangeBuilder(resource, 1, 0, GetBalance(resource)).Build())
-      .Send();
+  const Resource resource = ResourceFor(boostZuraResourceId);
+  auto builder = _analyticsService->ItemActionEventBuilder(event::Action::Use);
+  AddChange(*_analyticsService, builder, resource, 1, 0, GetBalance(resource));
+  builder.Send();
 }
 
 void ZuraService::SendUseStarsEvent(int numStarsUsed, Shared<Quest> quest) {
@@ -241,12 +259,7 @@ void ZuraService::SendCoinPurchaseEvent(const std::string& itemResourceId, int r
                                         std::optional<std::string> description) {
   if (!_analyticsService) return;
   const Resource coins = GetResource(ids::Coins);
-  Resource item = GetResource(itemResourceId);
-  // The speed-up is no standing resource; a change without one could not be sent at all.
-  if (!item && itemResourceId == ids::EoCSpeedup) {
-    item = MakeResource(itemResourceId, event::ResourceClass::Consumable,
-                        event::ResourceUsageType::Immediate);
-  }
+  const Resource item = ResourceFor(itemResourceId);
   auto builder = _analyticsService->ItemActionEventBuilder(event::Action::BuyWithGameCurrency);
   builder
       .AddItemDeltas(
@@ -522,7 +535,7 @@ void ZuraService::SendEventCurrencyEarnedEvent(Shared<RewardData> currency) {
   const std::string id = reward->GetZuraResourceId();
   _analyticsService->ItemActionEventBuilder(event::Action::Bonus)
       .AddItemDeltas(_analyticsService
-                         ->BalanceChangeBuilder(GetResource(id), 0, reward->GetRewardCount(),
+                         ->BalanceChangeBuilder(ResourceFor(id), 0, reward->GetRewardCount(),
                                                 _inventoryService->GetEventCurrencyQuantity(id))
                          .Build())
       .ReasonForBonus(reward->reasonForBonus())
@@ -539,11 +552,11 @@ void ZuraService::SendEventSweepstakesTicketEarnedEvent(Shared<RewardData> progr
   _analyticsService->ItemActionEventBuilder(event::Action::Bonus)
       .AddItemDeltas(
           _analyticsService
-              ->BalanceChangeBuilder(GetResource(progress->GetZuraResourceId()), debitAmount, 0,
+              ->BalanceChangeBuilder(ResourceFor(progress->GetZuraResourceId()), debitAmount, 0,
                                      _inventoryService->GetEventCurrencyQuantity(currencyToUse))
               .Build())
       .AddItemDeltas(_analyticsService
-                         ->BalanceChangeBuilder(GetResource(ticket->GetZuraResourceId()), 0,
+                         ->BalanceChangeBuilder(ResourceFor(ticket->GetZuraResourceId()), 0,
                                                 ticket->GetRewardCount(), totalTicketsEarned)
                          .Build())
       .ReasonForBonus(ticket->reasonForBonus())
