@@ -76,13 +76,19 @@ def main():
         return
     project.output.mkdir(parents=True, exist_ok=True)
     stamp.unlink(missing_ok=True)
+    stage = "reading the sources"
     try:
+        project.check_text()
         project.read_entries()
         for step in load_steps():
+            stage = f"the step {step.__name__}"
             step.run(project)
+        stage = "writing the catalogue"
         write_catalogue(project)
     except ContentError as error:
         sys.exit(f"error: {error}")
+    except Exception as error:  # A step's own fault: one line still, without a traceback.
+        sys.exit(f"error: {stage} failed: {type(error).__name__}: {error}")
     stamp.write_text(current)
 
 

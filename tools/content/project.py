@@ -9,12 +9,34 @@ from pathlib import Path
 
 # The kinds of entry that the game loads. Steps turn everything else into these.
 KINDS = ("template", "scene", "asset", "text")
+TEXT_SUFFIXES = {".json", ".level", ".cinematic", ".sounds", ".score", ".shader", ".svg", ".txt", ".md"}
 STRING_OR_COMMENT = re.compile(r'("(?:[^"\\\n]|\\.)*")|//[^\n]*')
 
 
 class ContentError(Exception):
-    def __init__(self, source, message):
-        super().__init__(f"content/{source}: {message}")
+    """A fault of one source file, told in one line that names it and, where known, the line."""
+
+    def __init__(self, source, message, line=None):
+        where = source if str(source).startswith("content/") else f"content/{source}"
+        super().__init__(f"{where}:{line}: {message}" if line else f"{where}: {message}")
+
+
+def decoded(source, data):
+    """The text of a source file's bytes, which must be UTF-8."""
+    try:
+        return data.decode("utf-8")
+    except UnicodeDecodeError as error:
+        line = data.count(b"\n", 0, error.start) + 1
+        raise ContentError(source, f"byte {data[error.start]:#04x} is not UTF-8", line) from None
+
+
+def read_text(project, path):
+    """A source file's text; a file that cannot be read or decoded is a ContentError naming it."""
+    try:
+        data = Path(path).read_bytes()
+    except OSError as error:
+        raise ContentError(project.relative(path), error.strerror or str(error)) from None
+    return decoded(project.relative(path), data)
 
 
 @dataclass
@@ -46,6 +68,12 @@ class Project:
         self._files = sorted(Path(folder, name) for folder, _, names in os.walk(source) for name in names)
         self.entries = []
 
+    def check_text(self):
+        """Every text source must be UTF-8, so that no step trips over one."""
+        for path in self._files:
+            if path.suffix in TEXT_SUFFIXES:
+                self.read_text(path)
+
     def files(self, suffix=""):
         """Every source file whose name ends in `suffix`, in a stable order."""
         return [path for path in self._files if path.name.endswith(suffix)]
@@ -53,13 +81,18 @@ class Project:
     def relative(self, path):
         return str(Path(path).relative_to(self.source))
 
+    def read_text(self, path):
+        return read_text(self, path)
+
     def read_json(self, path):
         """Reads JSON that may hold // comments."""
-        text = path.read_text()
+        text = self.read_text(path)
         if "//" in text:
             text = STRING_OR_COMMENT.sub(lambda match: match[1] or "", text)
         try:
             return json.loads(text, object_pairs_hook=_refuse_duplicates)
+        except json.JSONDecodeError as error:
+            raise ContentError(self.relative(path), f"{error.msg} at column {error.colno}", error.lineno) from None
         except (ValueError, RecursionError) as error:
             raise ContentError(self.relative(path), error) from None
 

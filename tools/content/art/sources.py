@@ -3,6 +3,7 @@
 import dataclasses
 import functools
 import hashlib
+import math
 import pathlib
 import re
 from xml.etree import ElementTree
@@ -13,6 +14,9 @@ REFERENCE = re.compile(r'url\(#([^)]+)\)|href="#([^"]+)"')
 NOT_INHERITED = ("id", "viewBox", "width", "height", "x", "y")
 # Drawn around a sprite and cut off, so that filters find no edge where a shape runs out of it.
 BLEED = 16
+
+
+LARGEST_SPRITE = 1920  # Pixels a side, so that a sprite fits an atlas page. See docs/content.md.
 
 
 class ArtError(Exception):
@@ -86,7 +90,11 @@ class Library:
         if not name or len(box) != 4 or min(box[2:]) <= 0:
             raise ValueError("needs a name and a viewBox")
         scale = float(attributes.get("data-scale", 1))
+        if not all(math.isfinite(number) for number in [*box, scale]) or scale <= 0:
+            raise ValueError("needs a finite viewBox and a positive data-scale")
         width, height = (max(1, round(size * scale)) for size in box[2:])
+        if max(width, height) > LARGEST_SPRITE:
+            raise ValueError(f"is {width} by {height} pixels, and a sprite is at most {LARGEST_SPRITE} a side")
         style = " ".join(f'{key}="{value}"' for key, value in attributes.items()
                          if key not in NOT_INHERITED and not key.startswith("data-"))
         content = self._with_definitions(f"<g {style}>{body}</g>", definitions, variables)

@@ -10,6 +10,10 @@ NORMAL_TILE, RANDOM_TILE, NO_TILE = "ZRTile_Normal", "ZRTile_Random", "ZRTile_Em
 NORMAL_PIECE, HOLE = "ZRNormalBoardPiece", "ZREmptyBoardPiece"
 TILE_ADDRESS = re.compile(r"Match3/Tiles/(.+)\.prefab")
 WEIGHT, FAVOURED_WEIGHT = 10, 14
+# What the game supports; docs/levels.md says the same. Beyond them play stalls or crawls.
+LARGEST_BOARD = 12  # Rows, and columns.
+MOST_MOVES, MOST_SECONDS, MOST_OF_A_GOAL = 500, 3600, 5000
+FEWEST_COLORS = 2
 
 
 class LevelError(Exception):
@@ -21,6 +25,15 @@ class Typed:
     """A property value of a kind that its Python type does not tell: Typed("TILE", "ZRTile_Normal;1;0")."""
     kind: str
     value: object
+
+
+def whole(value, least, most, what):
+    """`value` as a whole number from `least` to `most`, or a LevelError that says what it is."""
+    if isinstance(value, bool) or not isinstance(value, int):
+        raise LevelError(f"{what} must be a whole number, not {json.dumps(value)}")
+    if not least <= value <= most:
+        raise LevelError(f"{what} must be from {least} to {most}, not {value}")
+    return value
 
 
 def color_number(name):
@@ -222,6 +235,8 @@ class Level:
         self.limit = {}
 
     def set_limit(self, serializer, **payload):
+        if self.limit:
+            raise LevelError('a level has one limit: "moves" or "seconds"')
         self.limit = {NAMESPACE + serializer: payload}
 
     def document(self):

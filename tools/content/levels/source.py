@@ -3,7 +3,7 @@ import re
 from contextlib import contextmanager
 
 from . import vocabulary
-from .model import Area, Board, Cell, Level, LevelError
+from .model import LARGEST_BOARD, Area, Board, Cell, Level, LevelError
 
 LEGEND_LINE = re.compile(r"(\S)\s+=\s+(.+)")
 SYMBOL = re.compile(r"(\D)(\d*)")
@@ -19,10 +19,13 @@ def phrases(text):
 
 @contextmanager
 def blaming(line_number):
+    """A fault of the words themselves, such as an argument of the wrong type, blames the line too."""
     try:
         yield
     except LevelError as error:
         raise LevelError(f"line {line_number}: {error}") from None
+    except (TypeError, ValueError, KeyError, IndexError, AttributeError, ArithmeticError) as error:
+        raise LevelError(f"line {line_number}: {type(error).__name__}: {error}") from None
 
 
 def read_level(text, catalogue):
@@ -48,6 +51,10 @@ def read_level(text, catalogue):
 def read_board(board, grid, directives, legend):
     if not grid:
         raise LevelError("a board needs a grid, which is written indented")
+    with blaming(grid[0][0]):
+        rows, columns = len(grid), len(grid[0][1])
+        if max(rows, columns) > LARGEST_BOARD:
+            raise LevelError(f"the board is {rows} by {columns}, and the game plays at most {LARGEST_BOARD} by {LARGEST_BOARD}")
     board.rows = [[Cell(board, row, col) for col in range(len(grid[0][1]))] for row in range(len(grid))]
     read_grid(board, grid, legend)
     for number, line in directives:

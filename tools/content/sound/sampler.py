@@ -10,6 +10,7 @@ from . import notation
 from .notation import SoundError
 
 RATE = 44100
+LONGEST_SOUND = 600  # Seconds; the longest piece of music lasts a few minutes. See docs/content.md.
 SOUND_FONT = Path("/usr/share/sounds/sf2/FluidR3_GM.sf2")
 _DRUM_BANK = 128
 _VOLUME, _PAN, _REVERB_SEND = 7, 10, 91  # MIDI controllers.
@@ -25,6 +26,8 @@ class Part:
 
 def play(parts, seconds, hall):
     """Interleaved stereo samples of the parts, with or without the concert hall's reverb."""
+    if not 0 <= seconds <= LONGEST_SOUND:
+        raise SoundError(f"it would last {seconds:.0f} s, and a sound lasts at most {LONGEST_SOUND} s")
     fluid, synth, font = _synthesiser(hall)
     events = []
     for channel, part in enumerate(parts):

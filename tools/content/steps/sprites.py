@@ -21,7 +21,8 @@ def run(project):
     try:
         sprites = build_atlases(project.source, project.output / "atlases")
     except ArtError as error:
-        sys.exit(f"error: {error}")
+        sys.exit("error: " + str(error).replace(f"{project.source.resolve()}/", "content/")
+                 .replace(f"{project.source}/", "content/"))
     late = {drawing.atlas: drawing for drawing, _ in sprites if drawing.late}
     pages = {atlas: {} for atlas in late}
     for drawing, record in sprites:

@@ -36,7 +36,7 @@ void CheckFields(const Object& object, const std::string& source) {
     for (const std::string& key : value.As<std::vector<std::string>>({value.As<std::string>()})) {
       // A key's first clip has its name.
       if (key.empty() || Assets::Find<AudioClip>(key)) continue;
-      Log::Error("content/{}: {}.{}: there is no sound \"{}\"", source, object.GetType().Name(),
+      Log::Error("{}: {}.{}: there is no sound \"{}\"", source, object.GetType().Name(),
                  field->Name(), key);
     }
   }
@@ -55,7 +55,7 @@ void CheckClips(const TimelineAsset& timeline, const std::string& source) {
       const auto& names =
           villagers ? villagers->GetAudioCharacterFoleyKeys() : std::vector<std::string>{};
       if (std::ranges::find(names, foley->audioCharacterFoleyName) == names.end())
-        Log::Error("content/{}: {} has no foley of its own", source,
+        Log::Error("{}: {} has no foley of its own", source,
                    foley->audioCharacterFoleyName);
     }
   }

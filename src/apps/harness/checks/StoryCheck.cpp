@@ -43,7 +43,7 @@ int CollectedBy(const CinematicQuestData& quest, const CollectibleQuestItemData&
 void CheckChapter(const CatalogueEntry& entry, const ChapterData& chapter) {
   const std::string& file = entry.source;
   if (chapter.uid() != chapter.name) {
-    Log::Error("content/{}: chapter {} has the uid \"{}\"", file, chapter.name, chapter.uid());
+    Log::Error("{}: chapter {} has the uid \"{}\"", file, chapter.name, chapter.uid());
   }
   std::vector<Shared<QuestData>> walked;
   int maxCost = 0;
@@ -58,26 +58,26 @@ void CheckChapter(const CatalogueEntry& entry, const ChapterData& chapter) {
                                ? expected(index + 1)
                                : std::vector<Shared<MetaGameDataGraphNode>>{};
     if (arc->requiredItemsToUnlock != required || arc->subsequentItems != following) {
-      Log::Error("content/{}: arc {} does not run in sequence with its neighbours", file,
+      Log::Error("{}: arc {} does not run in sequence with its neighbours", file,
                  arc->name);
     }
     for (const Shared<QuestData>& quest : arc->quests) {
       if (quest->uid() != quest->name) {
-        Log::Error("content/{}: quest {} has the uid \"{}\"", file, quest->name, quest->uid());
+        Log::Error("{}: quest {} has the uid \"{}\"", file, quest->name, quest->uid());
       }
       if (quest->parentContainer != arc) {
-        Log::Error("content/{}: quest {} does not name its arc {}", file, quest->name, arc->name);
+        Log::Error("{}: quest {} does not name its arc {}", file, quest->name, arc->name);
       }
       // An unlocked quest without a saved entry counts as complete, so nothing may wait on a quest
       // that the walk has not reached yet.
       for (const Shared<QuestData>& before : quest->prerequesiteQuests) {
         if (std::find(walked.begin(), walked.end(), before) == walked.end()) {
-          Log::Error("content/{}: quest {} waits for {}, which does not come before it", file,
+          Log::Error("{}: quest {} waits for {}, which does not come before it", file,
                      quest->name, before ? before->name : "nothing");
         }
       }
       if (quest->completeCost > 0 && !HasConfirmLook(quest->poiType)) {
-        Log::Error("content/{}: quest {} costs stars but its bubble has no confirm look", file,
+        Log::Error("{}: quest {} costs stars but its bubble has no confirm look", file,
                    quest->name);
       }
       maxCost = std::max(maxCost, quest->completeCost);
@@ -88,7 +88,7 @@ void CheckChapter(const CatalogueEntry& entry, const ChapterData& chapter) {
     for (const Shared<QuestData>& after : quest->subsequentQuests) {
       const auto position = std::find(walked.begin(), walked.end(), after);
       if (position == walked.end() || position < std::find(walked.begin(), walked.end(), quest)) {
-        Log::Error("content/{}: quest {} is followed by {}, which comes before it", file,
+        Log::Error("{}: quest {} is followed by {}, which comes before it", file,
                    quest->name, after ? after->name : "nothing");
       }
     }
@@ -104,7 +104,7 @@ void CheckChapter(const CatalogueEntry& entry, const ChapterData& chapter) {
       }
     }
     if (collected != collectible->itemData->totalQuantity && collected > 0) {
-      Log::Error("content/{}: the collectors of {} collect {} of its {} items", file, quest->name,
+      Log::Error("{}: the collectors of {} collect {} of its {} items", file, quest->name,
                  collected, collectible->itemData->totalQuantity);
     }
   }
@@ -114,7 +114,7 @@ void CheckChapter(const CatalogueEntry& entry, const ChapterData& chapter) {
     std::optional<int> previous;
     for (const Shared<RoomReward>& reward : track->roomRewardDatas) {
       if (previous && reward->NumberOfStarsSpentToUnlockReward - *previous < maxCost) {
-        Log::Error("content/{}: prizes at {} and {} stars are closer than a quest's {} stars", file,
+        Log::Error("{}: prizes at {} and {} stars are closer than a quest's {} stars", file,
                    *previous, reward->NumberOfStarsSpentToUnlockReward, maxCost);
       }
       previous = reward->NumberOfStarsSpentToUnlockReward;

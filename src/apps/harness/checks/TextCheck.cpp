@@ -54,7 +54,7 @@ void CheckKeys(const ILocalizationDataSource& table, const Object& object,
       for (const std::string& token : tokens) {
         const std::string key = LocalizationService::GetLocKey(token);
         if (table.GetLocalizedString(*table.GetSupportedLanguages().front(), key)) continue;
-        Log::Error("content/{}: {}.{}: there is no text \"{}\"", source, object.GetType().Name(),
+        Log::Error("{}: {}.{}: there is no text \"{}\"", source, object.GetType().Name(),
                    field->Name(), key);
       }
     }

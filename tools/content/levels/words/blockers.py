@@ -1,15 +1,19 @@
 """Blockers and drop items. The number after a blocker's symbol is its layers."""
 from functools import partial
 
-from .. import LevelError, Typed, cell_word, tile_text
+from .. import LevelError, Typed, cell_word, color_number, tile_text, whole
 from ..model import NORMAL_TILE, position
 
 
 def blocker(template, most_layers, cell, layers=1, color=None, holds=None):
     """`color` hides a plain tile of that colour in it, and `holds` a tile of that template."""
-    if not 1 <= layers <= most_layers:
+    if not 1 <= whole(layers, 1, most_layers, f"the layers of {template}") <= most_layers:
         raise LevelError(f"{template} has 1 to {most_layers} layers, not {layers}")
     cell.set_tile(template, NumLayers=layers)
+    if holds and holds not in (NORMAL_TILE, *cell.board.level.catalogue.tiles):
+        raise LevelError(f'{template} holds "{holds}", and no tile template is called that')
+    if color:
+        color_number(color)
     if color or holds:
         cell.tile_properties["spawnData"] = Typed("TILE", tile_text(holds or NORMAL_TILE, color))
 

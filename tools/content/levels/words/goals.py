@@ -1,11 +1,12 @@
 """The goals that any board can have."""
 from functools import partial
 
-from .. import COLORS, color_number, goal_word
+from .. import COLORS, color_number, goal_word, whole
+from ..model import MOST_OF_A_GOAL
 
 
 def amount(count):
-    return {"isRequireAll": True} if count == "all" else {"numberRequired": count}
+    return {"isRequireAll": True} if count == "all" else {"numberRequired": whole(count, 1, MOST_OF_A_GOAL, "a goal")}
 
 
 def collect(serializer, board, what, count, color=None):
@@ -54,9 +55,9 @@ for word, name in {"apples": "WinCollectApplesSerializer", "sleds": "WinCollectS
 
 @goal_word("notes")
 def notes(board, count):
-    board.goal("WinCollectBellNotesSerializer", notesToCollect=count)
+    board.goal("WinCollectBellNotesSerializer", notesToCollect=whole(count, 1, MOST_OF_A_GOAL, "a goal"))
 
 
 @goal_word("quilts")
 def quilts(board, count):
-    board.goal("WinCollectQuiltsSerializer", quiltsToCollect=count)
+    board.goal("WinCollectQuiltsSerializer", quiltsToCollect=whole(count, 1, MOST_OF_A_GOAL, "a goal"))

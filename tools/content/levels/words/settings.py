@@ -1,22 +1,22 @@
 """The lines that set up a level or a board as a whole."""
-from .. import LevelError, color_number, directive, position, spawn_rule, tile_text
-from ..model import WEIGHT
+from .. import LevelError, color_number, directive, position, spawn_rule, tile_text, whole
+from ..model import FEWEST_COLORS, MOST_MOVES, MOST_SECONDS, WEIGHT
 
 
 @directive("moves")
 def moves(board, count):
-    board.level.set_limit("LoseMovesSerializer", startMoves=count)
+    board.level.set_limit("LoseMovesSerializer", startMoves=whole(count, 1, MOST_MOVES, "moves"))
 
 
 @directive("seconds")
 def seconds(board, count):
-    board.level.set_limit("LoseTimeSerializer", totalTime=count)
+    board.level.set_limit("LoseTimeSerializer", totalTime=whole(count, 1, MOST_SECONDS, "seconds"))
 
 
 @directive("marks")
 def marks(board, *percentages):
     """Marks along the goal bar of a timed level, each at so many percent of its goals."""
-    if any(not 0 < p <= 100 for p in percentages):
+    if any(not 0 < whole(p, 1, 100, "a mark") <= 100 for p in percentages):
         raise LevelError("a mark stands between 1 and 100 percent of the goals")
     board.prizes = [{"percentageToGrant": p} for p in sorted(percentages)]
 
@@ -24,8 +24,11 @@ def marks(board, *percentages):
 @directive("colors")
 def colors(board, *names, **weights):
     board.colors = {**dict.fromkeys(names, WEIGHT), **weights}
-    for name in board.colors:
+    for name, weight in board.colors.items():
         color_number(name)
+        whole(weight, 1, 1000, f"the weight of {name}")
+    if len(board.colors) < FEWEST_COLORS:
+        raise LevelError(f"a board needs at least {FEWEST_COLORS} colours, or no tile could ever be matched")
 
 
 @directive("difficulty")
