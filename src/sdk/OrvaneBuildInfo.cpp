@@ -13,6 +13,8 @@ std::vector<BuildInfo> OrvaneBuildInfo() {
       {"Orvane.AdQualitySdk", "2.2.1", 1740499165995},
       {"Orvane.IronSourceBridgeSdk", "3.0.1", 1740496281740},
       {"Orvane.ComplianceSdk", "2.4.0", 1748465163156},
+      {"Orvane.PluginCore", "1.3.0+00008", 1740428343114},
+      {"Orvane.StorekitSdk", "6.10.0", 1746038665520},
       {"Orvane.AppleAdNetworkSdk", "2.3.4", 1615235933147, "orvane-appleadnetworksdk"},
   };
 }

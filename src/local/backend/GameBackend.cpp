@@ -22,11 +22,7 @@ constexpr double kSignatureLifeSeconds = 300;
 constexpr int kTitleKeyBits = 2048;
 constexpr int kTitleKeyPrimes = 3;
 
-/// Thrown by an operation to answer with one of the backend's error codes.
-struct Refusal {
-  int code;
-  const char* message;
-};
+using Refusal = GameBackend::Refusal;
 constexpr Refusal kInvalidParams{1000, "Invalid input parameters"};
 constexpr Refusal kAccountNotFound{1001, "Account not found"};
 constexpr Refusal kInvalidTitleId{1004, "Invalid title id"};

@@ -37,14 +37,22 @@ class GameBackend : public Service {
   /// Every ticket given out so far is refused from now on.
   void ExpireSessions();
 
- private:
   using Json = engine::Json;
   using Operation = std::function<Json(const Request& request)>;
   using PlayerOperation = std::function<Json(const std::string& playerId, const Json& body)>;
 
+  /// Thrown by an operation to answer with one of the backend's error codes.
+  struct Refusal {
+    int code;
+    const char* message;
+  };
+
+  /// Adds an operation of the backend's API, whose answer or refusal goes back in its envelope.
   void Route(const std::string& path, Operation operation);
   /// For operations that need a session ticket.
   void RoutePlayer(const std::string& path, PlayerOperation operation);
+
+ private:
   platform::crypto::RsaKey TitleKey();
   Json GetTitlePublicKey(const Json& body);
   Json LoginWithDevice(const Request& request, std::string_view idField);

@@ -5,33 +5,30 @@
 
 #include "sdk/purchase/plugin/KQProvider.h"
 
-/// The store's logging and configuration provider.
+/// The store's logging and configuration provider: the plug-in core's, with the receipt flag.
 namespace sdk::storekit {
 
 using plugin::KQConfig;
 using plugin::KQConfigHandler;
 
-class IKQProvider {
+class IKQProvider : public plugin::IKQProvider {
  public:
-  virtual ~IKQProvider() = default;
-  virtual std::shared_ptr<KQConfig> GetConfig() = 0;
-  virtual void AddConfigListener(const std::shared_ptr<KQConfigHandler>& handler) = 0;
-  virtual void RemoveConfigListener(const std::shared_ptr<KQConfigHandler>& handler) = 0;
   /// Whether the billing plug-in should validate receipts itself.
   virtual bool GetReceiptValidationFlag() = 0;
-  virtual void LogDebug(const std::string& text) = 0;
-  virtual void LogInfo(const std::string& text) = 0;
-  virtual void LogWarning(const std::string& text) = 0;
-  virtual void LogError(const std::string& text) = 0;
 };
 
-/// No configuration, validation on, and silence.
-class NullKQProvider final : public IKQProvider {
+/// No configuration, and validation on.
+class ConfiglessKQProvider : public IKQProvider {
  public:
   std::shared_ptr<KQConfig> GetConfig() override { return nullptr; }
   void AddConfigListener(const std::shared_ptr<KQConfigHandler>&) override {}
   void RemoveConfigListener(const std::shared_ptr<KQConfigHandler>&) override {}
   bool GetReceiptValidationFlag() override { return true; }
+};
+
+/// Says nothing.
+class NullKQProvider final : public ConfiglessKQProvider {
+ public:
   void LogDebug(const std::string&) override {}
   void LogInfo(const std::string&) override {}
   void LogWarning(const std::string&) override {}
@@ -39,12 +36,8 @@ class NullKQProvider final : public IKQProvider {
 };
 
 /// Writes to the SDKs' logger named after this class.
-class CommonLoggerKQProvider final : public IKQProvider {
+class CommonLoggerKQProvider final : public ConfiglessKQProvider {
  public:
-  std::shared_ptr<KQConfig> GetConfig() override { return nullptr; }
-  void AddConfigListener(const std::shared_ptr<KQConfigHandler>&) override {}
-  void RemoveConfigListener(const std::shared_ptr<KQConfigHandler>&) override {}
-  bool GetReceiptValidationFlag() override { return true; }
   void LogDebug(const std::string& text) override;
   void LogInfo(const std::string& text) override;
   void LogWarning(const std::string& text) override;
