@@ -103,7 +103,7 @@ TEST_F(Starting, TheRatingPromptIsSetUpForAPlayerWhoHasNotRatedYet) {
   ReachMainScene();
   Game().StepSeconds(1);
   ASSERT_TRUE(Service::Get<RateMeService>());
-  EXPECT_TRUE(Service::Get<RateMeService>()->serviceConfig->state);
+  EXPECT_TRUE(Service::Get<RateMeService>()->GetConfig()->state);
 }
 
 TEST_F(Starting, APlayerWhoRatedIsNotAskedAgain) {

@@ -46,6 +46,7 @@ Routine InitActionRateMeService::Perform() {
   configAsyncHandle = Assets::Load<RateMeServiceConfig>(CONFIG);
   if (const Shared<RateMeServiceConfig> config = co_await configAsyncHandle) {
     const auto service = MakeShared<RateMeService>(config, memoryCard->rateMeServiceSaveData);
+    RateMeService::Instance = service;
     // Decided on the configuration as shipped; the variants apply from here on.
     if (service->HasValidSaveData() && config->state && !service->UserWasRatedOrSurvey()) {
       Service::Set<RateMeService>(service);
