@@ -1,5 +1,12 @@
+#include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/services/surveys/SurveyPopupInfoConfig.h"
+#include "game/services/surveys/SurveyService.h"
+#include "game/startup/boot/Service.h"
 #include "game/startup/init/InitAction.h"
+#include "game/ui/screens/localization/LanguageService.h"
+#include "game/ui/screens/popups/PopupService.h"
 
 namespace quillmoor {
 
@@ -19,9 +26,15 @@ ENGINE_DESCRIBE(InitActionSurveyService) {
 }
 
 Routine InitActionSurveyService::Perform() {
-  NotBuiltYet("services");
+  std::vector<Shared<SurveyPopupInfoConfig>> surveys;
+  for (const auto& survey : co_await Assets::LoadLabel<SurveyPopupInfoConfig>("Surveys")) {
+    if (survey) surveys.push_back(survey);
+  }
+  const auto service = MakeShared<SurveyService>();
+  service->Init(Service::Get<PopupService>(), Service::Get<MemoryCard>(),
+                Service::Get<LanguageService>(), std::move(surveys));
+  Service::Set<SurveyService>(service);
   OnComplete();
-  co_return;
 }
 
 }  // namespace quillmoor
