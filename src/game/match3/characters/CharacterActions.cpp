@@ -145,7 +145,7 @@ void CharacterActions::Update() {
     return;
   }
 #ifndef NDEBUG
-  if (Input::WasKeyReleased(static_cast<Key>('p'))) ChangeState("ReceiveHit");
+  if (Input::WasKeyReleased(KeyOf('p'))) ChangeState("ReceiveHit");
 #endif
   const auto action = CurrentAction();
   if (action && action->CanExecute()) action->OnUpdate();

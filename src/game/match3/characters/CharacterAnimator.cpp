@@ -27,9 +27,9 @@ void CharacterAnimator::InitController(Ref<quillmoor::Character> owner) {
   if (!model) return;
   modelGo = Instantiate(model, transform);
   modelGo->SetName(rendererPrefab);
-  modelGo->transform->SetLocalPosition(model->transform->Position());
+  modelGo->transform->SetLocalPosition(model->transform->LocalPosition());
   modelGo->transform->SetLocalScale(model->transform->LocalScale());
-  modelGo->transform->SetLocalRotation(model->transform->Rotation());
+  modelGo->transform->SetLocalRotation(model->transform->LocalRotation());
   rootInformation = modelGo->GetComponent<RootInformation>();
   if (rootInformation) {
     rootInformation->InitComponent();

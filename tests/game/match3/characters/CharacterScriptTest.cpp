@@ -3,6 +3,7 @@
 #include "game/match3/characters/Character.h"
 #include "game/match3/characters/CharacterActions.h"
 #include "game/match3/characters/CharacterAnimator.h"
+#include "game/match3/characters/UICounter.h"
 #include "game/match3/board/Board.h"
 #include "game/match3/characters/actions/control/ManageInternalVarAction.h"
 #include "game/match3/characters/placement/BoardCharacterPlacement.h"
@@ -252,6 +253,73 @@ TEST_F(CharacterPlacementTest, EachNamePlacesItsEntryAndABadOneIsLeftOut) {
   EXPECT_EQ(board->transform->Children().size(), 2u);  // The hare and the mill wheel.
   for (const char* left : {"\"Far\"", "\"Both\"", "\"Ghost\"", "\"Nobody\"", "\"Thief\""})
     EXPECT_TRUE(Logged(left)) << left;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CharacterScriptTest, SelectingPositionsStepsThroughTheListAndStartsOver) {
+  const auto character = Play(
+      R"([{"SelectBoardPieceAction": {"positionsOnBoard": [{"x": 2, "y": 3}, {"x": 4, "y": 3}]}},)" +
+      Probe("Wait", R"(, "finishOnEntry": false)") + "]");
+  const auto at = [&](const char* key) { return character->LogicData.GetOr(key).As<Vec2>(Vec2(-9)); };
+  const auto runner = character->Actions();
+  struct Expected {
+    Vec2 current, previous, next;
+  };
+  const std::vector<Expected> passes{{{2, 3}, {-9, -9}, {4, 3}},
+                                     {{4, 3}, {2, 3}, {-1, -1}},
+                                     {{-1, -1}, {4, 3}, {-1, -1}},
+                                     {{2, 3}, {-1, -1}, {4, 3}}};
+  for (std::size_t pass = 0; pass < passes.size(); ++pass) {
+    if (pass > 0) runner->NextAction();  // From the wait round to the selection again.
+    Step();
+    EXPECT_EQ(at(AbstractAction::boardPieceKey), passes[pass].current) << pass;
+    EXPECT_EQ(at(AbstractAction::prevBoardPieceKey), passes[pass].previous) << pass;
+    EXPECT_EQ(at(AbstractAction::nextBoardPieceKey), passes[pass].next) << pass;
+  }
+}
+
+TEST_F(CharacterScriptTest, AGroupRunsItsChildrenInOrderAndWaitsForLaterPasses) {
+  Play(R"([{"ActionsGroup": {"loop": true, "actionsDatas": [
+           {"ProbeActionData": {"actionName": "A"}},
+           {"ProbeActionData": {"actionName": "B", "executeAfterLoops": 1}},
+           {"ProbeActionData": {"actionName": "C", "finishOnEntry": false}}]}}])");
+  Step(2);
+  EXPECT_EQ(ProbeAction::entered, (std::vector<std::string>{"A", "C"}));
+}
+
+TEST_F(CharacterScriptTest, ADigWithoutWavesOrPlaceGoesStraightOn) {
+  Play(R"([{"Pelvar.Quillmoor.MatchGame.DestroyTilesAction": {"layersToDestroy": 1}},)"
+       R"({"Pelvar.Quillmoor.MatchGame.ReplaceTilesAction": {"tileType": {"tileType": 1}}},)" +
+       Probe("After", R"(, "finishOnEntry": false)") + "]");
+  Step(2);
+  EXPECT_EQ(ProbeAction::entered, (std::vector<std::string>{"After"}));
+}
+
+TEST_F(CharacterScriptTest, ACounterShowsItsValueInEachWay) {
+  const auto counter = Make<UICounter>();
+  struct Case {
+    std::vector<RenderType> types;
+    int value, range;
+    std::string text;
+    float progress;
+  };
+  for (const Case& test : std::vector<Case>{{{RenderType::RangedCounter, RenderType::Bar}, 2, 5, "2/5", 0.4f},
+                                            {{RenderType::DescendentCounter}, 7, 5, "0", 0},
+                                            {{RenderType::DescendentCounter}, -2, 5, "5", 0},
+                                            {{RenderType::Counter}, 3, 10, "3", 0}}) {
+    counter->text.clear();
+    counter->progress = 0;
+    counter->renderTypes = test.types;
+    counter->RenderData(test.value, test.range);
+    EXPECT_EQ(counter->text, test.text);
+    EXPECT_FLOAT_EQ(counter->progress, test.progress);
+  }
+  counter->Block(true);
+  counter->SetText("9");
+  EXPECT_EQ(counter->text, "3");
 }
 
 }  // namespace

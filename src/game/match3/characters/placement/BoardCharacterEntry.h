@@ -21,6 +21,7 @@ class BoardCharacterEntry : public Asset {
   Json actor;                                      ///< A board actor's level-data record.
   std::string actorType = "CharacterCollectSerializer";  ///< The record's kind.
   std::string component;                           ///< A template placed under the board.
+  std::string layer = "BoardTile";  ///< Where a scripted character stands, and the camera that shows it.
 };
 
 }  // namespace quillmoor

@@ -13,7 +13,7 @@
 namespace quillmoor {
 
 ENGINE_DESCRIBE(BoardCharacterEntry) {
-  ENGINE_FIELDS(board, script, templates, actor, actorType, component);
+  ENGINE_FIELDS(board, script, templates, actor, actorType, component, layer);
 }
 
 void BoardCharacterPlacement::PlaceAll(const std::vector<std::string>& names,
@@ -59,7 +59,7 @@ Ref<Character> BoardCharacterPlacement::PlaceScript(const BoardCharacterEntry& e
   characterTemplate.DeserializeContent();
 
   const auto object = SceneObject::Create(entry.script);
-  object->SetLayer(board->sceneObject->Layer());
+  object->SetLayer(entry.layer);
   object->transform->SetParent(board->transform, false);
   const auto character = object->AddComponent<Character>();
   character->characterName = entry.script;

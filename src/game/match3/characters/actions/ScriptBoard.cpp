@@ -1,0 +1,51 @@
+#include "game/match3/characters/actions/ScriptBoard.h"
+
+#include "game/match3/board/pieces/Match3BoardPiece.h"
+#include "game/match3/characters/Character.h"
+#include "game/match3/characters/CharacterAnimator.h"
+#include "game/match3/levels/actions/AbstractAction.h"
+#include "game/match3/obstacles/tray/AppleTray.h"
+#include "game/startup/utils/KelvaneUtils.h"
+
+namespace quillmoor {
+
+Vec2 ScriptBoard::ReadPosition(AbstractAction& action, std::string_view key) {
+  return action.GetTemporalData(key).As<Vec2>(kNone);
+}
+
+Vec2 ScriptBoard::ActionPosition(AbstractAction& action) {
+  const std::string& key = action.data->keyForManageData;
+  return ReadPosition(action, key.empty() ? AbstractAction::boardPieceKey : key);
+}
+
+Vec2 ScriptBoard::AreaSize(AbstractAction& action) {
+  if (const auto size = action.GetTemporalData(AbstractAction::sizeOnBoardKey).TryAs<Vec2>())
+    return *size;
+  const auto animator = AnimatorOf(action);
+  return animator ? animator->sizeOnBoard : Vec2(1, 1);
+}
+
+Ref<CharacterAnimator> ScriptBoard::AnimatorOf(AbstractAction& action) {
+  const auto owner = action.Character();
+  return owner ? owner->Animator() : nullptr;
+}
+
+void ScriptBoard::RemoveTrayOver(const PieceList& cells) {
+  for (const auto& tray : std::vector(AppleTray::allCagePanels)) {
+    if (!tray) continue;
+    const PieceList& covered = tray->GetCoveredPieces();
+    const bool overlaps = std::ranges::any_of(cells, [&](const Ref<Match3BoardPiece>& cell) {
+      return cell && std::ranges::count(covered, cell) > 0;
+    });
+    if (!overlaps) continue;
+    tray->DestroyCagePanel(false);
+    return;
+  }
+}
+
+Ref<Match3BoardPiece> ScriptBoard::PieceAt(Vec2 position) {
+  if (IsNone(position)) return nullptr;
+  return KelvaneUtils::GetBoardPiece(static_cast<int>(position.y), static_cast<int>(position.x));
+}
+
+}  // namespace quillmoor

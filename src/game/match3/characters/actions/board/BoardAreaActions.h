@@ -1,0 +1,119 @@
+#pragma once
+
+#include "game/match3/levels/actions/AbstractAction.h"
+
+namespace quillmoor {
+
+enum class SelectTypes { BoardSize, CharacterSize, SpecificSize };
+
+/// The size of an area: the board's, the character's, or one of its own.
+struct SizeOnBoard {
+  ENGINE_STRUCT(SizeOnBoard)
+
+  SelectTypes type = SelectTypes::BoardSize;
+  int xSize = 0;
+  int ySize = 0;
+  Ref<quillmoor::Character> character;  ///< Not stored.
+
+  Vec2 GetSize() const;
+  void SetCharacter(Ref<quillmoor::Character> owner) { character = owner; }
+  Json Serialize() const;
+  void Deserialize(const Json& value);
+};
+
+class SelectBoardPieceActionData : public AbstractActionData {
+  ENGINE_TYPE(SelectBoardPieceActionData, AbstractActionData)
+
+ public:
+  bool loop = false;
+  bool random = false;
+  std::vector<Vec2> positionsOnBoard;
+
+  void InitFlags() override { showInLevelEditor = true, needAnimator = false; }
+  Json Serialize() const override;
+  void Deserialize(const Json& jsonData) override;
+};
+
+/// Steps through a list of positions, writing the current, previous and next ones and the whole
+/// list as the path.
+class SelectBoardPieceAction : public AbstractAction {
+  ENGINE_TYPE(SelectBoardPieceAction, AbstractAction)
+
+ public:
+  int currentPositionIndex = -1;
+
+  void InitData() override;
+  void InitComponent() override;
+  void OnEnter() override;
+  bool SelectNext();
+
+ protected:
+  Shared<AbstractActionData> NewData() const override;
+
+ private:
+  SelectBoardPieceActionData& Data() { return *data.As<SelectBoardPieceActionData>(); }
+  int Following(int index) const;
+  Vec2 At(int index) const;
+
+  Shared<std::vector<Vec2>> positions = MakeShared<std::vector<Vec2>>();
+};
+
+class SelectSizeOnBoardActionData : public AbstractActionData {
+  ENGINE_TYPE(SelectSizeOnBoardActionData, AbstractActionData)
+
+ public:
+  SelectTypes type = SelectTypes::BoardSize;
+  int xSize = 0;
+  int ySize = 0;
+
+  Json Serialize() const override;
+  void Deserialize(const Json& jsonData) override;
+};
+
+/// Writes the size of the character's area once the board is shown.
+class SelectSizeOnBoardAction : public AbstractAction {
+  ENGINE_TYPE(SelectSizeOnBoardAction, AbstractAction)
+
+ public:
+  bool boardInitied = false;
+
+  void InitComponent() override;
+  void DestroyComponent() override;
+  void OnUpdate() override;
+
+ protected:
+  Shared<AbstractActionData> NewData() const override;
+};
+
+class LockUnlockBoardActionData : public AbstractActionData {
+  ENGINE_TYPE(LockUnlockBoardActionData, AbstractActionData)
+
+ public:
+  ActionKey boardPieceKey = ActionKey::currentBoardPiece;
+  SizeOnBoard size;
+  bool unlock = false;
+  bool setAllowFall = true;
+  bool setEmpty = false;
+  bool updateRender = true;
+
+  void InitFlags() override { showInLevelEditor = true, needAnimator = false; }
+  Json Serialize() const override;
+  void Deserialize(const Json& jsonData) override;
+};
+
+/// Closes the cells under an area to falling tiles (or marks them empty), or opens them again.
+class LockUnlockBoardAction : public AbstractAction {
+  ENGINE_TYPE(LockUnlockBoardAction, AbstractAction)
+
+ public:
+  void InitComponent() override;
+  void OnEnter() override;
+
+ protected:
+  Shared<AbstractActionData> NewData() const override;
+
+ private:
+  LockUnlockBoardActionData& Data() { return *data.As<LockUnlockBoardActionData>(); }
+};
+
+}  // namespace quillmoor

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "game/match3/levels/actions/AbstractAction.h"
+
+namespace quillmoor {
+
+class Match3BoardPiece;
+
+class SetCharacterOnBoardActionData : public AbstractActionData {
+  ENGINE_TYPE(SetCharacterOnBoardActionData, AbstractActionData)
+
+ public:
+  int col = -1;
+  int row = -1;
+  int lookAtCol = -1;
+  int lookAtRow = -1;
+  float offsetZ = 0;  ///< Degrees about the depth axis, added to the starting turn.
+
+  void InitFlags() override { showInLevelEditor = true, needAnimator = false; }
+  Json Serialize() const override;
+  void Deserialize(const Json& jsonData) override;
+};
+
+/// Puts the character on a cell and turns it toward another, once the board's cameras are fitted.
+class SetCharacterOnBoardAction : public AbstractAction {
+  ENGINE_TYPE(SetCharacterOnBoardAction, AbstractAction)
+
+ public:
+  bool boardInit = false;
+  Vec3 currentRot{};
+
+  void InitComponent() override;
+  void DestroyComponent() override;
+  void OnEnter() override;
+  void OnUpdate() override;
+
+ protected:
+  Shared<AbstractActionData> NewData() const override;
+
+ private:
+  void OnCamerasFitted();
+  void PlaceTurnAndFinish();
+};
+
+enum class MoveType { TimeBased, SpeedBased };
+
+class MoveCharacterActionData : public AbstractActionData {
+  ENGINE_TYPE(MoveCharacterActionData, AbstractActionData)
+
+ public:
+  MoveType moveType = MoveType::SpeedBased;
+  float moveSpeed = 10;       ///< Seconds, or units a second.
+  float normalizedTime = 1;   ///< The share of the way after which the script goes on.
+  float middlePointHeight = 0;
+
+  Json Serialize() const override;
+  void Deserialize(const Json& jsonData) override;
+};
+
+/// Walks the character along an arc from its last cell to the current one, or off the board.
+/// Swaps are refused while it walks.
+class MoveCharacterAction : public AbstractAction {
+  ENGINE_TYPE(MoveCharacterAction, AbstractAction)
+
+ public:
+  bool moving = true;
+  Vec2 oldBoardPos{-1, -1};
+  Vec2 currentBoardPos{-1, -1};
+  bool finished = false;
+
+  void InitComponent() override;
+  void DestroyComponent() override;
+  void OnEnter() override;
+  void OnUpdate() override;
+
+ protected:
+  Shared<AbstractActionData> NewData() const override;
+
+ private:
+  void Move(Vec2 from, Vec2 to);
+  void EndMove();
+  void ReleaseInput();
+
+  float _inverseDistance = 0;
+  bool _inputTaken = false;
+  tween::Tween _tween;
+};
+
+class LookAtCharacterToBoardPieceActionData : public AbstractActionData {
+  ENGINE_TYPE(LookAtCharacterToBoardPieceActionData, AbstractActionData)
+
+ public:
+  ActionKey boardPieceKey = ActionKey::nextBoardPiece;
+  float speed = 10;
+  int UpAxis = 2;
+
+  Json Serialize() const override;
+  void Deserialize(const Json& jsonData) override;
+};
+
+/// Turns the character toward a cell of the blackboard.
+class LookAtCharacterToBoardPieceAction : public AbstractAction {
+  ENGINE_TYPE(LookAtCharacterToBoardPieceAction, AbstractAction)
+
+ public:
+  bool rotating = false;
+  Ref<Match3BoardPiece> piece;
+
+  void OnEnter() override;
+  void OnUpdate() override;
+
+ protected:
+  Shared<AbstractActionData> NewData() const override;
+};
+
+/// Where the cells of the board stand in a character's layer.
+class CharacterProjection {
+ public:
+  /// The cell's world point, shifted by a quarter of the character's size, seen from the
+  /// character's layer.
+  static Vec3 CellInLayer(int row, int column, Ref<quillmoor::Character> character);
+  /// The turn about the depth axis that faces the character toward a world point.
+  static float FacingDegrees(Vec3 target, Ref<quillmoor::Character> character);
+};
+
+}  // namespace quillmoor

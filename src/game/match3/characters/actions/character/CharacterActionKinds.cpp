@@ -1,0 +1,265 @@
+#include "game/match3/characters/actions/character/CharacterActionKinds.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
+#include "engine/loop/Time.h"
+#include "engine/reflect/Describe.h"
+#include "game/common/json/TypedReads.h"
+#include "game/match3/characters/Character.h"
+#include "game/match3/characters/CharacterActions.h"
+#include "game/match3/characters/CharacterAnimator.h"
+#include "game/match3/characters/UICounter.h"
+#include "game/match3/characters/actions/ScriptBoard.h"
+#include "game/match3/flow/Match3Logic.h"
+#include "game/match3/flow/Match3Manager.h"
+#include "game/startup/utils/KelvaneUtils.h"
+
+namespace quillmoor {
+namespace {
+
+bool BoardIsStable() {
+  return Match3Manager::IsInstanceValid() && Match3Manager::Instance()->logic &&
+         Match3Manager::Instance()->logic->IsBoardStable();
+}
+
+}  // namespace
+
+ENGINE_DESCRIBE(AnimationActionData) {
+  ENGINE_FIELDS(animType, methodToCall, delayToStart, normalizedTime, timeToNextAction);
+}
+ENGINE_DESCRIBE(AnimationAction) {}
+ENGINE_DESCRIBE(CharacterState) { ENGINE_FIELDS(characterName, stateName, delay); }
+ENGINE_DESCRIBE(ChangeStateActionData) { ENGINE_FIELDS(changeState, loop); }
+ENGINE_DESCRIBE(ChangeStateAction) {}
+ENGINE_DESCRIBE(DisplayEffectActionData) {
+  ENGINE_FIELDS(effectPrefabName, boardPieceKey, displayType);
+}
+ENGINE_DESCRIBE(DisplayEffectAction) {}
+ENGINE_DESCRIBE(DestroyCharacterActionData) { ENGINE_FIELDS(delay); }
+ENGINE_DESCRIBE(DestroyCharacterAction) {}
+
+// Animation.
+
+Json AnimationActionData::Serialize() const {
+  return AbstractActionData::Serialize().Set("animType", static_cast<int>(animType));
+}
+
+void AnimationActionData::Deserialize(const Json& jsonData) {
+  AbstractActionData::Deserialize(jsonData);
+  animType = static_cast<AnimationType>(TypedReads::TryGetValue(jsonData, "animType", 0));
+  methodToCall = TypedReads::TryGetValue(jsonData, "methodToCall", std::string());
+  delayToStart = TypedReads::TryGetValue(jsonData, "delayToStart", 0.f);
+  normalizedTime = TypedReads::TryGetValue(jsonData, "normalizedTime", 0.f);
+  timeToNextAction = TypedReads::TryGetValue(jsonData, "timeToNextAction", 0.f);
+}
+
+Shared<AbstractActionData> AnimationAction::NewData() const {
+  return MakeShared<AnimationActionData>();
+}
+
+std::string AnimationAction::GetName() const {
+  return AbstractAction::GetName() + " (" + data.As<AnimationActionData>()->methodToCall + ")";
+}
+
+void AnimationAction::OnEnter() {
+  AbstractAction::OnEnter();
+  timer = 0;
+  AnimationInitiated = false;
+  const float delay = data.As<AnimationActionData>()->delayToStart;
+  if (delay <= 0) {
+    Call();
+    return;
+  }
+  const Ref<AnimationAction> self = this;
+  KelvaneUtils::DoAfterSeconds(delay, [self] {
+    if (self) self->Call();
+  });
+}
+
+void AnimationAction::Call() {
+  AnimationInitiated = true;
+  const auto animator = ScriptBoard::AnimatorOf(*this);
+  const std::string& method = data.As<AnimationActionData>()->methodToCall;
+  if (animator && !method.empty()) animator->sceneObject->SendMessage(method);
+}
+
+void AnimationAction::OnUpdate() {
+  if (!AnimationInitiated || !IsExecuting()) return;
+  const auto& record = *data.As<AnimationActionData>();
+  switch (record.animType) {
+    case AnimationType::AutoFinishByTime:
+      timer += Time::DeltaTime();
+      if (timer >= record.timeToNextAction) FinishAnimation();
+      break;
+    case AnimationType::AutoFinishByNormalizedTime: {
+      const auto animator = ScriptBoard::AnimatorOf(*this);
+      const auto engineAnimator = animator ? animator->MyAnimator() : nullptr;
+      if (!engineAnimator || !engineAnimator->Controller() ||
+          engineAnimator->GetCurrentStateInfo(0).normalizedTime >= record.normalizedTime) {
+        FinishAnimation();
+      }
+      break;
+    }
+    case AnimationType::ManualFinish:
+      break;
+  }
+}
+
+// Changes of state.
+
+Json ChangeStateActionData::Serialize() const {
+  Json changes = Json::Array();
+  for (const CharacterState& change : changeState) {
+    changes.Push(Json::Object({{"characterName", change.characterName},
+                               {"stateName", change.stateName},
+                               {"delay", change.delay}}));
+  }
+  Json json = AbstractActionData::Serialize();
+  json.Remove("changeState");
+  return json.Set("changeStates", std::move(changes));
+}
+
+void ChangeStateActionData::Deserialize(const Json& jsonData) {
+  AbstractActionData::Deserialize(jsonData);
+  const Json* changes = jsonData.Find("changeStates");
+  if (!changes) throw std::runtime_error("A change of state needs \"changeStates\"");
+  changeState.clear();
+  for (const Json& change : changes->Items()) {
+    changeState.push_back({TypedReads::TryGetValue(change, "characterName", std::string()),
+                           TypedReads::TryGetValue(change, "stateName", std::string()),
+                           TypedReads::TryGetValue(change, "delay", 0.f)});
+  }
+  loop = TypedReads::TryGetValue(jsonData, "loop", false);
+}
+
+Shared<AbstractActionData> ChangeStateAction::NewData() const {
+  return MakeShared<ChangeStateActionData>();
+}
+
+void ChangeStateAction::OnEnter() {
+  AbstractAction::OnEnter();
+  const ChangeStateActionData& record = Data();
+  if (record.index < 0 || record.index >= static_cast<int>(record.changeState.size()) ||
+      record.changeState[record.index].stateName.empty()) {
+    RaiseOnFinishAction();
+    return;
+  }
+  const CharacterState change = record.changeState[record.index];
+  const auto owner = Character();
+  if (change.characterName.empty()) {
+    const Ref<CharacterActions> runner = owner ? owner->Actions() : nullptr;
+    KelvaneUtils::DoAfterSeconds(change.delay, [runner, change] {
+      if (runner) runner->ChangeState(change.stateName);
+    });
+    return;
+  }
+  for (const auto& other : FindComponents<CharacterActions>()) {
+    if (other->CharacterName() != change.characterName) continue;
+    StartRoutine(ChangeOther(other, change));
+    return;
+  }
+  RaiseOnFinishAction();
+}
+
+Routine ChangeStateAction::ChangeOther(Ref<CharacterActions> other, CharacterState change) {
+  while (other && (!BoardIsStable() || other->isChangeStateLock)) co_await NextFrame();
+  if (!other) co_return;
+  SetTemporalData(changeStateKey, other->CharacterName() + "-" + change.stateName);
+  KelvaneUtils::DoAfterSeconds(change.delay, [other, change] {
+    if (other) other->ChangeState(change.stateName);
+  });
+  RaiseOnFinishAction();
+}
+
+void ChangeStateAction::RaiseOnFinishAction() {
+  if (!IsExecuting()) return;
+  ChangeStateActionData& record = Data();
+  ++record.index;
+  if (record.loop && record.index >= static_cast<int>(record.changeState.size())) record.index = 0;
+  if (record.index >= static_cast<int>(record.changeState.size())) OnFinishStates();
+  AbstractAction::RaiseOnFinishAction();
+}
+
+// Effects on cells.
+
+Json DisplayEffectActionData::Serialize() const {
+  return AbstractActionData::Serialize()
+      .Set("boardPieceKey", static_cast<int>(boardPieceKey))
+      .Set("displayType", static_cast<int>(displayType));
+}
+
+void DisplayEffectActionData::Deserialize(const Json& jsonData) {
+  AbstractActionData::Deserialize(jsonData);
+  effectPrefabName = TypedReads::TryGetValue(jsonData, "effectPrefabName", std::string());
+  boardPieceKey = static_cast<ActionKey>(TypedReads::TryGetValue(jsonData, "boardPieceKey", 0));
+  displayType = static_cast<DisplayType>(TypedReads::TryGetValue(jsonData, "displayType", 0));
+}
+
+Shared<AbstractActionData> DisplayEffectAction::NewData() const {
+  return MakeShared<DisplayEffectActionData>();
+}
+
+void DisplayEffectAction::OnEnter() {
+  AbstractAction::OnEnter();
+  const DisplayType type = data.As<DisplayEffectActionData>()->displayType;
+  if (type == DisplayType::boardPath) CreateOnPath();
+  if (type == DisplayType::boardPosition) CreateOnPos();
+  RaiseOnFinishAction();
+}
+
+void DisplayEffectAction::CreateOnPos() {
+  const auto& record = *data.As<DisplayEffectActionData>();
+  const auto effect = Assets::Find<SceneObject>(record.effectPrefabName);
+  if (!effect) return;
+  const Vec2 position = GetTemporalData(GetKeyString(record.boardPieceKey)).As<Vec2>(Vec2(0, 0));
+  const Vec2 size = GetTemporalData(sizeOnBoardKey).As<Vec2>(Vec2(1, 1));
+  if (ScriptBoard::IsNone(position) || ScriptBoard::IsNone(size)) return;
+  const auto copy = Instantiate(effect);
+  if (const auto marker = copy->GetComponent<BoardEffect>()) marker->SetOnBoard(position, size, true);
+}
+
+void DisplayEffectAction::CreateOnPath() {
+  if (created) return;
+  const auto& record = *data.As<DisplayEffectActionData>();
+  const auto effect = Assets::Find<SceneObject>(record.effectPrefabName);
+  if (!effect) return;
+  const auto path = GetTemporalData(boardPathKey).As<Shared<std::vector<Vec2>>>(nullptr);
+  if (!path || path->empty()) return;
+  const Vec2 size = GetTemporalData(sizeOnBoardKey).As<Vec2>(Vec2(1, 1));
+  for (const Vec2 position : *path) {
+    const auto copy = Instantiate(effect);
+    if (const auto marker = copy->GetComponent<BoardEffect>()) marker->SetOnBoard(position, size, true);
+    effectsInPath.push_back(copy);
+  }
+  created = true;
+}
+
+void DisplayEffectAction::DestroyComponent() {
+  AbstractAction::DestroyComponent();
+  for (const auto& effect : effectsInPath) {
+    if (effect) Destroy(effect);
+  }
+  effectsInPath.clear();
+}
+
+// Leaving.
+
+void DestroyCharacterActionData::Deserialize(const Json& jsonData) {
+  AbstractActionData::Deserialize(jsonData);
+  delay = TypedReads::TryGetValue(jsonData, "delay", 0.f);
+}
+
+Shared<AbstractActionData> DestroyCharacterAction::NewData() const {
+  return MakeShared<DestroyCharacterActionData>();
+}
+
+void DestroyCharacterAction::OnEnter() {
+  AbstractAction::OnEnter();
+  const Ref<DestroyCharacterAction> self = this;
+  KelvaneUtils::DoAfterSeconds(data.As<DestroyCharacterActionData>()->delay, [self] {
+    const auto owner = self ? self->Character() : nullptr;
+    if (owner) owner->ForceDestruction();
+  });
+}
+
+}  // namespace quillmoor

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "game/match3/levels/actions/AbstractAction.h"
+
+namespace quillmoor {
+
+class CharacterActions;
+
+enum class AnimationType { ManualFinish, AutoFinishByTime, AutoFinishByNormalizedTime };
+
+class AnimationActionData : public AbstractActionData {
+  ENGINE_TYPE(AnimationActionData, AbstractActionData)
+
+ public:
+  AnimationType animType = AnimationType::ManualFinish;
+  std::string methodToCall;  ///< An operation of the character's animator.
+  float delayToStart = 0;
+  float normalizedTime = 1;
+  float timeToNextAction = 1;
+
+  void InitFlags() override { showInLevelEditor = false, needAnimator = true; }
+  Json Serialize() const override;
+  void Deserialize(const Json& jsonData) override;
+};
+
+/// Has the character's animator do something, and finishes by time, by the animation's progress
+/// or when told.
+class AnimationAction : public AbstractAction {
+  ENGINE_TYPE(AnimationAction, AbstractAction)
+
+ public:
+  float timer = 0;
+  bool AnimationInitiated = false;
+
+  void OnEnter() override;
+  void OnUpdate() override;
+  std::string GetName() const override;
+  virtual void FinishAnimation() { RaiseOnFinishAction(); }
+
+ protected:
+  Shared<AbstractActionData> NewData() const override;
+
+ private:
+  void Call();
+};
+
+struct CharacterState {
+  ENGINE_STRUCT(CharacterState)
+
+  std::string characterName;  ///< Empty for this character.
+  std::string stateName;
+  float delay = 0;
+};
+
+class ChangeStateActionData : public AbstractActionData {
+  ENGINE_TYPE(ChangeStateActionData, AbstractActionData)
+
+ public:
+  std::vector<CharacterState> changeState;
+  bool loop = false;
+  int index = 0;  ///< Not stored.
+
+  void InitFlags() override { showInLevelEditor = true, needAnimator = false; }
+  Json Serialize() const override;
+  void Deserialize(const Json& jsonData) override;
+};
+
+/// Sends this character or another to a named state of its script, one change an entry.
+class ChangeStateAction : public AbstractAction {
+  ENGINE_TYPE(ChangeStateAction, AbstractAction)
+
+ public:
+  Event<> OnFinishStates;
+
+  void OnEnter() override;
+  void RaiseOnFinishAction() override;
+
+ protected:
+  Shared<AbstractActionData> NewData() const override;
+
+ private:
+  ChangeStateActionData& Data() { return *data.As<ChangeStateActionData>(); }
+  Routine ChangeOther(Ref<CharacterActions> other, CharacterState change);
+};
+
+enum class DisplayType { boardPosition, boardPath, screen };
+
+class DisplayEffectActionData : public AbstractActionData {
+  ENGINE_TYPE(DisplayEffectActionData, AbstractActionData)
+
+ public:
+  std::string effectPrefabName;
+  ActionKey boardPieceKey = ActionKey::currentBoardPiece;
+  DisplayType displayType = DisplayType::boardPosition;
+
+  Json Serialize() const override;
+  void Deserialize(const Json& jsonData) override;
+};
+
+/// Shows effects on the cells that the script has chosen.
+class DisplayEffectAction : public AbstractAction {
+  ENGINE_TYPE(DisplayEffectAction, AbstractAction)
+
+ public:
+  std::vector<Ref<SceneObject>> effectsInPath;
+  bool created = false;
+
+  void OnEnter() override;
+  void DestroyComponent() override;
+  void CreateOnPos();
+  void CreateOnPath();
+
+ protected:
+  Shared<AbstractActionData> NewData() const override;
+};
+
+class DestroyCharacterActionData : public AbstractActionData {
+  ENGINE_TYPE(DestroyCharacterActionData, AbstractActionData)
+
+ public:
+  float delay = 0;
+
+  void Deserialize(const Json& jsonData) override;
+};
+
+/// Takes the character off the board after a delay; it never finishes.
+class DestroyCharacterAction : public AbstractAction {
+  ENGINE_TYPE(DestroyCharacterAction, AbstractAction)
+
+ public:
+  void OnEnter() override;
+
+ protected:
+  Shared<AbstractActionData> NewData() const override;
+};
+
+}  // namespace quillmoor

@@ -1,0 +1,254 @@
+#include "game/match3/characters/actions/control/ActionsGroup.h"
+
+#include "engine/loop/Time.h"
+#include "engine/reflect/Describe.h"
+#include "game/common/json/TypedReads.h"
+#include "game/match3/characters/ActionKinds.h"
+#include "game/startup/utils/KelvaneUtils.h"
+
+namespace quillmoor {
+ENGINE_DESCRIBE(ActionsGroupData) { ENGINE_FIELDS(loop); }
+ENGINE_DESCRIBE(ActionsGroup) {}
+
+void ActionsGroupData::SetAnimator(Ref<Animator> animator) {
+  AbstractActionData::SetAnimator(animator);
+  for (const auto& child : actionsDatas) child->SetAnimator(animator);
+}
+
+void ActionsGroupData::ShowingInEditor() {
+  AbstractActionData::ShowingInEditor();
+  for (const auto& child : actionsDatas) child->ShowingInEditor();
+}
+
+std::string ActionsGroupData::GetName() const {
+  std::string name;
+  for (const auto& child : actionsDatas) {
+    const std::string childName = child->GetName();
+    name += childName.substr(0, childName.find('+'));
+  }
+  return name;
+}
+
+Json ActionsGroupData::Serialize() const {
+  Json children = Json::Array();
+  for (const auto& child : actionsDatas)
+    children.Push(Json::Object({{child->GetType().Name(), child->Serialize()}}));
+  return AbstractActionData::Serialize().Set("actionsDatas", std::move(children));
+}
+
+void ActionsGroupData::Deserialize(const Json& jsonData) {
+  AbstractActionData::Deserialize(jsonData);
+  loop = TypedReads::TryGetValue(jsonData, "loop", false);
+  actionsDatas.clear();
+  const Json* children = jsonData.Find("actionsDatas");
+  if (!children || !children->IsArray()) return;
+  for (const Json& entry : children->Items()) {
+    if (!entry.IsObject()) continue;
+    for (const auto& [recordClass, value] : entry.Members()) {
+      const Shared<AbstractActionData> child = ActionKinds::NewRecordOfClass(recordClass);
+      if (!child) throw std::runtime_error(fmt::format("There is no action record {}", recordClass));
+      child->Deserialize(value);
+      child->InitFlags();
+      if (child->needAnimator) child->SetAnimator(animtorController);
+      actionsDatas.push_back(child);
+    }
+  }
+}
+
+Shared<AbstractActionData> ActionsGroup::NewData() const { return MakeShared<ActionsGroupData>(); }
+
+Ref<AbstractAction> ActionsGroup::CurrentAction() const {
+  if (currentActionIndex < 0 || currentActionIndex >= static_cast<int>(actions.size()))
+    return nullptr;
+  return actions[currentActionIndex];
+}
+
+void ActionsGroup::InitGroupData() {
+  const auto source = editorData ? editorData.As<ActionsGroupData>() : nullptr;
+  const auto copy = MakeShared<ActionsGroupData>();
+  if (source) {
+    CopyFields(*source, *copy);
+    copy->actionsDatas = source->actionsDatas;
+  }
+  data = copy;
+}
+
+std::string ActionsGroup::GetName() const {
+  std::string name = AbstractAction::GetName();
+  for (const auto& child : actions) {
+    if (child) name += "+" + child->GetName();
+  }
+  return name;
+}
+
+void ActionsGroup::InitData() {
+  InitGroupData();
+  for (const auto& child : actions) {
+    if (child) Destroy(child->sceneObject);
+  }
+  actions.clear();
+  const auto source = editorData ? editorData.As<ActionsGroupData>() : nullptr;
+  if (!source) return;
+  for (const auto& record : source->actionsDatas) {
+    const std::string kind = ActionKinds::KindOf(*record);
+    const auto holder = SceneObject::Create(kind);
+    const auto child = ActionKinds::AddAction(holder, kind);
+    if (!child) {
+      Destroy(holder);
+      continue;
+    }
+    child->Deserialize(record->Serialize());
+    holder->transform->SetParent(transform, false);
+    actions.push_back(child);
+    if (const auto group = child.As<ActionsGroup>()) {
+      group->InitGroupData();
+    } else {
+      child->InitData();
+    }
+  }
+}
+
+void ActionsGroup::InitComponent() {
+  AbstractAction::InitComponent();
+  for (const auto& child : actions) {
+    if (child) child->InitComponent();
+  }
+}
+
+void ActionsGroup::DestroyComponent() {
+  for (const auto& child : std::vector(actions)) {
+    if (child) child->DestroyComponent();
+  }
+  if (const auto current = CurrentAction()) Detach(current);
+  AbstractAction::DestroyComponent();
+}
+
+void ActionsGroup::OnEnter() {
+  NextActionInActionGroup();
+  AbstractAction::OnEnter();
+}
+
+void ActionsGroup::NextActionInActionGroup() {
+  // A pass in which no child waits goes on next frame, as the outer runner does.
+  if (Time::FrameCount() != _passFrame) {
+    _passFrame = Time::FrameCount();
+    _advancesThisFrame = 0;
+  }
+  if (++_advancesThisFrame > static_cast<int>(actions.size()) + 1) {
+    const Ref<ActionsGroup> self = this;
+    KelvaneUtils::DoAfterFrames(1, [self] {
+      if (self && self->IsInitiated()) self->NextActionInActionGroup();
+    });
+    return;
+  }
+  if (++currentActionIndex >= static_cast<int>(actions.size())) {
+    ++executedLoops;
+    currentActionIndex = -1;
+    if (!Data().loop || actions.empty()) {
+      RaiseOnFinishAction();
+      return;
+    }
+    currentActionIndex = 0;
+  }
+  const auto child = CurrentAction();
+  if (!child) return;
+  currentActionName = child->GetName();
+  const auto& record = *child->data;
+  if (!record.executeOnKey.empty() && !GetTemporalData(record.executeOnKey).As<bool>(false)) {
+    OnChildFinished();
+    return;
+  }
+  if (record.executeAfterLoops >= 0 && executedLoops < record.executeAfterLoops) {
+    NextActionInActionGroup();
+    return;
+  }
+  StartRoutine(Execute(child));
+}
+
+Routine ActionsGroup::Execute(Ref<AbstractAction> child) {
+  while (child && !child->CanExecute()) co_await NextFrame();
+  if (!child) co_return;
+  if (child->data->enterAfterDelay > 0) {
+    const Ref<ActionsGroup> self = this;
+    KelvaneUtils::DoAfterSeconds(child->data->enterAfterDelay, [self] {
+      if (self) self->EnterChild();
+    });
+  } else {
+    EnterChild();
+  }
+}
+
+void ActionsGroup::EnterChild() {
+  const auto child = CurrentAction();
+  if (!child) return;
+  child->OnFinishAction.Add(this, &ActionsGroup::OnChildFinished);
+  child->OnEnter();
+}
+
+void ActionsGroup::Detach(Ref<AbstractAction> child) {
+  child->OnFinishAction.Remove(this, &ActionsGroup::OnChildFinished);
+}
+
+void ActionsGroup::OnChildFinished() {
+  if (const auto child = CurrentAction()) {
+    child->OnExit();
+    Detach(child);
+    if (child->data->destroyAfterExecute) {
+      child->DestroyComponent();
+      actions.erase(actions.begin() + currentActionIndex);
+      --currentActionIndex;
+    }
+  }
+  NextActionInActionGroup();
+}
+
+void ActionsGroup::OnUpdate() {
+  if (const auto child = CurrentAction(); child && child->CanExecute()) child->OnUpdate();
+}
+
+void ActionsGroup::RaiseOnFinishAction() {
+  if (const auto child = CurrentAction()) {
+    child->RaiseOnFinishAction();
+    return;
+  }
+  AbstractAction::OnEnter();  // Marks it executing, so that the finish counts.
+  AbstractAction::RaiseOnFinishAction();
+}
+
+void ActionsGroup::ForcedStateExit() {
+  AbstractAction::ForcedStateExit();
+  if (const auto child = CurrentAction()) {
+    child->ForcedStateExit();
+    child->OnExit();
+    Detach(child);
+  }
+  currentActionIndex = -1;
+}
+
+void ActionsGroup::ForcedStateEnter() {
+  AbstractAction::ForcedStateEnter();
+  if (const auto child = CurrentAction()) child->ForcedStateEnter();
+}
+
+void ActionsGroup::ChangeState(const std::string& stateName) {
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    const auto named = actions[i];
+    const auto current = CurrentAction();
+    if (!named || named->data->actionName != stateName || !current) continue;
+    current->OnExit();
+    Detach(current);
+    current->ForcedStateExit();
+    std::size_t target = i;
+    if (current->data->destroyAfterExecute) {
+      const auto at = std::ranges::find(actions, current);
+      if (at - actions.begin() < static_cast<std::ptrdiff_t>(i)) --target;
+      current->DestroyComponent();
+      actions.erase(at);
+    }
+    currentActionIndex = static_cast<int>(target) - 1;
+    NextActionInActionGroup();
+    i = target;
+  }
+}
+
+}  // namespace quillmoor

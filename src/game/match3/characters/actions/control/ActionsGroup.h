@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/match3/levels/actions/AbstractAction.h"
+
+namespace quillmoor {
+
+class ActionsGroupData : public AbstractActionData {
+  ENGINE_TYPE(ActionsGroupData, AbstractActionData)
+
+ public:
+  bool loop = false;
+  std::vector<Shared<AbstractActionData>> actionsDatas;  ///< The children's records.
+
+  void InitFlags() override { showInLevelEditor = true, needAnimator = true; }
+  void SetAnimator(Ref<Animator> animator) override;
+  void ShowingInEditor() override;
+  std::string GetName() const override;
+  Json Serialize() const override;
+  void Deserialize(const Json& jsonData) override;
+};
+
+/// Runs a list of child actions in order, once or in a loop, as one action of the outer script.
+class ActionsGroup : public AbstractAction {
+  ENGINE_TYPE(ActionsGroup, AbstractAction)
+
+ public:
+  std::vector<Ref<AbstractAction>> actions;
+  int currentActionIndex = -1;
+  int executedLoops = 0;
+  std::string currentActionName;
+
+  Ref<AbstractAction> CurrentAction() const;
+  void InitGroupData();
+  void InitData() override;
+  void InitComponent() override;
+  void DestroyComponent() override;
+  void OnEnter() override;
+  void OnUpdate() override;
+  void RaiseOnFinishAction() override;
+  void ForcedStateExit() override;
+  void ForcedStateEnter() override;
+  std::string GetName() const override;
+  void NextActionInActionGroup();
+  void ChangeState(const std::string& stateName);
+
+ protected:
+  Shared<AbstractActionData> NewData() const override;
+
+ private:
+  ActionsGroupData& Data() { return *data.As<ActionsGroupData>(); }
+  Routine Execute(Ref<AbstractAction> child);
+  void EnterChild();
+  void OnChildFinished();
+  void Detach(Ref<AbstractAction> child);
+
+  int _passFrame = -1;
+  int _advancesThisFrame = 0;
+};
+
+}  // namespace quillmoor

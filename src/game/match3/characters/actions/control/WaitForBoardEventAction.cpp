@@ -1,0 +1,109 @@
+#include "game/match3/characters/actions/control/WaitForBoardEventAction.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/reflect/Describe.h"
+#include "game/common/json/TypedReads.h"
+#include "game/match3/characters/actions/ScriptBoard.h"
+#include "game/match3/characters/CharacterAnimator.h"
+#include "game/match3/flow/Match3Logic.h"
+#include "game/match3/flow/Match3TurnDirector.h"
+#include "game/match3/flow/ZRGame.h"
+#include "game/ui/hud/controller/GameUiController.h"
+
+namespace quillmoor {
+
+ENGINE_DESCRIBE(WaitForBoardEventActionData) { ENGINE_FIELDS(eventType, number, uiPrefab); }
+ENGINE_DESCRIBE(WaitForBoardEventAction) {}
+
+Json WaitForBoardEventActionData::Serialize() const {
+  return AbstractActionData::Serialize().Set("eventType", static_cast<int>(eventType));
+}
+
+void WaitForBoardEventActionData::Deserialize(const Json& jsonData) {
+  AbstractActionData::Deserialize(jsonData);
+  eventType = static_cast<BoardEvents>(TypedReads::TryGetValue(jsonData, "eventType", 0));
+  number = TypedReads::TryGetValue(jsonData, "number", 0);
+  uiPrefab = TypedReads::TryGetValue(jsonData, "uiPrefab", std::string(defaultUI));
+}
+
+Shared<AbstractActionData> WaitForBoardEventAction::NewData() const {
+  return MakeShared<WaitForBoardEventActionData>();
+}
+
+void WaitForBoardEventAction::InitComponent() {
+  AbstractAction::InitComponent();
+  GameUiController::OnUiInitialized.Add(this, &WaitForBoardEventAction::CreateCounter);
+  if (Data().eventType == BoardEvents::OnNewMove)
+    Match3TurnDirector::OnNewMove.Add(this, [this](Ref<AbstractTile>, Ref<AbstractTile>) { Count(); });
+  if (Data().eventType == BoardEvents::OnGameStarted)
+    Match3Logic::OnStartGame.Add(this, [this](int) { Count(); });
+}
+
+void WaitForBoardEventAction::DestroyComponent() {
+  AbstractAction::DestroyComponent();
+  GameUiController::OnUiInitialized.RemoveAll(this);
+  Match3TurnDirector::OnNewMove.RemoveAll(this);
+  Match3Logic::OnStartGame.RemoveAll(this);
+}
+
+void WaitForBoardEventAction::CreateCounter() {
+  const std::string& name = Data().uiPrefab.empty() ? std::string(WaitForBoardEventActionData::defaultUI)
+                                                    : Data().uiPrefab;
+  const auto widget = Assets::Get<SceneObject>(name);
+  const auto counterTemplate = widget ? widget->GetComponent<UICounter>() : nullptr;
+  const auto hud = ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
+  if (!counterTemplate || !hud) return;
+  uiCounter = hud->CreateNewUICounter(counterTemplate);
+  if (!uiCounter) return;
+  StartRoutine(FollowWhenAnchored());
+  uiCounter->SetImage(nullptr);
+  uiCounter->FadeOut();
+  ShowCount();
+}
+
+Routine WaitForBoardEventAction::FollowWhenAnchored() {
+  while (true) {
+    const auto animator = ScriptBoard::AnimatorOf(*this);
+    if (animator && animator->UITransform) {
+      if (uiCounter) uiCounter->SetTransformToFollow(animator->UITransform);
+      co_return;
+    }
+    co_await Seconds(0.1);
+  }
+}
+
+void WaitForBoardEventAction::ShowCount() {
+  if (uiCounter) uiCounter->SetText(fmt::format("{0}", Data().number - localIterations));
+}
+
+void WaitForBoardEventAction::Count() {
+  if (!CanExecute()) return;
+  if (++localIterations >= Data().number) {
+    localIterations = 0;
+    if (uiCounter) uiCounter->SetText(fmt::format("{0}", Data().number));
+    RaiseOnFinishAction();
+  }
+  ShowCount();
+}
+
+void WaitForBoardEventAction::OnEnter() {
+  AbstractAction::OnEnter();
+  if (std::exchange(firstExecute, false) || !uiCounter) return;
+  uiCounter->Block(false);
+  uiCounter->FadeIn();
+  ShowCount();
+}
+
+void WaitForBoardEventAction::OnExit() {
+  AbstractAction::OnExit();
+  if (!uiCounter) return;
+  uiCounter->FadeOut();
+  uiCounter->Block(true);
+}
+
+void WaitForBoardEventAction::SetCurrentTurns(int turns) {
+  localIterations = std::clamp(Data().number - turns, 0, std::max(Data().number, 0));
+  ShowCount();
+}
+
+}  // namespace quillmoor

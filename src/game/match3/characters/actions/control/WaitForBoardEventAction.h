@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/match3/characters/UICounter.h"
+#include "game/match3/levels/actions/AbstractAction.h"
+
+namespace quillmoor {
+
+class AbstractTile;
+
+class WaitForBoardEventActionData : public AbstractActionData {
+  ENGINE_TYPE(WaitForBoardEventActionData, AbstractActionData)
+
+ public:
+  static constexpr const char* defaultUI = "UICounter";
+
+  BoardEvents eventType = BoardEvents::None;
+  int number = 1;
+  std::string uiPrefab = defaultUI;
+
+  void InitFlags() override { showInLevelEditor = true, needAnimator = false; }
+  Json Serialize() const override;
+  void Deserialize(const Json& jsonData) override;
+};
+
+/// Waits until a board event has come so many times, with the turns left on a counter beside the
+/// character. Events count also while another action is current.
+class WaitForBoardEventAction : public AbstractAction, public IUICounterOwner {
+  ENGINE_TYPE(WaitForBoardEventAction, AbstractAction)
+
+ public:
+  int localIterations = 0;
+  Ref<UICounter> uiCounter;
+  bool firstExecute = true;
+
+  Ref<UICounter> GetUICounter() override { return uiCounter; }
+  void InitComponent() override;
+  void DestroyComponent() override;
+  void OnEnter() override;
+  void OnExit() override;
+  void SetCurrentTurns(int turns);
+
+ protected:
+  Shared<AbstractActionData> NewData() const override;
+
+ private:
+  WaitForBoardEventActionData& Data() { return *data.As<WaitForBoardEventActionData>(); }
+  void CreateCounter();
+  Routine FollowWhenAnchored();
+  void ShowCount();
+  void Count();
+};
+
+}  // namespace quillmoor

@@ -1,0 +1,109 @@
+#include "engine/loop/Time.h"
+#include "engine/reflect/Type.h"
+#include "game/match3/characters/Character.h"
+#include "game/match3/characters/CharacterActions.h"
+#include "game/match3/characters/UICounter.h"
+#include "game/match3/characters/actions/control/WaitForBoardEventAction.h"
+#include "game/match3/levels/actions/AbstractAction.h"
+#include "game/match3/flow/Match3TurnDirector.h"
+#include "game/match3/tiles/AbstractTile.h"
+#include "game/ui/hud/input/AbstractTileSwitchInput.h"
+#include "scenarios/LevelTest.h"
+
+using namespace quillmoor;
+
+namespace {
+
+class BoardCharactersTest : public LevelTest {
+ protected:
+  static Ref<Character> Named(std::string_view name) {
+    for (const auto& character : FindComponents<Character>()) {
+      if (character->characterName == name) return character;
+    }
+    return nullptr;
+  }
+  static std::string Current(Ref<Character> character) {
+    const auto runner = character ? character->Actions() : nullptr;
+    const auto action = runner ? runner->CurrentAction() : nullptr;
+    return action ? action->GetType().Name() + ":" + action->data->actionName : "";
+  }
+  static std::string CounterText(Ref<Character> character) {
+    const auto wait = character->GetComponentInChildren<WaitForBoardEventAction>(Inactive::Include);
+    return wait && wait->GetUICounter() ? wait->GetUICounter()->text : "";
+  }
+  static Vec2 Position(Ref<Character> character, const char* key) {
+    return character->LogicData.GetOr(key).As<Vec2>(Vec2(-9));
+  }
+  void StepUntil(std::string_view what, const std::function<bool()>& condition) {
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+      if (condition()) return;
+      Game().Step();
+    }
+    FAIL() << "Timed out waiting for " << what;
+  }
+  /// Plays the automatic player's move and waits until the level waits for the next one.
+  void Move() {
+    Level().MakeBestMove();
+    Level().WaitForStableBoard();
+  }
+};
+
+TEST_F(BoardCharactersTest, TheWalkerCountsDownThenWalksAndDigsInThreeWaves) {
+  StartLevel("walker");
+  const auto walker = Named("Walker");
+  ASSERT_TRUE(walker);
+  EXPECT_EQ(Position(walker, AbstractAction::boardPieceKey), Vec2(2, 3));
+  EXPECT_EQ(Current(walker), "WaitForBoardEventAction:Idle");
+  EXPECT_EQ(CounterText(walker), "3");
+  Move();
+  EXPECT_EQ(CounterText(walker), "2");
+  Move();
+  EXPECT_EQ(CounterText(walker), "1");
+
+  Level().MakeBestMove();
+  StepUntil("the walk", [&] { return Current(walker) == "MoveCharacterAction:"; });
+  EXPECT_EQ(Position(walker, AbstractAction::prevBoardPieceKey), Vec2(2, 3));
+  EXPECT_EQ(Position(walker, AbstractAction::boardPieceKey), Vec2(4, 3));
+  Game().Step(3);
+  EXPECT_FALSE(Manager()->tileSwitchInput->IsInputEnabled());
+
+  StepUntil("the dig", [&] { return Current(walker) == "DestroyTilesAction:"; });
+  EXPECT_TRUE(Manager()->tileSwitchInput->IsInputEnabled() ||
+              Manager()->logic->IsBoardStable() == false);
+  const float start = Time::Now();
+  std::vector<float> waves;  // When the mole's destructions came, one time a wave.
+  const auto handler = Match3TurnDirector::OnAnyTileDestroyed.AddOwnerless([&](Ref<AbstractTile> tile) {
+    if (!tile || tile->destroyedBy() != "Walker") return;
+    const float at = Time::Now() - start;
+    if (waves.empty() || at - waves.back() > 0.2f) waves.push_back(at);
+  });
+  Game().StepSeconds(2);
+  Match3TurnDirector::OnAnyTileDestroyed.Remove(handler);
+  ASSERT_EQ(waves.size(), 3u);
+  EXPECT_NEAR(waves[0], 0.5, 0.05);
+  EXPECT_NEAR(waves[1] - waves[0], 0.5, 0.05);
+  EXPECT_NEAR(waves[2] - waves[1], 0.5, 0.05);
+}
+
+TEST_F(BoardCharactersTest, AChangeOfStateWaitsForAStableBoardAndNobodyActsAfterAWin) {
+  StartLevel("walker-and-heron");
+  const auto walker = Named("Walker");
+  const auto heron = Named("Caller");
+  ASSERT_TRUE(walker && heron);
+  Move();
+  Level().MakeBestMove();
+  StepUntil("the heron's call", [&] { return Current(heron) == "ChangeStateAction:"; });
+  EXPECT_FALSE(Manager()->logic->IsBoardStable());
+  EXPECT_TRUE(heron->LogicData.GetOr(AbstractAction::changeStateKey).IsEmpty());
+  StepUntil("the mole's attack", [&] { return Current(walker) == "DestroyTilesAction:"; });
+  EXPECT_EQ(heron->LogicData.GetOr(AbstractAction::changeStateKey).As<std::string>(),
+            "Walker-Attack");
+  Level().WaitForStableBoard();
+
+  Level().Play();
+  Game().Step(2);
+  EXPECT_FALSE(walker->Actions());
+  EXPECT_FALSE(heron->Actions());
+}
+
+}  // namespace
