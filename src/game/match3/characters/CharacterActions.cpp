@@ -4,6 +4,7 @@
 #include "engine/loop/Time.h"
 #include "engine/reflect/Describe.h"
 #include "game/match3/characters/ActionKinds.h"
+#include "game/match3/characters/ActionSequence.h"
 #include "game/match3/characters/Character.h"
 #include "game/match3/characters/CharacterAnimator.h"
 #include "game/match3/flow/Match3Logic.h"
@@ -72,13 +73,7 @@ Routine CharacterActions::StartWhenRendered() {
 
 void CharacterActions::NextAction() {
   if (actions.empty() && currentActionIndex < 0) return;
-  // A pass in which every action is skipped or finishes on entry goes on next frame, so that it
-  // neither recurses without end nor holds the frame.
-  if (Time::FrameCount() != _passFrame) {
-    _passFrame = Time::FrameCount();
-    _advancesThisFrame = 0;
-  }
-  if (++_advancesThisFrame > static_cast<int>(actions.size()) + 1) {
+  if (!_pass.Allows(actions.size())) {
     if (!std::exchange(_advanceQueued, true)) StartRoutine(NextActionNextFrame());
     return;
   }
@@ -88,34 +83,18 @@ void CharacterActions::NextAction() {
   }
   const auto action = CurrentAction();
   if (!action) return;
-  const auto& record = *action->data;
-  const bool keyMissing =
-      !record.executeOnKey.empty() && !GetTemporalData(record.executeOnKey).As<bool>(false);
-  const bool loopsAhead = record.executeAfterLoops >= 0 && executedLoops < record.executeAfterLoops;
-  if (keyMissing || loopsAhead) {
+  if (ActionSequence::SkipsOnKey(*action) || ActionSequence::SkipsOnLoops(*action, executedLoops)) {
     OnActionFinished();
     return;
   }
-  if (action->IsInitiated()) StartRoutine(WaitToExecute(action));
+  if (action->IsInitiated())
+    StartRoutine(ActionSequence::EnterWhenFree(action, Bind(this, [this] { Enter(); })));
 }
 
 Routine CharacterActions::NextActionNextFrame() {
   co_await NextFrame();
   _advanceQueued = false;
   if (!gameEnded) NextAction();
-}
-
-Routine CharacterActions::WaitToExecute(Ref<AbstractAction> action) {
-  while (action && !action->CanExecute()) co_await NextFrame();
-  if (!action) co_return;
-  if (action->data->enterAfterDelay > 0) {
-    const Ref<CharacterActions> self = this;
-    KelvaneUtils::DoAfterSeconds(action->data->enterAfterDelay, [self] {
-      if (self) self->Enter();
-    });
-  } else {
-    Enter();
-  }
 }
 
 void CharacterActions::Enter() {
@@ -152,26 +131,17 @@ void CharacterActions::Update() {
 }
 
 void CharacterActions::ChangeState(const std::string& stateName) {
-  for (std::size_t i = 0; i < actions.size(); ++i) {
-    const auto named = actions[i];
-    const auto current = CurrentAction();
-    if (!named || named->data->actionName != stateName || !current) continue;
-    current->OnExit();
-    current->OnFinishAction.Remove(this, &CharacterActions::OnActionFinished);
-    current->ForcedStateExit();
-    std::size_t target = i;
-    if (current->data->destroyAfterExecute) {
-      const auto at = std::ranges::find(actions, current);
-      // Taking out an earlier action moves the named one a place forward.
-      if (at - actions.begin() < static_cast<std::ptrdiff_t>(i)) --target;
-      current->DestroyComponent();
-      actions.erase(at);
-    }
-    currentActionIndex = static_cast<int>(target) - 1;
-    NextAction();
-    if (const auto entered = CurrentAction()) entered->ForcedStateEnter();
-    i = target;
-  }
+  ActionSequence::ChangeState(
+      actions, currentActionIndex, stateName,
+      [this](Ref<AbstractAction> current) {
+        current->OnExit();
+        current->OnFinishAction.Remove(this, &CharacterActions::OnActionFinished);
+        current->ForcedStateExit();
+      },
+      [this] {
+        NextAction();
+        if (const auto entered = CurrentAction()) entered->ForcedStateEnter();
+      });
 }
 
 std::string CharacterActions::Serialize() const {

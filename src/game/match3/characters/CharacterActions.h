@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Value.h"
+#include "game/match3/characters/ActionSequence.h"
 #include "game/Game.h"
 
 namespace quillmoor {
@@ -59,13 +60,11 @@ class CharacterActions : public CharacterController {
   void OnGameEnded() { gameEnded = true; }
   void Enter();
   Routine StartWhenRendered();
-  Routine WaitToExecute(Ref<AbstractAction> action);
   Routine NextActionNextFrame();
 
   bool _initAndReady = false;
   bool gameEnded = false;
-  int _passFrame = -1;  ///< The frame of the current run of advances without a wait.
-  int _advancesThisFrame = 0;
+  ActionSequence::PassGuard _pass;
   bool _advanceQueued = false;
 };
 

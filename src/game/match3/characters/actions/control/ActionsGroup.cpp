@@ -1,6 +1,5 @@
 #include "game/match3/characters/actions/control/ActionsGroup.h"
 
-#include "engine/loop/Time.h"
 #include "engine/reflect/Describe.h"
 #include "game/common/json/TypedReads.h"
 #include "game/match3/characters/ActionKinds.h"
@@ -129,12 +128,7 @@ void ActionsGroup::OnEnter() {
 }
 
 void ActionsGroup::NextActionInActionGroup() {
-  // A pass in which no child waits goes on next frame, as the outer runner does.
-  if (Time::FrameCount() != _passFrame) {
-    _passFrame = Time::FrameCount();
-    _advancesThisFrame = 0;
-  }
-  if (++_advancesThisFrame > static_cast<int>(actions.size()) + 1) {
+  if (!_pass.Allows(actions.size())) {
     const Ref<ActionsGroup> self = this;
     KelvaneUtils::DoAfterFrames(1, [self] {
       if (self && self->IsInitiated()) self->NextActionInActionGroup();
@@ -153,29 +147,15 @@ void ActionsGroup::NextActionInActionGroup() {
   const auto child = CurrentAction();
   if (!child) return;
   currentActionName = child->GetName();
-  const auto& record = *child->data;
-  if (!record.executeOnKey.empty() && !GetTemporalData(record.executeOnKey).As<bool>(false)) {
+  if (ActionSequence::SkipsOnKey(*child)) {
     OnChildFinished();
     return;
   }
-  if (record.executeAfterLoops >= 0 && executedLoops < record.executeAfterLoops) {
+  if (ActionSequence::SkipsOnLoops(*child, executedLoops)) {
     NextActionInActionGroup();
     return;
   }
-  StartRoutine(Execute(child));
-}
-
-Routine ActionsGroup::Execute(Ref<AbstractAction> child) {
-  while (child && !child->CanExecute()) co_await NextFrame();
-  if (!child) co_return;
-  if (child->data->enterAfterDelay > 0) {
-    const Ref<ActionsGroup> self = this;
-    KelvaneUtils::DoAfterSeconds(child->data->enterAfterDelay, [self] {
-      if (self) self->EnterChild();
-    });
-  } else {
-    EnterChild();
-  }
+  StartRoutine(ActionSequence::EnterWhenFree(child, Bind(this, [this] { EnterChild(); })));
 }
 
 void ActionsGroup::EnterChild() {
@@ -231,24 +211,14 @@ void ActionsGroup::ForcedStateEnter() {
 }
 
 void ActionsGroup::ChangeState(const std::string& stateName) {
-  for (std::size_t i = 0; i < actions.size(); ++i) {
-    const auto named = actions[i];
-    const auto current = CurrentAction();
-    if (!named || named->data->actionName != stateName || !current) continue;
-    current->OnExit();
-    Detach(current);
-    current->ForcedStateExit();
-    std::size_t target = i;
-    if (current->data->destroyAfterExecute) {
-      const auto at = std::ranges::find(actions, current);
-      if (at - actions.begin() < static_cast<std::ptrdiff_t>(i)) --target;
-      current->DestroyComponent();
-      actions.erase(at);
-    }
-    currentActionIndex = static_cast<int>(target) - 1;
-    NextActionInActionGroup();
-    i = target;
-  }
+  ActionSequence::ChangeState(
+      actions, currentActionIndex, stateName,
+      [this](Ref<AbstractAction> current) {
+        current->OnExit();
+        Detach(current);
+        current->ForcedStateExit();
+      },
+      [this] { NextActionInActionGroup(); });
 }
 
 }  // namespace quillmoor

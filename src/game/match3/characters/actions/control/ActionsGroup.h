@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/match3/characters/ActionSequence.h"
 #include "game/match3/levels/actions/AbstractAction.h"
 
 namespace quillmoor {
@@ -48,13 +49,11 @@ class ActionsGroup : public AbstractAction {
 
  private:
   ActionsGroupData& Data() { return *data.As<ActionsGroupData>(); }
-  Routine Execute(Ref<AbstractAction> child);
   void EnterChild();
   void OnChildFinished();
   void Detach(Ref<AbstractAction> child);
 
-  int _passFrame = -1;
-  int _advancesThisFrame = 0;
+  ActionSequence::PassGuard _pass;
 };
 
 }  // namespace quillmoor
