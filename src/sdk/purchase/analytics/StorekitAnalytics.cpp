@@ -93,12 +93,12 @@ void ZuraAnalyticsProvider::TrackMTX(const StorekitProduct& product) {
 void ZuraAnalyticsProvider::TrackDeferred(const StorekitProduct* product) {
   const std::string reason = engine::EnumName(StorekitFailureReason::PaymentPending);
   auto error = _zura->AppErrorEventBuilder("transaction_failure");
-  error.ErrorDescription(reason)
-      .AddCustomData("product_id", product ? event::Text(product->ProductId) : std::nullopt)
-      .AddCustomData("external_error_cd", reason)
-      .AddCustomData("store_transaction_id", product && product->Receipt
-                                                 ? event::Text(product->Receipt->orderId)
-                                                 : std::nullopt);
+  error.ErrorDescription(reason).AddCustomData("external_error_cd", reason);
+  // A value that is not known is left out: analytics refuses the whole event over a null one.
+  if (product) error.AddCustomData("product_id", product->ProductId);
+  if (product && product->Receipt) {
+    error.AddCustomData("store_transaction_id", product->Receipt->orderId);
+  }
   error.Send();
 }
 
