@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "support/AfterEachTest.h"
+
 namespace {
 
 /// Keeps what a test writes without a data folder of its own (crash reports, preferences) out of
@@ -28,10 +30,16 @@ class PrivateHome {
   std::filesystem::path _folder;
 };
 
+/// Runs the resets once a case's fixture is gone, whatever it derived from.
+class Resetter : public testing::EmptyTestEventListener {
+  void OnTestEnd(const testing::TestInfo&) override { AfterEachTest::RunAll(); }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const PrivateHome home;
   testing::InitGoogleMock(&argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(new Resetter);
   return RUN_ALL_TESTS();
 }

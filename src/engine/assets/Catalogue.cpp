@@ -8,6 +8,7 @@
 #include "engine/assets/Inheritance.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/core/Log.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/reflect/Codec.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/system/Settings.h"
@@ -76,10 +77,13 @@ struct Index {
       entry.labels = SplitList(next());
       Add(std::move(entry));
     }
+    contentCount = addedFrom = entries.size();
   }
 
-  void Add(CatalogueEntry added) {
-    const CatalogueEntry& entry = entries.emplace_back(std::move(added));
+  void Add(CatalogueEntry added) { Name(entries.emplace_back(std::move(added))); }
+
+  /// Lets the entry be found, hiding an earlier one of its name, kind and type.
+  void Name(const CatalogueEntry& entry) {
     for (const std::string& address : entry.addresses) byAddress[address] = &entry;
     Entries& named = byName[entry.name];
     std::erase_if(named, [&](const CatalogueEntry* other) {
@@ -87,12 +91,42 @@ struct Index {
     });
     named.push_back(&entry);
   }
+
+  /// Forgets the entries that `Catalogue::Add` made, and what was built of them, so that the
+  /// content's own entries that they hid are found again. They stay in `entries`, where nothing
+  /// names them, since whoever asked for one may still hold a pointer to it.
+  void ForgetAdded() {
+    if (entries.size() == addedFrom) return;
+    for (size_t index = addedFrom; index < entries.size(); ++index) {
+      const auto found = loaded.find(&entries[index]);
+      if (found == loaded.end()) continue;
+      if (entries[index].kind == EntryKind::Template && found->second.object) {
+        Lifecycle::DestroyTemplate(static_cast<SceneObject&>(*found->second.object));
+      }
+      loaded.erase(found);
+    }
+    byAddress.clear();
+    byName.clear();
+    for (size_t index = 0; index < contentCount; ++index) Name(entries[index]);
+    addedFrom = entries.size();
+  }
+
+  size_t contentCount = 0;  ///< The content's own entries come first.
+  size_t addedFrom = 0;     ///< The entries that `Catalogue::Add` made and are not forgotten.
 };
 
+Index* builtIndex = nullptr;
+
 Index& TheIndex() {
-  static auto* index = new Index;
-  return *index;
+  if (!builtIndex) builtIndex = new Index;
+  return *builtIndex;
 }
+
+const FrameSystem kForgetAdded(Phase::Shutdown, "catalogue", [] {
+  if (!builtIndex) return;
+  builtIndex->ForgetAdded();
+  ForgetResolvedDocuments();
+});
 
 /// Stores the object in `place` before reading it, so that assets can refer to each other.
 void BuildAsset(const CatalogueEntry& entry, Shared<Object>& place) {

@@ -62,13 +62,18 @@ std::unique_ptr<SoundDevice> SoundDevice::Open(VoiceMixer& mixer) {
   const SDL_AudioDeviceID id = hasDriver ? SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0) : 0;
   if (id == 0) {
     Log::Warning("Playing without sound: {}", SDL_GetError());
+    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   SDL_PauseAudioDevice(id, 0);
   return std::make_unique<SoundDevice>(id);
 }
 
-SoundDevice::~SoundDevice() { SDL_CloseAudioDevice(_id); }
+// The driver goes with the device, so that the next device opened picks its driver afresh.
+SoundDevice::~SoundDevice() {
+  SDL_CloseAudioDevice(_id);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
 
 void SoundDevice::SetPaused(bool paused) { SDL_PauseAudioDevice(_id, paused); }
 

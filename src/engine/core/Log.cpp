@@ -4,6 +4,8 @@
 #include <map>
 #include <mutex>
 
+#include "engine/loop/FrameLoop.h"
+
 namespace engine {
 namespace {
 
@@ -27,6 +29,15 @@ Console& TheConsole() {
   static auto* console = new Console;
   return *console;
 }
+
+/// A fault that a game logged once is news again to whatever runs after it. The count stays, for
+/// the harness to report.
+void ForgetSeenFaults() {
+  std::lock_guard lock(TheConsole().mutex);
+  TheConsole().seen.clear();
+}
+
+const FrameSystem kForgetSeenFaults(Phase::Shutdown, "log", &ForgetSeenFaults);
 
 const char* Prefix(LogType type) {
   constexpr const char* kPrefixes[] = {"error: ", "assert: ", "warning: ", "", "exception: "};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/loop/FrameLoop.h"
+
 namespace engine {
 namespace {
 
@@ -15,6 +17,9 @@ struct Clocks {
 constinit Clocks clocks;
 
 double FixedTimeAt(int64_t steps) { return steps * 0.02; }
+
+/// A game that ends leaves the clock at its normal speed for whatever runs next.
+const FrameSystem kNormalSpeed(Phase::Shutdown, "time", [] { clocks.scale = 1; });
 
 }  // namespace
 

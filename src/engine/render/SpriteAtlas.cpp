@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Texture.h"
 
@@ -19,6 +20,15 @@ Atlases& TheAtlases() {
   static Atlases atlases;
   return atlases;
 }
+
+/// A game that ends takes its atlases, and whoever answered for them, with it.
+void ForgetAtlases() {
+  TheAtlases() = {};
+  SpriteAtlasManager::atlasRequested.Clear();
+  SpriteAtlasManager::atlasRegistered.Clear();
+}
+
+const FrameSystem kForgetAtlases(Phase::Shutdown, "atlases", &ForgetAtlases);
 
 }  // namespace
 

@@ -157,6 +157,9 @@ void Scenes::CloseAll() {
     while (!world.scenes.empty()) Close(world.scenes.back());
     Empty(*world.kept);
   }
+  // Whatever runs next starts as before the first change of scene.
+  world.replacedThisFrame = false;
+  world.changedAt = {};
 }
 
 Ref<Scene> Scenes::Active() {

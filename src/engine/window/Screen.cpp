@@ -1,10 +1,19 @@
 #include "engine/window/Screen.h"
 
+#include "engine/loop/FrameLoop.h"
+
 namespace engine {
 namespace {
 
 Vec2Int screenSize = Screen::kInitialSize;
-float screenDpi = 96.f;
+constexpr float kInitialDpi = 96.f;
+float screenDpi = kInitialDpi;
+
+/// Whatever runs after a game starts on the screen that the first one found.
+const FrameSystem kInitialScreen(Phase::Shutdown, "screen", [] {
+  screenSize = Screen::kInitialSize;
+  screenDpi = kInitialDpi;
+});
 
 }  // namespace
 

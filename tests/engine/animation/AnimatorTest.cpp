@@ -3,6 +3,7 @@
 #include "Recorder.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/AfterEachTest.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ ENGINE_DESCRIBE(Recorder) {
   ENGINE_FIELDS(amount, label);
   ENGINE_METHODS(Note);
 }
+
+const AfterEachTest kForgetTheNotes([] { Recorder::notes.clear(); });
 
 class StateRecorder : public StateMachineBehaviour {
   ENGINE_TYPE(StateRecorder, StateMachineBehaviour)

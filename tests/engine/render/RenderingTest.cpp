@@ -190,6 +190,7 @@ TEST_F(RenderingTest, EffectsTexturesAndBlur) {
 }
 
 TEST_F(RenderingTest, FaultsAreLoggedOnceAndTheFrameGoesOn) {
+  const int errorsBefore = Log::ErrorCount();
   AddContent(R"({"asset": "Broken", "type": "Shader", "source": "nonsense"})");
   Show(
       R"("A": {"base": "Red", "components": {"SpriteRenderer": {"material": {"shader": "Broken"}}}})");
@@ -200,7 +201,7 @@ TEST_F(RenderingTest, FaultsAreLoggedOnceAndTheFrameGoesOn) {
   ExpectError("do not fit");
   EXPECT_EQ(Squares(), "..R..");
   EXPECT_EQ(Squares(), "..R..");
-  EXPECT_EQ(Log::ErrorCount(), 2);
+  EXPECT_EQ(Log::ErrorCount() - errorsBefore, 2);
 }
 
 TEST_F(RenderingTest, ATrailFollowsItsObjectAndFades) {

@@ -1,6 +1,7 @@
 #include "engine/scene/Probe.h"
 
 #include "engine/reflect/Describe.h"
+#include "support/AfterEachTest.h"
 
 namespace engine::test {
 
@@ -8,6 +9,11 @@ ENGINE_DESCRIBE(Probe) {
   ENGINE_FIELDS(partner, spawn, spots, onPoke, count);
   ENGINE_METHODS(Add);
 }
+
+const AfterEachTest kForgetTheTrace([] {
+  Probe::trace.clear();
+  Probe::onHook = {};
+});
 
 void Probe::Note(std::string_view hook) {
   trace.push_back(Name() + "." + std::string(hook));
