@@ -50,9 +50,15 @@ void StepAudio() {
   output.now = output.mixer.Clock();
 }
 
+/// The device closes first, so that its thread no longer mixes. Whatever runs after the game
+/// hears from an audio clock of its own.
 void CloseOutput() {
-  TheOutput().device.reset();
-  TheOutput().frameSeconds = Audio::Now();
+  Output& output = TheOutput();
+  output.device.reset();
+  output.recording.reset();
+  output.mixer.Reset();
+  output.now = 0;
+  output.frameSeconds = 0;
 }
 
 const FrameSystem kAudio(Phase::Audio, "audio", &StepAudio);

@@ -59,6 +59,14 @@ void VoiceMixer::Skip(SampleTime samples) {
   _clock += samples;
 }
 
+void VoiceMixer::Reset() {
+  const std::lock_guard lock(_mutex);
+  _channels.clear();
+  _sum.clear();
+  _clock = 0;
+  _limiterGain = 1;
+}
+
 void VoiceMixer::Accumulate(Channel& channel, int frames) {
   const Voice& voice = channel.voice;
   const std::int16_t* samples = voice.samples->data();

@@ -52,6 +52,8 @@ class VoiceMixer {
   void Mix(std::span<std::int16_t> output);
   /// Advances the clock without mixing.
   void Skip(SampleTime samples);
+  /// Drops every voice, and starts the clock and the limiter afresh.
+  void Reset();
 
  private:
   struct Channel {

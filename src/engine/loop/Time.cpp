@@ -18,8 +18,8 @@ constinit Clocks clocks;
 
 double FixedTimeAt(int64_t steps) { return steps * 0.02; }
 
-/// A game that ends leaves the clock at its normal speed for whatever runs next.
-const FrameSystem kNormalSpeed(Phase::Shutdown, "time", [] { clocks.scale = 1; });
+/// Whatever runs after a game starts its clocks afresh, at the normal speed.
+const FrameSystem kNewClocks(Phase::Shutdown, "time", [] { clocks = {}; });
 
 }  // namespace
 

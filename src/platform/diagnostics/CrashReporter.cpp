@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/loop/FrameLoop.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 
@@ -16,6 +17,10 @@ CrashReporter::Session& State() {
   static CrashReporter::Session session;
   return session;
 }
+
+/// The session is a game's run; whatever runs after it in the same process reports afresh.
+const engine::FrameSystem kEndSession(engine::Phase::Shutdown, "crash reports",
+                                      &CrashReporter::Reset);
 
 void Remember(std::vector<std::string>& lines, std::string_view line) {
   if (lines.size() == kLinesKept) lines.erase(lines.begin());

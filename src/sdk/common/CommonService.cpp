@@ -1,5 +1,6 @@
 #include "sdk/common/CommonService.h"
 
+#include "engine/loop/FrameLoop.h"
 #include "sdk/common/device/CountryCodeProvider.h"
 #include "sdk/common/extensions/ByteExtensions.h"
 #include "sdk/common/injection/CommonInjector.h"
@@ -12,6 +13,11 @@ ScopePtr& InitializedScope() {
   static ScopePtr& scope = *new ScopePtr;  // Kept through exit, as the current scope is.
   return scope;
 }
+
+/// A game that disposed of the SDKs leaves the next one in the same process to start them anew.
+const engine::FrameSystem kForgetDisposedScope(engine::Phase::Shutdown, "sdk scope", [] {
+  if (InitializedScope() && InitializedScope()->Disposed()) InitializedScope().reset();
+});
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "game/startup/boot/Persistent.h"
 #include "game/startup/states/FSM.h"
 #include "game/startup/states/TemplateStateMachine.h"
+#include "support/AfterEachTest.h"
 #include "support/EngineTest.h"
 
 namespace quillmoor {
@@ -10,6 +11,7 @@ namespace quillmoor {
 namespace {
 
 std::string trace;
+const AfterEachTest kForgetTheTrace([] { trace.clear(); });
 
 struct Traced : FSMState {
   explicit Traced(std::string name) : name(std::move(name)) {}

@@ -2,9 +2,17 @@
 
 #include <iterator>
 
+#include "engine/loop/FrameLoop.h"
 #include "game/common/logging/TBLogger.h"
 
 namespace quillmoor {
+
+namespace {
+
+const FrameSystem kForgetListeners(Phase::Shutdown, "json errors",
+                                   [] { JSONManager::ErrorEvent.Clear(); });
+
+}  // namespace
 
 Json JSONManager::getDictionaryForJson(std::string_view json) {
   return Read(json, Json::Kind::Object, "Error getting Dictionary for JSON string. ");

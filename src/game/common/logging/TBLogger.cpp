@@ -1,5 +1,6 @@
 #include "game/common/logging/TBLogger.h"
 
+#include "engine/loop/FrameLoop.h"
 #include "engine/reflect/Describe.h"
 #include "engine/text/Format.h"
 #include "engine/text/Strings.h"
@@ -54,6 +55,15 @@ ENGINE_DESCRIBE(TBLogger) {
                 m_typesToLog, m_writeToDeviceConsole, m_writeToEngineConsole, m_showTimeStamp,
                 m_showPriorityNames, m_showObjectName, m_showObjectAsString, m_timeStampFormat);
 }
+
+namespace {
+
+/// The logger is configured for a game's run; the next game in the same process reads its
+/// configuration anew.
+const FrameSystem kForgetTheLogger(Phase::Shutdown, "logger",
+                                   [] { TBLogger::SetInstance(nullptr); });
+
+}  // namespace
 
 TBLogger& TBLogger::Instance() {
   if (m_instance) return *m_instance;

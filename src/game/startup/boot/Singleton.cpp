@@ -1,6 +1,7 @@
 #include "game/startup/boot/Singleton.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/reflect/Type.h"
 #include "game/common/logging/TBLogger.h"
 #include "game/config/performance/PerformanceController.h"
@@ -43,7 +44,23 @@ Ref<Component> Create(const Type& type) {
   return object->GetComponent(type);
 }
 
+std::vector<Record*>& Records() {
+  static auto* records = new std::vector<Record*>;
+  return *records;
+}
+
+const FrameSystem kForgetSingletons(Phase::Shutdown, "singletons", [] {
+  for (Record* record : Records()) {
+    record->instance = nullptr;
+    record->disallowToCreate = false;
+    record->lastTimeExistenceCheck = -99999;
+    record->exist = false;
+  }
+});
+
 }  // namespace
+
+Record::Record() { Records().push_back(this); }
 
 Ref<Component> FindOrCreate(Record& record, const Type& type) {
   if (record.disallowToCreate) {

@@ -6,8 +6,10 @@ namespace quillmoor {
 
 namespace singleton {
 
-/// What is known of one singleton class.
+/// What is known of one singleton class, for a game's run: the end of the game forgets it.
 struct Record {
+  Record();
+
   Ref<Component> instance;
   bool disallowToCreate = false;  ///< Set when the application quits.
   float lastTimeExistenceCheck = -99999;

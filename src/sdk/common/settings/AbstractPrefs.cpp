@@ -11,6 +11,8 @@ Json OrvanePrefs::Get(const std::string& key) {
   return resource ? ParseJsonText(resource->text) : Json();
 }
 
+Json OrvanePrefs::Root(const std::string&) { return Json(); }
+
 void AbstractPrefs::Load() {
   SetDefaults();
   Populate(OrvanePrefs::Get(_prefsKey), *this);

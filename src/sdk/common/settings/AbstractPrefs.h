@@ -11,6 +11,9 @@ struct OrvanePrefs {
 
   /// Null when there is no text for the key. Malformed text throws.
   static Json Get(const std::string& key);
+  /// A member of the editor's own document of every preference. The app has no such document,
+  /// so this is always null here.
+  static Json Root(const std::string& key);
 };
 
 /// An SDK's defaults, which the text resource "qv-settings/<key>" can override without code.

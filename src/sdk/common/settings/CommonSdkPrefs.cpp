@@ -1,5 +1,6 @@
 #include "sdk/common/settings/CommonSdkPrefs.h"
 
+#include "engine/loop/FrameLoop.h"
 #include "sdk/common/extensions/StringCase.h"
 #include "sdk/common/json/JsonConverters.h"
 #include "sdk/common/logging/LoggerManager.h"
@@ -21,6 +22,11 @@ LoggingEnvironment LoggingEnvironmentOf(RuntimeEnvironment environment) {
   }
   return LoggingEnvironment::All;
 }
+
+/// The preferences live for a game; one that starts after it in the same process reads them anew.
+bool reloadAtNextUse = false;
+const engine::FrameSystem kReloadAtNextUse(engine::Phase::Shutdown, "sdk preferences",
+                                           [] { reloadAtNextUse = true; });
 
 }  // namespace
 
@@ -53,8 +59,44 @@ void CommonTuning::DescribeTuning(JsonTable& table, bool preferenceKeys) {
   member("LogServiceSamplePercentage", LogServiceSamplePercentage);
 }
 
+bool PackageManagerPrefs::Load() { return !OrvanePrefs::Root("pacakgeManager").IsNull(); }
+
+bool CommonSettingsDialogPrefs::Load() {
+  return !OrvanePrefs::Root("commonSettingsDialog").IsNull();
+}
+
+void PackageCatalogPrefs::SetDefaults() {
+  if (ArtifactoryUri.empty()) ArtifactoryUri = DefaultUri;
+  if (HttpTimeout && *HttpTimeout < 1) HttpTimeout = 300'000;
+  Repos.reset();
+}
+
+bool PackageCatalogPrefs::Load() {
+  const Json stored = OrvanePrefs::Root("packageCatalog");
+  const bool found = !stored.IsNull();
+  if (found) Populate(stored, *this);
+  if (!Repos) Repos = {{.Name = "qvpm-release-local", .Legacy = false}};
+  return found;
+}
+
+bool UltToolPrefs::Load() {
+  const bool excludedMissing = !ExcludedList;
+  const bool matchMissing = !MatchList;
+  if (excludedMissing) ExcludedList.emplace();
+  if (matchMissing) MatchList.emplace();
+  return excludedMissing || matchMissing;
+}
+
+void CommonSdkPrefs::Load() {
+  AbstractPrefs::Load();
+  if (PackageManager.Load() || SettingsDialog.Load() || PackageCatalog.Load() || UltTool.Load()) {
+    Save();
+  }
+}
+
 CommonSdkPrefs& CommonSdkPrefs::Instance() {
   static CommonSdkPrefs instance = Create<CommonSdkPrefs>();
+  if (std::exchange(reloadAtNextUse, false)) instance.Reload();
   return instance;
 }
 
@@ -78,6 +120,7 @@ void CommonSdkPrefs::SetDefaults() {
   PackageManager = {};
   SettingsDialog = {};
   PackageCatalog = {};
+  PackageCatalog.SetDefaults();
   UltTool = {};
   static_cast<CommonTuning&>(*this) = {};
 }

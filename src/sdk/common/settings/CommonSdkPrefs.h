@@ -62,6 +62,9 @@ class CommonSdkPrefs final : public AbstractPrefs, public CommonTuning {
   friend AbstractPrefs;
 
   CommonSdkPrefs() : AbstractPrefs("commonSdk") {}
+  /// The stored text, and then the editor's settings: when one of them has something to save,
+  /// the preferences are saved, which loads them once more.
+  void Load() override;
   void SetDefaults() override;
 };
 

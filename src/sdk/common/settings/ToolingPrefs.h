@@ -5,10 +5,13 @@
 namespace sdk {
 
 // Settings of the editor tooling. They load with the common preferences and do nothing in the app.
+// Each `Load` says whether it found or made something that the preferences should save.
 
 struct PackageManagerPrefs {
   static constexpr float MinDividerPosition = 425;
   void DescribeJson(JsonTable& table) { table.Member("dividerPosition", DividerPosition); }
+  /// Whether the editor's preferences hold "pacakgeManager" (spelled so).
+  bool Load();
 
   float DividerPosition = MinDividerPosition;
 };
@@ -16,6 +19,8 @@ struct PackageManagerPrefs {
 struct CommonSettingsDialogPrefs {
   static constexpr float SliderMargin = 150;
   void DescribeJson(JsonTable& table) { table.Member("dividerPosition", DividerPosition); }
+  /// Whether the editor's preferences hold "commonSettingsDialog".
+  bool Load();
 
   float DividerPosition = SliderMargin;
 };
@@ -34,10 +39,16 @@ struct PackageCatalogPrefs {
         .Member("artifactoryRepos", Repos)
         .Member("includePrereleaseVersions", IncludePrereleaseVersions);
   }
+  /// Fills the object from the editor's "packageCatalog", if there is one; either way a catalog
+  /// without repositories gets the default one.
+  bool Load();
+  void SetDefaults();
 
-  std::string ArtifactoryUri = "https://packages.quillmoor.test/api";
+  static constexpr const char* DefaultUri = "https://packages.quillmoor.test/api";
+
+  std::string ArtifactoryUri = DefaultUri;
   std::optional<int> HttpTimeout;  ///< Milliseconds.
-  std::vector<PackageCatalogRepo> Repos{{.Name = "qvpm-release-local"}};
+  std::optional<std::vector<PackageCatalogRepo>> Repos;
   bool IncludePrereleaseVersions = false;
 };
 
@@ -54,9 +65,11 @@ struct UltToolPrefs {
         .Member("matchPackages", MatchList)
         .Member("useExclude", UseExcludeList);
   }
+  /// Makes each missing list: true when one was missing, the excluded one first.
+  bool Load();
 
-  std::vector<EnginePackage> ExcludedList;
-  std::vector<EnginePackage> MatchList;
+  std::optional<std::vector<EnginePackage>> ExcludedList;
+  std::optional<std::vector<EnginePackage>> MatchList;
   bool UseExcludeList = false;
 };
 

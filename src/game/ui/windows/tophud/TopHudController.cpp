@@ -1,6 +1,7 @@
 #include "game/ui/windows/tophud/TopHudController.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "game/economy/rewards/TransactionType.h"
@@ -12,11 +13,23 @@
 
 namespace quillmoor {
 
+namespace {
+
+/// One for a game's run: the next game in the same process makes its own HUD.
+Shared<TopHudController>& Current() {
+  static Shared<TopHudController> controller;
+  return controller;
+}
+
+const FrameSystem kForgetTheHud(Phase::Shutdown, "top hud", [] { Current() = nullptr; });
+
+}  // namespace
+
 Ref<TopHudController> TopHudController::instance() {
-  static const auto controller = MakeShared<TopHudController>();
-  // Marked first: observers on the template ask for the controller while it is being made.
-  static bool hasView = false;
-  if (!std::exchange(hasView, true)) controller->CreateView();
+  if (Current()) return Current();
+  // Stored first: observers on the template ask for the controller while it is being made.
+  const Shared<TopHudController> controller = Current() = MakeShared<TopHudController>();
+  controller->CreateView();
   return controller;
 }
 
