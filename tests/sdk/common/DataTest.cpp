@@ -14,9 +14,28 @@ using testing::HasSubstr;
 DictionaryPtr Tree(const char* lax) { return JSON::LaxParse(lax).AsDictionary(); }
 std::string Text(const Value& value) { return JSON::Stringify(value); }
 
+/// A delta makes no edit of a member that is null on one side and absent on the other.
+Value WithoutNullMembers(const Value& value) {
+  if (const DictionaryPtr dictionary = value.AsDictionary()) {
+    const DictionaryPtr kept = Data::Obj();
+    for (const auto& [key, member] : *dictionary) {
+      if (!member.IsNull()) (*kept)[key] = WithoutNullMembers(member);
+    }
+    return kept;
+  }
+  if (const ListPtr list = value.AsList()) {
+    const ListPtr items = Data::Arr();
+    for (const Value& item : *list) items->push_back(WithoutNullMembers(item));
+    return items;
+  }
+  return value;
+}
+
 void ExpectRoundTrips(const DictionaryPtr& from, const DictionaryPtr& to) {
   const std::string wanted = JSON::StringifyWithOrder(to);
-  EXPECT_EQ(JSON::StringifyWithOrder(Data::ApplyDelta(from, Data::GetDelta(from, to))), wanted);
+  EXPECT_EQ(JSON::StringifyWithOrder(
+                WithoutNullMembers(Data::ApplyDelta(from, Data::GetDelta(from, to)))),
+            JSON::StringifyWithOrder(WithoutNullMembers(to)));
   EXPECT_EQ(JSON::StringifyWithOrder(
                 OverlayUtils::Apply(from, OverlayUtils::ConstructOverlay(from, to), true)),
             wanted);
@@ -74,6 +93,10 @@ TEST(SdkData, DeltasAndOverlaysAreShort) {
   EXPECT_EQ(delta("{x: {a: 1, b: 2}}", "{x: {a: 5, b: 6}}"), R"([["x",{"a":5,"b":6}]])");
   EXPECT_EQ(delta("{l: [1, 2, 3]}", "{l: [1, 9]}"), R"([["l[1]",9],["l[2]"]])");
   EXPECT_EQ(delta("{a: 1, b: 1}", "{a: 1.0, b: '1'}"), "[]");
+  // Null and absent are the same value: only a real value, or a list's shortening, is an edit.
+  EXPECT_EQ(delta("{n: null, m: null, k: 1}", "{m: null, o: null, k: 1}"), "[]");
+  EXPECT_EQ(delta("{k: 1}", "{k: null}"), R"([["k",null]])");
+  EXPECT_EQ(delta("{l: [null, 1]}", "{l: [null, 1, null]}"), R"([["l[2]",null]])");
   EXPECT_EQ(Text(Data::ApplyDelta(Tree("{t: 5}"), JSON::LaxParse("[['t<<', 1]]").AsList())),
             R"({"t":[1]})");
 

@@ -68,7 +68,8 @@ class DeltaBuilder {
       before = nullptr;
     }
     const std::string path = prefix + Escaped(key);
-    if (!IsValidNumber(after) || (invalid && after.IsNull())) return false;
+    // A null that stays null, or is gone, is no edit: absent and null read alike.
+    if (!IsValidNumber(after) || (before.IsNull() && after.IsNull())) return false;
     if (from.contains(key) && to.contains(key)) return Compare(before, after, path, key);
     Add(to.contains(key) ? List{path, after} : List{path});
     return false;
