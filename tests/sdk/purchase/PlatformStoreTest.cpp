@@ -171,6 +171,45 @@ TEST_F(PlatformStoreTest, ReceiptsAreSignedByTheMerchantKey) {
   EXPECT_EQ(receipt.AnalyticsTransactionId, receipt.receipt);
 }
 
+/// Keeps what the store logs, by level.
+class RecordingProvider : public ConfiglessKQProvider {
+ public:
+  std::vector<std::string> lines;
+  void LogDebug(const std::string& text) override { lines.push_back("debug " + text); }
+  void LogInfo(const std::string& text) override { lines.push_back("info " + text); }
+  void LogWarning(const std::string& text) override { lines.push_back("warning " + text); }
+  void LogError(const std::string& text) override { lines.push_back("error " + text); }
+};
+
+TEST_F(PlatformStoreTest, NativeLogsAndTooLargeCataloguesGoToTheProvider) {
+  const auto provider = std::make_shared<RecordingProvider>();
+  store =
+      QVStorekit::Create(listener, std::make_shared<NullAnalyticsProvider>(StorekitStore::Google),
+                         "", "", provider, native, false, true);
+  StorekitProductList many;
+  for (int i = 0; i < 499; ++i) many[fmt::format("sku{}", i)] = 0;
+  store->Initialize(many);
+  EXPECT_THAT(provider->lines, IsEmpty());
+  many["sku499"] = 0;
+  store->Initialize(many);
+  EXPECT_THAT(provider->lines, ElementsAre(testing::HasSubstr("You're initializing 500 skus.")));
+  provider->lines.clear();
+
+  const auto log = [](int severity, std::optional<std::string> exception) {
+    engine::Json body = engine::Json::Object({{"Message", "billing said"}, {"Severity", severity}});
+    if (exception) body.Set("Exception", *exception);
+    platform::NativeBridge::SendMessage(QVStorekit::GAME_OBJECT_NAME, "OnLogReceived", body.Dump());
+  };
+  log(3, std::nullopt);
+  log(5, "");
+  log(7, "Boom");
+  Play(0.1);
+  EXPECT_THAT(
+      provider->lines,
+      ElementsAre("debug billing said", "warning NativeLog: billing said - Exception:  - Trace: ",
+                  "error NativeLog: billing said - Exception: Boom - Trace: "));
+}
+
 TEST_F(PlatformStoreTest, AMessageItCannotReadIsDropped) {
   Initialize();
   listener->Take();

@@ -191,6 +191,44 @@ TEST_F(StoreLayerTest, APlannedInitializationFailureComesOnceAndClearsBothFlags)
   EXPECT_THAT(client->Take(), ElementsAre("InitializeFail NetworkError", "InitializeSuccess"));
 }
 
+TEST_F(StoreLayerTest, ACatalogueThatCannotBeMadeEndsTheInitializationWithBothFlagsDown) {
+  client->Take();
+  service->Initialize({{kGems, static_cast<StorekitProductType>(7)}});
+  EXPECT_FALSE(service->Initializing());
+  EXPECT_FALSE(service->Initialized());
+  Play(0.5);
+  EXPECT_THAT(client->Take(), ElementsAre("InitializeFail Unknown"));
+  service->Initialize({{kGems, StorekitProductType::Consumable}});
+  Play(0.5);
+  EXPECT_THAT(client->Take(), ElementsAre("InitializeSuccess"));
+}
+
+TEST_F(StoreLayerTest, AnEndedSubscriptionLosesItsReceiptAtTheNextCheck) {
+  const auto store =
+      FakeStorekit::Create(nullptr, std::make_shared<NullAnalyticsProvider>(StorekitStore::Fake),
+                           std::make_shared<NullKQProvider>(), true, simulations);
+  store->Initialize({{kCrown, static_cast<int>(StorekitProductType::Subscription)}});
+  store->PurchaseProduct(kCrown);
+  Play(0.5);
+  const StorekitProductPtr crown = store->GetStorekitProduct(kCrown);
+  EXPECT_TRUE(store->IsSubscriptionActive(crown));
+  simulations->SimulateEndedSubscription(kCrown);
+  EXPECT_FALSE(store->IsSubscriptionActive(crown));
+  EXPECT_FALSE(crown->hasReceipt());
+  EXPECT_FALSE(simulations->EndedSubscription);
+}
+
+TEST(StorekitSettingsTest, TheBuilderGivesItsOwnRecordAndTheStoresTheirCodes) {
+  auto builder = StorekitSettingsBuilder::Create();
+  const std::shared_ptr<StorekitSettings> settings = builder.GoogleLicense("key").Build();
+  builder.GoogleMerchantId("merchant");
+  EXPECT_EQ(settings->StorePublicKey, "key");
+  EXPECT_EQ(settings->GoogleMerchantId, "merchant");
+  EXPECT_EQ(StorekitStoreUtils::ToString(StorekitStore::Google), "GO");
+  EXPECT_EQ(StorekitStoreUtils::ToString(StorekitStore::Fake), "F");
+  EXPECT_THROW(StorekitStoreUtils::ToString(static_cast<StorekitStore>(5)), std::out_of_range);
+}
+
 TEST(PersistablePurchaseTest, AnUnreadableRecordIsLoggedAndReplaced) {
   platform::Sandbox sandbox;
   auto storage = std::make_shared<FileSystemStorageDictionary>("pending", sandbox.Path());

@@ -97,6 +97,10 @@ void FakeStorekit::DoInitialize(const StorekitProductList& productList) {
 void FakeStorekit::BuildCatalogue(const StorekitProductList& productList) {
   products = StorekitCatalogue();
   for (const auto& [id, type] : productList) {
+    if (type < static_cast<int>(StorekitProductType::Consumable) ||
+        type > static_cast<int>(StorekitProductType::Unknown)) {
+      throw std::invalid_argument(fmt::format("{} has no product kind {}", id, type));
+    }
     std::string price;
     if (const auto custom = _fakeSimulations->FakeStorePrices.find(id);
         custom != _fakeSimulations->FakeStorePrices.end()) {
