@@ -5,6 +5,7 @@
 namespace quillmoor {
 
 class ABTestService;
+class EventData;
 class GrantSweepstakesWinnerRewardData;
 class IconButtonService;
 class InventoryService;
@@ -14,61 +15,64 @@ class ObjectivesViewer;
 class PlayerStratificationService;
 class PlayFabRequestService;
 class PopupService;
+class PushNotificationsService;
 class TimeService;
+class Window;
+enum class GUIAnimationContext;
 class ZuraService;
 class WinPanelWindowLogic;
 class WinPopupState;
 
-/// Runs the live events.
+/// Runs the live events: turns their configurations into instances while they are live for the
+/// player, ends them when their time is up and answers who is active.
 class EventService : public Object {
  public:
+  static constexpr char EVENTS_BUILT_INTO_CLIENT[] = "EventConfigData_BuiltIntoClient";
+  static constexpr char EVENT_DATA_TAG[] = "EventConfigs";
+
+  /// After every `UpdateEvents`.
+  static inline Event<> OnEventsUpdated;
+
+  ~EventService() override;
+
   /// Loads the built-in event configurations and, online, the downloaded ones, sorts them and
   /// applies the player's variants.
-  Task<> Init(Shared<TimeService> /*timeService*/, Shared<InventoryService> /*inventoryService*/,
-              Shared<PopupService> /*popupService*/, Shared<IconButtonService> /*iconButtons*/,
-              Shared<MemoryCard> /*memoryCard*/, Shared<PlayFabRequestService> /*backend*/,
-              Shared<ZuraService> /*analytics*/, Shared<ABTestService> /*abTestService*/,
-              Shared<MetaGameService> /*metaGameService*/,
-              Shared<PlayerStratificationService> /*stratification*/) {
-    NotBuiltYet("events");
-    return CompletedTask();
-  }
-  Shared<EventInstanceMatch3> GetActiveEventInstance(const std::string& eventId) const {
-    NotBuiltYet("events");
-    return nullptr;
-  }
-  void UpdateEvents() { NotBuiltYet("events"); }
-  /// The first running event whose levels start from the main play button; none when there is none.
-  Shared<EventInstanceMatch3> GetFirstActiveEventInstanceThatUsesNormalPlayButton() {
-    NotBuiltYet("events");
-    return nullptr;
-  }
-  /// Whether the events asked for by `UpdateEvents` have loaded.
-  bool AreEventsDoneLoading() const {
-    NotBuiltYet("events");
-    return true;
-  }
+  Task<> Init(Shared<TimeService> timeService, Shared<InventoryService> inventoryService,
+              Shared<PopupService> popupService, Shared<IconButtonService> iconButtons,
+              Shared<MemoryCard> memoryCard, Shared<PlayFabRequestService> backend,
+              Shared<ZuraService> analytics, Shared<ABTestService> abTestService,
+              Shared<MetaGameService> metaGameService,
+              Shared<PlayerStratificationService> stratification);
+
+  /// Admits, starts and ends events by the server's UTC time.
+  void UpdateEvents();
+  /// Whether the events asked for by `UpdateEvents` have loaded; moves the first that has not on.
+  bool AreEventsDoneLoading() const;
+  Shared<EventInstance> GetActiveEventInstance(const std::string& eventId) const;
+  Shared<EventInstance> CreateEventInstance(Shared<EventData> eventData);
   /// Unless `noFilter` is set, only those that are available and may run together.
-  std::vector<Shared<EventInstanceMatch3>> GetActiveMatch3Events(bool /*noFilter*/ = false) {
-    NotBuiltYet("events");
-    return {};
-  }
+  std::vector<Shared<EventInstanceMatch3>> GetActiveMatch3Events(bool noFilter = false);
+  /// By end date, earliest first.
+  std::vector<Shared<EventInstanceMatch3>> GetSortedActiveMatch3Events();
+  /// The first running event whose levels start from the main play button; none when there is none.
+  Shared<EventInstanceMatch3> GetFirstActiveEventInstanceThatUsesNormalPlayButton();
+  void CleanupEvent(Shared<EventInstance> eventInstance);
+  /// The built-in events followed by these.
+  void OverrideEventList(std::vector<Shared<EventData>> newEventList);
+  std::vector<Shared<EventInstance>> activatedEvents() const;
+  const std::vector<Shared<EventData>>& eventList() const { return _eventList; }
+  /// Upper case; empty when unknown.
+  std::string playerCountryCode() const;
 
-  void GetAdditionalWinPopupStates(Ref<WinPanelWindowLogic> /*popup*/,
-                                   std::deque<Shared<WinPopupState>>& /*queue*/) {
-    NotBuiltYet("events");
-  }
-
-  std::vector<Shared<EventInstanceMatch3>> GetSortedActiveMatch3Events() {
-    return GetActiveMatch3Events();
-  }
-  void CreateEventObjectives(Ref<ObjectivesViewer> /*viewer*/) { NotBuiltYet("events"); }
+  void GetAdditionalWinPopupStates(Ref<WinPanelWindowLogic> popup,
+                                   std::deque<Shared<WinPopupState>>& queue);
+  void CreateEventObjectives(Ref<ObjectivesViewer> viewer);
   /// Shows the win of a draw; `onComplete` follows once the player has seen it.
-  void NotifySweepstakesWinner(Shared<GrantSweepstakesWinnerRewardData> /*winner*/,
-                               DateTime /*expiration*/, Action<> onComplete) {
-    NotBuiltYet("events");
-    if (onComplete) onComplete();
-  }
+  void NotifySweepstakesWinner(Shared<GrantSweepstakesWinnerRewardData> winner,
+                               DateTime expiration, Action<> onComplete);
+  void ScheduleEventNotifications(Shared<PushNotificationsService> push);
+  bool CanEventDataSendNotifications(const EventData& eventData) const;
+  void OnMatch3SystemInformationPressedOpen(const std::string& information);
 
   template <class Kind>
   Shared<Kind> GetActiveEventOfGivenType(bool noFilter = false) {
@@ -77,6 +81,36 @@ class EventService : public Object {
     }
     return nullptr;
   }
+
+  Shared<TimeService> timeService;
+  Shared<InventoryService> inventoryService;
+  Shared<PopupService> popupService;
+  Shared<IconButtonService> iconButtonService;
+  Shared<MemoryCard> memoryCard;
+  Shared<ZuraService> zuraService;
+  Shared<ABTestService> abTestService;
+  Shared<PlayerStratificationService> playerStratificationService;
+
+ private:
+  void ApplyABTestVariants();
+  void ApplyABTestVariantsAfterUpdate();
+  void OnABTestVariantsLoaded();
+  void OnEventTimerCompleted(const Value& userData);
+  void HandleOnWindowAnimationEnd(Ref<Window> window, GUIAnimationContext animationContext);
+  void HandleOnPlayButtonPressed();
+  void HandleOnQuestExecutionComplete(Shared<EventInstance> eventInstance);
+  void SetupEventExtenderObjectives(const Shared<EventInstanceMatch3>& instance,
+                                    Ref<ObjectivesViewer> viewer);
+  void SortEventList();
+  void StopWaitingForTheMetaScreen();
+
+  Shared<PlayFabRequestService> _playFabService;
+  Shared<MetaGameService> _metaGameService;
+  std::vector<std::pair<std::string, Shared<EventInstance>>> _activatedEvents;  ///< By id.
+  std::vector<Shared<EventInstanceMatch3>> _activeMatch3Events;
+  std::vector<Shared<EventData>> _builtInEventList;
+  std::vector<Shared<EventData>> _eventList;
+  bool _waitingForTheMetaScreen = false;
 };
 
 }  // namespace quillmoor

@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "game/economy/flights/RewardFXRoot.h"
 #include "game/events/EventService.h"
+#include "game/events/match3/EventMatch3IconButton.h"
 #include "game/events/progression/EventInstanceMatch3Progression.h"
 #include "game/events/race/EventInstanceMatch3Race.h"
 #include "game/startup/boot/Service.h"
@@ -35,7 +36,7 @@ Ref<Transform> EventProgressHudPrizeAnimation::GetDestinationTransform() {
   ChooseImpacts();
   const auto widget = progressionEventInstance->winPopupProgressWidget;
   return widget.Is<ProgressionEventProgressWidget>()
-             ? widget.As<ProgressionEventProgressWidget>()->icon
+             ? widget.As<ProgressionEventProgressWidget>()->iconImageTransform()
              : widget->transform;
 }
 

@@ -5,6 +5,7 @@
 
 namespace quillmoor {
 
+
 /// A progression event whose items are collected from the board.
 class EventInstanceMatch3CollectibleSpawner : public EventInstanceMatch3Progression {
  public:
@@ -16,6 +17,16 @@ class EventInstanceMatch3CollectibleSpawner : public EventInstanceMatch3Progress
   std::pair<Ref<SceneObject>, int> GetRandomTileRenderer() {
     NotBuiltYet("events");
     return {nullptr, 1};
+  }
+  /// The background of its popup, from its skin.
+  Shared<Sprite> GetPopupBackgroundSprite() const {
+    NotBuiltYet("events");
+    return nullptr;
+  }
+  /// Starts the popup's tracker at what was shown last and runs it to the current progress.
+  void InitializePopupProgressTracker(Ref<Component> /*tracker*/,
+                                      int /*lastShown*/, int /*current*/, int /*maximum*/) {
+    NotBuiltYet("events");
   }
 };
 

@@ -23,13 +23,19 @@ class EventCounterProgression : public Component {
   Ref<Animator> countersAnimator;
   Ref<SceneObject> _hudAnimationGameObject;
   Shared<EventInstanceMatch3> _progressionEventInstance;
-  bool useSecondCounter = false;
+  bool useSecondCounter = false;  ///< The second counter is the one that flies.
 
-  void Initialize(Shared<EventInstanceMatch3> /*event*/, Shared<Sprite> /*icon*/, int /*value*/,
-                  Ref<SceneObject> /*hudAnimation*/, int /*secondValue*/) {
-    NotBuiltYet("events");
-  }
-  void ChangeVisibleCounter() { NotBuiltYet("events"); }
+  void Initialize(Shared<EventInstanceMatch3> event, Shared<Sprite> icon, int value,
+                  Ref<SceneObject> hudAnimation, int secondValue);
+  void ChangeVisibleCounter();
+
+ protected:
+  void Start() override;
+
+ private:
+  Shared<Sprite> _sprite;
+  int _counterValue = 0;
+  int _secondCounterValue = 0;
 };
 
 }  // namespace quillmoor

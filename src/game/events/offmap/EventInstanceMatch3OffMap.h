@@ -32,6 +32,8 @@ class EventDataMatch3OffMap : public Asset {
 class EventInstanceMatch3OffMap : public EventInstanceMatch3 {
  public:
   void RefillLives() { NotBuiltYet("events"); }
+  /// Leaves the journey's map for the village.
+  void ReturnToFrontEnd() { NotBuiltYet("events"); }
   bool IsOnEventLevel = false;
   int currentLives = 0;
   Shared<OffMapSkinData> offMapSkinData;

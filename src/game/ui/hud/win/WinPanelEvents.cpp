@@ -96,7 +96,7 @@ void WinPanelWindowLogic::AddEventUi(const Shared<EventInstanceMatch3>& event) {
 
 void WinPanelWindowLogic::AnimateEventProgress() {
   for (const auto& event : Service::Get<EventService>()->GetActiveMatch3Events()) {
-    if (HasMeter(*event) && !event->delayProgressWidgetAnimation)
+    if (HasMeter(*event) && !event->delayProgressWidgetAnimation())
       event->AnimateProgressWidgetOnWinPopup();
   }
 }

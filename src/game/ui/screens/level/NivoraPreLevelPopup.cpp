@@ -135,8 +135,7 @@ void NivoraPreLevelPopup::SetUpEventWidgets() {
     if (!event->HasProgressWidget(false) || event->HasEventReachedMaxProgress()) continue;
     const Ref<EventMatch3ProgressWidget> widget = _eventProgressWidgets.emplace_back(
         event->InstantiateProgressWidget(_eventUIContainer, true));
-    widget->OnWidgetClicked.Add(event, &EventInstanceMatch3::DisplayPopup);
-    widget->PlayShowAnimation();
+    if (widget) widget->PlayShowAnimation();
   }
 }
 

@@ -1,0 +1,371 @@
+#include "game/events/EventService.h"
+
+#include <algorithm>
+
+#include "game/backend/client/PlayFabRequestService.h"
+#include "game/config/abtest/ABTestService.h"
+#include "game/economy/rewards/records/EventRewards.h"
+#include "game/events/config/EventData.h"
+#include "game/events/match3/EventWinPopupStates.h"
+#include "game/events/sweepstakes/EventInstanceMatch3Sweepstakes.h"
+#include "game/events/winstreak/EventInstanceMatch3WinStreak.h"
+#include "game/meta/quests/QuestManager.h"
+#include "game/meta/world/MetaGameController.h"
+#include "game/save/areas/live/EventsSaveData.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/services/notifications/PushNotificationsService.h"
+#include "game/startup/environment/EnvironmentManager.h"
+#include "game/startup/time/TimeService.h"
+#include "game/ui/screens/level/NivoraPreLevelPopup.h"
+#include "game/ui/windows/manager/WindowManager.h"
+#include "game/ui/windows/manager/WindowManagerDatabase.h"
+
+namespace quillmoor {
+
+namespace {
+
+constexpr char kMetaGameMain[] = "MetaGameMain";
+constexpr char kPreLevelPopup[] = "NivoraPreLevelPopup";
+
+DateTime EndOf(const Shared<EventInstanceMatch3>& event) {
+  return event->config->activeDateTime.endTime;
+}
+
+void SortByEnd(std::vector<Shared<EventInstanceMatch3>>& events) {
+  std::ranges::stable_sort(events, {}, EndOf);
+}
+
+/// The player is on the village's main screen with no popup over it.
+bool IsOnTheMetaScreenAlone() {
+  const Ref<WindowManager> windows = WindowManager::Instance();
+  return windows && windows->currentWindow && windows->currentWindow->windowId == kMetaGameMain &&
+         !windows->currentPopup;
+}
+
+}  // namespace
+
+EventService::~EventService() {
+  if (abTestService) {
+    abTestService->VariantsUpdated.RemoveAll(this);
+    abTestService->VariantsLoaded.RemoveAll(this);
+  }
+  StopWaitingForTheMetaScreen();
+}
+
+Task<> EventService::Init(Shared<TimeService> time, Shared<InventoryService> inventory,
+                          Shared<PopupService> popups, Shared<IconButtonService> iconButtons,
+                          Shared<MemoryCard> save, Shared<PlayFabRequestService> backend,
+                          Shared<ZuraService> analytics, Shared<ABTestService> abTests,
+                          Shared<MetaGameService> metaGame,
+                          Shared<PlayerStratificationService> stratification) {
+  timeService = std::move(time);
+  inventoryService = std::move(inventory);
+  popupService = std::move(popups);
+  iconButtonService = std::move(iconButtons);
+  memoryCard = std::move(save);
+  _playFabService = std::move(backend);
+  zuraService = std::move(analytics);
+  abTestService = std::move(abTests);
+  _metaGameService = std::move(metaGame);
+  playerStratificationService = std::move(stratification);
+  _activatedEvents.clear();
+  _activeMatch3Events.clear();
+
+  const auto builtIn = co_await Assets::LoadLabel<EventData>(EVENTS_BUILT_INTO_CLIENT).AsTask();
+  _builtInEventList.assign(builtIn.begin(), builtIn.end());
+  _eventList = _builtInEventList;
+  if (EnvironmentManager::hasInternetConnection()) {
+    const auto downloaded = co_await Assets::LoadLabel<EventData>(EVENT_DATA_TAG).AsTask();
+    _eventList.insert(_eventList.end(), downloaded.begin(), downloaded.end());
+  }
+  SortEventList();
+
+  if (abTestService) {
+    abTestService->VariantsUpdated.Add(this, &EventService::ApplyABTestVariants);
+    abTestService->VariantsUpdated.Add(this, &EventService::ApplyABTestVariantsAfterUpdate);
+    if (abTestService->variantsHaveLoaded)
+      ApplyABTestVariants();
+    else
+      abTestService->VariantsLoaded.Add(this, &EventService::OnABTestVariantsLoaded);
+  }
+}
+
+void EventService::SortEventList() {
+  std::ranges::stable_sort(_eventList, {}, [](const Shared<EventData>& data) {
+    return data->activeDateTime.endTime;
+  });
+}
+
+void EventService::ApplyABTestVariants() {
+  if (!abTestService) return;
+  for (const Shared<EventData>& data : _eventList) abTestService->PerformOverrides(data);
+}
+
+void EventService::ApplyABTestVariantsAfterUpdate() { ApplyABTestVariants(); }
+
+void EventService::OnABTestVariantsLoaded() {
+  if (abTestService) abTestService->VariantsLoaded.Remove(this, &EventService::OnABTestVariantsLoaded);
+  ApplyABTestVariants();
+}
+
+std::string EventService::playerCountryCode() const {
+  return _playFabService ? _playFabService->playerCountryCode.value_or("") : "";
+}
+
+std::vector<Shared<EventInstance>> EventService::activatedEvents() const {
+  std::vector<Shared<EventInstance>> events;
+  for (const auto& [id, event] : _activatedEvents) events.push_back(event);
+  return events;
+}
+
+Shared<EventInstance> EventService::GetActiveEventInstance(const std::string& eventId) const {
+  for (const auto& [id, event] : _activatedEvents)
+    if (id == eventId) return event;
+  return nullptr;
+}
+
+void EventService::UpdateEvents() {
+  if (!timeService) return;
+  const DateTime now = timeService->UtcNow();
+  const Shared<EventService> self = SharedFrom(this);
+  // A copy: an instance may end itself and a kind may change the list while it is walked.
+  for (const Shared<EventData>& data : std::vector(_eventList)) {
+    data->Init();
+    const std::string id = data->Id();
+    if (const Shared<EventInstance> active = GetActiveEventInstance(id)) {
+      if (active->HasEventCompleted(now)) active->EndEvent();
+      continue;
+    }
+    const auto events = memoryCard ? memoryCard->eventsSaveData : nullptr;
+    if (data->HasEventCompleted(now, memoryCard)) {
+      if (events && events->GetViewedIntro(id) && !events->IsComplete(id)) {
+        if (const auto instance = CreateEventInstance(data)) instance->EndEvent();
+      }
+    } else if (!data->MeetsLevelRequirement(memoryCard) &&
+               data->terminateEventIfMinLevelNotReached && data->activeDateTime.IsInRange(now)) {
+      if (const auto instance = CreateEventInstance(data)) {
+        if (events) {
+          events->SetComplete(id, true);
+          events->SetRewardGiven(id, true);
+        }
+        instance->Terminate();
+      }
+    } else if (data->CanEventStart(now, *this)) {
+      if (const auto instance = CreateEventInstance(data)) instance->ChooseNextState();
+    }
+  }
+  OnEventsUpdated();
+}
+
+Shared<EventInstance> EventService::CreateEventInstance(Shared<EventData> eventData) {
+  const Shared<EventInstance> instance = eventData->CreateInstance();
+  if (!instance) return nullptr;
+  const std::string id = eventData->Id();
+  if (!GetActiveEventInstance(id)) _activatedEvents.emplace_back(id, instance);
+  instance->Initialize(eventData, SharedFrom(this));
+  if (instance->isTerminating()) return instance;
+  if (const auto match3 = instance.As<EventInstanceMatch3>()) _activeMatch3Events.push_back(match3);
+  if (timeService && eventData->activeDateTime.IsInRange(timeService->UtcNow())) {
+    timeService->AddTimer(id, eventData->activeDateTime.endTime,
+                          Bind(this, [this](const Value& data) { OnEventTimerCompleted(data); }),
+                          Value(instance));
+  }
+  return instance;
+}
+
+void EventService::CleanupEvent(Shared<EventInstance> eventInstance) {
+  if (!eventInstance) return;
+  std::erase_if(_activatedEvents, [&](const auto& entry) { return entry.second == eventInstance; });
+  std::erase_if(_activeMatch3Events, [&](const auto& event) { return event == eventInstance; });
+  if (timeService) timeService->RemoveTimer(eventInstance->Id());
+}
+
+bool EventService::AreEventsDoneLoading() const {
+  for (const Shared<EventInstanceMatch3>& event : std::vector(_activeMatch3Events)) {
+    if (!event->isEventLoaded()) {
+      event->ChooseNextState();
+      return false;
+    }
+  }
+  return true;
+}
+
+std::vector<Shared<EventInstanceMatch3>> EventService::GetActiveMatch3Events(bool noFilter) {
+  std::vector<Shared<EventInstanceMatch3>> events = _activeMatch3Events;
+  if (noFilter) return events;
+  // Each test is made against the event whose turn it is, found again after every removal, so that
+  // an event moved into a freed place is never passed over.
+  for (std::size_t p = 0; p < events.size();) {
+    const Shared<EventInstanceMatch3> current = events[p];
+    if (!current->IsAvailable()) {
+      events.erase(events.begin() + std::ptrdiff_t(p));
+      current->UpdateHandlers(false);
+      continue;
+    }
+    for (std::size_t q = 0; q < events.size();) {
+      if (!current->SupportsEvent(*events[q])) {
+        const Shared<EventInstanceMatch3> removed = events[q];
+        events.erase(events.begin() + std::ptrdiff_t(q));
+        removed->UpdateHandlers(false);
+      } else {
+        ++q;
+      }
+    }
+    p = std::size_t(std::ranges::find(events, current) - events.begin()) + 1;
+  }
+  for (const Shared<EventInstanceMatch3>& event : events) event->UpdateHandlers(true);
+  return events;
+}
+
+std::vector<Shared<EventInstanceMatch3>> EventService::GetSortedActiveMatch3Events() {
+  std::vector<Shared<EventInstanceMatch3>> events = GetActiveMatch3Events(false);
+  SortByEnd(events);
+  return events;
+}
+
+Shared<EventInstanceMatch3> EventService::GetFirstActiveEventInstanceThatUsesNormalPlayButton() {
+  for (const Shared<EventInstanceMatch3>& event : GetActiveMatch3Events(false))
+    if (event->CanUseNormalPlayButton()) return event;
+  return nullptr;
+}
+
+void EventService::OverrideEventList(std::vector<Shared<EventData>> newEventList) {
+  _eventList = _builtInEventList;
+  _eventList.insert(_eventList.end(), newEventList.begin(), newEventList.end());
+}
+
+// The end of an event while the player is in the village.
+
+void EventService::OnEventTimerCompleted(const Value& userData) {
+  const Ref<MetaGameController> meta = MetaGameController::Find();
+  const auto instance = userData.As<Shared<EventInstance>>();
+  if (!meta || !instance) return;
+  if (!IsOnTheMetaScreenAlone()) {
+    if (_waitingForTheMetaScreen) return;
+    _waitingForTheMetaScreen = true;
+    const Ref<WindowManager> windows = WindowManager::Instance();
+    if (windows) windows->OnWindowAnimationEnd.Add(this, &EventService::HandleOnWindowAnimationEnd);
+    if (windows && windows->currentPopup && windows->currentPopup->windowId == kPreLevelPopup)
+      NivoraPreLevelPopup::OnPlayButtonPressed.Add(this, &EventService::HandleOnPlayButtonPressed);
+    return;
+  }
+  if (meta->questManager && !meta->questManager->executingQuests().empty()) {
+    const Ref<QuestManager> quests = meta->questManager;
+    quests->OnQuestExecutionComplete.Add(this, [this, quests, instance](Shared<Quest>) {
+      quests->OnQuestExecutionComplete.RemoveAll(this);
+      HandleOnQuestExecutionComplete(instance);
+    });
+    return;
+  }
+  instance->EndEvent();
+  if (const auto match3 = instance.As<EventInstanceMatch3>()) match3->DisplayPopup();
+}
+
+void EventService::StopWaitingForTheMetaScreen() {
+  _waitingForTheMetaScreen = false;
+  if (const Ref<WindowManager> windows = WindowManager::Instance())
+    windows->OnWindowAnimationEnd.RemoveAll(this);
+  NivoraPreLevelPopup::OnPlayButtonPressed.RemoveAll(this);
+}
+
+void EventService::HandleOnWindowAnimationEnd(Ref<Window>, GUIAnimationContext animationContext) {
+  if (animationContext != GUIAnimationContext::Exit || !IsOnTheMetaScreenAlone()) return;
+  StopWaitingForTheMetaScreen();
+  const DateTime now = timeService ? timeService->UtcNow() : DateTime::UtcNow();
+  for (const Shared<EventInstanceMatch3>& event : GetActiveMatch3Events(false)) {
+    if (EndOf(event) <= now) {
+      OnEventTimerCompleted(Value(Shared<EventInstance>(event)));
+      return;
+    }
+  }
+}
+
+void EventService::HandleOnPlayButtonPressed() { StopWaitingForTheMetaScreen(); }
+
+void EventService::HandleOnQuestExecutionComplete(Shared<EventInstance> eventInstance) {
+  if (MetaGameController::Find()) OnEventTimerCompleted(Value(eventInstance));
+}
+
+// Draws, the extender screen and notifications.
+
+void EventService::NotifySweepstakesWinner(Shared<GrantSweepstakesWinnerRewardData> winner,
+                                           DateTime expiration, Action<> onComplete) {
+  // The sweepstakes kind shows the win; until it is built the callback still follows.
+  NotBuiltYet("events");
+  if (onComplete) onComplete();
+}
+
+void EventService::CreateEventObjectives(Ref<ObjectivesViewer> viewer) {
+  Shared<EventInstanceMatch3> winStreak;
+  for (const Shared<EventInstanceMatch3>& event : GetActiveMatch3Events(false)) {
+    if (!event->ShouldShowEventExtender()) continue;
+    if (event.Is<EventInstanceMatch3WinStreak>())
+      winStreak = event;
+    else
+      SetupEventExtenderObjectives(event, viewer);
+  }
+  if (winStreak && winStreak->ShouldShowEventExtender())
+    SetupEventExtenderObjectives(winStreak, viewer);
+}
+
+void EventService::SetupEventExtenderObjectives(const Shared<EventInstanceMatch3>& instance,
+                                                Ref<ObjectivesViewer> viewer) {
+  instance->CreateEventExtenderObjectives(viewer);
+  instance->MarkEventExtenderAsSeen();
+}
+
+bool EventService::CanEventDataSendNotifications(const EventData& eventData) const {
+  return eventData.MeetsLevelRequirement(memoryCard) && eventData.IsAnAllowedCountry(*this) &&
+         !eventData.IsABannedCountry(*this);
+}
+
+void EventService::ScheduleEventNotifications(Shared<PushNotificationsService> push) {
+  if (!push || !timeService) return;
+  for (const Shared<EventData>& data : _eventList) {
+    if (!CanEventDataSendNotifications(*data)) continue;
+    const TimeConstraint& dates = data->activeDateTime;
+    const std::string id = data->Id();
+    if (!dates.IsStarted(timeService->UtcNow()) && data->eventStartMessage)
+      push->SchedulePushNotification(id, data->eventStartMessage->title,
+                                     data->eventStartMessage->body, dates.startTime);
+    const auto& spans = data->warnTimeSpans();
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+      const DateTime now = timeService->UtcNow();
+      if (!dates.IsInRange(now) || data->IsEventInWarningPeriod(now, int(i))) continue;
+      if (i >= data->eventAboutToEndMessages.size() || !data->eventAboutToEndMessages[i]) continue;
+      const PushNotificationMessage& message = *data->eventAboutToEndMessages[i];
+      if (message.title.empty() && message.body.empty()) continue;
+      push->SchedulePushNotification(id, message.title, message.body, dates.endTime - spans[i]);
+    }
+    if (dates.IsInRange(timeService->UtcNow()) && data->eventEndedMessage)
+      push->SchedulePushNotification(id, data->eventEndedMessage->title,
+                                     data->eventEndedMessage->body, dates.endTime);
+  }
+  for (const Shared<EventInstanceMatch3>& event : std::vector(_activeMatch3Events))
+    if (CanEventDataSendNotifications(*event->config))
+      event->ScheduleEventSpecificPushNotifications(push);
+}
+
+void EventService::OnMatch3SystemInformationPressedOpen(const std::string& information) {
+  for (const Shared<EventData>& data : _eventList)
+    data->OnMatch3SystemInformationPressedOpen(information);
+}
+
+// The win popup's steps.
+
+void EventService::GetAdditionalWinPopupStates(Ref<WinPanelWindowLogic> popup,
+                                               std::deque<Shared<WinPopupState>>& queue) {
+  const std::vector<Shared<EventInstanceMatch3>> events = GetActiveMatch3Events(false);
+  if (std::ranges::none_of(events, [](const auto& e) { return bool(e->winPopupProgressWidget); }))
+    return;
+  const Shared<EventService> self = SharedFrom(this);
+  if (std::ranges::any_of(events, [](const auto& e) {
+        return e->delayProgressWidgetAnimation() && e->GetProgressMade() > 0;
+      }))
+    queue.push_back(MakeShared<WaitForDelayedEventProgressAnimationState>(popup, self));
+  if (std::ranges::any_of(events, [](const auto& e) { return e->awardedPrizeTrackPrize(); }))
+    queue.push_back(MakeShared<AnimatePrizesCollectState>(popup, self));
+  queue.push_back(MakeShared<HideWidgetsState>(popup, self));
+}
+
+}  // namespace quillmoor

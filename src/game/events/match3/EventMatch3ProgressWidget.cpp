@@ -1,0 +1,125 @@
+#include "game/events/match3/EventMatch3ProgressWidget.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/reflect/Describe.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/tween/Tween.h"
+#include "game/audio/AudioManager.h"
+#include "game/events/match3/EventInstanceMatch3.h"
+#include "game/events/match3/EventMatch3IconButton.h"
+#include "game/events/match3/EventMatch3SkinData.h"
+#include "game/events/config/EventData.h"
+#include "game/ui/hud/widgets/ProgressBar.h"
+#include "game/ui/hud/widgets/TimerWidget.h"
+
+namespace quillmoor {
+
+ENGINE_DESCRIBE(EventMatch3ProgressWidget) {
+  ENGINE_FIELDS(_rectTransform, _animator, _timerWidget, _progressBar, _audioEventRewardMeterFill);
+  ENGINE_METHODS(OnMeterClicked);
+}
+
+void EventMatch3ProgressWidget::Init(int currentProgress, int max, DateTime deadline, bool,
+                                     Shared<EventInstanceMatch3> eventInstance) {
+  _eventInstanceMatch3 = std::move(eventInstance);
+  if (_timerWidget) _timerWidget->StartTimer(deadline);
+  maxItems = max;
+  if (_progressBar) {
+    _progressBar->SetMaxValue(float(maxItems));
+    // One subscription for the widget's life: each animation reports its end once.
+    _progressBar->OnAnimationFinished.RemoveAll(this);
+    _progressBar->OnAnimationFinished.Add(this,
+                                          &EventMatch3ProgressWidget::OnProgressBarAnimationFinished);
+    _progressBar->SetValue(float(currentProgress));
+  }
+}
+
+void EventMatch3ProgressWidget::Cleanup() {
+  OnProgressAnimationComplete.Clear();
+  OnWidgetClicked.Clear();
+}
+
+void EventMatch3ProgressWidget::AnimateNextValue(int nextValue) {
+  if (_isAnimating) return;
+  _isAnimating = true;
+  if (_progressBar) _progressBar->AnimateValue(float(nextValue));
+}
+
+void EventMatch3ProgressWidget::AnimatePrizeUnlock(int) { SendPrizeUnlockedEvent(); }
+
+void EventMatch3ProgressWidget::OnMeterClicked() { OnWidgetClicked(); }
+
+void EventMatch3ProgressWidget::OnProgressBarAnimationFinished(float) {
+  if (!_isAnimating) return;
+  OnProgressAnimationComplete(currentValue());
+  if (_progressBar && _progressBar->normalizedValue() >= 1) PlayRewardMeterFilled();
+  _isAnimating = false;
+}
+
+void EventMatch3ProgressWidget::AnimateShow() {
+  if (_animator) _animator->SetTrigger("show");
+}
+
+void EventMatch3ProgressWidget::AnimateHide() {
+  if (_animator) _animator->SetTrigger("hide");
+}
+
+void EventMatch3ProgressWidget::SendPrizeUnlockedEvent() { OnPrizeUnlocked(_eventInstanceMatch3); }
+
+void EventMatch3ProgressWidget::PlayRewardMeterFilled() {
+  if (!_audioEventRewardMeterFill.empty()) AudioManager::Play(_audioEventRewardMeterFill);
+}
+
+float EventMatch3ProgressWidget::currentValue() const {
+  return _progressBar ? _progressBar->curValue : 0;
+}
+
+// The icon button.
+
+ENGINE_DESCRIBE(EventMatch3IconButton) {
+  ENGINE_FIELDS(_mainIconImage, _timerBackgroundImage, _timerText);
+}
+
+void EventMatch3IconButton::Init(std::string titleText, DateTime deadline,
+                                 Shared<EventInstanceMatch3> eventInstance) {
+  _eventInstance = eventInstance;
+  IconButton::Init(std::move(titleText), deadline);
+}
+
+void EventMatch3IconButton::Start() {
+  const Shared<EventInstanceMatch3> event = eventInstance();
+  const Shared<EventMatch3SkinData> skin = event ? event->skinData : nullptr;
+  if (!skin) return;
+  if (_mainIconImage && skin->eventIconMainSprite())
+    _mainIconImage->SetSprite(skin->eventIconMainSprite());
+  if (_timerBackgroundImage && skin->timerBackgroundSprite())
+    _timerBackgroundImage->SetSprite(skin->timerBackgroundSprite());
+  if (_timerText) _timerText->color = skin->timerTextColor();
+}
+
+void EventMatch3IconButton::Show() {
+  IconButton::Show();
+  const Shared<EventInstanceMatch3> event = eventInstance();
+  if (_timer && event && event->config) {
+    _timer->StartTimer(event->config->activeDateTime.endTime);
+    _timer->ResumeTimer();
+  }
+}
+
+// The marker.
+
+ENGINE_DESCRIBE(EventMatch3AttentionMarker) { ENGINE_FIELDS(attentionMarker, scaleTweenDuration); }
+
+void EventMatch3AttentionMarker::ShowMarker() {
+  if (attentionMarker)
+    tween::Scale(attentionMarker, 1.f, scaleTweenDuration).SetEase(Ease::OutBounce);
+}
+
+void EventMatch3AttentionMarker::ResetToDefaultState() {
+  if (attentionMarker)
+    tween::Scale(attentionMarker, 0.f, scaleTweenDuration).SetEase(Ease::InBack);
+}
+
+}  // namespace quillmoor

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "engine/assets/Downloads.h"
+#include "game/events/instance/EventInstance.h"
+#include "game/startup/assets/AssetReferences.h"
+#include "game/ui/screens/popups/IPopupProvider.h"
+
+namespace quillmoor {
+
+class EventDataMatch3;
+class EventInstanceMatch3;
+class EventPopupConfig;
+
+/// Downloads what the event needs before anything else, and ends the event when that fails or
+/// takes too long.
+class Match3InitialEventState : public InitialEventState {
+ public:
+  static constexpr float DOWNLOAD_DEPENDENCIES_TIMEOUT = 2.0f;  ///< Seconds of real time.
+
+  explicit Match3InitialEventState(Shared<EventInstance> eventInstance);
+  ~Match3InitialEventState() override;
+
+  void ChangeStateIfTime(DateTime utcNow) override;
+  bool haveDependenciesLoaded() const { return _haveDependenciesLoaded; }
+
+ private:
+  void LoadDependencies(DateTime utcNow);
+  void AttemptToDownloadDependencies();
+  void HandleOnDependencyCheckLoaded(bool succeeded);
+  void HandleTimeOut();
+  Task<> WaitForDependencies();
+
+  Shared<EventDataMatch3> _eventData;
+  Shared<Download> _dependencyCheckHandle;
+  int _attempt = 0;  ///< Lets a late completion or time-out of an earlier attempt lapse.
+  bool _isAttemptingToLoadDependencies = false;
+  bool _haveDependenciesLoaded = false;
+  bool _hasAttempted = false;
+  bool _isPolling = false;
+  DateTime _utcNow;
+};
+
+/// What the four popup states share: one popup configuration, loaded and offered to the queue.
+class Match3PopupEventStateCore {
+ public:
+  bool IsConfigLoaded() const;
+  Shared<EventPopupConfig> LoadedConfig() const;
+  void Load(const AssetReferenceQuillmoor& reference);
+  void Release();
+  /// Waits for the configuration and the event's currency record.
+  static Task<bool> WaitUntilReady(Shared<EventInstanceMatch3> instance,
+                                   LoadOperation<Shared<EventPopupConfig>> handle);
+
+  LoadOperation<Shared<EventPopupConfig>> _popupConfigAsyncOp;
+};
+
+class Match3FirstRunEventState : public FirstRunEventState, public IPopupProvider {
+ public:
+  using FirstRunEventState::FirstRunEventState;
+
+  void Enter() override;
+  void Exit() override;
+  bool HasPopupForLocation(PopupLocation popupLocation) override;
+  Shared<PopupInfoConfig> GetPopupInfoConfig() override;
+  void DisplayPopup(Action<bool> onDisplayCompleted) override;
+
+ protected:
+  Task<> Display(Action<bool> onDisplayCompleted);
+
+  Match3PopupEventStateCore _popup;
+};
+
+class Match3InProgressEventState : public InProgressEventState, public IPopupProvider {
+ public:
+  explicit Match3InProgressEventState(Shared<EventInstance> eventInstance);
+
+  void Exit() override;
+  bool HasPopupForLocation(PopupLocation popupLocation) override;
+  Shared<PopupInfoConfig> GetPopupInfoConfig() override;
+  void DisplayPopup(Action<bool> onDisplayCompleted) override;
+
+ protected:
+  Task<> Display(Action<bool> onDisplayCompleted);
+
+  Match3PopupEventStateCore _popup;
+};
+
+class Match3WarningPeriodEventState : public WarningPeriodEventState, public IPopupProvider {
+ public:
+  using WarningPeriodEventState::WarningPeriodEventState;
+
+  void Enter() override;
+  void Exit() override;
+  bool HasPopupForLocation(PopupLocation popupLocation) override;
+  Shared<PopupInfoConfig> GetPopupInfoConfig() override;
+  void DisplayPopup(Action<bool> onDisplayCompleted) override;
+
+ protected:
+  Task<> Display(Action<bool> onDisplayCompleted);
+
+  Match3PopupEventStateCore _popup;
+};
+
+/// Shows the end, when the player took part, and then terminates the event.
+class Match3EndedEventState : public EndedEventState, public IPopupProvider {
+ public:
+  using EndedEventState::EndedEventState;
+
+  void Enter() override;
+  void Exit() override;
+  bool HasPopupForLocation(PopupLocation popupLocation) override;
+  Shared<PopupInfoConfig> GetPopupInfoConfig() override;
+  void DisplayPopup(Action<bool> onDisplayCompleted) override;
+  /// Runs once for each display, however the popup was left.
+  virtual void EndOfEventPopupDisplayed();
+
+ protected:
+  Task<> Display(Action<bool> onDisplayCompleted);
+
+  Match3PopupEventStateCore _popup;
+  Action<bool> _onDisplayCompletedCallback;
+  int _display = 0;             ///< Counts the displays,
+  int _displayHandled = -1;     ///< and which of them has been handled.
+};
+
+}  // namespace quillmoor

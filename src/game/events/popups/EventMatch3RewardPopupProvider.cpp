@@ -1,0 +1,232 @@
+#include "game/events/popups/EventMatch3RewardPopupProvider.h"
+
+#include <algorithm>
+
+#include "engine/animation/Animator.h"
+#include "engine/async/Wait.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "game/audio/AudioManager.h"
+#include "game/events/EventService.h"
+#include "game/events/match3/EventMatch3IconButton.h"
+#include "game/events/prizetrack/PrizeTrackProcessor.h"
+#include "game/events/progression/EventInstanceMatch3Progression.h"
+#include "game/events/sweepstakes/EventInstanceMatch3Sweepstakes.h"
+#include "game/presentation/curves/BezierCurveAnimator.h"
+#include "game/ui/screens/popups/PopupService.h"
+#include "game/ui/windows/input/InputManager.h"
+#include "game/ui/windows/manager/WindowManager.h"
+#include "game/ui/windows/widgets/RootFor3DGeometry.h"
+
+namespace quillmoor {
+
+ENGINE_DESCRIBE(EventMatch3CollectRewardAnimator) {
+  ENGINE_FIELDS(_animator, _showAnimationName, _hideAnimationName, _audioEventTicket,
+                _audioEventTicketEnd);
+  ENGINE_METHODS(OnShowFinished, OnHideFinished, PlayTicketAnimationSFX, PlayTicketAnimationEnd);
+}
+ENGINE_DESCRIBE(EventMatch3ProgressionCollectRewardAnimator) {
+  ENGINE_FIELDS(_curveAnimator, _transformToAnimate);
+}
+
+namespace {
+
+Shared<PopupService> Popups(const Shared<EventInstanceMatch3>& event) {
+  const Shared<EventService> service = event ? event->eventService.Lock() : nullptr;
+  return service ? service->popupService : nullptr;
+}
+
+}  // namespace
+
+EventMatch3RewardPopupProvider::EventMatch3RewardPopupProvider(
+    Shared<EventInstanceMatch3> eventInstance, AssetReferenceQuillmoor prefabRef)
+    : _eventInstanceMatch3(std::move(eventInstance)), _prefabRef(std::move(prefabRef)) {}
+
+void EventMatch3RewardPopupProvider::Register() {
+  if (const auto popups = Popups(_eventInstanceMatch3))
+    popups->RegisterPopupProvider(SharedFrom(this).As<IPopupProvider>());
+}
+
+bool EventMatch3RewardPopupProvider::HasPopupForLocation(PopupLocation location) {
+  return location == PopupLocation::AfterMatch3Game;
+}
+
+Shared<PopupInfoConfig> EventMatch3RewardPopupProvider::GetPopupInfoConfig() {
+  const auto config = MakeShared<PopupInfoConfig>();
+  config->SetPriority(PopupPriority::EndoOfEventReward);
+  config->ignoresPopupQueueCount = true;
+  config->popupLocation = PopupLocation::AfterMatch3Game;
+  return config;
+}
+
+void EventMatch3RewardPopupProvider::DisplayPopup(Action<bool> onDisplayCompleted) {
+  _onAnimationCompleteCallback = std::move(onDisplayCompleted);
+  DisplayTickets();
+}
+
+Task<> EventMatch3RewardPopupProvider::DisplayTickets() {
+  const Shared<EventMatch3RewardPopupProvider> self =
+      SharedFrom(this).As<EventMatch3RewardPopupProvider>();
+  int rewardsToShow = 1;
+  if (const auto sweepstakes = _eventInstanceMatch3.As<EventInstanceMatch3Sweepstakes>()) {
+    if (const auto track = sweepstakes->prizeTrackProcessor.As<CurrencyDrivenRepeatableTrackProcessor>();
+        track && track->step() > 0) {
+      const int tickets = track->raw() / track->step();
+      const int viewed = sweepstakes->GetEventProgressValue<int>(VIEWED_REWARD_PROGRESS_SAVE_KEY, 0);
+      rewardsToShow = tickets - viewed;
+      sweepstakes->SetEventProgressValue(VIEWED_REWARD_PROGRESS_SAVE_KEY, tickets);
+    }
+  }
+  const Ref<WindowManager> windows = WindowManager::Instance();
+  // Nothing new, or nothing to play it with: the queue still goes on.
+  if (rewardsToShow <= 0 || !_prefabRef || !windows || !windows->rootFor3dGeo) {
+    Finish(false);
+    co_return;
+  }
+  co_await RealSeconds(0.2);
+  int spawned = 0;
+  for (int i = 0; i < rewardsToShow; ++i) {
+    const Ref<SceneObject> ticket = co_await _prefabRef.InstantiateAsync(windows->rootFor3dGeo->transform);
+    const auto animator =
+        ticket ? ticket->GetComponentInChildren<EventMatch3CollectRewardAnimator>() : nullptr;
+    if (!animator) {
+      if (ticket) Destroy(ticket);
+      continue;
+    }
+    _animationObjectDictionary.emplace_back(animator, ticket);
+    if (const auto rect = _eventInstanceMatch3->iconButtonRectTransform())
+      windows->rootFor3dGeo->PositionOverRectTransform(rect, ticket);
+    ++spawned;
+    const bool last = i == rewardsToShow - 1;
+    animator->OnHidden.Add(ObjectRef(),
+                           [self, last](Ref<EventMatch3CollectRewardAnimator> hidden) {
+                             if (hidden) hidden->OnHidden.Clear();
+                             if (const auto button = self->_eventInstanceMatch3->iconButton)
+                               button->PlayImpactBurstParticleSystem();
+                             const auto found = std::ranges::find_if(
+                                 self->_animationObjectDictionary,
+                                 [&](const auto& entry) { return entry.first == hidden; });
+                             if (found != self->_animationObjectDictionary.end()) {
+                               if (found->second) Destroy(found->second);
+                               self->_animationObjectDictionary.erase(found);
+                             }
+                             if (last) self->Finish(false);
+                           });
+    animator->AnimateHide();
+    animator->PlayTicketAnimationSFX();
+    co_await RealSeconds(REWARD_OBJECT_SPAWN_DELAY / 1000.0);
+  }
+  if (spawned == 0) Finish(false);
+}
+
+void EventMatch3RewardPopupProvider::Finish(bool interruptFlow) {
+  if (std::exchange(_finished, true)) return;
+  if (const auto progression = _eventInstanceMatch3.As<EventInstanceMatch3Progression>())
+    progression->MarkRewardPopupAsViewed();
+  if (const auto popups = Popups(_eventInstanceMatch3))
+    popups->UnregisterPopupProvider(SharedFrom(this).As<IPopupProvider>());
+  if (const Action<bool> callback = std::exchange(_onAnimationCompleteCallback, {}))
+    callback(interruptFlow);
+}
+
+// A challenge's missions.
+
+EventMatch3ChallengeRewardPopupProvider::EventMatch3ChallengeRewardPopupProvider(
+    Shared<EventInstanceMatch3> eventInstance)
+    : EventMatch3RewardPopupProvider(std::move(eventInstance), {}) {}
+
+Shared<PopupInfoConfig> EventMatch3ChallengeRewardPopupProvider::GetPopupInfoConfig() {
+  const auto config = EventMatch3RewardPopupProvider::GetPopupInfoConfig();
+  config->SetPriority(PopupPriority::Events);
+  return config;
+}
+
+void EventMatch3ChallengeRewardPopupProvider::DisplayPopup(Action<bool> onDisplayCompleted) {
+  // The challenge kind shows its missions; until it is built the queue goes straight on.
+  _onAnimationCompleteCallback = std::move(onDisplayCompleted);
+  NotBuiltYet("events");
+  DisplayComplete(false);
+}
+
+void EventMatch3ChallengeRewardPopupProvider::DisplayComplete(bool interruptFlow) {
+  Finish(interruptFlow);
+}
+
+// A race's stamps.
+
+void EventMatch3RaceRewardPopupProvider::DisplayPopup(Action<bool> onDisplayCompleted) {
+  // The race kind flies its stamps; until it is built the queue goes straight on.
+  _onAnimationCompleteCallback = std::move(onDisplayCompleted);
+  NotBuiltYet("events");
+  DisplayComplete(false);
+}
+
+void EventMatch3RaceRewardPopupProvider::OnHudPrizeAnimationComplete(Ref<HudPrizeAnimation>) {
+  DisplayComplete(false);
+}
+
+void EventMatch3RaceRewardPopupProvider::DisplayComplete(bool interruptFlow) {
+  Finish(interruptFlow);
+}
+
+// The animators.
+
+void EventMatch3CollectRewardAnimator::AnimateShow() {
+  _shownReported = false;
+  if (_animator && !_showAnimationName.empty())
+    _animator->Play(_showAnimationName);
+  else
+    OnShowFinished();
+}
+
+void EventMatch3CollectRewardAnimator::AnimateHide() {
+  _hiddenReported = false;
+  if (_animator && !_hideAnimationName.empty())
+    _animator->Play(_hideAnimationName);
+  else
+    OnHideFinished();
+}
+
+void EventMatch3CollectRewardAnimator::OnShowFinished() {
+  if (std::exchange(_shownReported, true)) return;
+  OnShown(this);
+}
+
+void EventMatch3CollectRewardAnimator::OnHideFinished() {
+  if (std::exchange(_hiddenReported, true)) return;
+  if (const Ref<InputManager> input = InputManager::Instance()) {
+    const auto& locks = input->LockedContexts;
+    if (std::ranges::find(locks, InputManagerLockContext::ScreenElementAnimating) != locks.end())
+      input->RemoveLockContext(InputManagerLockContext::ScreenElementAnimating);
+    input->UnlockAndroidBackButton(AndroidBackButtonLockContext::Animation);
+  }
+  OnHidden(this);
+  PlayTicketAnimationEnd();
+}
+
+void EventMatch3CollectRewardAnimator::PlayTicketAnimationSFX() {
+  if (!_audioEventTicket.empty()) AudioManager::Play(_audioEventTicket);
+}
+
+void EventMatch3CollectRewardAnimator::PlayTicketAnimationEnd() {
+  if (!_audioEventTicketEnd.empty()) AudioManager::Play(_audioEventTicketEnd);
+}
+
+void EventMatch3ProgressionCollectRewardAnimator::StartBezierAnimator(Ref<Transform> target) {
+  PlayTicketAnimationSFX();
+  if (!_curveAnimator || !_transformToAnimate || !target) return OnCurveFinished();
+  _curveAnimator->OnBezierAnimatorFinished.Add(this,
+                                               &EventMatch3ProgressionCollectRewardAnimator::OnCurveFinished);
+  const Vec3 span = target->Position() - _curveAnimator->transform->Position();
+  _curveAnimator->transform->SetLocalScale(span);
+  _curveAnimator->AddObject(_transformToAnimate);
+}
+
+void EventMatch3ProgressionCollectRewardAnimator::OnCurveFinished() {
+  if (_curveAnimator) _curveAnimator->OnBezierAnimatorFinished.RemoveAll(this);
+  OnBezierAnimationComplete(this);
+  PlayTicketAnimationEnd();
+}
+
+}  // namespace quillmoor
