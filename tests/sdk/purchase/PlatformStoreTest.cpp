@@ -64,10 +64,14 @@ TEST_F(PlatformStoreTest, ThePaymentSheetIsAnsweredByThePlayer) {
   Play(0.1);
   const auto sheet = engine::SceneObject::Find("BillingPaymentSheet(Clone)");
   ASSERT_TRUE(sheet);
+  // One purchase at a time, as the phone's store allows.
+  store->PurchaseProduct(kCoins);
+  Play(0.1);
   sheet->SendMessage("Pay");
   Play(0.2);
   EXPECT_THAT(listener->Take(),
-              ElementsAre("InitializeSuccess", "PurchaseSuccess " + std::string(kBundle)));
+              ElementsAre("InitializeSuccess", "PurchaseFail " + std::string(kCoins) + " Unknown",
+                          "PurchaseSuccess " + std::string(kBundle)));
 }
 
 TEST_F(PlatformStoreTest, APaidPurchaseOutlivesARestartAndIsReportedOnce) {

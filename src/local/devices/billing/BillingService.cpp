@@ -218,10 +218,15 @@ class BillingService : public platform::NativeObject,
       return Fail("OnPurchaseFail", ProductJson(productId, nullptr, TypeOf(productId)),
                   Failure::NetworkError, "The store cannot be reached.");
     }
+    if (_paying) {
+      return Fail("OnPurchaseFail", ProductJson(productId, nullptr, TypeOf(productId)),
+                  Failure::Unknown, "Another purchase is under way.");
+    }
     if (const auto reason = TakePlannedFailure(Request::Purchase)) {
       return Fail("OnPurchaseFail", ProductJson(productId, nullptr, TypeOf(productId)), *reason,
                   fmt::format("The purchase failed: {}.", engine::EnumName(*reason)));
     }
+    _paying = true;
     const auto answer = [weak = weak_from_this(), productId](Answer given) {
       if (const auto self = weak.lock()) self->Answered(productId, given);
     };
@@ -238,6 +243,7 @@ class BillingService : public platform::NativeObject,
   }
 
   void Answered(const std::string& productId, Answer answer) {
+    _paying = false;
     const Json product = ProductJson(productId, nullptr, TypeOf(productId));
     switch (answer) {
       case Answer::Cancel:
@@ -309,6 +315,7 @@ class BillingService : public platform::NativeObject,
   std::vector<std::pair<std::string, int>> _requested;
   bool _initialized = false;
   bool _validateReceipts = false;
+  bool _paying = false;  ///< Its payment sheet is open: one purchase at a time.
 };
 
 std::weak_ptr<BillingService>& Current() {
