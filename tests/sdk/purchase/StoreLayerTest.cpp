@@ -218,6 +218,17 @@ TEST_F(StoreLayerTest, AnEndedSubscriptionLosesItsReceiptAtTheNextCheck) {
   EXPECT_FALSE(simulations->EndedSubscription);
 }
 
+class StoreLayerEntryTest : public SdkTest {};
+
+TEST_F(StoreLayerEntryTest, TheEntryMustBeStartedAndTheLoggerFollowsTheLogService) {
+  Start();
+  EXPECT_THROW(EngineStorekitService::Service(), std::exception);
+  EXPECT_TRUE(std::dynamic_pointer_cast<NullKQProvider>(KQProviderResolver::InitKQProvider()));
+  Start(Settings().LogServiceEnable(true));
+  EXPECT_TRUE(
+      std::dynamic_pointer_cast<CommonLoggerKQProvider>(KQProviderResolver::InitKQProvider()));
+}
+
 TEST(StorekitSettingsTest, TheBuilderGivesItsOwnRecordAndTheStoresTheirCodes) {
   auto builder = StorekitSettingsBuilder::Create();
   const std::shared_ptr<StorekitSettings> settings = builder.GoogleLicense("key").Build();
