@@ -1,4 +1,5 @@
 #include "engine/reflect/Enum.h"
+#include "platform/device/Device.h"
 #include "sdk/purchase/PurchaseTest.h"
 
 namespace sdk::storekit {
@@ -41,6 +42,21 @@ TEST_F(PlatformStoreTest, BuysAndConsumesACoinPackThroughTheBillingService) {
   // Consumed, so it can be bought again.
   Buy(kCoins);
   EXPECT_THAT(listener->Take(), ElementsAre("PurchaseSuccess " + std::string(kCoins)));
+}
+
+TEST_F(PlatformStoreTest, PricesAreThoseOfThePlayersCountry) {
+  const std::string home = platform::Device::Profile().country;
+  platform::Device::Profile().country = "ES";
+  Initialize();
+  const StorekitProduct& coins = *store->GetStorekitProduct(kCoins);
+  EXPECT_EQ(coins.Price, "2,29 €");
+  EXPECT_EQ(coins.Currency, "EUR");
+  EXPECT_EQ(coins.Country, "ES");
+  EXPECT_EQ(coins.PriceValue, "2,29");
+  platform::Device::Profile().country = "JP";
+  Initialize();
+  EXPECT_EQ(store->GetStorekitProduct(kCoins)->Price, "$1.99");
+  platform::Device::Profile().country = home;
 }
 
 TEST_F(PlatformStoreTest, EachAnswerOfThePaymentSheetEndsThePurchaseItsOwnWay) {
