@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "apps/shared/Onlooker.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 
@@ -57,6 +58,11 @@ Vec2 Player::Locate(std::string_view nameOrLabel) {
     return before && point && Distance(*before, *point) < kRestingDrift;
   });
   return *point;
+}
+
+void Player::Type(std::string_view text) {
+  engine::Input::InjectText(text);
+  _game.DeliverInput();
 }
 
 void Player::PassTheTermsAndAgeGate() {

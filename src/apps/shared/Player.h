@@ -25,6 +25,8 @@ class Player {
   /// Where a tap would reach it, once it has come to rest.
   engine::Vec2 Locate(std::string_view nameOrLabel);
   void Tap(std::string_view nameOrLabel) { _game.Tap(Locate(nameOrLabel)); }
+  /// Types into the focused field, as on a keyboard.
+  void Type(std::string_view text);
 
   // A new player's first start.
   /// The terms and the age gate, as an adult who mends a slip on the keypad.

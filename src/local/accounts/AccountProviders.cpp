@@ -1,5 +1,7 @@
 #include "local/accounts/AccountProviders.h"
 
+#include "local/accounts/Credentials.h"
+
 #include "engine/system/Settings.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/crypto/Encoding.h"
@@ -33,13 +35,21 @@ SocialGraph::SocialGraph(Server& server) : _server(server) {
   server.Route("POST", "social.*/oauth/token", [this](const Request& r) { return IssueToken(r); });
   server.Route("POST", "social.*/oauth/refresh", [this](const Request& r) { return Refresh(r); });
   server.Route("GET", "social.*/me", [this](const Request& r) { return Me(r); });
+  server.Route("POST", "social.*/me", [this](const Request& r) { return Rename(r); });
 }
 
+// A user's first sign-in chooses the password and the name; later ones must give the password,
+// and leave the name as it is.
 Response SocialGraph::IssueToken(const Request& request) {
   const Json body = request.JsonBody();
   const std::string user = body["userId"].StringOr();
   if (user.empty()) return Refused(400, "No user");
-  _server.Db().Store("social.users", user, Json::Object({{"name", body["name"].StringOr()}}));
+  const auto check =
+      Credentials(_server, "social.credentials").SignIn(user, body["password"].StringOr());
+  if (check == Credentials::Check::Missing || check == Credentials::Check::Wrong)
+    return Refused(401, Credentials::Refusal(check));
+  if (check == Credentials::Check::Chosen || !_server.Db().Load("social.users", user).IsObject())
+    _server.Db().Store("social.users", user, Json::Object({{"name", body["name"].StringOr()}}));
   const std::string token = NewToken(20);
   const engine::DateTime expires = _server.Now() + engine::TimeSpan::FromDays(kTokenLifeDays);
   _server.Db().Store("social.tokens", token,
@@ -69,6 +79,16 @@ Response SocialGraph::Me(const Request& request) {
   return JsonResponse(Json::Object({{"id", *user}, {"name", NameOf(*user)}}));
 }
 
+// Only the owner of a name, by a live token of theirs, changes it.
+Response SocialGraph::Rename(const Request& request) {
+  const std::optional<std::string> user = UserOf(BearerOf(request));
+  if (!user) return Refused(401, "Invalid access token");
+  const std::string name = request.JsonBody()["name"].StringOr();
+  if (name.empty()) return Refused(400, "No name");
+  _server.Db().Store("social.users", *user, Json::Object({{"name", name}}));
+  return JsonResponse(Json::Object({{"id", *user}, {"name", name}}));
+}
+
 std::optional<std::string> SocialGraph::UserOf(const std::string& accessToken) {
   if (accessToken.empty()) return std::nullopt;
   const Json entry = _server.Db().Load("social.tokens", accessToken);
@@ -94,8 +114,13 @@ AppleId::AppleId(Server& server)
 }
 
 Response AppleId::Authorize(const Request& request) {
-  const std::string user = request.JsonBody()["userId"].StringOr();
+  const Json body = request.JsonBody();
+  const std::string user = body["userId"].StringOr();
   if (user.empty()) return Refused(400, "No user");
+  const auto check =
+      Credentials(_server, "apple.credentials").SignIn(user, body["password"].StringOr());
+  if (check == Credentials::Check::Missing || check == Credentials::Check::Wrong)
+    return Refused(401, Credentials::Refusal(check));
   const std::string token = NewToken(24);
   const std::string code = NewToken(12);
   _server.Db().Store("apple.users", user, Json::Object({{"revoked", false}}));

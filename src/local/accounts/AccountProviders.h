@@ -6,8 +6,8 @@
 
 namespace local {
 
-/// The social network's servers: they hand out access tokens, answer the graph and tell the game
-/// backend whose token it was given.
+/// The social network's servers: they hand out access tokens for a user's password, answer the
+/// graph and tell the game backend whose token it was given.
 class SocialGraph : public Service {
  public:
   explicit SocialGraph(Server& server);
@@ -21,12 +21,14 @@ class SocialGraph : public Service {
   Response IssueToken(const Request& request);
   Response Refresh(const Request& request);
   Response Me(const Request& request);
+  Response Rename(const Request& request);
 
   Server& _server;
 };
 
-/// The platform's account servers behind Sign in with Apple: identity tokens, one-time
-/// authorisation codes, credential states, and the revoke service that the game runs for itself.
+/// The platform's account servers behind Sign in with Apple: identity tokens for a user's password,
+/// one-time authorisation codes, credential states, and the revoke service that the game runs for
+/// itself.
 class AppleId : public Service {
  public:
   explicit AppleId(Server& server);

@@ -31,19 +31,21 @@ void Post(const std::string& path, const Json& body,
 class AppleSignInStandIn : public platform::AppleSignIn {
  public:
   void Login(Callback callback) override {
-    StandInSheet::Show(
+    StandInSheet::AskPassword(
         "AppleSignInSheet",
         {.title = "Sign in with Apple",
-         .body = "Sign in to Quillmoor with your Apple ID?\nYour e-mail stays hidden.",
+         .body = "Sign in to Quillmoor with your Apple ID?\nYour e-mail stays hidden. Your "
+                 "password, or a new one at your first sign-in:",
          .accept = "Continue",
          .refuse = "Cancel"},
-        [callback = std::move(callback)](bool accepted) {
-          if (!accepted) {
+        [callback = std::move(callback)](std::optional<std::string> password) {
+          if (!password) {
             return callback(
                 {.credentialState = AppleCredentialState::NotFound, .error = "The user cancelled"});
           }
-          Post("/auth/authorize", Json::Object({{"userId", UserId()}}),
+          Post("/auth/authorize", Json::Object({{"userId", UserId()}, {"password", *password}}),
                [callback](const platform::HttpResponse& response, const Json& body) {
+                 if (response.status == 401) return callback({.error = "The password was refused"});
                  if (!response.IsSuccess()) {
                    return callback({.error = "The account servers did not answer"});
                  }

@@ -73,16 +73,18 @@ class SocialNetworkStandIn : public platform::SocialNetwork {
   void LogInWithReadPermissions(LoginCallback callback) override {
     if (_onHideGame) _onHideGame(false);
     const std::string name = UserName();
-    StandInSheet::Show("SocialNetworkSheet",
-                       {.title = "Hearthbook",
-                        .body = "Quillmoor would like your public profile.\nYou are " + name + ".",
-                        .accept = "Continue as " + name.substr(0, name.find(' ')),
-                        .refuse = "Cancel"},
-                       [this, callback = std::move(callback)](bool accepted) {
-                         if (_onHideGame) _onHideGame(true);
-                         if (!accepted) return callback({.cancelled = true});
-                         RequestToken(callback);
-                       });
+    StandInSheet::AskPassword(
+        "SocialNetworkSheet",
+        {.title = "Hearthbook",
+         .body = "Quillmoor would like your public profile.\nYou are " + name +
+                 ". Your password, or a new one at your first sign-in:",
+         .accept = "Continue as " + name.substr(0, name.find(' ')),
+         .refuse = "Cancel"},
+        [this, callback = std::move(callback)](std::optional<std::string> password) {
+          if (_onHideGame) _onHideGame(true);
+          if (!password) return callback({.cancelled = true});
+          RequestToken(*password, callback);
+        });
   }
 
   void RefreshCurrentAccessToken(LoginCallback callback) override {
@@ -116,11 +118,13 @@ class SocialNetworkStandIn : public platform::SocialNetwork {
   void SetAdvertiserIdCollectionEnabled(bool enabled) override { _idCollection = enabled; }
 
  private:
-  void RequestToken(const LoginCallback& callback) {
+  void RequestToken(const std::string& password, const LoginCallback& callback) {
     platform::HttpRequest request{.method = "POST", .url = Host() + "/oauth/token"};
     request.headers.Set("Content-Type", "application/json");
-    request.body = Json::Object({{"userId", UserId()}, {"name", UserName()}}).Dump();
+    request.body =
+        Json::Object({{"userId", UserId()}, {"name", UserName()}, {"password", password}}).Dump();
     platform::Http::Send(request, [this, callback](const platform::HttpResponse& response) {
+      if (response.status == 401) return callback({.error = "The password was refused"});
       if (!response.IsSuccess()) return callback({.error = "The network could not be reached"});
       Keep(TokenFrom(Json::TryParse(response.body).value_or(Json())));
       callback({.accessToken = _token});

@@ -15,8 +15,6 @@
 namespace local {
 namespace {
 
-constexpr std::size_t kJournalLength = 1000;
-
 /// The folder holds private keys and players' secrets, so only its owner may enter it.
 std::string PrepareDatabase(const std::string& folder) {
   if (folder.empty()) return {};
@@ -33,7 +31,7 @@ bool ExpandBody(Request& request) {
   if (!engine::strings::EqualsIgnoreCase(request.headers.Get("Content-Encoding"), "gzip")) {
     return true;
   }
-  std::optional<std::string> plain = platform::Gunzip(request.body);
+  std::optional<std::string> plain = platform::Gunzip(request.body, Server::kLargestBody + 1);
   if (!plain) return false;
   request.body = std::move(*plain);
   return true;
@@ -60,9 +58,10 @@ void Server::Route(std::string method, std::string pattern, Handler handler) {
 
 Reply Server::Handle(Request request) {
   const auto lock = Lock();
+  if (request.body.size() > kLargestBody) return {TextResponse(413, "The body is too large")};
   if (!ExpandBody(request)) return {TextResponse(400, "The body is not gzip data")};
-  if (_journal.size() >= kJournalLength) _journal.erase(_journal.begin());
-  _journal.push_back(request);
+  if (request.body.size() > kLargestBody) return {TextResponse(413, "The body is too large")};
+  Journal(request);
 
   const Fault fault = TakeFault(request).value_or(Fault::Delay(0));
   switch (fault.kind) {
@@ -122,6 +121,20 @@ std::vector<Request> Server::Requests(std::string_view pattern) const {
 void Server::ClearRequests() {
   const auto lock = Lock();
   _journal.clear();
+  _journalBytes = 0;
+}
+
+void Server::Journal(const Request& request) {
+  Request& kept = _journal.emplace_back(request);
+  if (kept.body.size() > kJournalBodyHead) {
+    kept.body.resize(kJournalBodyHead);
+    kept.body.shrink_to_fit();
+  }
+  _journalBytes += kept.body.size();
+  while (_journal.size() > kJournalLength || _journalBytes > kJournalBytes) {
+    _journalBytes -= _journal.front().body.size();
+    _journal.pop_front();
+  }
 }
 
 std::optional<Fault> Server::TakeFault(const Request& request) {

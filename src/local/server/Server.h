@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
@@ -49,6 +50,13 @@ class Server {
  public:
   using Handler = std::function<Response(const Request& request)>;
   static constexpr int kAlways = -1;
+  /// The largest body taken, far above the game's largest request (a cloud copy of the save, of
+  /// tens of kilobytes); a larger one is answered with status 413 and not kept.
+  static constexpr std::size_t kLargestBody = 4 << 20;
+  /// The request log keeps so many requests and bytes of bodies at most, and of each body its head.
+  static constexpr std::size_t kJournalLength = 1000;
+  static constexpr std::size_t kJournalBytes = 8 << 20;
+  static constexpr std::size_t kJournalBodyHead = 64 << 10;
 
   /// Keeps its state in `folder`, or in memory when that is empty.
   explicit Server(const std::string& folder = {});
@@ -79,7 +87,8 @@ class Server {
   void InjectFault(std::string pattern, Fault fault, int times = kAlways);
   void ClearFaults();
 
-  /// The most recent matching requests, oldest first, including those that met a fault.
+  /// The most recent matching requests, oldest first, including those that met a fault. Of a body
+  /// past `kJournalBodyHead` bytes only the head is kept.
   std::vector<Request> Requests(std::string_view pattern = "*") const;
   void ClearRequests();
 
@@ -96,6 +105,7 @@ class Server {
   };
 
   std::optional<Fault> TakeFault(const Request& request);
+  void Journal(const Request& request);
   Response Dispatch(const Request& request);
 
   mutable std::recursive_mutex _mutex;
@@ -103,7 +113,8 @@ class Server {
   engine::TimeSpan _clockOffset;
   std::vector<RouteEntry> _routes;
   std::vector<FaultEntry> _faults;
-  std::vector<Request> _journal;
+  std::deque<Request> _journal;
+  std::size_t _journalBytes = 0;
   std::vector<std::unique_ptr<Service>> _services;
 };
 

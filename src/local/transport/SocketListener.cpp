@@ -2,9 +2,14 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <vector>
 
 #include "engine/text/Strings.h"
 #include "local/server/Server.h"
@@ -13,9 +18,13 @@ namespace local {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr int kWorkerCount = 16;
-constexpr std::size_t kLargestBody = 64 << 20;
+constexpr std::size_t kMostWorkers = 256;
+/// A client that sends its headers or its body no faster than this is dropped. Requests come from
+/// this computer, at once.
+constexpr std::chrono::seconds kReadTimeout(2);
 constexpr std::chrono::milliseconds kNap(5);
+/// Blocks of this size or more are mapped for themselves, and given back to the system when freed.
+constexpr int kLargeBlock = 1 << 20;
 constexpr std::string_view kHiddenPrefix = "Hidden-";
 
 /// The library would take forms apart and expand bodies by these headers. Handlers must see the
@@ -49,18 +58,73 @@ Request Translate(const httplib::Request& received) {
   return request;
 }
 
+/// Serves each connection on a thread of its own, made when none is free, up to `kMostWorkers`: a
+/// client that withholds its body holds only its own thread, and only until the read times out.
+class ElasticPool : public httplib::TaskQueue {
+ public:
+  ~ElasticPool() override { shutdown(); }
+
+  void enqueue(std::function<void()> task) override {
+    const std::lock_guard lock(_mutex);
+    _tasks.push_back(std::move(task));
+    if (_tasks.size() > _idle && _workers.size() < kMostWorkers) {
+      _workers.emplace_back([this] { Work(); });
+    } else {
+      _wake.notify_one();
+    }
+  }
+
+  void shutdown() override {
+    {
+      const std::lock_guard lock(_mutex);
+      _isStopping = true;
+    }
+    _wake.notify_all();
+    for (std::thread& worker : _workers) {
+      if (worker.joinable()) worker.join();
+    }
+  }
+
+ private:
+  void Work() {
+    std::unique_lock lock(_mutex);
+    while (true) {
+      ++_idle;
+      _wake.wait(lock, [this] { return _isStopping || !_tasks.empty(); });
+      --_idle;
+      if (_tasks.empty()) return;
+      std::function<void()> task = std::move(_tasks.front());
+      _tasks.pop_front();
+      lock.unlock();
+      task();
+      lock.lock();
+    }
+  }
+
+  std::mutex _mutex;
+  std::condition_variable _wake;
+  std::deque<std::function<void()>> _tasks;
+  std::vector<std::thread> _workers;
+  std::size_t _idle = 0;
+  bool _isStopping = false;
+};
+
 }  // namespace
 
 SocketListener::SocketListener(Server& server, int port)
     : _server(server), _http(std::make_unique<httplib::Server>()) {
+  // Else the allocator, having freed one large body, would keep room for the next in each worker's
+  // arena for good: forty bodies of a few megabytes left hundreds behind.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   const httplib::Server::Handler answer = std::bind_front(&SocketListener::Answer, this);
   _http->Get(".*", answer).Post(".*", answer).Put(".*", answer);
   _http->Patch(".*", answer).Delete(".*", answer);
   _http->set_pre_routing_handler(HideBodyHeaders);
-  _http->set_payload_max_length(kLargestBody);
+  _http->set_payload_max_length(Server::kLargestBody);
+  _http->set_read_timeout(kReadTimeout);
   _http->set_keep_alive_max_count(1);  // An idle connection would hold a worker and delay stopping.
   _http->set_tcp_nodelay(true);
-  _http->new_task_queue = [] { return new httplib::ThreadPool(kWorkerCount); };
+  _http->new_task_queue = [] { return new ElasticPool(); };
   Bind(port);
 
   _thread = std::thread([this] {

@@ -90,6 +90,15 @@ std::string Pbkdf2Sha1(std::string_view passPhrase, std::string_view salt, int i
   return key;
 }
 
+std::string Pbkdf2Sha256(std::string_view passPhrase, std::string_view salt, int iterations,
+                         std::size_t length) {
+  std::string key(length, '\0');
+  Require(PKCS5_PBKDF2_HMAC(passPhrase.data(), Length(passPhrase), In(salt), Length(salt),
+                            iterations, EVP_sha256(), Length(key), Out(key)) == 1,
+          "Cannot derive the key");
+  return key;
+}
+
 bool SecretsEqual(std::string_view left, std::string_view right) {
   return left.size() == right.size() && CRYPTO_memcmp(In(left), In(right), left.size()) == 0;
 }

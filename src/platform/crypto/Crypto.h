@@ -26,6 +26,9 @@ std::string HmacSha1(std::string_view key, std::string_view data);
 std::string HmacSha256(std::string_view key, std::string_view data);
 std::string Pbkdf2Sha1(std::string_view passPhrase, std::string_view salt, int iterations,
                        std::size_t length);
+/// The slow salted hash to keep a password by.
+std::string Pbkdf2Sha256(std::string_view passPhrase, std::string_view salt, int iterations,
+                         std::size_t length);
 /// Compares secrets in a time that does not depend on where they differ.
 bool SecretsEqual(std::string_view left, std::string_view right);
 

@@ -1,8 +1,8 @@
 #include "platform/storage/Files.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <fmt/format.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,7 +82,8 @@ bool SetTimes(const std::string& path, timespec lastAccess, timespec lastWrite) 
 /// Makes a rename in the folder of `path` survive a power cut.
 void SyncFolderOf(const std::string& path) {
   const fs::path parent = fs::path(path).parent_path();
-  const int folder = open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int folder =
+      open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder < 0) return;
   fsync(folder);
   close(folder);

@@ -40,8 +40,8 @@ std::vector<std::string> ListFolders(const std::string& folder);
 
 std::string Read(const std::string& path);
 std::optional<std::string> TryRead(const std::string& path);
-/// All or nothing: after a failure, a crash or a power cut the file holds its former contents or the
-/// new ones. Creates missing folders, and stamps the file with the engine's wall clock.
+/// All or nothing: after a failure, a crash or a power cut the file holds its former contents or
+/// the new ones. Creates missing folders, and stamps the file with the engine's wall clock.
 void Write(const std::string& path, std::string_view contents, Access access = Access::Default);
 /// Deletes what writes of processes that are gone left half done in `folder`.
 void RemoveStalePartials(const std::string& folder);

@@ -39,6 +39,8 @@ class AccountDeletionTest : public AccountsTest {
     Player().Tap("SaveProgress");
     Player().Tap("SaveProgressBenefitsPopup/Apple");
     Player().Tap("NivoraSignInWithAppleBenefitsPopup/Connect");
+    Player().WaitFor("Sheet/Password");
+    Player().Type("hearth-pass");  // Chosen at the first sign-in.
     Player().Tap("AppleSignInSheet(Clone)/Sheet/Accept");
     Player().Tap("NivoraSignInWithAppleReconnectionSuccessfulPopup/Ok");
     ASSERT_TRUE(Service::Get<AbstractSignInWithAppleService>()->IsAuthorizedWithToken());
@@ -68,6 +70,8 @@ class AccountDeletionTest : public AccountsTest {
     EXPECT_TRUE(accept->interactable);
     Player().Tap("DUROVIDeleteAccountPopup/Accept");
     // The fresh Apple log-in that gives a new code.
+    Player().WaitFor("Sheet/Password");
+    Player().Type("hearth-pass");  // Chosen at the first sign-in.
     Player().Tap("AppleSignInSheet(Clone)/Sheet/Accept");
   }
 

@@ -28,6 +28,8 @@ class AccountsTest : public ScenarioTest {
     Player().Tap("SaveProgress");
     Player().Tap("Social");
     Player().Tap("NivoraFacebookBenefitsPopup/Connect");
+    Player().WaitFor("Sheet/Password");
+    Player().Type("hearth-pass");  // Chosen at the first sign-in.
     Player().Tap("Continue as Wren");
   }
 

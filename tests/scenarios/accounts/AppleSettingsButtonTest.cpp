@@ -42,6 +42,8 @@ TEST_F(AppleSettingsButton, SignsInThroughTheBenefitsPopupAndOutAgain) {
   EXPECT_EQ(Label(button), "Sign in with Apple");
   Player().Tap("NivoraSettingsPopup/Apple");
   Player().Tap("NivoraSignInWithAppleBenefitsPopup/Connect");
+  Player().WaitFor("Sheet/Password");
+  Player().Type("hearth-pass");  // Chosen at the first sign-in.
   Player().Tap("AppleSignInSheet(Clone)/Sheet/Accept");
   Player().Tap("NivoraSignInWithAppleReconnectionSuccessfulPopup/Ok");
   ASSERT_TRUE(Apple()->IsAuthorizedWithToken());

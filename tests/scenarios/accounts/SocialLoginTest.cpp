@@ -45,6 +45,8 @@ TEST_F(SocialLogin, ThePromptComesAfterFifteenLevelsAndItsPrizeOnlyOnce) {
   std::vector<bool> answers;
   Facebook()->DisplayPopup([&answers](bool endSequence) { answers.push_back(endSequence); });
   Player().Tap("NivoraFacebookBenefitsPopup/Connect");
+  Player().WaitFor("Sheet/Password");
+  Player().Type("hearth-pass");  // Chosen at the first sign-in.
   Player().Tap("Continue as Wren");
   Player().Tap("Collect");
   Player().WaitFor("GrantRewardPopup");
@@ -125,6 +127,8 @@ TEST_F(SocialLogin, TheSettingsButtonConnectsAndDisconnects) {
   EXPECT_TRUE(benefits->windowViewConfiguration->Get("IFacebookLoginListener")
                   .As<Ref<SettingsFacebookLoginButton>>());
   Player().Tap("NivoraFacebookBenefitsPopup/Connect");
+  Player().WaitFor("Sheet/Password");
+  Player().Type("hearth-pass");  // Chosen at the first sign-in.
   Player().Tap("Continue as Wren");
   Player().Tap("Collect");
   Player().WaitFor("GrantRewardPopup");

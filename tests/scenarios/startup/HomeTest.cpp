@@ -95,6 +95,8 @@ TEST_F(HomeTest, ASignInFromTheTitleHoldsPlayUntilItEndsAndThenHidesItsButton) {
   Player().Tap("NivoraFacebookBenefitsPopup/Connect");
   Player().WaitForText("Continue as Wren");
   EXPECT_FALSE(Home()->CanPressPlayButton());
+  Player().WaitFor("Sheet/Password");
+  Player().Type("hearth-pass");  // Chosen at the first sign-in.
   Player().Tap("Continue as Wren");
   Player().WaitUntil("the log-in's end", [] { return Home()->CanPressPlayButton(); });
   Player().WaitUntilGone("HomeMain/SaveProgress");

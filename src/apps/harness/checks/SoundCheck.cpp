@@ -55,8 +55,7 @@ void CheckClips(const TimelineAsset& timeline, const std::string& source) {
       const auto& names =
           villagers ? villagers->GetAudioCharacterFoleyKeys() : std::vector<std::string>{};
       if (std::ranges::find(names, foley->audioCharacterFoleyName) == names.end())
-        Log::Error("{}: {} has no foley of its own", source,
-                   foley->audioCharacterFoleyName);
+        Log::Error("{}: {} has no foley of its own", source, foley->audioCharacterFoleyName);
     }
   }
 }

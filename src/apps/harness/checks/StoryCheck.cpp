@@ -58,8 +58,7 @@ void CheckChapter(const CatalogueEntry& entry, const ChapterData& chapter) {
                                ? expected(index + 1)
                                : std::vector<Shared<MetaGameDataGraphNode>>{};
     if (arc->requiredItemsToUnlock != required || arc->subsequentItems != following) {
-      Log::Error("{}: arc {} does not run in sequence with its neighbours", file,
-                 arc->name);
+      Log::Error("{}: arc {} does not run in sequence with its neighbours", file, arc->name);
     }
     for (const Shared<QuestData>& quest : arc->quests) {
       if (quest->uid() != quest->name) {
@@ -72,8 +71,8 @@ void CheckChapter(const CatalogueEntry& entry, const ChapterData& chapter) {
       // that the walk has not reached yet.
       for (const Shared<QuestData>& before : quest->prerequesiteQuests) {
         if (std::find(walked.begin(), walked.end(), before) == walked.end()) {
-          Log::Error("{}: quest {} waits for {}, which does not come before it", file,
-                     quest->name, before ? before->name : "nothing");
+          Log::Error("{}: quest {} waits for {}, which does not come before it", file, quest->name,
+                     before ? before->name : "nothing");
         }
       }
       if (quest->completeCost > 0 && !HasConfirmLook(quest->poiType)) {
@@ -88,8 +87,8 @@ void CheckChapter(const CatalogueEntry& entry, const ChapterData& chapter) {
     for (const Shared<QuestData>& after : quest->subsequentQuests) {
       const auto position = std::find(walked.begin(), walked.end(), after);
       if (position == walked.end() || position < std::find(walked.begin(), walked.end(), quest)) {
-        Log::Error("{}: quest {} is followed by {}, which comes before it", file,
-                   quest->name, after ? after->name : "nothing");
+        Log::Error("{}: quest {} is followed by {}, which comes before it", file, quest->name,
+                   after ? after->name : "nothing");
       }
     }
   }

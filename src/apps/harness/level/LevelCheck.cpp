@@ -31,10 +31,10 @@ std::optional<int> LineOf(const CatalogueEntry& entry, std::string_view word) {
     const std::size_t end = std::min(text->find('\n', start), text->size());
     const std::string_view line(text->data() + start, end - start);
     ++number;
-    const bool matches = word.empty() ? line.find_first_not_of(" \t") > 0 &&
-                                            line.find_first_not_of(" \t") != line.npos
-                                      : line.starts_with(word) &&
-                                            (line.size() == word.size() || line[word.size()] == ' ');
+    const bool matches =
+        word.empty()
+            ? line.find_first_not_of(" \t") > 0 && line.find_first_not_of(" \t") != line.npos
+            : line.starts_with(word) && (line.size() == word.size() || line[word.size()] == ' ');
     if (matches) return number;
     start = end + 1;
   }
@@ -85,8 +85,9 @@ void CheckPlayable(const CatalogueEntry& entry) {
     const Json& columns = board["NumCols"];
     if (!rows.IsInt() || !columns.IsInt() || rows.AsInt64() < 1 || columns.AsInt64() < 1 ||
         rows.AsInt64() > kLargestBoard || columns.AsInt64() > kLargestBoard) {
-      Fault(entry, "", fmt::format("the board is {} by {}, and the game plays at most {} by {}",
-                                   rows.Dump(), columns.Dump(), kLargestBoard, kLargestBoard));
+      Fault(entry, "",
+            fmt::format("the board is {} by {}, and the game plays at most {} by {}", rows.Dump(),
+                        columns.Dump(), kLargestBoard, kLargestBoard));
     }
     const Json& usual = board["spawnRules"][0]["ruleEntries"];
     std::set<std::string> colors;
@@ -110,7 +111,8 @@ void CheckPlayable(const CatalogueEntry& entry) {
   }
 }
 
-/// The templates that cells hide in their tiles, such as a crate's ("NVTile_Crate" holding "A;1;0").
+/// The templates that cells hide in their tiles, such as a crate's ("NVTile_Crate" holding
+/// "A;1;0").
 std::vector<std::string> HiddenTiles(const BoardInfo& board) {
   std::vector<std::string> hidden;
   for (const CellInfo& cell : board.Cells) {

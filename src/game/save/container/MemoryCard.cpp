@@ -104,8 +104,9 @@ void MemoryCard::LoadBoosts() {
         .Read("unlimitedBoostRemainingTimer", boost->unlimitedBoostRemainingTimer)
         .Read("unlimitedBoostStartTime", boost->unlimitedBoostStartTime);
     boost->unlimitedBoostStartTime = std::min(boost->unlimitedBoostStartTime, now);
-    boost->boostCount = save::ClampStoredCount(boost->boostCount, 0, std::numeric_limits<int>::max(),
-                                               fmt::format("The count of the boost {}", name));
+    boost->boostCount =
+        save::ClampStoredCount(boost->boostCount, 0, std::numeric_limits<int>::max(),
+                               fmt::format("The count of the boost {}", name));
     (*boosts)[name] = boost;
   }
 }

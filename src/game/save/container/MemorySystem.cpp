@@ -84,9 +84,8 @@ MemorySystemBase::StoredCopy MemorySystemBase::ReadCopy(const std::string& key) 
     return copy;
   }
   const Json written = CreateSlot()->ToJson();
-  if (std::ranges::none_of(written.Members().Keys(), [&](const std::string& key) {
-        return copy.stored.Contains(key);
-      })) {
+  if (std::ranges::none_of(written.Members().Keys(),
+                           [&](const std::string& key) { return copy.stored.Contains(key); })) {
     copy.stored = {};
     copy.damage.push_back("holds nothing of a save");
     return copy;
@@ -146,7 +145,8 @@ void MemorySystemBase::Initialize(const std::string& externalfileContent) {
     LoadRecord(std::move(best->stored));
     return;
   }
-  if (main.present || backup.present) Log::Warning("[MemorySystem] No save reads: a new one starts");
+  if (main.present || backup.present)
+    Log::Warning("[MemorySystem] No save reads: a new one starts");
   isFirst = true;
   LoadRecord({});
 }

@@ -3,7 +3,6 @@
 #include <limits>
 #include <utility>
 
-
 namespace quillmoor::save {
 
 Wallet::Wallet(Shared<ZRSlot> record, const Json& jsonDict) : SaveArea(std::move(record)) {
