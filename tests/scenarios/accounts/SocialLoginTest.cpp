@@ -10,6 +10,7 @@
 #include "game/startup/boot/Service.h"
 #include "game/ui/screens/popups/PopupService.h"
 #include "game/ui/windows/manager/WindowManager.h"
+#include "local/accounts/AccountProviders.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "scenarios/accounts/AccountsTest.h"
@@ -86,6 +87,32 @@ TEST_F(SocialLogin, CancellingShowsTheErrorAndFreesThePopup) {
   Player().Tap("DialogPopup/Yes");
   Player().Tap("NivoraFacebookReconnectPopup/Close");
   Player().WaitUntilGone("NivoraFacebookReconnectPopup");
+}
+
+TEST_F(SocialLogin, AnotherPlayersPasswordIsRefusedAndLeavesTheAccountAsItWas) {
+  // The account's owner signed in before, on another computer, and chose the password.
+  const auto signIn = [](std::string password, std::string name) {
+    return Server()
+        .Handle({.method = "POST",
+                 .host = "social.quillmoor.test",
+                 .path = "/oauth/token",
+                 .body = engine::Json::Object(
+                             {{"userId", kSocialUser}, {"name", name}, {"password", password}})
+                             .Dump()})
+        .response.status;
+  };
+  ReachHome(13);
+  ASSERT_EQ(signIn("owners-own", "Robin Ash"), 200);
+  Player().Tap("SaveProgress");
+  Player().Tap("Social");
+  Player().Tap("NivoraFacebookBenefitsPopup/Connect");
+  Player().WaitFor("Sheet/Password");
+  Player().Type("a-guess");
+  Player().Tap("Continue as Wren");
+  Player().WaitForText("We could not sign you in. Please try again later.");
+  EXPECT_FALSE(Facebook()->IsLoggedIn());
+  EXPECT_EQ(Server().Get<local::SocialGraph>().NameOf(kSocialUser), "Robin Ash");
+  EXPECT_EQ(signIn("owners-own", "Robin Ash"), 200);
 }
 
 TEST_F(SocialLogin, ABackendThatRefusesTheAccountFreesThePopup) {
