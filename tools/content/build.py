@@ -86,7 +86,7 @@ def main():
         stage = "writing the catalogue"
         write_catalogue(project)
     except ContentError as error:
-        sys.exit(f"error: {error}")
+        sys.exit(f"error: {error.placed(project)}")
     except Exception as error:  # A step's own fault: one line still, without a traceback.
         sys.exit(f"error: {stage} failed: {type(error).__name__}: {error}")
     stamp.write_text(current)

@@ -17,8 +17,20 @@ class ContentError(Exception):
     """A fault of one source file, told in one line that names it and, where known, the line."""
 
     def __init__(self, source, message, line=None):
-        where = source if str(source).startswith("content/") else f"content/{source}"
-        super().__init__(f"{where}:{line}: {message}" if line else f"{where}: {message}")
+        self.source, self.message, self.line = str(source).removeprefix("content/"), str(message), line
+        super().__init__(f"content/{self.source}:{line}: {message}" if line else f"content/{self.source}: {message}")
+
+    def placed(self, project):
+        """The error with the line of the first name it quotes, when it came without a line."""
+        quoted = re.search(r'"([^"\n]+)"', self.message)
+        path = Path(project.source, self.source)
+        if self.line or not quoted or not path.is_file():
+            return self
+        needle = f'"{quoted[1]}"'
+        for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
+            if needle in line:
+                return ContentError(self.source, self.message, number)
+        return self
 
 
 def decoded(source, data):

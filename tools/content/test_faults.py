@@ -97,6 +97,14 @@ class BrokenContentTest(unittest.TestCase):
         with self.assertRaisesRegex(SoundError, "a sound lasts at most 600 s"):
             sampler.play([], 1e9, hall=False)
 
+    def test_an_entry_error_finds_the_line_of_the_name_it_quotes(self):
+        with tempfile.TemporaryDirectory() as folder:
+            Path(folder, "economy").mkdir()
+            Path(folder, "economy", "prize-popups.json").write_text('{"texts": "prizes",\n "bad": 5}')
+            project = Project(Path(folder), Path(folder, "out"), None, None)
+            error = ContentError("economy/prize-popups.json", '"bad" must be a text').placed(project)
+            self.assertEqual(str(error), 'content/economy/prize-popups.json:2: "bad" must be a text')
+
     def test_the_build_reports_in_one_line_without_a_traceback(self):
         with tempfile.TemporaryDirectory() as folder:
             Path(folder, "src").mkdir()
