@@ -23,13 +23,14 @@ class AccountsTest : public ScenarioTest {
     Player().WaitFor("HomeMain");
   }
 
-  /// From the title screen, through the social network's own sheet.
-  void ConnectSocialNetwork() {
+  /// From the title screen, through the social network's own sheet, with the password that the
+  /// first sign-in chooses.
+  void ConnectSocialNetwork(std::string_view password = "hearth-pass") {
     Player().Tap("SaveProgress");
     Player().Tap("Social");
     Player().Tap("NivoraFacebookBenefitsPopup/Connect");
     Player().WaitFor("Sheet/Password");
-    Player().Type("hearth-pass");  // Chosen at the first sign-in.
+    Player().Type(password);
     Player().Tap("Continue as Wren");
   }
 

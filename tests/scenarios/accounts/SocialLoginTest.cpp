@@ -103,12 +103,7 @@ TEST_F(SocialLogin, AnotherPlayersPasswordIsRefusedAndLeavesTheAccountAsItWas) {
   };
   ReachHome(13);
   ASSERT_EQ(signIn("owners-own", "Robin Ash"), 200);
-  Player().Tap("SaveProgress");
-  Player().Tap("Social");
-  Player().Tap("NivoraFacebookBenefitsPopup/Connect");
-  Player().WaitFor("Sheet/Password");
-  Player().Type("a-guess");
-  Player().Tap("Continue as Wren");
+  ConnectSocialNetwork("a-guess");
   Player().WaitForText("We could not sign you in. Please try again later.");
   EXPECT_FALSE(Facebook()->IsLoggedIn());
   EXPECT_EQ(Server().Get<local::SocialGraph>().NameOf(kSocialUser), "Robin Ash");
