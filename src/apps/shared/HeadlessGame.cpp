@@ -27,6 +27,9 @@ int FramesIn(double seconds) { return RoundToInt(seconds * HeadlessGame::kFrames
 
 HeadlessGame::HeadlessGame(std::string_view scene) {
   Random::Seed(Settings::GetInt("seed", 1));
+  // The stand-in ad network fills no ad here unless a run asks for one: a film that takes the
+  // screen for seconds would stand in the way of every script.
+  if (!Settings::Find("ads.network.fill")) Settings::Set("ads.network.fill", "no");
   const std::string zone = Settings::GetString("clock.zone", "UTC");
   if (!WallClock::SetZone(zone)) throw std::runtime_error("There is no time zone " + zone);
   WallClock::Set(

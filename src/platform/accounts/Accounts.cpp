@@ -1,51 +1,30 @@
+#include "platform/PluginSlot.h"
 #include "platform/accounts/AppleSignIn.h"
 #include "platform/accounts/ConsentPlatform.h"
 #include "platform/accounts/SocialNetwork.h"
 
 namespace platform {
-namespace {
 
-/// One registered implementation and its instance.
-template <class Interface>
-struct Slot {
-  static Slot& Get() {
-    static Slot slot;
-    return slot;
-  }
-  typename Interface::Factory factory;
-  std::shared_ptr<Interface> instance;
-};
+using detail::PluginSlot;
 
-template <class Interface>
-std::shared_ptr<Interface> InstanceOf() {
-  Slot<Interface>& slot = Slot<Interface>::Get();
-  if (!slot.instance && slot.factory) slot.instance = slot.factory();
-  return slot.instance;
-}
-
-}  // namespace
-
-std::shared_ptr<SocialNetwork> SocialNetwork::Instance() { return InstanceOf<SocialNetwork>(); }
+std::shared_ptr<SocialNetwork> SocialNetwork::Instance() { return PluginSlot<SocialNetwork>::Instance(); }
 bool SocialNetwork::Register(Factory factory) {
-  Slot<SocialNetwork>::Get().factory = std::move(factory);
-  return true;
+  return PluginSlot<SocialNetwork>::Register(std::move(factory));
 }
-void SocialNetwork::Reset() { Slot<SocialNetwork>::Get().instance.reset(); }
+void SocialNetwork::Reset() { PluginSlot<SocialNetwork>::Reset(); }
 
-std::shared_ptr<AppleSignIn> AppleSignIn::Instance() { return InstanceOf<AppleSignIn>(); }
+std::shared_ptr<AppleSignIn> AppleSignIn::Instance() { return PluginSlot<AppleSignIn>::Instance(); }
 bool AppleSignIn::Register(Factory factory) {
-  Slot<AppleSignIn>::Get().factory = std::move(factory);
-  return true;
+  return PluginSlot<AppleSignIn>::Register(std::move(factory));
 }
-void AppleSignIn::Reset() { Slot<AppleSignIn>::Get().instance.reset(); }
+void AppleSignIn::Reset() { PluginSlot<AppleSignIn>::Reset(); }
 
 std::shared_ptr<ConsentPlatform> ConsentPlatform::Instance() {
-  return InstanceOf<ConsentPlatform>();
+  return PluginSlot<ConsentPlatform>::Instance();
 }
 bool ConsentPlatform::Register(Factory factory) {
-  Slot<ConsentPlatform>::Get().factory = std::move(factory);
-  return true;
+  return PluginSlot<ConsentPlatform>::Register(std::move(factory));
 }
-void ConsentPlatform::Reset() { Slot<ConsentPlatform>::Get().instance.reset(); }
+void ConsentPlatform::Reset() { PluginSlot<ConsentPlatform>::Reset(); }
 
 }  // namespace platform

@@ -27,6 +27,7 @@ void AdMediation::SetMetaData(const std::string& key, const std::string& value) 
 }
 
 const AdMediation::State& AdMediation::Current() { return TheState(); }
+AdMediation::State& AdMediation::Edit() { return TheState(); }
 void AdMediation::Reset() { TheState() = {}; }
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Game.h"
+#include "game/services/ads/AdsMediation.h"
 
 namespace engine {
 class Sprite;
@@ -11,67 +11,117 @@ namespace quillmoor {
 class AppTrackingTransparencyService;
 class EventService;
 class GameConfigService;
+class GlobalAdsConfig;
 class MemoryCard;
 class RewardData;
 class RewardService;
 class TimeService;
 class ZuraService;
 
-enum class AdPlacement { PreGameBooster, OutOfLives, OutOfMoves, ExtraSpin, Interstitial, Other };
-enum class AdType { RewardedVideo, Interstitial };
+/// The player's answer to an ad offer.
 enum class AdOpportunityResult { WatchAd, PlayOn, Exit };
 
-/// Decides when advertisements are shown.
-class AdsService : public Object {
+/// Decides when advertisements are offered and shown: rewarded ads on the pre-level popup, the
+/// out-of-lives popup and after a lost level, and an interstitial when a level ends. It counts
+/// them per run, per day and per placement, grants what a watched ad pays, and reports each step.
+class AdsService : public Object, public IAdListener {
  public:
-  /// Loads the ads configuration and prepares the placements; returns at once.
-  void Init(Shared<MemoryCard> /*memoryCard*/, Shared<RewardService> /*rewardService*/,
-            Shared<TimeService> /*timeService*/, Shared<ZuraService> /*analytics*/,
-            Shared<GameConfigService> /*gameConfig*/, Shared<EventService> /*eventService*/,
-            Shared<AppTrackingTransparencyService> /*tracking*/) {
-    NotBuiltYet("ads");
-  }
-  void OnApplicationPause(bool /*paused*/) { NotBuiltYet("services"); }
-  /// Starts the ad mediation once the age is known, with or without tracking.
-  void FinishAgeDependentInit(bool trackingEnabled) { NotBuiltYet("ads"); }
-  bool shouldShowPreLevelAd() const {
-    NotBuiltYet("services");
-    return false;
-  }
-  Shared<Sprite> preLevelAdsRewardSprite() const {
-    NotBuiltYet("services");
-    return nullptr;
-  }
-  std::string providerName() const {
-    NotBuiltYet("services");
-    return {};
-  }
-  /// `onFinished` is told whether it was watched, and what it pays.
-  void ShowAd(AdPlacement /*placement*/, Action<bool, Shared<RewardData>> onFinished) {
-    NotBuiltYet("services");
-    onFinished(false, nullptr);
-  }
-  Task<> GrantReward(AdPlacement /*placement*/, Shared<RewardData> /*reward*/) {
-    NotBuiltYet("services");
-    return CompletedTask();
-  }
-  void TrackAdOpportunityResultForTrigger(AdType /*type*/, AdOpportunityResult /*result*/,
-                                          const std::vector<AdOpportunityResult>& /*possible*/) {
-    NotBuiltYet("services");
-  }
-  bool shouldShowOutOfLivesAd() const {
-    NotBuiltYet("ads");
-    return false;
-  }
-  bool shouldShowExtraMovesAd() const {
-    NotBuiltYet("services");
-    return false;
-  }
-  /// Returns whether an advertisement is shown; `onClosed` is then called after it.
-  bool ShowEndOfLevelInterstitial(Action<> /*onClosed*/) {
-    NotBuiltYet("services");
-    return false;
-  }
+  static constexpr char kSeenTodayKey[] = "ads.numAdsSeenToday";
+  static constexpr char kLastDayKey[] = "ads.lastDaySeenAds";
+  static constexpr char kCapReachedKey[] = "ads.lastDateCapReached";
+
+  /// Loads the configuration and prepares the placements; returns at once.
+  void Init(Shared<MemoryCard> memoryCard, Shared<RewardService> rewardService,
+            Shared<TimeService> timeService, Shared<ZuraService> analytics,
+            Shared<GameConfigService> gameConfig, Shared<EventService> eventService,
+            Shared<AppTrackingTransparencyService> tracking);
+  void OnApplicationPause(bool /*paused*/) {}
+  /// Starts the ad mediation once the age is known.
+  void FinishAgeDependentInit(bool trackingEnabled, bool configLoaded = false);
+  bool initialized() const { return _basicInitComplete && _ageDependentInitComplete; }
+
+  Shared<AdsConfig> extraMovesPlatformAdsConfig() const;
+  Shared<AdsConfig> preLevelPlatformAdsConfig() const;
+  Shared<AdsConfig> outOfLivesPlatformAdsConfig() const;
+  Shared<AdsConfig> endOfLevelInterstitialConfig() const;
+  bool shouldShowPreLevelAd() const;
+  bool shouldShowOutOfLivesAd() const;
+  bool shouldShowExtraMovesAd() const;
+  bool shouldShowEndOfLevelInterstitial() const;
+  bool shouldShowInterstitialBanner() const;
+  int numExtraMovesRewarded() const;
+  Shared<Sprite> preLevelAdsRewardSprite() const;
+  std::string providerName() const { return AdProvider(); }
+  std::string AdProvider() const;
+  Shared<AdsConfig> GetAdsConfigByPlacement(AdPlacement placement) const;
+
+  /// `onFinished` is told whether the ad paid out, and what it pays. It is called exactly once.
+  void ShowAd(AdPlacement placement, Action<bool, Shared<RewardData>> onFinished);
+  /// Grants a paid-out reward and counts the ad.
+  Task<> GrantReward(AdPlacement placement, Shared<RewardData> reward);
+  /// Returns whether an advertisement is shown; `onClosed` is then called once after it.
+  bool ShowEndOfLevelInterstitial(Action<> onClosed);
+  Task<> TryResetEndOfLevelInterstitialConfig();
+  Task<> TryRestoreEndOfLevelInterstitialConfig();
+  void TrackAdOpportunityResultForTrigger(sdk::ads::AdType type, AdOpportunityResult result,
+                                          const std::vector<AdOpportunityResult>& possible);
+  void ReloadAllAds();
+  void ShowAdsCheat(AdPlacement placement);
+  void Dispose();
+
+  void OnAdLoaded(AdPlacement placement, AdType type, const AdResult& result) override;
+  void OnAdFailedToLoad(AdPlacement placement, AdType type, const AdResult& result) override;
+  void OnAdShowed(AdPlacement placement, AdType type, const AdResult& result) override;
+  void OnAdFailedToShow(AdPlacement placement, AdType type, const AdResult& result) override;
+  void OnAdClosed(AdPlacement placement, AdType type, const AdResult& result) override;
+  void OnAdClicked(AdPlacement placement, AdType type, const AdResult& result) override;
+  void OnAdUserRewarded(AdPlacement placement, AdType type, const AdResult& result) override;
+
+  /// The mediator, once mediation has started.
+  std::shared_ptr<IAdsMediator> Mediator() const { return _mediator; }
+
+ private:
+  Task<> StartUp();
+  Task<Shared<PlatformAdsConfig>> LoadPlatformConfig(std::string address);
+  void StartMediation();
+  bool RewardedCheck(AdPlacement placement) const;
+  bool InterstitialCheck(AdPlacement placement) const;
+  bool MediatorReady(const char* report) const;
+  bool EnvironmentReady() const;
+  Shared<AdsConfig> ConfigOf(const Shared<PlatformAdsConfig>& platform, bool withConstraints) const;
+  void CallRewarded(bool success);
+  void CallInterstitial();
+  void SendAdEvent(const std::string& name, AdType type, int order, AdPlacement placement,
+                   std::optional<int> timeline = std::nullopt) const;
+  int& SeenFor(AdPlacement placement) { return _adsSeenPerPlacement[placement]; }
+  void CountAd(AdPlacement placement);
+
+  Shared<MemoryCard> _memoryCard;
+  Shared<RewardService> _rewardService;
+  Shared<TimeService> _timeService;
+  Shared<ZuraService> _analytics;
+  Shared<GameConfigService> _gameConfig;
+  Shared<EventService> _eventService;
+  Shared<AppTrackingTransparencyService> _tracking;
+
+  Shared<GlobalAdsConfig> _globalAdsConfig;
+  Shared<PlatformAdsConfig> _extraMovesConfig, _preLevelConfig, _interstitialConfig,
+      _outOfLivesConfig;
+  Shared<AdsMediationServiceConfig> _mediationConfig;
+  std::shared_ptr<IAdsMediator> _mediator;
+
+  int _adsSeenThisSession = 0;
+  int _adsSeenToday = 0;
+  std::map<AdPlacement, int> _adsSeenPerPlacement;
+  DateTime _lastDateSeenAds;
+  AdPlacement _currentAdPlacement = AdPlacement::Other;
+  Action<bool, Shared<RewardData>> _pendingRewarded;
+  Shared<RewardData> _pendingReward;
+  Action<> _pendingInterstitial;
+  bool _rewardedAd = false;
+  bool _isMinimumCOPPAAge = false;
+  bool _basicInitComplete = false;
+  bool _ageDependentInitComplete = false;
 };
 
 }  // namespace quillmoor

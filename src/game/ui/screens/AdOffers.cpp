@@ -13,9 +13,9 @@ void TrackRewardedAdOpportunity(AdOpportunityResult result) {
   const Shared<AdsService> ads = Service::Get<AdsService>();
   const auto card = Service::Get<MemoryCard>();
   if (!ads || !card || !card->user->IsMinimumCCPAAge()) return;
-  Log::Info(" TrackAdOpportunity: {} - {}", EnumName(AdType::RewardedVideo), EnumName(result));
+  Log::Info(" TrackAdOpportunity: {} - {}", EnumName(sdk::ads::AdType::RewardedVideo), EnumName(result));
   ads->TrackAdOpportunityResultForTrigger(
-      AdType::RewardedVideo, result,
+      sdk::ads::AdType::RewardedVideo, result,
       {AdOpportunityResult::WatchAd, AdOpportunityResult::PlayOn, AdOpportunityResult::Exit});
 }
 

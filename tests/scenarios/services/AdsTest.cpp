@@ -1,0 +1,141 @@
+#include "engine/system/Settings.h"
+#include "game/economy/inventory/BoostQuantity.h"
+#include "game/economy/inventory/InventoryService.h"
+#include "game/match3/flow/Match3Logic.h"
+#include "game/match3/levels/lose/LoseMoves.h"
+#include "game/services/ads/AdsService.h"
+#include "game/startup/boot/QuillmoorConstants.h"
+#include "game/startup/boot/Service.h"
+#include "local/LocalServices.h"
+#include "local/analytics/AnalyticsCollector.h"
+#include "local/server/Server.h"
+#include "platform/ads/AdMediation.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/storage/Preferences.h"
+#include "scenarios/LevelTest.h"
+
+namespace quillmoor {
+namespace {
+
+using engine::Settings;
+
+/// The game's ads over the stand-in network, which fills here only when a test asks it to.
+class AdsTest : public LevelTest {
+ protected:
+  void SetUp() override {
+    Settings::Set("ads.network.fill", "yes");
+    Settings::Set("ads.network.seconds", "2");
+  }
+  void ReachVillage() {
+    Boot();
+    EnterTheVillage();
+    TakeTheWelcomeReward();
+  }
+  /// Plays the next level and loses it, up to the first popup after the extender.
+  void LoseTheNextLevel() {
+    Player().Tap("NextLevel");
+    Player().Tap("Play");
+    Level().WaitForStableBoard();
+    Manager()->LoseCondition().As<LoseMoves>()->SetRemainingMoves(1);
+    Level().MakeBestMove();
+    Player().Tap("NivoraExtenderScreen/Close");
+  }
+  static int ExtraMoves() {
+    return Service::Get<InventoryService>()->GetBoostQuantity(QuillmoorConstants::EXTRA_MOVES_BOOST_NAME)->boostCount;
+  }
+  static std::vector<engine::Json> Processes() {
+    return local::LocalServices::Current().GetServer().Get<local::AnalyticsCollector>().Events(
+        "AdProcess");
+  }
+};
+
+TEST_F(AdsTest, WatchingTheOfferedAdToItsEndGrantsTheMovesForTheRetry) {
+  // No interstitial before the retry. A new player's first run has the child-directed units: the
+  // age is entered after the ads start.
+  Settings::Set("ads.network.capped", "qm_is_level,qmk_is_level");
+  ReachVillage();
+  const int before = ExtraMoves();
+  LoseTheNextLevel();
+  Player().WaitFor("NivoraExtraMovesAdsPopup");
+  Player().WaitForText("+5 moves");
+  Player().Tap("Watch");
+  Player().WaitFor("StandInRewardedAd");
+  Player().WaitFor("NivoraRetryPopup");
+  EXPECT_EQ(ExtraMoves(), before + 5);
+  EXPECT_EQ(platform::Preferences::GetInt("ads.numAdsSeenToday.OutOfMoves"), 1);
+  EXPECT_EQ(platform::Preferences::GetInt("ads.numAdsSeenToday.Interstitial"), 0);
+  EXPECT_EQ(platform::Preferences::GetInt("ads.numAdsSeenToday"), 1);
+  EXPECT_EQ(platform::AdMediation::Current().metaData.at("is_child_directed"), "false");
+
+  // The show is reported once, with its steps from the request to the reward.
+  const auto shows = [] {
+    std::vector<engine::Json> found;
+    for (const auto& each : Processes()) {
+      if (!each["event"]["showStep"].IsNull()) found.push_back(each["event"]);
+    }
+    return found;
+  };
+  ASSERT_TRUE(StepUntil([&] { return !shows().empty(); }, 10));
+  const engine::Json process = shows().at(0);
+  EXPECT_EQ(shows().size(), 1u);
+  EXPECT_EQ(process["trigger"]["triggerId"], "OutOfMoves");
+  EXPECT_EQ(process["trigger"]["adType"], "Rewarded");
+  EXPECT_EQ(process["requestStep"]["result"], "Fill");
+  EXPECT_EQ(process["loadStep"]["result"], "Loaded");
+  EXPECT_EQ(process["opportunityStep"]["userActionResult"], "WatchAd");
+  EXPECT_EQ(process["showStep"]["result"], "Complete");
+  EXPECT_FALSE(process["rewardStep"].IsNull());
+  EXPECT_FALSE(process["suspectedCrash"].BoolOr());
+}
+
+TEST_F(AdsTest, ClosingTheAdEarlyGrantsNothingAndTheOfferStays) {
+  ReachVillage();
+  const int before = ExtraMoves();
+  LoseTheNextLevel();
+  Player().WaitFor("NivoraExtraMovesAdsPopup");
+  Player().Tap("Watch");
+  Player().WaitFor("StandInRewardedAd");
+  Player().Tap("Skip");
+  Player().WaitUntilGone("StandInRewardedAd");
+  Game().StepSeconds(1);
+  EXPECT_TRUE(Onlooker::Sees("NivoraExtraMovesAdsPopup"));
+  EXPECT_EQ(ExtraMoves(), before);
+  EXPECT_EQ(platform::Preferences::GetInt("ads.numAdsSeenToday"), 0);
+
+  // Declining goes on to the retry.
+  Player().Tap("NoThanks");
+  Player().WaitFor("NivoraRetryPopup");
+}
+
+TEST_F(AdsTest, WithoutFillNoAdIsOfferedAndTheRetryFollows) {
+  Settings::Set("ads.network.fill", "no");
+  ReachVillage();
+  LoseTheNextLevel();
+  Player().WaitFor("NivoraRetryPopup");
+  EXPECT_FALSE(Onlooker::Sees("NivoraExtraMovesAdsPopup"));
+}
+
+TEST_F(AdsTest, AWinIsFollowedByAnInterstitialButNoneWithinTheCooldown) {
+  ReachVillage();
+  const auto winTheNextLevel = [this] {
+    Player().Tap("NextLevel");
+    Player().Tap("Play");
+    Level().WaitForStableBoard();
+    Manager()->logic->ChangeStateToWinGame();
+    Player().Tap("WinPopup/Scrim");
+  };
+  winTheNextLevel();
+  Player().WaitFor("StandInInterstitialAd");
+  Player().WaitUntilGone("StandInInterstitialAd");
+  Player().WaitForScene("2_Metagame");
+  EXPECT_EQ(platform::Preferences::GetInt("ads.numAdsSeenToday.Interstitial"), 1);
+
+  winTheNextLevel();
+  Player().WaitForScene("2_Metagame");
+  Game().StepSeconds(2);
+  EXPECT_FALSE(Onlooker::Sees("StandInInterstitialAd"));
+  EXPECT_EQ(platform::Preferences::GetInt("ads.numAdsSeenToday.Interstitial"), 1);
+}
+
+}  // namespace
+}  // namespace quillmoor
