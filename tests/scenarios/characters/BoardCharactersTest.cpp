@@ -3,7 +3,15 @@
 #include "game/match3/characters/Character.h"
 #include "game/match3/characters/CharacterActions.h"
 #include "game/match3/characters/UICounter.h"
+#include "game/match3/characters/actions/character/MatchesListenerAction.h"
 #include "game/match3/characters/actions/control/WaitForBoardEventAction.h"
+#include "game/match3/characters/actions/tiles/CollectTileAction.h"
+#include "game/match3/characters/actions/tiles/IncrementValueTileAction.h"
+#include "engine/typography/WorldText.h"
+#include "game/match3/levels/goals/collect/DestroyTilesPair.h"
+#include "game/match3/levels/lose/AbstractLoseCondition.h"
+#include "game/match3/render/Match3BoardRenderer.h"
+#include "game/match3/tiles/AuxiliarTile.h"
 #include "game/match3/levels/actions/AbstractAction.h"
 #include "game/match3/flow/Match3TurnDirector.h"
 #include "game/match3/tiles/AbstractTile.h"
@@ -67,7 +75,7 @@ TEST_F(BoardCharactersTest, TheWalkerCountsDownThenWalksAndDigsInThreeWaves) {
   Game().Step(3);
   EXPECT_FALSE(Manager()->tileSwitchInput->IsInputEnabled());
 
-  StepUntil("the dig", [&] { return Current(walker) == "DestroyTilesAction:"; });
+  StepUntil("the dig", [&] { return Current(walker) == "ActionsGroup:Attack"; });
   EXPECT_TRUE(Manager()->tileSwitchInput->IsInputEnabled() ||
               Manager()->logic->IsBoardStable() == false);
   const float start = Time::Now();
@@ -95,7 +103,7 @@ TEST_F(BoardCharactersTest, AChangeOfStateWaitsForAStableBoardAndNobodyActsAfter
   StepUntil("the heron's call", [&] { return Current(heron) == "ChangeStateAction:"; });
   EXPECT_FALSE(Manager()->logic->IsBoardStable());
   EXPECT_TRUE(heron->LogicData.GetOr(AbstractAction::changeStateKey).IsEmpty());
-  StepUntil("the mole's attack", [&] { return Current(walker) == "DestroyTilesAction:"; });
+  StepUntil("the mole's attack", [&] { return Current(walker) == "ActionsGroup:Attack"; });
   EXPECT_EQ(heron->LogicData.GetOr(AbstractAction::changeStateKey).As<std::string>(),
             "Walker-Attack");
   Level().WaitForStableBoard();
@@ -104,6 +112,84 @@ TEST_F(BoardCharactersTest, AChangeOfStateWaitsForAStableBoardAndNobodyActsAfter
   Game().Step(2);
   EXPECT_FALSE(walker->Actions());
   EXPECT_FALSE(heron->Actions());
+}
+
+TEST_F(BoardCharactersTest, TheCollectorCountsItsTilesAndHoldsTheLevelWhileItThrows) {
+  StartLevel("collector");
+  const auto magpie = Named("Collector");
+  ASSERT_TRUE(magpie);
+  const auto collect = magpie->GetComponentInChildren<CollectTileAction>(Inactive::Include);
+  ASSERT_TRUE(collect && collect->GetUICounter());
+  EXPECT_EQ(collect->GetUICounter()->text, "0/10");
+  EXPECT_FALSE(Manager()->LoseCondition()->IsLocked());
+
+  // Twelve red tiles at once: one collection, and two carried over.
+  const auto red = [] {
+    const auto tile = Manager()->BoardRenderer()->SpawnSpecificTile(0, 1);
+    return tile;
+  };
+  for (int i = 0; i < 12; ++i) {
+    const auto tile = red();
+    Match3TurnDirector::OnAnyTileDestroyed(tile);
+    Destroy(tile->sceneObject);
+  }
+  StepUntil("the throw", [&] { return Current(magpie) != "CollectTileAction:Collect"; });
+  EXPECT_EQ(collect->data.As<CollectTileActionData>()->destroyData->current, 2);
+  EXPECT_TRUE(Manager()->LoseCondition()->IsLocked());
+  StepUntil("the next collection", [&] { return Current(magpie) == "CollectTileAction:Collect"; });
+  EXPECT_FALSE(Manager()->LoseCondition()->IsLocked());
+  EXPECT_EQ(collect->GetUICounter()->text, "2/10");
+}
+
+TEST_F(BoardCharactersTest, TheTargetCountsAHitForEachMatchBesideItAndFreesItsCells) {
+  StartLevel("hit-target");
+  const auto toad = Named("HitTarget");
+  ASSERT_TRUE(toad);
+  StepUntil("the toad's listening", [&] { return Current(toad) == "MatchesListenerAction:Listen"; });
+  const auto listener = toad->GetComponentInChildren<MatchesListenerAction>(Inactive::Include);
+  ASSERT_TRUE(listener);
+  EXPECT_TRUE(listener->CanReceiveHits());
+  for (const Cell cell : {Cell{3, 3}, Cell{4, 4}}) EXPECT_TRUE(TileAt(cell).Is<CharacterAuxiliarTile>());
+  for (int i = 0; i < 3; ++i) listener->ForceReceiveHit();
+  EXPECT_FALSE(listener->CanReceiveHits());
+  EXPECT_TRUE(Manager()->LoseCondition()->IsLocked());
+  Move();  // The cells go free at the next stable board.
+  StepUntil("the toad's leaving", [&] { return !toad; });
+  Level().WaitForStableBoard();
+  for (const Cell cell : {Cell{3, 3}, Cell{3, 4}, Cell{4, 3}, Cell{4, 4}}) {
+    ASSERT_TRUE(TileAt(cell));
+    EXPECT_FALSE(TileAt(cell).Is<CharacterAuxiliarTile>());
+  }
+  EXPECT_FALSE(Manager()->LoseCondition()->IsLocked());
+}
+
+TEST_F(BoardCharactersTest, ARaisedTileCountsMoreAndItsTagFadesMoveByMove) {
+  StartLevel("raiser");
+  for (int i = 0; i < 3; ++i) Move();
+  std::vector<Ref<TileIncremented>> tags;
+  StepUntil("the sparks", [&] {
+    tags = FindComponents<TileIncremented>();
+    return tags.size() >= 3;
+  });
+  Level().WaitForStableBoard();
+  const auto tag = FindComponents<TileIncremented>().front();
+  const auto tile = tag->ownerTile;
+  EXPECT_EQ(tag->TileAmmountValue(), 3);
+  EXPECT_EQ(tile->TileValue, 3);
+  EXPECT_EQ(tag->textMeshPro->GetText(), "x3");
+
+  Move();
+  std::vector<Ref<AbstractTile>> survivors;
+  for (const auto& left : FindComponents<TileIncremented>()) {
+    EXPECT_EQ(left->textMeshPro->GetText(), "x2");
+    EXPECT_EQ(left->ownerTile->TileValue, 2);
+    survivors.push_back(left->ownerTile);
+  }
+  Move();
+  EXPECT_TRUE(FindComponents<TileIncremented>().empty() || survivors.empty());
+  for (const auto& kept : survivors) {
+    if (kept) EXPECT_EQ(kept->TileValue, 2);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 namespace quillmoor {
 
 class AbstractCharacterSerializer;
+class CharacterBehaviour;
 
 /// The base of every board actor's behaviour: what an actor standing on or beside the board does
 /// when it gets its turn.
@@ -16,6 +17,15 @@ class AbstractBaseBehaviour : public Component {
   virtual void InitComponent(Shared<AbstractCharacterSerializer> /*jsonData*/,
                              int /*boardNumber*/) {
     NotBuiltYet("board actors");
+  }
+  /// Whether the director holds its turn until the board is at rest.
+  virtual bool WaitForStableBoardToDoAction() const {
+    NotBuiltYet("board actors");
+    return false;
+  }
+  Ref<CharacterBehaviour> myCharacterBehaviour() const {
+    NotBuiltYet("board actors");
+    return nullptr;
   }
 };
 

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
+#include "game/match3/characters/director/CharactersDirector.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
@@ -12,7 +13,7 @@
 
 namespace quillmoor {
 
-ENGINE_DESCRIBE(GameFlowLogic) {}
+ENGINE_DESCRIBE(GameFlowLogic) { ENGINE_FIELDS(levelDirector); }
 
 void GameFlowLogic::InitComponent() {
   fsm = FSM::CreateFSM(this);

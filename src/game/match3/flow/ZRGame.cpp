@@ -13,6 +13,7 @@
 #include "game/match3/levels/lose/LoseMoves.h"
 #include "game/save/areas/player/User.h"
 #include "game/save/container/MemoryCard.h"
+#include "game/match3/characters/director/CharactersDirector.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/hud/controller/GameUiController.h"
@@ -22,8 +23,8 @@
 namespace quillmoor {
 
 ENGINE_DESCRIBE(ZRGame) {
-  type.Priority(-90).Requires<GameFlowLogic>();
-  ENGINE_FIELDS(Logic, gameCheatController, levelCompletedTextController, worldRepresentation,
+  type.Priority(-90).Requires<GameFlowLogic>().Requires<CharactersDirector>();
+  ENGINE_FIELDS(Logic, Characters, gameCheatController, levelCompletedTextController, worldRepresentation,
                 quadRenderer);
   ENGINE_FIELDS(renderBoardCamera, ortographicCamera, ortographicCameraFront, perspectiveCamera,
                 perspectiveFrontLayoutCamera, perspectiveInBoardCamera);

@@ -11,6 +11,7 @@ class Renderer;
 namespace quillmoor {
 
 class BaseLayout;
+class CharactersDirector;
 class FxManager;
 class GameCheatsController;
 class GameFlowLogic;
@@ -24,6 +25,7 @@ class ZRGame : public Singleton<ZRGame> {
 
  public:
   Ref<GameFlowLogic> Logic;
+  Ref<CharactersDirector> Characters;  ///< Gives the board actors their turns.
   Ref<GameCheatsController> gameCheatController;
   Ref<LevelCompletedTextController> levelCompletedTextController;
   Ref<FxManager> fxManager;

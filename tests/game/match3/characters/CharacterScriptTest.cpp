@@ -4,12 +4,16 @@
 #include "game/match3/characters/CharacterActions.h"
 #include "game/match3/characters/CharacterAnimator.h"
 #include "game/match3/characters/UICounter.h"
+#include "game/match3/actors/AbstractBaseBehaviour.h"
 #include "game/match3/board/Board.h"
+#include "game/match3/characters/director/CharactersDirector.h"
+#include "game/match3/characters/records/AbstractCharacterSerializer.h"
 #include "game/match3/characters/actions/control/ManageInternalVarAction.h"
 #include "game/match3/characters/placement/BoardCharacterPlacement.h"
 #include "game/match3/characters/templates/CharacterTemplate.h"
 #include "game/match3/characters/templates/DataStore.h"
 #include "game/match3/flow/Match3Logic.h"
+#include "game/match3/levels/goals/collect/DestroyTilesPair.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "support/EngineTest.h"
@@ -227,12 +231,14 @@ class CharacterPlacementTest : public EngineTest {
   CharacterPlacementTest() {
     AddContent(R"([
       {"text": "CharacterTemplates", "body": {"templates": [
-        {"name": "Hare", "model": "HareAnimator", "actionsSerialized": [{"ManageInternalVarAction": {"operation": 1}}]}]}},
+        {"name": "Hare", "model": "HareAnimator", "actionsSerialized": [{"ManageInternalVarAction": {"operation": 1}}]},
+        {"name": "Blind", "model": "HareAnimator", "actionsSerialized": [{"FindTileAction": {"number": 1}}]}]}},
       {"asset": "Hare", "type": "BoardCharacterEntry", "address": "Characters/Hare", "script": "Hare"},
       {"asset": "Far", "type": "BoardCharacterEntry", "address": "Characters/Far", "board": 3, "script": "Hare"},
       {"asset": "Both", "type": "BoardCharacterEntry", "address": "Characters/Both", "script": "Hare", "component": "Mill"},
       {"asset": "Ghost", "type": "BoardCharacterEntry", "address": "Characters/Ghost", "script": "Ghost"},
       {"asset": "Mill", "type": "BoardCharacterEntry", "address": "Characters/Mill", "component": "MillWheel"},
+      {"asset": "Blind", "type": "BoardCharacterEntry", "address": "Characters/Blind", "script": "Blind"},
       {"asset": "Thief", "type": "BoardCharacterEntry", "address": "Characters/Thief", "actor": {"prefab": "Thief"}},
       {"template": "MillWheel"},
       {"template": "HareAnimator", "components": {"BoardCharacterAnimator": {}}}])");
@@ -241,7 +247,7 @@ class CharacterPlacementTest : public EngineTest {
 
 TEST_F(CharacterPlacementTest, EachNamePlacesItsEntryAndABadOneIsLeftOut) {
   const auto board = Make<Board>();
-  BoardCharacterPlacement::PlaceAll({"Hare", "Far", "Both", "Ghost", "Nobody", "Mill", "Thief"},
+  BoardCharacterPlacement::PlaceAll({"Hare", "Far", "Both", "Ghost", "Nobody", "Mill", "Thief", "Blind"},
                                     {board});
   const auto characters = board->GetComponentsInChildren<Character>(Inactive::Include);
   ASSERT_EQ(characters.size(), 1u);
@@ -251,7 +257,7 @@ TEST_F(CharacterPlacementTest, EachNamePlacesItsEntryAndABadOneIsLeftOut) {
   ASSERT_TRUE(characters[0]->Animator());
   EXPECT_TRUE(characters[0]->Animator()->wasRendererInitializated);
   EXPECT_EQ(board->transform->Children().size(), 2u);  // The hare and the mill wheel.
-  for (const char* left : {"\"Far\"", "\"Both\"", "\"Ghost\"", "\"Nobody\"", "\"Thief\""})
+  for (const char* left : {"\"Far\"", "\"Both\"", "\"Ghost\"", "\"Nobody\"", "\"Thief\"", "\"Blind\""})
     EXPECT_TRUE(Logged(left)) << left;
 }
 
@@ -320,6 +326,98 @@ TEST_F(CharacterScriptTest, ACounterShowsItsValueInEachWay) {
   counter->Block(true);
   counter->SetText("9");
   EXPECT_EQ(counter->text, "3");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CharacterScriptTest, ATemplateOfEveryKindSurvivesSavingAndLoading) {
+  const std::vector<std::string> kinds{
+      "AnimationAction", "ChangeStateAction", "DisplayEffectAction", "DestroyCharacterAction",
+      "FindTileAction", "FindMultiTilesAction", "CollectTileAction", "IncrementValueTileAction",
+      "SelectBoardPieceAction", "Pelvar.Quillmoor.MatchGame.SelectSizeOnBoardAction",
+      "LockUnlockBoardAction", "SetCharacterOnBoardAction", "MoveCharacterAction",
+      "Pelvar.Quillmoor.MatchGame.LookAtCharacterToBoardPieceAction", "ManageInternalVarAction",
+      "WaitForBoardEventAction", "ActionsGroup", "Pelvar.Quillmoor.MatchGame.DestroyTilesAction",
+      "Pelvar.Quillmoor.MatchGame.ReplaceTilesAction",
+      "Pelvar.Quillmoor.MatchGame.SpawnTileOnBoardAction",
+      "Pelvar.Quillmoor.MatchGame.SpawnMultiTileOnBoardAction",
+      "Pelvar.Quillmoor.MatchGame.MatchesListenerAction"};
+  CharacterTemplate everything("Everything", "MoleAnimator", "All");
+  for (const std::string& kind : kinds) {
+    const auto record = ActionKinds::NewRecord(kind);
+    ASSERT_TRUE(record) << kind;
+    record->actionName = kind;
+    everything.actions.push_back(record);
+  }
+  CharacterTemplateList list({everything});
+  list.SerializeList();
+  platform::TemporaryFolder folder;
+  DataStore::Save(list, folder.Path() + "/all.json");
+  auto loaded = DataStore::Load<CharacterTemplateList>(folder.Path() + "/all.json");
+  ASSERT_TRUE(loaded);
+  loaded->DeserializeList();
+  const auto& back = loaded->templates.at(0).actions;
+  ASSERT_EQ(back.size(), kinds.size());
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    EXPECT_EQ(ActionKinds::KindOf(*back[i]), kinds[i]);
+    EXPECT_EQ(back[i]->actionName, kinds[i]);
+  }
+}
+
+TEST_F(CharacterScriptTest, AnActorRecordNeedsItsKeysAndAMissingOffsetAddsNothing) {
+  const Json record = Json::Parse(
+      R"({"prefab": "Thief", "hits": 3, "isInmortal": false, "position": 1, "tileColor": 2,
+          "destroyTilePair": {"tileType": 0, "number": 8}})");
+  const auto read = AbstractCharacterSerializer::Read("CharacterCollectSerializer", record).As<CharacterCollectSerializer>();
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->maxActionsExecutions, -1);
+  EXPECT_TRUE(read->invokeOnStableBoard);
+  EXPECT_TRUE(read->actsAlone);
+  EXPECT_EQ(read->destroyTilePair->numberRequired, 8);
+  EXPECT_EQ(read->recipeOffset.mediumOffset, -999);
+  EXPECT_EQ(CharacterCollectSerializer::NumberRequired(8, read->recipeOffset, 1, false), 8);
+  EXPECT_EQ(CharacterCollectSerializer::NumberRequired(8, {2, 4}, 1, false), 10);
+  EXPECT_EQ(CharacterCollectSerializer::NumberRequired(8, {2, 4}, 1, true), 8);
+
+  Json withoutHits = record;
+  withoutHits.Remove("hits");
+  try {
+    AbstractCharacterSerializer::Read("CharacterCollectSerializer", withoutHits);
+    ADD_FAILURE() << "read without hits";
+  } catch (const std::exception& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("hits"));
+  }
+}
+
+TEST_F(CharacterScriptTest, ADoneReportCountsOnlyAgainstARunningTurn) {
+  const auto director = Make<CharactersDirector>();
+  const auto behaviour = Make<AbstractBaseBehaviour>();
+  int calls = 0;
+  const auto alone = MakeShared<ActionReservation>();
+  alone->behaviour = behaviour;
+  alone->actsAlone = true;
+  alone->action = [&] { ++calls; };
+  const auto other = MakeShared<ActionReservation>();
+  other->behaviour = behaviour;
+  other->action = [&] { ++calls; };
+
+  director->AskForTurn(alone);
+  EXPECT_EQ(calls, 1);  // Started within its own call.
+  director->AskForTurn(other);
+  director->FinishAction(other);  // Not running: nothing changes.
+  EXPECT_EQ(director->actionsExecuting, 1);
+  EXPECT_TRUE(director->actionBlocksFlow);
+  Step(2);
+  EXPECT_EQ(calls, 1);  // Held back by the one that acts alone.
+
+  director->FinishAction(alone);
+  director->FinishAction(alone);  // A second report of the same turn counts nothing.
+  EXPECT_EQ(director->actionsExecuting, 0);
+  EXPECT_FALSE(director->actionBlocksFlow);
+  Step(2);
+  EXPECT_EQ(calls, 2);
 }
 
 }  // namespace

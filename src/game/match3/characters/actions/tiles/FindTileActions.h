@@ -1,0 +1,80 @@
+#pragma once
+
+#include "game/match3/levels/actions/AbstractAction.h"
+#include "game/match3/levels/queries/BoardQueries.h"
+
+namespace quillmoor {
+
+struct ObjectiveTileData;
+
+class FindTileActionData : public AbstractActionData {
+  ENGINE_TYPE(FindTileActionData, AbstractActionData)
+
+ public:
+  TileSpawnInfo tileInfo;
+  std::vector<BoardZone> excludeZones;  ///< Cells never chosen.
+  int number = 1;
+  bool priorizePossibleMatches = true;
+  bool findTileTypeByWinConditionIfNotExist = true;
+  bool findNormalTilesIfNotExist = true;
+
+  void InitFlags() override { showInLevelEditor = true, needAnimator = false; }
+  Json Serialize() const override;
+  void Deserialize(const Json& jsonData) override;
+
+ protected:
+  /// Writes the zones; with none, the top row becomes the zone, as it always has been.
+  void WriteZones(Json& json) const;
+  void ReadOwn(const Json& jsonData);
+};
+
+/// Picks one tile of a description for the rest of the script, preferring tiles of a possible move,
+/// then the tiles of the level's collect goals, then plain tiles; stores its cell.
+class FindTileAction : public AbstractAction {
+  ENGINE_TYPE(FindTileAction, AbstractAction)
+
+ public:
+  Ref<AbstractTile> cachedTile;
+
+  void InitData() override;
+  void OnEnter() override;
+  void RaiseOnFinishAction() override;
+  void DestroyComponent() override;
+  virtual std::vector<ObjectiveTileData> GetObjectiveTiles();
+  virtual TileList GetTiles();
+
+ protected:
+  Shared<AbstractActionData> NewData() const override;
+  const FindTileActionData& Record() const { return *data.As<FindTileActionData>(); }
+
+ private:
+  void Search();
+  TileList GoalTiles();
+  TileList Narrowed(TileList tiles) const;
+  Routine ClearMarkAtEndOfFrame(Ref<AbstractTile> tile);
+};
+
+class FindMultiTilesActionData : public FindTileActionData {
+  ENGINE_TYPE(FindMultiTilesActionData, FindTileActionData)
+
+ public:
+  std::vector<TileSpawnInfo> tilesInfo;
+  std::vector<TileSpawnInfo> excludeTilesInfo;
+
+  Json Serialize() const override;
+  void Deserialize(const Json& jsonData) override;
+};
+
+/// The same for any of several descriptions, and none of the excluded ones.
+class FindMultiTilesAction : public FindTileAction {
+  ENGINE_TYPE(FindMultiTilesAction, FindTileAction)
+
+ public:
+  std::vector<ObjectiveTileData> GetObjectiveTiles() override;
+  TileList GetTiles() override;
+
+ protected:
+  Shared<AbstractActionData> NewData() const override;
+};
+
+}  // namespace quillmoor

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "game/match3/levels/actions/AbstractAction.h"
+
+namespace quillmoor {
+
+class SpawnTileOnBoardActionData : public AbstractActionData {
+  ENGINE_TYPE(SpawnTileOnBoardActionData, AbstractActionData)
+
+ public:
+  TileSpawnInfo tileToSpawn;
+  bool doFakeTileAnimFromCharacter = false;  ///< Throw it from the character first.
+  bool forceTriggerIfDropOnSpecial = false;  ///< Dropped on a special, the two combine.
+
+  void InitFlags() override { showInLevelEditor = true, needAnimator = false; }
+  Json Serialize() const override;
+  void Deserialize(const Json& jsonData) override;
+
+ protected:
+  void ReadOwn(const Json& jsonData);
+};
+
+/// Puts a tile on the board where the script points, once the board is at rest; it may first fly
+/// from the character.
+class SpawnTileOnBoardAction : public AbstractAction {
+  ENGINE_TYPE(SpawnTileOnBoardAction, AbstractAction)
+
+ public:
+  int tileType = -1;
+  int tileColor = -1;
+
+  void OnEnter() override;
+  void DestroyComponent() override;
+  virtual void UpdateTileInfoToSpawn();
+
+ protected:
+  Shared<AbstractActionData> NewData() const override;
+  static int RandomColor();
+
+ private:
+  Routine Spawn();
+  void SpawnOnBoard(Ref<Match3BoardPiece> piece);
+  void Throw(Ref<Match3BoardPiece> piece);
+};
+
+class SpawnMultiTileOnBoardActionData : public SpawnTileOnBoardActionData {
+  ENGINE_TYPE(SpawnMultiTileOnBoardActionData, SpawnTileOnBoardActionData)
+
+ public:
+  bool random = false;
+  std::vector<TileSpawnInfo> tilesInfo;
+
+  Json Serialize() const override;
+  void Deserialize(const Json& jsonData) override;
+};
+
+/// The same, picking the kind from a list in turn or at random.
+class SpawnMultiTileOnBoardAction : public SpawnTileOnBoardAction {
+  ENGINE_TYPE(SpawnMultiTileOnBoardAction, SpawnTileOnBoardAction)
+
+ public:
+  int index = -1;
+
+  void InitData() override;
+  void UpdateTileInfoToSpawn() override;
+
+ protected:
+  Shared<AbstractActionData> NewData() const override;
+};
+
+}  // namespace quillmoor

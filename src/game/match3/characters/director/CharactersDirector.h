@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace quillmoor {
+
+class AbstractBaseBehaviour;
+class CharacterBehaviour;
+
+/// One board actor's request for a turn.
+class ActionReservation : public Object {
+  ENGINE_TYPE(ActionReservation, Object)
+
+ public:
+  Action<> action;  ///< Calls every target of the actor's action.
+  Ref<AbstractBaseBehaviour> behaviour;
+  int priority = 0;  ///< Lower goes first.
+  bool blocksInput = false;
+  bool actsAlone = false;  ///< Nobody else starts while it runs.
+
+  bool GetIfWaitForStableBoard() const;
+};
+
+/// Gives the board actors their turns: lowest priority first, several together only while they
+/// share the running priority, a turn that needs a still board once the board rests, and nobody
+/// else while a turn that acts alone runs.
+class CharactersDirector : public Component {
+  ENGINE_TYPE(CharactersDirector, Component)
+
+ public:
+  std::vector<Shared<ActionReservation>> actionsReservedPool;  ///< Ascending by priority.
+  int actionsExecuting = 0;
+  std::vector<Shared<ActionReservation>> currentActionReservations;  ///< Every one started.
+  bool actionBlocksFlow = false;
+  int currentActionPriority = 0;
+  bool isCheckingForActions = false;
+
+  bool IsBoardStable() const;
+  void AskForTurn(Shared<ActionReservation> reservation);
+  void InvokeAction(const Action<>& action);
+  /// A done report for that reservation, when it is running.
+  void FinishAction(Shared<ActionReservation> reservation);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void ActionAdderToPool(Shared<ActionReservation> reservation);
+  void HandleOnStableBoard();
+  void HandleOnCharacterDone(Ref<CharacterBehaviour> character);
+  void Finish(std::vector<Shared<ActionReservation>>::iterator running);
+  Routine ActionsExcuter();
+
+  /// Those started and not yet reported done: a report counts only against one of them.
+  std::vector<Shared<ActionReservation>> _running;
+};
+
+}  // namespace quillmoor
