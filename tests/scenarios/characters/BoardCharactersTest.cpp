@@ -1,5 +1,6 @@
 #include "engine/loop/Time.h"
 #include "engine/reflect/Type.h"
+#include "engine/typography/WorldText.h"
 #include "game/match3/characters/Character.h"
 #include "game/match3/characters/CharacterActions.h"
 #include "game/match3/characters/UICounter.h"
@@ -7,14 +8,13 @@
 #include "game/match3/characters/actions/control/WaitForBoardEventAction.h"
 #include "game/match3/characters/actions/tiles/CollectTileAction.h"
 #include "game/match3/characters/actions/tiles/IncrementValueTileAction.h"
-#include "engine/typography/WorldText.h"
+#include "game/match3/flow/Match3TurnDirector.h"
+#include "game/match3/levels/actions/AbstractAction.h"
 #include "game/match3/levels/goals/collect/DestroyTilesPair.h"
 #include "game/match3/levels/lose/AbstractLoseCondition.h"
 #include "game/match3/render/Match3BoardRenderer.h"
-#include "game/match3/tiles/AuxiliarTile.h"
-#include "game/match3/levels/actions/AbstractAction.h"
-#include "game/match3/flow/Match3TurnDirector.h"
 #include "game/match3/tiles/AbstractTile.h"
+#include "game/match3/tiles/AuxiliarTile.h"
 #include "game/ui/hud/input/AbstractTileSwitchInput.h"
 #include "scenarios/LevelTest.h"
 
@@ -80,11 +80,12 @@ TEST_F(BoardCharactersTest, TheWalkerCountsDownThenWalksAndDigsInThreeWaves) {
               Manager()->logic->IsBoardStable() == false);
   const float start = Time::Now();
   std::vector<float> waves;  // When the mole's destructions came, one time a wave.
-  const auto handler = Match3TurnDirector::OnAnyTileDestroyed.AddOwnerless([&](Ref<AbstractTile> tile) {
-    if (!tile || tile->destroyedBy() != "Walker") return;
-    const float at = Time::Now() - start;
-    if (waves.empty() || at - waves.back() > 0.2f) waves.push_back(at);
-  });
+  const auto handler =
+      Match3TurnDirector::OnAnyTileDestroyed.AddOwnerless([&](Ref<AbstractTile> tile) {
+        if (!tile || tile->destroyedBy() != "Walker") return;
+        const float at = Time::Now() - start;
+        if (waves.empty() || at - waves.back() > 0.2f) waves.push_back(at);
+      });
   Game().StepSeconds(2);
   Match3TurnDirector::OnAnyTileDestroyed.Remove(handler);
   ASSERT_EQ(waves.size(), 3u);
@@ -145,11 +146,13 @@ TEST_F(BoardCharactersTest, TheTargetCountsAHitForEachMatchBesideItAndFreesItsCe
   StartLevel("hit-target");
   const auto toad = Named("HitTarget");
   ASSERT_TRUE(toad);
-  StepUntil("the toad's listening", [&] { return Current(toad) == "MatchesListenerAction:Listen"; });
+  StepUntil("the toad's listening",
+            [&] { return Current(toad) == "MatchesListenerAction:Listen"; });
   const auto listener = toad->GetComponentInChildren<MatchesListenerAction>(Inactive::Include);
   ASSERT_TRUE(listener);
   EXPECT_TRUE(listener->CanReceiveHits());
-  for (const Cell cell : {Cell{3, 3}, Cell{4, 4}}) EXPECT_TRUE(TileAt(cell).Is<CharacterAuxiliarTile>());
+  for (const Cell cell : {Cell{3, 3}, Cell{4, 4}})
+    EXPECT_TRUE(TileAt(cell).Is<CharacterAuxiliarTile>());
   for (int i = 0; i < 3; ++i) listener->ForceReceiveHit();
   EXPECT_FALSE(listener->CanReceiveHits());
   EXPECT_TRUE(Manager()->LoseCondition()->IsLocked());

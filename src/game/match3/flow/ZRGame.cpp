@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "game/match3/characters/director/CharactersDirector.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/effects/screen/FxManager.h"
 #include "game/match3/flow/GameFlowLogic.h"
@@ -13,7 +14,6 @@
 #include "game/match3/levels/lose/LoseMoves.h"
 #include "game/save/areas/player/User.h"
 #include "game/save/container/MemoryCard.h"
-#include "game/match3/characters/director/CharactersDirector.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/hud/controller/GameUiController.h"
@@ -24,8 +24,8 @@ namespace quillmoor {
 
 ENGINE_DESCRIBE(ZRGame) {
   type.Priority(-90).Requires<GameFlowLogic>().Requires<CharactersDirector>();
-  ENGINE_FIELDS(Logic, Characters, gameCheatController, levelCompletedTextController, worldRepresentation,
-                quadRenderer);
+  ENGINE_FIELDS(Logic, Characters, gameCheatController, levelCompletedTextController,
+                worldRepresentation, quadRenderer);
   ENGINE_FIELDS(renderBoardCamera, ortographicCamera, ortographicCameraFront, perspectiveCamera,
                 perspectiveFrontLayoutCamera, perspectiveInBoardCamera);
 }

@@ -1,15 +1,15 @@
 #include "engine/reflect/Describe.h"
+#include "game/match3/actors/AbstractBaseBehaviour.h"
+#include "game/match3/board/Board.h"
 #include "game/match3/characters/ActionKinds.h"
 #include "game/match3/characters/Character.h"
 #include "game/match3/characters/CharacterActions.h"
 #include "game/match3/characters/CharacterAnimator.h"
 #include "game/match3/characters/UICounter.h"
-#include "game/match3/actors/AbstractBaseBehaviour.h"
-#include "game/match3/board/Board.h"
-#include "game/match3/characters/director/CharactersDirector.h"
-#include "game/match3/characters/records/AbstractCharacterSerializer.h"
 #include "game/match3/characters/actions/control/ManageInternalVarAction.h"
+#include "game/match3/characters/director/CharactersDirector.h"
 #include "game/match3/characters/placement/BoardCharacterPlacement.h"
+#include "game/match3/characters/records/AbstractCharacterSerializer.h"
 #include "game/match3/characters/templates/CharacterTemplate.h"
 #include "game/match3/characters/templates/DataStore.h"
 #include "game/match3/flow/Match3Logic.h"
@@ -35,7 +35,9 @@ class ProbeActionData : public AbstractActionData {
 
  public:
   bool finishOnEntry = true;
-  Json Serialize() const override { return AbstractActionData::Serialize().Set("finishOnEntry", finishOnEntry); }
+  Json Serialize() const override {
+    return AbstractActionData::Serialize().Set("finishOnEntry", finishOnEntry);
+  }
   void Deserialize(const Json& json) override {
     AbstractActionData::Deserialize(json);
     finishOnEntry = json.Get("finishOnEntry").BoolOr(true);
@@ -127,7 +129,8 @@ TEST_F(CharacterScriptTest, LoadingTellsMissingFromMalformed) {
   EXPECT_ANY_THROW(DataStore::Load<CharacterTemplateList>(folder.Path() + "/bad.json"));
 
   AddContent(R"({"text": "BuiltInList", "body": {"templates": [{"name": "Hare"}]}})");
-  const auto builtIn = DataStore::Load<CharacterTemplateList>("Assets/Data/Resources/BuiltInList.json");
+  const auto builtIn =
+      DataStore::Load<CharacterTemplateList>("Assets/Data/Resources/BuiltInList.json");
   ASSERT_TRUE(builtIn);
   EXPECT_EQ(builtIn->templates.at(0).name, "Hare");
 }
@@ -203,9 +206,9 @@ TEST_F(CharacterScriptTest, ChangingStateLandsOnTheNamedAction) {
 }
 
 TEST_F(CharacterScriptTest, AStepCounterFinishesOnlyAtItsTarget) {
-  const auto character =
-      Play(R"([{"ManageInternalVarAction": {"operation": 1, "finalVal": 2, "keySettedOnFinish": "done"}},)" +
-           Probe("Wait", R"(, "finishOnEntry": false)") + "]");
+  const auto character = Play(
+      R"([{"ManageInternalVarAction": {"operation": 1, "finalVal": 2, "keySettedOnFinish": "done"}},)" +
+      Probe("Wait", R"(, "finishOnEntry": false)") + "]");
   Step(2);
   EXPECT_FALSE(character->LogicData.GetOr("done").As<bool>(false));
   character->Actions()->NextAction();
@@ -247,8 +250,8 @@ class CharacterPlacementTest : public EngineTest {
 
 TEST_F(CharacterPlacementTest, EachNamePlacesItsEntryAndABadOneIsLeftOut) {
   const auto board = Make<Board>();
-  BoardCharacterPlacement::PlaceAll({"Hare", "Far", "Both", "Ghost", "Nobody", "Mill", "Thief", "Blind"},
-                                    {board});
+  BoardCharacterPlacement::PlaceAll(
+      {"Hare", "Far", "Both", "Ghost", "Nobody", "Mill", "Thief", "Blind"}, {board});
   const auto characters = board->GetComponentsInChildren<Character>(Inactive::Include);
   ASSERT_EQ(characters.size(), 1u);
   EXPECT_EQ(characters[0]->characterName, "Hare");
@@ -257,7 +260,8 @@ TEST_F(CharacterPlacementTest, EachNamePlacesItsEntryAndABadOneIsLeftOut) {
   ASSERT_TRUE(characters[0]->Animator());
   EXPECT_TRUE(characters[0]->Animator()->wasRendererInitializated);
   EXPECT_EQ(board->transform->Children().size(), 2u);  // The hare and the mill wheel.
-  for (const char* left : {"\"Far\"", "\"Both\"", "\"Ghost\"", "\"Nobody\"", "\"Thief\"", "\"Blind\""})
+  for (const char* left :
+       {"\"Far\"", "\"Both\"", "\"Ghost\"", "\"Nobody\"", "\"Thief\"", "\"Blind\""})
     EXPECT_TRUE(Logged(left)) << left;
 }
 
@@ -269,7 +273,9 @@ TEST_F(CharacterScriptTest, SelectingPositionsStepsThroughTheListAndStartsOver) 
   const auto character = Play(
       R"([{"SelectBoardPieceAction": {"positionsOnBoard": [{"x": 2, "y": 3}, {"x": 4, "y": 3}]}},)" +
       Probe("Wait", R"(, "finishOnEntry": false)") + "]");
-  const auto at = [&](const char* key) { return character->LogicData.GetOr(key).As<Vec2>(Vec2(-9)); };
+  const auto at = [&](const char* key) {
+    return character->LogicData.GetOr(key).As<Vec2>(Vec2(-9));
+  };
   const auto runner = character->Actions();
   struct Expected {
     Vec2 current, previous, next;
@@ -312,10 +318,11 @@ TEST_F(CharacterScriptTest, ACounterShowsItsValueInEachWay) {
     std::string text;
     float progress;
   };
-  for (const Case& test : std::vector<Case>{{{RenderType::RangedCounter, RenderType::Bar}, 2, 5, "2/5", 0.4f},
-                                            {{RenderType::DescendentCounter}, 7, 5, "0", 0},
-                                            {{RenderType::DescendentCounter}, -2, 5, "5", 0},
-                                            {{RenderType::Counter}, 3, 10, "3", 0}}) {
+  for (const Case& test :
+       std::vector<Case>{{{RenderType::RangedCounter, RenderType::Bar}, 2, 5, "2/5", 0.4f},
+                         {{RenderType::DescendentCounter}, 7, 5, "0", 0},
+                         {{RenderType::DescendentCounter}, -2, 5, "5", 0},
+                         {{RenderType::Counter}, 3, 10, "3", 0}}) {
     counter->text.clear();
     counter->progress = 0;
     counter->renderTypes = test.types;
@@ -334,12 +341,24 @@ namespace {
 
 TEST_F(CharacterScriptTest, ATemplateOfEveryKindSurvivesSavingAndLoading) {
   const std::vector<std::string> kinds{
-      "AnimationAction", "ChangeStateAction", "DisplayEffectAction", "DestroyCharacterAction",
-      "FindTileAction", "FindMultiTilesAction", "CollectTileAction", "IncrementValueTileAction",
-      "SelectBoardPieceAction", "Pelvar.Quillmoor.MatchGame.SelectSizeOnBoardAction",
-      "LockUnlockBoardAction", "SetCharacterOnBoardAction", "MoveCharacterAction",
-      "Pelvar.Quillmoor.MatchGame.LookAtCharacterToBoardPieceAction", "ManageInternalVarAction",
-      "WaitForBoardEventAction", "ActionsGroup", "Pelvar.Quillmoor.MatchGame.DestroyTilesAction",
+      "AnimationAction",
+      "ChangeStateAction",
+      "DisplayEffectAction",
+      "DestroyCharacterAction",
+      "FindTileAction",
+      "FindMultiTilesAction",
+      "CollectTileAction",
+      "IncrementValueTileAction",
+      "SelectBoardPieceAction",
+      "Pelvar.Quillmoor.MatchGame.SelectSizeOnBoardAction",
+      "LockUnlockBoardAction",
+      "SetCharacterOnBoardAction",
+      "MoveCharacterAction",
+      "Pelvar.Quillmoor.MatchGame.LookAtCharacterToBoardPieceAction",
+      "ManageInternalVarAction",
+      "WaitForBoardEventAction",
+      "ActionsGroup",
+      "Pelvar.Quillmoor.MatchGame.DestroyTilesAction",
       "Pelvar.Quillmoor.MatchGame.ReplaceTilesAction",
       "Pelvar.Quillmoor.MatchGame.SpawnTileOnBoardAction",
       "Pelvar.Quillmoor.MatchGame.SpawnMultiTileOnBoardAction",
@@ -370,7 +389,8 @@ TEST_F(CharacterScriptTest, AnActorRecordNeedsItsKeysAndAMissingOffsetAddsNothin
   const Json record = Json::Parse(
       R"({"prefab": "Thief", "hits": 3, "isInmortal": false, "position": 1, "tileColor": 2,
           "destroyTilePair": {"tileType": 0, "number": 8}})");
-  const auto read = AbstractCharacterSerializer::Read("CharacterCollectSerializer", record).As<CharacterCollectSerializer>();
+  const auto read = AbstractCharacterSerializer::Read("CharacterCollectSerializer", record)
+                        .As<CharacterCollectSerializer>();
   ASSERT_TRUE(read);
   EXPECT_EQ(read->maxActionsExecutions, -1);
   EXPECT_TRUE(read->invokeOnStableBoard);

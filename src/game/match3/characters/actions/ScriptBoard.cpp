@@ -1,11 +1,15 @@
 #include "game/match3/characters/actions/ScriptBoard.h"
 
+#include "engine/assets/Assets.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/characters/Character.h"
 #include "game/match3/characters/CharacterAnimator.h"
+#include "game/match3/characters/UICounter.h"
+#include "game/match3/flow/ZRGame.h"
 #include "game/match3/levels/actions/AbstractAction.h"
 #include "game/match3/obstacles/tray/AppleTray.h"
 #include "game/startup/utils/KelvaneUtils.h"
+#include "game/ui/hud/controller/GameUiController.h"
 
 namespace quillmoor {
 
@@ -46,6 +50,25 @@ void ScriptBoard::RemoveTrayOver(const PieceList& cells) {
 Ref<Match3BoardPiece> ScriptBoard::PieceAt(Vec2 position) {
   if (IsNone(position)) return nullptr;
   return KelvaneUtils::GetBoardPiece(static_cast<int>(position.y), static_cast<int>(position.x));
+}
+
+Ref<UICounter> ScriptBoard::CreateCounter(const std::string& widgetName) {
+  const auto widget = Assets::Get<SceneObject>(widgetName);
+  const auto counterTemplate = widget ? widget->GetComponent<UICounter>() : nullptr;
+  const auto hud = ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
+  return counterTemplate && hud ? hud->CreateNewUICounter(counterTemplate) : nullptr;
+}
+
+Routine ScriptBoard::FollowAnchor(Ref<AbstractAction> action, Ref<UICounter> counter, double every,
+                                  bool ready) {
+  while (action && counter) {
+    const auto animator = AnimatorOf(*action);
+    if (animator && (ready ? animator->wasRendererInitializated : bool(animator->UITransform))) {
+      counter->SetTransformToFollow(animator->UITransform);
+      co_return;
+    }
+    co_await (every > 0 ? Seconds(every) : NextFrame());
+  }
 }
 
 }  // namespace quillmoor

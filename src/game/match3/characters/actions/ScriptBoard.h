@@ -9,6 +9,7 @@ namespace quillmoor {
 
 class AbstractAction;
 class CharacterAnimator;
+class UICounter;
 
 /// What the actions of a character's script share about the board: positions on the blackboard
 /// are (column, row), (-1, -1) meaning none, and an area is a top-left position and a size.
@@ -28,6 +29,12 @@ class ScriptBoard {
   static void RemoveTrayOver(const PieceList& cells);
   /// The board piece at the position's cell, or null.
   static Ref<Match3BoardPiece> PieceAt(Vec2 position);
+  /// A counter on the level's HUD from the widget template of that name, or null.
+  static Ref<UICounter> CreateCounter(const std::string& widgetName);
+  /// Looks every so often for the character's HUD anchor and then has the counter follow it;
+  /// `ready` also waits for the character's model.
+  static Routine FollowAnchor(Ref<AbstractAction> action, Ref<UICounter> counter, double every,
+                              bool ready);
 };
 
 }  // namespace quillmoor

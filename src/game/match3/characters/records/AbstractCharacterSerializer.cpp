@@ -48,15 +48,18 @@ Shared<DestroyTilesPair> GoalEntry(const Json& item) {
   const int number = item.Contains("numberRequired")
                          ? TypedReads::TryGetValue(item, "numberRequired", 5)
                          : TypedReads::TryGetValue(item, "number", 5);
-  return MakeShared<DestroyTilesPair>(
-      TypedReads::TryGetValue(item, "tileType", 0), TypedReads::TryGetValue(item, "isRequireAll", false),
-      TypedReads::TryGetValue(item, "isByColor", false), TypedReads::TryGetValue(item, "tileColor", 0),
-      number, TypedReads::TryGetValue(item, "current", 0));
+  return MakeShared<DestroyTilesPair>(TypedReads::TryGetValue(item, "tileType", 0),
+                                      TypedReads::TryGetValue(item, "isRequireAll", false),
+                                      TypedReads::TryGetValue(item, "isByColor", false),
+                                      TypedReads::TryGetValue(item, "tileColor", 0), number,
+                                      TypedReads::TryGetValue(item, "current", 0));
 }
 
 }  // namespace
 
-ENGINE_DESCRIBE(FilterInZone) { ENGINE_FIELDS(rangeOriginRow, rangeOriginCol, rangeEndRow, rangeEndCol); }
+ENGINE_DESCRIBE(FilterInZone) {
+  ENGINE_FIELDS(rangeOriginRow, rangeOriginCol, rangeEndRow, rangeEndCol);
+}
 ENGINE_DESCRIBE(PieceCoords) { ENGINE_FIELDS(row, col, horizontalOffset, verticalOffset); }
 ENGINE_DESCRIBE(ScreenCoords) { ENGINE_FIELDS(widthPercentage, heightPercentage); }
 ENGINE_DESCRIBE(CharactersSelectTargetSerializer) {
@@ -77,9 +80,12 @@ ENGINE_DESCRIBE(AbstractCharacterSerializer) {
                 characterExpandBoardSerializer, throwGraphicAtCharacterSerializer);
 }
 ENGINE_DESCRIBE(CharacterCollectSerializer) { ENGINE_FIELDS(destroyTilePair, recipeOffset); }
-ENGINE_DESCRIBE(CharacterMultipleCollectSerializer) { ENGINE_FIELDS(destroyTilePairs, recipeOffsets); }
+ENGINE_DESCRIBE(CharacterMultipleCollectSerializer) {
+  ENGINE_FIELDS(destroyTilePairs, recipeOffsets);
+}
 ENGINE_DESCRIBE(CharacterTurnSerializer) {
-  ENGINE_FIELDS(repeatActionInvokeMaxTimes, waitNturnsBeforeFirstActionInvocation, doActionAfterTurns);
+  ENGINE_FIELDS(repeatActionInvokeMaxTimes, waitNturnsBeforeFirstActionInvocation,
+                doActionAfterTurns);
 }
 
 // The sub-records.
@@ -89,7 +95,8 @@ CharactersSelectTargetSerializer CharactersSelectTargetSerializer::Deserialize(c
   if (!value.IsObject()) return record;
   record.ammountOfTarget = TypedReads::TryGetValue(value, "ammountOfTarget", 0);
   record.useAllBoard = TypedReads::TryGetValue(value, "useAllBoard", true);
-  record.priorizeTilesInPossibleMatch = TypedReads::TryGetValue(value, "priorizeTilesInPossibleMatch", false);
+  record.priorizeTilesInPossibleMatch =
+      TypedReads::TryGetValue(value, "priorizeTilesInPossibleMatch", false);
   record.targetNormalTilesWhenNoTarget =
       TypedReads::TryGetValue(value, "targetNormalTilesWhenNoTarget", false);
   ForEachObject(value, "seekTargetsData", [&](const Json& item) {
@@ -100,7 +107,8 @@ CharactersSelectTargetSerializer CharactersSelectTargetSerializer::Deserialize(c
     filter.specificColor = TypedReads::TryGetValue(item, "specificColor", 0);
     record.seekTargetsData.push_back(filter);
   });
-  ForEachObject(value, "zoneFilters", [&](const Json& item) { record.zoneFilters.push_back(ZoneOf(item)); });
+  ForEachObject(value, "zoneFilters",
+                [&](const Json& item) { record.zoneFilters.push_back(ZoneOf(item)); });
   return record;
 }
 
@@ -112,7 +120,8 @@ CharactersMoveCharactersAroundSerializer CharactersMoveCharactersAroundSerialize
   if (!coords.IsArray()) return record;
   for (const Json& item : coords.Items()) {
     if (!item.IsObject()) continue;
-    PieceCoords cell(TypedReads::TryGetValue(item, "row", 0), TypedReads::TryGetValue(item, "col", 0));
+    PieceCoords cell(TypedReads::TryGetValue(item, "row", 0),
+                     TypedReads::TryGetValue(item, "col", 0));
     cell.horizontalOffset = TypedReads::TryGetValue(item, "horizontalOffset", 0.f);
     cell.verticalOffset = TypedReads::TryGetValue(item, "verticalOffset", 0.f);
     record.moveCharacterToCoords.push_back(cell);
@@ -124,18 +133,21 @@ CharactersMoveCharactersAroundSerializer CharactersMoveCharactersAroundSerialize
 CharactersExpandBoardSerializer CharactersExpandBoardSerializer::Deserialize(const Json& value) {
   CharactersExpandBoardSerializer record;
   if (!value.IsObject()) return record;
-  ForEachObject(value, "zonesToExpand", [&](const Json& item) { record.zonesToExpand.push_back(ZoneOf(item)); });
+  ForEachObject(value, "zonesToExpand",
+                [&](const Json& item) { record.zonesToExpand.push_back(ZoneOf(item)); });
   return record;
 }
 
-ThrowGraphicAtCharacterSerializer ThrowGraphicAtCharacterSerializer::Deserialize(const Json& value) {
+ThrowGraphicAtCharacterSerializer ThrowGraphicAtCharacterSerializer::Deserialize(
+    const Json& value) {
   ThrowGraphicAtCharacterSerializer record;
   if (!value.IsObject()) return record;
   if (const Json& actions = Required(value, "actions"); actions.IsArray()) {
     for (const Json& item : actions.Items()) {
       const std::string name = item.StringOr();
       if (name.empty()) continue;
-      if (name != "SetOffset") throw std::runtime_error(fmt::format("there is no throw action {}", name));
+      if (name != "SetOffset")
+        throw std::runtime_error(fmt::format("there is no throw action {}", name));
       record.actions.push_back(ThrowGraphicAction::SetOffset);
     }
   }
@@ -191,20 +203,23 @@ void AbstractCharacterSerializer::DeserializeGenericInfo(const Json& dictionary,
                                                          const CharacterInfo& characterInfo) {
   LoadCharacterInfo(characterInfo);
   characterDictionary = dictionary.IsObject() ? dictionary : Json();
-  const auto has = [&](const char* key) { return dictionary.IsObject() && dictionary.Contains(key); };
+  const auto has = [&](const char* key) {
+    return dictionary.IsObject() && dictionary.Contains(key);
+  };
   if (has("characterSelectTarget") && characterInfo.needSelectTarget)
-    characterSelectTarget = CharactersSelectTargetSerializer::Deserialize(dictionary.Get("characterSelectTarget"));
+    characterSelectTarget =
+        CharactersSelectTargetSerializer::Deserialize(dictionary.Get("characterSelectTarget"));
   if (has("charactersMoveCharactersAround") && characterInfo.needMoveAroundCharacters) {
-    charactersMoveCharactersAround =
-        CharactersMoveCharactersAroundSerializer::Deserialize(dictionary.Get("charactersMoveCharactersAround"));
+    charactersMoveCharactersAround = CharactersMoveCharactersAroundSerializer::Deserialize(
+        dictionary.Get("charactersMoveCharactersAround"));
   }
   if (has("characterExpandBoardSerializer") && characterInfo.needExpandBoard) {
-    characterExpandBoardSerializer =
-        CharactersExpandBoardSerializer::Deserialize(dictionary.Get("characterExpandBoardSerializer"));
+    characterExpandBoardSerializer = CharactersExpandBoardSerializer::Deserialize(
+        dictionary.Get("characterExpandBoardSerializer"));
   }
   if (has("throwGraphicAtCharacterSerializer") && characterInfo.needThrowGraphicAtCharacter) {
-    throwGraphicAtCharacterSerializer =
-        ThrowGraphicAtCharacterSerializer::Deserialize(dictionary.Get("throwGraphicAtCharacterSerializer"));
+    throwGraphicAtCharacterSerializer = ThrowGraphicAtCharacterSerializer::Deserialize(
+        dictionary.Get("throwGraphicAtCharacterSerializer"));
   }
   const Json& name = Required(dictionary, "prefab");
   if (!name.IsString() && !name.IsNull()) throw std::runtime_error("\"prefab\" is no text");
@@ -269,7 +284,8 @@ void CharacterMultipleCollectSerializer::DeserializeOwn(const Json& dictionary) 
 
 void CharacterTurnSerializer::DeserializeOwn(const Json& dictionary) {
   repeatActionInvokeMaxTimes = RequiredInt(dictionary, "repeatActionInvokeMaxTimes");
-  waitNturnsBeforeFirstActionInvocation = RequiredInt(dictionary, "waitNturnsBeforeFirstActionInvocation");
+  waitNturnsBeforeFirstActionInvocation =
+      RequiredInt(dictionary, "waitNturnsBeforeFirstActionInvocation");
   doActionAfterTurns = RequiredInt(dictionary, "doActionAfterTurns");
 }
 

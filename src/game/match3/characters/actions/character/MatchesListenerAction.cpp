@@ -33,7 +33,9 @@ constexpr std::array kEffectNames{"Directional", "Bomb", "CrystalBomb", "Blaster
 
 }  // namespace
 
-ENGINE_DESCRIBE(MatchesListenerActionData) { ENGINE_FIELDS(numMatches, uiPrefab, waitForAnimation); }
+ENGINE_DESCRIBE(MatchesListenerActionData) {
+  ENGINE_FIELDS(numMatches, uiPrefab, waitForAnimation);
+}
 ENGINE_DESCRIBE(MatchesListenerAction) {
   type.FullName("Pelvar.Quillmoor.MatchGame.MatchesListenerAction");
 }
@@ -59,9 +61,8 @@ void MatchesListenerAction::SetTargetCount(int count) {
 }
 
 bool MatchesListenerAction::ExistInLastMatch(const TileList& tiles) const {
-  return std::ranges::any_of(tiles, [&](const auto& tile) {
-    return std::ranges::count(tilesAffected, tile) > 0;
-  });
+  return std::ranges::any_of(
+      tiles, [&](const auto& tile) { return std::ranges::count(tilesAffected, tile) > 0; });
 }
 
 // Start-up and take-down.
@@ -79,7 +80,8 @@ void MatchesListenerAction::InitComponent() {
   MakeAuxiliarTile();
   GameUiController::OnUiInitialized.Add(this, &MatchesListenerAction::CreateCounter);
   Match3Logic::OnStableBoard.Add(this, &MatchesListenerAction::OnStableBoard);
-  Match3TurnDirector::OnNewMove.Add(this, [this](Ref<AbstractTile>, Ref<AbstractTile>) { ForgetMove(); });
+  Match3TurnDirector::OnNewMove.Add(this,
+                                    [this](Ref<AbstractTile>, Ref<AbstractTile>) { ForgetMove(); });
 }
 
 void MatchesListenerAction::MakeAuxiliarTile() {
@@ -108,28 +110,13 @@ void MatchesListenerAction::DestroyComponent() {
 // The counter.
 
 void MatchesListenerAction::CreateCounter() {
-  const std::string name = Record().uiPrefab.empty() ? defaultUIPrefab : Record().uiPrefab;
-  const auto widget = Assets::Get<SceneObject>(name);
-  const auto counterTemplate = widget ? widget->GetComponent<UICounter>() : nullptr;
-  const auto hud = ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
-  if (!counterTemplate || !hud) return;
-  uiCounter = hud->CreateNewUICounter(counterTemplate);
+  uiCounter = ScriptBoard::CreateCounter(Record().uiPrefab.empty() ? std::string(defaultUIPrefab)
+                                                                   : Record().uiPrefab);
   if (!uiCounter) return;
-  StartRoutine(FollowWhenAnchored());
+  StartRoutine(ScriptBoard::FollowAnchor(this, uiCounter, 0.1, false));
   uiCounter->SetImage(nullptr);
   uiCounter->FadeOut();
   ShowCount();
-}
-
-Routine MatchesListenerAction::FollowWhenAnchored() {
-  while (true) {
-    const auto animator = ScriptBoard::AnimatorOf(*this);
-    if (animator && animator->UITransform) {
-      if (uiCounter) uiCounter->SetTransformToFollow(animator->UITransform);
-      co_return;
-    }
-    co_await Seconds(0.1);
-  }
 }
 
 void MatchesListenerAction::ShowCount() {
@@ -163,7 +150,8 @@ void MatchesListenerAction::PrepareArea() {
     if (!detector) {
       detector = piece->sceneObject->AddComponent<DestroyEffectDetector>();
       const Vec3 at = anchor->transform->Position();
-      detector->DestroyEffectPosition = {at.x + (size.x - 1) * 0.5f, at.y - (size.y - 1) * 0.5f, at.z};
+      detector->DestroyEffectPosition = {at.x + (size.x - 1) * 0.5f, at.y - (size.y - 1) * 0.5f,
+                                         at.z};
       emptyBoardPiece->transform->SetPosition(detector->DestroyEffectPosition);
     }
     detector->OnDestroyEffectEnter.Add(this, &MatchesListenerAction::OnEffectEnter);

@@ -57,13 +57,13 @@ class MatchesListenerAction : public AbstractAction, public IUICounterOwner {
   const MatchesListenerActionData& Record() const { return *data.As<MatchesListenerActionData>(); }
   void MakeAuxiliarTile();
   void CreateCounter();
-  Routine FollowWhenAnchored();
   void ShowCount();
   void PrepareArea();
   void ReleaseArea();
   void CountHit();
   void ForgetMove();
-  void OnNeighbourDestroyed(Ref<NeighbourMatchesListener>, Ref<Match3BoardPiece>, Ref<AbstractTile> tile);
+  void OnNeighbourDestroyed(Ref<NeighbourMatchesListener>, Ref<Match3BoardPiece>,
+                            Ref<AbstractTile> tile);
   void OnEffectEnter(Ref<DestroyEffect> effect);
   void OnFakeDestroy();
   void OnStableBoard();

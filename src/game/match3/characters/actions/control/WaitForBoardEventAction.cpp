@@ -3,8 +3,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
 #include "game/common/json/TypedReads.h"
-#include "game/match3/characters/actions/ScriptBoard.h"
 #include "game/match3/characters/CharacterAnimator.h"
+#include "game/match3/characters/actions/ScriptBoard.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3TurnDirector.h"
 #include "game/match3/flow/ZRGame.h"
@@ -34,7 +34,8 @@ void WaitForBoardEventAction::InitComponent() {
   AbstractAction::InitComponent();
   GameUiController::OnUiInitialized.Add(this, &WaitForBoardEventAction::CreateCounter);
   if (Data().eventType == BoardEvents::OnNewMove)
-    Match3TurnDirector::OnNewMove.Add(this, [this](Ref<AbstractTile>, Ref<AbstractTile>) { Count(); });
+    Match3TurnDirector::OnNewMove.Add(this,
+                                      [this](Ref<AbstractTile>, Ref<AbstractTile>) { Count(); });
   if (Data().eventType == BoardEvents::OnGameStarted)
     Match3Logic::OnStartGame.Add(this, [this](int) { Count(); });
 }
@@ -47,29 +48,14 @@ void WaitForBoardEventAction::DestroyComponent() {
 }
 
 void WaitForBoardEventAction::CreateCounter() {
-  const std::string& name = Data().uiPrefab.empty() ? std::string(WaitForBoardEventActionData::defaultUI)
-                                                    : Data().uiPrefab;
-  const auto widget = Assets::Get<SceneObject>(name);
-  const auto counterTemplate = widget ? widget->GetComponent<UICounter>() : nullptr;
-  const auto hud = ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
-  if (!counterTemplate || !hud) return;
-  uiCounter = hud->CreateNewUICounter(counterTemplate);
+  uiCounter = ScriptBoard::CreateCounter(Data().uiPrefab.empty()
+                                             ? std::string(WaitForBoardEventActionData::defaultUI)
+                                             : Data().uiPrefab);
   if (!uiCounter) return;
-  StartRoutine(FollowWhenAnchored());
+  StartRoutine(ScriptBoard::FollowAnchor(this, uiCounter, 0.1, false));
   uiCounter->SetImage(nullptr);
   uiCounter->FadeOut();
   ShowCount();
-}
-
-Routine WaitForBoardEventAction::FollowWhenAnchored() {
-  while (true) {
-    const auto animator = ScriptBoard::AnimatorOf(*this);
-    if (animator && animator->UITransform) {
-      if (uiCounter) uiCounter->SetTransformToFollow(animator->UITransform);
-      co_return;
-    }
-    co_await Seconds(0.1);
-  }
 }
 
 void WaitForBoardEventAction::ShowCount() {

@@ -45,7 +45,6 @@ class WaitForBoardEventAction : public AbstractAction, public IUICounterOwner {
  private:
   WaitForBoardEventActionData& Data() { return *data.As<WaitForBoardEventActionData>(); }
   void CreateCounter();
-  Routine FollowWhenAnchored();
   void ShowCount();
   void Count();
 };

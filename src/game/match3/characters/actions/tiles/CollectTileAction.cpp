@@ -79,11 +79,12 @@ Json CollectTileActionData::Serialize() const {
 
 void CollectTileActionData::Deserialize(const Json& jsonData) {
   AbstractActionData::Deserialize(jsonData);
-  destroyData = MakeShared<DestroyTilesPair>(
-      TypedReads::TryGetValue(jsonData, "tileType", 0), false,
-      TypedReads::TryGetValue(jsonData, "isByColor", false),
-      TypedReads::TryGetValue(jsonData, "tileColor", 0),
-      TypedReads::TryGetValue(jsonData, "number", 0), TypedReads::TryGetValue(jsonData, "current", 0));
+  destroyData =
+      MakeShared<DestroyTilesPair>(TypedReads::TryGetValue(jsonData, "tileType", 0), false,
+                                   TypedReads::TryGetValue(jsonData, "isByColor", false),
+                                   TypedReads::TryGetValue(jsonData, "tileColor", 0),
+                                   TypedReads::TryGetValue(jsonData, "number", 0),
+                                   TypedReads::TryGetValue(jsonData, "current", 0));
   recipeOffset = {TypedReads::TryGetValue(jsonData, "mediumOffset", -1),
                   TypedReads::TryGetValue(jsonData, "hardOffset", -1)};
   spriteName = TypedReads::TryGetValue(jsonData, "specificTileThumbnail", std::string());
@@ -131,37 +132,22 @@ void CollectTileAction::DestroyComponent() {
 }
 
 void CollectTileAction::CreateCounter() {
-  const auto widget = Assets::Get<SceneObject>("UICounter");
-  const auto counterTemplate = widget ? widget->GetComponent<UICounter>() : nullptr;
-  const auto hud = ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
-  if (!counterTemplate || !hud) return;
-  uiCounter = hud->CreateNewUICounter(counterTemplate);
+  uiCounter = ScriptBoard::CreateCounter("UICounter");
   if (!uiCounter) return;
-  StartRoutine(FollowWhenReady());
+  StartRoutine(ScriptBoard::FollowAnchor(this, uiCounter, 0, true));
   const std::string& picture = Data().SpriteName();
-  uiCounter->SetImage(picture.empty() ? Data().destroyData->uiSprite() : Assets::Find<Sprite>(picture));
+  uiCounter->SetImage(picture.empty() ? Data().destroyData->uiSprite()
+                                      : Assets::Find<Sprite>(picture));
   uiCounter->FadeOut();
   ShowCount();
-}
-
-Routine CollectTileAction::FollowWhenReady() {
-  while (true) {
-    const auto animator = ScriptBoard::AnimatorOf(*this);
-    if (animator && animator->wasRendererInitializated) {
-      if (uiCounter) uiCounter->SetTransformToFollow(animator->UITransform);
-      co_return;
-    }
-    co_await NextFrame();
-  }
 }
 
 void CollectTileAction::ShowCount() {
   if (!uiCounter) return;
   const auto& entry = *Data().destroyData;
   uiCounter->SetText(fmt::format("{0}/{1}", entry.current, entry.numberRequired));
-  uiCounter->SetProgress(entry.numberRequired == 0
-                             ? 1.f
-                             : static_cast<float>(entry.current) / entry.numberRequired);
+  uiCounter->SetProgress(
+      entry.numberRequired == 0 ? 1.f : static_cast<float>(entry.current) / entry.numberRequired);
 }
 
 void CollectTileAction::SetCollectorValue(int current, int total) {
@@ -204,12 +190,12 @@ void CollectTileAction::OnTileCounted(Shared<DestroyTilesPair>, Ref<AbstractTile
   const Vec3 destination = manager->gameCamera->ScreenToWorldPoint(screen);
   ++pendingTiles;
   const Ref<CollectTileAction> self = this;
-  const bool flying = KelvaneUtils::CreateFakeTileAndMoveTo(
-      tile, destination, {}, nullptr, [self](Ref<SceneObject>) {
-        if (!self) return;
-        --self->pendingTiles;
-        self->ShowCount();
-      });
+  const bool flying = KelvaneUtils::CreateFakeTileAndMoveTo(tile, destination, {}, nullptr,
+                                                            [self](Ref<SceneObject>) {
+                                                              if (!self) return;
+                                                              --self->pendingTiles;
+                                                              self->ShowCount();
+                                                            });
   if (!flying) --pendingTiles;
 }
 

@@ -82,7 +82,6 @@ class CollectTileAction : public AbstractAction, public IUICounterOwner {
  private:
   CollectTileActionData& Data() { return *data.As<CollectTileActionData>(); }
   void CreateCounter();
-  Routine FollowWhenReady();
   Routine FinishWhenLanded();
   void ShowCount();
   void OnTileCounted(Shared<DestroyTilesPair> entry, Ref<AbstractTile> tile);

@@ -183,8 +183,8 @@ void FindTileAction::Search() {
     cachedTile = chosen;
   }
   const auto piece = chosen->BoardPiece();
-  SetTemporalData(result, piece ? Vec2(piece->BoardPosition.col, piece->BoardPosition.row)
-                                : Vec2(-1, -1));
+  SetTemporalData(result,
+                  piece ? Vec2(piece->BoardPosition.col, piece->BoardPosition.row) : Vec2(-1, -1));
 }
 
 void FindTileAction::RaiseOnFinishAction() {

@@ -26,7 +26,9 @@
 
 namespace quillmoor {
 
-ENGINE_DESCRIBE(IncrementValueTileActionData) { ENGINE_FIELDS(numAffectedTiles, ammountToIncrement); }
+ENGINE_DESCRIBE(IncrementValueTileActionData) {
+  ENGINE_FIELDS(numAffectedTiles, ammountToIncrement);
+}
 ENGINE_DESCRIBE(IncrementValueTileAction) {}
 ENGINE_DESCRIBE(TileIncremented) {
   ENGINE_FIELDS(textMeshPro, decreaseEffectPrefab, centerTransform);
@@ -126,18 +128,21 @@ Routine IncrementValueTileAction::Fly(Ref<AbstractTile> target) {
   co_await NextFrame();
   co_await Seconds(flight);
   if (spark) {
-    for (const auto& particles : spark->GetComponentsInChildren<ParticleSystem>()) particles->Stop(ParticleSystem::Children::Skip);
+    for (const auto& particles : spark->GetComponentsInChildren<ParticleSystem>())
+      particles->Stop(ParticleSystem::Children::Skip);
     Destroy(spark, 5);
   }
   const int amount = data.As<IncrementValueTileActionData>()->ammountToIncrement;
   if (target && target->tileModelTransform) {
-    const auto tag = target->tileModelTransform->sceneObject->GetComponentInChildren<TileIncremented>();
+    const auto tag =
+        target->tileModelTransform->sceneObject->GetComponentInChildren<TileIncremented>();
     if (tag) {
       tag->IncrementAmmount(amount);
     } else if (const auto tagTemplate = Assets::Get<SceneObject>("TileIncrementTagGraphic")) {
       const auto copy = Instantiate(tagTemplate, target->tileModelTransform);
       copy->transform->SetLocalPosition(kZero);
-      if (const auto fresh = copy->GetComponent<TileIncremented>()) fresh->InitComponent(amount, target);
+      if (const auto fresh = copy->GetComponent<TileIncremented>())
+        fresh->InitComponent(amount, target);
     }
   }
   --activeTweens;
@@ -146,7 +151,8 @@ Routine IncrementValueTileAction::Fly(Ref<AbstractTile> target) {
 // The tag.
 
 void TileIncremented::Awake() {
-  if (centerTransform) circleRenderer = centerTransform->sceneObject->GetComponent<SpriteRenderer>();
+  if (centerTransform)
+    circleRenderer = centerTransform->sceneObject->GetComponent<SpriteRenderer>();
 }
 
 void TileIncremented::InitComponent(int incrementAmmount, Ref<AbstractTile> tile) {
@@ -200,8 +206,10 @@ void TileIncremented::LateUpdate() {
     circleRenderer->sortingOrder = tileRenderer->sortingOrder + 5;
   }
   if (textMeshPro) {
-    textMeshPro->sortingLayer = circleRenderer ? circleRenderer->sortingLayer : tileRenderer->sortingLayer;
-    textMeshPro->sortingOrder = (circleRenderer ? circleRenderer->sortingOrder : tileRenderer->sortingOrder) + 5;
+    textMeshPro->sortingLayer =
+        circleRenderer ? circleRenderer->sortingLayer : tileRenderer->sortingLayer;
+    textMeshPro->sortingOrder =
+        (circleRenderer ? circleRenderer->sortingOrder : tileRenderer->sortingOrder) + 5;
   }
 }
 

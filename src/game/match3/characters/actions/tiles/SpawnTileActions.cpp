@@ -22,8 +22,8 @@ namespace {
 bool BoardBusy() {
   if (!Match3Manager::IsInstanceValid()) return false;
   const auto manager = Match3Manager::Instance();
-  const bool shuffling = manager->boardShuffleController &&
-                         manager->boardShuffleController->isBoardReshuffling;
+  const bool shuffling =
+      manager->boardShuffleController && manager->boardShuffleController->isBoardReshuffling;
   return shuffling || !manager->logic || !manager->logic->IsBoardStable();
 }
 
@@ -52,8 +52,10 @@ void SpawnTileOnBoardActionData::ReadOwn(const Json& jsonData) {
   if (!description->IsObject()) throw std::runtime_error("\"tileToSpawn\" is no tile description");
   tileToSpawn = TileSpawnInfo();
   tileToSpawn.Deserialize(*description);
-  doFakeTileAnimFromCharacter = TypedReads::TryGetValue(jsonData, "doFakeTileAnimFromCharacter", false);
-  forceTriggerIfDropOnSpecial = TypedReads::TryGetValue(jsonData, "forceTriggerIfDropOnSpecial", false);
+  doFakeTileAnimFromCharacter =
+      TypedReads::TryGetValue(jsonData, "doFakeTileAnimFromCharacter", false);
+  forceTriggerIfDropOnSpecial =
+      TypedReads::TryGetValue(jsonData, "forceTriggerIfDropOnSpecial", false);
 }
 
 void SpawnTileOnBoardActionData::Deserialize(const Json& jsonData) {
