@@ -140,6 +140,11 @@ TEST_F(BoardCharactersTest, TheCollectorCountsItsTilesAndHoldsTheLevelWhileItThr
   StepUntil("the next collection", [&] { return Current(magpie) == "CollectTileAction:Collect"; });
   EXPECT_FALSE(Manager()->LoseCondition()->IsLocked());
   EXPECT_EQ(collect->GetUICounter()->text, "2/10");
+  // The bomb it threw lies where it looked.
+  const Vec2 target = Position(magpie, AbstractAction::boardPieceKey);
+  const auto bomb = TileAt({static_cast<int>(target.y), static_cast<int>(target.x)});
+  ASSERT_TRUE(bomb);
+  EXPECT_EQ(bomb->tileType, 1);
 }
 
 TEST_F(BoardCharactersTest, TheTargetCountsAHitForEachMatchBesideItAndFreesItsCells) {

@@ -92,7 +92,7 @@ Shared<AbstractActionData> SelectBoardPieceAction::NewData() const {
 void SelectBoardPieceAction::InitData() {
   AbstractAction::InitData();
   *positions = Data().positionsOnBoard;
-  if (Data().random) KelvaneUtils::ShuffleList(*positions);
+  if (Data().random) *positions = KelvaneUtils::ShuffleList(*positions);
 }
 
 void SelectBoardPieceAction::InitComponent() {
@@ -124,7 +124,7 @@ bool SelectBoardPieceAction::SelectNext() {
     SetTemporalData(boardPieceKey, ScriptBoard::kNone);
     return false;
   }
-  if (currentPositionIndex == 0 && Data().random) KelvaneUtils::ShuffleList(*positions);
+  if (currentPositionIndex == 0 && Data().random) *positions = KelvaneUtils::ShuffleList(*positions);
   if (const Value current = GetTemporalData(boardPieceKey); !current.IsEmpty())
     SetTemporalData(prevBoardPieceKey, current);
   SetTemporalData(boardPieceKey, At(currentPositionIndex));

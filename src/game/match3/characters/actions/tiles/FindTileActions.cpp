@@ -172,7 +172,7 @@ void FindTileAction::Search() {
     candidates = Narrowed(KelvaneUtils::GetTilesOnBoard(PlainLike(Record().tileInfo, 0, false, 0),
                                                         Record().excludeZones));
   }
-  KelvaneUtils::ShuffleList(candidates);
+  candidates = KelvaneUtils::ShuffleList(candidates);
   if (candidates.empty()) {
     SetTemporalData(result, Vec2(-1, -1));
     return;
