@@ -39,6 +39,7 @@ Routine InitActionIAPStore::Perform() {
                                          Service::Get<PlayFabRequestService>(),
                                          Service::Get<TimeService>(), Service::Get<ILogReporter>());
     Service::Set<Store>(store);
+    store->Initialize();
     // Brings the tiles into the cache before the store screen asks for them.
     for (const auto& product : store->GetAvailableProducts()) {
       if (const auto tile = product->GetProductTilePrefabForStore())
@@ -47,7 +48,10 @@ Routine InitActionIAPStore::Perform() {
         if (const auto background = product->GetTileBackgroundImage())
           Assets::Load<Sprite>(background.address);
     }
-    if (const auto popups = Service::Get<PopupService>()) popups->RegisterPopupProvider(store);
+    // The popup queue may come up only with the first scene that has it.
+    PopupService::WhenCreated(store.get(), [store](Ref<PopupService> popups) {
+      popups->RegisterPopupProvider(store);
+    });
   }
   OnComplete();
 }

@@ -1,150 +1,174 @@
 #pragma once
 
-#include "engine/assets/Assets.h"
+#include <deque>
+
+#include "engine/containers/OrderedSet.h"
 #include "game/Game.h"
-#include "game/economy/rewards/TransactionType.h"
+#include "game/store/catalogue/Product.h"
+#include "game/store/catalogue/StoreFailure.h"
 #include "game/ui/screens/popups/IPopupProvider.h"
+#include "sdk/purchase/store/IStorekitListener.h"
+
+namespace sdk::storekit {
+class BaseStorekit;
+}  // namespace sdk::storekit
 
 namespace quillmoor {
 
 class ILogReporter;
 class MemoryCard;
 class PlayFabRequestService;
-class RewardData;
+struct PlayFabError;
 class TimeService;
 
-/// One product of the platform's store, by its id there.
-class SKUConfig : public Asset {
-  ENGINE_TYPE(SKUConfig, Asset)
-
+/// The in-app store: every real-money purchase goes through it. It keeps the platform's store and
+/// the backend's catalogue, buys, validates the receipt with the backend and records it, consumes,
+/// and grants at the next start what was paid and never granted. Its outcomes are events, raised
+/// at once and possibly inside the call that caused them; failures arrive as `StoreFailure`.
+class Store : public Object, public IPopupProvider, public sdk::storekit::IStorekitListener {
  public:
-  std::string externalStoreIDGoogle = "com.orvane.quillmoor.coinpack1";
-  std::string externalStoreIDApple = "com.orvane.quillmoor.coinpack1";
-  /// Shown when the platform's store has no price for it.
-  std::string skuPricePoint;
-  int skuPricePointUSD = 0;  ///< In cents.
-};
+  static constexpr char BACKEND_CATALOGUE[] = "IAP items";
+  /// Seconds that the popup granting earlier purchases waits for the backend to check them.
+  static constexpr double VALIDATION_PATIENCE = 10;
 
-enum class ProductType { Consumable, NonConsumable, Subscription, Unknown };
-/// On which pages of the store a product's tile is shown.
-enum class ProductTilePageView { All, Single, Scroll, None };
-
-/// What one sellable product is, grants and looks like. Its name is the product's own id.
-class ProductConfig : public Asset {
-  ENGINE_TYPE(ProductConfig, Asset)
-
- public:
-  Shared<SKUConfig> skuConfig;
-  ProductType productType = ProductType::Consumable;
-  Shared<RewardData> rewardToGrantAfterPurchase;
-  AssetReference productTileReferenceForStoreViewing;
-  AssetReference imageToDisplayWithinProductTile;
-  std::string headerLocalizationKey;
-  /// Coin packs carry "coinpack" in it.
-  std::string productBundleId;
-  AssetReference bannerForProductTileDisplay;
-  ProductTilePageView productTilePageView = ProductTilePageView::All;
-  AssetReference productTileBackgroundImage;
-  AssetReference bannerForProductTileObject;
-};
-
-/// Everything the store sells or must recognise.
-class ProductManifest : public Asset {
-  ENGINE_TYPE(ProductManifest, Asset)
-
- public:
-  /// The store's own products, in the order of its screen.
-  std::vector<Shared<ProductConfig>> _productConfigs;
-  /// Every product registered with the platform's store, each once.
-  std::vector<Shared<SKUConfig>> _skuConfigs;
-  /// Sold elsewhere (offers, the piggy bank), and still recognised when the platform reports them.
-  std::vector<Shared<ProductConfig>> _externalProductConfigs;
-};
-
-/// The settings handed to the platform's store.
-class StoreConfig : public Asset {
-  ENGINE_TYPE(StoreConfig, Asset)
-
- public:
-  std::string GoogleLicenseKey;
-  std::string GoogleMerchantID;
-  bool autoConsumePurchases = false;
-  bool autoConsumePendingPurchases = false;
-};
-
-/// Something that is sold for money: a product's configuration with the platform's record of it.
-class Product : public Object, public ITransaction {
- public:
-  Product() = default;
-  explicit Product(Shared<ProductConfig> productConfig)
-      : _productConfig(std::move(productConfig)) {}
-
-  TransactionType GetTransactionType() const override { return TransactionType::Product; }
-  Shared<RewardData> GetRewardData() const {
-    return _productConfig ? _productConfig->rewardToGrantAfterPurchase : nullptr;
-  }
-  std::string GetProductBundleId() const {
-    return _productConfig ? _productConfig->productBundleId : std::string();
-  }
-  AssetReference GetProductTilePrefabForStore() const {
-    return _productConfig ? _productConfig->productTileReferenceForStoreViewing : AssetReference();
-  }
-  AssetReference GetTileBackgroundImage() const {
-    return _productConfig ? _productConfig->productTileBackgroundImage : AssetReference();
-  }
-
- private:
-  Shared<ProductConfig> _productConfig;
-};
-
-/// The in-app store.
-class Store : public Object, public IPopupProvider {
- public:
   Store() = default;
-  /// Brings up the platform's store with the manifest's products when the device is online.
   Store(Shared<StoreConfig> storeConfig, Shared<ProductManifest> productManifest,
         Shared<MemoryCard> memoryCard, Shared<PlayFabRequestService> playFabRequestService,
         Shared<TimeService> timeService, Shared<ILogReporter> logReporter);
+  ~Store() override;
 
+  /// Brings up the platform's store with the manifest's products, and asks the backend for its
+  /// catalogue, when the device is online. Once, straight after construction: the platform's
+  /// store holds the store as its listener, which needs it owned.
+  void Initialize();
+
+  Event<> OnIAPStoreInitializedSuccessful;
+  Event<Shared<StoreFailure>> OnIAPStoreInitializedFailure;
   /// With the product and how the player came to buy it.
   Event<Shared<Product>, const std::string&> OnIAPPurchaseStarted;
-  /// With the product and what went wrong.
-  Event<Shared<Product>, const std::string&> OnIAPPurchaseFailed, OnIAPConsumeFailed;
+  Event<Shared<Product>> OnIAPPurchaseSuccessful;
+  /// The product may be none.
+  Event<Shared<Product>, Shared<StoreFailure>> OnIAPPurchaseFailed;
+  Event<Shared<Product>> OnIAPConsumeStarted;
+  /// The product may be none. Its receipt is still there while this runs.
   Event<Shared<Product>> OnIAPConsumeSuccessful;
+  Event<Shared<Product>, Shared<StoreFailure>> OnIAPConsumeFailed;
 
   const Shared<StoreConfig>& GetStoreConfig() const { return _storeConfig; }
   const Shared<ProductManifest>& GetProductManifest() const { return _productManifest; }
+
+  /// Both the platform's store and the backend's catalogue are there, and the device is online.
+  bool IsStoreInitialized() const;
+  static bool HasInternetAccess();
+  bool NotLoggedIntoGooglePlayStore() const;
+  /// What the platform's store last reported when it failed to start; none once it has started.
+  const Shared<StoreFailure>& GetInitializationStoreFailure() const {
+    return _initializationStoreFailure;
+  }
+  /// Starts whatever of the store is missing; answers with one of the two initialization events.
+  void Reinitialize();
+
   /// The store's own products that the platform offers; empty until it has answered.
   const std::vector<Shared<Product>>& GetAvailableProducts() const { return _products; }
+  Shared<Product> GetProductFromStoreUID(const std::string& externalStoreUID) const;
+  Shared<Product> GetProductFromStorekitProduct(
+      const sdk::storekit::StorekitProductPtr& storekitProduct) const;
+  /// The one product of another service (an offer, the piggy bank) for this configuration.
+  Shared<Product> GetProductInstanceIfAvailable(const Shared<ProductConfig>& productConfig);
+  void DeleteExternalServiceProducts() { _externalServiceProducts.clear(); }
+  /// Each of the manifest's products without the platform's record: configured prices only.
+  std::vector<Shared<Product>> GetOfflineVersionOfProducts() const;
+  std::string TranslateSkuConfigToRegionPrice(const Shared<SKUConfig>& sku) const;
+  double GetSkuPriceForRegion(const Shared<SKUConfig>& sku) const;
 
-  /// Tells the platform's store that the purchase was delivered.
-  Task<bool> ConsumeProduct(Shared<Product> product) {
-    NotBuiltYet("store");
-    return CompletedTask(false);
-  }
+  /// -1 before the first purchase.
+  int GetNumberOfDaysSinceLastTransaction() const;
+  float GetMostRecentTransactionPriceUSD() const;
+  float GetHighestTransactionPriceToDateUSD() const;
+  int GetAverageTransactionPriceToDateUSD() const;
 
-  // Offers the purchases that were paid for and not yet granted.
-  bool HasPopupForLocation(PopupLocation) override {
-    NotBuiltYet("store");
-    return false;
-  }
-  Shared<PopupInfoConfig> GetPopupInfoConfig() override {
-    NotBuiltYet("store");
-    return nullptr;
-  }
-  void DisplayPopup(Action<bool> onDisplayCompleted) override {
-    NotBuiltYet("store");
-    onDisplayCompleted(false);
-  }
+  /// The outcome arrives as events, possibly before this returns.
+  void PurchaseProduct(Shared<Product> product, const std::string& howTheUserArrivedAtPurchasing);
+  /// True once the platform has confirmed it.
+  Task<bool> ConsumeProduct(Shared<Product> product);
+  /// Ends with the first consumption that the store reports, of any product.
+  Task<bool> ConsumeProductAsync(sdk::storekit::StorekitProductPtr storekitProduct);
+  /// A purchase paid for and not consumed blocks every new purchase.
+  bool HasPurchasesNotConsumed() const;
+  std::vector<Shared<Product>> GetPurchaseNonConsumedProducts() const;
+  void PopulateNonConsumedProductsFromStoreKit();
+
+  // Grants at start-up the purchases that were paid for and not yet granted.
+  bool HasPopupForLocation(PopupLocation location) override;
+  Shared<PopupInfoConfig> GetPopupInfoConfig() override;
+  void DisplayPopup(Action<bool> onDisplayCompleted) override;
+
+  /// The platform's store; none before it is created.
+  const std::shared_ptr<sdk::storekit::BaseStorekit>& GetStoreKit() const { return _storeKit; }
+
+  // The platform's answers.
+  void OnPurchaseSuccess(const sdk::storekit::StorekitProductPtr& product) override;
+  void OnPurchaseDeferred(const sdk::storekit::StorekitProductPtr& product) override;
+  void OnPurchaseFail(const sdk::storekit::StorekitProductPtr& product,
+                      sdk::storekit::StorekitFailure failure) override;
+  void OnConsumeSuccess(const sdk::storekit::StorekitProductPtr& product) override;
+  void OnConsumeFail(const sdk::storekit::StorekitProductPtr& product,
+                     sdk::storekit::StorekitFailure failure) override;
+  void OnPurchasesRestoreSuccess() override {}
+  void OnPurchasesRestoreFail(sdk::storekit::StorekitFailure) override {}
+  void OnInitializeSuccess() override;
+  void OnInitializeFail(sdk::storekit::StorekitFailure failure) override;
+  void OnPurchaseInitiatedFromStore(const sdk::storekit::StorekitProductPtr&) override {}
+  void OnSubscriptionChecked(const sdk::storekit::StorekitProductPtr&, bool) override {}
+  void OnPendingPurchase(const sdk::storekit::StorekitProductPtr& product) override;
 
  private:
+  using ProductMap = OrderedMap<std::string, Shared<Product>>;
+
+  void CreateStoreKit();
+  void InitializeStoreKit();
+  void RequestBackendCatalogue();
+  void SendBackendCatalogueRequest();
+  void HandleBackendCatalogue(const Json& items);
+  void HandleBackendCatalogueError(const PlayFabError& error);
+  void ApplyABTestOverrides();
+  bool IsInBackendCatalogue(const std::string& externalStoreUID) const;
+
+  void PurchaseProductFailed(Shared<Product> product, Shared<StoreFailure> failure);
+  void ValidateProductPurchaseWithPlayFab(Shared<Product> product);
+  void OnPlayFabIAPPurchaseValidationSuccess(Shared<Product> product);
+  /// A purchase that the platform holds as paid and not consumed counts once the backend has not
+  /// refused its receipt.
+  void ValidateUnconsumedPurchase(const sdk::storekit::StorekitProductPtr& product);
+  void ValidateWaitingUnconsumedPurchases();
+  Task<> DisplayStoreAsync(Action<bool> onDisplayCompleted);
+
   Shared<StoreConfig> _storeConfig;
   Shared<ProductManifest> _productManifest;
-  std::vector<Shared<Product>> _products;
   Shared<MemoryCard> _memoryCard;
   Shared<TimeService> _timeService;
   Shared<PlayFabRequestService> _playFabRequestService;
   Shared<ILogReporter> _logReporter;
+
+  std::shared_ptr<sdk::storekit::BaseStorekit> _storeKit;
+  ProductMap _productExternalUIDToProduct;
+  ProductMap _externalServiceProducts;
+  ProductMap _productsPendingConsume;
+  ProductMap _productExternalUIDToProductCurrentlyPendingPurchase;
+  std::vector<sdk::storekit::StorekitProductPtr>
+      _productsPreviouslyPurchasedHadErrorConsuming;
+  /// Reported by the platform as paid and not consumed, and not yet checked by the backend.
+  std::vector<sdk::storekit::StorekitProductPtr> _unconsumedPurchasesToValidate;
+  /// Ids whose payment the platform deferred; paid later, they are granted as unconsumed ones.
+  OrderedSet<std::string> _deferredPurchases;
+  std::vector<Shared<Product>> _products;
+  bool _storeInitializationCompletedSuccessfully = false;
+  bool _storePlayFabInitializationCompletedSuccessfully = false;
+  bool _backendCatalogueRequested = false;
+  bool _waitingForLogin = false;
+  Json _getCatalogItemsResult;
+  Shared<StoreFailure> _initializationStoreFailure;
+  bool _subscribedToABTests = false;
 };
 
 }  // namespace quillmoor

@@ -48,10 +48,12 @@ TEST_F(ExtenderTest, EachPurchaseOffersTheNextStepAndTooFewCoinsChargeNothing) {
   Player().WaitForText("1400");
   Player().WaitUntil("the offered boost", [] { return OfferedBoosts().size() == 1; });
   Inventory()->SetCoins(1399);
-  Player().Tap("NivoraExtenderScreen/PlayOn");  // Asks for the store and stays.
-  Game().StepSeconds(1.5);
+  Player().Tap("NivoraExtenderScreen/PlayOn");  // Opens the store and stays.
+  Player().WaitFor("NivoraStorePopup");
   EXPECT_EQ(Inventory()->coins(), 1399);
   EXPECT_EQ(BlackBoard::Instance()->stackedExtenderLevel, 1);
+  Player().Tap("NivoraStorePopup/Close");
+  Player().WaitUntilGone("NivoraStorePopup");
 
   // Declining shows the life going for two seconds, then the retry screen.
   Player().Tap("NivoraExtenderScreen/Close");

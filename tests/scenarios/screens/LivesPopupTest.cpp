@@ -26,10 +26,12 @@ class LivesPopupTest : public ScenarioTest {
 
 TEST_F(LivesPopupTest, ARefillTakesExactlyItsPriceAndTooFewCoinsChargeNothing) {
   OpenWithoutLives(899);
-  Player().Tap("Refill");
-  Game().StepSeconds(1);
+  Player().Tap("Refill");  // Opens the store instead.
+  Player().WaitFor("NivoraStorePopup");
   EXPECT_EQ(Inventory()->coins(), 899);
   EXPECT_EQ(Inventory()->currentLives(), 0);
+  Player().Tap("NivoraStorePopup/Close");
+  Player().WaitUntilGone("NivoraStorePopup");
 
   Inventory()->SetCoins(900);
   Player().Tap("Refill");

@@ -24,10 +24,9 @@ TEST_F(StoreStartUp, TheStorePiggyBankAndOffersComeUpWithTheirContent) {
   Boot();
   const auto store = Service::Get<Store>();
   ASSERT_TRUE(store);
-  EXPECT_EQ(store->GetProductManifest()->_productConfigs.size(), 2u);
+  EXPECT_EQ(store->GetProductManifest()->_productConfigs.size(), 8u);
   EXPECT_EQ(store->GetProductManifest()->_skuConfigs[0]->skuPricePointUSD, 199);
   EXPECT_TRUE(store->GetStoreConfig());
-  EXPECT_TRUE(store->GetAvailableProducts().empty()) << "the platform's store has not answered";
 
   const auto piggyBank = Service::Get<PiggyBankService>();
   ASSERT_TRUE(piggyBank);

@@ -22,6 +22,7 @@ class Product;
 class Quest;
 class RewardData;
 class Store;
+class StoreFailure;
 class ZuraTutorialLoggingData;
 class ZuraTutorialStepData;
 
@@ -249,11 +250,11 @@ class ZuraService : public Object {
   void HandleOnIAPPurchaseStarted(Shared<Product> product, const std::string& arrivedBy) {
     NotBuiltYet("purchase analytics");
   }
-  void HandleOnIAPPurchaseFailed(Shared<Product> product, const std::string& failure) {
+  void HandleOnIAPPurchaseFailed(Shared<Product> product, Shared<StoreFailure> failure) {
     NotBuiltYet("purchase analytics");
   }
   void HandleOnIAPConsumeSuccessful(Shared<Product> product) { NotBuiltYet("purchase analytics"); }
-  void HandleOnIAPConsumeFailed(Shared<Product> product, const std::string& failure) {
+  void HandleOnIAPConsumeFailed(Shared<Product> product, Shared<StoreFailure> failure) {
     NotBuiltYet("purchase analytics");
   }
   void HandleOnTransactionConsumed(Shared<ITransaction> transaction, bool rootOfConsumeSequence) {

@@ -19,6 +19,7 @@
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
+#include "game/store/piggybank/PiggyBankService.h"
 
 namespace quillmoor {
 namespace {
@@ -130,8 +131,8 @@ int ZuraService::GetBalance(const Resource& resource) const {
     return 0;
   }
   if (id == ids::PiggyBankCoins) {
-    NotBuiltYet("store");
-    return 0;
+    const auto piggyBank = Service::Get<PiggyBankService>();
+    return piggyBank ? piggyBank->GetCoinsTotal() : 0;
   }
   const auto provider = _resourcesWithCustomValueProviders.find(resource);
   if (provider != _resourcesWithCustomValueProviders.end()) return provider->second();

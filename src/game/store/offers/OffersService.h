@@ -38,6 +38,8 @@ class OfferManifest : public Asset {
 class Offer : public Object, public ITransaction {
  public:
   TransactionType GetTransactionType() const override { return TransactionType::Offer; }
+  /// Counts a purchase, and completes the offer at its limit.
+  void Purchased() { NotBuiltYet("store"); }
 
   Shared<Product> product;
 };
@@ -55,6 +57,11 @@ class OffersService : public Object, public IPopupProvider {
   void Initialize();
 
   const Shared<OfferManifest>& GetOfferManifest() const { return _offerManifest; }
+  /// The offers that passed their checks, in the manifest's order.
+  std::vector<Shared<Offer>> GetValidOffers() const {
+    NotBuiltYet("store");
+    return {};
+  }
 
   Task<bool> ConsumeOffer(Shared<Offer> offer) {
     NotBuiltYet("store");

@@ -51,7 +51,9 @@ Task<> InitActionPiggyBankService::SetUp() {
   Service::Set<PiggyBankService>(piggyBank);
   if (const auto iconButtons = Service::Get<IconButtonService>())
     iconButtons->RegisterIconButtonProvider(piggyBank);
-  if (const auto popups = Service::Get<PopupService>()) popups->RegisterPopupProvider(piggyBank);
+  PopupService::WhenCreated(piggyBank.get(), [piggyBank](Ref<PopupService> popups) {
+    popups->RegisterPopupProvider(piggyBank);
+  });
   OnComplete();
 }
 

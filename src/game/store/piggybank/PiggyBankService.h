@@ -1,18 +1,27 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
 #include "game/Game.h"
 #include "game/match3/config/DifficultyCategory.h"
 #include "game/services/notifications/PushNotificationMessage.h"
 #include "game/ui/screens/popups/IPopupProvider.h"
+#include "game/store/catalogue/StorePurchaseAsyncOperation.h"
 #include "game/ui/windows/widgets/IconButtonService.h"
 
 namespace quillmoor {
 
+class PiggyBankBadgeController;
+class PiggyBankMatch3CollectCoinsController;
+class PiggyBankPayerTierConfig;
+class PiggyBankPayerTierController;
+class Product;
 class RewardService;
 class Store;
+class StoreFailure;
 class TimeService;
+class ZuraService;
 struct PiggyBankMemoryCardRecord;
 namespace save {
 class AbstractProgression;
@@ -42,13 +51,28 @@ class PiggyBankServiceConfig : public Asset {
   /// How long before the bank ends the player is warned.
   TimeSpan notificationWarningTime;
   PushNotificationMessage piggyBankPushNotificationMessage;
+  /// In ascending order of their least average purchase.
+  std::vector<Shared<PiggyBankPayerTierConfig>> piggyBankPayerTierConfigs;
   std::string purchaseReason;
   std::string coinGainReason = "level_win";
 };
 
-/// Fills the piggy bank as levels are won, and sells it.
+/// What a purchase of the bank came to.
+struct PiggyBankPurchaseResult {
+  Shared<Product> product;
+  StorePurchaseAsyncOperation::OperationResult storeOperationResult =
+      StorePurchaseAsyncOperation::OperationResult::None;
+  Shared<StoreFailure> storeFailure;
+};
+
+/// The piggy bank: while a bank runs, won levels drop a share of their coins into it, and once it
+/// holds enough the player can buy it for real money and gets what it holds. Each bank lasts for
+/// its lifespan and is followed by a cooldown; which bank comes depends on what the player has
+/// paid on average and on how many banks of that tier were bought.
 class PiggyBankService : public Object, public IPopupProvider, public IIconButtonProvider {
  public:
+  static constexpr char TRANSMITTER_ID[] = "piggyBank";
+
   PiggyBankService() = default;
   /// `saveGameAction` writes the save; without one nothing is written.
   PiggyBankService(Shared<PiggyBankServiceConfig> piggyBankServiceConfig,
@@ -57,51 +81,71 @@ class PiggyBankService : public Object, public IPopupProvider, public IIconButto
                    Shared<RewardService> rewardService,
                    Shared<save::AbstractProgression> abstractProgression,
                    Shared<save::User> userData, Action<> saveGameAction);
+  ~PiggyBankService() override;
+
+  Event<Shared<Product>> OnPiggyBankPurchaseSuccess;
+  /// The failure may be none.
+  Event<Shared<StoreFailure>> OnPiggyBankPurchaseFailed;
 
   const Shared<PiggyBankServiceConfig>& GetConfig() const { return _piggyBankServiceConfig; }
-
-  void AddCoins(int /*coins*/, MessagedDifficultyCategory /*difficultyCategory*/) {
-    NotBuiltYet("store");
-  }
-  bool IsActive(bool /*matchLevel*/) const {
-    NotBuiltYet("store");
-    return false;
-  }
-  Task<> RunPiggyBankMatch3CollectCoinsAnimation() {
-    NotBuiltYet("store");
-    return CompletedTask();
-  }
-  int GetPurchasedCoins() const {
-    NotBuiltYet("store");
-    return 0;
+  const Shared<PiggyBankServiceConfig>& GetServiceConfig() const { return _piggyBankServiceConfig; }
+  const Shared<PiggyBankPayerTierController>& GetTierController() const {
+    return activePiggyBankPayerTierController;
   }
 
-  bool HasPopupForLocation(PopupLocation) override {
-    NotBuiltYet("store");
-    return false;
-  }
+  /// Running, with the player past the level limit (or at it, with `matchLevel`) and over 12.
+  bool IsActive(bool matchLevel) const;
+  int GetCoinsTotal() const;
+  int GetPurchasedCoins() const;
+  int GetLastDisplayedCoinTotal() const { return _lastDisplayedCoinCount; }
+  void RefreshLastDisplayedCoinTotal();
+  /// The bank's stage differs from the one the player last saw.
+  bool HasStatesChanged() const;
+  bool CanPurchase() const;
+  Shared<Product> GetPiggyBankProduct() const;
+  TimeSpan GetPiggyBankRemainingDuration() const;
+  int GetPlayerLevel() const;
+
+  /// The coins won in a level; the bank takes its share.
+  void AddCoins(int coins, MessagedDifficultyCategory difficultyCategory);
+  Task<PiggyBankPurchaseResult> PurchasePiggyBank();
+  void RefreshPiggyBankTime();
+  Task<Shared<PiggyBankMatch3CollectCoinsController>> RunPiggyBankMatch3CollectCoinsAnimation();
+  void SaveGame();
+
+  int CalculatePayerTierIndex() const;
+  void SetPiggyBankPlayerTier(int targetTier);
+  /// Whether the tier changed; a change starts its track from the first bank.
+  bool RefreshPlayerTier();
+
+  bool HasPopupForLocation(PopupLocation location) override;
   Shared<PopupInfoConfig> GetPopupInfoConfig() override {
     return _piggyBankServiceConfig ? _piggyBankServiceConfig->popupInfoConfig : nullptr;
   }
-  void DisplayPopup(Action<bool> onDisplayCompleted) override {
-    NotBuiltYet("store");
-    onDisplayCompleted(false);
-  }
+  void DisplayPopup(Action<bool> onDisplayCompleted) override;
 
-  bool HasIconButtonForLocation(PopupLocation) override {
-    NotBuiltYet("store");
-    return false;
-  }
+  bool HasIconButtonForLocation(PopupLocation location) override;
   IconButtonService::DisplaySide GetDisplaySide() override {
     return _piggyBankServiceConfig ? _piggyBankServiceConfig->piggyBankBadgeDisplaySide
                                    : IconButtonService::DisplaySide::Right;
   }
-  Task<> DisplayIconButton(Ref<RectTransform>, PopupLocation) override {
-    NotBuiltYet("store");
-    return CompletedTask();
-  }
+  Task<> DisplayIconButton(Ref<RectTransform> parent, PopupLocation location) override;
 
  private:
+  void SetUp();
+  void SetupNextStartDate(bool useCooldown);
+  void StartPiggyBankTimer();
+  void StopPiggyBankTimer();
+  void SetAccumulatedCoins(int value);
+  void ScheduleExpiryWarning();
+  void HandlePiggyBankPurchaseSuccess(Shared<Product> product);
+  void HandleConsumeSuccessful(Shared<Product> product);
+  void HandlePurchaseSuccessful(Shared<Product> product);
+  void ForgetBadge();
+  Task<> ShowPopup(Action<bool> onDisplayCompleted);
+  Shared<ZuraService> Analytics();
+  DateTime Now() const;
+
   Shared<PiggyBankServiceConfig> _piggyBankServiceConfig;
   Shared<PiggyBankMemoryCardRecord> _piggyBankMemoryState;
   Shared<TimeService> _timeService;
@@ -109,7 +153,13 @@ class PiggyBankService : public Object, public IPopupProvider, public IIconButto
   Shared<RewardService> _rewardService;
   Shared<save::AbstractProgression> _abstractProgression;
   Shared<save::User> _userData;
+  Shared<ZuraService> _cachedZuraService;
   Action<> _saveGameAction;
+  Shared<PiggyBankPayerTierController> activePiggyBankPayerTierController;
+  int _lastDisplayedCoinCount = 0;
+  bool _wasNotificationScheduled = false;
+  Shared<PiggyBankBadgeController> _piggyBankBadgeController;
+  bool _purchaseInProgress = false;
 };
 
 }  // namespace quillmoor
