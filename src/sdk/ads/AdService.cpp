@@ -32,6 +32,9 @@ void AdService::Init(Success onSuccess, Failure onFailure,
     if (_onInitFailure) _onInitFailure(Error(Exception(message)));
     return;
   }
+  // A start that is still under way takes the new callbacks and finishes once.
+  if (_starting) return;
+  _starting = true;
   const bool permitted = _parts.compliance->BehavioralMarketingAdvertisingPermitted();
   _parts.mediation->SetIsChildDirected(!permitted);
   if (!permitted) _parts.mediation->SetConsent(false);
@@ -76,6 +79,7 @@ void AdService::OnConfigFailed(const Error& error) {
   _parts.resolver->AdConfigResolutionSucceeded.Remove(_resolvedHandler);
   _parts.resolver->AdConfigResolutionFailed.Remove(_failedHandler);
   _resolving = false;
+  _starting = false;
   Log.Warn(error, "Ads SDK - Unable to initialize SDK. AdConfig could not be retrieved");
   _parts.listener->OnAdConfigResolutionFailed(error);
   if (_onInitFailure) _onInitFailure(error);
@@ -129,6 +133,7 @@ void AdService::OnMediationEvent(const std::shared_ptr<AdMediationEventArgs>& ev
 void AdService::FinishInit() {
   if (!_serviceInitialized) {
     _serviceInitialized = true;
+    _starting = false;
     const auto ads = std::exchange(_autoLoadableAds, nullptr);
     if (!ads || (!ads->InterstitialAd && !ads->RewardedVideoAd)) {
       Log.Debug("Ads SDK - There are no ads to auto load");

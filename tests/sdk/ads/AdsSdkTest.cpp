@@ -129,6 +129,29 @@ TEST_F(AdsSdkTest, AnAdultWatchesARewardedVideoToItsEnd) {
   EXPECT_FALSE(process["suspectedCrash"].BoolOr());
 }
 
+TEST_F(AdsSdkTest, StartingAgainWhileTheNetworkStartsFinishesOnceAndRecordsOnce) {
+  Start(Settings().AnalyticsGameName("Quillmoor"));
+  StartAnalyticsSdk();
+  compliance::ComplianceService::Init(std::make_shared<compliance::MemoryCompliancePersister>());
+  compliance::ComplianceService::Service()->SetAge(30);
+  bridge::IronSourceBridgeService::Init();
+  EngineAdService::Init(AdSettingsBuilder::Create().MediationAppId("app-key").Build(), GameConfig(),
+                        bridge::IronSourceBridgeService::Service(), [this] { ++_started; });
+  const auto ads = EngineAdService::Service();
+  Step();  // The configuration is resolved, and the network asked to start.
+  for (int again = 0; again < 3; ++again) ads->ReInit([this] { ++_started; }, nullptr);
+  Play(0.5);
+  EXPECT_EQ(_started, 1);
+  ads->ReInit([this] { ++_started; }, nullptr);
+  EXPECT_EQ(_started, 2) << "once started, a new start answers at once";
+  ASSERT_TRUE(Loaded("Interstitial", AdType::Interstitial)->Succeed);
+  Ads()->TrackAdOpportunityResultForTrigger(AdType::Interstitial, AdOpportunityActionResult::WatchAd);
+  EXPECT_TRUE(Await(Ads()->ShowAdForTrigger("Interstitial", AdType::Interstitial))->Succeed);
+  const auto shows = Shows();
+  ASSERT_EQ(shows.size(), 1u) << "every event is recorded once";
+  EXPECT_EQ(shows[0]["showStep"]["clicksEpochMs"].Size(), 0u);
+}
+
 TEST_F(AdsSdkTest, AChildGetsNoAdAndTheNetworkIsToldSo) {
   StartSdks(10);
   EXPECT_EQ(AdMediation::Current().metaData.at("is_child_directed"), "true");

@@ -155,4 +155,82 @@ class DummyAdsMediatorBridge final : public ListeningMediator {
   bool _isInitialized = false;
 };
 
+/// One ad unit of a network, wrapped for a placement. The game makes none; a build without the
+/// ads SDK can register its own with `AdsMediationFactory`.
+class IAdWrapper {
+ public:
+  virtual ~IAdWrapper() = default;
+  virtual std::string AdUnitID() const = 0;
+  virtual void SetAdUnitID(std::string id) = 0;
+  virtual AdPlacement Placement() const = 0;
+  virtual quillmoor::AdType AdType() const = 0;
+  virtual AdState State() const = 0;
+  virtual bool IsLoaded() const = 0;
+  virtual void Setup(AdPlacement placement, std::string adUnitId, bool loadOnCreation) = 0;
+  virtual void LoadAd() = 0;
+  virtual void ShowAd() = 0;
+  virtual void Dispose() = 0;
+  virtual void SubscribeListener(std::shared_ptr<IAdListener> listener) = 0;
+  virtual void UnsubscribeListener(std::shared_ptr<IAdListener> listener) = 0;
+};
+
+/// Per-placement ad wrappers of one kind, made from the mediation configuration's units.
+template <class Wrapper>
+  requires std::derived_from<Wrapper, IAdWrapper>
+class AdsMediationFactory {
+ public:
+  /// The first unit of a placement wins; a later one is refused with an error.
+  explicit AdsMediationFactory(const std::vector<AdUnitData>& adUnits, bool apple = false) {
+    for (const AdUnitData& unit : adUnits) {
+      if (Find(unit.placement)) {
+        Log::Error("There are multiple requests to register the add with placement {}",
+                   EnumName(unit.placement));
+        continue;
+      }
+      const auto wrapper = std::make_shared<Wrapper>();
+      wrapper->Setup(unit.placement, unit.GetAdUnitForPlatform(apple), true);
+      _adWrappers.emplace_back(unit.placement, wrapper);
+    }
+  }
+
+  std::string GetAdUnitID(AdPlacement placement) const {
+    const auto wrapper = Find(placement);
+    return wrapper ? wrapper->AdUnitID() : std::string();
+  }
+  void LoadAd(AdPlacement placement) {
+    if (const auto wrapper = Find(placement)) return wrapper->LoadAd();
+    Log::Error("The ad doesn't exist");
+  }
+  void ReloadAllAds() {
+    for (const auto& [placement, wrapper] : _adWrappers) wrapper->LoadAd();
+  }
+  void ShowAd(AdPlacement placement) {
+    const auto wrapper = Find(placement);
+    if (!wrapper) return Log::Error("The {} ad is not possible to show", EnumName(placement));
+    if (!wrapper->IsLoaded()) Log::Info("AD STATE: {}", EnumName(wrapper->State()));
+    Log::Info("Showing {} Ad", EnumName(placement));
+    wrapper->ShowAd();
+  }
+  bool IsAdLoaded(AdPlacement placement) const {
+    const auto wrapper = Find(placement);
+    return wrapper && wrapper->IsLoaded();
+  }
+  void SubscribeListener(const std::shared_ptr<IAdListener>& listener) {
+    for (const auto& [placement, wrapper] : _adWrappers) wrapper->SubscribeListener(listener);
+  }
+  void UnsubscribeListener(const std::shared_ptr<IAdListener>& listener) {
+    for (const auto& [placement, wrapper] : _adWrappers) wrapper->UnsubscribeListener(listener);
+  }
+
+ private:
+  std::shared_ptr<Wrapper> Find(AdPlacement placement) const {
+    for (const auto& [each, wrapper] : _adWrappers) {
+      if (each == placement) return wrapper;
+    }
+    return nullptr;
+  }
+
+  std::vector<std::pair<AdPlacement, std::shared_ptr<Wrapper>>> _adWrappers;
+};
+
 }  // namespace quillmoor
