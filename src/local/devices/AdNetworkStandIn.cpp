@@ -1,5 +1,6 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/reflect/Enum.h"
+#include "engine/system/Random.h"
 #include "engine/system/Settings.h"
 #include "engine/text/Strings.h"
 #include "local/devices/StandInAdView.h"
@@ -18,6 +19,8 @@ using platform::AdMediation;
 /// over the game. Settings script it: "ads.network.start" ("never" leaves it starting for good),
 /// "ads.network.fill" ("no" for no fill), "ads.network.show" ("fail"), "ads.network.capped" (the
 /// placements it calls capped, with commas) and "ads.network.seconds" (the film's length).
+/// "ads.network.chaos" (0 to 1) is the share of loads that find no fill, of shows that fail and of
+/// films that the player closes early, drawn from the services' random stream.
 class AdNetworkStandIn final : public platform::AdNetwork {
  public:
   void Init(const std::string& appKey, std::function<void()> onInitialized) override {
@@ -122,7 +125,13 @@ class AdNetworkStandIn final : public platform::AdNetwork {
     if (function) function(args...);
   }
   static void Later(std::function<void()> action) { engine::FrameLoop::Post(std::move(action)); }
-  static bool Fills() { return Settings::GetString("ads.network.fill", "yes") != "no"; }
+  static bool Fills() {
+    return Settings::GetString("ads.network.fill", "yes") != "no" && !Chaos();
+  }
+  static bool Chaos() {
+    const double chaos = Settings::GetDouble("ads.network.chaos", 0);
+    return chaos > 0 && engine::Random::Services().NextDouble() < chaos;
+  }
   static AdError NoFill() { return {.code = 509, .description = "No ads to show"}; }
   static AdError ShowFailure() { return {.code = 520, .description = "The ad could not be shown"}; }
   static platform::AdNetworkPlacement Reward() {
@@ -155,12 +164,13 @@ class AdNetworkStandIn final : public platform::AdNetwork {
     ++AdMediation::Edit().shows;
     const AdInfo info = Info(unit);
     const bool fails = !ready || Capped(placement) || _adView ||
-                       Settings::GetString("ads.network.show", "yes") == "fail";
+                       Settings::GetString("ads.network.show", "yes") == "fail" || Chaos();
     if (fails) return Later([tell, info] { tell(info, Outcome::Failed); });
     ready = false;
     const float seconds = static_cast<float>(Settings::GetDouble("ads.network.seconds", 5));
     const bool rewarded = unit == "rewarded_video";
-    Later([this, tell, info, seconds, rewarded] {
+    const bool closedEarly = Chaos();
+    Later([this, tell, info, seconds, rewarded, closedEarly] {
       tell(info, Outcome::Opened);
       _adView = StandInAdView::Show(
           rewarded ? "StandInRewardedAd" : "StandInInterstitialAd",
@@ -176,6 +186,7 @@ class AdNetworkStandIn final : public platform::AdNetwork {
              _adView = {};
              Later([tell, info] { tell(info, Outcome::Closed); });
            }});
+      if (closedEarly && _adView) _adView->Close();
     });
   }
 

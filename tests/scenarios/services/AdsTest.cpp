@@ -107,6 +107,34 @@ TEST_F(AdsTest, ClosingTheAdEarlyGrantsNothingAndTheOfferStays) {
   Player().WaitFor("NivoraRetryPopup");
 }
 
+TEST_F(AdsTest, AChildIsOfferedNoAdAndTheNetworkLoadsNothing) {
+  Boot();
+  for (const std::string_view name : {"Accept", "Key1", "Key0", "Confirm"}) Player().Tap(name);
+  Player().Tap("Start");
+  Player().WaitForScene("2_Metagame");
+  TakeTheWelcomeReward();
+  LoseTheNextLevel();
+  Player().WaitFor("NivoraRetryPopup");
+  EXPECT_FALSE(Onlooker::Sees("NivoraExtraMovesAdsPopup"));
+  EXPECT_EQ(platform::AdMediation::Current().metaData.at("is_child_directed"), "true");
+  EXPECT_EQ(platform::AdMediation::Current().loads, 0);
+  EXPECT_EQ(platform::AdMediation::Current().shows, 0);
+  EXPECT_FALSE(platform::AdMediation::Current().qualityStarted);
+}
+
+TEST_F(AdsTest, OutOfLivesAFilmBuysALife) {
+  ReachVillage();
+  const auto inventory = Service::Get<InventoryService>();
+  while (inventory->currentLives() > 0) inventory->ConsumeLife();
+  Player().Tap("NextLevel");
+  Player().WaitFor("NivoraOutOfLivesPopup");
+  Player().Tap("WatchAd");
+  Player().WaitFor("StandInRewardedAd");
+  Player().WaitUntilGone("NivoraOutOfLivesPopup");
+  EXPECT_EQ(inventory->currentLives(), 1);
+  EXPECT_EQ(platform::Preferences::GetInt("ads.numAdsSeenToday.OutOfLives"), 1);
+}
+
 TEST_F(AdsTest, WithoutFillNoAdIsOfferedAndTheRetryFollows) {
   Settings::Set("ads.network.fill", "no");
   ReachVillage();
