@@ -19,6 +19,7 @@ class MemoryCard;
 class ITransaction;
 class PlayFabAuthenticator;
 class Product;
+class ProductReceipt;
 class Quest;
 class RewardData;
 class Store;
@@ -164,6 +165,10 @@ class ZuraService : public Object {
                                       const std::string& reasonForIncrement,
                                       const std::string& details);
   void SendIAPPurchaseFailedAppError(std::optional<std::string> failureReason);
+  /// The purchase of a product that is being followed, with its receipt; its event's id, or none
+  /// when it cannot be reported truly (no receipt, no bundle of prizes).
+  std::optional<qv::analytics::event::UUID> SendIAPTransactionEvent(Shared<Product> product);
+  void SendBuyWithIAPEvent(Shared<Product> product, qv::analytics::event::UUID iapTransactionEvent);
   // Live events.
   void SendEventStartProgressEvent(const std::string& zuraId);
   void SendEventUpdateProgressEvent(const std::string& zuraId, float percentageCompleted,
@@ -247,19 +252,21 @@ class ZuraService : public Object {
 
  private:
   // Purchases are followed from their start until they are granted.
-  void HandleOnIAPPurchaseStarted(Shared<Product> product, const std::string& arrivedBy) {
-    NotBuiltYet("purchase analytics");
-  }
-  void HandleOnIAPPurchaseFailed(Shared<Product> product, Shared<StoreFailure> failure) {
-    NotBuiltYet("purchase analytics");
-  }
-  void HandleOnIAPConsumeSuccessful(Shared<Product> product) { NotBuiltYet("purchase analytics"); }
-  void HandleOnIAPConsumeFailed(Shared<Product> product, Shared<StoreFailure> failure) {
-    NotBuiltYet("purchase analytics");
-  }
-  void HandleOnTransactionConsumed(Shared<ITransaction> transaction, bool rootOfConsumeSequence) {
-    NotBuiltYet("purchase analytics");
-  }
+  struct IAPTransactionRecord {
+    Shared<Product> pendingProductToPurchaseAndConsume;
+    Shared<ProductReceipt> productReceipt;  ///< Set once the purchase is consumed.
+    std::string requestLocation;            ///< How the player came to buy it.
+  };
+  void HandleOnIAPPurchaseStarted(Shared<Product> product, const std::string& arrivedBy);
+  void HandleOnIAPPurchaseFailed(Shared<Product> product, Shared<StoreFailure> failure);
+  void HandleOnIAPConsumeSuccessful(Shared<Product> product);
+  void HandleOnIAPConsumeFailed(Shared<Product> product, Shared<StoreFailure> failure);
+  void HandleOnTransactionConsumed(Shared<ITransaction> transaction, bool rootOfConsumeSequence);
+  /// One change per prize of the product's bundle, with the balances after the grant.
+  std::vector<std::shared_ptr<qv::analytics::event::BalanceChange>> PurchaseChanges(
+      const Shared<Product>& product) const;
+  /// The tracked resource of the prize's id, else the one the prize supplies, else one made.
+  Resource PrizeResource(const Shared<RewardData>& prize) const;
   /// The tracked resource of that id, or one made for it; none for an empty id.
   Resource ResourceFor(std::string_view resourceId) const;
   void FollowPurchases();
@@ -278,6 +285,7 @@ class ZuraService : public Object {
   std::shared_ptr<sdk::analytics::IAnalyticsService> _analyticsService;
   std::vector<Resource> _resources;
   std::map<Resource, ZuraResourceCustomValueProvider> _resourcesWithCustomValueProviders;
+  std::map<Shared<Product>, IAPTransactionRecord> _pendingProductToTransactionRecords;
 };
 
 }  // namespace quillmoor

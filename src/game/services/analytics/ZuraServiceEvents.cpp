@@ -157,6 +157,17 @@ void ZuraService::SendMetaDialogueEvent(const std::string& interactionType, Shar
 
 // Bonuses and spending.
 
+ZuraService::Resource ZuraService::PrizeResource(const Shared<RewardData>& prize) const {
+  if (Resource tracked = GetResource(prize->GetZuraResourceId())) return tracked;
+  if (const auto own = prize->GetZuraResource()) {
+    return MakeResource(own->id, ClassOf(own->resourceClass),
+                        own->usage == RewardResource::Usage::Immediate
+                            ? event::ResourceUsageType::Immediate
+                            : event::ResourceUsageType::Deferrable);
+  }
+  return ResourceFor(prize->GetZuraResourceId());
+}
+
 void ZuraService::SendRewardBonusEvent(Shared<RewardData> reward, const std::string& reasonForBonus,
                                        const std::string& subCategory,
                                        const std::string& description) {
@@ -164,16 +175,7 @@ void ZuraService::SendRewardBonusEvent(Shared<RewardData> reward, const std::str
   auto builder = _analyticsService->ItemActionEventBuilder(event::Action::Bonus);
   const auto change = [&](const Shared<RewardData>& prize) {
     if (!prize) return;
-    Resource resource = GetResource(prize->GetZuraResourceId());
-    if (!resource) {
-      if (const auto own = prize->GetZuraResource()) {
-        resource = MakeResource(own->id, ClassOf(own->resourceClass),
-                                own->usage == RewardResource::Usage::Immediate
-                                    ? event::ResourceUsageType::Immediate
-                                    : event::ResourceUsageType::Deferrable);
-      }
-    }
-    if (!resource) resource = ResourceFor(prize->GetZuraResourceId());
+    const Resource resource = PrizeResource(prize);
     AddChange(*_analyticsService, builder, resource, 0, prize->GetRewardCount(),
               GetBalance(resource));
   };
