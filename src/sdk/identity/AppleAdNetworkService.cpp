@@ -1,5 +1,7 @@
 #include "sdk/identity/AppleAdNetworkService.h"
 
+#include "platform/attribution/TrackingPermission.h"
+#include "platform/device/Device.h"
 #include "sdk/analytics/EngineAnalyticsService.h"
 #include "sdk/analytics/IAnalyticsService.h"
 #include "sdk/common/device/PlatformIdentifiers.h"
@@ -74,8 +76,39 @@ AppleAdNetworkService::AppleAdNetworkService(
   LoggerManager::Instance().AddCategory("Orvane.AppleAdNetworkSdk", LogLevel::Info, "");
 }
 
+namespace {
+
+/// The phone's permission, on the platform that has one.
+std::shared_ptr<platform::TrackingPermission> Permission() {
+  return platform::Device::Profile().IsApple() ? platform::TrackingPermission::Instance() : nullptr;
+}
+
+}  // namespace
+
+TrackingStatus AppleAdNetworkService::TrackingStatus() const {
+  const auto permission = Permission();
+  return permission ? static_cast<identity::TrackingStatus>(permission->Current())
+                    : identity::TrackingStatus::Unsupported;
+}
+
 IFuture<TrackingStatus> AppleAdNetworkService::ShowTrackingConsentDialog() {
-  return CompletedFuture(*_executor, TrackingStatus::Unsupported);
+  const auto permission = Permission();
+  if (!permission) return CompletedFuture(*_executor, TrackingStatus::Unsupported);
+  const auto answer = _executor->CreateSettableFuture<identity::TrackingStatus>();
+  const auto factory = _platformIdentifiersFactory;
+  const auto analytics = _analytics;
+  permission->Request([answer, factory, analytics](platform::TrackingPermission::Status status) {
+    const auto chosen = static_cast<identity::TrackingStatus>(status);
+    const auto ids = factory->GetPlatformIdentifiers();
+    const std::string idfa = ids.IsDone() && !ids.Exception()
+                                 ? ids.Value().AdvertisingId.Id.value_or("")
+                                 : std::string();
+    analytics->ShowConsentDialog(chosen, chosen == identity::TrackingStatus::Authorized && !idfa.empty()
+                                             ? idfa
+                                             : "00000000-0000-0000-0000-000000000000");
+    answer.SetValue(chosen);
+  });
+  return answer;
 }
 
 IFuture<bool> AppleAdNetworkService::IsTrackingAuthorized() {

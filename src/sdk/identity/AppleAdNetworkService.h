@@ -46,8 +46,9 @@ class NullAppleAdNetworkAnalytics final : public IAppleAdNetworkAnalytics {
   void ShowConsentDialog(TrackingStatus status, const std::string& advertisingId) override;
 };
 
-/// Install attribution and tracking consent of the other phone platform. Here tracking is
-/// unsupported, and only `IsTrackingAuthorized` does real work: it reads the advertising id.
+/// Install attribution and tracking consent of the other phone platform. On this platform tracking
+/// is unsupported, and only `IsTrackingAuthorized` does real work: it reads the advertising id. On
+/// the other one (the "apple" device profile) the status and the consent dialog are the phone's.
 class IAppleAdNetworkService {
  public:
   virtual ~IAppleAdNetworkService() = default;
@@ -67,9 +68,7 @@ class AppleAdNetworkService final : public IAppleAdNetworkService {
 
   void RegisterAppForAdNetworkAttribution() override {}
   void RegisterPurchase() override {}
-  identity::TrackingStatus TrackingStatus() const override {
-    return identity::TrackingStatus::Unsupported;
-  }
+  identity::TrackingStatus TrackingStatus() const override;
   IFuture<identity::TrackingStatus> ShowTrackingConsentDialog() override;
   IFuture<bool> IsTrackingAuthorized() override;
 

@@ -4,6 +4,7 @@
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/levels/lose/LoseMoves.h"
 #include "game/services/ads/AdsService.h"
+#include "game/services/tracking/AppTrackingTransparencyService.h"
 #include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/Service.h"
 #include "local/LocalServices.h"
@@ -133,6 +134,27 @@ TEST_F(AdsTest, OutOfLivesAFilmBuysALife) {
   Player().WaitUntilGone("NivoraOutOfLivesPopup");
   EXPECT_EQ(inventory->currentLives(), 1);
   EXPECT_EQ(platform::Preferences::GetInt("ads.numAdsSeenToday.OutOfLives"), 1);
+}
+
+TEST_F(AdsTest, OnTheOtherPhoneTheTrackingQuestionIsAskedOnceOfAnOlderPlayer) {
+  Settings::Set("device.platform", "apple");
+  PlayAnEarlierStart([this] {
+    Player().WaitForFirstWindow();
+    EXPECT_FALSE(Onlooker::Sees("TrackingPermissionSheet")) << "the age is not known yet";
+    EnterTheVillage();
+    TakeTheWelcomeReward();
+  });
+  Launch();
+  Player().WaitFor("TrackingPermissionSheet");
+  Player().Tap("Allow");
+  Player().WaitUntilGone("TrackingPermissionSheet");
+  const auto& collector =
+      local::LocalServices::Current().GetServer().Get<local::AnalyticsCollector>();
+  ASSERT_TRUE(StepUntil([&] { return !collector.Events("AppleAdTrackingTransparency").empty(); }, 10));
+  EXPECT_EQ(collector.Events("AppleAdTrackingTransparency")[0]["event"]["adTrackingStatus"],
+            "Authorized");
+  EXPECT_EQ(Service::Get<AppTrackingTransparencyService>()->currentAppTrackingStatus(),
+            AppTrackingTransparencyService::TrackingStatus::Authorized);
 }
 
 TEST_F(AdsTest, WithoutFillNoAdIsOfferedAndTheRetryFollows) {

@@ -1,8 +1,9 @@
 // The stand-in ad network's own screens, which it draws over the game: a rewarded film, an
-// interstitial and a banner.
+// interstitial and a banner; and the other phone's tracking question.
 #include "apps/harness/commands/Exhibit.h"
 #include "apps/harness/gallery/WindowStage.h"
 #include "local/devices/StandInAdView.h"
+#include "platform/attribution/TrackingPermission.h"
 
 namespace harness {
 namespace {
@@ -26,6 +27,18 @@ void ShowAd(apps::HeadlessGame& game, const std::string& item) {
 }
 
 const Registered<Exhibit> kAds({"stand-in-ad", ListAds, ShowAd});
+
+/// The other phone's question whether the game may track the player.
+void ShowTrackingQuestion(apps::HeadlessGame& game, const std::string&) {
+  ReachBackdrop(game, Backdrop::home);
+  game.StepSeconds(2);
+  game.OpenDisplay();
+  platform::TrackingPermission::Instance()->Request([](platform::TrackingPermission::Status) {});
+  game.StepSeconds(1.5);
+}
+
+const Registered<Exhibit> kTracking(
+    {"tracking-question", [] { return std::vector<std::string>{"sheet"}; }, ShowTrackingQuestion});
 
 }  // namespace
 }  // namespace harness

@@ -4,6 +4,7 @@
 #include "game/config/records/ConfigRecords.h"
 #include "game/save/areas/player/User.h"
 #include "game/save/container/MemoryCard.h"
+#include "sdk/common/executor/ToAsync.h"
 
 namespace quillmoor {
 
@@ -13,6 +14,14 @@ Task<> AppTrackingTransparencyService::Init(Shared<MemoryCard> memoryCard) {
   _attribution = sdk::identity::EngineAppleAdNetworkService::Service();
   _globalAdsConfig = co_await Assets::Load<GlobalAdsConfig>(GlobalAdsConfig::kAddress);
   if (!_globalAdsConfig) throw std::runtime_error("The global ads configuration did not load");
+  // The phone that has the question asks it once, of a player old enough for it.
+  if (currentAppTrackingStatus() != TrackingStatus::NotDetermined ||
+      !_globalAdsConfig->enableAppTrackingTransparencyPopup || !_memoryCard ||
+      !_memoryCard->user->IsMinimumCOPPAAge()) {
+    co_return;
+  }
+  const TrackingStatus answer = co_await sdk::ToAsync(_attribution->ShowTrackingConsentDialog());
+  SetAppTrackingEnabled(answer == TrackingStatus::Authorized);
 }
 
 AppTrackingTransparencyService::TrackingStatus
