@@ -1,6 +1,8 @@
 #include "scenarios/store/StoreTest.h"
 
 #include "game/ui/windows/manager/WindowManager.h"
+#include "local/LocalServices.h"
+#include "local/server/Server.h"
 #include "platform/device/Device.h"
 
 namespace quillmoor {
@@ -144,6 +146,76 @@ TEST_F(StoreTest, APlayerNotSignedInToThePhonesStoreSeesTheConfiguredPrices) {
   EXPECT_TRUE(Service::Get<Store>()->NotLoggedIntoGooglePlayStore());
   Player().WaitForText("$4.99");
   Player().WaitForText("Newcomer's Basket");
+}
+
+/// The backend's catalogue of what may be bought, as a test may change it.
+class StoreCatalogueTest : public StoreTest {
+ protected:
+  static constexpr char kCatalogue[] = "IAP items";
+  static local::Server& Server() { return local::LocalServices::Current().GetServer(); }
+  static Json Catalogue() {
+    const auto lock = Server().Lock();
+    return Server().Db().Load("backend.catalogues", kCatalogue);
+  }
+  static void SetCatalogue(const Json& items) {
+    const auto lock = Server().Lock();
+    Server().Db().Store("backend.catalogues", kCatalogue, items);
+  }
+};
+
+TEST_F(StoreCatalogueTest, ACatalogueThatCameEmptyIsAskedForAgainWhenTheStoreOpens) {
+  Launch();
+  const Json items = Catalogue();
+  SetCatalogue(Json::Array());
+  Player().WaitForFirstWindow();
+  EnterTheVillage();
+  TakeTheWelcomeReward();
+  WaitForLoad();
+  EXPECT_FALSE(Service::Get<Store>()->IsStoreInitialized());
+  SetCatalogue(items);
+  OpenTheStore();
+  EXPECT_TRUE(Service::Get<Store>()->IsStoreInitialized());
+}
+
+TEST_F(StoreCatalogueTest, APurchaseTheBackendDoesNotSellEndsAsAFailureRatherThanAWait) {
+  Launch();
+  Json items = Catalogue();
+  auto& list = items.MutableItems();
+  std::erase_if(list, [](const Json& item) {
+    return item["ItemId"].StringOr() == "com.orvane.quillmoor.coinpack3";
+  });
+  SetCatalogue(items);
+  ReachTheVillage();
+  const int before = Coins();
+  OpenTheStore();
+  Buy("$9.99");
+  Player().WaitForText("Purchase not completed");
+  EXPECT_EQ(Coins(), before);
+  EXPECT_FALSE(Records().lastTransactionRecord);
+}
+
+TEST_F(StoreTest, APaymentLeftForLaterEndsTheWaitAndIsGrantedOncePaid) {
+  Launch();
+  ReachTheVillage();
+  const int before = Coins();
+  OpenTheStore();
+  Buy("$1.99", "PayLater");
+  Player().WaitForText("Your last purchase is still on its way");
+  Player().Tap("ConfirmationPopup/Panel/Buttons/Accept");
+  Player().WaitUntilGone("ConfirmationPopup");
+  EXPECT_EQ(Coins(), before);
+  Player().Tap("NivoraStorePopup/Close");
+  Player().WaitUntilGone("NivoraStorePopup");
+
+  ASSERT_TRUE(local::billing::Settle());
+  Player().WaitUntil("the paid purchase", [] {
+    return !Service::Get<Store>()->GetPurchaseNonConsumedProducts().empty();
+  });
+  OpenTheStore();
+  Player().WaitForText("Here is what you bought earlier!");
+  Collect();
+  EXPECT_EQ(Coins(), before + 1200);
+  EXPECT_EQ(local::billing::Consumed().size(), 1u);
 }
 
 }  // namespace

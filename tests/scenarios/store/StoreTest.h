@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apps/shared/Onlooker.h"
 #include "game/economy/inventory/InventoryService.h"
 #include "game/save/areas/player/StoreArea.h"
 #include "game/save/areas/player/User.h"
@@ -26,7 +27,9 @@ class StoreTest : public WorldTest {
   /// A later start: past the privacy choices and on into the village.
   void ReturnToTheVillage() {
     Player().WaitForFirstWindow();
-    Player().Tap("Accept all");
+    // The privacy choices are asked at the second start only.
+    Game().StepUntil([] { return apps::Onlooker::Sees("Accept all"); }, 1);
+    if (apps::Onlooker::TapPoint("Accept all")) Player().Tap("Accept all");
     Player().Tap("Play");
     Player().WaitForScene("2_Metagame");
     WaitForLoad();
