@@ -1,6 +1,7 @@
 #include "engine/loop/Application.h"
 
 #include "engine/core/Log.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/scene/Lifecycle.h"
 
 namespace engine {
@@ -10,6 +11,12 @@ constinit bool quitRequested = false;
 constinit bool quitting = false;
 constinit bool isPaused = false;
 constinit bool isFocused = true;
+
+/// Whatever runs after a game that quit starts as an application that runs, in front.
+const FrameSystem kRunningAgain(Phase::Shutdown, "application", [] {
+  quitRequested = quitting = isPaused = false;
+  isFocused = true;
+});
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "game/match3/effects/common/EffectTargets.h"
 #include "game/match3/effects/lines/NivoraDirectionalDestroyEffect.h"
+#include "game/match3/effects/rainbow/NivoraRainbowDestroyEffectProjectile.h"
 #include "game/match3/effects/replace/CharacterPowerUpEffects.h"
 #include "game/match3/matching/gravity/TileGravityController.h"
 #include "game/match3/matching/shuffle/BoardShuffleController.h"
@@ -266,6 +267,39 @@ TEST_F(EffectsTest, AColourBombShootsCounterClockwiseFromTheRight) {
     }
   }
   EXPECT_TRUE(std::ranges::equal(broken, ring));
+  WaitForEffects();
+}
+
+TEST_F(EffectsTest, AColourBombTakesItsAnglesFromItsCellAgainstItsOwnPlace) {
+  // A tile's angle is that of its row and column against the bomb's local position, a place a
+  // little off the bomb's own cell; so of three tiles in a row to its right, the nearest is a
+  // degree higher than the other two, and is shot at last.
+  Restart();
+  constexpr int kOrange = 5;
+  const Cell row[] = {{4, 5}, {4, 6}, {4, 7}};
+  std::map<Cell, Vec3> places;
+  for (const Cell& cell : row)
+    places[cell] = Place(cell, Kind::NORMAL, kOrange)->transform->Position();
+  const auto owner = Place(kCenter, Kind::NORMAL, kOrange);
+  Freeze();
+  DestroyEffect::LaunchFrom(Template("ZRDestroyEffect_BasicColorBomb"), owner);
+  std::vector<Ref<NivoraRainbowDestroyEffectProjectile>> shots;  // In the order they left.
+  std::map<int, Cell> reached;                                   // By shot, for the row's cells.
+  for (int frame = 0; frame < 600 && reached.size() < std::size(row); ++frame) {
+    Game().Step(1);
+    for (const auto& projectile : FindComponents<NivoraRainbowDestroyEffectProjectile>()) {
+      if (std::ranges::find(shots, projectile) == shots.end()) shots.push_back(projectile);
+    }
+    for (std::size_t shot = 0; shot < shots.size(); ++shot) {
+      if (!shots[shot] || !shots[shot]->HasReachedDestination()) continue;
+      for (const auto& [cell, place] : places) {
+        if (Distance(shots[shot]->transform->Position(), place) < 0.1f) reached[shot] = cell;
+      }
+    }
+  }
+  std::vector<Cell> order;
+  for (const auto& [shot, cell] : reached) order.push_back(cell);
+  EXPECT_THAT(order, testing::ElementsAre(Cell{4, 6}, Cell{4, 7}, Cell{4, 5}));
   WaitForEffects();
 }
 

@@ -153,6 +153,30 @@ TEST_F(LevelFlowTest, TheBonusNeverWaitsOnABoardWhereNothingHappens) {
   EXPECT_LE(*longest, quietPeriod + 0.05f);
 }
 
+/// Notes the game time at which the moves counter first reads 0.
+Routine NoteWhenTheMovesRunOut(Ref<LoseMoves> moves, Shared<float> at) {
+  while (moves->remainingMoves() > 0) co_await NextFrame();
+  *at = Time::Now();
+}
+
+TEST_F(LevelFlowTest, MovesLeftOverThePlainTilesKeepTheBonusWaitingItsWholeTravelTime) {
+  // Forty moves left on a board of thirty plain tiles: the last ten send no piece, so what is to
+  // land never reaches zero, and the bonus waits the flyers' whole travel time, and then its delay.
+  Record(Match3Logic::OnFreeFallBonusSpawnsFinished, "spawned");
+  Record(Match3Logic::OnFreeFallPieceCreated, "bonus");
+  const auto runOut = MakeShared<float>(0.f);
+  Match3Logic::OnTryToWinGame.AddOwnerless([=] {
+    Moves()->SetRemainingMoves(40);
+    Engine()->StartRoutine(NoteWhenTheMovesRunOut(Moves(), runOut));
+  });
+  StartLevel("met-at-start");
+  WaitFor("spawned");
+  const Shared<Match3Configuration> tuning = Manager()->configuration();
+  EXPECT_EQ(times["bonus"].size(), 30u);
+  EXPECT_NEAR(times["spawned"][0] - *runOut, tuning->freefallTravelTime + tuning->freefall_delay,
+              0.05);
+}
+
 TEST_F(LevelFlowTest, SkippingEndsTheFreeFallAtOnceAndRecordsTheWinOnce) {
   Record(Match3Logic::OnFreeFallPieceCreated, "bonus");
   StartLevel("1");

@@ -1,9 +1,12 @@
 #include "engine/system/Random.h"
+#include "game/match3/board/BoardColorIslandsSeparator.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/board/score/ScoreSystem.h"
 #include "game/match3/flow/stable/EventPriority.h"
 #include "game/match3/levels/lose/AbstractLoseCondition.h"
+#include "game/match3/matching/Match.h"
+#include "game/match3/matching/MatchesFinder.h"
 #include "game/match3/matching/MovesListener.h"
 #include "game/match3/matching/gravity/TileGravityController.h"
 #include "game/match3/matching/moves/HintsController.h"
@@ -71,6 +74,57 @@ class BoardTest : public LevelTest {
     }
   }
 };
+
+// Matches that share tiles merge as they are compared, each taking in the tiles of the other: a
+// chain collapses into its first match, but one that has already taken another in is never taken
+// in itself, so two columns under one row stay two matches that overlap.
+TEST_F(BoardTest, MatchesThatShareTilesMergeInTheOrderTheyWereFound) {
+  StartLevel("match-shapes");
+  for (const auto& tile : Manager()->gameBoard()->GetAllTilesInBoard()) {
+    const Cell at = tile->BoardPiece()->BoardPosition;
+    tile->tileColor = 1 + (at.row + 2 * at.col) % 5;  // Nothing alike side by side.
+  }
+  const auto paint = [](int color, std::initializer_list<Cell> cells) {
+    for (const Cell cell : cells) TileAt(cell)->tileColor = color;
+  };
+  paint(6, {{1, 0}, {2, 0}, {3, 0}, {1, 1}, {1, 2}, {2, 2}, {3, 2}});  // A gate.
+  paint(7, {{0, 5}, {1, 5}, {2, 5}, {2, 6}, {2, 7}});                  // An L.
+  paint(6, {{5, 5}, {5, 6}, {5, 7}, {6, 5}, {6, 6}, {6, 7}});          // A block of two rows.
+
+  const Shared<MatchesFinder> finder = Manager()->logic->matchesFinder;
+  ASSERT_TRUE(finder->FindMatches());
+  std::vector<std::string> found;
+  for (const auto& match : finder->lastFoundAllMatchesCollection) {
+    std::string cells;
+    for (const auto& tile : *match) {
+      const Cell at = tile->BoardPiece()->BoardPosition;
+      cells += fmt::format("{}{}{}", cells.empty() ? "" : " ", at.row, at.col);
+    }
+    found.push_back(cells);
+  }
+  EXPECT_THAT(found, testing::UnorderedElementsAre("10 20 30 11 12", "12 22 32 10 20 30 11",
+                                                   "05 15 25 26 27", "55 56 65 66 57 67"));
+  // The second column took the first in last, and its tiles all hold its very list.
+  const auto gate = std::ranges::find_if(finder->lastFoundAllMatchesCollection, [](auto match) {
+    return match->NumberOfTilesWithinMatch() == 7;
+  });
+  ASSERT_NE(gate, finder->lastFoundAllMatchesCollection.end());
+  for (const auto& tile : **gate) EXPECT_EQ(tile->matchedWithTiles, (*gate)->SharedTiles());
+}
+
+// A piece that the islands do not hold is in no island with another, and the error names the
+// missing key and everything that the islands do hold.
+TEST_F(BoardTest, APieceThatNoIslandHoldsIsInNoneAndTheErrorListsWhatTheyHold) {
+  StartLevel("match-shapes");
+  BoardColorIslandsSeparator& islands = *BoardColorIslandsSeparator::Instance();
+  islands.ResetColorIslandsConfiguration(Manager()->gameBoard(), true);
+  const auto stranger = SceneObject::Create("Stranger")->AddComponent<Match3BoardPiece>();
+  stranger->BoardPosition = {20, 20};
+  ExpectError(
+      "KeyNotFound: The given key [BoardCoord] (20,20) was not present in the dictionary "
+      "{[BoardCoord] (0,0): 0, [BoardCoord] (0,1): ");
+  EXPECT_FALSE(islands.AreBoardPiecesInSameIsland(stranger, Manager()->gameBoard()->Item({0, 0})));
+}
 
 TEST_F(BoardTest, ALevelStartsWithoutAMatchButWithAMoveAndKeepsTheTilesItPlaced) {
   StartLevel("collect-ten");

@@ -284,6 +284,13 @@ TEST_F(MetaWorldTest, TheCarouselLocksTheRoomsAheadAndClosesOnTheRoomOnScreen) {
   // Three released rooms and the coming-soon tile; the unreleased chapter has none.
   using enum ChapterList::ChapterState;
   EXPECT_EQ(states, (std::vector{Unlocked, Locked, Locked, Locked}));
+  // Only the room in progress shows its bar, of the stars spent in it.
+  std::vector<bool> bars;
+  for (const auto& tile : SceneObject::Find("MetaGameChapterSelectionWindow")
+                              ->GetComponentsInChildren<ChapterSelectionElement>())
+    if (!tile.Is<VastmarkEstateChapterSelectionElement>())
+      bars.push_back(tile->progressBar() && tile->progressBar()->sceneObject->ActiveInHierarchy());
+  EXPECT_EQ(bars, (std::vector{true, false, false, false}));
 
   Player().Tap("The Lantern Boathouse");  // scrolls to it
   Game().StepSeconds(1);

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "game/common/logging/Debugger.h"
 #include "game/config/abtest/ABTestService.h"
 #include "game/debug/tools/NivoraDebugTrigger.h"
 #include "game/match3/config/legacy/LegacyConfiguration.h"
@@ -53,6 +54,12 @@ class Starting : public ScenarioTest {
   }
   static local::Server& Server() { return local::LocalServices::Current().GetServer(); }
 };
+
+TEST_F(Starting, OnceTheFirstWindowsAreUpTheDevelopmentLogKeepsOnlyErrors) {
+  EXPECT_EQ(Debugger::LogLevel, LogLevel::Verbose);
+  ReachMainScene();
+  EXPECT_EQ(Debugger::LogLevel, LogLevel::Error);
+}
 
 TEST_F(Starting, ASecondStartCountsItsBootAndGrantsNoMoreStartingCoins) {
   PlayAnEarlierStart([this] {

@@ -3,8 +3,11 @@
 #include "apps/shared/Player.h"
 #include "engine/assets/Assets.h"
 #include "game/economy/inventory/InventoryService.h"
+#include "game/meta/progression/RoomProgressionManager.h"
 #include "game/meta/quests/data/CollectibleQuestItemData.h"
 #include "game/meta/quests/items/CollectibleQuestItem.h"
+#include "game/save/areas/progress/MetaGameSave.h"
+#include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/windows/manager/WindowManager.h"
 
@@ -21,8 +24,22 @@ const Registered<WindowStage> kSaveProgress({
 const Registered<WindowStage> kVillage({.name = "MetaGameMain",
                                         .backdrop = Backdrop::village,
                                         .open = [](apps::HeadlessGame&) {}});
-const Registered<WindowStage> kRooms({.name = "MetaGameChapterSelectionWindow",
-                                      .backdrop = Backdrop::village});
+// A few of the mill's stars are spent, so that its tile's bar shows how far the room has come.
+const Registered<WindowStage> kRooms({
+    .name = "MetaGameChapterSelectionWindow",
+    .backdrop = Backdrop::village,
+    .open =
+        [](apps::HeadlessGame&) {
+          const auto save = Service::Get<MemoryCard>();
+          const auto mill =
+              RoomProgressionManager::RetrieveMetaRoomProgressData(save, "VaruriDirazo");
+          if (mill && save->metaGame) {
+            mill->totalNumberOfStarsPreviouslySpentInRoom = 4;
+            save->metaGame->SetMetaRoomProgressData("VaruriDirazo", mill);
+          }
+          WindowManager::Instance()->NavigateTo("MetaGameChapterSelectionWindow");
+        },
+});
 const Registered<WindowStage> kSnowflakes({.name = "NotEnoughSnowflakesPopup",
                                            .backdrop = Backdrop::village});
 const Registered<WindowStage> kLives({.name = "NivoraLivesPopup", .backdrop = Backdrop::village});

@@ -3,12 +3,21 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/reflect/Enum.h"
 #include "engine/text/Strings.h"
 #include "game/Game.h"
 #include "platform/device/Device.h"
 
 namespace quillmoor {
+
+namespace {
+
+/// The level that a game's windows set lasts for that game's run.
+const FrameSystem kEveryLevelAgain(Phase::Shutdown, "debugger",
+                                   [] { Debugger::LogLevel = LogLevel::Verbose; });
+
+}  // namespace
 
 using Level = LogLevel;
 

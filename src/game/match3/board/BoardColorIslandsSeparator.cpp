@@ -91,7 +91,11 @@ void BoardColorIslandsSeparator::BuildFromSpawners(bool includeBlocked) {
     const RuleEntryList entries = NormalEntries(piece->GetOrAddComponent<TileSpawnerBehavior>());
     if (!_visited.contains(piece->BoardPosition)) {
       Flood(piece, FindOrAddIsland(ExtractSignature(entries)));
-    } else if (const auto island = IslandOf(piece)) {
+    } else if (const auto island = IslandOf(piece); !island) {
+      Log::Error("board coord not found");
+    } else if (*island >= std::ssize(_islands)) {
+      Log::Error("Rule not found");
+    } else {
       MergeIntoSignature(_islands[*island].signature, entries);
     }
   }
@@ -147,8 +151,13 @@ bool BoardColorIslandsSeparator::AreBoardPiecesInSameIsland(
     Ref<Match3BoardPiece> boardPiece1, Ref<Match3BoardPiece> boardPiece2) const {
   for (const auto& piece : {boardPiece1, boardPiece2}) {
     if (IslandOf(piece)) continue;
-    Log::Warning("KeyNotFound: The given key {} was not present in the dictionary of islands",
-                 piece->BoardPosition.ToString());
+    std::string positions;
+    for (const auto& [position, island] : _pieceIslandPairs) {
+      positions +=
+          fmt::format("{}{}: {}", positions.empty() ? "" : ", ", position.ToString(), island);
+    }
+    Log::Error("KeyNotFound: The given key {} was not present in the dictionary {{{}}}",
+               piece->BoardPosition.ToString(), positions);
     return false;
   }
   return IslandOf(boardPiece1) == IslandOf(boardPiece2);

@@ -15,26 +15,27 @@ int NextMatchUID() {
 
 }  // namespace
 
-Match::Match(TileList tiles) : _tiles(std::move(tiles)), _matchUID(NextMatchUID()) {}
+Match::Match(TileList tiles)
+    : _tiles(MakeShared<TileList>(std::move(tiles))), _matchUID(NextMatchUID()) {}
 
 bool Match::IsTilePartOfMatch(Ref<AbstractTile> tile) const {
-  return std::ranges::find(_tiles, tile) != _tiles.end();
+  return std::ranges::find(*_tiles, tile) != _tiles->end();
 }
 
-void Match::RemoveTileFromMatch(Ref<AbstractTile> tile) { std::erase(_tiles, tile); }
+void Match::RemoveTileFromMatch(Ref<AbstractTile> tile) { std::erase(*_tiles, tile); }
 
 void Match::PrioritizeTileWithinMatch(Ref<AbstractTile> tile) {
   RemoveTileFromMatch(tile);
-  _tiles.insert(_tiles.begin(), tile);
+  _tiles->insert(_tiles->begin(), tile);
 }
 
 void Match::ResetMatch() {
-  _tiles.clear();
+  _tiles->clear();
   _winConditionCoords.clear();
 }
 
 bool Match::CheckBoardCoordOfMatch(BoardCoord coord) const {
-  return std::ranges::any_of(_tiles, [=](auto tile) {
+  return std::ranges::any_of(*_tiles, [=](auto tile) {
     return tile && tile->BoardPiece() && tile->BoardPiece()->BoardPosition == coord;
   });
 }

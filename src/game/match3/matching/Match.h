@@ -12,15 +12,17 @@ class Match : public Object {
   explicit Match(TileList tiles = {});
 
   int GetUID() const { return _matchUID; }
-  const TileList& GetMatch() const { return _tiles; }
-  Ref<AbstractTile> Item(int index) const { return _tiles.at(index); }
-  int NumberOfTilesWithinMatch() const { return static_cast<int>(_tiles.size()); }
-  bool ValidMatch() const { return !_tiles.empty(); }
-  TileList::const_iterator begin() const { return _tiles.begin(); }
-  TileList::const_iterator end() const { return _tiles.end(); }
+  const TileList& GetMatch() const { return *_tiles; }
+  /// The list itself, which the tiles of a merged match share as their `matchedWithTiles`.
+  const Shared<TileList>& SharedTiles() const { return _tiles; }
+  Ref<AbstractTile> Item(int index) const { return _tiles->at(index); }
+  int NumberOfTilesWithinMatch() const { return static_cast<int>(_tiles->size()); }
+  bool ValidMatch() const { return !_tiles->empty(); }
+  TileList::const_iterator begin() const { return _tiles->begin(); }
+  TileList::const_iterator end() const { return _tiles->end(); }
 
   bool IsTilePartOfMatch(Ref<AbstractTile> tile) const;
-  void AddTileToMatch(Ref<AbstractTile> tile) { _tiles.push_back(tile); }
+  void AddTileToMatch(Ref<AbstractTile> tile) { _tiles->push_back(tile); }
   void RemoveTileFromMatch(Ref<AbstractTile> tile);
   /// Moves the tile to the front.
   void PrioritizeTileWithinMatch(Ref<AbstractTile> tile);
@@ -33,7 +35,7 @@ class Match : public Object {
   bool AreWinConditionTilesInMatch(BoardCoord coord) const;
 
  private:
-  TileList _tiles;
+  Shared<TileList> _tiles;
   std::set<BoardCoord> _winConditionCoords;
   int _matchUID;
 };

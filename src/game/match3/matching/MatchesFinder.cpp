@@ -110,25 +110,37 @@ void MatchesFinder::Collect(const TileList& tiles) {
   if (tiles.empty()) return;
   for (const auto& tile : tiles) {
     if (!_resolveInitializationMatches) LockTile(tile);
+    for (const auto& other : tiles) {
+      if (std::ranges::find(*tile->matchedWithTiles, other) == tile->matchedWithTiles->end())
+        tile->matchedWithTiles->push_back(other);
+    }
   }
   AddMissingTiles(*lastFoundMatches, tiles);
   lastFoundAllMatchesCollection.push_back(MakeShared<Match>(tiles));
 }
 
+// Every pair is tested against the collection as it grows: tiles that a match took in are seen by
+// its later tests, so chains collapse into the first match. A match that has already absorbed
+// another is not itself absorbed, so two matches that meet a third may both stay, overlapping.
 void MatchesFinder::MergeSeparatedMatches() {
-  auto& matches = lastFoundAllMatchesCollection;
-  for (std::size_t first = 0; first < matches.size(); ++first) {
-    Match& merged = *matches[first];
-    for (std::size_t other = first + 1; other < matches.size(); ++other) {
-      if (!SharesATile(merged, *matches[other])) continue;
-      AddMissingTiles(merged, matches[other]->GetMatch());
-      matches.erase(matches.begin() + other);
-      other = first;  // The new tiles may touch a match that was passed over.
+  const auto& matches = lastFoundAllMatchesCollection;
+  std::vector<Shared<Match>> absorbers;
+  std::vector<Shared<Match>> absorbed;
+  for (const auto& absorber : matches) {
+    for (const auto& other : matches) {
+      if (other == absorber || !SharesATile(*absorber, *other)) continue;
+      AddMissingTiles(*absorber, other->GetMatch());
+      if (std::ranges::count(absorbers, other)) continue;
+      absorbers.push_back(absorber);
+      absorbed.push_back(other);
     }
-    if (_resolveInitializationMatches) continue;
-    const auto tiles = MakeShared<TileList>(merged.GetMatch());
-    for (const auto& tile : merged) tile->matchedWithTiles = tiles;
   }
+  for (const auto& absorber : absorbers) {
+    for (const auto& tile : *absorber) tile->matchedWithTiles = absorber->SharedTiles();
+  }
+  std::erase_if(lastFoundAllMatchesCollection, [&](const Shared<Match>& match) {
+    return std::ranges::count(absorbed, match) > 0;
+  });
 }
 
 void MatchesFinder::EnsureWinConditionMatchesAreObserved(BoardCoord coord) {

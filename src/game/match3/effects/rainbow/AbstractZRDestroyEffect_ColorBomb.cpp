@@ -58,6 +58,7 @@ void AbstractZRDestroyEffect_ColorBomb::InitAndLaunchEffect(Ref<AbstractTile> ow
   owner->SetIsDestructible(false);
   owner->SetDestroyedBy(GetDestroyEffectType());
   originOwnerTilePos = owner->transform->Position();
+  originOwnerTileLocalPos = owner->transform->LocalPosition();
   const bool usesOwnColor = !parameters.empty() && parameters.front().As<bool>();
   const auto trigger = owner.As<TriggerTile>();
   destroyColor = trigger && !usesOwnColor ? trigger->destroyColor : owner->tileColor;

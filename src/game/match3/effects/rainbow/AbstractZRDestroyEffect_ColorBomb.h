@@ -77,6 +77,7 @@ class AbstractZRDestroyEffect_ColorBomb : public ZRDestroyEffect {
 
   Ref<Animator> graphicEffectAnimator;
   Vec3 originOwnerTilePos{};
+  Vec3 originOwnerTileLocalPos{};
   int _tilesToDestroyCount = 0;  ///< Delayed hits that have not landed yet.
 
  private:

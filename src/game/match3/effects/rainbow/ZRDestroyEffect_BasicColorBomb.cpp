@@ -39,8 +39,13 @@ void ZRDestroyEffect_BasicColorBomb::OnTileEnteredColorBombTrigger(Ref<AbstractT
 }
 
 int ZRDestroyEffect_BasicColorBomb::AngleTo(Ref<AbstractTile> tile) const {
-  const BoardCoord way = tile->BoardPiece()->BoardPosition - ownerBoardPiece()->BoardPosition;
-  const int degrees = TruncateToInt(std::atan2(-way.row, way.col) * kRadToDeg);
+  // The tile's cell against the owner's local position, a board cell against a place: the keys
+  // are the game's own, and so is the order of the shots that they give.
+  const BoardCoord cell = tile->BoardPiece()->BoardPosition;
+  const Vec3 origin = originOwnerTileLocalPos;
+  const float radians =
+      std::atan2(-static_cast<float>(cell.row) - origin.y, static_cast<float>(cell.col) - origin.x);
+  const int degrees = static_cast<int>(radians * 57.295776f);
   return degrees < 0 ? degrees + 360 : degrees;
 }
 

@@ -85,6 +85,7 @@ Routine FreeFallState::SpendRemainingMoves(Ref<LoseMoves> moves) {
   std::erase_if(cells, std::not_fn(CanTakeBonusPiece));
 
   float interval = tuning->initialTimeBetweenSpawnPieces;
+  _piecesToLand = moves->remainingMoves();
   while (moves->remainingMoves() > 0) {
     co_await Seconds(interval);
     interval =
@@ -97,9 +98,13 @@ Routine FreeFallState::SpendRemainingMoves(Ref<LoseMoves> moves) {
     if (moves->remainingMoves() > 0) _myOwner->TryCheckStableBoard();
   }
 
-  const float latestLanding = Time::Now() + tuning->freefallTravelTime;
-  co_await Until(
-      [this, latestLanding] { return _piecesInFlight < 1 || Time::Now() >= latestLanding; });
+  // A move spent where no plain tile was left sends nothing, and so lands nothing: the wait then
+  // takes the whole travel time.
+  for (float waited = 0; waited < tuning->freefallTravelTime;) {
+    waited += Time::DeltaTime();
+    if (_piecesToLand < 1) break;
+    co_await NextFrame();
+  }
   co_await Seconds(tuning->freefall_delay);
 }
 
@@ -107,7 +112,6 @@ void FreeFallState::SendBonusPiece(Ref<Match3BoardPiece> cell) {
   const Shared<Match3Configuration> tuning = Tuning();
   const int tileType = ListExtensions::GetRandomWeightedItem(
       tuning->TileTypesToSpawnInFreeFall, tuning->TileTypesToSpawnInFreeFallWeights);
-  ++_piecesInFlight;
   const auto land = [this, cell, tileType](Ref<SceneObject>) { LandBonusPiece(cell, tileType); };
   ZRGame::Instance()->UI()->SendSpecialFlyer(cell->transform->Position(),
                                              tuning->freefallTravelTime, Bind(this, land));
@@ -115,7 +119,7 @@ void FreeFallState::SendBonusPiece(Ref<Match3BoardPiece> cell) {
 }
 
 void FreeFallState::LandBonusPiece(Ref<Match3BoardPiece> cell, int tileType) {
-  --_piecesInFlight;
+  --_piecesToLand;
   if (!CanTakeBonusPiece(cell)) return;  // The board has changed under the flyer.
   const Ref<AbstractTile> replaced = cell->Tile();
   Match3Manager::Instance()->BoardRenderer()->SpawnSpecificTileAt(cell->BoardPosition, tileType,

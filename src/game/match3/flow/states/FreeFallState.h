@@ -29,7 +29,7 @@ class FreeFallState : public EngineState {
 
   RoutineHandle _routine;
   int _spawnedTriggers = 0;  ///< A piece counts once for each scan that finds it.
-  int _piecesInFlight = 0;
+  int _piecesToLand = 0;     ///< From the moves left when the bonus began; each landing lowers it.
   bool _delaysFirstDetonation = true;
   bool _freeFalling = false;
 };

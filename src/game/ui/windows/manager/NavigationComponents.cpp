@@ -1,4 +1,5 @@
 #include "engine/reflect/Describe.h"
+#include "game/common/logging/Debugger.h"
 #include "game/ui/windows/manager/WindowManager.h"
 
 namespace quillmoor {
@@ -36,7 +37,8 @@ ENGINE_DESCRIBE(NavigateTo) {
   ENGINE_METHODS(navigateTo);
 }
 
-/// Starts the window manager for a scene that has no controller of its own.
+/// Starts the window manager for a scene that has no controller of its own. Once the windows are
+/// up, the development log keeps only errors.
 class InitWindowManager : public Component {
   ENGINE_TYPE(InitWindowManager, Component)
 
@@ -44,7 +46,13 @@ class InitWindowManager : public Component {
   std::string initWindowId;
 
  protected:
-  void Start() override { WindowManager::Instance()->Init(initWindowId); }
+  void Start() override { StartRoutine(InitAndQuietTheLog(initWindowId)); }
+
+ private:
+  Routine InitAndQuietTheLog(std::string windowId) {
+    co_await WindowManager::Instance()->Init(windowId);
+    Debugger::LogLevel = LogLevel::Error;
+  }
 };
 
 ENGINE_DESCRIBE(InitWindowManager) { ENGINE_FIELDS(initWindowId); }
