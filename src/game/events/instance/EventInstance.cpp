@@ -1,3 +1,4 @@
+#include "game/ui/screens/localization/LocalizationService.h"
 #include "game/events/instance/EventInstance.h"
 
 #include "engine/assets/Downloads.h"
@@ -46,7 +47,7 @@ Task<> EventInstance::DisplayIconButton(Ref<RectTransform> parent, PopupLocation
     _iconButton = button->GetComponent<IconButton>();
     if (_iconButton) {
       _iconButton->OnButtonClicked.Add(this, &EventInstance::OnIconButtonClicked);
-      _iconButton->Init(config->displayName, config->activeDateTime.endTime);
+      _iconButton->Init(Localized(config->displayName), config->activeDateTime.endTime);
     }
   }
   if (_iconButton) _iconButton->Show();

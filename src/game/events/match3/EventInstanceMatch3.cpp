@@ -243,7 +243,8 @@ Task<> EventInstanceMatch3::AwardProgressBackEnd() {
   const Shared<EventInstanceMatch3> self = SharedFrom(this);
   const auto rewards = Service::Get<RewardService>();
   if (!rewards || !_progressCurrencyRewardData) co_return;
-  if (!co_await rewards->ConsumeReward(_progressCurrencyRewardData, true)) co_return;
+  const bool ok = co_await rewards->ConsumeReward(_progressCurrencyRewardData, true);
+  if (!ok) co_return;
   _awardedPrizeTrackPrize = prizeTrackProcessor && prizeTrackProcessor->ShouldAwardPrize();
   if (_awardedPrizeTrackPrize) co_await AwardRewardBackEnd();
 }
@@ -455,7 +456,7 @@ Ref<EventMatch3ProgressWidget> EventInstanceMatch3::InstantiateProgressWidgetFor
   Action<> onClick;
   if (showPopup) onClick = Bind(this, [this] { DisplayPopup(); });
   int current = prizeTrackProcessor ? prizeTrackProcessor->GetProgressInPrizeTrack() : 0;
-  if (GetProgressMade() > 0) current -= 1;  // The win popup animates the last step.
+  if (GetProgressMade() > 0) current = std::max(0, current - 1);  // The popup animates the step.
   const int maximum =
       prizeTrackProcessor ? prizeTrackProcessor->GetProgressValueOfLastPrizeInTrack() : 0;
   const Ref<EventMatch3ProgressWidget> widget = CreateProgressWidget(parent);

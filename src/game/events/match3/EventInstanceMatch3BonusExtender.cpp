@@ -1,3 +1,4 @@
+#include "game/ui/screens/localization/LocalizationService.h"
 #include "game/events/match3/EventInstanceMatch3BonusExtender.h"
 
 #include <fmt/format.h>
@@ -75,7 +76,7 @@ Task<> EventInstanceMatch3BonusExtender::DisplayIconButton(Ref<RectTransform> pa
     iconButton = button->GetComponent<EventMatch3IconButton>();
     if (!iconButton) co_return;
     iconButton->OnButtonClicked.Add(this, &EventInstanceMatch3BonusExtender::OnIconButtonClicked);
-    iconButton->Init(config->displayName, config->activeDateTime.endTime, self);
+    iconButton->Init(Localized(config->displayName), config->activeDateTime.endTime, self);
   }
   iconButton->Show();
 }

@@ -28,10 +28,6 @@ void EventMatch3ProgressWidget::Init(int currentProgress, int max, DateTime dead
   maxItems = max;
   if (_progressBar) {
     _progressBar->SetMaxValue(float(maxItems));
-    // One subscription for the widget's life: each animation reports its end once.
-    _progressBar->OnAnimationFinished.RemoveAll(this);
-    _progressBar->OnAnimationFinished.Add(this,
-                                          &EventMatch3ProgressWidget::OnProgressBarAnimationFinished);
     _progressBar->SetValue(float(currentProgress));
   }
 }
@@ -44,7 +40,17 @@ void EventMatch3ProgressWidget::Cleanup() {
 void EventMatch3ProgressWidget::AnimateNextValue(int nextValue) {
   if (_isAnimating) return;
   _isAnimating = true;
-  if (_progressBar) _progressBar->AnimateValue(float(nextValue));
+  AnimateBar(float(nextValue));
+}
+
+void EventMatch3ProgressWidget::AnimateBar(float value) {
+  if (!_progressBar) return;
+  // In real time: the screens around a level show while the level's clock stands still.
+  const Ref<ProgressBar> bar = _progressBar;
+  tween::Float(this, bar->curValue, value, bar->CalculateAnimationDuration(value),
+               [bar](float now) { bar->SetValue(now); })
+      .Unscaled()
+      .OnComplete(this, [this] { OnProgressBarAnimationFinished(currentValue()); });
 }
 
 void EventMatch3ProgressWidget::AnimatePrizeUnlock(int) { SendPrizeUnlockedEvent(); }

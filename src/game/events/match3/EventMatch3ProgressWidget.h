@@ -47,6 +47,8 @@ class EventMatch3ProgressWidget : public Component {
 
  protected:
   virtual void OnProgressBarAnimationFinished(float progressBarValue);
+  /// Moves the bar to the value, and reports the end of the animation once.
+  void AnimateBar(float value);
 
   bool _isAnimating = false;
   Shared<EventInstanceMatch3> _eventInstanceMatch3;

@@ -6,6 +6,7 @@
 #include "engine/async/Wait.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "game/audio/AudioManager.h"
 #include "game/events/EventService.h"
@@ -31,6 +32,8 @@ ENGINE_DESCRIBE(EventMatch3ProgressionCollectRewardAnimator) {
 }
 
 namespace {
+
+constexpr float kFlightSeconds = 0.6f;
 
 Shared<PopupService> Popups(const Shared<EventInstanceMatch3>& event) {
   const Shared<EventService> service = event ? event->eventService.Lock() : nullptr;
@@ -215,12 +218,20 @@ void EventMatch3CollectRewardAnimator::PlayTicketAnimationEnd() {
 
 void EventMatch3ProgressionCollectRewardAnimator::StartBezierAnimator(Ref<Transform> target) {
   PlayTicketAnimationSFX();
-  if (!_curveAnimator || !_transformToAnimate || !target) return OnCurveFinished();
-  _curveAnimator->OnBezierAnimatorFinished.Add(this,
-                                               &EventMatch3ProgressionCollectRewardAnimator::OnCurveFinished);
-  const Vec3 span = target->Position() - _curveAnimator->transform->Position();
-  _curveAnimator->transform->SetLocalScale(span);
-  _curveAnimator->AddObject(_transformToAnimate);
+  const Ref<Transform> flying = _transformToAnimate ? _transformToAnimate : transform;
+  if (!target) return OnCurveFinished();
+  // In real time: the win popup, where prizes fly, holds the level's clock still. The curve sets the
+  // shape, stretched from here to the target.
+  const Vec3 from = flying->Position();
+  const Vec3 to = target->Position();
+  const Vec3 lift = Vec3(0, glm::distance(from, to) * 0.35f, 0);
+  tween::Float(this, 0.f, 1.f, kFlightSeconds,
+               [flying, from, to, lift](float t) {
+                 if (flying) flying->SetPosition(glm::mix(from, to, t) + lift * (4 * t * (1 - t)));
+               })
+      .SetEase(Ease::InOutQuad)
+      .Unscaled()
+      .OnComplete(this, [this] { OnCurveFinished(); });
 }
 
 void EventMatch3ProgressionCollectRewardAnimator::OnCurveFinished() {

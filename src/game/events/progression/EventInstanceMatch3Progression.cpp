@@ -89,6 +89,7 @@ Task<> EventInstanceMatch3Progression::InitializeAsync(Shared<EventData> eventDa
   if (_eventTerminating) co_return;
   co_await LoadPrizeTrackData();
   co_await base;
+  if (const auto skin = progressionSkinData()) winPanelHudAnimation = skin->winPanelHudAnimation();
 }
 
 Shared<IMatch3LevelStrategy> EventInstanceMatch3Progression::InstanceEventLevelStrategy(
@@ -352,7 +353,9 @@ bool EventInstanceMatch3Progression::awardedPrizeTrackPrize() const {
 }
 
 bool EventInstanceMatch3Progression::delayProgressWidgetAnimation() const {
-  return progressionEventData && progressionEventData->firstTimeWin;
+  // The win popup's counter flight moves the widget; without one nothing would, and the popup
+  // would wait for it for ever.
+  return progressionEventData && progressionEventData->firstTimeWin && winPanelHudAnimation;
 }
 
 void EventInstanceMatch3Progression::UpdatePrelevelPopupParameters(ValueMap& paramDictionary) {
@@ -397,7 +400,7 @@ Task<> EventInstanceMatch3Progression::DisplayIconButton(Ref<RectTransform> pare
     iconButton = button->GetComponent<EventMatch3IconButton>();
     if (!iconButton) co_return;
     iconButton->OnButtonClicked.Add(this, &EventInstanceMatch3Progression::OnIconButtonClicked);
-    iconButton->Init(config->displayName, config->activeDateTime.endTime, self);
+    iconButton->Init(Localized(config->displayName), config->activeDateTime.endTime, self);
   }
   iconButton->Show();
 }

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/async/Wait.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
@@ -157,7 +158,8 @@ void EventMatch3ProgressionProgressWidget::UpdateImages(
 void EventMatch3ProgressionProgressWidget::AnimateNextValue(int nextValue) {
   if (!_progressBar || _isAnimating) return;
   _isAnimating = true;
-  _progressBar->AnimateValue(float(nextValue), float(_maxValue));
+  _progressBar->SetMaxValue(float(_maxValue));
+  AnimateBar(float(nextValue));
 }
 
 Ref<Transform> EventMatch3ProgressionProgressWidget::iconImageTransform() const {
@@ -222,9 +224,9 @@ Routine EventMatch3ProgressionProgressWidget::PlayMeterHitEffectAndUpdateUI() {
     if (const auto particles = effect->GetComponentInChildren<ParticleSystem>())
       lifetime = particles->duration * 2;
   }
-  co_await Seconds(0.1);
+  co_await RealSeconds(0.1);
   UpdateUIWhileMeterHitEffectIsActive();
-  co_await Seconds(std::max(0.f, lifetime - 0.1f));
+  co_await RealSeconds(std::max(0.f, lifetime - 0.1f));
   if (effect) Destroy(effect);
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/Animator.h"
+#include "engine/async/Wait.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
@@ -125,7 +126,7 @@ Routine WinStreakEventRewardFlyerExtraMoves::GiveMoves() {
                         _punchScaleTime, _punchScaleVibrato, _punchScaleElasticity);
     }
     if (ui) ui->FireBuyMovesCounterBurst();
-    co_await Seconds(_punchScaleTime);
+    co_await RealSeconds(_punchScaleTime);
   }
   SendOnFlyerDoneEvent();
 }
@@ -277,9 +278,9 @@ Routine EventMatch3WinStreakProgressWidget::UpdateTierHudIcon() {
     service->zuraService->SendEventMilestoneProgressEvent(
         event->GetZuraId(), event->prizeTrackProcessor->GetCurrentPrizeTrackNodeIndex(),
         "win_streak_successful");
-  co_await Seconds(0.1);
+  co_await RealSeconds(0.1);
   if (event->prizeTrackProcessor) ShowTier(event->prizeTrackProcessor->GetCurrentPrizeTrackNodeIndex());
-  co_await Seconds(std::max(0.f, duration - 0.1f));
+  co_await RealSeconds(std::max(0.f, duration - 0.1f));
   event->ResetAwardedPrizeTrackPrizeValue();
   SendPrizeUnlockedEvent();
 }

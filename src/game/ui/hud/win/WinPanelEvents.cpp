@@ -105,7 +105,7 @@ Routine WinPanelWindowLogic::ChangeCounters() {
   for (const Ref<EventCounterProgression>& counter : _eventCounters) {
     if (!counter->useSecondCounter) continue;
     counter->ChangeVisibleCounter();
-    co_await Seconds(kCounterFlipTime);
+    co_await RealSeconds(kCounterFlipTime);
     counter->countersAnimator->SetEnabled(false);
   }
 }
@@ -124,7 +124,7 @@ void WinPanelWindowLogic::CollectEventCounters() {
 
 Routine WinPanelWindowLogic::PlayEventOutro(Ref<EventCounterProgression> counter,
                                             Ref<HudPrizeAnimation> flightTemplate) {
-  co_await Seconds(_eventDelayInSeconds);
+  co_await RealSeconds(_eventDelayInSeconds);  // The level's clock stands still here.
   counter->countersAnimator->SetEnabled(false);
   const Shared<EventInstanceMatch3> event = counter->_progressionEventInstance;
   const Ref<HudPrizeAnimation> flight = CreateFlight(flightTemplate);

@@ -1,0 +1,115 @@
+// The live events as a player meets them, on a day when the shipped events run: their intros,
+// their buttons, a won level's progress and prize, and their ends.
+#include "apps/harness/commands/Exhibit.h"
+#include "apps/harness/gallery/WindowStage.h"
+#include "apps/shared/Onlooker.h"
+#include "apps/shared/Player.h"
+#include "apps/shared/level/LevelDriver.h"
+#include "game/debug/autoplayer/AutoPlayer.h"
+#include "game/events/EventService.h"
+#include "game/events/config/EventData.h"
+#include "game/events/prizetrack/PrizeTrackProcessor.h"
+#include "game/save/areas/live/EventsSaveData.h"
+#include "game/save/areas/progress/MetaGameSave.h"
+#include "game/save/areas/progress/PlanetProgression.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/startup/boot/Service.h"
+#include "game/startup/time/TimeService.h"
+#include "game/ui/screens/meta/MetaGameMainWindowLogic.h"
+#include "game/ui/windows/manager/WindowManager.h"
+#include "game/ui/windows/widgets/IconButtonService.h"
+
+namespace harness {
+namespace {
+
+using namespace quillmoor;
+
+constexpr char kDuringTheEvents[] = "2026-12-30T10:00:00Z";
+
+std::vector<std::string> ListEvents() {
+  return {"intro-lantern", "intro-kite", "intro-streak", "intro-honey", "buttons", "how-to-play",
+          "win-progress", "win-prize", "end-lantern", "end-kite"};
+}
+
+Shared<EventInstanceMatch3> Event(const std::string& idRoot) {
+  for (const auto& event : Service::Get<EventService>()->GetActiveMatch3Events(true))
+    if (event->config->idRoot == idRoot) return event;
+  return nullptr;
+}
+
+void CloseEventPopups(apps::HeadlessGame& game) {
+  for (int i = 0; i < 6; ++i) {
+    game.StepSeconds(1.5);
+    if (!apps::Onlooker::Sees("NivoraEventMatch3Popup")) continue;
+    WindowManager::Instance()->ClosePopup("NivoraEventMatch3Popup");
+  }
+}
+
+/// A player well into the levels, back in the village while the events run.
+void ReachTheEvents(apps::HeadlessGame& game) {
+  WallClock::Set(DateTime::Parse("2026-12-01T10:00:00Z", DateTimeStyle::Universal));
+  ReachBackdrop(game, Backdrop::home);
+  const auto card = Service::Get<MemoryCard>();
+  card->planetProgression->AddProgression("Primary", "levelNodes");
+  for (int level = 0; level < 6; ++level)
+    card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
+  card->metaGame->SetLastCompletedQuest("VD_OpenTheDoor");
+  WallClock::Set(DateTime::Parse(kDuringTheEvents, DateTimeStyle::Universal));
+  Service::Get<TimeService>()->InitServerTime();
+  apps::Player player(game);
+  player.Tap("HomeMain/Start");
+  player.WaitFor("MetaGameMain");
+  CloseEventPopups(game);
+}
+
+void ShowEvent(apps::HeadlessGame& game, const std::string& item) {
+  ReachTheEvents(game);
+  game.OpenDisplay();
+  const auto events = Service::Get<EventService>();
+  if (item.starts_with("intro-")) {
+    const auto event = Event(item.substr(6));
+    if (const auto saved = Service::Get<MemoryCard>()->eventsSaveData)
+      saved->SetEventProgressValue(event->Id(), "ViewedIntro", false);
+    event->SetFirstRun();
+    event->DisplayPopup();
+  } else if (item == "buttons") {
+    const Ref<WindowManager> windows = WindowManager::Instance();
+    Service::Get<IconButtonService>()->DisplayIconButtons(
+        windows->currentWindow->windowLogic.As<MetaGameMainWindowLogic>(), PopupLocation::Room);
+  } else if (item == "how-to-play") {
+    Event("lantern")->ShowInfoPopup();
+  } else if (item.starts_with("win-")) {
+    // Four lanterns lit: the next win lights the fifth, which is a prize.
+    const auto lantern = Event("lantern");
+    lantern->prizeTrackProcessor->AddPrizeTrackProgress(item == "win-prize" ? 4 : 1);
+    apps::LevelDriver level(game);
+    level.Launch("1");
+    AutoPlayerConfig config;
+    config.keepsWinPopup = true;
+    level.Play(config);
+    apps::Player(game).WaitFor("WinPopup");
+    game.StepSeconds(4);
+    if (item == "win-prize") {
+      // Past the coins: the events' steps play their prizes.
+      apps::Player(game).Tap("WinPopup/Scrim");
+      game.StepSeconds(3);
+    }
+    return;
+  } else if (item.starts_with("end-")) {
+    const auto event = Event(item.substr(4));
+    if (const auto saved = Service::Get<MemoryCard>()->eventsSaveData)
+      saved->SetViewedIntro(event->Id());
+    event->prizeTrackProcessor->AddPrizeTrackProgress(2);
+    event->EndEvent();
+    event->DisplayPopup();
+  }
+  game.StepSeconds(3);
+}
+
+const Registered<Exhibit> kEvents({"events", ListEvents, ShowEvent});
+
+const Registered<WindowStage> kEventPopup({.name = "NivoraEventMatch3Popup", .shownBy = "events"});
+const Registered<WindowStage> kPlayLoop({.name = "NivoraEventPlayLoopPopup", .shownBy = "events"});
+
+}  // namespace
+}  // namespace harness

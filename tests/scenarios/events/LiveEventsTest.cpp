@@ -1,0 +1,85 @@
+#include "engine/system/Settings.h"
+#include "game/economy/inventory/InventoryService.h"
+#include "game/events/EventService.h"
+#include "game/events/config/EventData.h"
+#include "game/events/match3/EventMatch3IconButton.h"
+#include "game/events/match3/Match3EventStates.h"
+#include "game/events/progression/EventInstanceMatch3Progression.h"
+#include "game/save/areas/live/EventsSaveData.h"
+#include "game/save/areas/progress/MetaGameSave.h"
+#include "game/save/areas/progress/PlanetProgression.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/startup/boot/Service.h"
+#include "game/startup/time/TimeService.h"
+#include "apps/shared/Onlooker.h"
+#include "scenarios/meta/WorldTest.h"
+
+namespace quillmoor {
+namespace {
+
+constexpr char kLantern[] = "lantern_20261222";
+constexpr char kDuringTheEvents[] = "2026-12-30T10:00:00Z";
+
+/// Players past the first levels, on days when the shipped events run.
+class LiveEventsTest : public WorldTest {
+ protected:
+  LiveEventsTest() { engine::Settings::Set("clock.start", kDuringTheEvents); }
+
+  /// A player who won the first `levels` levels before the events began, in the village again
+  /// while they run. A player who meets an event below its level is shut out of it for good.
+  void ComeBackHavingWon(int levels) {
+    engine::Settings::Set("clock.start", "2026-12-01T10:00:00Z");
+    PlayAnEarlierStart([this, levels] {
+      Player().WaitForFirstWindow();
+      EnterTheVillage();
+      WaitForLoad();
+      TakeTheWelcomeReward();
+      const auto card = Service::Get<MemoryCard>();
+      card->planetProgression->AddProgression("Primary", "levelNodes");
+      for (int level = 0; level < levels; ++level)
+        card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
+      card->metaGame->SetLastCompletedQuest("VD_OpenTheDoor");  // Past the story's start.
+      card->SaveGame(false);
+    });
+    engine::Settings::Set("clock.start", kDuringTheEvents);
+    Launch();
+    Player().WaitForFirstWindow();
+    if (Onlooker::TapPoint("Accept all")) Player().Tap("Accept");
+    Player().Tap("Play");
+    Player().WaitForScene("2_Metagame");
+    WaitForLoad();
+  }
+
+  static Shared<EventService> Events() { return Service::Get<EventService>(); }
+  static Shared<save::EventsSaveData> Saved() { return Service::Get<MemoryCard>()->eventsSaveData; }
+  static Shared<EventInstanceMatch3Progression> Lantern() {
+    return Events()->GetActiveEventInstance(kLantern).As<EventInstanceMatch3Progression>();
+  }
+};
+
+TEST_F(LiveEventsTest, APlayerBelowTheLevelMeetsNoEvent) {
+  ReachTheWorld();
+  EXPECT_TRUE(Events()->GetActiveMatch3Events(true).empty());
+}
+
+TEST_F(LiveEventsTest, TheVillageShowsTheIntrosAndTheButtonsAndTheNextStartFindsThemUnderWay) {
+  ComeBackHavingWon(4);
+  // Two intros fit in the start's budget: the events that end first.
+  for (const char* intro : {"Honey Hour", "First Flight"}) {
+    Player().WaitFor("NivoraEventMatch3Popup");
+    Player().WaitForText(intro);
+    Player().Tap("NivoraEventMatch3Popup/Close");
+    Player().WaitUntilGone("NivoraEventMatch3Popup");
+  }
+  Player().WaitFor("EventIcon_Lantern(Clone)");
+  for (const char* id : {"honey_20261228", "kite_20261226"}) {
+    EXPECT_TRUE(Saved()->GetViewedIntro(id)) << id;
+    EXPECT_FALSE(Saved()->GetPlayerEngagementStratificationTier(id).empty()) << id;
+    EXPECT_TRUE(Events()->GetActiveEventInstance(id)->currentState().Is<Match3InProgressEventState>())
+        << id;
+  }
+  EXPECT_FALSE(Saved()->GetViewedIntro(kLantern));
+}
+
+}  // namespace
+}  // namespace quillmoor
