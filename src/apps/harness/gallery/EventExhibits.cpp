@@ -92,7 +92,8 @@ void ShowEvent(apps::HeadlessGame& game, const std::string& item) {
     if (item == "win-prize") {
       // Past the coins: the events' steps play their prizes.
       apps::Player(game).Tap("WinPopup/Scrim");
-      game.StepSeconds(3);
+      apps::Player(game).WaitFor("GrantRewardPopup");
+      game.StepSeconds(2);
     }
     return;
   } else if (item.starts_with("end-")) {

@@ -113,6 +113,7 @@ class EventMatch3ProgressionProgressWidget : public EventMatch3ProgressWidget {
   int _maxValue = 0;
   Ref<SceneObject> _prizeAnimationPrefab, _prizeAnimationHitMeterEffect;
   Ref<EventMatch3CollectRewardAnimator> _prizeAnimator;
+  Ref<SceneObject> _prizeFlight;  ///< The copy of the tier's animation that flies.
   Ref<Transform> _prizeAnimatorRectTransform;
   int _currentPrizeTrackNodeIndex = 0;
   Shared<RewardData> _rewardDataToGive;

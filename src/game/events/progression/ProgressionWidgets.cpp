@@ -178,11 +178,9 @@ void EventMatch3ProgressionProgressWidget::AnimatePrizeUnlock(int) {
     return HandlePrizeOnBezierAnimationComplete(nullptr);
   const Ref<SceneObject> flight =
       Instantiate(_prizeAnimationPrefab, windows->rootFor3dGeo->transform, false);
+  _prizeFlight = flight;
   _prizeAnimator = flight ? flight->GetComponentInChildren<EventMatch3CollectRewardAnimator>() : nullptr;
-  if (!_prizeAnimator) {
-    if (flight) Destroy(flight);
-    return HandlePrizeOnBezierAnimationComplete(nullptr);
-  }
+  if (!_prizeAnimator) return HandlePrizeOnBezierAnimationComplete(nullptr);
   if (const auto spawn = _prizeAnimatorRectTransform.As<RectTransform>())
     windows->rootFor3dGeo->PositionOverRectTransform(spawn, flight);
   _prizeAnimator->OnShown.Add(this, &EventMatch3ProgressionProgressWidget::OnAnimatePrizeUnlockComplete);
@@ -207,8 +205,8 @@ void EventMatch3ProgressionProgressWidget::HandlePrizeOnBezierAnimationComplete(
   if (animator) {
     if (const auto curve = animator.As<EventMatch3ProgressionCollectRewardAnimator>())
       curve->OnBezierAnimationComplete.RemoveAll(this);
-    Destroy(animator->sceneObject->transform->Root()->sceneObject);
   }
+  if (_prizeFlight) Destroy(std::exchange(_prizeFlight, nullptr));
   if (_prizeAnimationHitMeterEffect) StartRoutine(PlayMeterHitEffectAndUpdateUI());
   GrantShownPrize();
 }
