@@ -57,9 +57,13 @@ class LiveEventsTest : public WorldTest {
   }
 };
 
-TEST_F(LiveEventsTest, APlayerBelowTheLevelMeetsNoEvent) {
+// A new player meets the events open to all, and is shut out for good of those of later levels.
+TEST_F(LiveEventsTest, APlayerBelowAnEventsLevelIsShutOutOfItForGood) {
   ReachTheWorld();
-  EXPECT_TRUE(Events()->GetActiveMatch3Events(true).empty());
+  EXPECT_TRUE(Lantern());
+  EXPECT_FALSE(Events()->GetActiveEventInstance("kite_20261226"));
+  EXPECT_TRUE(Saved()->IsComplete("kite_20261226"));
+  EXPECT_TRUE(Saved()->IsComplete("streak_20261224"));
 }
 
 TEST_F(LiveEventsTest, TheVillageShowsTheIntrosAndTheButtonsAndTheNextStartFindsThemUnderWay) {
