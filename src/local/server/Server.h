@@ -50,8 +50,8 @@ class Server {
  public:
   using Handler = std::function<Response(const Request& request)>;
   static constexpr int kAlways = -1;
-  /// The largest body taken, far above the game's largest request (a cloud copy of the save, of
-  /// tens of kilobytes); a larger one is answered with status 413 and not kept.
+  /// The largest body taken, far above the game's largest request (a cloud copy of the save, a few
+  /// kilobytes: 3 for a whole record); a larger one is answered with status 413 and not kept.
   static constexpr std::size_t kLargestBody = 4 << 20;
   /// The request log keeps so many requests and bytes of bodies at most, and of each body its head.
   static constexpr std::size_t kJournalLength = 1000;
