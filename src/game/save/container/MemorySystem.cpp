@@ -46,8 +46,6 @@ struct MemorySystemBase::StoredCopy {
   bool present = false;  ///< A file, or something else, stands at its path.
   Json stored;           ///< Its object; null when there is none to read.
   std::vector<std::string> damage;
-
-  bool Sound() const { return !stored.IsNull() && damage.empty(); }
 };
 
 MemorySystemBase::StoredCopy MemorySystemBase::ReadCopy(const std::string& key) const {
