@@ -10,6 +10,8 @@
 #include "game/save/record/StoreSlot.h"
 #include "game/startup/boot/Service.h"
 #include "game/store/Store.h"
+#include "game/store/offers/NonStoreOfferPopup.h"
+#include "game/store/offers/OffersService.h"
 #include "game/store/piggybank/PiggyBankBadge.h"
 #include "game/store/piggybank/PiggyBankPayerTier.h"
 #include "game/store/piggybank/PiggyBankService.h"
@@ -101,6 +103,25 @@ void ShowStore(apps::HeadlessGame& game, const std::string& item) {
 
 const Registered<Exhibit> kStore({"store", ListStore, ShowStore});
 const Registered<WindowStage> kStorePopup({.name = "NivoraStorePopup", .shownBy = "store"});
+// The offer popup holds only the panel that its offer draws; until the offers draw theirs, it is
+// shown with one that the store refuses to sell.
+std::vector<std::string> ListOffers() { return {"refused-purchase"}; }
+
+void ShowOffer(apps::HeadlessGame& game, const std::string&) {
+  ReachBackdrop(game, Backdrop::village);
+  game.OpenDisplay();
+  const auto offer = MakeShared<Offer>();
+  WindowManager::Instance()->NavigateTo("NonStorePopup", WindowViewConfiguration::With({{"Offer", offer}}));
+  apps::Player(game).WaitFor("NonStorePopup");
+  game.StepSeconds(1);
+  const Ref<Window> popup = WindowManager::Instance()->GetActiveWindow("NonStorePopup");
+  popup->windowLogic.As<NonStoreOfferPopupWindowLogic>()->OnPurchaseOfferWasPressed(offer);
+  apps::Player(game).WaitForText("Purchase not completed");
+  game.StepSeconds(1);
+}
+
+const Registered<Exhibit> kOffers({"offers", ListOffers, ShowOffer});
+const Registered<WindowStage> kOfferPopup({.name = "NonStorePopup", .shownBy = "offers"});
 
 /// A player of the piggy bank's level and age, with the bank holding that many coins.
 Shared<PiggyBankService> FillTheBank(apps::HeadlessGame& game, int coins) {

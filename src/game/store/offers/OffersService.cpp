@@ -1,5 +1,6 @@
 #include "game/store/offers/OffersService.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/screens/popups/PopupService.h"
@@ -12,6 +13,7 @@ ENGINE_DESCRIBE(OfferConfig) {
 }
 
 ENGINE_DESCRIBE(OfferManifest) { ENGINE_FIELDS(offerConfigs); }
+ENGINE_DESCRIBE(StarterBundlePromoUI) { ENGINE_FIELDS(_closeButtonAnimator); }
 
 OffersService::OffersService(Shared<OfferManifest> offerManifest, Shared<Store> store,
                              Shared<MemoryCard> memoryCard, Shared<PopupInfoConfig> popupInfoConfig,

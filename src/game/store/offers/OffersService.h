@@ -1,11 +1,17 @@
 #pragma once
 
 #include "game/store/Store.h"
+#include "game/ui/windows/manager/WindowManagerDatabase.h"
+
+namespace engine {
+class Animator;
+}  // namespace engine
 
 namespace quillmoor {
 
 class ABTestService;
 class MemoryCard;
+class StarterBundlePromoUI;
 class TimeService;
 
 /// Which kind of offer a configuration builds.
@@ -40,8 +46,41 @@ class Offer : public Object, public ITransaction {
   TransactionType GetTransactionType() const override { return TransactionType::Offer; }
   /// Counts a purchase, and completes the offer at its limit.
   void Purchased() { NotBuiltYet("store"); }
+  /// Builds the offer's promotion panel under the anchor; none until the offers are built.
+  Task<Ref<StarterBundlePromoUI>> Display(Ref<Transform> /*anchor*/) {
+    NotBuiltYet("store");
+    return CompletedTask(Ref<StarterBundlePromoUI>());
+  }
+  /// The same panel, as a promotion at the start of the game.
+  Task<Ref<StarterBundlePromoUI>> DisplayAsBootPromo(Ref<Transform> /*anchor*/) {
+    NotBuiltYet("store");
+    return CompletedTask(Ref<StarterBundlePromoUI>());
+  }
 
   Shared<Product> product;
+};
+
+/// An offer's promotion panel: what it holds, its price, and its close and buy buttons.
+class StarterBundlePromoUI : public Component {
+  ENGINE_TYPE(StarterBundlePromoUI, Component)
+
+ public:
+  Event<> OnClosePressed;
+  Event<Shared<Offer>> OnPurchasePressed;
+
+  Shared<Offer> offer() const { return _offer; }
+  /// Its close button's animator, whose state "NormalClosePopUp" is the one that takes a press.
+  Ref<Animator> closeButtonAnimator() const { return _closeButtonAnimator; }
+  void TurnOnParticleSystems() { NotBuiltYet("store"); }
+  void TurnOffParticleSystems() { NotBuiltYet("store"); }
+  void PreHide() { NotBuiltYet("store"); }
+  void OnForeground() { NotBuiltYet("store"); }
+  void WindowAnimationEnded(GUIAnimationContext) { NotBuiltYet("store"); }
+  void CleanUp() { NotBuiltYet("store"); }
+
+ private:
+  Shared<Offer> _offer;
+  Ref<Animator> _closeButtonAnimator;
 };
 
 /// Chooses and sells the offers.
@@ -61,6 +100,18 @@ class OffersService : public Object, public IPopupProvider {
   std::vector<Shared<Offer>> GetValidOffers() const {
     NotBuiltYet("store");
     return {};
+  }
+
+  // The store's purchase and consumption events, for the offers.
+  Event<Shared<Offer>> OnPurchaseOfferStarted, OnPurchaseOfferSuccessful, OnConsumeOfferStarted,
+      OnConsumeOfferSuccessful;
+  Event<Shared<Offer>, Shared<StoreFailure>> OnPurchaseOfferFailed, OnConsumeOfferFailure;
+
+  /// Buys the offer's product through the store; the outcome arrives as the events above.
+  void PurchaseOffer(Shared<Offer> offer, const std::string& /*howTheUserArrivedAtPurchasing*/) {
+    NotBuiltYet("store");
+    OnPurchaseOfferFailed(offer, MakeShared<StoreFailure>("Offers are not sold yet",
+                                                          StoreFailureReason::ProductUnavailable));
   }
 
   Task<bool> ConsumeOffer(Shared<Offer> offer) {
