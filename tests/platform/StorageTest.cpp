@@ -40,10 +40,12 @@ TEST_F(Storage, PreferencesSaveThemselvesAndKeepTheirTypes) {
   Platform::Update();
   EXPECT_THAT(files::Read(PathOf("preferences.json")), testing::HasSubstr("boots"));
 
+  files::Write(PathOf("preferences.json.999999999-1.partial"), "{\"bo");  // Its writer was killed.
   Platform::Reset();
   EXPECT_EQ(Preferences::GetInt("boots"), 3);
   EXPECT_EQ(Preferences::GetFloat("volume"), 1);
   EXPECT_EQ(Preferences::GetInt("volume", -1), -1);
+  EXPECT_FALSE(files::Exists(PathOf("preferences.json.999999999-1.partial")));
 }
 
 TEST_F(Storage, DamagedPreferencesAreSetAsideAndAFailedSaveIsReported) {

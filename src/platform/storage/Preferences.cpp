@@ -23,6 +23,7 @@ bool savingStopped = false;
 Store& Loaded() {
   if (!store) {
     const std::string path = files::Join(Folders::Data(), "preferences.json");
+    files::RemoveStalePartials(Folders::Data());  // Of writes that a kill cut short.
     store = Store{path, ReadJsonObject(path)};
   }
   return *store;
