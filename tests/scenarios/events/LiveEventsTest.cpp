@@ -1,3 +1,4 @@
+#include "apps/shared/Onlooker.h"
 #include "engine/system/Settings.h"
 #include "game/economy/inventory/InventoryService.h"
 #include "game/events/EventService.h"
@@ -11,7 +12,8 @@
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/time/TimeService.h"
-#include "apps/shared/Onlooker.h"
+#include "game/ui/windows/input/InputManager.h"
+#include "game/ui/windows/manager/WindowManager.h"
 #include "scenarios/meta/WorldTest.h"
 
 namespace quillmoor {
@@ -50,6 +52,26 @@ class LiveEventsTest : public WorldTest {
     WaitForLoad();
   }
 
+  /// Closes the intros of the start.
+  void PassTheIntros() {
+    for (int i = 0; i < 2; ++i) {
+      Player().WaitFor("NivoraEventMatch3Popup");
+      Player().Tap("NivoraEventMatch3Popup/Close");
+      Player().WaitUntilGone("NivoraEventMatch3Popup");
+    }
+  }
+  /// The game follows the server's clock, so it asks for the time again.
+  void PassTime(TimeSpan span) {
+    WallClock::Advance(span);
+    Service::Get<TimeService>()->InitServerTime();
+    Game().StepSeconds(2);
+  }
+  void Award(const Shared<EventInstanceMatch3>& event) {
+    Task<> award = event->AwardProgressBackEnd();
+    Game().StepUntil([&] { return award.IsDone(); });
+    Game().StepSeconds(0.5);
+  }
+
   static Shared<EventService> Events() { return Service::Get<EventService>(); }
   static Shared<save::EventsSaveData> Saved() { return Service::Get<MemoryCard>()->eventsSaveData; }
   static Shared<EventInstanceMatch3Progression> Lantern() {
@@ -79,10 +101,75 @@ TEST_F(LiveEventsTest, TheVillageShowsTheIntrosAndTheButtonsAndTheNextStartFinds
   for (const char* id : {"honey_20261228", "kite_20261226"}) {
     EXPECT_TRUE(Saved()->GetViewedIntro(id)) << id;
     EXPECT_FALSE(Saved()->GetPlayerEngagementStratificationTier(id).empty()) << id;
-    EXPECT_TRUE(Events()->GetActiveEventInstance(id)->currentState().Is<Match3InProgressEventState>())
+    EXPECT_TRUE(
+        Events()->GetActiveEventInstance(id)->currentState().Is<Match3InProgressEventState>())
         << id;
   }
   EXPECT_FALSE(Saved()->GetViewedIntro(kLantern));
+}
+
+// The fifth lantern is a prize: it is granted once, and the lanterns after it grant nothing more.
+TEST_F(LiveEventsTest, TheFifthWinGrantsThePrizeOnce) {
+  ComeBackHavingWon(4);
+  PassTheIntros();
+  const auto lantern = Lantern();
+  lantern->prizeTrackProcessor->AddPrizeTrackProgress(4);
+  const auto inventory = Service::Get<InventoryService>();
+  const int coins = inventory->coins();
+  Award(lantern);
+  EXPECT_EQ(lantern->prizeTrackProcessor->GetProgressInPrizeTrack(), 5);
+  EXPECT_TRUE(lantern->awardedPrizeTrackPrize());
+  EXPECT_EQ(inventory->coins(), coins + 150);
+  Award(lantern);
+  EXPECT_EQ(lantern->prizeTrackProcessor->GetProgressInPrizeTrack(), 6);
+  EXPECT_FALSE(lantern->awardedPrizeTrackPrize());
+  EXPECT_EQ(inventory->coins(), coins + 150) << "granted once";
+}
+
+// The end comes while a popup is open: nothing happens until it closes; then the end shows once
+// and the event goes. An event the player made no progress in ends without a word.
+TEST_F(LiveEventsTest, TheEndWaitsForTheOpenPopupAndShowsOnceOnlyWhereThePlayerTookPart) {
+  ComeBackHavingWon(4);
+  PassTheIntros();
+  Player().WaitUntil("the room's meter to settle", [] {
+    return InputManager::Instance()->State == InputManagerState::WaitingForInput;
+  });
+  Player().Tap("EventIcon_Lantern(Clone)");  // The lantern's intro, now.
+  Player().WaitFor("NivoraEventMatch3Popup");
+  Player().WaitForText("Lantern Trail");
+  Player().Tap("NivoraEventMatch3Popup/Close");
+  Player().WaitUntilGone("NivoraEventMatch3Popup");
+  Lantern()->prizeTrackProcessor->AddPrizeTrackProgress(3);
+
+  // The kite ends first, with nothing earned in it, and goes without a word.
+  WindowManager::Instance()->NavigateTo("NivoraSettingsPopup");
+  Player().WaitFor("NivoraSettingsPopup");
+  for (const char* id : {"honey_20261228", "streak_20261224"})
+    Events()->GetActiveEventInstance(id)->Terminate();
+  PassTime(TimeSpan::FromDays(11));  // Past the kite's end.
+  Game().PressBack();
+  Player().WaitUntilGone("NivoraSettingsPopup");
+  Game().StepSeconds(3);
+  EXPECT_FALSE(apps::Onlooker::Sees("NivoraEventMatch3Popup"));
+  EXPECT_FALSE(Events()->GetActiveEventInstance("kite_20261226"));
+  EXPECT_TRUE(Saved()->IsComplete("kite_20261226"));
+
+  WindowManager::Instance()->NavigateTo("NivoraSettingsPopup");
+  Player().WaitFor("NivoraSettingsPopup");
+  PassTime(TimeSpan::FromDays(3));  // Past the lantern's end.
+  EXPECT_FALSE(apps::Onlooker::Sees("NivoraEventMatch3Popup"));
+  ASSERT_TRUE(Lantern());
+
+  Game().PressBack();
+  Player().WaitUntilGone("NivoraSettingsPopup");
+  Player().WaitForText("The Trail is Lit");
+  Player().Tap("NivoraEventMatch3Popup/Confirm");
+  Player().WaitUntilGone("NivoraEventMatch3Popup");
+  Game().StepSeconds(3);
+  EXPECT_FALSE(apps::Onlooker::Sees("NivoraEventMatch3Popup")) << "the end shows once";
+  EXPECT_FALSE(Lantern());
+  EXPECT_TRUE(Saved()->IsComplete(kLantern));
+  EXPECT_FALSE(apps::Onlooker::Sees("EventIcon_Lantern(Clone)"));
 }
 
 }  // namespace

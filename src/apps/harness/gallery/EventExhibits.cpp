@@ -27,8 +27,8 @@ using namespace quillmoor;
 constexpr char kDuringTheEvents[] = "2026-12-30T10:00:00Z";
 
 std::vector<std::string> ListEvents() {
-  return {"intro-lantern", "intro-kite", "intro-streak", "intro-honey", "buttons", "how-to-play",
-          "win-progress", "win-prize", "end-lantern", "end-kite"};
+  return {"intro-lantern", "intro-kite",   "intro-streak", "intro-honey", "buttons",
+          "how-to-play",   "win-progress", "win-prize",    "end-lantern", "end-kite"};
 }
 
 Shared<EventInstanceMatch3> Event(const std::string& idRoot) {

@@ -134,9 +134,15 @@ void EventInstanceMatch3::Terminate() {
   const Shared<EventInstanceMatch3> self = SharedFrom(this);
   UpdateHandlers(false);
   EventInstance::Terminate();
+  if (iconButton) {
+    iconButton->OnButtonClicked.RemoveAll(this);
+    Destroy(iconButton->sceneObject);
+    iconButton = nullptr;
+  }
   if (const Shared<EventService> service = eventService.Lock(); service && service->popupService)
     service->popupService->UnregisterPopupProvider(self.As<IPopupProvider>());
-  if (currencyRewardDataAsyncOperationHandle.IsValid()) currencyRewardDataAsyncOperationHandle.Release();
+  if (currencyRewardDataAsyncOperationHandle.IsValid())
+    currencyRewardDataAsyncOperationHandle.Release();
   if (prizeTrackDataAsyncOperationHandle.IsValid()) prizeTrackDataAsyncOperationHandle.Release();
   if (skinData) skinData->Unload();
   if (_skinDataHandle.IsValid()) _skinDataHandle.Release();
@@ -370,8 +376,8 @@ void EventInstanceMatch3::ShowPopup(Shared<EventPopupConfig> popupConfig, Action
     if (popupCompleteCallback) popupCompleteCallback(false);
     return;
   }
-  ValueMap parameters = ConfigurePopup(popupConfig, std::move(confirmCallback),
-                                       std::move(popupCompleteCallback));
+  ValueMap parameters =
+      ConfigurePopup(popupConfig, std::move(confirmCallback), std::move(popupCompleteCallback));
   WindowManager::Instance()->NavigateTo(popupConfig->windowId,
                                         WindowViewConfiguration::With(std::move(parameters)),
                                         NavigationActionPriority::ExecuteWhenReady);
