@@ -1,11 +1,16 @@
 #include "apps/shared/Onlooker.h"
+#include "apps/shared/level/LevelDriver.h"
 #include "engine/system/Settings.h"
+#include "game/debug/autoplayer/AutoPlayer.h"
 #include "game/economy/inventory/InventoryService.h"
 #include "game/events/EventService.h"
 #include "game/events/config/EventData.h"
 #include "game/events/match3/EventMatch3IconButton.h"
 #include "game/events/match3/Match3EventStates.h"
 #include "game/events/progression/EventInstanceMatch3Progression.h"
+#include "game/match3/flow/Match3Manager.h"
+#include "game/match3/flow/Match3TurnDirector.h"
+#include "game/match3/levels/lose/LoseMoves.h"
 #include "game/save/areas/live/EventsSaveData.h"
 #include "game/save/areas/progress/MetaGameSave.h"
 #include "game/save/areas/progress/PlanetProgression.h"
@@ -170,6 +175,44 @@ TEST_F(LiveEventsTest, TheEndWaitsForTheOpenPopupAndShowsOnceOnlyWhereThePlayerT
   EXPECT_FALSE(Lantern());
   EXPECT_TRUE(Saved()->IsComplete(kLantern));
   EXPECT_FALSE(apps::Onlooker::Sees("EventIcon_Lantern(Clone)"));
+}
+
+// First-try wins lift kites: the toast follows the second move of a first try and the win counts;
+// a level lost and then won counts nothing.
+TEST_F(LiveEventsTest, OnlyAFirstTryWinLiftsAKite) {
+  ComeBackHavingWon(4);
+  PassTheIntros();
+  const auto kite =
+      Events()->GetActiveEventInstance("kite_20261226").As<EventInstanceMatch3Progression>();
+  const auto track = kite->prizeTrackProcessor;
+  Player().WaitUntil("the room's meter to settle", [] {
+    return InputManager::Instance()->State == InputManagerState::WaitingForInput;
+  });
+  Events()->GetActiveMatch3Events();  // As the pre-level popup does: the events follow the level.
+  apps::LevelDriver level(Game());
+  level.Start("5");
+
+  for (int move = 0; move < 2; ++move) {
+    level.WaitForStableBoard();
+    level.MakeBestMove();
+    Game().StepSeconds(1.5);
+  }
+  Player().WaitForText("Win on this try to lift a kite!");
+  AutoPlayerConfig autoPlayer;
+  ASSERT_EQ(level.Play(autoPlayer).outcome, apps::LevelResult::Outcome::won);
+  Game().StepSeconds(1);
+  EXPECT_EQ(track->GetProgressInPrizeTrack(), 1);
+
+  level.Start("6");
+  level.MakeBestMove();
+  level.WaitForStableBoard();
+  Match3Manager::Instance()->LoseCondition().As<LoseMoves>()->SetRemainingMoves(1);
+  ASSERT_EQ(level.Play(autoPlayer).outcome, apps::LevelResult::Outcome::lost);
+  level.Start("6");
+  ASSERT_EQ(level.Play(autoPlayer).outcome, apps::LevelResult::Outcome::won);
+  Game().StepSeconds(1);
+  EXPECT_EQ(track->GetProgressInPrizeTrack(), 1) << "a retry lifts nothing";
+  EXPECT_EQ(kite->firstTimeWinAmount, 0);
 }
 
 }  // namespace
