@@ -47,20 +47,27 @@ class AdNetworkStandIn final : public platform::AdNetwork {
     return Capped(placement);
   }
   void LoadRewardedVideo() override {
-    Load([this](bool filled, const AdInfo& info) {
-      _rewardedReady = filled;
-      if (filled && _rewarded.ready) _rewarded.ready(info);
-      if (!filled && _rewarded.loadFailed) _rewarded.loadFailed(NoFill());
-    }, "rewarded_video");
+    Load(
+        [this](bool filled, const AdInfo& info) {
+          _rewardedReady = filled;
+          if (filled && _rewarded.ready) _rewarded.ready(info);
+          if (!filled && _rewarded.loadFailed) _rewarded.loadFailed(NoFill());
+        },
+        "rewarded_video");
   }
   void ShowRewardedVideo(const std::string& placement) override {
     Show(placement, "rewarded_video", _rewardedReady, [this](const AdInfo& info, Outcome outcome) {
       switch (outcome) {
-        case Outcome::Failed: return Call(_rewarded.showFailed, ShowFailure(), info);
-        case Outcome::Opened: return Call(_rewarded.opened, info);
-        case Outcome::Clicked: return Call(_rewarded.clicked, Reward(), info);
-        case Outcome::Completed: return Call(_rewarded.rewarded, Reward(), info);
-        case Outcome::Closed: return Call(_rewarded.closed, info);
+        case Outcome::Failed:
+          return Call(_rewarded.showFailed, ShowFailure(), info);
+        case Outcome::Opened:
+          return Call(_rewarded.opened, info);
+        case Outcome::Clicked:
+          return Call(_rewarded.clicked, Reward(), info);
+        case Outcome::Completed:
+          return Call(_rewarded.rewarded, Reward(), info);
+        case Outcome::Closed:
+          return Call(_rewarded.closed, info);
       }
     });
   }
@@ -73,24 +80,31 @@ class AdNetworkStandIn final : public platform::AdNetwork {
     return Capped(placement);
   }
   void LoadInterstitial() override {
-    Load([this](bool filled, const AdInfo& info) {
-      _interstitialReady = filled;
-      if (filled && _interstitial.ready) _interstitial.ready(info);
-      if (!filled && _interstitial.loadFailed) _interstitial.loadFailed(NoFill());
-    }, "interstitial");
+    Load(
+        [this](bool filled, const AdInfo& info) {
+          _interstitialReady = filled;
+          if (filled && _interstitial.ready) _interstitial.ready(info);
+          if (!filled && _interstitial.loadFailed) _interstitial.loadFailed(NoFill());
+        },
+        "interstitial");
   }
   void ShowInterstitial(const std::string& placement) override {
-    Show(placement, "interstitial", _interstitialReady, [this](const AdInfo& info, Outcome outcome) {
-      switch (outcome) {
-        case Outcome::Failed: return Call(_interstitial.showFailed, ShowFailure(), info);
-        case Outcome::Opened:
-          Call(_interstitial.opened, info);
-          return Call(_interstitial.showSucceeded, info);
-        case Outcome::Clicked: return Call(_interstitial.clicked, info);
-        case Outcome::Completed: return;
-        case Outcome::Closed: return Call(_interstitial.closed, info);
-      }
-    });
+    Show(placement, "interstitial", _interstitialReady,
+         [this](const AdInfo& info, Outcome outcome) {
+           switch (outcome) {
+             case Outcome::Failed:
+               return Call(_interstitial.showFailed, ShowFailure(), info);
+             case Outcome::Opened:
+               Call(_interstitial.opened, info);
+               return Call(_interstitial.showSucceeded, info);
+             case Outcome::Clicked:
+               return Call(_interstitial.clicked, info);
+             case Outcome::Completed:
+               return;
+             case Outcome::Closed:
+               return Call(_interstitial.closed, info);
+           }
+         });
   }
 
   void SetBannerListener(BannerListener listener) override { _banner = std::move(listener); }
@@ -102,9 +116,9 @@ class AdNetworkStandIn final : public platform::AdNetwork {
     Later([this, info, filled] {
       if (filled) {
         if (!_bannerView) {
-          _bannerView = StandInAdView::Show("StandInBanner", {.title = "Lantern Ferry"}, 1e9f,
-                                            {.clicked = [this, info] { Call(_banner.clicked, info); },
-                                             .closed = [](bool) {}});
+          _bannerView = StandInAdView::Show(
+              "StandInBanner", {.title = "Lantern Ferry"}, 1e9f,
+              {.clicked = [this, info] { Call(_banner.clicked, info); }, .closed = [](bool) {}});
         }
         Call(_banner.loaded, info);
       } else {
@@ -125,9 +139,7 @@ class AdNetworkStandIn final : public platform::AdNetwork {
     if (function) function(args...);
   }
   static void Later(std::function<void()> action) { engine::FrameLoop::Post(std::move(action)); }
-  static bool Fills() {
-    return Settings::GetString("ads.network.fill", "yes") != "no" && !Chaos();
-  }
+  static bool Fills() { return Settings::GetString("ads.network.fill", "yes") != "no" && !Chaos(); }
   static bool Chaos() {
     const double chaos = Settings::GetDouble("ads.network.chaos", 0);
     return chaos > 0 && engine::Random::Services().NextDouble() < chaos;
@@ -182,10 +194,11 @@ class AdNetworkStandIn final : public platform::AdNetwork {
           {.completed = [tell, info] { tell(info, Outcome::Completed); },
            .clicked = [tell, info] { tell(info, Outcome::Clicked); },
            // The player is back in the game a frame after the ad has gone.
-           .closed = [this, tell, info](bool) {
-             _adView = {};
-             Later([tell, info] { tell(info, Outcome::Closed); });
-           }});
+           .closed =
+               [this, tell, info](bool) {
+                 _adView = {};
+                 Later([tell, info] { tell(info, Outcome::Closed); });
+               }});
       if (closedEarly && _adView) _adView->Close();
     });
   }
@@ -209,7 +222,8 @@ class AdQualityStandIn final : public platform::AdQualityPlugin {
     const std::string failure = Settings::GetString("ads.quality.fail", "");
     Later([config, appKey, failure] {
       if (!failure.empty()) {
-        const auto code = engine::ParseEnum<InitError>(failure).value_or(InitError::EXCEPTION_ON_INIT);
+        const auto code =
+            engine::ParseEnum<InitError>(failure).value_or(InitError::EXCEPTION_ON_INIT);
         if (config.onInitFailure) config.onInitFailure(code, "The stand-in was told to fail");
         return;
       }
@@ -222,7 +236,9 @@ class AdQualityStandIn final : public platform::AdQualityPlugin {
       if (config.onInitSuccess) config.onInitSuccess();
     });
   }
-  void ChangeUserId(const std::string& userId) override { AdMediation::Edit().qualityUserId = userId; }
+  void ChangeUserId(const std::string& userId) override {
+    AdMediation::Edit().qualityUserId = userId;
+  }
   void SetUserConsent(bool) override {}
 
  private:

@@ -28,18 +28,19 @@ class TrackingPermissionStandIn final : public platform::TrackingPermission {
     if (now != Status::NotDetermined) {
       return engine::FrameLoop::Post([answer, now] { answer(now); });
     }
-    StandInSheet::Show("TrackingPermissionSheet",
-                       {.title = "Allow tracking?",
-                        .body = "Allow Quillmoor to track your activity across other "
-                                "companies' apps and websites? It is used to show ads that suit you.",
-                        .accept = "Allow",
-                        .refuse = "Ask App Not to Track"},
-                       [answer](bool allowed) {
-                         const Status chosen = allowed ? Status::Authorized : Status::Denied;
-                         files::TryWrite(StateFile(),
-                                         engine::Json::Object({{"status", static_cast<int>(chosen)}}).Dump());
-                         answer(chosen);
-                       });
+    StandInSheet::Show(
+        "TrackingPermissionSheet",
+        {.title = "Allow tracking?",
+         .body = "Allow Quillmoor to track your activity across other "
+                 "companies' apps and websites? It is used to show ads that suit you.",
+         .accept = "Allow",
+         .refuse = "Ask App Not to Track"},
+        [answer](bool allowed) {
+          const Status chosen = allowed ? Status::Authorized : Status::Denied;
+          files::TryWrite(StateFile(),
+                          engine::Json::Object({{"status", static_cast<int>(chosen)}}).Dump());
+          answer(chosen);
+        });
   }
 };
 

@@ -7,7 +7,9 @@ namespace platform {
 
 using detail::PluginSlot;
 
-std::shared_ptr<SocialNetwork> SocialNetwork::Instance() { return PluginSlot<SocialNetwork>::Instance(); }
+std::shared_ptr<SocialNetwork> SocialNetwork::Instance() {
+  return PluginSlot<SocialNetwork>::Instance();
+}
 bool SocialNetwork::Register(Factory factory) {
   return PluginSlot<SocialNetwork>::Register(std::move(factory));
 }

@@ -14,9 +14,10 @@ std::string Revenue(const std::optional<double>& revenue) {
 }  // namespace
 
 std::string AdInfo::ToString() const {
-  return fmt::format("auctionId: {}, adUnit: {}, adNetwork: {}, instanceId: {}, country: {}, "
-                     "revenue: {}",
-                     auctionId, adUnit, adNetwork, instanceId, country, Revenue(revenue));
+  return fmt::format(
+      "auctionId: {}, adUnit: {}, adNetwork: {}, instanceId: {}, country: {}, "
+      "revenue: {}",
+      auctionId, adUnit, adNetwork, instanceId, country, Revenue(revenue));
 }
 
 std::string AdError::ToString() const { return fmt::format("{}: {}", code, description); }
@@ -28,7 +29,9 @@ std::string AdNetworkPlacement::ToString() const {
 using detail::PluginSlot;
 
 std::shared_ptr<AdNetwork> AdNetwork::Instance() { return PluginSlot<AdNetwork>::Instance(); }
-bool AdNetwork::Register(Factory factory) { return PluginSlot<AdNetwork>::Register(std::move(factory)); }
+bool AdNetwork::Register(Factory factory) {
+  return PluginSlot<AdNetwork>::Register(std::move(factory));
+}
 void AdNetwork::Reset() { PluginSlot<AdNetwork>::Reset(); }
 
 std::shared_ptr<AdQualityPlugin> AdQualityPlugin::Instance() {

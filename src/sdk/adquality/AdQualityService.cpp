@@ -18,9 +18,8 @@ class AdQualityInjector final
   AdQualityInjector(std::shared_ptr<AdQualitySettings> settings, std::optional<std::string> userId)
       : ConfigurableServiceInjector(settings) {
     Service = [settings, userId] {
-      return std::make_shared<AdQualityService>(settings, userId, [] {
-        return marro::MarroService::Service()->GetIdentifier();
-      });
+      return std::make_shared<AdQualityService>(
+          settings, userId, [] { return marro::MarroService::Service()->GetIdentifier(); });
     };
   }
 
@@ -46,11 +45,16 @@ AdQualitySettingsBuilder& AdQualitySettingsBuilder::LogLevel(AdQualityLogLevel l
 
 AdQualitySettingsBuilder& AdQualitySettingsBuilder::LogLevel(sdk::LogLevel level) {
   switch (level) {
-    case sdk::LogLevel::Error: return LogLevel(AdQualityLogLevel::ERROR);
-    case sdk::LogLevel::Warn: return LogLevel(AdQualityLogLevel::WARNING);
-    case sdk::LogLevel::Debug: return LogLevel(AdQualityLogLevel::DEBUG);
-    case sdk::LogLevel::Trace: return LogLevel(AdQualityLogLevel::VERBOSE);
-    default: return LogLevel(AdQualityLogLevel::INFO);
+    case sdk::LogLevel::Error:
+      return LogLevel(AdQualityLogLevel::ERROR);
+    case sdk::LogLevel::Warn:
+      return LogLevel(AdQualityLogLevel::WARNING);
+    case sdk::LogLevel::Debug:
+      return LogLevel(AdQualityLogLevel::DEBUG);
+    case sdk::LogLevel::Trace:
+      return LogLevel(AdQualityLogLevel::VERBOSE);
+    default:
+      return LogLevel(AdQualityLogLevel::INFO);
   }
 }
 
@@ -80,7 +84,8 @@ std::shared_ptr<IAdQualityService> AdQualityService::Service() {
 
 AdQualityService::AdQualityService(std::shared_ptr<AdQualitySettings> settings,
                                    std::optional<std::string> userId, Resolve fallback)
-    : _settings(std::move(settings)), _providedUserId(std::move(userId)),
+    : _settings(std::move(settings)),
+      _providedUserId(std::move(userId)),
       _fallback(std::move(fallback)) {
   platform::AdQualityPlugin::Config config = _settings->Config;
   const auto onSuccess = _settings->onInitSuccess;

@@ -34,10 +34,14 @@ const std::vector<AdEventType>& TerminationEvents(AdType type) {
                                                   AdEventType::OnOpportunitySkipped};
   static const std::vector<AdEventType> none;
   switch (type) {
-    case AdType::Interstitial: return interstitial;
-    case AdType::RewardedVideo: return rewarded;
-    case AdType::Banner: return banner;
-    default: return none;
+    case AdType::Interstitial:
+      return interstitial;
+    case AdType::RewardedVideo:
+      return rewarded;
+    case AdType::Banner:
+      return banner;
+    default:
+      return none;
   }
 }
 
@@ -288,8 +292,9 @@ void AbstractAnalytics::RecordAdEvent(const AdEventPtr& args) {
 }
 
 void AbstractAnalytics::Update(AdAnalyticsRecord& record, const AdAnalyticsEventArgs& args) {
-  LogInParts("Ads SDK - UpdateWithNewAnalyticsEventArgs before update: ",
-             fmt::format("adAnalyticsRecord: {} args: {}", Compact(record), args.ToJsonTree().Dump()));
+  LogInParts(
+      "Ads SDK - UpdateWithNewAnalyticsEventArgs before update: ",
+      fmt::format("adAnalyticsRecord: {} args: {}", Compact(record), args.ToJsonTree().Dump()));
   const int64_t now = NowMs();
   const auto trigger = _lastTriggers.find(args.AdType);
   record.Trigger = trigger == _lastTriggers.end() ? nullptr : trigger->second;
@@ -316,8 +321,9 @@ void AbstractAnalytics::Update(AdAnalyticsRecord& record, const AdAnalyticsEvent
     }
   }
   if (opportunity) record.AdOpportunity = opportunity;
-  LogInParts("Ads SDK - UpdateWithNewAnalyticsEventArgs after update: ",
-             fmt::format("adAnalyticsRecord: {} args: {}", Compact(record), args.ToJsonTree().Dump()));
+  LogInParts(
+      "Ads SDK - UpdateWithNewAnalyticsEventArgs after update: ",
+      fmt::format("adAnalyticsRecord: {} args: {}", Compact(record), args.ToJsonTree().Dump()));
 }
 
 std::optional<Json> AbstractAnalytics::ReportDictionary(const AdAnalyticsRecord& record) {
@@ -352,8 +358,7 @@ std::optional<Json> AbstractAnalytics::ReportDictionary(const AdAnalyticsRecord&
     }
     show = Json::Object(
         {{"result", complete ? "Complete" : "Failed"},
-         {"endEpochMs",
-          record.TimeOf(complete ? AdEventType::OnHide : AdEventType::OnShowFailure)},
+         {"endEpochMs", record.TimeOf(complete ? AdEventType::OnHide : AdEventType::OnShowFailure)},
          {"clickEpochMs", sdk::ToJsonTree(record.AdClickEventTimeStamp)},
          {"startEpochMs", record.TimeOf(AdEventType::OnShowStart)}});
   }
@@ -381,8 +386,8 @@ std::optional<Json> AbstractAnalytics::ReportDictionary(const AdAnalyticsRecord&
                                        ? trigger->AdSearchOptions->TargetInterstitialSkipTime
                                        : 0},
        {"intervalAdCap", cap}});
-  const bool opportunityStep = record.AdType == AdType::RewardedVideo && opportunity &&
-                               opportunity->OpportunityStep;
+  const bool opportunityStep =
+      record.AdType == AdType::RewardedVideo && opportunity && opportunity->OpportunityStep;
   Json report = Json::Object(
       {{"adMediation", NameOf(record.Mediation)},
        {"trigger", triggerMap},
@@ -391,10 +396,9 @@ std::optional<Json> AbstractAnalytics::ReportDictionary(const AdAnalyticsRecord&
                           : Json()},
        {"requestStep", request},
        {"loadStep", load},
-       {"opportunityStep", opportunityStep
-                               ? sdk::ToJsonTree(*opportunity->OpportunityStep,
-                                                 {.allConverters = true})
-                               : Json()},
+       {"opportunityStep",
+        opportunityStep ? sdk::ToJsonTree(*opportunity->OpportunityStep, {.allConverters = true})
+                        : Json()},
        {"showStep", show},
        {"rewardStep", reward},
        {"adNetworkSdk", NetworkSdk(impression)},
@@ -435,7 +439,8 @@ void ZuraAdAnalytics::Report(const AdAnalyticsRecord& record) {
   const Json& triggerMap = dictionary["trigger"];
   const auto trigger = std::make_shared<event::AdProcessTrigger>();
   trigger->triggerId = triggerMap["triggerId"].StringOr();
-  trigger->triggerEpochMs = triggerMap["triggerEpochMs"].IsNull() ? 0 : triggerMap["triggerEpochMs"].AsInt64();
+  trigger->triggerEpochMs =
+      triggerMap["triggerEpochMs"].IsNull() ? 0 : triggerMap["triggerEpochMs"].AsInt64();
   const std::string adType = triggerMap["adType"].StringOr();
   trigger->adType = adType == "RewardedVideo" ? event::AdProcessAdType::Rewarded
                     : adType == "Banner"      ? event::AdProcessAdType::Banner
@@ -446,12 +451,10 @@ void ZuraAdAnalytics::Report(const AdAnalyticsRecord& record) {
       event::AdProcessTimeIntervalType::Session, cap["impressionCap"].IntOr(),
       cap["impressionCount"].IntOr());
 
-  auto builder =
-      _analytics->AdProcessEventBuilder(event::AdProcessMediationLayer::IronSource, trigger,
-                                        dictionary["suspectedCrash"].BoolOr());
+  auto builder = _analytics->AdProcessEventBuilder(event::AdProcessMediationLayer::IronSource,
+                                                   trigger, dictionary["suspectedCrash"].BoolOr());
   if (const Json& target = dictionary["targetStep"]; target.IsObject()) {
-    event::List<std::shared_ptr<event::AdProcessTargetSource>> sources =
-        decltype(sources)::Empty();
+    event::List<std::shared_ptr<event::AdProcessTargetSource>> sources = decltype(sources)::Empty();
     for (const Json& source : target["adTargetSourceResults"].Items()) {
       const auto kind = engine::ParseEnum<event::AdOpportunityTargetSource>(
           source["targetSource"].StringOr(), true);
@@ -487,8 +490,9 @@ void ZuraAdAnalytics::Report(const AdAnalyticsRecord& record) {
   if (const Json& opportunity = dictionary["opportunityStep"]; opportunity.IsObject()) {
     event::List<event::AdOpportunityActionResult> available = decltype(available)::Empty();
     for (const Json& each : opportunity["userActionsAvailable"].Items()) {
-      available->push_back(engine::ParseEnum<event::AdOpportunityActionResult>(each.StringOr(), true)
-                               .value_or(event::AdOpportunityActionResult::WatchAd));
+      available->push_back(
+          engine::ParseEnum<event::AdOpportunityActionResult>(each.StringOr(), true)
+              .value_or(event::AdOpportunityActionResult::WatchAd));
     }
     std::optional<event::UUID> popup;
     if (_lastAppPopupEventUuid) {

@@ -46,11 +46,13 @@ struct AutoLoadableAds {
 class AutoLoadableAdsBuilder {
  public:
   static AutoLoadableAdsBuilder Create() { return {}; }
-  AutoLoadableAdsBuilder& AutoLoadableInterstitialAd(std::shared_ptr<ads::AutoLoadableInterstitialAd> ad) {
+  AutoLoadableAdsBuilder& AutoLoadableInterstitialAd(
+      std::shared_ptr<ads::AutoLoadableInterstitialAd> ad) {
     _ads->InterstitialAd = std::move(ad);
     return *this;
   }
-  AutoLoadableAdsBuilder& AutoLoadableRewardedVideoAd(std::shared_ptr<ads::AutoLoadableRewardedVideoAd> ad) {
+  AutoLoadableAdsBuilder& AutoLoadableRewardedVideoAd(
+      std::shared_ptr<ads::AutoLoadableRewardedVideoAd> ad) {
     _ads->RewardedVideoAd = std::move(ad);
     return *this;
   }
@@ -102,7 +104,8 @@ class DefaultUserIdResolver final : public IUserIdResolver {
   using Fallback = std::function<IFuture<std::optional<std::string>>()>;
   DefaultUserIdResolver(std::shared_ptr<IExecutor> executor, Fallback fallback,
                         std::optional<std::string> providedUserId = std::nullopt)
-      : _executor(std::move(executor)), _fallback(std::move(fallback)),
+      : _executor(std::move(executor)),
+        _fallback(std::move(fallback)),
         _provided(std::move(providedUserId)) {}
   void SetUserId(std::optional<std::string> userId) override { _provided = std::move(userId); }
   IFuture<std::optional<std::string>> Resolve() override;
@@ -151,7 +154,8 @@ class AdGameRewardAnalyticsEventArgs final : public AdAnalyticsEventArgs {
                                  AdEventType eventType, std::optional<std::string> rewardItemId,
                                  std::optional<std::string> bundleId = std::nullopt,
                                  std::optional<std::vector<RewardedItem>> items = std::nullopt)
-      : RewardItemId(std::move(rewardItemId)), BundleId(std::move(bundleId)),
+      : RewardItemId(std::move(rewardItemId)),
+        BundleId(std::move(bundleId)),
         RewardedItems(std::move(items)) {
     PlacementId = std::move(placementId);
     AdType = adType;

@@ -5,8 +5,8 @@
 namespace sdk::ads {
 
 bool PlacementMetadata::operator==(const PlacementMetadata& other) const {
-  const bool samePrice = FloorPrice == other.FloorPrice ||
-                         (std::isnan(FloorPrice) && std::isnan(other.FloorPrice));
+  const bool samePrice =
+      FloorPrice == other.FloorPrice || (std::isnan(FloorPrice) && std::isnan(other.FloorPrice));
   return AdType == other.AdType && Name == other.Name &&
          SkipAfterSeconds == other.SkipAfterSeconds && samePrice;
 }

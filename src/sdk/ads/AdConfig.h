@@ -16,7 +16,9 @@ class PlacementMetadata {
  public:
   PlacementMetadata() = default;
   PlacementMetadata(ads::AdType adType, std::string name, int skipAfterSeconds, float floorPrice)
-      : AdType(adType), Name(std::move(name)), SkipAfterSeconds(skipAfterSeconds),
+      : AdType(adType),
+        Name(std::move(name)),
+        SkipAfterSeconds(skipAfterSeconds),
         FloorPrice(floorPrice) {}
 
   bool operator==(const PlacementMetadata& other) const;
@@ -47,7 +49,8 @@ class AdSearchOptions {
   /// Read from JSON: everything zero.
   AdSearchOptions() = default;
   AdSearchOptions(int skipTime, float floorPrice, std::optional<std::string> placementName)
-      : TargetInterstitialSkipTime(skipTime), TargetFloorPrice(floorPrice),
+      : TargetInterstitialSkipTime(skipTime),
+        TargetFloorPrice(floorPrice),
         TargetPlacementName(std::move(placementName)) {}
   static std::shared_ptr<AdSearchOptions> Wanted(int skipTime = 15, float floorPrice = 0.01f,
                                                  std::optional<std::string> name = std::nullopt) {
@@ -106,8 +109,8 @@ class AdSettings final : public ServiceSettings {
   }
 
   std::string MediationAppId;
-  bool EnableAdAudio = true;         ///< Carried only.
-  bool EnableAutoReloading = true;   ///< Load a new full-screen ad after one closed.
+  bool EnableAdAudio = true;        ///< Carried only.
+  bool EnableAutoReloading = true;  ///< Load a new full-screen ad after one closed.
   ads::BannerPosition BannerPosition = ads::BannerPosition::Bottom;
   engine::TimeSpan RewardAdCountMaxAge = engine::TimeSpan::FromDays(1);  ///< The caps' window.
 };
@@ -115,10 +118,16 @@ class AdSettings final : public ServiceSettings {
 class AdSettingsBuilder {
  public:
   static AdSettingsBuilder Create() { return {}; }
-  AdSettingsBuilder& MediationAppId(std::string id) { return Set(_settings->MediationAppId, std::move(id)); }
+  AdSettingsBuilder& MediationAppId(std::string id) {
+    return Set(_settings->MediationAppId, std::move(id));
+  }
   AdSettingsBuilder& EnableAdAudio(bool on) { return Set(_settings->EnableAdAudio, on); }
-  AdSettingsBuilder& EnableAutoReloading(bool on) { return Set(_settings->EnableAutoReloading, on); }
-  AdSettingsBuilder& BannerPosition(ads::BannerPosition at) { return Set(_settings->BannerPosition, at); }
+  AdSettingsBuilder& EnableAutoReloading(bool on) {
+    return Set(_settings->EnableAutoReloading, on);
+  }
+  AdSettingsBuilder& BannerPosition(ads::BannerPosition at) {
+    return Set(_settings->BannerPosition, at);
+  }
   /// The object itself, not a copy.
   std::shared_ptr<AdSettings> Build() const { return _settings; }
 

@@ -14,8 +14,12 @@ class AdEventResult {
                 std::optional<std::string> errorMessage = std::nullopt,
                 std::optional<std::string> triggerId = std::nullopt,
                 std::optional<std::string> placementId = std::nullopt, bool skipped = false)
-      : Succeed(succeed), Rewarded(rewarded), ErrorMessage(std::move(errorMessage)),
-        TriggerId(std::move(triggerId)), PlacementId(std::move(placementId)), Skipped(skipped) {}
+      : Succeed(succeed),
+        Rewarded(rewarded),
+        ErrorMessage(std::move(errorMessage)),
+        TriggerId(std::move(triggerId)),
+        PlacementId(std::move(placementId)),
+        Skipped(skipped) {}
 
   bool Succeed = false;
   bool Rewarded = false;

@@ -13,8 +13,8 @@ std::string NameOf(AdType type) { return std::string(engine::EnumName(type)); }
 }  // namespace
 
 TargetingPredicateResult::TargetingPredicateResult(AdOpportunityTargetSource source, bool passed)
-    : TargetingPredicateResult(source, engine::strings::ToLower(std::string(engine::EnumName(source))),
-                               passed) {}
+    : TargetingPredicateResult(
+          source, engine::strings::ToLower(std::string(engine::EnumName(source))), passed) {}
 
 std::vector<DefaultAdOpportunityTargetingEvaluator::Entry>&
 DefaultAdOpportunityTargetingEvaluator::Table(TargetingPredicateSource source) {

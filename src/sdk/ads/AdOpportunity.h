@@ -193,7 +193,9 @@ class DefaultAdOpportunityManager {
                               std::optional<std::vector<AdOpportunityActionResult>> options,
                               std::optional<std::string> popupName);
   bool TrackedOpportunityResult(AdType adType) const;
-  void NotifyAdOpportunityUntracked(AdType adType) { Notify(adType, AdOpportunityTrackingType::Untracked); }
+  void NotifyAdOpportunityUntracked(AdType adType) {
+    Notify(adType, AdOpportunityTrackingType::Untracked);
+  }
   void FinalizeAdOpportunity(AdType adType, bool sendEvent);
 
   engine::Event<AdEventPtr> AdOpportunityFinalized;

@@ -72,7 +72,8 @@ bool AdSearchOptionFinder::IsTriggerExceedCap(const Trigger& trigger, AdType adT
 }
 
 void AdSearchOptionFinder::UpdateCountOnAdFinished(const AdEventResult& result) {
-  if (!(result.Succeed || result.Rewarded) || !result.TriggerId || result.TriggerId->empty()) return;
+  if (!(result.Succeed || result.Rewarded) || !result.TriggerId || result.TriggerId->empty())
+    return;
   _counts->Put(*result.TriggerId, _counts->Get(*result.TriggerId) + 1);
 }
 

@@ -39,7 +39,8 @@ class AdSearchOptionFinder {
   std::shared_ptr<AdSearchOptions> GetAdSearchOptionsByTrigger(const std::string& triggerId,
                                                                AdType adType);
   void UpdateCountOnAdFinished(const AdEventResult& result);
-  std::shared_ptr<Trigger> GetTriggerFromTriggerId(const std::string& triggerId, AdType adType) const;
+  std::shared_ptr<Trigger> GetTriggerFromTriggerId(const std::string& triggerId,
+                                                   AdType adType) const;
   int GetCountFromTriggerId(const std::string& triggerId);
 
   AdConfigPtr LastResolvedAdConfig;

@@ -56,8 +56,8 @@ void AdService::ResolveConfiguration() {
   if (_resolving) return;
   _resolving = true;
   const std::weak_ptr<AdService> weak = weak_from_this();
-  _resolvedHandler = _parts.resolver->AdConfigResolutionSucceeded.AddOwnerless(
-      [weak](AdConfigPtr config) {
+  _resolvedHandler =
+      _parts.resolver->AdConfigResolutionSucceeded.AddOwnerless([weak](AdConfigPtr config) {
         if (const auto self = weak.lock()) self->OnConfigResolved(std::move(config));
       });
   _failedHandler = _parts.resolver->AdConfigResolutionFailed.AddOwnerless([weak](Error error) {
@@ -105,14 +105,16 @@ void AdService::SetupBridge() {
   } else if (!_dispatcherSubscribed) {
     _dispatcherSubscribed = true;
     const std::weak_ptr<AdService> weak = weak_from_this();
-    dispatcher->OnAdMediationEvent.AddOwnerless([weak](std::shared_ptr<AdMediationEventArgs> event) {
-      if (const auto self = weak.lock()) self->OnMediationEvent(event);
-    });
+    dispatcher->OnAdMediationEvent.AddOwnerless(
+        [weak](std::shared_ptr<AdMediationEventArgs> event) {
+          if (const auto self = weak.lock()) self->OnMediationEvent(event);
+        });
   }
   const std::weak_ptr<AdService> weak = weak_from_this();
   ResolveUserId().Then([weak](std::optional<std::string> userId) {
     const auto self = weak.lock();
-    if (self) self->_parts.mediation->SetupMediation(self->_parts.settings, self->_adConfig, userId);
+    if (self)
+      self->_parts.mediation->SetupMediation(self->_parts.settings, self->_adConfig, userId);
   });
 }
 
@@ -184,7 +186,8 @@ void AdService::ReplaceDisposablePredicates(const std::optional<Predicates>& pre
 AdResultFuture AdService::WhenTriggerIsAvailable(const std::string& triggerId, AdType adType,
                                                  Operation operation, Handler handler,
                                                  bool finalizeEvent) {
-  const AdResultFuture fallback = CompletedFuture(*_parts.executor, std::make_shared<AdEventResult>());
+  const AdResultFuture fallback =
+      CompletedFuture(*_parts.executor, std::make_shared<AdEventResult>());
   auto& manager = *_parts.opportunities;
   manager.EvaluateGameTargetingPredicates(adType);
   if (manager.IsTargeted(adType)) manager.EvaluateCustomTargetingPredicates(adType);
@@ -220,7 +223,7 @@ AdResultFuture AdService::WhenTriggerIsAvailable(const std::string& triggerId, A
 }
 
 AdResultFuture AdService::AskNetwork(const std::string& triggerId, AdType adType,
-                                    const std::optional<Predicates>& predicates, bool load) {
+                                     const std::optional<Predicates>& predicates, bool load) {
   CheckInitialized();
   ReplaceDisposablePredicates(predicates);
   const auto mediation = _parts.mediation;
@@ -228,7 +231,8 @@ AdResultFuture AdService::AskNetwork(const std::string& triggerId, AdType adType
   return WhenTriggerIsAvailable(
       triggerId, adType,
       [mediation, adType, load](auto options) {
-        return load ? mediation->LoadAd(adType, options) : mediation->IsAdAvailable(adType, options);
+        return load ? mediation->LoadAd(adType, options)
+                    : mediation->IsAdAvailable(adType, options);
       },
       [opportunities, adType](const AdResultPtr& result) {
         opportunities->SetAdNetworkTargetingPredicateResult(adType, result->Succeed);
@@ -282,7 +286,8 @@ AdResultFuture AdService::ShowAdForTrigger(const std::string& triggerId, AdType 
       [self, adType, rewardItemId](const AdResultPtr& result) {
         if (adType == AdType::RewardedVideo) self->DispatchReward(result, rewardItemId);
         self->_parts.finder->UpdateCountOnAdFinished(*result);
-        if (adType != AdType::Banner) self->_parts.opportunities->FinalizeAdOpportunity(adType, false);
+        if (adType != AdType::Banner)
+          self->_parts.opportunities->FinalizeAdOpportunity(adType, false);
       },
       true);
 }
@@ -302,8 +307,8 @@ void AdService::DispatchReward(const AdResultPtr& result,
   }
   if (result->Skipped) return;
   _parts.analytics->RecordAdEvent(std::make_shared<AdGameRewardAnalyticsEventArgs>(
-      result->PlacementId, AdType::RewardedVideo, AdEventType::OnGameReward, rewardItemId,
-      bundleId, items));
+      result->PlacementId, AdType::RewardedVideo, AdEventType::OnGameReward, rewardItemId, bundleId,
+      items));
 }
 
 AdResultFuture AdService::HideAdForTrigger(const std::string& triggerId, AdType adType) {

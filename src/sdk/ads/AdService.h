@@ -112,8 +112,8 @@ class AdService final : public IAdService, public std::enable_shared_from_this<A
   Parts _parts;
   bool _adMediationServiceSetupCompleted = false;
   bool _serviceInitialized = false;
-  bool _starting = false;        ///< Between a start and its end or its configuration failure.
-  bool _resolving = false;       ///< Subscribed to the resolver, waiting for its answer.
+  bool _starting = false;   ///< Between a start and its end or its configuration failure.
+  bool _resolving = false;  ///< Subscribed to the resolver, waiting for its answer.
   bool _dispatcherSubscribed = false;
   bool _finishedOnce = false;
   AdConfigPtr _adConfig;

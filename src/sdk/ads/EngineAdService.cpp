@@ -48,16 +48,22 @@ AdInjector::AdInjector(Arguments arguments)
         *ServiceSettings.Value(), _arguments.resolver, Executor.Value(),
         AdOpportunityManager.Value(), DataFolder(*CommonSettings.Value()));
   };
-  RewardedVideoContentProvider = [] { return std::make_shared<ads::RewardedVideoContentProvider>(); };
+  RewardedVideoContentProvider = [] {
+    return std::make_shared<ads::RewardedVideoContentProvider>();
+  };
   AdAnalyticsRecordsResolver = [] { return std::make_shared<DefaultAdAnalyticsRecordsResolver>(); };
   CrashesReporter = [this] {
-    return std::make_shared<DefaultCrashesReporter>(StorageDictionaryFactory.Value()->Create("ads_sdk_crs"),
-                                                    StorageDictionaryFactory.Value()->Create("ads_sdk_crc"));
+    return std::make_shared<DefaultCrashesReporter>(
+        StorageDictionaryFactory.Value()->Create("ads_sdk_crs"),
+        StorageDictionaryFactory.Value()->Create("ads_sdk_crc"));
   };
   AdAnalytics = [this]() -> std::shared_ptr<AbstractAnalytics> {
-    AbstractAnalytics::Parts parts{Executor.Value(), AdAnalyticsRecordsResolver.Value(),
-                                   CrashesReporter.Value(), AdSearchOptionFinder.Value(),
-                                   AdOpportunityManager.Value(), DataFolder(*CommonSettings.Value())};
+    AbstractAnalytics::Parts parts{Executor.Value(),
+                                   AdAnalyticsRecordsResolver.Value(),
+                                   CrashesReporter.Value(),
+                                   AdSearchOptionFinder.Value(),
+                                   AdOpportunityManager.Value(),
+                                   DataFolder(*CommonSettings.Value())};
     if (!CommonSettings::InEngine) return std::make_shared<NullAdAnalytics>(std::move(parts));
     const auto analytics = std::make_shared<ZuraAdAnalytics>(
         analytics::EngineAnalyticsService::Service(), std::move(parts));
@@ -94,10 +100,10 @@ void EngineAdService::Init(std::shared_ptr<AdSettings> settings,
                            std::optional<std::string> userId) {
   ScopedService::InitService<IAdService>([&](const ScopePtr& scope) {
     const auto executor = InjectorScope::GetInjector<ICommonInjector>(scope)->Executor.Value();
-    AdInjector::Create({settings, mediation,
-                        std::make_shared<SDKAdConfigResolver>(executor, configService), listener,
-                        onSuccess, onFailure, autoLoadableAds, userId},
-                       scope);
+    AdInjector::Create(
+        {settings, mediation, std::make_shared<SDKAdConfigResolver>(executor, configService),
+         listener, onSuccess, onFailure, autoLoadableAds, userId},
+        scope);
   });
 }
 
@@ -108,9 +114,10 @@ void EngineAdService::Init(std::shared_ptr<AdSettings> settings, AdConfigPtr con
                            std::optional<std::string> userId) {
   ScopedService::InitService<IAdService>([&](const ScopePtr& scope) {
     const auto executor = InjectorScope::GetInjector<ICommonInjector>(scope)->Executor.Value();
-    AdInjector::Create({settings, mediation, std::make_shared<ProvidedAdConfigResolver>(executor, config),
-                        nullptr, onSuccess, onFailure, autoLoadableAds, userId},
-                       scope);
+    AdInjector::Create(
+        {settings, mediation, std::make_shared<ProvidedAdConfigResolver>(executor, config), nullptr,
+         onSuccess, onFailure, autoLoadableAds, userId},
+        scope);
   });
 }
 

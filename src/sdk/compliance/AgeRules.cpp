@@ -91,8 +91,7 @@ void AbstractPermissions::LoadTable() {
   for (int value = 0; value <= static_cast<int>(PermissionName::ShowCmp); ++value) {
     const auto name = static_cast<PermissionName>(value);
     if (!_table || !_table->contains(name)) {
-      Log.Error("Age Gate Permissions missing an entry for " +
-                std::string(engine::EnumName(name)));
+      Log.Error("Age Gate Permissions missing an entry for " + std::string(engine::EnumName(name)));
     }
   }
 }

@@ -98,8 +98,9 @@ class AbstractPermissions : public IPermissions {
 
  private:
   template <class Key>
-  PermissionValue Lookup(PermissionName name, std::map<Key, PermissionValue> PermissionData::*column,
-                         Key key, PermissionValue fallback) const {
+  PermissionValue Lookup(PermissionName name,
+                         std::map<Key, PermissionValue> PermissionData::* column, Key key,
+                         PermissionValue fallback) const {
     if (!_table) return fallback;
     const auto entry = _table->find(name);
     if (entry == _table->end()) return fallback;

@@ -10,17 +10,23 @@ namespace event = qv::analytics::event;
 
 std::optional<event::AgeClass> ToAnalytics(AgeClass ageClass) {
   switch (ageClass) {
-    case AgeClass::Adult: return event::AgeClass::Adult;
-    case AgeClass::Teen: return event::AgeClass::Teen;
-    case AgeClass::Child: return event::AgeClass::Child;
-    default: return std::nullopt;
+    case AgeClass::Adult:
+      return event::AgeClass::Adult;
+    case AgeClass::Teen:
+      return event::AgeClass::Teen;
+    case AgeClass::Child:
+      return event::AgeClass::Child;
+    default:
+      return std::nullopt;
   }
 }
 
 std::optional<event::ComplianceOption> ToAnalytics(ComplianceOption option) {
   switch (option) {
-    case ComplianceOption::DataSharing: return event::ComplianceOption::DataSharing;
-    case ComplianceOption::PrivacyPolicy: return event::ComplianceOption::PrivacyPolicy;
+    case ComplianceOption::DataSharing:
+      return event::ComplianceOption::DataSharing;
+    case ComplianceOption::PrivacyPolicy:
+      return event::ComplianceOption::PrivacyPolicy;
   }
   return std::nullopt;
 }
@@ -51,7 +57,7 @@ void Av2ComplianceAnalytics::UpdatePushNotificationsStatus() {
 
 void Av2ComplianceAnalytics::OnAgeGateSelected(const StatePtr& state) {
   analytics::EngineAnalyticsService::Service()->SetAgeState(ToAnalytics(state->AgeClass),
-                                                           ToAnalytics(state->PreviousAgeClass));
+                                                            ToAnalytics(state->PreviousAgeClass));
   UpdatePushNotificationsStatus();
 }
 

@@ -75,7 +75,8 @@ std::string ComplianceInjector::ComplianceStateDir() const {
 }
 
 void ComplianceInjector::SetIdentifiers(IComplianceService& service) {
-  if (const auto marro = marro::MarroService::Service()->GetIdentifier(); marro && !marro->empty()) {
+  if (const auto marro = marro::MarroService::Service()->GetIdentifier();
+      marro && !marro->empty()) {
     service.SetIdentifier(IdentifierType::Marro, marro);
   }
   if (const std::string& facebook = CommonSettings.Value()->FacebookId; !facebook.empty()) {
@@ -83,8 +84,10 @@ void ComplianceInjector::SetIdentifiers(IComplianceService& service) {
   }
   const auto factory = PlatformIdentifiersFactory.Value();
   const DeviceId device = factory->DeviceId();
-  if (device.Type == DeviceIdType::AndroidId) service.SetIdentifier(IdentifierType::AndroidId, device.Id);
-  if (device.Type == DeviceIdType::AppleIdfv) service.SetIdentifier(IdentifierType::AppleIdfv, device.Id);
+  if (device.Type == DeviceIdType::AndroidId)
+    service.SetIdentifier(IdentifierType::AndroidId, device.Id);
+  if (device.Type == DeviceIdType::AppleIdfv)
+    service.SetIdentifier(IdentifierType::AppleIdfv, device.Id);
   // The advertising id is known by now on this platform: its future is already complete.
   const IFuture<PlatformIdentifiers> ids = factory->GetPlatformIdentifiers();
   if (!ids.IsDone() || ids.Exception()) return;
@@ -96,7 +99,8 @@ void ComplianceInjector::SetIdentifiers(IComplianceService& service) {
       return service.SetIdentifier(IdentifierType::GoogleAdvertisingId, advertising.Id);
     case AdvertisingIdType::AppleIdfa:
       return service.SetIdentifier(IdentifierType::AppleIdfa, advertising.Id);
-    default: return;
+    default:
+      return;
   }
 }
 

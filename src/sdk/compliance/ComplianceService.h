@@ -92,8 +92,7 @@ class ComplianceService final : public IComplianceService,
  private:
   bool InternalSetAge(int age, compliance::AgeClass previousAgeClass,
                       std::optional<std::string> countryCode);
-  bool InternalSetAgeClass(compliance::AgeClass newAgeClass,
-                           compliance::AgeClass previousAgeClass,
+  bool InternalSetAgeClass(compliance::AgeClass newAgeClass, compliance::AgeClass previousAgeClass,
                            std::optional<std::string> countryCode);
   void PersistState();
   void CheckMarroFlapping();

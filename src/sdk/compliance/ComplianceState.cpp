@@ -33,9 +33,14 @@ void StoreConverted(ICompliancePersist& persist, const OldCoppaState& old) {
   ComplianceState state;
   state.CoppaId = old.CoppaId;
   switch (old.Type.value_or(OldCoppaType::UnknownAge)) {
-    case OldCoppaType::UnderAge: state.AgeClass = AgeClass::Child; break;
-    case OldCoppaType::OfAge: state.AgeClass = AgeClass::Adult; break;
-    default: break;
+    case OldCoppaType::UnderAge:
+      state.AgeClass = AgeClass::Child;
+      break;
+    case OldCoppaType::OfAge:
+      state.AgeClass = AgeClass::Adult;
+      break;
+    default:
+      break;
   }
   if (!persist.Store(state)) throw StoreFailed();
 }
@@ -81,10 +86,12 @@ bool ComplianceState::UnderAgePermission(PermissionName permission) const {
            PermissionValue::Permitted;
   };
   switch (AgeClass) {
-    case compliance::AgeClass::Child: return permitted(compliance::AgeClass::Child);
+    case compliance::AgeClass::Child:
+      return permitted(compliance::AgeClass::Child);
     case compliance::AgeClass::Teen:
       return permitted(compliance::AgeClass::Teen) || permitted(compliance::AgeClass::Child);
-    default: return permitted(compliance::AgeClass::Adult);
+    default:
+      return permitted(compliance::AgeClass::Adult);
   }
 }
 
@@ -174,8 +181,7 @@ void CoppaTransition::Migrate(ICompliancePersist& persist, IStorageDictionaryFac
   }
 }
 
-void AgeGateTransition::Migrate(ICompliancePersist& persist,
-                                const std::string& ageGateStorageDir) {
+void AgeGateTransition::Migrate(ICompliancePersist& persist, const std::string& ageGateStorageDir) {
   const std::string file = files::Join(ageGateStorageDir, "age-state.json");
   if (!files::Exists(file)) return;
   try {

@@ -14,7 +14,8 @@ namespace {
 
 namespace event = qv::analytics::event;
 
-const Logger& Log = LoggerManager::GetLogger("Orvane.AppleAdNetworkSdk.NullAppleAdNetworkAnalytics");
+const Logger& Log =
+    LoggerManager::GetLogger("Orvane.AppleAdNetworkSdk.NullAppleAdNetworkAnalytics");
 
 /// The injector and the scope it lives in. A disposed scope (the SDKs were stopped) counts as none,
 /// so that the next start of the SDKs starts this entry again.
@@ -34,14 +35,16 @@ EntryState& Entry() {
 }  // namespace
 
 void ZuraAppleAdNetworkAnalytics::RegisterAttribution() {
-  _service->AppleSkAdNetworkEventBuilder(
-              event::AppleSkAdNetworkCallMethod::RegisterAppForAdNetworkAttribution)
+  _service
+      ->AppleSkAdNetworkEventBuilder(
+          event::AppleSkAdNetworkCallMethod::RegisterAppForAdNetworkAttribution)
       .Send();
 }
 
 void ZuraAppleAdNetworkAnalytics::InAppPurchase(int) {
   _service->AppleSkAdNetworkEventBuilder(event::AppleSkAdNetworkCallMethod::UpdateConversionScore)
-      .ConversionScoreUpdateReason(event::AppleSkAdNetworkConversionScoreUpdateReason::InAppPurchase)
+      .ConversionScoreUpdateReason(
+          event::AppleSkAdNetworkConversionScoreUpdateReason::InAppPurchase)
       .ConversionScoreUpdateValue(1)
       .Send();
 }
@@ -103,9 +106,10 @@ IFuture<TrackingStatus> AppleAdNetworkService::ShowTrackingConsentDialog() {
     const std::string idfa = ids.IsDone() && !ids.Exception()
                                  ? ids.Value().AdvertisingId.Id.value_or("")
                                  : std::string();
-    analytics->ShowConsentDialog(chosen, chosen == identity::TrackingStatus::Authorized && !idfa.empty()
-                                             ? idfa
-                                             : "00000000-0000-0000-0000-000000000000");
+    analytics->ShowConsentDialog(chosen,
+                                 chosen == identity::TrackingStatus::Authorized && !idfa.empty()
+                                     ? idfa
+                                     : "00000000-0000-0000-0000-000000000000");
     answer.SetValue(chosen);
   });
   return answer;

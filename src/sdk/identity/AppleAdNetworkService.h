@@ -15,7 +15,13 @@ class IAnalyticsService;
 namespace sdk::identity {
 
 /// The phone platform's ad-tracking permission; this platform has none.
-enum class TrackingStatus { Unsupported = -1, NotDetermined = 0, Restricted = 1, Denied = 2, Authorized = 3 };
+enum class TrackingStatus {
+  Unsupported = -1,
+  NotDetermined = 0,
+  Restricted = 1,
+  Denied = 2,
+  Authorized = 3
+};
 
 /// Reports attribution calls to analytics.
 class IAppleAdNetworkAnalytics {

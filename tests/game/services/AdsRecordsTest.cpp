@@ -1,6 +1,6 @@
+#include "game/save/record/StoreSlot.h"
 #include "game/services/ads/AdsConfig.h"
 #include "game/services/ads/AdsMediation.h"
-#include "game/save/record/StoreSlot.h"
 #include "support/EngineTest.h"
 
 namespace quillmoor {
@@ -11,9 +11,10 @@ using AdsRecordsTest = EngineTest;
 TEST_F(AdsRecordsTest, TheFirstMatchingRangeDecidesForLossesAndLevels) {
   const std::vector<AdsRoundLossRange> losses = {{0, 2, 0.25f}, {2, 5, 0.5f}, {5, 9, 1.0f}};
   const std::vector<std::pair<int, float>> cases = {{0, 0.25f}, {2, 0.25f}, {3, 0.5f}, {5, 0.5f},
-                                                    {9, 1.0f},  {10, 0.f}, {-1, 0.f}};
+                                                    {9, 1.0f},  {10, 0.f},  {-1, 0.f}};
   for (const auto& [count, chance] : cases) {
-    EXPECT_FLOAT_EQ(AdsRoundLossRange::GetPercentageForNumberOfLosses(count, losses), chance) << count;
+    EXPECT_FLOAT_EQ(AdsRoundLossRange::GetPercentageForNumberOfLosses(count, losses), chance)
+        << count;
   }
 
   const auto early = MakeShared<AdsConfig>();
@@ -25,7 +26,8 @@ TEST_F(AdsRecordsTest, TheFirstMatchingRangeDecidesForLossesAndLevels) {
   EXPECT_EQ(platform.GetAdsConfigByPlayerLevel(50), nullptr);
 
   early->roundLossRangesPayer = {{0, 0, 1.f}};
-  EXPECT_EQ(&early->GetAdsRoundLossRangesByPayerType(PayerStatus::Payer), &early->roundLossRangesPayer);
+  EXPECT_EQ(&early->GetAdsRoundLossRangesByPayerType(PayerStatus::Payer),
+            &early->roundLossRangesPayer);
   EXPECT_EQ(&early->GetAdsRoundLossRangesByPayerType(PayerStatus::All),
             &early->roundLossRangesNonPayer);
   EXPECT_TRUE(early->ConstraintsSatisfied()) << "no list holds";

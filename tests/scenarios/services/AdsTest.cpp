@@ -42,7 +42,9 @@ class AdsTest : public LevelTest {
     Player().Tap("NivoraExtenderScreen/Close");
   }
   static int ExtraMoves() {
-    return Service::Get<InventoryService>()->GetBoostQuantity(QuillmoorConstants::EXTRA_MOVES_BOOST_NAME)->boostCount;
+    return Service::Get<InventoryService>()
+        ->GetBoostQuantity(QuillmoorConstants::EXTRA_MOVES_BOOST_NAME)
+        ->boostCount;
   }
   static std::vector<engine::Json> Processes() {
     return local::LocalServices::Current().GetServer().Get<local::AnalyticsCollector>().Events(
@@ -150,7 +152,8 @@ TEST_F(AdsTest, OnTheOtherPhoneTheTrackingQuestionIsAskedOnceOfAnOlderPlayer) {
   Player().WaitUntilGone("TrackingPermissionSheet");
   const auto& collector =
       local::LocalServices::Current().GetServer().Get<local::AnalyticsCollector>();
-  ASSERT_TRUE(StepUntil([&] { return !collector.Events("AppleAdTrackingTransparency").empty(); }, 10));
+  ASSERT_TRUE(
+      StepUntil([&] { return !collector.Events("AppleAdTrackingTransparency").empty(); }, 10));
   EXPECT_EQ(collector.Events("AppleAdTrackingTransparency")[0]["event"]["adTrackingStatus"],
             "Authorized");
   EXPECT_EQ(Service::Get<AppTrackingTransparencyService>()->currentAppTrackingStatus(),

@@ -26,7 +26,8 @@ AdConfigPtr GameConfig() {
   config->Placements.emplace();
   config->Triggers.emplace();
   const auto add = [&](AdType type, const std::string& name, const std::string& unit) {
-    config->Placements->emplace_back(unit, std::make_shared<PlacementMetadata>(type, name, 15, 0.01f));
+    config->Placements->emplace_back(unit,
+                                     std::make_shared<PlacementMetadata>(type, name, 15, 0.01f));
     Trigger trigger;
     trigger.Name = name;
     trigger.IsAvailable = true;
@@ -48,8 +49,8 @@ class AdsSdkTest : public SdkTest {
     AdMediation::Reset();
   }
   ~AdsSdkTest() override {
-    for (const char* key : {"ads.network.seconds", "ads.network.fill", "ads.network.capped",
-                            "ads.network.start"}) {
+    for (const char* key :
+         {"ads.network.seconds", "ads.network.fill", "ads.network.capped", "ads.network.start"}) {
       Settings::Set(key, "");
     }
     AdMediation::Reset();
@@ -64,9 +65,10 @@ class AdsSdkTest : public SdkTest {
     compliance::ComplianceService::Init(std::make_shared<compliance::MemoryCompliancePersister>());
     compliance::ComplianceService::Service()->SetAge(age);
     bridge::IronSourceBridgeService::Init();
-    EngineAdService::Init(AdSettingsBuilder::Create().MediationAppId(std::move(appKey)).Build(),
-                          GameConfig(), bridge::IronSourceBridgeService::Service(),
-                          [this] { ++_started; }, [this](const Error& error) { _failure = error.Message(); });
+    EngineAdService::Init(
+        AdSettingsBuilder::Create().MediationAppId(std::move(appKey)).Build(), GameConfig(),
+        bridge::IronSourceBridgeService::Service(), [this] { ++_started; },
+        [this](const Error& error) { _failure = error.Message(); });
     EngineAdService::Service();
     Play(0.5);
   }
@@ -101,7 +103,8 @@ TEST_F(AdsSdkTest, AnAdultWatchesARewardedVideoToItsEnd) {
   EXPECT_TRUE(Loaded("OutOfLives", AdType::RewardedVideo)->Succeed);
   EXPECT_TRUE(Await(Ads()->IsAdAvailableForTrigger("OutOfLives", AdType::RewardedVideo))->Succeed);
 
-  Ads()->TrackAdOpportunityResultForTrigger(AdType::RewardedVideo, AdOpportunityActionResult::WatchAd);
+  Ads()->TrackAdOpportunityResultForTrigger(AdType::RewardedVideo,
+                                            AdOpportunityActionResult::WatchAd);
   const auto show = Ads()->ShowAdForTrigger("OutOfLives", AdType::RewardedVideo);
   Play(1);
   EXPECT_FALSE(show.IsDone()) << "a show answers once the ad has closed";
@@ -145,7 +148,8 @@ TEST_F(AdsSdkTest, StartingAgainWhileTheNetworkStartsFinishesOnceAndRecordsOnce)
   ads->ReInit([this] { ++_started; }, nullptr);
   EXPECT_EQ(_started, 2) << "once started, a new start answers at once";
   ASSERT_TRUE(Loaded("Interstitial", AdType::Interstitial)->Succeed);
-  Ads()->TrackAdOpportunityResultForTrigger(AdType::Interstitial, AdOpportunityActionResult::WatchAd);
+  Ads()->TrackAdOpportunityResultForTrigger(AdType::Interstitial,
+                                            AdOpportunityActionResult::WatchAd);
   EXPECT_TRUE(Await(Ads()->ShowAdForTrigger("Interstitial", AdType::Interstitial))->Succeed);
   const auto shows = Shows();
   ASSERT_EQ(shows.size(), 1u) << "every event is recorded once";
@@ -281,10 +285,10 @@ class RemoteAdsSdkTest : public AdsSdkTest {
     compliance::ComplianceService::Init(std::make_shared<compliance::MemoryCompliancePersister>());
     compliance::ComplianceService::Service()->SetAge(30);
     bridge::IronSourceBridgeService::Init();
-    EngineAdService::Init(AdSettingsBuilder::Create().MediationAppId("app-key").Build(),
-                          config::EngineConfigService::Service(),
-                          bridge::IronSourceBridgeService::Service(), nullptr, [this] { ++_started; },
-                          [this](const Error& error) { _failure = error.Message(); });
+    EngineAdService::Init(
+        AdSettingsBuilder::Create().MediationAppId("app-key").Build(),
+        config::EngineConfigService::Service(), bridge::IronSourceBridgeService::Service(), nullptr,
+        [this] { ++_started; }, [this](const Error& error) { _failure = error.Message(); });
     EngineAdService::Service();
     Play(1);
   }
@@ -338,11 +342,12 @@ TEST_F(AdsSdkTest, ARootWithoutTriggersFailsUntilItIsRepaired) {
   compliance::ComplianceService::Init(std::make_shared<compliance::MemoryCompliancePersister>());
   const auto remote = std::make_shared<FixedConfigService>(R"({"placements": []})");
   bridge::IronSourceBridgeService::Init();
-  EngineAdService::Init(AdSettingsBuilder::Create().MediationAppId("app-key").Build(), remote,
-                        bridge::IronSourceBridgeService::Service(), nullptr, [this] { ++_started; },
-                        [this](const Error& error) {
-                          _failure = error.Message() + " / " + error.InnerException().Message();
-                        });
+  EngineAdService::Init(
+      AdSettingsBuilder::Create().MediationAppId("app-key").Build(), remote,
+      bridge::IronSourceBridgeService::Service(), nullptr, [this] { ++_started; },
+      [this](const Error& error) {
+        _failure = error.Message() + " / " + error.InnerException().Message();
+      });
   EngineAdService::Service();
   Play(0.5);
   EXPECT_EQ(_failure,

@@ -120,8 +120,8 @@ TEST_F(ComplianceTest, AConsentChoiceIsSentAndStoredOnlyWhenTheServiceTakesIt) {
   EXPECT_EQ(state->Permission(PermissionName::BehavioralMarketingAdvertising),
             PermissionValue::Permitted);
 
-  const auto set = Compliance()->SetComplianceStatus(ComplianceOption::DataSharing,
-                                                     ComplianceStatus::OptOut);
+  const auto set =
+      Compliance()->SetComplianceStatus(ComplianceOption::DataSharing, ComplianceStatus::OptOut);
   Await(set);
   const auto sent = Server().Requests("compliance-*/options/*");
   ASSERT_EQ(sent.size(), 1u);
@@ -154,8 +154,7 @@ TEST_F(ComplianceTest, AConsentChoiceIsSentAndStoredOnlyWhenTheServiceTakesIt) {
 
 TEST_F(ComplianceTest, TheServerAnswersItsTimeAndStoredChoices) {
   StartSdks();
-  EXPECT_EQ(Await(Compliance()->GetServerUtcEpochTime()),
-            Server().Now().ToUnixMilliseconds());
+  EXPECT_EQ(Await(Compliance()->GetServerUtcEpochTime()), Server().Now().ToUnixMilliseconds());
   Compliance()->SetAge(20);
   Await(Compliance()->SetComplianceStatus(ComplianceOption::DataSharing, ComplianceStatus::OptIn));
   Compliance()->Reset();
@@ -200,9 +199,9 @@ TEST(AgeMapperTest, CompletesRegionsFromTheDefaultAndRefusesAmbiguousMaps) {
 
 TEST(PermissionsTest, TheEmbeddedTableNamesEveryPermission) {
   const Permissions table;
-  EXPECT_EQ(table.Check(PermissionName::PushNotifications, AgeClass::Child,
-                        PermissionValue::Conditional),
-            PermissionValue::Restricted);
+  EXPECT_EQ(
+      table.Check(PermissionName::PushNotifications, AgeClass::Child, PermissionValue::Conditional),
+      PermissionValue::Restricted);
   EXPECT_EQ(table.Check(PermissionName::Chat, AgeClass::UnknownAge, PermissionValue::Conditional),
             PermissionValue::Conditional);
   ComplianceState teen;

@@ -16,12 +16,14 @@ void ShowAd(apps::HeadlessGame& game, const std::string& item) {
   game.OpenDisplay();
   const std::string film = "Row the otter's lantern boat across the lake.";
   if (item == "banner") {
-    local::StandInAdView::Show("StandInBanner", {.title = "Lantern Ferry"}, 1e9f, {.closed = [](bool) {}});
+    local::StandInAdView::Show("StandInBanner", {.title = "Lantern Ferry"}, 1e9f,
+                               {.closed = [](bool) {}});
   } else {
-    local::StandInAdView::Show(item == "rewarded" ? "StandInRewardedAd" : "StandInInterstitialAd",
-                               {.title = "Lantern Ferry",
-                                .body = item == "rewarded" ? film + " Watch to the end for your reward!" : film},
-                               8, {.closed = [](bool) {}});
+    local::StandInAdView::Show(
+        item == "rewarded" ? "StandInRewardedAd" : "StandInInterstitialAd",
+        {.title = "Lantern Ferry",
+         .body = item == "rewarded" ? film + " Watch to the end for your reward!" : film},
+        8, {.closed = [](bool) {}});
   }
   game.StepSeconds(2.5);
 }
@@ -37,8 +39,9 @@ void ShowTrackingQuestion(apps::HeadlessGame& game, const std::string&) {
   game.StepSeconds(1.5);
 }
 
-const Registered<Exhibit> kTracking(
-    {"tracking-question", [] { return std::vector<std::string>{"sheet"}; }, ShowTrackingQuestion});
+const Registered<Exhibit> kTracking({"tracking-question",
+                                     [] { return std::vector<std::string>{"sheet"}; },
+                                     ShowTrackingQuestion});
 
 }  // namespace
 }  // namespace harness

@@ -15,10 +15,11 @@ ENGINE_DESCRIBE(AdsConfig) {
 ENGINE_DESCRIBE(LevelRangeAdsConfig) { ENGINE_FIELDS(minLevel, maxLevel, adsConfig); }
 ENGINE_DESCRIBE(PlatformAdsConfig) { ENGINE_FIELDS(platform, adPlacement, levelRangeAdsConfigs); }
 
-float AdsRoundLossRange::GetPercentageForNumberOfLosses(int numLosses,
-                                                        const std::vector<AdsRoundLossRange>& ranges) {
+float AdsRoundLossRange::GetPercentageForNumberOfLosses(
+    int numLosses, const std::vector<AdsRoundLossRange>& ranges) {
   for (const AdsRoundLossRange& range : ranges) {
-    if (range.MinRange <= numLosses && numLosses <= range.MaxRange) return range.PercentChanceToSeeAd;
+    if (range.MinRange <= numLosses && numLosses <= range.MaxRange)
+      return range.PercentChanceToSeeAd;
   }
   return 0;
 }

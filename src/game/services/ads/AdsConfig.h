@@ -18,8 +18,8 @@ struct AdsRoundLossRange {
   static float GetPercentageForNumberOfLosses(int numLosses,
                                               const std::vector<AdsRoundLossRange>& ranges);
 
-  int MinRange = 0;  ///< Inclusive.
-  int MaxRange = 0;  ///< Inclusive.
+  int MinRange = 0;                ///< Inclusive.
+  int MaxRange = 0;                ///< Inclusive.
   float PercentChanceToSeeAd = 0;  ///< A fraction from 0 to 1.
 };
 

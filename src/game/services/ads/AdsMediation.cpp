@@ -31,17 +31,19 @@ ENGINE_DESCRIBE(AdsMediationServiceConfig) {
 
 sdk::ads::AdType ToSdkAdType(AdType type) {
   switch (type) {
-    case AdType::Rewarded: return sdk::ads::AdType::RewardedVideo;
-    case AdType::Interstitial: return sdk::ads::AdType::Interstitial;
-    case AdType::Banner: return sdk::ads::AdType::Banner;
+    case AdType::Rewarded:
+      return sdk::ads::AdType::RewardedVideo;
+    case AdType::Interstitial:
+      return sdk::ads::AdType::Interstitial;
+    case AdType::Banner:
+      return sdk::ads::AdType::Banner;
   }
   throw std::invalid_argument("Ad Type cannot be converted to Ads SDK Type!");
 }
 
 void SubscriberHandler::Unsubscribe(const std::shared_ptr<IAdListener>& listener) {
-  const auto found = std::ranges::find_if(_subscriptions, [&](const auto& each) {
-    return each.lock() == listener;
-  });
+  const auto found = std::ranges::find_if(
+      _subscriptions, [&](const auto& each) { return each.lock() == listener; });
   if (found != _subscriptions.end()) _subscriptions.erase(found);
 }
 
@@ -67,9 +69,11 @@ void AdsSDKMediationBridge::InitMediator(std::function<void()> onInitCompleted) 
   const std::weak_ptr<AdsSDKMediationBridge> weak = weak_from_this();
   auto* dispatcher = dynamic_cast<IAdMediationEventDispatcher*>(_adMediator.get());
   if (dispatcher) {
-    const auto handler = std::make_shared<engine::Delegate<std::shared_ptr<AdMediationEventArgs>>>();
+    const auto handler =
+        std::make_shared<engine::Delegate<std::shared_ptr<AdMediationEventArgs>>>();
     *handler = dispatcher->OnAdMediationEvent.AddOwnerless(
-        [weak, handler, mediator = std::weak_ptr(_adMediator)](std::shared_ptr<AdMediationEventArgs>) {
+        [weak, handler,
+         mediator = std::weak_ptr(_adMediator)](std::shared_ptr<AdMediationEventArgs>) {
           // Once: whatever the event says, the network has had its start.
           if (const auto source = mediator.lock()) {
             dynamic_cast<IAdMediationEventDispatcher&>(*source).OnAdMediationEvent.Remove(*handler);
@@ -123,13 +127,15 @@ void AdsSDKMediationBridge::InitMediator(std::function<void()> onInitCompleted) 
 void AdsSDKMediationBridge::ShowAd(AdPlacement placement, AdType type) {
   const auto future = _adsService->ShowAdForTrigger(NameOf(placement), ToSdkAdType(type));
   // Every show is reported as a click before anything else of that ad.
-  _subscriptions.Call([&](IAdListener& listener) { listener.OnAdClicked(placement, type, nullptr); });
+  _subscriptions.Call(
+      [&](IAdListener& listener) { listener.OnAdClicked(placement, type, nullptr); });
   const std::weak_ptr<AdsSDKMediationBridge> weak = weak_from_this();
   future.Then([weak, placement, type](AdResult result) {
     const auto self = weak.lock();
     if (!self) return;
     if (!result->Succeed) return self->OnAdFailedToShow(placement, type, result);
-    if (type == AdType::Rewarded && result->Rewarded) self->OnAdUserRewarded(placement, AdType::Rewarded, result);
+    if (type == AdType::Rewarded && result->Rewarded)
+      self->OnAdUserRewarded(placement, AdType::Rewarded, result);
     self->OnAdShowed(placement, type, result);
     self->OnAdClosed(placement, type, result);
   });
@@ -155,7 +161,8 @@ void AdsSDKMediationBridge::LoadAdForPlacement(AdPlacement placement, AdType typ
 }
 
 void AdsSDKMediationBridge::ReloadAllAds() {
-  for (const AdUnitData& unit : _config->rewardedAdsData) LoadAdForPlacement(unit.placement, AdType::Rewarded);
+  for (const AdUnitData& unit : _config->rewardedAdsData)
+    LoadAdForPlacement(unit.placement, AdType::Rewarded);
   for (const AdUnitData& unit : _config->interstitialAdsData) {
     LoadAdForPlacement(unit.placement, AdType::Interstitial);
   }
@@ -167,7 +174,7 @@ void AdsSDKMediationBridge::TrackAdOpportunityResultForTrigger(
   _adsService->TrackAdOpportunityResultForTrigger(type, result, std::move(options));
 }
 
-#define QUILLMOOR_FORWARD(Method)                                                            \
+#define QUILLMOOR_FORWARD(Method)                                                             \
   void AdsSDKMediationBridge::Method(AdPlacement placement, AdType type, const AdResult& r) { \
     _subscriptions.Call([&](IAdListener& listener) { listener.Method(placement, type, r); }); \
   }
@@ -190,9 +197,10 @@ void DummyAdsMediatorBridge::InitMediator(std::function<void()> onInitCompleted)
 }
 
 void DummyAdsMediatorBridge::ShowAd(AdPlacement placement, AdType type) {
-  Log::Info("DummyAdsMediatorBridge :: Show Ad {} of type {} and returned true :)", EnumName(placement),
-            EnumName(type));
-  _subscriptions.Call([&](IAdListener& listener) { listener.OnAdShowed(placement, type, nullptr); });
+  Log::Info("DummyAdsMediatorBridge :: Show Ad {} of type {} and returned true :)",
+            EnumName(placement), EnumName(type));
+  _subscriptions.Call(
+      [&](IAdListener& listener) { listener.OnAdShowed(placement, type, nullptr); });
 }
 
 void DummyAdsMediatorBridge::TrackAdOpportunityResultForTrigger(

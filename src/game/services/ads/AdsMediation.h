@@ -20,7 +20,9 @@ struct AdUnitData {
   ENGINE_STRUCT(AdUnitData)
 
   AdPlacement Placement() const { return placement; }
-  const std::string& GetAdUnitForPlatform(bool apple) const { return apple ? iosAdUnit : androidAdUnit; }
+  const std::string& GetAdUnitForPlatform(bool apple) const {
+    return apple ? iosAdUnit : androidAdUnit;
+  }
 
   AdPlacement placement = AdPlacement::Other;
   std::string androidAdUnit;
@@ -32,7 +34,9 @@ class AdsMediationServiceConfig : public Asset {
   ENGINE_TYPE(AdsMediationServiceConfig, Asset)
 
  public:
-  const std::string& GetGameIDForPlatform(bool apple) const { return apple ? iOSGameID : androidGameID; }
+  const std::string& GetGameIDForPlatform(bool apple) const {
+    return apple ? iOSGameID : androidGameID;
+  }
 
   std::string androidGameID;
   std::string iOSGameID;
@@ -58,7 +62,9 @@ class IAdListener {
 /// Listeners in subscription order; a listener subscribed twice is called twice.
 class SubscriberHandler {
  public:
-  void Subscribe(std::weak_ptr<IAdListener> listener) { _subscriptions.push_back(std::move(listener)); }
+  void Subscribe(std::weak_ptr<IAdListener> listener) {
+    _subscriptions.push_back(std::move(listener));
+  }
   void Unsubscribe(const std::shared_ptr<IAdListener>& listener);
   void Call(const std::function<void(IAdListener&)>& action) const;
 

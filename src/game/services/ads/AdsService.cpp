@@ -48,9 +48,12 @@ std::string KeyOf(std::string_view base, AdPlacement placement) {
 
 std::string AdTypeText(AdType type) {
   switch (type) {
-    case AdType::Rewarded: return "rewardedvideo";
-    case AdType::Interstitial: return "interstitial";
-    default: return "adTypeNotRecognized";
+    case AdType::Rewarded:
+      return "rewardedvideo";
+    case AdType::Interstitial:
+      return "interstitial";
+    default:
+      return "adTypeNotRecognized";
   }
 }
 
@@ -72,23 +75,27 @@ void AdsService::Init(Shared<MemoryCard> memoryCard, Shared<RewardService> rewar
 
 Task<> AdsService::StartUp() {
   _isMinimumCOPPAAge = _memoryCard && _memoryCard->user->IsMinimumCOPPAAge();
-  _mediationConfig =
-      co_await Assets::Load<AdsMediationServiceConfig>(_isMinimumCOPPAAge ? kMediation : kMediationCoppa);
+  _mediationConfig = co_await Assets::Load<AdsMediationServiceConfig>(
+      _isMinimumCOPPAAge ? kMediation : kMediationCoppa);
   _globalAdsConfig = co_await Assets::Load<GlobalAdsConfig>(GlobalAdsConfig::kAddress);
-  _extraMovesConfig = co_await LoadPlatformConfig(PlatformAddress("ExtraMovesAds", "ExtraMovesAdsConfig"));
-  _preLevelConfig = co_await LoadPlatformConfig(PlatformAddress("PreLevelAds", "PreLevelAdsConfig"));
+  _extraMovesConfig =
+      co_await LoadPlatformConfig(PlatformAddress("ExtraMovesAds", "ExtraMovesAdsConfig"));
+  _preLevelConfig =
+      co_await LoadPlatformConfig(PlatformAddress("PreLevelAds", "PreLevelAdsConfig"));
   _interstitialConfig =
       co_await LoadPlatformConfig(PlatformAddress("Interstitials", "EndOfLevelInterstitialConfig"));
-  _outOfLivesConfig = co_await LoadPlatformConfig(PlatformAddress("OutOfLivesAds", "OutOfLivesAdsConfig"));
+  _outOfLivesConfig =
+      co_await LoadPlatformConfig(PlatformAddress("OutOfLivesAds", "OutOfLivesAdsConfig"));
 
-  if (_memoryCard && _memoryCard->store->GetPayerStatus() == PayerStatus::Payer && _interstitialConfig &&
-      !_interstitialConfig->levelRangeAdsConfigs.empty() &&
+  if (_memoryCard && _memoryCard->store->GetPayerStatus() == PayerStatus::Payer &&
+      _interstitialConfig && !_interstitialConfig->levelRangeAdsConfigs.empty() &&
       _interstitialConfig->levelRangeAdsConfigs[0].adsConfig &&
       _interstitialConfig->levelRangeAdsConfigs[0].adsConfig->adPlacementEnabled) {
     co_await TryResetEndOfLevelInterstitialConfig();
   }
   std::vector<AdPlacement> placements;
-  for (const auto& config : {_extraMovesConfig, _preLevelConfig, _interstitialConfig, _outOfLivesConfig}) {
+  for (const auto& config :
+       {_extraMovesConfig, _preLevelConfig, _interstitialConfig, _outOfLivesConfig}) {
     if (!config) continue;
     placements.push_back(config->adPlacement);
     _adsSeenPerPlacement.try_emplace(config->adPlacement, 0);
@@ -104,7 +111,8 @@ Task<> AdsService::StartUp() {
   } else {
     Preferences::SetString(kLastDayKey, TimeConstants::ToRoundTripString(now));
     Preferences::SetInt(kSeenTodayKey, 0);
-    for (AdPlacement placement : placements) Preferences::SetInt(KeyOf(kSeenTodayKey, placement), 0);
+    for (AdPlacement placement : placements)
+      Preferences::SetInt(KeyOf(kSeenTodayKey, placement), 0);
   }
   if (_memoryCard && _memoryCard->user->GetAge() != -1 && !_mediator) {
     StartMediation();
@@ -148,19 +156,29 @@ Shared<AdsConfig> AdsService::ConfigOf(const Shared<PlatformAdsConfig>& platform
   return config;
 }
 
-Shared<AdsConfig> AdsService::extraMovesPlatformAdsConfig() const { return ConfigOf(_extraMovesConfig, false); }
-Shared<AdsConfig> AdsService::preLevelPlatformAdsConfig() const { return ConfigOf(_preLevelConfig, false); }
-Shared<AdsConfig> AdsService::outOfLivesPlatformAdsConfig() const { return ConfigOf(_outOfLivesConfig, true); }
+Shared<AdsConfig> AdsService::extraMovesPlatformAdsConfig() const {
+  return ConfigOf(_extraMovesConfig, false);
+}
+Shared<AdsConfig> AdsService::preLevelPlatformAdsConfig() const {
+  return ConfigOf(_preLevelConfig, false);
+}
+Shared<AdsConfig> AdsService::outOfLivesPlatformAdsConfig() const {
+  return ConfigOf(_outOfLivesConfig, true);
+}
 Shared<AdsConfig> AdsService::endOfLevelInterstitialConfig() const {
   return ConfigOf(_interstitialConfig, true);
 }
 
 Shared<AdsConfig> AdsService::GetAdsConfigByPlacement(AdPlacement placement) const {
   switch (placement) {
-    case AdPlacement::PreGameBooster: return preLevelPlatformAdsConfig();
-    case AdPlacement::OutOfLives: return outOfLivesPlatformAdsConfig();
-    case AdPlacement::OutOfMoves: return extraMovesPlatformAdsConfig();
-    case AdPlacement::Interstitial: return endOfLevelInterstitialConfig();
+    case AdPlacement::PreGameBooster:
+      return preLevelPlatformAdsConfig();
+    case AdPlacement::OutOfLives:
+      return outOfLivesPlatformAdsConfig();
+    case AdPlacement::OutOfMoves:
+      return extraMovesPlatformAdsConfig();
+    case AdPlacement::Interstitial:
+      return endOfLevelInterstitialConfig();
     default:
       Log::Error("No logic in place for placement {}", EnumName(placement));
       return nullptr;
@@ -189,7 +207,8 @@ bool AdsService::shouldShowInterstitialBanner() const {
   // Until mediation has started, the age is read again each time.
   const bool olderThan12 =
       _mediator ? _isMinimumCOPPAAge : (_memoryCard && _memoryCard->user->IsMinimumCOPPAAge());
-  return config && config->adPlacementEnabled && config->maxAdsPerPlacementPerDay > 0 && olderThan12;
+  return config && config->adPlacementEnabled && config->maxAdsPerPlacementPerDay > 0 &&
+         olderThan12;
 }
 
 int AdsService::numExtraMovesRewarded() const {
@@ -199,19 +218,22 @@ int AdsService::numExtraMovesRewarded() const {
 
 Shared<Sprite> AdsService::preLevelAdsRewardSprite() const {
   const auto config = preLevelPlatformAdsConfig();
-  const auto reward = config && config->adRewardData ? config->adRewardData.As<PreLevelAdsRewardData>() : nullptr;
+  const auto reward =
+      config && config->adRewardData ? config->adRewardData.As<PreLevelAdsRewardData>() : nullptr;
   return reward && reward->inGameBoostConfigPrize ? reward->inGameBoostConfigPrize->normalBoostImage
                                                   : nullptr;
 }
 
 bool AdsService::MediatorReady(const char* report) const {
   if (_mediator && _mediator->IsInitialized()) return true;
-  if (const auto reporter = Service::Get<ILogReporter>()) reporter->ReportNonFatalState("Ads", report);
+  if (const auto reporter = Service::Get<ILogReporter>())
+    reporter->ReportNonFatalState("Ads", report);
   return false;
 }
 
 bool AdsService::EnvironmentReady() const {
-  if (_eventService && _eventService->GetActiveEventOfGivenType<EventInstanceMatch3EndOfContent>()) {
+  if (_eventService &&
+      _eventService->GetActiveEventOfGivenType<EventInstanceMatch3EndOfContent>()) {
     return false;
   }
   return EnvironmentManager::hasInternetConnection() && CCPAService::GetConfirmationValue() &&
@@ -241,7 +263,8 @@ bool AdsService::RewardedCheck(AdPlacement placement) const {
       return false;
     }
   }
-  const auto& ranges = config->GetAdsRoundLossRangesByPayerType(_memoryCard->store->GetPayerStatus());
+  const auto& ranges =
+      config->GetAdsRoundLossRangesByPayerType(_memoryCard->store->GetPayerStatus());
   const float chance = AdsRoundLossRange::GetPercentageForNumberOfLosses(
       _memoryCard->dynamicDifficultySaveData->GetRetryAttempts(), ranges);
   return chance > 0 && Random::Services().Value() <= chance;
@@ -275,7 +298,8 @@ void AdsService::ShowAd(AdPlacement placement, Action<bool, Shared<RewardData>> 
   _pendingRewarded = std::move(onFinished);
   _pendingReward = config->adRewardData;
   _mediator->ShowAd(placement, AdType::Rewarded);
-  SendAdEvent("AdShow", AdType::Rewarded, 4, placement, static_cast<int>(event::AppAdTimeline::LoadStart));
+  SendAdEvent("AdShow", AdType::Rewarded, 4, placement,
+              static_cast<int>(event::AppAdTimeline::LoadStart));
 }
 
 void AdsService::CallRewarded(bool success) {
@@ -337,8 +361,9 @@ Task<> AdsService::TryRestoreEndOfLevelInterstitialConfig() {
   }
 }
 
-void AdsService::TrackAdOpportunityResultForTrigger(sdk::ads::AdType type, AdOpportunityResult result,
-                                                    const std::vector<AdOpportunityResult>& possible) {
+void AdsService::TrackAdOpportunityResultForTrigger(
+    sdk::ads::AdType type, AdOpportunityResult result,
+    const std::vector<AdOpportunityResult>& possible) {
   if (!_mediator || !_mediator->IsInitialized()) return;
   std::vector<sdk::ads::AdOpportunityActionResult> options;
   for (AdOpportunityResult each : possible) {
@@ -354,7 +379,8 @@ void AdsService::ReloadAllAds() {
 
 void AdsService::ShowAdsCheat(AdPlacement placement) {
   if (!_mediator) return;
-  _mediator->ShowAd(placement, placement == AdPlacement::Interstitial ? AdType::Interstitial : AdType::Rewarded);
+  _mediator->ShowAd(
+      placement, placement == AdPlacement::Interstitial ? AdType::Interstitial : AdType::Rewarded);
 }
 
 void AdsService::Dispose() {
@@ -397,7 +423,8 @@ void AdsService::OnAdClosed(AdPlacement, AdType type, const AdResult&) {
 }
 
 void AdsService::OnAdClicked(AdPlacement, AdType type, const AdResult&) {
-  SendAdEvent("AdClick", type, 1, _currentAdPlacement, static_cast<int>(event::AppAdTimeline::Clicked));
+  SendAdEvent("AdClick", type, 1, _currentAdPlacement,
+              static_cast<int>(event::AppAdTimeline::Clicked));
 }
 
 void AdsService::OnAdUserRewarded(AdPlacement, AdType type, const AdResult&) {

@@ -13,7 +13,8 @@ void TrackRewardedAdOpportunity(AdOpportunityResult result) {
   const Shared<AdsService> ads = Service::Get<AdsService>();
   const auto card = Service::Get<MemoryCard>();
   if (!ads || !card || !card->user->IsMinimumCCPAAge()) return;
-  Log::Info(" TrackAdOpportunity: {} - {}", EnumName(sdk::ads::AdType::RewardedVideo), EnumName(result));
+  Log::Info(" TrackAdOpportunity: {} - {}", EnumName(sdk::ads::AdType::RewardedVideo),
+            EnumName(result));
   ads->TrackAdOpportunityResultForTrigger(
       sdk::ads::AdType::RewardedVideo, result,
       {AdOpportunityResult::WatchAd, AdOpportunityResult::PlayOn, AdOpportunityResult::Exit});

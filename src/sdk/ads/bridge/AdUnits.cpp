@@ -15,10 +15,9 @@ void Complete(const ISettableFuture<AdResultPtr>& future, AdResultPtr result) {
 
 }  // namespace
 
-IronSourceAdAnalyticsEventArgs::IronSourceAdAnalyticsEventArgs(ads::AdType adType,
-                                                               AdEventType eventType,
-                                                               std::optional<std::string> placementId,
-                                                               const platform::AdInfo* info) {
+IronSourceAdAnalyticsEventArgs::IronSourceAdAnalyticsEventArgs(
+    ads::AdType adType, AdEventType eventType, std::optional<std::string> placementId,
+    const platform::AdInfo* info) {
   PlacementId = std::move(placementId);
   AdType = adType;
   EventType = eventType;
@@ -50,8 +49,9 @@ void IAdUnit::Raise(ads::AdType type, AdEventType event, const std::string& plac
 
 AdResultFuture IAdUnit::Completed(bool succeed, const std::string& placement,
                                   std::optional<std::string> error) const {
-  return CompletedFuture(*_executor, std::make_shared<AdEventResult>(succeed, false, std::move(error),
-                                                                     std::nullopt, placement));
+  return CompletedFuture(
+      *_executor,
+      std::make_shared<AdEventResult>(succeed, false, std::move(error), std::nullopt, placement));
 }
 
 // Rewarded videos and interstitials ----------------------------------------------------------
@@ -141,23 +141,24 @@ RewardedVideoAdUnit::RewardedVideoAdUnit(std::shared_ptr<IExecutor> executor,
     Log.Info("Rewarded video ad closed event: " + info.ToString());
     if (alive.lock()) OnClosed(info, _rewarded);
   };
-  listener.showFailed = [this, alive](const platform::AdError& error, const platform::AdInfo& info) {
-    Log.Info("Rewarded video ad show failed - error: " + error.ToString() + "; info: " +
-             info.ToString());
+  listener.showFailed = [this, alive](const platform::AdError& error,
+                                      const platform::AdInfo& info) {
+    Log.Info("Rewarded video ad show failed - error: " + error.ToString() +
+             "; info: " + info.ToString());
     if (alive.lock()) OnShowFailed(error, info);
   };
   listener.rewarded = [this, alive](const platform::AdNetworkPlacement& placement,
                                     const platform::AdInfo& info) {
-    Log.Info("Rewarded video ad reward event - placement: " + placement.ToString() + "; info: " +
-             info.ToString());
+    Log.Info("Rewarded video ad reward event - placement: " + placement.ToString() +
+             "; info: " + info.ToString());
     if (!alive.lock()) return;
     Raise(Kind(), AdEventType::OnCompletion, _placementOnScreen, &info);
     _rewarded = true;
   };
   listener.clicked = [this, alive](const platform::AdNetworkPlacement& placement,
                                    const platform::AdInfo& info) {
-    Log.Info("Rewarded video ad clicked event - placement: " + placement.ToString() + "; info: " +
-             info.ToString());
+    Log.Info("Rewarded video ad clicked event - placement: " + placement.ToString() +
+             "; info: " + info.ToString());
     if (alive.lock()) OnClicked(info);
   };
   _agent->SetRewardedVideoListener(std::move(listener));
@@ -192,8 +193,10 @@ InterstitialAdUnit::InterstitialAdUnit(std::shared_ptr<IExecutor> executor,
   listener.showSucceeded = [](const platform::AdInfo& info) {
     Log.Info("Interstitial show success: " + info.ToString());
   };
-  listener.showFailed = [this, alive](const platform::AdError& error, const platform::AdInfo& info) {
-    Log.Info("Interstitial show failed - error: " + error.ToString() + "; info: " + info.ToString());
+  listener.showFailed = [this, alive](const platform::AdError& error,
+                                      const platform::AdInfo& info) {
+    Log.Info("Interstitial show failed - error: " + error.ToString() +
+             "; info: " + info.ToString());
     if (alive.lock()) OnShowFailed(error, info);
   };
   listener.closed = [this, alive](const platform::AdInfo& info) {
@@ -245,8 +248,9 @@ BannerAdUnit::BannerAdUnit(std::shared_ptr<IExecutor> executor,
 
 void BannerAdUnit::ApplySettings(const AdSettings& settings) {
   _bannerSize = platform::BannerSize::Smart;
-  _bannerPosition = settings.BannerPosition == BannerPosition::Bottom ? platform::BannerPlace::Bottom
-                                                                      : platform::BannerPlace::Top;
+  _bannerPosition = settings.BannerPosition == BannerPosition::Bottom
+                        ? platform::BannerPlace::Bottom
+                        : platform::BannerPlace::Top;
 }
 
 void BannerAdUnit::RequestStartPair() {
@@ -255,8 +259,8 @@ void BannerAdUnit::RequestStartPair() {
 }
 
 AdResultFuture BannerAdUnit::IsAvailable(const std::string& placement) {
-  return CompletedFuture(*_executor,
-                         std::make_shared<AdEventResult>(!_agent->IsBannerPlacementCapped(placement)));
+  return CompletedFuture(
+      *_executor, std::make_shared<AdEventResult>(!_agent->IsBannerPlacementCapped(placement)));
 }
 
 AdResultFuture BannerAdUnit::Load(const std::string& placement) {

@@ -65,7 +65,9 @@ class FullScreenAdUnit : public IAdUnit {
   virtual void NetworkLoad() = 0;
   virtual void NetworkShow(const std::string& placement) = 0;
 
-  bool IsAdAvailable(const std::string& placement) { return NetworkHasAd() && !IsCapped(placement); }
+  bool IsAdAvailable(const std::string& placement) {
+    return NetworkHasAd() && !IsCapped(placement);
+  }
   void OnReady(const platform::AdInfo& info);
   void OnLoadFailed(const platform::AdError& error);
   void OnOpened(const platform::AdInfo& info);
@@ -82,7 +84,8 @@ class FullScreenAdUnit : public IAdUnit {
 
 class RewardedVideoAdUnit final : public FullScreenAdUnit {
  public:
-  RewardedVideoAdUnit(std::shared_ptr<IExecutor> executor, std::shared_ptr<platform::AdNetwork> agent);
+  RewardedVideoAdUnit(std::shared_ptr<IExecutor> executor,
+                      std::shared_ptr<platform::AdNetwork> agent);
   AdResultFuture Show(const std::string& placement) override;
 
  protected:
@@ -100,7 +103,8 @@ class RewardedVideoAdUnit final : public FullScreenAdUnit {
 
 class InterstitialAdUnit final : public FullScreenAdUnit {
  public:
-  InterstitialAdUnit(std::shared_ptr<IExecutor> executor, std::shared_ptr<platform::AdNetwork> agent);
+  InterstitialAdUnit(std::shared_ptr<IExecutor> executor,
+                     std::shared_ptr<platform::AdNetwork> agent);
 
  protected:
   ads::AdType Kind() const override { return ads::AdType::Interstitial; }
@@ -115,7 +119,8 @@ class InterstitialAdUnit final : public FullScreenAdUnit {
 class BannerAdUnit final : public IAdUnit {
  public:
   static constexpr const char* LoadFailedErrorMsg = "Trying to show a banner while is loading.";
-  static constexpr const char* LoadCappedFailedErrorMsg = "Trying to show a banner while is capped.";
+  static constexpr const char* LoadCappedFailedErrorMsg =
+      "Trying to show a banner while is capped.";
 
   BannerAdUnit(std::shared_ptr<IExecutor> executor, std::shared_ptr<platform::AdNetwork> agent);
   AdResultFuture Hide();

@@ -30,10 +30,13 @@ std::shared_ptr<IAdMediationService> IronSourceBridgeService::Service() {
 IronSourceBridgeService::IronSourceBridgeService(std::shared_ptr<IExecutor> executor,
                                                  std::shared_ptr<platform::AdNetwork> agent,
                                                  Units units)
-    : _executor(std::move(executor)), _ironSourceAgent(std::move(agent)), _units(std::move(units)) {}
+    : _executor(std::move(executor)),
+      _ironSourceAgent(std::move(agent)),
+      _units(std::move(units)) {}
 
 void IronSourceBridgeService::SetupMediation(std::shared_ptr<AdSettings> settings,
-                                             AdConfigPtr config, std::optional<std::string> userId) {
+                                             AdConfigPtr config,
+                                             std::optional<std::string> userId) {
   if (_ironSourceSDKInitialized || _initializingIronSourceSDK) return;
   _initializingIronSourceSDK = true;
   _units.finder->SetupPlacements(
@@ -65,7 +68,8 @@ void IronSourceBridgeService::OnNetworkStarted() {
 }
 
 void IronSourceBridgeService::Forward(const std::shared_ptr<IronSourceAdAnalyticsEventArgs>& args) {
-  args->UpdatePlacementMetadata(_units.finder->GetPlacementMetadataById(args->PlacementId.value_or("")));
+  args->UpdatePlacementMetadata(
+      _units.finder->GetPlacementMetadataById(args->PlacementId.value_or("")));
   AdAnalyticsInfoUpdated(args);
 }
 
@@ -79,17 +83,26 @@ AdResultFuture IronSourceBridgeService::Dispatch(Operation operation, AdType typ
   if (!placement || !_ironSourceSDKInitialized) return DefaultResult();
   IAdUnit* unit = nullptr;
   switch (type) {
-    case AdType::Banner: unit = _units.banner.get(); break;
-    case AdType::Interstitial: unit = _units.interstitial.get(); break;
-    case AdType::RewardedVideo: unit = _units.rewardedVideo.get(); break;
+    case AdType::Banner:
+      unit = _units.banner.get();
+      break;
+    case AdType::Interstitial:
+      unit = _units.interstitial.get();
+      break;
+    case AdType::RewardedVideo:
+      unit = _units.rewardedVideo.get();
+      break;
     default:
       Log.Error("There's no matched Ad Type of " + TypeText(type));
       return DefaultResult();
   }
   switch (operation) {
-    case Operation::IsAvailable: return unit->IsAvailable(*placement);
-    case Operation::Load: return unit->Load(*placement);
-    case Operation::Show: return unit->Show(*placement);
+    case Operation::IsAvailable:
+      return unit->IsAvailable(*placement);
+    case Operation::Load:
+      return unit->Load(*placement);
+    case Operation::Show:
+      return unit->Show(*placement);
   }
   return DefaultResult();
 }
@@ -99,7 +112,8 @@ AdResultFuture IronSourceBridgeService::IsAdAvailable(AdType type,
   return Dispatch(Operation::IsAvailable, type, options.get());
 }
 
-AdResultFuture IronSourceBridgeService::LoadAd(AdType type, std::shared_ptr<AdSearchOptions> options) {
+AdResultFuture IronSourceBridgeService::LoadAd(AdType type,
+                                               std::shared_ptr<AdSearchOptions> options) {
   if (type != AdType::Banner && type != AdType::Interstitial && type != AdType::RewardedVideo) {
     Log.Error("There's no matched Ad Type of " + TypeText(type));
     return DefaultResult();
@@ -107,7 +121,8 @@ AdResultFuture IronSourceBridgeService::LoadAd(AdType type, std::shared_ptr<AdSe
   return Dispatch(Operation::Load, type, options.get());
 }
 
-AdResultFuture IronSourceBridgeService::ShowAd(AdType type, std::shared_ptr<AdSearchOptions> options) {
+AdResultFuture IronSourceBridgeService::ShowAd(AdType type,
+                                               std::shared_ptr<AdSearchOptions> options) {
   if (type != AdType::Banner && type != AdType::Interstitial && type != AdType::RewardedVideo) {
     Log.Error("There's no matched Ad Type of " + TypeText(type));
     return DefaultResult();
@@ -117,8 +132,10 @@ AdResultFuture IronSourceBridgeService::ShowAd(AdType type, std::shared_ptr<AdSe
 
 AdResultFuture IronSourceBridgeService::HideAd(AdType type, std::shared_ptr<AdSearchOptions>) {
   if (type == AdType::Banner) return _units.banner->Hide();
-  Log.Info("This function is only for Banner Ads. You don't need hide ads for other types. "
-           "Current Ad Type is " + TypeText(type));
+  Log.Info(
+      "This function is only for Banner Ads. You don't need hide ads for other types. "
+      "Current Ad Type is " +
+      TypeText(type));
   return DefaultResult();
 }
 
@@ -143,7 +160,8 @@ std::shared_ptr<IronSourceBridgeInjector> IronSourceBridgeInjector::Create(
       scope, [&] { return std::make_shared<IronSourceBridgeInjector>(settings); });
 }
 
-IronSourceBridgeInjector::IronSourceBridgeInjector(std::shared_ptr<IronSourceBridgeSettings> settings)
+IronSourceBridgeInjector::IronSourceBridgeInjector(
+    std::shared_ptr<IronSourceBridgeSettings> settings)
     : ConfigurableServiceInjector(std::move(settings)) {
   IronSourceAgent = []() -> std::shared_ptr<platform::AdNetwork> {
     const auto network = platform::AdNetwork::Instance();

@@ -15,7 +15,8 @@ class IronSourceBridgeSettingsBuilder {
   std::shared_ptr<IronSourceBridgeSettings> Build() const { return _settings; }
 
  private:
-  std::shared_ptr<IronSourceBridgeSettings> _settings = std::make_shared<IronSourceBridgeSettings>();
+  std::shared_ptr<IronSourceBridgeSettings> _settings =
+      std::make_shared<IronSourceBridgeSettings>();
 };
 
 /// The ad SDK's mediation bridge over the network's plug-in: starts the network once, turns each

@@ -7,8 +7,8 @@
 namespace sdk::ads::bridge {
 namespace {
 
-const Logger& Log =
-    LoggerManager::GetLogger("Orvane.IronSourceBridgeSdk.PlacementFinder.IronSourcePlacementFinder");
+const Logger& Log = LoggerManager::GetLogger(
+    "Orvane.IronSourceBridgeSdk.PlacementFinder.IronSourcePlacementFinder");
 
 std::string TypeText(AdType type) {
   const std::string name(engine::EnumName(type));
@@ -17,8 +17,8 @@ std::string TypeText(AdType type) {
 
 }  // namespace
 
-std::vector<Placement> PlacementExtensions::MatchWithAdType(const std::vector<Placement>& placements,
-                                                            AdType type) {
+std::vector<Placement> PlacementExtensions::MatchWithAdType(
+    const std::vector<Placement>& placements, AdType type) {
   std::vector<Placement> matching;
   for (const Placement& placement : placements) {
     if (placement.Metadata && placement.Metadata->AdType == type) matching.push_back(placement);
@@ -27,9 +27,8 @@ std::vector<Placement> PlacementExtensions::MatchWithAdType(const std::vector<Pl
 }
 
 std::vector<Placement> PlacementExtensions::OrderBySkipSeconds(std::vector<Placement> placements) {
-  std::ranges::stable_sort(placements, std::greater<>(), [](const Placement& each) {
-    return each.Metadata->SkipAfterSeconds;
-  });
+  std::ranges::stable_sort(placements, std::greater<>(),
+                           [](const Placement& each) { return each.Metadata->SkipAfterSeconds; });
   return placements;
 }
 
@@ -63,9 +62,10 @@ std::optional<std::string> IronSourcePlacementFinder::Search(AdType type,
   const Placement* best = nullptr;
   const auto distance = [&](const Placement& each) {
     const double price = std::fabs(each.Metadata->FloorPrice - options.TargetFloorPrice);
-    const int skip = type == AdType::Interstitial
-                         ? std::abs(each.Metadata->SkipAfterSeconds - options.TargetInterstitialSkipTime)
-                         : 0;
+    const int skip =
+        type == AdType::Interstitial
+            ? std::abs(each.Metadata->SkipAfterSeconds - options.TargetInterstitialSkipTime)
+            : 0;
     return std::pair(skip, price);
   };
   for (const Placement& placement : ofType) {
@@ -124,7 +124,8 @@ std::vector<LinqExtensions::Row> LinqExtensions::OrderBy(std::vector<Row> rows,
     keys.push_back({engine::strings::Split(path, '.'), upper.ends_with("DESC")});
   }
   // A path that the rows do not have is left out.
-  const auto resolve = [](const Row& row, const std::vector<std::string>& path) -> std::optional<Json> {
+  const auto resolve = [](const Row& row,
+                          const std::vector<std::string>& path) -> std::optional<Json> {
     const Row* level = &row;
     Json value;
     Row nested;
@@ -146,10 +147,10 @@ std::vector<LinqExtensions::Row> LinqExtensions::OrderBy(std::vector<Row> rows,
     for (const Key& key : keys) {
       const Json a = resolve(left, key.path).value_or(Json());
       const Json b = resolve(right, key.path).value_or(Json());
-      const bool less = a.IsNumber() && b.IsNumber() ? a.AsDouble() < b.AsDouble()
-                                                     : a.Dump() < b.Dump();
-      const bool greater = a.IsNumber() && b.IsNumber() ? a.AsDouble() > b.AsDouble()
-                                                        : a.Dump() > b.Dump();
+      const bool less =
+          a.IsNumber() && b.IsNumber() ? a.AsDouble() < b.AsDouble() : a.Dump() < b.Dump();
+      const bool greater =
+          a.IsNumber() && b.IsNumber() ? a.AsDouble() > b.AsDouble() : a.Dump() > b.Dump();
       if (less || greater) return key.descending ? greater : less;
     }
     return false;

@@ -14,7 +14,7 @@ class IronSourcePlacementFinder {
     Placements = std::move(placements);
   }
   std::optional<std::string> GetPlacementIdBySearchOptions(AdType type,
-                                                          const AdSearchOptions* options) const;
+                                                           const AdSearchOptions* options) const;
   std::shared_ptr<PlacementMetadata> GetPlacementMetadataById(const std::string& id) const;
 
   std::shared_ptr<const std::vector<Placement>> Placements;

@@ -2,8 +2,8 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Ui.h"
-#include "game/economy/rewards/RewardData.h"
 #include "game/audio/AudioManager.h"
+#include "game/economy/rewards/RewardData.h"
 #include "game/meta/world/launch/MetaMatch3Bridge.h"
 #include "game/save/areas/player/User.h"
 #include "game/save/container/MemoryCard.h"
@@ -43,7 +43,8 @@ void NivoraExtraMovesAdsPopup::OnWatchAdButtonPressed() {
   if (_watching || _leaving) return;
   if (!EnvironmentManager::hasInternetConnection()) {
     WindowManager::Instance()->NavigateTo(
-        "DialogPopup", WindowViewConfiguration::WithList({}, WindowContext::Dialog_NoInternetConnection));
+        "DialogPopup",
+        WindowViewConfiguration::WithList({}, WindowContext::Dialog_NoInternetConnection));
     return;
   }
   SendInteraction("yes");
@@ -62,9 +63,9 @@ Task<> NivoraExtraMovesAdsPopup::OnAdFinished(bool succeeded, Shared<RewardData>
   _leaving = true;
   co_await _adsService->GrantReward(AdPlacement::OutOfMoves, reward);
   if (_zuraService) {
-    _zuraService->SendAdsBonusMovesReceivedEvent(
-        reward->GetRewardCount(), std::string(EnumName(AdPlacement::OutOfMoves)),
-        _adsService->providerName());
+    _zuraService->SendAdsBonusMovesReceivedEvent(reward->GetRewardCount(),
+                                                 std::string(EnumName(AdPlacement::OutOfMoves)),
+                                                 _adsService->providerName());
   }
   MetaMatch3Bridge::ShowRetryPopup();
 }
@@ -87,8 +88,8 @@ void NivoraExtraMovesAdsPopup::TrackAdOpportunity(sdk::ads::AdType adType,
   const auto card = Service::Get<MemoryCard>();
   const auto ads = Service::Get<AdsService>();
   if (!ads || !card || !card->user->IsMinimumCCPAAge()) return;
-  ads->TrackAdOpportunityResultForTrigger(adType, result,
-                                          {AdOpportunityResult::WatchAd, AdOpportunityResult::Exit});
+  ads->TrackAdOpportunityResultForTrigger(
+      adType, result, {AdOpportunityResult::WatchAd, AdOpportunityResult::Exit});
 }
 
 }  // namespace quillmoor
