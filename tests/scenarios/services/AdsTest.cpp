@@ -110,6 +110,21 @@ TEST_F(AdsTest, ClosingTheAdEarlyGrantsNothingAndTheOfferStays) {
   Player().WaitFor("NivoraRetryPopup");
 }
 
+TEST_F(AdsTest, AfterAPurchaseNoInterstitialFollowsAWin) {
+  ReachVillage();
+  const Task<> reset = Service::Get<AdsService>()->TryResetEndOfLevelInterstitialConfig();
+  ASSERT_TRUE(Game().StepUntil([&] { return reset.IsDone(); }, 5));
+  Player().Tap("NextLevel");
+  Player().Tap("Play");
+  Level().WaitForStableBoard();
+  Manager()->logic->ChangeStateToWinGame();
+  Player().Tap("WinPopup/Scrim");
+  Player().WaitForScene("2_Metagame");
+  Game().StepSeconds(2);
+  EXPECT_FALSE(Onlooker::Sees("StandInInterstitialAd"));
+  EXPECT_EQ(platform::Preferences::GetInt("ads.numAdsSeenToday.Interstitial"), 0);
+}
+
 TEST_F(AdsTest, AChildIsOfferedNoAdAndTheNetworkLoadsNothing) {
   Boot();
   for (const std::string_view name : {"Accept", "Key1", "Key0", "Confirm"}) Player().Tap(name);
