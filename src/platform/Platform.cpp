@@ -11,6 +11,7 @@
 #include "platform/device/NativeBridge.h"
 #include "platform/http/Http.h"
 #include "platform/storage/Preferences.h"
+#include "platform/support/SupportDesk.h"
 
 namespace platform {
 namespace {
@@ -53,6 +54,7 @@ void Platform::Reset() {
   NativeBridge::Reset();
   AddressOpener::Reset();
   Device::Reset();
+  SupportDesk::Reset();
 
   decltype(posted) dropped;  // Destroyed after the lock is released, since a destructor may post.
   const std::scoped_lock lock(postedMutex);

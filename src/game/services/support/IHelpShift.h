@@ -10,15 +10,14 @@ namespace quillmoor {
 class IHelpShift {
  public:
   virtual ~IHelpShift() = default;
+  virtual void Init() = 0;
   /// Opens the desk's help screen.
-  virtual void ShowHelp() { NotBuiltYet("support desk"); }
+  virtual void ShowHelp() = 0;
   /// Opens a conversation with the text already written.
-  virtual void ShowConversation(const std::string& prefillText) { NotBuiltYet("support desk"); }
+  virtual void ShowConversation(const std::string& prefillText) = 0;
   /// Opens the conversation in which the player confirms the deletion of the account; the answers
   /// reach `DUROVIHelpshiftDelegates`.
-  virtual void CreateAccountDeletionTicket(const std::string& prefillText) {
-    NotBuiltYet("support desk");
-  }
+  virtual void CreateAccountDeletionTicket(const std::string& prefillText) = 0;
 };
 
 }  // namespace quillmoor

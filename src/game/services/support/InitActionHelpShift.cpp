@@ -1,5 +1,5 @@
 #include "engine/reflect/Describe.h"
-#include "game/services/support/HelpShiftAndroidImplementation.h"
+#include "game/services/support/HelpShiftMobileImplementation.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/init/InitAction.h"
 
