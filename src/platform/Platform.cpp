@@ -10,6 +10,8 @@
 #include "platform/device/Device.h"
 #include "platform/device/NativeBridge.h"
 #include "platform/http/Http.h"
+#include "platform/messaging/LocalNotifications.h"
+#include "platform/messaging/PushMessaging.h"
 #include "platform/storage/Preferences.h"
 #include "platform/support/SupportDesk.h"
 
@@ -55,6 +57,8 @@ void Platform::Reset() {
   AddressOpener::Reset();
   Device::Reset();
   SupportDesk::Reset();
+  LocalNotifications::Reset();
+  PushMessaging::Reset();
 
   decltype(posted) dropped;  // Destroyed after the lock is released, since a destructor may post.
   const std::scoped_lock lock(postedMutex);

@@ -121,6 +121,12 @@ GameBackend::GameBackend(Server& server)
   });
   if (_server.Db().Load("backend.catalogues", kRewardCatalogue).IsNull())
     _server.Db().Store("backend.catalogues", kRewardCatalogue, DefaultCatalogue());
+  // The phone's push token, kept so that a test can see that the game registered it.
+  RoutePlayer("Client/AndroidDevicePushNotificationRegistration",
+              [this](const std::string& playerId, const Json& body) {
+                _server.Db().Store("backend.pushTokens", playerId, body);
+                return Json::Object();
+              });
   RoutePlayer("Client/GetTime", [this](const std::string&, const Json&) {
     return Json::Object({{"Time", _server.Now().ToString("O")}});
   });

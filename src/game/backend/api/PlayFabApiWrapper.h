@@ -44,6 +44,8 @@ class PlayFabApiWrapper {
   static constexpr PlayFabOperation GetPlayerCombinedInfo{"Client/GetPlayerCombinedInfo"};
   static constexpr PlayFabOperation GetPlayerProfile{"Client/GetPlayerProfile"};
   static constexpr PlayFabOperation GetTime{"Client/GetTime"};
+  static constexpr PlayFabOperation AndroidDevicePushNotificationRegistration{
+      "Client/AndroidDevicePushNotificationRegistration"};
   static constexpr PlayFabOperation GetUserData{"Client/GetUserData"};
   static constexpr PlayFabOperation UpdateUserData{"Client/UpdateUserData"};
   static constexpr PlayFabOperation GetUserInventory{"Client/GetUserInventory"};

@@ -81,6 +81,18 @@ void HelpShiftMobileImplementation::ShowConversation(const std::string& prefillT
   _desk->ShowConversation(configuration);
 }
 
+void HelpShiftMobileImplementation::RegisterPushToken(const std::string& token) {
+  if (_desk) _desk->RegisterDeviceToken(token);
+}
+
+void HelpShiftMobileImplementation::HandlePushNotification(
+    const std::map<std::string, std::string>& data) {
+  if (!_desk) return;
+  Json message = Json::Object();
+  for (const auto& [key, value] : data) message.Set(key, value);
+  _desk->HandlePushNotification(message);
+}
+
 void HelpShiftAndroidImplementation::Init() {
   HelpShiftMobileImplementation::Init();
   _desk = platform::SupportDesk::Instance();

@@ -25,6 +25,8 @@ class HelpShiftMobileImplementation : public IHelpShift {
   void ShowHelp() override;
   void ShowConversation(const std::string& prefillText) override;
   void CreateAccountDeletionTicket(const std::string&) override {}
+  void RegisterPushToken(const std::string& token) override;
+  void HandlePushNotification(const std::map<std::string, std::string>& data) override;
 
   /// The fields that describe the player, as they stand: key to (type, value).
   std::vector<std::pair<std::string, std::pair<std::string, std::string>>> CustomIssueFields()
@@ -54,6 +56,8 @@ class HelpShiftStubImplementation : public IHelpShift {
   void ShowHelp() override {}
   void ShowConversation(const std::string&) override {}
   void CreateAccountDeletionTicket(const std::string&) override {}
+  void RegisterPushToken(const std::string&) override {}
+  void HandlePushNotification(const std::map<std::string, std::string>&) override {}
 };
 
 }  // namespace quillmoor

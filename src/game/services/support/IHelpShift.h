@@ -18,6 +18,10 @@ class IHelpShift {
   /// Opens the conversation in which the player confirms the deletion of the account; the answers
   /// reach `DUROVIHelpshiftDelegates`.
   virtual void CreateAccountDeletionTicket(const std::string& prefillText) = 0;
+  /// The phone's push token, so that the desk's answers reach the player.
+  virtual void RegisterPushToken(const std::string& token) = 0;
+  /// A push message that came from the desk.
+  virtual void HandlePushNotification(const std::map<std::string, std::string>& data) = 0;
 };
 
 }  // namespace quillmoor
