@@ -39,5 +39,38 @@ const Registered<WindowStage> kQuestion({
         },
 });
 
+// The chain with the survey, which the configuration picks instead.
+void OpenInTheChain(const char* windowId) {
+  if (const auto service = RateMeService::Instance) service->GetConfig()->rateMeV2Enabled = true;
+  WindowManager::Instance()->NavigateTo(windowId);
+}
+const Registered<WindowStage> kEnjoying({
+    .name = "QuillmoorRateMePopup",
+    .backdrop = Backdrop::village,
+    .open = [](apps::HeadlessGame&) { OpenInTheChain("QuillmoorRateMePopup"); },
+});
+const Registered<WindowStage> kHelpUs({
+    .name = "QuillmoorRateMeHelpUsPopup",
+    .backdrop = Backdrop::village,
+    .open = [](apps::HeadlessGame&) { OpenInTheChain("QuillmoorRateMeHelpUsPopup"); },
+});
+// Two reasons ticked, so that the send button is lit.
+const Registered<WindowStage> kSurvey({
+    .name = "QuillmoorRateMeSurveyElementsPopup",
+    .backdrop = Backdrop::village,
+    .open =
+        [](apps::HeadlessGame& game) {
+          OpenInTheChain("QuillmoorRateMeSurveyElementsPopup");
+          game.StepSeconds(1);
+          apps::Player(game).Tap("QuillmoorRateMeSurveyElementsPopup/Lives");
+          apps::Player(game).Tap("QuillmoorRateMeSurveyElementsPopup/Story");
+        },
+});
+const Registered<WindowStage> kThanks({
+    .name = "QuillmoorRateMeRewardPopup",
+    .backdrop = Backdrop::village,
+    .open = [](apps::HeadlessGame&) { OpenInTheChain("QuillmoorRateMeRewardPopup"); },
+});
+
 }  // namespace
 }  // namespace harness
