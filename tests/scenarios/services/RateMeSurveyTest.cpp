@@ -38,6 +38,14 @@ class RateMeSurveyTest : public ScenarioTest {
     if (const auto toggle = object->GetComponent<Toggle>()) return toggle->interactable;
     return object->GetComponent<Button>()->interactable;
   }
+  /// Through the prize popup, until the thanks has closed.
+  void TakeTheCoins() {
+    Player().WaitFor("GrantRewardPopup");
+    Game().StepSeconds(3);
+    Game().Tap({200, 300});
+    Player().WaitUntilGone("QuillmoorRateMeRewardPopup");
+    Game().StepSeconds(1);
+  }
   static int Coins() { return Service::Get<InventoryService>()->coins(); }
   static std::vector<Json> Interactions() {
     const auto& collector =
@@ -66,11 +74,7 @@ TEST_F(RateMeSurveyTest, SubmitNeedsTwoReasonsAFourthCannotBeTickedAndTheCoinsAr
   Player().Tap("QuillmoorRateMeSurveyElementsPopup/Submit");
   EXPECT_TRUE(Service::Get<MemoryCard>()->rateMeServiceSaveData->userWasRatedOrSurvey);
   Player().Tap("QuillmoorRateMeRewardPopup/Claim");
-  Player().WaitFor("GrantRewardPopup");
-  Game().StepSeconds(3);
-  Game().Tap({200, 300});
-  Player().WaitUntilGone("QuillmoorRateMeRewardPopup");
-  Game().StepSeconds(1);
+  TakeTheCoins();
   EXPECT_EQ(Coins(), before + 500);
 
   Player().WaitUntil("the survey's answers", [] { return Interactions().size() >= 7; });
@@ -88,11 +92,7 @@ TEST_F(RateMeSurveyTest, TheBackKeyOnTheThanksClaimsTheCoinsOnce) {
   const int before = Coins();
   Game().PressBack();
   Game().PressBack();
-  Player().WaitFor("GrantRewardPopup");
-  Game().StepSeconds(3);
-  Game().Tap({200, 300});
-  Player().WaitUntilGone("QuillmoorRateMeRewardPopup");
-  Game().StepSeconds(1);
+  TakeTheCoins();
   EXPECT_EQ(Coins(), before + 500);
 }
 

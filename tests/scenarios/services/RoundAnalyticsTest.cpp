@@ -21,18 +21,45 @@ class RoundAnalyticsTest : public LevelTest {
     for (const Json& each : Collector().Events(std::string(kind))) events.push_back(each["event"]);
     return events;
   }
+  /// A new player's way to the first level, through its pre-level popup.
+  void StartTheFirstLevelFromTheVillage() {
+    Boot();
+    EnterTheVillage();
+    TakeTheWelcomeReward();
+    Player().Tap("NextLevel");
+    Player().Tap("Play");
+    Level().WaitForStableBoard();
+  }
+  /// Each kind of event heard so far, named by its record and what tells it apart:
+  /// "GameInteraction age_gate view", "GameProgress loading End" and the like.
+  static std::set<std::string> Heard() {
+    const auto& collector =
+        local::LocalServices::Current().GetServer().Get<local::AnalyticsCollector>();
+    std::set<std::string> heard;
+    for (const char* kind : {"AppInit", "GameProgress", "GameInteraction", "ItemAction",
+                             "RoundStart", "RoundEnd", "GameRate", "SocialConnect", "AppAd"}) {
+      for (const Json& each : collector.Events(kind)) {
+        const Json& event = each["event"];
+        std::string name = kind;
+        if (std::string_view(kind) == "GameInteraction")
+          name += " " + event["featureId"].ToString() + " " + event["interactionType"].ToString();
+        if (std::string_view(kind) == "GameProgress")
+          name += " " + Custom(event, "category") + " " + event["timeline"].ToString();
+        if (std::string_view(kind) == "ItemAction")
+          name += " " + event["action"].ToString() + " " + event["reasonForBonus"].ToString();
+        if (std::string_view(kind) == "AppInit") name += " " + event["timeline"].ToString();
+        heard.insert(name);
+      }
+    }
+    return heard;
+  }
   static std::string Custom(const Json& event, std::string_view key) {
     return event["customData"].Get(key).StringOr("(none)");
   }
 };
 
 TEST_F(RoundAnalyticsTest, AWonLevelReportsItsRoundAndItsReward) {
-  Boot();
-  EnterTheVillage();
-  TakeTheWelcomeReward();
-  Player().Tap("NextLevel");
-  Player().Tap("Play");
-  Level().WaitForStableBoard();
+  StartTheFirstLevelFromTheVillage();
   const apps::LevelResult result = Level().Play();
   ASSERT_EQ(result.outcome, apps::LevelResult::Outcome::won);
 
@@ -62,6 +89,32 @@ TEST_F(RoundAnalyticsTest, AWonLevelReportsItsRoundAndItsReward) {
   ASSERT_EQ(balances.Size(), 18u);
   EXPECT_EQ(balances[0]["resource"]["resourceId"].AsString(), "hammer");
   EXPECT_EQ(balances[17]["resource"]["resourceId"].AsString(), "unlimited_boosts_rainbow");
+}
+
+TEST_F(RoundAnalyticsTest, AFirstEveningRaisesTheEventsOfLoadingTheAgeGateQuestsAndALevel) {
+  StartTheFirstLevelFromTheVillage();
+  Level().MakeBestMove();
+  Level().WaitForStableBoard();
+  Manager()->logic->ChangeStateToWinGame();
+  Player().Tap("WinPopup/Scrim");
+  Player().WaitForScene("2_Metagame");
+  Game().StepSeconds(2);
+
+  EXPECT_THAT(Heard(), testing::IsSupersetOf(std::set<std::string>{
+                           "AppInit LoadStart",
+                           "AppInit LoadEnd",
+                           "GameProgress loading Start",
+                           "GameProgress loading End",
+                           "GameInteraction age_gate view",
+                           "GameInteraction age_gate confirm",
+                           "GameProgress quest Start",
+                           "RoundStart",
+                           "RoundEnd",
+                           "ItemAction Bonus level_win",
+                           "GameInteraction post_level_win view",
+                           "GameInteraction post_level_win click",
+                       }))
+      << testing::PrintToString(Heard());
 }
 
 }  // namespace
