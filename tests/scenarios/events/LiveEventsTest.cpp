@@ -8,6 +8,7 @@
 #include "game/events/match3/EventMatch3IconButton.h"
 #include "game/events/match3/Match3EventStates.h"
 #include "game/events/progression/EventInstanceMatch3Progression.h"
+#include "game/events/winstreak/EventInstanceMatch3WinStreak.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/flow/Match3TurnDirector.h"
 #include "game/match3/levels/lose/LoseMoves.h"
@@ -213,6 +214,41 @@ TEST_F(LiveEventsTest, OnlyAFirstTryWinLiftsAKite) {
   Game().StepSeconds(1);
   EXPECT_EQ(track->GetProgressInPrizeTrack(), 1) << "a retry lifts nothing";
   EXPECT_EQ(kite->firstTimeWinAmount, 0);
+}
+
+// Two wins in a row bring the second tier's box into the next level, with its moves; a game killed
+// after a move of a level ends the streak.
+TEST_F(LiveEventsTest, AStreakOfTwoWinsOpensItsBoxInTheNextLevelAndAKilledGameEndsIt) {
+  ComeBackHavingWon(6);
+  PassTheIntros();
+  Player().WaitUntil("the room's meter to settle", [] {
+    return InputManager::Instance()->State == InputManagerState::WaitingForInput;
+  });
+  const auto streak =
+      Events()->GetActiveEventInstance("streak_20261224").As<EventInstanceMatch3WinStreak>();
+  ASSERT_TRUE(streak);
+  Events()->GetActiveMatch3Events();
+  apps::LevelDriver level(Game());
+  AutoPlayerConfig autoPlayer;
+  for (const char* name : {"7", "8"}) {
+    level.Start(name);
+    ASSERT_EQ(level.Play(autoPlayer).outcome, apps::LevelResult::Outcome::won);
+    Game().StepSeconds(1);
+  }
+  EXPECT_EQ(streak->prizeTrackProcessor->GetProgressInPrizeTrack(), 2);
+
+  level.Launch("9");
+  Player().WaitUntil("the level", apps::LevelDriver::IsLevelLoaded);
+  const int before = Match3Manager::Instance()->LoseCondition().As<LoseMoves>()->startMoves;
+  level.WaitForStableBoard();
+  EXPECT_EQ(Match3Manager::Instance()->LoseCondition().As<LoseMoves>()->remainingMoves(),
+            before + 3);
+  EXPECT_EQ(streak->winStreakPrizeTrackNodeCache->currencyToObtain, 2);
+
+  level.MakeBestMove();
+  Game().StepSeconds(1.5);
+  EXPECT_EQ(streak->prizeTrackProcessor->GetProgressInPrizeTrack(), 0) << "saved as broken";
+  Service::Get<MemoryCard>()->SaveGame(false);
 }
 
 }  // namespace
