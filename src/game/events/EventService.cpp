@@ -4,6 +4,7 @@
 
 #include "game/backend/client/PlayFabRequestService.h"
 #include "game/config/abtest/ABTestService.h"
+#include "game/economy/rewards/TransactionType.h"
 #include "game/economy/rewards/records/EventRewards.h"
 #include "game/events/config/EventData.h"
 #include "game/events/match3/EventWinPopupStates.h"
@@ -91,9 +92,8 @@ Task<> EventService::Init(Shared<TimeService> time, Shared<InventoryService> inv
 }
 
 void EventService::SortEventList() {
-  std::ranges::stable_sort(_eventList, {}, [](const Shared<EventData>& data) {
-    return data->activeDateTime.endTime;
-  });
+  std::ranges::stable_sort(
+      _eventList, {}, [](const Shared<EventData>& data) { return data->activeDateTime.endTime; });
 }
 
 void EventService::ApplyABTestVariants() {
@@ -104,7 +104,8 @@ void EventService::ApplyABTestVariants() {
 void EventService::ApplyABTestVariantsAfterUpdate() { ApplyABTestVariants(); }
 
 void EventService::OnABTestVariantsLoaded() {
-  if (abTestService) abTestService->VariantsLoaded.Remove(this, &EventService::OnABTestVariantsLoaded);
+  if (abTestService)
+    abTestService->VariantsLoaded.Remove(this, &EventService::OnABTestVariantsLoaded);
   ApplyABTestVariants();
 }
 
@@ -290,8 +291,26 @@ void EventService::HandleOnQuestExecutionComplete(Shared<EventInstance> eventIns
 
 void EventService::NotifySweepstakesWinner(Shared<GrantSweepstakesWinnerRewardData> winner,
                                            DateTime expiration, Action<> onComplete) {
-  // The sweepstakes kind shows the win; until it is built the callback still follows.
-  NotBuiltYet("events");
+  const std::string wanted = winner ? winner->eventId : "";
+  for (const Shared<EventData>& data : std::vector(_eventList)) {
+    const auto draw = data.As<EventDataMatch3ProgressionSweepstakes>();
+    if (!draw || (!wanted.empty() && draw->Id() != wanted)) continue;
+    const TransactionType type = winner ? winner->GetTransactionType() : TransactionType::None;
+    // A draw already under way takes the win itself: a second instance under its id would be
+    // refused, and the win and its callback lost.
+    if (const auto active =
+            GetActiveEventInstance(draw->Id()).As<EventInstanceMatch3Sweepstakes>()) {
+      active->NotifyPrizeWinner(type, expiration, std::move(onComplete));
+      return;
+    }
+    const auto instance = draw->CreateInstance().As<EventInstanceMatch3Sweepstakes>();
+    if (!instance) continue;
+    instance->Initialize(draw, SharedFrom(this));
+    instance->NotifyPrizeWinner(type, expiration, std::move(onComplete));
+    _activatedEvents.emplace_back(draw->Id(), instance);
+    _activeMatch3Events.push_back(instance);
+    return;
+  }
   if (onComplete) onComplete();
 }
 

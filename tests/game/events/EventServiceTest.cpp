@@ -1,6 +1,8 @@
+#include "game/economy/rewards/records/EventRewards.h"
 #include "game/events/EventService.h"
 #include "game/events/match3/EventDataMatch3.h"
 #include "game/events/match3/EventMatch3ProgressWidget.h"
+#include "game/events/sweepstakes/EventInstanceMatch3Sweepstakes.h"
 #include "support/EngineTest.h"
 
 namespace quillmoor {
@@ -78,6 +80,21 @@ TEST_F(EventServiceTest, AnEventThatEndsLeavesTheService) {
   event->Terminate();
   EXPECT_FALSE(_service->GetActiveEventInstance(event->Id()));
   EXPECT_TRUE(_service->GetActiveMatch3Events(true).empty());
+}
+
+// A win for a draw that is already under way goes to that draw, and its callback runs.
+TEST_F(EventServiceTest, AWinForARunningDrawGoesToIt) {
+  const auto draw = MakeShared<EventDataMatch3ProgressionSweepstakes>();
+  draw->idRoot = "draw";
+  draw->isPublic = true;
+  _service->OverrideEventList({draw});
+  const auto winner = MakeShared<GrantSweepstakesWinnerRewardData>();
+  winner->eventId = draw->Id();
+  int seen = 0;
+  for (int win = 0; win < 2; ++win)
+    _service->NotifySweepstakesWinner(winner, DateTime::UtcNow(), [&] { ++seen; });
+  EXPECT_EQ(seen, 2);
+  EXPECT_EQ(_service->GetActiveMatch3Events(true).size(), 1u);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/assets/Downloads.h"
 #include "game/ui/hud/goals/ObjectiveInfoView.h"
 #include "game/events/prizetrack/PrizeTrackProcessor.h"
+#include "game/events/sweepstakes/EventInstanceMatch3Sweepstakes.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3TurnDirector.h"
@@ -42,6 +43,12 @@ ENGINE_DESCRIBE(EventDataMatch3Progression) {
                 showToasterBackgroundImage, engagementStratificationPrizeTrackDictionary);
 }
 ENGINE_DESCRIBE(ProgressionEventPopupConfig) { ENGINE_FIELDS(showConfetti); }
+
+ENGINE_DESCRIBE(EventDataMatch3ProgressionSweepstakes) {}
+
+Shared<EventInstance> EventDataMatch3ProgressionSweepstakes::CreateInstance() {
+  return MakeShared<EventInstanceMatch3Sweepstakes>();
+}
 
 Shared<EventInstance> EventDataMatch3Progression::CreateInstance() {
   return MakeShared<EventInstanceMatch3Progression>();
