@@ -201,3 +201,4 @@ TEST_F(BoardCharactersTest, ARaisedTileCountsMoreAndItsTagFadesMoveByMove) {
 }
 
 }  // namespace
+

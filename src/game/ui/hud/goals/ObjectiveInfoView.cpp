@@ -163,6 +163,7 @@ void ObjectiveInfoView::HandleOnSpecificTileReachedUI(Ref<SendSpecificTileToUI> 
   if (sender != _sendSpecificTileToUI || !GoalUpdates::Matches(_destroyTilesPair, identity)) return;
   DestroyTilesPair& entry = *_destroyTilesPair;
   entry.current = std::min(entry.current + identity.tileValue, entry.numberRequired);
+  lastCollectedAmount = identity.tileValue;
   OnGoalUpdated(this);
   if (entry.current >= entry.totalNumberRequired) {
     entry.current = entry.totalNumberRequired;
@@ -176,6 +177,7 @@ void ObjectiveInfoView::HandleOnSpecificTileReachedUI(Ref<SendSpecificTileToUI> 
 
 void ObjectiveInfoView::HandleBoardPieceReachedUI(Ref<SendSpecificLayerPieceToUI> sender) {
   if (sender != _sendSpecificLayerPieceToUI) return;
+  lastCollectedAmount = 1;
   OnGoalUpdated(this);
   HandleLayerClearGoalUpdate(_layerClearPair);
 }

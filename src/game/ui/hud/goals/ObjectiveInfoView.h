@@ -32,6 +32,7 @@ class ObjectiveInfoView : public Component {
   static inline Event<Ref<ObjectiveInfoView>, int> OnGoalDecreasedMultipleTimes;
 
   Ref<AbstractWinCondition> objectiveWinCondition;
+  int lastCollectedAmount = 1;  ///< What the tile that reached it last counted for.
 
   /// Right after it is created, before it starts.
   void Initialize(Shared<Sprite> sprite, std::string text,

@@ -9,6 +9,7 @@
 #include "game/match3/characters/actions/ScriptBoard.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
+#include "game/match3/render/Match3BoardRenderer.h"
 #include "game/match3/render/camera/Match3BoardAspectRatioCamera.h"
 #include "game/startup/utils/KelvaneUtils.h"
 #include "game/ui/hud/input/AbstractTileSwitchInput.h"
@@ -28,6 +29,11 @@ Ref<Camera> LayerCamera(Ref<Character> character) {
 
 Vec3 BoardPoint(int row, int column) {
   Vec3 point = KelvaneUtils::GetBoardPosition(row, column);
+  // A hole has no piece, but its place in the grid: characters often stand over holes.
+  const auto manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+  const auto renderer = manager ? manager->BoardRenderer() : nullptr;
+  if (!KelvaneUtils::GetBoardPiece(row, column) && renderer)
+    point = renderer->transform->TransformPoint(renderer->CellPosition({row, column}));
   point.z = 0;
   return point;
 }

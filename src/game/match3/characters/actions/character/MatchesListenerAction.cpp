@@ -100,6 +100,7 @@ void MatchesListenerAction::MakeAuxiliarTile() {
 
 void MatchesListenerAction::DestroyComponent() {
   AbstractAction::DestroyComponent();
+  if (uiCounter) Destroy(uiCounter->sceneObject);  // Its character has gone.
   ReleaseArea();
   if (auxiliarTile) auxiliarTile->OnFakeDestroy.RemoveAll(this);
   GameUiController::OnUiInitialized.RemoveAll(this);

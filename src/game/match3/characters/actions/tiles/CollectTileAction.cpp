@@ -123,6 +123,7 @@ void CollectTileAction::InitComponent() {
 
 void CollectTileAction::DestroyComponent() {
   AbstractAction::DestroyComponent();
+  if (uiCounter) Destroy(uiCounter->sceneObject);  // Its character has gone.
   destroyChecker->OnTileDestroyed.RemoveAll(this);
   destroyChecker->OnFullDestroyed.RemoveAll(this);
   destroyChecker->Destroy();

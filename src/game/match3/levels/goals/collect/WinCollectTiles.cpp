@@ -65,6 +65,10 @@ void WinCollectTiles::Collect(Ref<ObjectiveInfoView> display, int amount) {
   CheckWin();
 }
 
+void WinCollectTiles::HandleOnGoalUpdated(Ref<ObjectiveInfoView> display) {
+  Collect(display, display->lastCollectedAmount);
+}
+
 void WinCollectTiles::HandleOnGoalRaised(int tileType, int amount) {
   for (const Shared<DestroyTilesPair>& entry : destroyTiles) {
     if (entry->tileType != tileType) continue;

@@ -26,7 +26,8 @@ class WinCollectTiles : public AbstractCollectGoal {
 
  private:
   void AddUpBoards();
-  void HandleOnGoalUpdated(Ref<ObjectiveInfoView> display) { Collect(display, 1); }
+  /// A tile that counts for more (a character raised it) counts as much here as on the display.
+  void HandleOnGoalUpdated(Ref<ObjectiveInfoView> display);
   void HandleOnGoalRaised(int tileType, int amount);
   void Collect(Ref<ObjectiveInfoView> display, int amount);
 };
