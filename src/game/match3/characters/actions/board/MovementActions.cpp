@@ -53,7 +53,9 @@ ENGINE_DESCRIBE(MoveCharacterActionData) {
   ENGINE_FIELDS(moveType, moveSpeed, normalizedTime, middlePointHeight);
 }
 ENGINE_DESCRIBE(MoveCharacterAction) {}
-ENGINE_DESCRIBE(LookAtCharacterToBoardPieceActionData) { ENGINE_FIELDS(boardPieceKey, speed, UpAxis); }
+ENGINE_DESCRIBE(LookAtCharacterToBoardPieceActionData) {
+  ENGINE_FIELDS(boardPieceKey, speed, UpAxis);
+}
 ENGINE_DESCRIBE(LookAtCharacterToBoardPieceAction) {
   type.FullName("Pelvar.Quillmoor.MatchGame.LookAtCharacterToBoardPieceAction");
 }
@@ -183,7 +185,8 @@ void MoveCharacterAction::InitComponent() {
   AbstractAction::InitComponent();
   const auto owner = Character();
   const auto animator = owner ? owner->Animator() : nullptr;
-  if (animator) KelvaneUtils::ChangeLayerToChildren(owner->transform, animator->sceneObject->Layer());
+  if (animator)
+    KelvaneUtils::ChangeLayerToChildren(owner->transform, animator->sceneObject->Layer());
 }
 
 void MoveCharacterAction::DestroyComponent() {
@@ -202,7 +205,8 @@ void MoveCharacterAction::OnUpdate() {
   moving = true;
   oldBoardPos = currentBoardPos;
   currentBoardPos = ScriptBoard::ReadPosition(*this, boardPieceKey);
-  if (ScriptBoard::IsNone(oldBoardPos)) oldBoardPos = ScriptBoard::ReadPosition(*this, prevBoardPieceKey);
+  if (ScriptBoard::IsNone(oldBoardPos))
+    oldBoardPos = ScriptBoard::ReadPosition(*this, prevBoardPieceKey);
   const Vec2 from = oldBoardPos, to = currentBoardPos;
   if (to == from) {
     RaiseOnFinishAction();
@@ -237,8 +241,8 @@ void MoveCharacterAction::Move(Vec2 from, Vec2 to) {
     EndMove();
     return;
   }
-  const Vec3 end = CharacterProjection::CellInLayer(static_cast<int>(to.y), static_cast<int>(to.x),
-                                                    owner);
+  const Vec3 end =
+      CharacterProjection::CellInLayer(static_cast<int>(to.y), static_cast<int>(to.x), owner);
   Vec3 middle = (start + end) * 0.5f;
   if (record.middlePointHeight > 0) middle.z -= glm::distance(from, to) * record.middlePointHeight;
   const float squared = glm::dot(end - start, end - start);
@@ -249,7 +253,8 @@ void MoveCharacterAction::Move(Vec2 from, Vec2 to) {
   }
   const Ref<MoveCharacterAction> self = this;
   const float share = record.normalizedTime;
-  tween::Tween walk = tween::MovePath(owner, {middle, end}, record.moveSpeed, tween::PathType::Linear);
+  tween::Tween walk =
+      tween::MovePath(owner, {middle, end}, record.moveSpeed, tween::PathType::Linear);
   if (record.moveType == MoveType::SpeedBased) walk = walk.SpeedBased();
   _tween = walk.OwnedBy(this)
                .OnUpdate([self, end, share] {
