@@ -1,5 +1,8 @@
+#include "engine/system/Settings.h"
 #include "game/economy/inventory/InventoryService.h"
 #include "game/economy/rewards/RewardService.h"
+#include "game/events/config/EventData.h"
+#include "game/events/match3/EventInstanceMatch3.h"
 #include "game/services/analytics/LocationTracker.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/Service.h"
@@ -28,6 +31,26 @@ TEST_F(GameAnalyticsTest, TheStartIsReportedWithTheWalletsBalances) {
   EXPECT_EQ(balances[8]["balance"].AsInt(), 5);
   EXPECT_EQ(start["deviceId"]["type"].AsString(), "Marro");
   EXPECT_EQ(start["playerState"]["maxProgress"].AsInt(), 1);
+}
+
+TEST_F(GameAnalyticsTest, ThePlayersStateNamesTheLiveEventsOnOfferEarliestFirst) {
+  Settings::Set("clock.start", "2026-12-30T10:00:00Z");  // While the shipped events run.
+  Boot();
+  EnterTheVillage();
+  const auto analytics = Service::Get<ZuraService>();
+  // A new player meets the events open to all levels.
+  Player().WaitUntil("the events", [&] { return !analytics->GetActiveEvents().empty(); });
+  const auto events = analytics->GetActiveEvents();
+  for (std::size_t each = 1; each < events.size(); ++each) {
+    EXPECT_LE(events[each - 1]->config->activeDateTime.startTime,
+              events[each]->config->activeDateTime.startTime);
+  }
+  const auto state = analytics->GetPlayerState();
+  EXPECT_EQ(state->eventId, events[0]->GetEventId());
+  EXPECT_EQ((*state->customStates)["event_level_id"],
+            fmt::format("{}_{}", events[0]->GetEventId(), events[0]->nextLevelNumber()));
+  if (events.size() > 1) EXPECT_EQ(state->subEventId, events[1]->GetEventId());
+  EXPECT_NE(state->currentRoundUUID, analytics->GetPlayerState()->currentRoundUUID);
 }
 
 TEST_F(GameAnalyticsTest, DisposingStopsFollowingThePurchases) {

@@ -5,6 +5,9 @@
 #include "engine/text/Format.h"
 #include "engine/text/Strings.h"
 #include "game/economy/inventory/InventoryService.h"
+#include "game/events/EventService.h"
+#include "game/events/collectibles/EventInstanceMatch3CollectibleSpawner.h"
+#include "game/events/race/EventInstanceMatch3Race.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/config/difficulty/DynamicDifficultyController.h"
 #include "game/match3/flow/Match3Logic.h"
@@ -284,7 +287,13 @@ std::vector<std::pair<std::string, std::string>> LevelTracker::RoundCustomData(
     crystals.emplace_back(kColours[colour - 1], std::to_string(cleared));
   }
   add("crystals_cleared", JsonObject(crystals));
-  // The live events' own figures join here once the events report them.
+  if (const auto events = Service::Get<EventService>()) {
+    if (const auto race = events->GetActiveEventOfGivenType<EventInstanceMatch3Race>())
+      add("race_collectible_crystals_cleared", race->itemsCollectedInRound);
+    if (const auto spawner =
+            events->GetActiveEventOfGivenType<EventInstanceMatch3CollectibleSpawner>())
+      add("spawner_collectibles_cleared", spawner->GetProgressMade());
+  }
   add("player_skill_strat_active",
       difficulty && difficulty->GetSkillTierAdjustment() != 0 ? "on" : "off");
   add("player_skill_tier_changed",

@@ -12,6 +12,7 @@ class IAnalyticsService;
 namespace quillmoor {
 
 class ABTestService;
+class EventInstanceMatch3;
 class IMatch3GameMode;
 class InventoryService;
 class LocationTracker;
@@ -93,6 +94,8 @@ class ZuraService : public Object {
   int GetBalance(const Resource& resource) const;
 
   std::optional<std::string> GetPlayerLocationId() const;
+  /// The active live events of the levels, the earliest to start first.
+  std::vector<Shared<EventInstanceMatch3>> GetActiveEvents() const;
   int GetFarthestLevelFinished() const;
   int GetLevelId() const;
   /// The story world's place: the last visited chapter's index in the chapter list (else the

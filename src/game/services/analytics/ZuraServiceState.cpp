@@ -1,6 +1,12 @@
 // The balances and the player state that accompany events.
 #include "game/config/stratification/PlayerStratificationService.h"
 #include "game/economy/inventory/InventoryService.h"
+#include "game/events/EventService.h"
+#include "game/events/collectibles/EventInstanceMatch3CollectibleSpawner.h"
+#include "game/events/config/EventData.h"
+#include "game/events/endofcontent/EventInstanceMatch3EndOfContent.h"
+#include "game/events/offmap/EventInstanceMatch3OffMap.h"
+#include "game/events/race/EventInstanceMatch3Race.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/levels/LevelDataController.h"
@@ -127,8 +133,18 @@ int ZuraService::GetBalance(const Resource& resource) const {
   if (mentions(ids::UnlimitedBoostsRainbow)) return unlimitedBoost("Rainbow");
   if (id == ids::RaceEventCollectible || id == ids::JourneyLives ||
       id == ids::CollectibleSpawnerEvent) {
-    NotBuiltYet("events");
-    return 0;
+    const auto events = Service::Get<EventService>();
+    if (!events) return 0;
+    if (id == ids::RaceEventCollectible) {
+      const auto race = events->GetActiveEventOfGivenType<EventInstanceMatch3Race>();
+      return race ? race->itemsCollectedInRound : 0;
+    }
+    if (id == ids::JourneyLives) {
+      const auto journey = events->GetActiveEventOfGivenType<EventInstanceMatch3OffMap>(true);
+      return journey ? journey->currentLives : 0;
+    }
+    const auto spawner = events->GetActiveEventOfGivenType<EventInstanceMatch3CollectibleSpawner>();
+    return spawner ? spawner->itemsCollectedInRound : 0;
   }
   if (id == ids::PiggyBankCoins) {
     const auto piggyBank = Service::Get<PiggyBankService>();
@@ -204,8 +220,21 @@ int ZuraService::GetFarthestLevelFinished() const {
                                                                   "levelNodes");
 }
 
+std::vector<Shared<EventInstanceMatch3>> ZuraService::GetActiveEvents() const {
+  const auto events = Service::Get<EventService>();
+  if (!events) return {};
+  std::vector<Shared<EventInstanceMatch3>> active = events->GetActiveMatch3Events();
+  const auto start = [](const Shared<EventInstanceMatch3>& event) {
+    return event->config ? event->config->activeDateTime.startTime : DateTime::MinValue();
+  };
+  std::ranges::stable_sort(active, {}, start);
+  return active;
+}
+
 int ZuraService::GetLevelId() const {
-  NotBuiltYet("events");  // The end-of-content event keeps the main map's number.
+  for (const Shared<EventInstanceMatch3>& event : GetActiveEvents()) {
+    if (event.Is<EventInstanceMatch3EndOfContent>()) return GetFarthestLevelFinished() + 2;
+  }
   const auto mode =
       GameManager::IsInstanceValid() ? GameManager::Instance()->defaultGameMode : nullptr;
   if (mode) return mode->nextLevelNumber();
@@ -243,7 +272,27 @@ std::shared_ptr<event::PlayerState> ZuraService::GetPlayerState() const {
       }
     }
   }
-  NotBuiltYet("events");  // The active events and their levels.
+  const std::vector<Shared<EventInstanceMatch3>> events = GetActiveEvents();
+  const auto levelOf = [](const Shared<EventInstanceMatch3>& event) {
+    return fmt::format("{}_{}", event->GetEventId(), event->nextLevelNumber());
+  };
+  if (!events.empty()) {
+    state->eventId = events[0]->GetEventId();
+    custom["event_level_id"] = levelOf(events[0]);
+  }
+  if (events.size() > 1) {
+    state->subEventId = events[1]->GetEventId();
+    custom["subevent_level_id"] = levelOf(events[1]);
+  }
+  if (events.size() > 2) {
+    custom["third_event_id"] = events[2]->GetEventId();
+    custom["third_event_level_id"] = levelOf(events[2]);
+  }
+  if (events.size() > 3) {
+    custom["forth_event_id"] = events[3]->GetEventId();
+    custom["forth_event_level_id"] = levelOf(events[3]);
+  }
+  // A race's place on its leaderboard joins here once races keep one.
   custom["player_skill_tier"] =
       fmt::format("T{}", _memoryCard->dynamicDifficultySaveData->GetSkillTier() + 1);
   if (const auto engagement = Service::Get<PlayerStratificationService>()) {

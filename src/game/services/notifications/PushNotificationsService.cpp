@@ -8,6 +8,7 @@
 #include "game/economy/gifts/GiftConfig.h"
 #include "game/economy/gifts/GiftService.h"
 #include "game/economy/inventory/InventoryService.h"
+#include "game/events/EventService.h"
 #include "game/meta/decoration/service/MetaDecoService.h"
 #include "game/save/areas/player/User.h"
 #include "game/save/container/MemoryCard.h"
@@ -184,7 +185,8 @@ void PushNotificationsService::ScheduleLocalNotifications() {
           gift->giftTimeConstraint.startTime.AddHours(GIFT_SERVICE_NOTIFICATION_TIME));
     }
   }
-  // The live events schedule their own here once they are built.
+  if (const auto events = Service::Get<EventService>())
+    events->ScheduleEventNotifications(SharedFrom<PushNotificationsService>(this));
   if (const auto deco = Service::Get<MetaDecoService>()) deco->SetupWarningAlerts();
 }
 
