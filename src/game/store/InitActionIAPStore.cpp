@@ -49,9 +49,8 @@ Routine InitActionIAPStore::Perform() {
           Assets::Load<Sprite>(background.address);
     }
     // The popup queue may come up only with the first scene that has it.
-    PopupService::WhenCreated(store.get(), [store](Ref<PopupService> popups) {
-      popups->RegisterPopupProvider(store);
-    });
+    PopupService::WhenCreated(
+        store.get(), [store](Ref<PopupService> popups) { popups->RegisterPopupProvider(store); });
   }
   OnComplete();
 }

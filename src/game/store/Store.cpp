@@ -67,9 +67,7 @@ void Store::CreateStoreKit() {
       true);
 }
 
-void Store::InitializeStoreKit() {
-  _storeKit->Initialize(_productManifest->GetProductList());
-}
+void Store::InitializeStoreKit() { _storeKit->Initialize(_productManifest->GetProductList()); }
 
 void Store::RequestBackendCatalogue() {
   if (!_playFabRequestService) return;
@@ -88,13 +86,12 @@ void Store::SendBackendCatalogueRequest() {
   MakeShared<PlayFabApiRequest>(
       _playFabRequestService->playFabAuthenticator, PlayFabApiWrapper::GetCatalogItems,
       Json::Object({{"CatalogVersion", BACKEND_CATALOGUE}}),
-      PlayFabHandlers{Bind(this,
-                           [this](const PlayFabResult& result) {
-                             HandleBackendCatalogue(result.Data["Catalog"]);
-                           }),
-                      Bind(this, [this](const PlayFabError& error) {
-                        HandleBackendCatalogueError(error);
-                      })})
+      PlayFabHandlers{
+          Bind(this,
+               [this](const PlayFabResult& result) {
+                 HandleBackendCatalogue(result.Data["Catalog"]);
+               }),
+          Bind(this, [this](const PlayFabError& error) { HandleBackendCatalogueError(error); })})
       ->Execute();
 }
 

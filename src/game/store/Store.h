@@ -155,8 +155,7 @@ class Store : public Object, public IPopupProvider, public sdk::storekit::IStore
   ProductMap _externalServiceProducts;
   ProductMap _productsPendingConsume;
   ProductMap _productExternalUIDToProductCurrentlyPendingPurchase;
-  std::vector<sdk::storekit::StorekitProductPtr>
-      _productsPreviouslyPurchasedHadErrorConsuming;
+  std::vector<sdk::storekit::StorekitProductPtr> _productsPreviouslyPurchasedHadErrorConsuming;
   /// Reported by the platform as paid and not consumed, and not yet checked by the backend.
   std::vector<sdk::storekit::StorekitProductPtr> _unconsumedPurchasesToValidate;
   /// Ids whose payment the platform deferred; paid later, they are granted as unconsumed ones.

@@ -37,16 +37,18 @@ void Store::PurchaseProduct(Shared<Product> product,
                             const std::string& howTheUserArrivedAtPurchasing) {
   if (!product || !_storeKit) {
     return PurchaseProductFailed(
-        nullptr, MakeShared<StoreFailure>("Product is null", StoreFailureReason::ProductUnavailable));
+        nullptr,
+        MakeShared<StoreFailure>("Product is null", StoreFailureReason::ProductUnavailable));
   }
   if (HasPurchasesNotConsumed()) {
-    return PurchaseProductFailed(product,
-                                 MakeShared<StoreFailure>("IAP Existing Purchase Pending",
-                                                          StoreFailureReason::ExistingPurchasePending));
+    return PurchaseProductFailed(
+        product, MakeShared<StoreFailure>("IAP Existing Purchase Pending",
+                                          StoreFailureReason::ExistingPurchasePending));
   }
   if (!HasInternetAccess()) {
     return PurchaseProductFailed(
-        product, MakeShared<StoreFailure>("IAP Store no Internet", StoreFailureReason::NetworkError));
+        product,
+        MakeShared<StoreFailure>("IAP Store no Internet", StoreFailureReason::NetworkError));
   }
   const std::string id = product->GetExternalStoreUID();
   _productExternalUIDToProductCurrentlyPendingPurchase[id] = product;
@@ -76,8 +78,8 @@ void Store::OnPurchaseSuccess(const StorekitProductPtr& storekitProduct) {
       _logReporter->ReportNonFatalState("Store - Purchased Product " + id + " Not Found",
                                         "Could not find the product ID in the list of pending "
                                         "purchases");
-    OnPurchaseFail(storekitProduct, {"Product is null",
-                                     sdk::storekit::StorekitFailureReason::ProductUnavailable});
+    OnPurchaseFail(storekitProduct,
+                   {"Product is null", sdk::storekit::StorekitFailureReason::ProductUnavailable});
     return;
   }
   ValidateProductPurchaseWithPlayFab(pending->second);
@@ -93,8 +95,9 @@ void Store::OnPurchaseDeferred(const StorekitProductPtr& storekitProduct) {
   const Shared<Product> product = pending->second;
   _productExternalUIDToProductCurrentlyPendingPurchase.erase(pending);
   _deferredPurchases.insert(storekitProduct->ProductId);
-  PurchaseProductFailed(product, MakeShared<StoreFailure>("IAP Purchase Deferred",
-                                                          StoreFailureReason::ExistingPurchasePending));
+  PurchaseProductFailed(product,
+                        MakeShared<StoreFailure>("IAP Purchase Deferred",
+                                                 StoreFailureReason::ExistingPurchasePending));
 }
 
 void Store::OnPurchaseFail(const StorekitProductPtr& storekitProduct,
@@ -118,9 +121,9 @@ void Store::ValidateProductPurchaseWithPlayFab(Shared<Product> product) {
   // and not consumed at the next start.
   if (!IsInBackendCatalogue(id) || !_playFabRequestService) {
     _productExternalUIDToProductCurrentlyPendingPurchase.erase(id);
-    PurchaseProductFailed(product,
-                          MakeShared<StoreFailure>("IAP product missing from the backend catalogue",
-                                                   StoreFailureReason::NoMatchingCatalogItemForReceipt));
+    PurchaseProductFailed(
+        product, MakeShared<StoreFailure>("IAP product missing from the backend catalogue",
+                                          StoreFailureReason::NoMatchingCatalogItemForReceipt));
     return;
   }
   const auto receipt = product->GetProductReceipt();
@@ -128,9 +131,8 @@ void Store::ValidateProductPurchaseWithPlayFab(Shared<Product> product) {
       receipt ? receipt->GetStoreTransactionReceipt() : std::string(),
       receipt ? receipt->GetStoreTransactionSignature() : std::string(),
       product->GetStoreTransactionCurrencyType(), product->GetPriceInUSDCentesimalUnits(),
-      {Bind(this, [this, product](const PlayFabResult&) {
-         OnPlayFabIAPPurchaseValidationSuccess(product);
-       }),
+      {Bind(this, [this, product](
+                      const PlayFabResult&) { OnPlayFabIAPPurchaseValidationSuccess(product); }),
        Bind(this, [this, product](const PlayFabError& error) {
          _productExternalUIDToProductCurrentlyPendingPurchase.erase(product->GetExternalStoreUID());
          PurchaseProductFailed(product, MakeShared<StoreFailure>(error.Error, error.ErrorMessage));
@@ -141,7 +143,8 @@ void Store::OnPlayFabIAPPurchaseValidationSuccess(Shared<Product> product) {
   const auto receipt = product->GetProductReceipt();
   _memoryCard->store->AddProductPurchased(
       product->GetExternalStoreUID(), product->GetPriceInCentesimalUnits(),
-      product->GetPriceInUSDCentesimalUnits(), TimeConstants::ToUniversalString(_timeService->UtcNow()),
+      product->GetPriceInUSDCentesimalUnits(),
+      TimeConstants::ToUniversalString(_timeService->UtcNow()),
       receipt ? receipt->GetStoreTransactionOrderId() : std::string());
   // Written now: a purchase killed before its grant still counts in the player's history.
   _memoryCard->SaveGame(false);
@@ -232,9 +235,10 @@ Task<bool> Store::ConsumeProductAsync(StorekitProductPtr storekitProduct) {
 void Store::OnConsumeSuccess(const StorekitProductPtr& storekitProduct) {
   if (storekitProduct) {
     _productsPendingConsume.erase(storekitProduct->ProductId);
-    const auto first = std::ranges::find_if(
-        _productsPreviouslyPurchasedHadErrorConsuming,
-        [&](const StorekitProductPtr& entry) { return entry->ProductId == storekitProduct->ProductId; });
+    const auto first = std::ranges::find_if(_productsPreviouslyPurchasedHadErrorConsuming,
+                                            [&](const StorekitProductPtr& entry) {
+                                              return entry->ProductId == storekitProduct->ProductId;
+                                            });
     if (first != _productsPreviouslyPurchasedHadErrorConsuming.end())
       _productsPreviouslyPurchasedHadErrorConsuming.erase(first);
   }
@@ -250,9 +254,9 @@ void Store::OnConsumeFail(const StorekitProductPtr& storekitProduct,
 }
 
 bool Store::HasPurchasesNotConsumed() const {
-  return _storeKit &&
-         (!_productsPendingConsume.empty() || !_productsPreviouslyPurchasedHadErrorConsuming.empty() ||
-          !_unconsumedPurchasesToValidate.empty());
+  return _storeKit && (!_productsPendingConsume.empty() ||
+                       !_productsPreviouslyPurchasedHadErrorConsuming.empty() ||
+                       !_unconsumedPurchasesToValidate.empty());
 }
 
 std::vector<Shared<Product>> Store::GetPurchaseNonConsumedProducts() const {
@@ -322,7 +326,8 @@ Task<> Store::DisplayStoreAsync(Action<bool> onDisplayCompleted) {
                                          WindowViewConfiguration::WithList({parameters}));
     const Ref<Window> grantWindow = co_await grant.AsTask();
     input->RemoveLockContext(InputManagerLockContext::Purchasing);
-    co_await CloseScreenAsyncOperation(grantWindow, CloseScreenAsyncOperation::AwaitConfiguration::OnHide)
+    co_await CloseScreenAsyncOperation(grantWindow,
+                                       CloseScreenAsyncOperation::AwaitConfiguration::OnHide)
         .AsTask();
     input->AddLockContext(InputManagerLockContext::Purchasing);
   }

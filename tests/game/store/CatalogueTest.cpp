@@ -23,7 +23,8 @@ Shared<Product> PricedAt(double price, bool freeTrial = false) {
   sku->skuPricePointUSD = 999;
   const auto config = MakeShared<ProductConfig>();
   config->skuConfig = sku;
-  const auto kit = std::make_shared<sdk::storekit::StorekitProduct>("com.orvane.quillmoor.coinpack3");
+  const auto kit =
+      std::make_shared<sdk::storekit::StorekitProduct>("com.orvane.quillmoor.coinpack3");
   kit->Price = fmt::format("${:.2f}", price);
   kit->PriceDouble = price;
   kit->PriceValue = fmt::format("{:.2f}", price);
@@ -102,7 +103,8 @@ TEST_F(CatalogueTest, FailuresKeepThePlatformsFirstReasonsAndTheBackendsNamedOne
   EXPECT_EQ(StoreFailure(PlayFabErrorCode(1022), "used").Reason,
             StoreFailureReason::ReceiptAlreadyUsed);
   EXPECT_EQ(StoreFailure(PlayFabErrorCode(1021), "bad").Reason, StoreFailureReason::InvalidReceipt);
-  EXPECT_EQ(StoreFailure(PlayFabErrorCode::NotAuthenticated, "").Reason, StoreFailureReason::Unknown);
+  EXPECT_EQ(StoreFailure(PlayFabErrorCode::NotAuthenticated, "").Reason,
+            StoreFailureReason::Unknown);
 
   const StoreFailure network("IAP Store no Internet", StoreFailureReason::NetworkError);
   EXPECT_EQ(network.ToString(), "Message:IAP Store no Internet\nReason:NetworkError\n");
@@ -122,9 +124,9 @@ TEST_F(CatalogueTest, FailuresKeepThePlatformsFirstReasonsAndTheBackendsNamedOne
 class PiggyBankTierTest : public EngineTest {
  protected:
   PiggyBankTierTest() {
-    for (const auto [coins, stage] :
-         {std::pair{0, PiggyBankCompletionStage::NotEnough},
-          {100, PiggyBankCompletionStage::Enough}, {300, PiggyBankCompletionStage::Full}}) {
+    for (const auto [coins, stage] : {std::pair{0, PiggyBankCompletionStage::NotEnough},
+                                      {100, PiggyBankCompletionStage::Enough},
+                                      {300, PiggyBankCompletionStage::Full}}) {
       const auto config = MakeShared<PiggyBankStageConfig>();
       config->piggyBankCompletionStage = stage;
       bank->piggyBankStageConfigs.push_back({coins, config});
@@ -150,7 +152,8 @@ TEST_F(PiggyBankTierTest, StagesCapacityAndRequirementsComeFromTheActiveBank) {
   EXPECT_EQ(stageAt(100), PiggyBankCompletionStage::Enough);
   EXPECT_EQ(stageAt(299), PiggyBankCompletionStage::Enough);
   EXPECT_EQ(stageAt(300), PiggyBankCompletionStage::Full);
-  EXPECT_EQ(controller->GetPiggyBankStageConfigFor(120), controller->GetPiggyBankStageConfigFor(250))
+  EXPECT_EQ(controller->GetPiggyBankStageConfigFor(120),
+            controller->GetPiggyBankStageConfigFor(250))
       << "one entry for one stage";
   EXPECT_EQ(controller->GetMaximumPossibleCoins(), 300);
   EXPECT_EQ(controller->GetCoinsRequiredFor(PiggyBankCompletionStage::Enough), 100);
@@ -158,7 +161,7 @@ TEST_F(PiggyBankTierTest, StagesCapacityAndRequirementsComeFromTheActiveBank) {
 
 TEST_F(PiggyBankTierTest, ALevelsShareRoundsHalvesToEven) {
   const std::tuple<float, int, int> cases[] = {{0.5f, 3, 2}, {0.5f, 5, 2}, {1.5f, 5, 8},
-                                               {1.5f, 3, 4}, {1, 40, 40}, {0.5f, 15, 8}};
+                                               {1.5f, 3, 4}, {1, 40, 40},  {0.5f, 15, 8}};
   for (const auto& [multiplier, coins, share] : cases) {
     tier->coinMultiplier = multiplier;
     EXPECT_EQ(controller->CalculateCoins(coins), share) << multiplier << " x " << coins;

@@ -1,9 +1,9 @@
 #include "apps/shared/Onlooker.h"
 #include "apps/shared/level/LevelDriver.h"
 #include "game/debug/autoplayer/AutoPlayer.h"
-#include "game/startup/time/TimeService.h"
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/save/record/StoreSlot.h"
+#include "game/startup/time/TimeService.h"
 #include "game/store/piggybank/PiggyBankService.h"
 #include "scenarios/store/StoreTest.h"
 

@@ -41,9 +41,12 @@ class PurchaseKillTest : public StoreTest {
   /// refusals and failures.
   void SettleTheMarket() {
     for (int seen = 0; seen < 20; ++seen) {
-      if (!Game().StepUntil([] { return apps::Onlooker::Sees("Tap to collect") ||
-                                        apps::Onlooker::Sees("ConfirmationPopup/Panel"); },
-                            4))
+      if (!Game().StepUntil(
+              [] {
+                return apps::Onlooker::Sees("Tap to collect") ||
+                       apps::Onlooker::Sees("ConfirmationPopup/Panel");
+              },
+              4))
         return;
       if (apps::Onlooker::Sees("Tap to collect")) {
         Collect();

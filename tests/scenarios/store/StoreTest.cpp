@@ -71,7 +71,6 @@ TEST_F(StoreTest, APurchaseKilledBeforeItsGrantIsGrantedOnceAtTheNextStart) {
     Player().WaitForText("More deals");
     Player().Tap("$4.99");
     Player().WaitForText("Your last purchase is still on its way");
-
   });
   // A new player's village runs no popups at its start yet, so the market grants it when opened.
   Launch();
@@ -121,7 +120,6 @@ TEST_F(StoreTest, AForgedReceiptIsNotGrantedAfterARestartEither) {
     OpenTheStore();
     Buy("$1.99");
     Player().WaitForText("Purchase not completed");
-
   });
   Boot();
   StepSeconds(5);

@@ -38,8 +38,8 @@ void OpenTheStore(apps::HeadlessGame& game) {
 }
 
 std::vector<std::string> ListStore() {
-  return {"first-page", "all-deals", "payment-sheet", "thank-you", "payer-first-page",
-          "no-connection", "purchase-pending"};
+  return {"first-page",       "all-deals",     "payment-sheet",   "thank-you",
+          "payer-first-page", "no-connection", "purchase-pending"};
 }
 
 void ShowStore(apps::HeadlessGame& game, const std::string& item) {
@@ -111,7 +111,8 @@ void ShowOffer(apps::HeadlessGame& game, const std::string&) {
   ReachBackdrop(game, Backdrop::village);
   game.OpenDisplay();
   const auto offer = MakeShared<Offer>();
-  WindowManager::Instance()->NavigateTo("NonStorePopup", WindowViewConfiguration::With({{"Offer", offer}}));
+  WindowManager::Instance()->NavigateTo("NonStorePopup",
+                                        WindowViewConfiguration::With({{"Offer", offer}}));
   apps::Player(game).WaitFor("NonStorePopup");
   game.StepSeconds(1);
   const Ref<Window> popup = WindowManager::Instance()->GetActiveWindow("NonStorePopup");
@@ -172,7 +173,8 @@ void ShowPiggyBank(apps::HeadlessGame& game, const std::string& item) {
 
 const Registered<Exhibit> kPiggyBank({"piggy-bank", ListPiggyBank, ShowPiggyBank});
 const Registered<WindowStage> kPiggyBankPopup({.name = "PiggyBankPopup", .shownBy = "piggy-bank"});
-const Registered<WindowStage> kPiggyBankInfo({.name = "PiggyBankInfoPopup", .shownBy = "piggy-bank"});
+const Registered<WindowStage> kPiggyBankInfo({.name = "PiggyBankInfoPopup",
+                                              .shownBy = "piggy-bank"});
 const Registered<WindowStage> kPiggyBankCollect({.name = "PiggyBankMatch3CoinsCollectPopup",
                                                  .shownBy = "piggy-bank"});
 

@@ -74,8 +74,9 @@ std::string Product::GetStoreTransactionInternalID() const {
 }
 
 std::string Product::GetExternalStoreUID() const {
-  return _productConfig && _productConfig->skuConfig ? _productConfig->skuConfig->externalStoreIDGoogle
-                                                     : std::string();
+  return _productConfig && _productConfig->skuConfig
+             ? _productConfig->skuConfig->externalStoreIDGoogle
+             : std::string();
 }
 
 Shared<SKUConfig> Product::GetSKUConfig() const {

@@ -49,7 +49,8 @@ class StoreFailure : public Object {
       : Message(std::move(errorMessage)), Reason(MapAndSetStoreFailureReason(errorCode)) {}
 
   /// The platform's reasons 1 to 8 keep their number; any other is unknown.
-  static StoreFailureReason MapAndSetStoreFailureReason(sdk::storekit::StorekitFailureReason reason);
+  static StoreFailureReason MapAndSetStoreFailureReason(
+      sdk::storekit::StorekitFailureReason reason);
   static StoreFailureReason MapAndSetStoreFailureReason(PlayFabErrorCode errorCode);
 
   /// Localized; empty without the localization service.

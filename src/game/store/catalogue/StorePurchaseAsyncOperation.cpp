@@ -46,13 +46,14 @@ StorePurchaseAsyncOperation::StorePurchaseAsyncOperation(
       self->_observer->_onProductPurchasedSuccess(bought);
     self->MarkComplete(OperationResult::PurchaseSuccess);
   });
-  store->OnIAPPurchaseFailed.Add(self, [self](Shared<Product> failed, Shared<StoreFailure> failure) {
-    if (failed && failed != self->_product) return;
-    if (self->_observer && self->_observer->_onProductPurchasedFailed)
-      self->_observer->_onProductPurchasedFailed(failed, failure);
-    self->_result = failure;
-    self->MarkComplete(OperationResult::PurchaseFailed);
-  });
+  store->OnIAPPurchaseFailed.Add(
+      self, [self](Shared<Product> failed, Shared<StoreFailure> failure) {
+        if (failed && failed != self->_product) return;
+        if (self->_observer && self->_observer->_onProductPurchasedFailed)
+          self->_observer->_onProductPurchasedFailed(failed, failure);
+        self->_result = failure;
+        self->MarkComplete(OperationResult::PurchaseFailed);
+      });
   store->PurchaseProduct(product, purchaseReason);
 }
 

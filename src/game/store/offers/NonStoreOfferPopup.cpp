@@ -56,7 +56,8 @@ void TryPurchaseProductOfferStoreState::OfferPurchaseFailure(Shared<Offer> offer
 void GiveOfferFromPurchaseOfferStoreState::Enter() {
   _offerScreen->TurnOffCommunicateWithStore();
   const auto parameters = MakeShared<PrizePopupConfig>();
-  parameters->rewardToGrant = _offer && _offer->product ? _offer->product->GetRewardData() : nullptr;
+  parameters->rewardToGrant =
+      _offer && _offer->product ? _offer->product->GetRewardData() : nullptr;
   parameters->transaction = _offer;
   parameters->rewardService = Service::Get<RewardService>();
   parameters->popupMessage = Localized("store_item_purchased");
@@ -101,7 +102,8 @@ void ConsumeFailureOfferStoreState::Enter() {
   const Action<> pop = [self, machine = _stateMachine] {
     if (machine && machine->GetState() == self) machine->PopState();
   };
-  ConfirmationPopupWindowLogic::GenerateConfirmationPopup("Consume Failed!", "Consume Failed!", pop);
+  ConfirmationPopupWindowLogic::GenerateConfirmationPopup("Consume Failed!", "Consume Failed!",
+                                                          pop);
 }
 
 void ConsumeFailureOfferStoreState::Exit() {
@@ -171,14 +173,18 @@ void NonStoreOfferPopupWindowLogic::Subscribe() {
   Unsubscribe();
   _offersService = Service::Get<OffersService>();
   if (!_offersService) return;
-  _offersService->OnPurchaseOfferStarted.Add(this, &NonStoreOfferPopupWindowLogic::PurchaseOfferStarted);
+  _offersService->OnPurchaseOfferStarted.Add(this,
+                                             &NonStoreOfferPopupWindowLogic::PurchaseOfferStarted);
   _offersService->OnPurchaseOfferSuccessful.Add(
       this, &NonStoreOfferPopupWindowLogic::PurchaseOfferSuccessful);
-  _offersService->OnPurchaseOfferFailed.Add(this, &NonStoreOfferPopupWindowLogic::PurchaseOfferFailed);
-  _offersService->OnConsumeOfferStarted.Add(this, &NonStoreOfferPopupWindowLogic::ConsumeOfferStarted);
+  _offersService->OnPurchaseOfferFailed.Add(this,
+                                            &NonStoreOfferPopupWindowLogic::PurchaseOfferFailed);
+  _offersService->OnConsumeOfferStarted.Add(this,
+                                            &NonStoreOfferPopupWindowLogic::ConsumeOfferStarted);
   _offersService->OnConsumeOfferSuccessful.Add(
       this, &NonStoreOfferPopupWindowLogic::ConsumeOfferSuccessful);
-  _offersService->OnConsumeOfferFailure.Add(this, &NonStoreOfferPopupWindowLogic::ConsumeOfferFailed);
+  _offersService->OnConsumeOfferFailure.Add(this,
+                                            &NonStoreOfferPopupWindowLogic::ConsumeOfferFailed);
 }
 
 void NonStoreOfferPopupWindowLogic::Unsubscribe() {
@@ -195,9 +201,9 @@ Task<> NonStoreOfferPopupWindowLogic::Initialize(Shared<Offer> offer) {
   const Ref<NonStoreOfferPopupWindowLogic> self = this;
   Subscribe();
   _offer = offer;
-  const Ref<StarterBundlePromoUI> panel = _typeOfDisplay != _bootPromo
-                                              ? co_await offer->Display(_anchorForNonStoreOfferUI)
-                                              : co_await offer->DisplayAsBootPromo(_anchorForNonStoreOfferUI);
+  const Ref<StarterBundlePromoUI> panel =
+      _typeOfDisplay != _bootPromo ? co_await offer->Display(_anchorForNonStoreOfferUI)
+                                   : co_await offer->DisplayAsBootPromo(_anchorForNonStoreOfferUI);
   if (!self || !panel) co_return;
   _offerPopup = panel;
   switch (_windowStatus) {
@@ -219,11 +225,13 @@ Task<> NonStoreOfferPopupWindowLogic::Initialize(Shared<Offer> offer) {
 
 void NonStoreOfferPopupWindowLogic::TurnOnCommunicateWithStore() {
   if (_communicationWithStoreIndicator) _communicationWithStoreIndicator->SetActive(true);
-  if (_communicationWithStoreIndicationAnimation) _communicationWithStoreIndicationAnimation->Play();
+  if (_communicationWithStoreIndicationAnimation)
+    _communicationWithStoreIndicationAnimation->Play();
 }
 
 void NonStoreOfferPopupWindowLogic::TurnOffCommunicateWithStore() {
-  if (_communicationWithStoreIndicationAnimation) _communicationWithStoreIndicationAnimation->Stop();
+  if (_communicationWithStoreIndicationAnimation)
+    _communicationWithStoreIndicationAnimation->Stop();
   if (_communicationWithStoreIndicator) _communicationWithStoreIndicator->SetActive(false);
 }
 
@@ -243,8 +251,8 @@ void NonStoreOfferPopupWindowLogic::OnCloseButtonPressed() {
 }
 
 void NonStoreOfferPopupWindowLogic::OnPurchaseOfferWasPressed(Shared<Offer> offer) {
-  _stateMachine->SetState(MakeShared<TryPurchaseProductOfferStoreState>(
-      offer ? offer : _offer, this, _offersService));
+  _stateMachine->SetState(
+      MakeShared<TryPurchaseProductOfferStoreState>(offer ? offer : _offer, this, _offersService));
 }
 
 void NonStoreOfferPopupWindowLogic::OnScrimPressedInPopup() {

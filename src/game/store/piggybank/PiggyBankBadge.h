@@ -28,7 +28,8 @@ class PiggyBankBadge : public Component, public IHideable {
  public:
   Event<> OnBadgePressed, OnTimerCompleted, OnBadgeBeingTerminated;
 
-  void Initialize(int accumulatedCoins, DateTime deadline, PiggyBankCompletionStage completionStage);
+  void Initialize(int accumulatedCoins, DateTime deadline,
+                  PiggyBankCompletionStage completionStage);
   void StartTimer(DateTime deadline);
   void StopTimer();
   void Terminate();

@@ -76,8 +76,8 @@ void PiggyBankMatch3CoinsCollectPopupInner::StartCountingUp() {
   if (_counterAnimationState != CollectionAnimationState::NotPlaying) return;
   _counterAnimationState = CollectionAnimationState::Playing;
   if (!_counter) return OnCounterAnimationComplete(nullptr);
-  _counter->OnAnimationComplete.Add(this,
-                                    &PiggyBankMatch3CoinsCollectPopupInner::OnCounterAnimationComplete);
+  _counter->OnAnimationComplete.Add(
+      this, &PiggyBankMatch3CoinsCollectPopupInner::OnCounterAnimationComplete);
   _counter->SetCountTo(_currentCoinCount, _coinCounterDuration);
 }
 
@@ -89,7 +89,8 @@ void PiggyBankMatch3CoinsCollectPopupInner::OnCounterAnimationComplete(Ref<Count
 }
 
 void PiggyBankMatch3CoinsCollectPopupInner::AttemptToMoveToNextStage() {
-  if (_counterAnimationState != CollectionAnimationState::Finished || !_collectionFlowAnimator) return;
+  if (_counterAnimationState != CollectionAnimationState::Finished || !_collectionFlowAnimator)
+    return;
   _collectionFlowAnimator->SetTrigger(_playBezierAnimationFlowCompleted);
 }
 
@@ -119,8 +120,8 @@ Task<> PiggyBankMatch3CollectCoinsController::DisplayWindow() {
     return stage ? stage->stageConfig : nullptr;
   };
   const Ref<SceneObject> instance =
-      co_await service->GetServiceConfig()->piggyBankCollectMatch3InnerWindowAssetReference
-          .InstantiateAsync();
+      co_await service->GetServiceConfig()
+          ->piggyBankCollectMatch3InnerWindowAssetReference.InstantiateAsync();
   if (!instance) co_return;
   const auto inner = instance->GetComponent<PiggyBankMatch3CoinsCollectPopupInner>();
   if (!inner) {

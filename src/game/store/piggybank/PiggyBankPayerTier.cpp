@@ -56,7 +56,8 @@ int PiggyBankPayerTierController::GetMaximumPossibleCoins() const {
 }
 
 int PiggyBankPayerTierController::CalculateCoins(int coins) const {
-  const float multiplier = piggyBankPayerTierConfig ? piggyBankPayerTierConfig->coinMultiplier : 1.f;
+  const float multiplier =
+      piggyBankPayerTierConfig ? piggyBankPayerTierConfig->coinMultiplier : 1.f;
   // Single precision, then to the nearest with halves to even, as the configuration expects.
   const float share = multiplier * static_cast<float>(coins);
   return static_cast<int>(std::nearbyint(share));
@@ -86,7 +87,8 @@ PiggyBankPayerTierState PiggyBankPayerTierController::GetPiggyBankPayerTierState
   return PiggyBankPayerTierState::OnCooldown;
 }
 
-Shared<Product> PiggyBankPayerTierController::GetPiggyBankProduct(const Shared<Store>& store) const {
+Shared<Product> PiggyBankPayerTierController::GetPiggyBankProduct(
+    const Shared<Store>& store) const {
   const auto bank = GetActivePiggyBankConfig();
   if (!store || !bank) return nullptr;
   return store->GetProductInstanceIfAvailable(bank->productConfig);

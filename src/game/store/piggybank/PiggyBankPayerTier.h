@@ -21,7 +21,9 @@ struct PiggyBankAuxiliary {
   static bool CanOpen(PiggyBankCompletionStage stage) {
     return stage != PiggyBankCompletionStage::NotEnough;
   }
-  static bool IsFull(PiggyBankCompletionStage stage) { return stage == PiggyBankCompletionStage::Full; }
+  static bool IsFull(PiggyBankCompletionStage stage) {
+    return stage == PiggyBankCompletionStage::Full;
+  }
 };
 
 /// How one stage of a bank looks and reads.

@@ -60,7 +60,8 @@ void Place(Ref<SceneObject> inner, Ref<Transform> anchor, Vec3 position = {}) {
 
 // Stage pictures.
 
-Task<> PiggyBankStageComponentsViewConfigurator::SetupAsync(Shared<PiggyBankStageConfig> stageConfig) {
+Task<> PiggyBankStageComponentsViewConfigurator::SetupAsync(
+    Shared<PiggyBankStageConfig> stageConfig) {
   const Ref<PiggyBankStageComponentsViewConfigurator> self = this;
   TearDownActivePiggyBankStageConfig();
   const int setup = ++_setups;
@@ -68,7 +69,8 @@ Task<> PiggyBankStageComponentsViewConfigurator::SetupAsync(Shared<PiggyBankStag
   if (!stageConfig) co_return;
   for (const auto& [component, image] : _piggyBankStageViewComponentsConfiguration) {
     const auto reference = stageConfig->piggyBankStageViewComponentsConfiguration.find(component);
-    if (!image || reference == stageConfig->piggyBankStageViewComponentsConfiguration.end()) continue;
+    if (!image || reference == stageConfig->piggyBankStageViewComponentsConfiguration.end())
+      continue;
     image->SetEnabled(false);
     const Shared<Sprite> sprite = co_await reference->second.LoadAssetAsync().AsTask();
     // A later setup has taken over.
@@ -81,7 +83,8 @@ Task<> PiggyBankStageComponentsViewConfigurator::SetupAsync(Shared<PiggyBankStag
 void PiggyBankStageComponentsViewConfigurator::TearDownActivePiggyBankStageConfig() {
   if (!_activeStageConfig) return;
   for (const auto& [component, image] : _piggyBankStageViewComponentsConfiguration) {
-    const auto reference = _activeStageConfig->piggyBankStageViewComponentsConfiguration.find(component);
+    const auto reference =
+        _activeStageConfig->piggyBankStageViewComponentsConfiguration.find(component);
     if (reference != _activeStageConfig->piggyBankStageViewComponentsConfiguration.end())
       reference->second.ReleaseAsset();
   }
@@ -118,7 +121,8 @@ Task<> PiggyBankPopupInnerWindow::DisplayPiggyBankStage(Shared<PiggyBankStageCon
   _piggyBankLastStageConfig = last;
   _piggyBankCurrentStageConfig = current;
   SetTextIfPresent(_titleText, Localized(_titleLocKey));
-  if (current) SetTextIfPresent(_descriptionText, Localized(current->progressionText, requiredCoinsForEnough));
+  if (current)
+    SetTextIfPresent(_descriptionText, Localized(current->progressionText, requiredCoinsForEnough));
   if (_noAdsBanner) _noAdsBanner->Init();
   const bool canOpen = current && PiggyBankAuxiliary::CanOpen(current->piggyBankCompletionStage);
   SetActiveIfPresent(_buyButton, _targetProduct && canOpen);
@@ -224,9 +228,9 @@ Task<> PiggyBankPopupController::ShowPopup(AssetReference innerWindowAssetRefere
     const auto stage = tiers->GetPiggyBankStageConfigFor(coins);
     return stage ? stage->stageConfig : nullptr;
   };
-  co_await inner->DisplayPiggyBankStage(stageOf(service->GetLastDisplayedCoinTotal()),
-                                        stageOf(service->GetCoinsTotal()),
-                                        tiers->GetCoinsRequiredFor(PiggyBankCompletionStage::Enough));
+  co_await inner->DisplayPiggyBankStage(
+      stageOf(service->GetLastDisplayedCoinTotal()), stageOf(service->GetCoinsTotal()),
+      tiers->GetCoinsRequiredFor(PiggyBankCompletionStage::Enough));
   if (!inner) co_return;
   inner->SetCoinCount(service->GetLastDisplayedCoinTotal());
   if (tiers->GetPiggyBankDuration() == TimeSpan()) {
@@ -246,7 +250,8 @@ Task<> PiggyBankPopupController::ShowPopup(AssetReference innerWindowAssetRefere
   }
   if (inner) inner->RunFillingAnimations(service->GetCoinsTotal());
   if (!product) inner->ShowNoStoreFoundErrorMessage();
-  co_await CloseScreenAsyncOperation(_activePopup, CloseScreenAsyncOperation::AwaitConfiguration::OnHide)
+  co_await CloseScreenAsyncOperation(_activePopup,
+                                     CloseScreenAsyncOperation::AwaitConfiguration::OnHide)
       .AsTask();
   if (inner) {
     inner->OnClosePopupExecuted.RemoveAll(this);
@@ -270,7 +275,8 @@ void PiggyBankPopupController::HandleOnPurchaseExecuted() {
 void PiggyBankPopupController::HandleOnInfoPopupExecuted() { OpenInfo(); }
 
 Task<> PiggyBankPopupController::OpenInfo() {
-  const auto info = MakeShared<PiggyBankInfoScreenController>(_piggyBankService, _localizationService);
+  const auto info =
+      MakeShared<PiggyBankInfoScreenController>(_piggyBankService, _localizationService);
   const OpenScreenAsyncOperation open(PIGGY_BANK_INFO_POPUP,
                                       OpenScreenAsyncOperation::AwaitConfiguration::OnPreShow,
                                       info->GetWindowConfiguration());
@@ -290,9 +296,9 @@ void PiggyBankPopupController::SendZuraInteraction(const std::string& interactio
     number = static_cast<int>(std::ranges::find(track, bank) - track.begin()) + 1;
   }
   const auto sku = product->GetSKUConfig();
-  _zuraService->SendPiggyBankPopupInteraction(
-      interaction, tier ? tier->userAverageTransactionPriceMaximum : 0, number,
-      sku ? sku->skuPricePointUSD : 0);
+  _zuraService->SendPiggyBankPopupInteraction(interaction,
+                                              tier ? tier->userAverageTransactionPriceMaximum : 0,
+                                              number, sku ? sku->skuPricePointUSD : 0);
 }
 
 Task<PiggyBankPurchaseResult> PiggyBankPopupController::ExecutePurchase() {
@@ -301,35 +307,42 @@ Task<PiggyBankPurchaseResult> PiggyBankPopupController::ExecutePurchase() {
   if (hud) hud->FreezeCounters();
   if (_piggyBankPopupWindowLogic) _piggyBankPopupWindowLogic->SetStoreInteractionWidgetActive(true);
   const PiggyBankPurchaseResult result = co_await _piggyBankService->PurchasePiggyBank();
-  if (_piggyBankPopupWindowLogic) _piggyBankPopupWindowLogic->SetStoreInteractionWidgetActive(false);
+  if (_piggyBankPopupWindowLogic)
+    _piggyBankPopupWindowLogic->SetStoreInteractionWidgetActive(false);
   if (hud) hud->UnfreezeCounters();
-  if (result.storeOperationResult == StorePurchaseAsyncOperation::OperationResult::PurchaseSuccess &&
+  if (result.storeOperationResult ==
+          StorePurchaseAsyncOperation::OperationResult::PurchaseSuccess &&
       result.product) {
     const auto config = MakeShared<PrizePopupConfig>();
     config->rewardStatus = RewardStatus::ProcessedAndSucceeded;
     config->rewardToGrant = result.product->GetRewardData();
     config->transaction = result.product;
-    config->popupMessage = Localized(_piggyBankService->GetServiceConfig()->purchaseSuccessMessageLocKey);
+    config->popupMessage =
+        Localized(_piggyBankService->GetServiceConfig()->purchaseSuccessMessageLocKey);
     config->rewardService = Service::Get<RewardService>();
     config->onWindowPreHideShowIHideableGroup = false;
     const OpenScreenAsyncOperation grant(PIGGY_BANK_CHEST_POPUP,
                                          OpenScreenAsyncOperation::AwaitConfiguration::OnPreShow,
                                          WindowViewConfiguration::WithList({config}));
     const Ref<Window> window = co_await grant.AsTask();
-    co_await CloseScreenAsyncOperation(window, CloseScreenAsyncOperation::AwaitConfiguration::OnHide)
+    co_await CloseScreenAsyncOperation(window,
+                                       CloseScreenAsyncOperation::AwaitConfiguration::OnHide)
         .AsTask();
     if (_piggyBankPopupInnerWindow) _piggyBankPopupInnerWindow->ExecuteClosePopup();
   } else {
     const auto failure = result.storeFailure;
     const Ref<Window> dialog = co_await OpenScreenAsyncOperation(
-        std::string(ConfirmationPopupWindowLogic::kWindowId),
-        OpenScreenAsyncOperation::AwaitConfiguration::OnShown,
-        ConfirmationPopupWindowLogic::CreateConfirmationConfiguration(
-            failure ? failure->GetConfirmationScreenHeader() : Localized("store_purchase_cancelled"),
-            failure ? failure->GetConfirmationScreenDescription() : Localized("store_generic_failure"),
-            "", {}, {}))
-                                       .AsTask();
-    co_await CloseScreenAsyncOperation(dialog, CloseScreenAsyncOperation::AwaitConfiguration::OnHide)
+                                   std::string(ConfirmationPopupWindowLogic::kWindowId),
+                                   OpenScreenAsyncOperation::AwaitConfiguration::OnShown,
+                                   ConfirmationPopupWindowLogic::CreateConfirmationConfiguration(
+                                       failure ? failure->GetConfirmationScreenHeader()
+                                               : Localized("store_purchase_cancelled"),
+                                       failure ? failure->GetConfirmationScreenDescription()
+                                               : Localized("store_generic_failure"),
+                                       "", {}, {}))
+                                   .AsTask();
+    co_await CloseScreenAsyncOperation(dialog,
+                                       CloseScreenAsyncOperation::AwaitConfiguration::OnHide)
         .AsTask();
   }
   co_return result;
@@ -386,7 +399,8 @@ Shared<WindowViewConfiguration> PiggyBankInfoScreenController::GetWindowConfigur
 
 Task<> PiggyBankInfoScreenController::DisplayWindow(Ref<Window> window) {
   const Shared<PiggyBankInfoScreenController> self = SharedFrom(this);
-  const Ref<PiggyBankInfoPopup> logic = window ? window->windowLogic.As<PiggyBankInfoPopup>() : nullptr;
+  const Ref<PiggyBankInfoPopup> logic =
+      window ? window->windowLogic.As<PiggyBankInfoPopup>() : nullptr;
   const auto tiers = _piggyBankService->GetTierController();
   const auto config = _piggyBankService->GetServiceConfig();
   const std::string text = Localized(config->piggyBankInstructionsLocKey,
@@ -399,7 +413,8 @@ Task<> PiggyBankInfoScreenController::DisplayWindow(Ref<Window> window) {
   const auto inner = instance->GetComponent<PiggyBankInfoPopupInner>();
   if (logic) logic->SetInnerWindow(inner);
   if (inner) inner->Initialize(text, tiers->GetEndDate(), timer);
-  co_await CloseScreenAsyncOperation(window, CloseScreenAsyncOperation::AwaitConfiguration::OnPreHide)
+  co_await CloseScreenAsyncOperation(window,
+                                     CloseScreenAsyncOperation::AwaitConfiguration::OnPreHide)
       .AsTask();
   if (instance) {
     instance->SetActive(false);

@@ -19,14 +19,13 @@
 namespace quillmoor {
 
 ENGINE_DESCRIBE(PiggyBankServiceConfig) {
-  ENGINE_FIELDS(isServiceEnabled, minimumRequiredPlayerLevel, piggyBankTimerId,
-                timesToAutoSurfacePopup, popupInfoConfig, iconBadgeConfig,
-                piggyBankBadgeDisplaySide, piggyBankPopupMainWindowAssetReference,
-                piggyBankInfoWindowPopupAssetReference, piggyBankBadgeAssetReference,
-                piggyBankCollectMatch3InnerWindowAssetReference, purchaseSuccessMessageLocKey,
-                piggyBankInstructionsLocKey, notificationWarningTime,
-                piggyBankPushNotificationMessage, piggyBankPayerTierConfigs, purchaseReason,
-                coinGainReason);
+  ENGINE_FIELDS(
+      isServiceEnabled, minimumRequiredPlayerLevel, piggyBankTimerId, timesToAutoSurfacePopup,
+      popupInfoConfig, iconBadgeConfig, piggyBankBadgeDisplaySide,
+      piggyBankPopupMainWindowAssetReference, piggyBankInfoWindowPopupAssetReference,
+      piggyBankBadgeAssetReference, piggyBankCollectMatch3InnerWindowAssetReference,
+      purchaseSuccessMessageLocKey, piggyBankInstructionsLocKey, notificationWarningTime,
+      piggyBankPushNotificationMessage, piggyBankPayerTierConfigs, purchaseReason, coinGainReason);
 }
 
 namespace {
@@ -147,7 +146,9 @@ int PiggyBankService::GetPurchasedCoins() const {
   return _piggyBankMemoryState ? _piggyBankMemoryState->purchasedCoins : 0;
 }
 
-void PiggyBankService::RefreshLastDisplayedCoinTotal() { _lastDisplayedCoinCount = GetCoinsTotal(); }
+void PiggyBankService::RefreshLastDisplayedCoinTotal() {
+  _lastDisplayedCoinCount = GetCoinsTotal();
+}
 
 bool PiggyBankService::HasStatesChanged() const {
   if (!activePiggyBankPayerTierController) return false;
@@ -361,8 +362,7 @@ bool PiggyBankService::HasIconButtonForLocation(PopupLocation location) {
 }
 
 Task<> PiggyBankService::DisplayIconButton(Ref<RectTransform> parent, PopupLocation location) {
-  if (!HasIconButtonForLocation(location) ||
-      !_piggyBankServiceConfig->piggyBankBadgeAssetReference)
+  if (!HasIconButtonForLocation(location) || !_piggyBankServiceConfig->piggyBankBadgeAssetReference)
     co_return;
   if (!_piggyBankBadgeController)
     _piggyBankBadgeController = MakeShared<PiggyBankBadgeController>(SharedFrom(this));

@@ -6,8 +6,8 @@
 #include "game/Game.h"
 #include "game/match3/config/DifficultyCategory.h"
 #include "game/services/notifications/PushNotificationMessage.h"
-#include "game/ui/screens/popups/IPopupProvider.h"
 #include "game/store/catalogue/StorePurchaseAsyncOperation.h"
+#include "game/ui/screens/popups/IPopupProvider.h"
 #include "game/ui/windows/widgets/IconButtonService.h"
 
 namespace quillmoor {

@@ -40,17 +40,19 @@ Shared<SegmentationParameters> SegmentationParameters::AddPlayerLevel(int player
   return SharedFrom(this);
 }
 
-Shared<SegmentationParameters> SegmentationParameters::AddMemoryCard(Shared<MemoryCard> memoryCard) {
+Shared<SegmentationParameters> SegmentationParameters::AddMemoryCard(
+    Shared<MemoryCard> memoryCard) {
   _memoryCard = std::move(memoryCard);
   return SharedFrom(this);
 }
 
-Shared<SegmentationParameters> DynamicCoinPackAndBundleLayoutManager::PopulateSegmentationParameters() {
+Shared<SegmentationParameters>
+DynamicCoinPackAndBundleLayoutManager::PopulateSegmentationParameters() {
   const auto memoryCard = Service::Get<MemoryCard>();
   return MakeShared<SegmentationParameters>()
       ->AddStore(Service::Get<Store>())
-      ->AddPlayerLevel(memoryCard ? MetaMatch3Bridge::GetNextLevelNumberForMap(memoryCard, "Primary")
-                                  : 0)
+      ->AddPlayerLevel(
+          memoryCard ? MetaMatch3Bridge::GetNextLevelNumberForMap(memoryCard, "Primary") : 0)
       ->AddMemoryCard(memoryCard);
 }
 
@@ -86,9 +88,8 @@ DynamicCoinPackAndBundleLayoutManager::GetConfigBasedOnSegmentation() const {
     if (*average < segment->userAverageTransactionPriceMinimum ||
         *average > segment->userAverageTransactionPriceMaximum)
       continue;
-    if (segment->userCurrentMatch3LevelActive &&
-        (level < segment->userCurrentMatch3LevelMinimum ||
-         level > segment->userCurrentmatch3LevelMaximum))
+    if (segment->userCurrentMatch3LevelActive && (level < segment->userCurrentMatch3LevelMinimum ||
+                                                  level > segment->userCurrentmatch3LevelMaximum))
       continue;
     return segment;
   }

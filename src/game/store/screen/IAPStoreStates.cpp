@@ -86,15 +86,16 @@ void StoreFailedToInitializeIAPStoreState::Enter() {
 Task<> StoreFailedToInitializeIAPStoreState::ShowDialog() {
   const Shared<State> self = SharedFrom(this);
   if (!WindowManager::IsInstanceValid()) co_return;
-  if (!_storeFailure) _storeFailure = MakeShared<StoreFailure>("Error", StoreFailureReason::NetworkError);
+  if (!_storeFailure)
+    _storeFailure = MakeShared<StoreFailure>("Error", StoreFailureReason::NetworkError);
   co_await NextFrame();
   const auto close = [self, machine = _stateMachine, screen = _storeScreen] {
     if (screen) screen->SetExitButtonPressed(true);
     PopIfCurrent(self, machine)();
   };
   ConfirmationPopupWindowLogic::GenerateConfirmationPopup(
-      _storeFailure->GetConfirmationScreenHeader(), _storeFailure->GetConfirmationScreenDescription(),
-      close, close);
+      _storeFailure->GetConfirmationScreenHeader(),
+      _storeFailure->GetConfirmationScreenDescription(), close, close);
 }
 
 void StoreFailedToInitializeIAPStoreState::Exit() {
@@ -202,8 +203,8 @@ void GiveProductFromPurchaseIAPStoreState::IAPConsumeFailed(Shared<Product> prod
 }
 
 void ConsumeSuccessfulIAPStoreState::Enter() {
-  WindowManager::Instance()->OnWindowPreHide.Add(this,
-                                                 &ConsumeSuccessfulIAPStoreState::HandleWindowPreHide);
+  WindowManager::Instance()->OnWindowPreHide.Add(
+      this, &ConsumeSuccessfulIAPStoreState::HandleWindowPreHide);
 }
 
 void ConsumeSuccessfulIAPStoreState::HandleWindowPreHide(Ref<Window> window, bool) {
@@ -211,8 +212,7 @@ void ConsumeSuccessfulIAPStoreState::HandleWindowPreHide(Ref<Window> window, boo
 }
 
 void ConsumeSuccessfulIAPStoreState::Exit() {
-  if (WindowManager::IsInstanceValid())
-    WindowManager::Instance()->OnWindowPreHide.RemoveAll(this);
+  if (WindowManager::IsInstanceValid()) WindowManager::Instance()->OnWindowPreHide.RemoveAll(this);
   if (_storeScreen) _storeScreen->FadeInNivoraStorePopup(false);
 }
 

@@ -79,8 +79,7 @@ void NivoraStorePopup::WindowPreShow(Ref<Window> window, bool forward) {
   if (_store && _store->IsStoreInitialized()) {
     InitializeNivoraStorePopup();
   } else if (_store && Store::HasInternetAccess()) {
-    _iapStoreLogicStateMachine->SetState(
-        MakeShared<TryToReinitializeIAPStoreState>(this, _store));
+    _iapStoreLogicStateMachine->SetState(MakeShared<TryToReinitializeIAPStoreState>(this, _store));
   } else {
     _iapStoreLogicStateMachine->SetState(MakeShared<StoreFailedToInitializeIAPStoreState>(
         this, _store, MakeShared<StoreFailure>("", StoreFailureReason::NetworkError)));
@@ -130,7 +129,8 @@ std::string NivoraStorePopup::GetHowTheUserArrivedAtPurchasing() const {
 void NivoraStorePopup::TurnOnCommunicateWithStore(bool moveUpSiblingTree, bool turnOffScrim) {
   if (!_communicationWithStoreIndicator) return;
   _communicationWithStoreIndicator->SetActive(true);
-  if (_communicationWithStoreIndicationAnimation) _communicationWithStoreIndicationAnimation->Play();
+  if (_communicationWithStoreIndicationAnimation)
+    _communicationWithStoreIndicationAnimation->Play();
   const auto transform = _communicationWithStoreIndicator->transform;
   if (moveUpSiblingTree) transform->SetSiblingIndex(transform->SiblingIndex() - 1);
   if (turnOffScrim)
@@ -140,7 +140,8 @@ void NivoraStorePopup::TurnOnCommunicateWithStore(bool moveUpSiblingTree, bool t
 
 void NivoraStorePopup::TurnOffCommunicateWithStore(bool moveDownSiblingTree, bool restoreScrim) {
   if (!_communicationWithStoreIndicator) return;
-  if (_communicationWithStoreIndicationAnimation) _communicationWithStoreIndicationAnimation->Stop();
+  if (_communicationWithStoreIndicationAnimation)
+    _communicationWithStoreIndicationAnimation->Stop();
   _communicationWithStoreIndicator->SetActive(false);
   const auto transform = _communicationWithStoreIndicator->transform;
   if (moveDownSiblingTree) transform->SetSiblingIndex(transform->SiblingIndex() + 1);
@@ -202,7 +203,8 @@ void NivoraStorePopup::TurnOffStoreComponentsWhenStoreUnavailable() {
 void NivoraStorePopup::TurnOnStoreComponentsWhenStoreAvailable() {
   if (_scrimImageComponent) {
     _scrimImageComponent->sceneObject->SetActive(true);
-    if (const auto button = _scrimImageComponent->GetComponent<Button>()) button->interactable = true;
+    if (const auto button = _scrimImageComponent->GetComponent<Button>())
+      button->interactable = true;
   }
   if (_bannerObjectComponent) _bannerObjectComponent->SetActive(true);
   if (_exitButtonObjectComponent) {
@@ -257,8 +259,8 @@ Ref<PanelManager> NivoraStorePopup::PanelFor(TileType type) const {
 
 Task<Ref<ProductTile>> NivoraStorePopup::AddTile(Shared<Product> product) {
   if (!_productTileObjectPool) co_return nullptr;
-  const Ref<ProductTile> tile =
-      co_await _productTileObjectPool->CreateObjectFromPool(product->GetProductTilePrefabForStore());
+  const Ref<ProductTile> tile = co_await _productTileObjectPool->CreateObjectFromPool(
+      product->GetProductTilePrefabForStore());
   if (!tile) co_return nullptr;
   if (const auto panel = PanelFor(tile->tileType())) {
     panel->AddTile(tile);
@@ -278,8 +280,8 @@ void NivoraStorePopup::OnScrimPressed() {
 }
 
 void NivoraStorePopup::OnNextPageButtonPressed() {
-  if (const auto page = _viewStateMachine ? _viewStateMachine->GetState().As<IAPStorePage>()
-                                          : nullptr)
+  if (const auto page =
+          _viewStateMachine ? _viewStateMachine->GetState().As<IAPStorePage>() : nullptr)
     page->OnNextPageButtonPressed();
 }
 
@@ -298,7 +300,8 @@ Shared<IAPStoreState> CurrentState(const Shared<StateMachine>& machine) {
 }  // namespace
 
 void NivoraStorePopup::HandlePurchaseStarted(Shared<Product> product, const std::string&) {
-  if (const auto state = CurrentState(_iapStoreLogicStateMachine)) state->IAPPurchaseStarted(product);
+  if (const auto state = CurrentState(_iapStoreLogicStateMachine))
+    state->IAPPurchaseStarted(product);
 }
 
 void NivoraStorePopup::HandlePurchaseSuccessful(Shared<Product> product) {
@@ -312,7 +315,8 @@ void NivoraStorePopup::HandlePurchaseFailed(Shared<Product> product, Shared<Stor
 }
 
 void NivoraStorePopup::HandleConsumeStarted(Shared<Product> product) {
-  if (const auto state = CurrentState(_iapStoreLogicStateMachine)) state->IAPConsumeStarted(product);
+  if (const auto state = CurrentState(_iapStoreLogicStateMachine))
+    state->IAPConsumeStarted(product);
 }
 
 void NivoraStorePopup::HandleConsumeSuccessful(Shared<Product> product) {

@@ -61,7 +61,8 @@ Task<> SingleStorePage::SetupLayout() {
   }
   if (!_nivoraStorePopup) co_return;
   co_await _nivoraStorePopup->CreateAvailableProductTiles(
-      shown, [self](std::vector<Ref<ProductTile>> tiles) { self->OnProductTilesHaveLoaded(tiles); });
+      shown,
+      [self](std::vector<Ref<ProductTile>> tiles) { self->OnProductTilesHaveLoaded(tiles); });
 }
 
 void SingleStorePage::OnProductTilesHaveLoaded(std::vector<Ref<ProductTile>> tiles) {
@@ -131,12 +132,12 @@ Task<> SingleStorePage::GoToScrollablePageView() {
 void ScrollableStorePage::Enter() {
   _nivoraStorePopup->TurnOnCommunicateWithStore(false, true);
   const Shared<ScrollableStorePage> self = SharedFrom(this);
-  _nivoraStorePopup->CreateAvailableProductTiles(
-      GetCandidateProducts(), [self](std::vector<Ref<ProductTile>> tiles) {
-        for (const auto& tile : tiles)
-          if (tile) tile->Display();
-        self->Introduce(tiles);
-      });
+  _nivoraStorePopup->CreateAvailableProductTiles(GetCandidateProducts(),
+                                                 [self](std::vector<Ref<ProductTile>> tiles) {
+                                                   for (const auto& tile : tiles)
+                                                     if (tile) tile->Display();
+                                                   self->Introduce(tiles);
+                                                 });
   SendStoreInteraction("view", "", "expanded_layout");
 }
 

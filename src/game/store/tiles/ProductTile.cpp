@@ -33,7 +33,8 @@ Task<> ProductTile::Initialize(Shared<Product> product,
     const auto coins = product->GetCoinRewardDataIncludedInBundle();
     _coinAmountGrantedText->SetText(coins ? coins->GetAdvancedTextQuantityString() : std::string());
   }
-  if (_currencyAmountToPurchase) _currencyAmountToPurchase->SetText(product->GetPriceOfProductInRegion());
+  if (_currencyAmountToPurchase)
+    _currencyAmountToPurchase->SetText(product->GetPriceOfProductInRegion());
   _actionToCallWhenPressed = std::move(actionToCallWhenPressed);
   if (_purchaseButton) {
     _purchaseButton->onClick.ClearBound();
@@ -95,7 +96,8 @@ Task<> LargeProductTile::Initialize(Shared<Product> product,
     for (const auto& prize : bundle->prizeRewardDatas) {
       if (!prize || prize.Is<CoinRewardData>()) continue;
       ++count;
-      const auto row = count <= _numberOfInnerTilesPerContentRow ? _topContentsRow : _bottomContentsRow;
+      const auto row =
+          count <= _numberOfInnerTilesPerContentRow ? _topContentsRow : _bottomContentsRow;
       if (!_innerContent || !row) continue;
       const auto content = Instantiate(_innerContent, row, false);
       content->sceneObject->SetActive(true);

@@ -26,7 +26,8 @@ class ProductTile : public Component {
  public:
   virtual TileType tileType() const = 0;
   /// Ready to be pressed once the product's picture is in.
-  virtual Task<> Initialize(Shared<Product> product, Action<Ref<ProductTile>> actionToCallWhenPressed);
+  virtual Task<> Initialize(Shared<Product> product,
+                            Action<Ref<ProductTile>> actionToCallWhenPressed);
   /// Back in the pool.
   virtual void Release() {}
 
