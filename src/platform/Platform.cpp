@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/loop/FrameLoop.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/device/AddressOpener.h"
 #include "platform/device/Device.h"
 #include "platform/device/NativeBridge.h"
@@ -59,6 +60,9 @@ void Platform::Reset() {
   SupportDesk::Reset();
   LocalNotifications::Reset();
   PushMessaging::Reset();
+  // A network keeps what it has loaded; a fresh device starts with none.
+  AdNetwork::Reset();
+  AdQualityPlugin::Reset();
 
   decltype(posted) dropped;  // Destroyed after the lock is released, since a destructor may post.
   const std::scoped_lock lock(postedMutex);
