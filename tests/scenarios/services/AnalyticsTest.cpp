@@ -1,6 +1,8 @@
 #include "engine/system/Settings.h"
 #include "game/economy/inventory/InventoryService.h"
 #include "game/economy/rewards/RewardService.h"
+#include "game/economy/rewards/records/CurrencyRewards.h"
+#include "game/economy/rewards/records/MultiPrizeRewardData.h"
 #include "game/events/config/EventData.h"
 #include "game/events/match3/EventInstanceMatch3.h"
 #include "game/services/analytics/LocationTracker.h"
@@ -51,6 +53,68 @@ TEST_F(GameAnalyticsTest, ThePlayersStateNamesTheLiveEventsOnOfferEarliestFirst)
             fmt::format("{}_{}", events[0]->GetEventId(), events[0]->nextLevelNumber()));
   if (events.size() > 1) EXPECT_EQ(state->subEventId, events[1]->GetEventId());
   EXPECT_NE(state->currentRoundUUID, analytics->GetPlayerState()->currentRoundUUID);
+}
+
+TEST_F(GameAnalyticsTest, TheCataloguesRecordsCarryTheirOddRulesToTheCollector) {
+  Launch();
+  ASSERT_TRUE(StepUntil([] { return Service::Get<ZuraService>() != nullptr; }, 30));
+  const auto analytics = Service::Get<ZuraService>();
+  const auto chest = MakeShared<MultiPrizeRewardData>();
+  for (const int coins : {10, 20, 30}) {
+    const auto prize = MakeShared<CoinRewardData>();
+    prize->quantity = coins;
+    chest->prizeRewardDatas.push_back(prize);
+  }
+  analytics->SendRewardBonusEvent(chest, "chest_test", "", "ignored without a sub-category");
+  analytics->SendCoinPurchaseEvent("lives", 5, 5, 900, std::nullopt, std::nullopt);
+  analytics->SendCoinPurchaseEvent("eoc_speedup", 1, 1, 300, "", "");
+  analytics->SendVastmarkMilestoneReachedAndRewardReceived(nullptr, 2, "set1", "a", "loc", true);
+  analytics->SendOffMapEventCompleteProgressEvent("journey", 3, -1);
+
+  const auto& collector =
+      local::LocalServices::Current().GetServer().Get<local::AnalyticsCollector>();
+  const auto find = [&](const char* kind, const std::function<bool(const Json&)>& which) {
+    for (const Json& each : collector.Events(kind)) {
+      if (which(each["event"])) return std::optional<Json>(each["event"]);
+    }
+    return std::optional<Json>();
+  };
+  const auto custom = [](const Json& event, const char* key) {
+    return event["customData"].Get(key).StringOr("(none)");
+  };
+  ASSERT_TRUE(StepUntil([&] { return collector.Events("GameProgress").size() >= 3; }, 10));
+
+  const auto bonus = find(
+      "ItemAction", [](const Json& e) { return e["reasonForBonus"].ToString() == "chest_test"; });
+  ASSERT_TRUE(bonus);
+  ASSERT_EQ((*bonus)["itemDeltas"].Size(), 3u);
+  EXPECT_EQ((*bonus)["itemDeltas"][2]["credits"].AsInt(), 30);
+  EXPECT_EQ((*bonus)["customData"].Size(), 0u) << "no sub-category, no custom data";
+
+  const auto lives = find("ItemAction", [](const Json& e) {
+    return e["itemDeltas"].Size() == 2 &&
+           e["itemDeltas"][0]["resource"]["resourceId"].ToString() == "lives";
+  });
+  ASSERT_TRUE(lives);
+  EXPECT_EQ(custom(*lives, "sub_category"), "lives");
+  EXPECT_EQ((*lives)["itemDeltas"][1]["debits"].AsInt(), 900);
+  const auto speedup = find("ItemAction", [](const Json& e) {
+    return e["itemDeltas"].Size() == 2 &&
+           e["itemDeltas"][0]["resource"]["resourceId"].ToString() == "eoc_speedup";
+  });
+  ASSERT_TRUE(speedup) << "the speed-up is reported, not dropped";
+  EXPECT_EQ(custom(*speedup, "sub_category"), "");
+  EXPECT_EQ((*speedup)["itemDeltas"][0]["resource"]["usage"].ToString(), "Immediate");
+
+  const auto milestone = find(
+      "GameProgress", [&](const Json& e) { return custom(e, "category") == "vastmark_estate"; });
+  ASSERT_TRUE(milestone);
+  EXPECT_EQ(custom(*milestone, "progress_made"), " milestone_2");
+  const auto journey =
+      find("GameProgress", [&](const Json& e) { return e["taskId"].ToString() == "journey"; });
+  ASSERT_TRUE(journey);
+  EXPECT_EQ(custom(*journey, "sub_category"), "attempt_3");
+  EXPECT_EQ(custom(*journey, "progress_made"), "(none)");
 }
 
 TEST_F(GameAnalyticsTest, DisposingStopsFollowingThePurchases) {
