@@ -21,12 +21,13 @@ using platform::AdMediation;
 /// placements it calls capped, with commas) and "ads.network.seconds" (the film's length).
 /// "ads.network.chaos" (0 to 1) is the share of loads that find no fill, of shows that fail and of
 /// films that the player closes early, drawn from the services' random stream.
-class AdNetworkStandIn final : public platform::AdNetwork {
+class AdNetworkStandIn final : public platform::AdNetwork,
+                               public std::enable_shared_from_this<AdNetworkStandIn> {
  public:
   void Init(const std::string& appKey, std::function<void()> onInitialized) override {
     AdMediation::Edit().appKey = appKey;
     if (Settings::GetString("ads.network.start", "now") == "never") return;
-    Later([this, onInitialized] {
+    Later([this, self = shared_from_this(), onInitialized] {
       _started = true;
       if (onInitialized) onInitialized();
     });
@@ -113,12 +114,13 @@ class AdNetworkStandIn final : public platform::AdNetwork {
     ++AdMediation::Edit().loads;
     const AdInfo info = Info("banner");
     const bool filled = Fills();
-    Later([this, info, filled] {
+    Later([this, self = shared_from_this(), info, filled] {
       if (filled) {
         if (!_bannerView) {
-          _bannerView = StandInAdView::Show(
-              "StandInBanner", {.title = "Lantern Ferry"}, 1e9f,
-              {.clicked = [this, info] { Call(_banner.clicked, info); }, .closed = [](bool) {}});
+          _bannerView =
+              StandInAdView::Show("StandInBanner", {.title = "Lantern Ferry"}, 1e9f,
+                                  {.clicked = [this, self, info] { Call(_banner.clicked, info); },
+                                   .closed = [](bool) {}});
         }
         Call(_banner.loaded, info);
       } else {
@@ -168,7 +170,8 @@ class AdNetworkStandIn final : public platform::AdNetwork {
     ++AdMediation::Edit().loads;
     const bool filled = _started && Fills();
     const AdInfo info = Info(unit);
-    Later([answer, filled, info] { answer(filled, info); });
+    // The answer keeps the network alive until it has been given.
+    Later([self = shared_from_this(), answer, filled, info] { answer(filled, info); });
   }
 
   void Show(const std::string& placement, const std::string& unit, bool& ready,
@@ -177,12 +180,13 @@ class AdNetworkStandIn final : public platform::AdNetwork {
     const AdInfo info = Info(unit);
     const bool fails = !ready || Capped(placement) || _adView ||
                        Settings::GetString("ads.network.show", "yes") == "fail" || Chaos();
-    if (fails) return Later([tell, info] { tell(info, Outcome::Failed); });
+    if (fails)
+      return Later([self = shared_from_this(), tell, info] { tell(info, Outcome::Failed); });
     ready = false;
     const float seconds = static_cast<float>(Settings::GetDouble("ads.network.seconds", 5));
     const bool rewarded = unit == "rewarded_video";
     const bool closedEarly = Chaos();
-    Later([this, tell, info, seconds, rewarded, closedEarly] {
+    Later([this, self = shared_from_this(), tell, info, seconds, rewarded, closedEarly] {
       tell(info, Outcome::Opened);
       _adView = StandInAdView::Show(
           rewarded ? "StandInRewardedAd" : "StandInInterstitialAd",
@@ -191,13 +195,13 @@ class AdNetworkStandIn final : public platform::AdNetwork {
                               "your reward!"
                             : "Row the otter's lantern boat across the lake."},
           seconds,
-          {.completed = [tell, info] { tell(info, Outcome::Completed); },
-           .clicked = [tell, info] { tell(info, Outcome::Clicked); },
+          {.completed = [self, tell, info] { tell(info, Outcome::Completed); },
+           .clicked = [self, tell, info] { tell(info, Outcome::Clicked); },
            // The player is back in the game a frame after the ad has gone.
            .closed =
-               [this, tell, info](bool) {
+               [this, self, tell, info](bool) {
                  _adView = {};
-                 Later([tell, info] { tell(info, Outcome::Closed); });
+                 Later([self, tell, info] { tell(info, Outcome::Closed); });
                }});
       if (closedEarly && _adView) _adView->Close();
     });

@@ -2,6 +2,7 @@
 #include "local/analytics/AnalyticsCollector.h"
 #include "local/sdk/ConfigService.h"
 #include "platform/ads/AdMediation.h"
+#include "platform/ads/AdNetwork.h"
 #include "sdk/SdkAnalytics.h"
 #include "sdk/SdkTest.h"
 #include "sdk/adquality/AdQualityService.h"
@@ -47,6 +48,8 @@ class AdsSdkTest : public SdkTest {
     Settings::Set("ads.network.seconds", "1");
     Settings::Set("ads.network.fill", "yes");
     AdMediation::Reset();
+    platform::AdNetwork::Reset();  // A network of its own, holding no ad of an earlier test.
+    platform::AdQualityPlugin::Reset();
   }
   ~AdsSdkTest() override {
     for (const char* key :
@@ -54,6 +57,8 @@ class AdsSdkTest : public SdkTest {
       Settings::Set(key, "");
     }
     AdMediation::Reset();
+    platform::AdNetwork::Reset();
+    platform::AdQualityPlugin::Reset();
   }
 
   /// The SDKs as the game starts them, for a player of that age.
