@@ -43,7 +43,9 @@ const std::vector<LocalNotifications::Channel>& LocalNotifications::Channels() {
 }
 
 void LocalNotifications::Schedule(Notification notification) {
-  if (notification.deliveryTime <= engine::DateTime::Now()) return;
+  // A time that is due now is shown at once; the callers' clocks may differ by a few seconds.
+  const auto grace = engine::TimeSpan::FromMinutes(1);
+  if (notification.deliveryTime < engine::DateTime::Now() - grace) return;
   The().pending.push_back(std::move(notification));
   Keep();
 }

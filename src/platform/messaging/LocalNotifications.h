@@ -24,7 +24,7 @@ class LocalNotifications {
   static bool Initialized();
   static const std::vector<Channel>& Channels();
 
-  /// A time that has passed is dropped, as the phone would never show it.
+  /// A time more than a minute past is dropped, as the phone would never show it.
   static void Schedule(Notification notification);
   static const std::vector<Notification>& Pending();
   static void CancelAllPending();

@@ -1,6 +1,9 @@
 #include "engine/loop/Application.h"
 #include "engine/system/Settings.h"
 #include "game/economy/inventory/InventoryService.h"
+#include "game/save/areas/progress/PlanetProgression.h"
+#include "game/save/areas/progress/Tutorials.h"
+#include "game/save/container/MemoryCard.h"
 #include "game/services/notifications/PushNotificationsService.h"
 #include "game/startup/boot/Service.h"
 #include "platform/messaging/LocalNotifications.h"
@@ -56,6 +59,31 @@ TEST_F(NotificationsTest, APauseWithALifeMissingTellsOfFullLivesAndOfTheNoonPriz
   SendToTheBackgroundAndBack();
   EXPECT_EQ(_seenAway.size(), first);
   EXPECT_FALSE(service->ShouldShowPushNotificationsPopup());
+}
+
+TEST_F(NotificationsTest, AnEstatePlayerIsWarnedOfTheSetsLastDaysAndOfTheNewOneOnceEach) {
+  // Two days before the blossom set follows the frost set.
+  engine::Settings::Set("clock.start", "2027-02-27T12:00:00Z");
+  ReachTheVillageWithALifeMissing();
+  SendToTheBackgroundAndBack();
+  EXPECT_THAT(TitlesAway(), testing::Not(testing::Contains(testing::StartsWith("Last days!"))))
+      << "not before the estate's introduction";
+
+  const auto card = Service::Get<MemoryCard>();
+  card->planetProgression->AddProgression("Primary", "levelNodes");
+  for (int level = 0; level < 45; ++level)
+    card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
+  card->tutorials->MarkTriggerExecuted("45", save::Tutorials::TriggerType::MinLevelReached);
+  card->tutorials->MarkTriggerExecuted("VESection",
+                                       save::Tutorials::TriggerType::ChapterLocationLoaded);
+  SendToTheBackgroundAndBack();
+  const auto count = [this](std::string_view title) {
+    return std::ranges::count_if(_seenAway, [&](const auto& each) { return each.title == title; });
+  };
+  EXPECT_EQ(count("Last days!"), 1);
+  EXPECT_EQ(count("New decorations!"), 1);
+  SendToTheBackgroundAndBack();
+  EXPECT_EQ(count("Last days!"), 1) << "a second time away writes them once again, not twice";
 }
 
 TEST_F(NotificationsTest, WithNotificationsOffNoneIsWrittenAndThePromptAsksOnceAFortnight) {
