@@ -1,13 +1,17 @@
 #include "engine/loop/Time.h"
 #include "engine/reflect/Type.h"
 #include "engine/typography/WorldText.h"
+#include "game/match3/characters/ActionKinds.h"
 #include "game/match3/characters/Character.h"
 #include "game/match3/characters/CharacterActions.h"
 #include "game/match3/characters/UICounter.h"
 #include "game/match3/characters/actions/character/MatchesListenerAction.h"
+#include "game/match3/characters/actions/control/ActionsGroup.h"
 #include "game/match3/characters/actions/control/WaitForBoardEventAction.h"
 #include "game/match3/characters/actions/tiles/CollectTileAction.h"
 #include "game/match3/characters/actions/tiles/IncrementValueTileAction.h"
+#include "game/match3/characters/templates/CharacterTemplate.h"
+#include "game/match3/characters/templates/DataStore.h"
 #include "game/match3/flow/Match3TurnDirector.h"
 #include "game/match3/levels/actions/AbstractAction.h"
 #include "game/match3/levels/goals/collect/DestroyTilesPair.h"
@@ -198,6 +202,26 @@ TEST_F(BoardCharactersTest, ARaisedTileCountsMoreAndItsTagFadesMoveByMove) {
   for (const auto& kept : survivors) {
     if (kept) EXPECT_EQ(kept->TileValue, 2);
   }
+}
+
+TEST_F(BoardCharactersTest, TheGamesScriptsReadWholeAndUseEveryKindOfAction) {
+  StartLevel("walker");
+  auto list =
+      DataStore::Load<CharacterTemplateList>("Assets/Data/Resources/CharacterTemplates.json");
+  ASSERT_TRUE(list);
+  list->DeserializeList();
+  std::set<std::string> kinds;
+  for (const CharacterTemplate& script : list->templates) {
+    EXPECT_EQ(script.actions.size(), script.actionsSerialized.Size()) << script.name;
+    for (const auto& record : script.actions) kinds.insert(ActionKinds::KindOf(*record));
+    // Groups bring their children's kinds.
+    for (const auto& record : script.actions) {
+      if (const auto group = record.As<ActionsGroupData>()) {
+        for (const auto& child : group->actionsDatas) kinds.insert(ActionKinds::KindOf(*child));
+      }
+    }
+  }
+  EXPECT_EQ(kinds.size(), 22u);
 }
 
 }  // namespace

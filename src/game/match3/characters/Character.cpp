@@ -49,7 +49,8 @@ void Character::InitComponent(const std::string& prefabName, const std::string& 
 }
 
 Ref<CharacterAnimator> Character::Animator() {
-  if (!animController) animController = GetComponentInChildren<CharacterAnimator>(Inactive::Include);
+  if (!animController)
+    animController = GetComponentInChildren<CharacterAnimator>(Inactive::Include);
   return animController;
 }
 

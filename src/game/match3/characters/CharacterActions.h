@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/reflect/Value.h"
-#include "game/match3/characters/ActionSequence.h"
 #include "game/Game.h"
+#include "game/match3/characters/ActionSequence.h"
 
 namespace quillmoor {
 

@@ -11,8 +11,8 @@
 #include "game/match3/flow/GameFlowLogic.h"
 #include "game/match3/flow/ZRGame.h"
 #include "game/match3/levels/queries/CameraHelpers.h"
-#include "game/ui/hud/controller/GameUiController.h"
 #include "game/startup/utils/KelvaneUtils.h"
+#include "game/ui/hud/controller/GameUiController.h"
 
 namespace quillmoor {
 
@@ -143,8 +143,8 @@ void UIPanel::FadeOut() {
 void UIBar::FindParts() {
   bar = GetComponentInChildren<Image>(Inactive::Include);
   const auto first = bar && bar->transform->ChildCount() > 0 ? bar->transform->Child(0) : nullptr;
-  progressBar = first ? first->sceneObject->GetComponentInChildren<Image>(Inactive::Include)
-                      : nullptr;
+  progressBar =
+      first ? first->sceneObject->GetComponentInChildren<Image>(Inactive::Include) : nullptr;
 }
 
 void UIBar::Init() {
@@ -208,8 +208,8 @@ void UICounter::FindParts() {
 
 std::vector<Ref<UIObject>> UICounter::Parts() const {
   std::vector<Ref<UIObject>> parts;
-  for (const Ref<UIObject> part : std::initializer_list<Ref<UIObject>>{
-           uiPanel, uiImage, uiText, uiBar, uiArrow}) {
+  for (const Ref<UIObject> part :
+       std::initializer_list<Ref<UIObject>>{uiPanel, uiImage, uiText, uiBar, uiArrow}) {
     if (part && part.Get() != this) parts.push_back(part);
   }
   return parts;
@@ -219,8 +219,7 @@ void UICounter::Init() {
   SetData(background, image, text, progress);
   if (!ZRGame::IsInstanceValid() || !ZRGame::Instance()->Logic) return;
   const Ref<GameFlowLogic> flow = ZRGame::Instance()->Logic;
-  flow->AddActionSpecified(ActionMoments::AfterTheTilesAreOnTheBoard,
-                           GameFlowAction(this, [this] {
+  flow->AddActionSpecified(ActionMoments::AfterTheTilesAreOnTheBoard, GameFlowAction(this, [this] {
                              FadeIn();
                              return true;
                            }));
@@ -320,8 +319,8 @@ void BoardEffect::Start() {
 
 void BoardEffect::SetOnBoard(Vec2 position, Vec2 size, bool overrideDefaultSize) {
   if (position == Vec2(-1, -1) || size == Vec2(-1, -1)) return;
-  const auto piece = KelvaneUtils::GetBoardPiece(static_cast<int>(position.y),
-                                                 static_cast<int>(position.x));
+  const auto piece =
+      KelvaneUtils::GetBoardPiece(static_cast<int>(position.y), static_cast<int>(position.x));
   if (!piece) return;
   if (overrideDefaultSize) transform->SetLocalScale({size.x, size.y, 1});
   const Vec3 at = piece->transform->Position();

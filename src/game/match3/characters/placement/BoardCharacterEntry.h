@@ -15,13 +15,14 @@ class BoardCharacterEntry : public Asset {
  public:
   static constexpr std::string_view kAddressPrefix = "Characters/";
 
-  int board = 0;                                   ///< The board's place in the level, from 0.
-  std::string script;                              ///< A character template's name.
-  std::string templates = "CharacterTemplates";    ///< The text resource that lists the script.
-  Json actor;                                      ///< A board actor's level-data record.
+  int board = 0;                                 ///< The board's place in the level, from 0.
+  std::string script;                            ///< A character template's name.
+  std::string templates = "CharacterTemplates";  ///< The text resource that lists the script.
+  Json actor;                                    ///< A board actor's level-data record.
   std::string actorType = "CharacterCollectSerializer";  ///< The record's kind.
-  std::string component;                           ///< A template placed under the board.
-  std::string layer = "BoardTile";  ///< Where a scripted character stands, and the camera that shows it.
+  std::string component;                                 ///< A template placed under the board.
+  std::string layer =
+      "BoardTile";  ///< Where a scripted character stands, and the camera that shows it.
 };
 
 }  // namespace quillmoor

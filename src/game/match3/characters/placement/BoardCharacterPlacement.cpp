@@ -20,8 +20,8 @@ void BoardCharacterPlacement::PlaceAll(const std::vector<std::string>& names,
                                        const std::vector<Ref<Board>>& boards) {
   for (const std::string& name : names) {
     try {
-      const auto entry = Assets::Find<BoardCharacterEntry>(std::string(
-                             BoardCharacterEntry::kAddressPrefix) + name);
+      const auto entry = Assets::Find<BoardCharacterEntry>(
+          std::string(BoardCharacterEntry::kAddressPrefix) + name);
       if (!entry) throw std::runtime_error("there is no such character");
       Place(*entry, boards);
     } catch (const std::exception& error) {

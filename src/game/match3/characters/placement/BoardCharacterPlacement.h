@@ -16,7 +16,8 @@ class Character;
 /// out; the level stays playable.
 class BoardCharacterPlacement {
  public:
-  static void PlaceAll(const std::vector<std::string>& names, const std::vector<Ref<Board>>& boards);
+  static void PlaceAll(const std::vector<std::string>& names,
+                       const std::vector<Ref<Board>>& boards);
   /// Throws, naming what is wrong, when the entry cannot be placed.
   static void Place(const BoardCharacterEntry& entry, const std::vector<Ref<Board>>& boards);
 

@@ -51,7 +51,7 @@ struct CharacterTemplate {
   std::string model;  ///< The animator's template.
   int position = 0;
   std::string templateName;
-  Json actionsSerialized = Json::Array();  ///< Entries {kind: record}.
+  Json actionsSerialized = Json::Array();           ///< Entries {kind: record}.
   std::vector<Shared<AbstractActionData>> actions;  ///< Not stored.
 
   /// Rewrites the entries from the records.

@@ -26,8 +26,7 @@ void AbstractActionData::Deserialize(const Json& jsonData) {
   destroyAfterExecute = TypedReads::TryGetValue(jsonData, "destroyAfterExecute", false);
   executeAfterLoops = TypedReads::TryGetValue(jsonData, "executeAfterLoops", 0);
   executeOnKey = TypedReads::TryGetValue(jsonData, "executeOnKey", std::string());
-  executeOnEvent =
-      static_cast<BoardEvents>(TypedReads::TryGetValue(jsonData, "executeOnEvent", 0));
+  executeOnEvent = static_cast<BoardEvents>(TypedReads::TryGetValue(jsonData, "executeOnEvent", 0));
   keyForManageData = TypedReads::TryGetValue(jsonData, "keyForManageData", std::string());
   keySettedOnFinish = TypedReads::TryGetValue(jsonData, "keySettedOnFinish", std::string());
 }
@@ -74,7 +73,8 @@ void AbstractAction::InitComponent() {
       Match3Logic::OnStartGame.Add(this, [this] { canExecute = true; });
       break;
     case BoardEvents::OnNewMove:
-      Match3TurnDirector::OnNewMove.Add(this, [this](Ref<AbstractTile>, Ref<AbstractTile>) { canExecute = true; });
+      Match3TurnDirector::OnNewMove.Add(
+          this, [this](Ref<AbstractTile>, Ref<AbstractTile>) { canExecute = true; });
       break;
     case BoardEvents::None:
       break;

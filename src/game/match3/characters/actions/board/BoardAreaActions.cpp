@@ -4,8 +4,8 @@
 #include "game/common/json/TypedReads.h"
 #include "game/match3/board/Board.h"
 #include "game/match3/board/GameBoard.h"
-#include "game/match3/board/pieces/SpecialBoardPieces.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
+#include "game/match3/board/pieces/SpecialBoardPieces.h"
 #include "game/match3/characters/Character.h"
 #include "game/match3/characters/CharacterAnimator.h"
 #include "game/match3/characters/actions/ScriptBoard.h"
@@ -37,7 +37,9 @@ ENGINE_DESCRIBE(SizeOnBoard) { ENGINE_FIELDS(type, xSize, ySize); }
 ENGINE_DESCRIBE(SelectBoardPieceActionData) { ENGINE_FIELDS(loop, random, positionsOnBoard); }
 ENGINE_DESCRIBE(SelectBoardPieceAction) {}
 ENGINE_DESCRIBE(SelectSizeOnBoardActionData) { ENGINE_FIELDS(type, xSize, ySize); }
-ENGINE_DESCRIBE(SelectSizeOnBoardAction) { type.FullName("Pelvar.Quillmoor.MatchGame.SelectSizeOnBoardAction"); }
+ENGINE_DESCRIBE(SelectSizeOnBoardAction) {
+  type.FullName("Pelvar.Quillmoor.MatchGame.SelectSizeOnBoardAction");
+}
 ENGINE_DESCRIBE(LockUnlockBoardActionData) {
   ENGINE_FIELDS(boardPieceKey, size, unlock, setAllowFall, setEmpty, updateRender);
 }
@@ -113,7 +115,7 @@ int SelectBoardPieceAction::Following(int index) const {
 
 Vec2 SelectBoardPieceAction::At(int index) const {
   return index >= 0 && index < static_cast<int>(positions->size()) ? (*positions)[index]
-                                                                    : ScriptBoard::kNone;
+                                                                   : ScriptBoard::kNone;
 }
 
 bool SelectBoardPieceAction::SelectNext() {
@@ -124,7 +126,8 @@ bool SelectBoardPieceAction::SelectNext() {
     SetTemporalData(boardPieceKey, ScriptBoard::kNone);
     return false;
   }
-  if (currentPositionIndex == 0 && Data().random) *positions = KelvaneUtils::ShuffleList(*positions);
+  if (currentPositionIndex == 0 && Data().random)
+    *positions = KelvaneUtils::ShuffleList(*positions);
   if (const Value current = GetTemporalData(boardPieceKey); !current.IsEmpty())
     SetTemporalData(prevBoardPieceKey, current);
   SetTemporalData(boardPieceKey, At(currentPositionIndex));

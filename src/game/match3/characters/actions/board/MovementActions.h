@@ -50,8 +50,8 @@ class MoveCharacterActionData : public AbstractActionData {
 
  public:
   MoveType moveType = MoveType::SpeedBased;
-  float moveSpeed = 10;       ///< Seconds, or units a second.
-  float normalizedTime = 1;   ///< The share of the way after which the script goes on.
+  float moveSpeed = 10;      ///< Seconds, or units a second.
+  float normalizedTime = 1;  ///< The share of the way after which the script goes on.
   float middlePointHeight = 0;
 
   Json Serialize() const override;

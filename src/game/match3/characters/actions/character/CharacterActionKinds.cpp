@@ -215,7 +215,8 @@ void DisplayEffectAction::CreateOnPos() {
   const Vec2 size = GetTemporalData(sizeOnBoardKey).As<Vec2>(Vec2(1, 1));
   if (ScriptBoard::IsNone(position) || ScriptBoard::IsNone(size)) return;
   const auto copy = Instantiate(effect);
-  if (const auto marker = copy->GetComponent<BoardEffect>()) marker->SetOnBoard(position, size, true);
+  if (const auto marker = copy->GetComponent<BoardEffect>())
+    marker->SetOnBoard(position, size, true);
 }
 
 void DisplayEffectAction::CreateOnPath() {
@@ -228,7 +229,8 @@ void DisplayEffectAction::CreateOnPath() {
   const Vec2 size = GetTemporalData(sizeOnBoardKey).As<Vec2>(Vec2(1, 1));
   for (const Vec2 position : *path) {
     const auto copy = Instantiate(effect);
-    if (const auto marker = copy->GetComponent<BoardEffect>()) marker->SetOnBoard(position, size, true);
+    if (const auto marker = copy->GetComponent<BoardEffect>())
+      marker->SetOnBoard(position, size, true);
     effectsInPath.push_back(copy);
   }
   created = true;

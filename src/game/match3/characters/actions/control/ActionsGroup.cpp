@@ -45,7 +45,8 @@ void ActionsGroupData::Deserialize(const Json& jsonData) {
     if (!entry.IsObject()) continue;
     for (const auto& [recordClass, value] : entry.Members()) {
       const Shared<AbstractActionData> child = ActionKinds::NewRecordOfClass(recordClass);
-      if (!child) throw std::runtime_error(fmt::format("There is no action record {}", recordClass));
+      if (!child)
+        throw std::runtime_error(fmt::format("There is no action record {}", recordClass));
       child->Deserialize(value);
       child->InitFlags();
       if (child->needAnimator) child->SetAnimator(animtorController);

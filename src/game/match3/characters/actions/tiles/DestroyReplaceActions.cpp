@@ -29,16 +29,16 @@ void AskForStableBoard(bool unsettle) {
 }  // namespace
 
 ENGINE_DESCRIBE(DestroyTilesActionData) {
-  ENGINE_FIELDS(tileType, specificType, waves, layersToDestroy, delayBetweenRows,
-                forceFullDestroy, updateRender, destroyBoardPiece, destroyWithPoints,
-                forceSizeOne, offsetPosition, offsetSize);
+  ENGINE_FIELDS(tileType, specificType, waves, layersToDestroy, delayBetweenRows, forceFullDestroy,
+                updateRender, destroyBoardPiece, destroyWithPoints, forceSizeOne, offsetPosition,
+                offsetSize);
 }
 ENGINE_DESCRIBE(DestroyTilesAction) {
   type.FullName("Pelvar.Quillmoor.MatchGame.DestroyTilesAction");
 }
 ENGINE_DESCRIBE(ReplaceTilesActionData) {
-  ENGINE_FIELDS(tileType, waves, layersToDestroy, delayBetweenRows, replaceWithPoints,
-                forceSizeOne, useReplacedColor, numLayersIfTypeCan);
+  ENGINE_FIELDS(tileType, waves, layersToDestroy, delayBetweenRows, replaceWithPoints, forceSizeOne,
+                useReplacedColor, numLayersIfTypeCan);
 }
 ENGINE_DESCRIBE(ReplaceTilesAction) {
   type.FullName("Pelvar.Quillmoor.MatchGame.ReplaceTilesAction");
@@ -97,8 +97,8 @@ void DestroyTilesAction::OnEnter() {
     RaiseOnFinishAction();
     return;
   }
-  StartRoutine(Waves(area.position + record->offsetPosition, area.size + record->offsetSize,
-                     record));
+  StartRoutine(
+      Waves(area.position + record->offsetPosition, area.size + record->offsetSize, record));
 }
 
 Routine DestroyTilesAction::Waves(Vec2 position, Vec2 size, Shared<DestroyTilesActionData> record) {
