@@ -8,7 +8,8 @@
 #include "engine/loop/FrameLoop.h"
 
 /// The fixture for anything that uses scenes or frames. A logged error or exception fails the test
-/// unless the test expects it. CTest gives each case a process of its own, so statics start fresh.
+/// unless the test expects it. Its tear-down ends the game, which puts back what a run keeps, so
+/// the cases pass in a process each and in one process together.
 class EngineTest : public testing::Test {
  protected:
   EngineTest();
