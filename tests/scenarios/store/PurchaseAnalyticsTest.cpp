@@ -109,7 +109,7 @@ TEST_F(PurchaseAnalyticsTest, EachPurchaseIsFollowedFromItsFirstStartToItsGrantO
   store->OnIAPPurchaseStarted(unknown, "offer");
   store->OnIAPConsumeSuccessful(unknown);
   const auto offer = MakeShared<Offer>();
-  offer->product = unknown;
+  offer->UpdateProduct(unknown);
   granted(offer, true);
 
   const auto failed = BoughtBundle("USD", "GPA.failed");

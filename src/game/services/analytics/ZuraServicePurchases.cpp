@@ -50,7 +50,7 @@ void ZuraService::HandleOnIAPConsumeFailed(Shared<Product> product, Shared<Store
 
 void ZuraService::HandleOnTransactionConsumed(Shared<ITransaction> transaction, bool) {
   Shared<Product> product = transaction.As<Product>();
-  if (const auto offer = transaction.As<Offer>()) product = offer->product;
+  if (const auto offer = transaction.As<Offer>()) product = offer->GetProduct();
   if (!product || !_pendingProductToTransactionRecords.contains(product)) return;
   const std::optional<event::UUID> sent = SendIAPTransactionEvent(product);
   if (sent) SendBuyWithIAPEvent(product, *sent);

@@ -179,7 +179,7 @@ void Product::SetPurchasedOffer() const {
   if (!offers) return;
   const std::string id = GetExternalStoreUID();
   for (const auto& offer : offers->GetValidOffers()) {
-    if (offer && offer->product && offer->product->GetExternalStoreUID() == id) {
+    if (offer && offer->GetProduct() && offer->GetProduct()->GetExternalStoreUID() == id) {
       offer->Purchased();
       return;
     }

@@ -5,6 +5,7 @@
 #include "game/economy/prizes/PrizePopupConfig.h"
 #include "game/economy/rewards/RewardService.h"
 #include "game/startup/boot/Service.h"
+#include "game/store/offers/OfferPromoUI.h"
 #include "game/store/offers/OffersService.h"
 #include "game/ui/hud/dialogs/ConfirmationPopupWindowLogic.h"
 #include "game/ui/screens/localization/LocalizationService.h"
@@ -57,7 +58,7 @@ void GiveOfferFromPurchaseOfferStoreState::Enter() {
   _offerScreen->TurnOffCommunicateWithStore();
   const auto parameters = MakeShared<PrizePopupConfig>();
   parameters->rewardToGrant =
-      _offer && _offer->product ? _offer->product->GetRewardData() : nullptr;
+      _offer && _offer->GetProduct() ? _offer->GetProduct()->GetRewardData() : nullptr;
   parameters->transaction = _offer;
   parameters->rewardService = Service::Get<RewardService>();
   parameters->popupMessage = Localized("store_item_purchased");

@@ -1,89 +1,17 @@
 #pragma once
 
 #include "game/store/Store.h"
+#include "game/store/offers/Offer.h"
 #include "game/ui/windows/manager/WindowManagerDatabase.h"
-
-namespace engine {
-class Animator;
-}  // namespace engine
 
 namespace quillmoor {
 
 class ABTestService;
 class MemoryCard;
-class StarterBundlePromoUI;
 class TimeService;
 
-/// Which kind of offer a configuration builds.
-enum class OfferType { StandardLimitedTimeOffer, EventOffer };
-
-/// A limited-time sale of one product to some players.
-class OfferConfig : public Asset {
-  ENGINE_TYPE(OfferConfig, Asset)
-
- public:
-  std::string uid;
-  Shared<ProductConfig> productConfig;
-  /// Purchases after which the offer is completed.
-  int purchaseLimit = 1;
-  std::string zuraBaseId;
-  bool isOfferEnabledWithinClient = true;
-  OfferType offerType = OfferType::StandardLimitedTimeOffer;
-  bool shouldDisplayOfferTag = true;
-};
-
-/// Every offer of the game, in the order in which they are weighed.
-class OfferManifest : public Asset {
-  ENGINE_TYPE(OfferManifest, Asset)
-
- public:
-  std::vector<Shared<OfferConfig>> offerConfigs;
-};
-
-/// A product that is sold to some players for a time.
-class Offer : public Object, public ITransaction {
- public:
-  TransactionType GetTransactionType() const override { return TransactionType::Offer; }
-  /// Counts a purchase, and completes the offer at its limit.
-  void Purchased() { NotBuiltYet("store"); }
-  /// Builds the offer's promotion panel under the anchor; none until the offers are built.
-  Task<Ref<StarterBundlePromoUI>> Display(Ref<Transform> /*anchor*/) {
-    NotBuiltYet("store");
-    return CompletedTask(Ref<StarterBundlePromoUI>());
-  }
-  /// The same panel, as a promotion at the start of the game.
-  Task<Ref<StarterBundlePromoUI>> DisplayAsBootPromo(Ref<Transform> /*anchor*/) {
-    NotBuiltYet("store");
-    return CompletedTask(Ref<StarterBundlePromoUI>());
-  }
-
-  Shared<Product> product;
-};
-
-/// An offer's promotion panel: what it holds, its price, and its close and buy buttons.
-class StarterBundlePromoUI : public Component {
-  ENGINE_TYPE(StarterBundlePromoUI, Component)
-
- public:
-  Event<> OnClosePressed;
-  Event<Shared<Offer>> OnPurchasePressed;
-
-  Shared<Offer> offer() const { return _offer; }
-  /// Its close button's animator, whose state "NormalClosePopUp" is the one that takes a press.
-  Ref<Animator> closeButtonAnimator() const { return _closeButtonAnimator; }
-  void TurnOnParticleSystems() { NotBuiltYet("store"); }
-  void TurnOffParticleSystems() { NotBuiltYet("store"); }
-  void PreHide() { NotBuiltYet("store"); }
-  void OnForeground() { NotBuiltYet("store"); }
-  void WindowAnimationEnded(GUIAnimationContext) { NotBuiltYet("store"); }
-  void CleanUp() { NotBuiltYet("store"); }
-
- private:
-  Shared<Offer> _offer;
-  Ref<Animator> _closeButtonAnimator;
-};
-
-/// Chooses and sells the offers.
+/// Owns every offer of the game: builds them once the store is ready, ticks them about once a
+/// second, sells them through the store, and offers the start-up promotion.
 class OffersService : public Object, public IPopupProvider {
  public:
   OffersService() = default;
@@ -92,15 +20,20 @@ class OffersService : public Object, public IPopupProvider {
                 Shared<ABTestService> abTestService, Shared<TimeService> timeService);
   ~OffersService() override;
 
-  /// Joins the popup queue, at once or when it is created.
+  /// Joins the frame updates, the store's readiness and the popup queue.
   void Initialize();
+  /// Lets go of the store's events and the frame updates.
+  void Dispose();
 
   const Shared<OfferManifest>& GetOfferManifest() const { return _offerManifest; }
+  /// Every offer built, in the manifest's order.
+  const std::vector<Shared<Offer>>& offers() const { return _offers; }
   /// The offers that passed their checks, in the manifest's order.
-  std::vector<Shared<Offer>> GetValidOffers() const {
-    NotBuiltYet("store");
-    return {};
-  }
+  std::vector<Shared<Offer>> GetValidOffers() const;
+  std::vector<Shared<Offer>> GetActiveOffers() const;
+  /// The active offers and those whose activation is under way.
+  int CountOffersHoldingASlot() const;
+  bool HasCurrentOffer() const { return !GetValidOffers().empty(); }
 
   // The store's purchase and consumption events, for the offers.
   Event<Shared<Offer>> OnPurchaseOfferStarted, OnPurchaseOfferSuccessful, OnConsumeOfferStarted,
@@ -108,34 +41,52 @@ class OffersService : public Object, public IPopupProvider {
   Event<Shared<Offer>, Shared<StoreFailure>> OnPurchaseOfferFailed, OnConsumeOfferFailure;
 
   /// Buys the offer's product through the store; the outcome arrives as the events above.
-  void PurchaseOffer(Shared<Offer> offer, const std::string& /*howTheUserArrivedAtPurchasing*/) {
-    NotBuiltYet("store");
-    OnPurchaseOfferFailed(offer, MakeShared<StoreFailure>("Offers are not sold yet",
-                                                          StoreFailureReason::ProductUnavailable));
-  }
+  void PurchaseOffer(Shared<Offer> offer, const std::string& howTheUserArrivedAtPurchasing);
+  Task<bool> ConsumeOffer(Shared<Offer> offer);
 
-  Task<bool> ConsumeOffer(Shared<Offer> offer) {
-    NotBuiltYet("store");
-    return CompletedTask(false);
-  }
-
-  bool HasPopupForLocation(PopupLocation) override {
-    NotBuiltYet("store");
-    return false;
-  }
+  bool HasPopupForLocation(PopupLocation location) override;
   Shared<PopupInfoConfig> GetPopupInfoConfig() override { return _popupInfoConfig; }
-  void DisplayPopup(Action<bool> onDisplayCompleted) override {
-    NotBuiltYet("store");
-    onDisplayCompleted(false);
-  }
+  void DisplayPopup(Action<bool> onDisplayCompleted) override;
+
+  /// Offers the event offers of that id root afresh.
+  void ResetOffer(const std::string& idRoot);
+  int GetNumberOfDaysSinceInitialInstallationDate() const;
+  int GetHighestLevelCompleted() const;
+  bool HasOfferBeenPurchasedPreviously(const Shared<OfferConfig>& offerConfig) const;
+
+  /// Builds the offer of a configuration that sells this product, and starts it when it may.
+  Task<Shared<Offer>> AddOffer(Shared<OfferConfig> config, Shared<Product> product);
+
+  /// One frame of the given length: the offers tick once a second has run down.
+  void Update(float deltaTime);
 
  private:
-  Shared<OfferManifest> _offerManifest;
+  void OnStoreReady();
+  Task<> SetupOffers();
+  Task<> BuildOffers();
+  void ApplyABTestVariants();
+  Shared<Offer> BootPromoCandidate() const;
+  void StorePurchaseStarted(Shared<Product> product, const std::string& how);
+  void StorePurchaseSuccessful(Shared<Product> product);
+  void StorePurchaseFailed(Shared<Product> product, Shared<StoreFailure> failure);
+  void StoreConsumeStarted(Shared<Product> product);
+  void StoreConsumeSuccessful(Shared<Product> product);
+  void StoreConsumeFailed(Shared<Product> product, Shared<StoreFailure> failure);
+
   Shared<Store> _store;
+  std::vector<Shared<Offer>> _offers;
   Shared<MemoryCard> _memoryCard;
   Shared<PopupInfoConfig> _popupInfoConfig;
-  Shared<ABTestService> _abTestService;
+  Shared<OfferManifest> _offerManifest;
   Shared<TimeService> _timeService;
+  Shared<ABTestService> _abTestService;
+  float _updateWindow = 1;
+  std::vector<std::pair<Shared<Product>, Shared<Offer>>> _offersPendingPurchase;
+  std::vector<std::pair<Shared<Product>, Shared<Offer>>> _offersPendingConsume;
+  bool _setUp = false;
 };
+
+/// Makes the offer of the class that declares itself for that kind; none for an unknown kind.
+Shared<Offer> CreateOfferFor(OfferType offerType);
 
 }  // namespace quillmoor

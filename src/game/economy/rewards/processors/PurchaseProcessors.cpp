@@ -28,9 +28,9 @@ Task<bool> GrantProduct(Shared<Product> product) {
 
 Task<bool> GrantOffer(Shared<Offer> offer) {
   const auto offers = Service::Get<OffersService>();
-  if (!offers || !CanDeliver(offer->product) || !co_await offers->ConsumeOffer(offer))
+  if (!offers || !CanDeliver(offer->GetProduct()) || !co_await offers->ConsumeOffer(offer))
     co_return false;
-  co_return co_await Deliver(offer->product);
+  co_return co_await Deliver(offer->GetProduct());
 }
 
 const RewardProcessor kProcessors[] = {
