@@ -1,6 +1,8 @@
 #include "engine/loop/Time.h"
 #include "engine/reflect/Type.h"
 #include "engine/typography/WorldText.h"
+#include "game/match3/board/GameBoard.h"
+#include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/characters/ActionKinds.h"
 #include "game/match3/characters/Character.h"
 #include "game/match3/characters/CharacterActions.h"
@@ -13,12 +15,15 @@
 #include "game/match3/characters/templates/CharacterTemplate.h"
 #include "game/match3/characters/templates/DataStore.h"
 #include "game/match3/flow/Match3TurnDirector.h"
+#include "game/match3/legacy/combining/VirtualTilesCombiner.h"
 #include "game/match3/levels/actions/AbstractAction.h"
 #include "game/match3/levels/goals/collect/DestroyTilesPair.h"
 #include "game/match3/levels/lose/AbstractLoseCondition.h"
 #include "game/match3/render/Match3BoardRenderer.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/match3/tiles/AuxiliarTile.h"
+#include "game/match3/tiles/TileTypeAsset.h"
+#include "game/match3/tiles/TriggerTile.h"
 #include "game/ui/hud/input/AbstractTileSwitchInput.h"
 #include "scenarios/LevelTest.h"
 
@@ -149,6 +154,79 @@ TEST_F(BoardCharactersTest, TheCollectorCountsItsTilesAndHoldsTheLevelWhileItThr
   const auto bomb = TileAt({static_cast<int>(target.y), static_cast<int>(target.x)});
   ASSERT_TRUE(bomb);
   EXPECT_EQ(bomb->tileType, 1);
+}
+
+TEST_F(BoardCharactersTest, TheCollectorsBombCombinesWithALineClearItLandsOn) {
+  StartLevel("collector");
+  const auto magpie = Named("Collector");
+  ASSERT_TRUE(magpie);
+  std::vector<std::pair<int, int>> combined;
+  const auto onCombined = TriggerTile::OnTriggerTilesCombined.AddOwnerless(
+      [&](int first, int second) { combined.emplace_back(first, second); });
+  for (int i = 0; i < 10; ++i) {
+    const auto tile = Manager()->BoardRenderer()->SpawnSpecificTile(0, 1);
+    Match3TurnDirector::OnAnyTileDestroyed(tile);
+    Destroy(tile->sceneObject);
+  }
+  // The bomb is in the air: the piece it was thrown at becomes a line clear before it lands.
+  StepUntil("the throw", [&] { return Current(magpie).starts_with("SpawnTileOnBoardAction"); });
+  const Vec2 target = Position(magpie, AbstractAction::boardPieceKey);
+  const Cell cell{static_cast<int>(target.y), static_cast<int>(target.x)};
+  const auto piece = Manager()->gameBoard()->Item(cell);
+  Destroy(piece->Tile()->sceneObject);
+  piece->RemoveTile();
+  const Ref<AbstractTile> line =
+      Manager()->BoardRenderer()->SpawnSpecificTileAt(cell, TileTypeAsset::DIRECTIONAL_HOR, 2);
+  piece->SetTile(line);
+  StepUntil("the next collection", [&] { return Current(magpie) == "CollectTileAction:Collect"; });
+  Level().WaitForStableBoard();
+  TriggerTile::OnTriggerTilesCombined.Remove(onCombined);
+
+  // The two went off together, and no bomb is left.
+  EXPECT_NE(piece->Tile(), line);
+  ASSERT_EQ(combined.size(), 1u);
+  EXPECT_EQ(std::minmax(combined.front().first, combined.front().second),
+            std::minmax(1, int{TileTypeAsset::DIRECTIONAL_HOR}));
+  for (const auto& tile : Manager()->gameBoard()->GetAllTilesInBoard()) {
+    EXPECT_NE(tile->tileType, 1) << "a bomb is left at " << tile->BoardPiece()->BoardPosition.row
+                                 << "," << tile->BoardPiece()->BoardPosition.col;
+  }
+}
+
+TEST_F(BoardCharactersTest, ADroppedSpecialCombinesOnlyWithASpecialAndOnlyWhenItIsOne) {
+  StartLevel("collector");
+  const Cell cell{4, 3};
+  const auto piece = Manager()->gameBoard()->Item(cell);
+  const auto place = [&](int tileType) {
+    Destroy(piece->Tile()->sceneObject);
+    piece->RemoveTile();
+    const Ref<AbstractTile> tile =
+        Manager()->BoardRenderer()->SpawnSpecificTileAt(cell, tileType, 1);
+    piece->SetTile(tile);
+    Game().StepSeconds(0.3);
+    return tile;
+  };
+  // A plain piece, or a kind that is no special to drop, leaves the cell as it was.
+  const std::tuple<int, int> refused[] = {
+      {TileTypeAsset::NORMAL, TileTypeAsset::BOMB},
+      {TileTypeAsset::BOMB, TileTypeAsset::NORMAL},
+      {TileTypeAsset::BOMB, TileTypeAsset::TIMEBOMB},
+  };
+  for (const auto& [standing, dropped] : refused) {
+    const auto tile = place(standing);
+    EXPECT_FALSE(VirtualTilesCombiner::CombineWithVirtualTile(piece, dropped, 2));
+    EXPECT_EQ(piece->Tile(), tile);
+    EXPECT_FALSE(tile->isDestroying);
+  }
+  // A bomb on a bomb leaves a time bomb on the cell as they go off together.
+  const auto bomb = place(TileTypeAsset::BOMB);
+  EXPECT_TRUE(VirtualTilesCombiner::CombineWithVirtualTile(piece, TileTypeAsset::BOMB, 2));
+  const auto left = piece->Tile();
+  ASSERT_TRUE(left);
+  EXPECT_EQ(left->tileType, TileTypeAsset::TIMEBOMB);
+  EXPECT_EQ(bomb->theOtherTileSwitched->tileType, TileTypeAsset::BOMB);
+  EXPECT_TRUE(bomb->wasTappedFirst);
+  Level().WaitForStableBoard();
 }
 
 TEST_F(BoardCharactersTest, TheTargetCountsAHitForEachMatchBesideItAndFreesItsCells) {
