@@ -94,7 +94,7 @@ TEST_F(HostileClient, StalledConnectionsDoNotDelayOthers) {
 }
 
 TEST_F(HostileClient, LargeBodiesLeaveNoMemoryBehind) {
-  const double before = ResidentMegabytes();
+  [[maybe_unused]] const double before = ResidentMegabytes();
   for (int round = 0; round < 40; ++round) {
     const bool tooLarge = round % 4 == 0;
     RawClient client(_listener.Address());
@@ -113,7 +113,10 @@ TEST_F(HostileClient, LargeBodiesLeaveNoMemoryBehind) {
     client.Status();
   }
   EXPECT_EQ(_server.Requests().size(), Server::kJournalLength);
+#if !__has_feature(address_sanitizer)
+  // The address sanitizer holds freed memory back in quarantine, so there the size says nothing.
   EXPECT_LT(ResidentMegabytes(), before + 20);
+#endif
 }
 
 /// The social network and the Apple ID servers, asked as the stand-ins on the desktop ask them.
