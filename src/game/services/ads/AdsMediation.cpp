@@ -69,15 +69,13 @@ void AdsSDKMediationBridge::InitMediator(std::function<void()> onInitCompleted) 
   const std::weak_ptr<AdsSDKMediationBridge> weak = weak_from_this();
   auto* dispatcher = dynamic_cast<IAdMediationEventDispatcher*>(_adMediator.get());
   if (dispatcher) {
-    const auto handler =
-        std::make_shared<engine::Delegate<std::shared_ptr<AdMediationEventArgs>>>();
-    *handler = dispatcher->OnAdMediationEvent.AddOwnerless(
-        [weak, handler,
-         mediator = std::weak_ptr(_adMediator)](std::shared_ptr<AdMediationEventArgs>) {
+    // Only the first event counts. The handler keeps a flag rather than itself, so that a network
+    // that never answers leaves nothing alive behind it.
+    const auto heard = std::make_shared<bool>(false);
+    dispatcher->OnAdMediationEvent.AddOwnerless(
+        [weak, heard](std::shared_ptr<AdMediationEventArgs>) {
           // Once: whatever the event says, the network has had its start.
-          if (const auto source = mediator.lock()) {
-            dynamic_cast<IAdMediationEventDispatcher&>(*source).OnAdMediationEvent.Remove(*handler);
-          }
+          if (std::exchange(*heard, true)) return;
           // A frame later: the ads SDK hears the same news after this handler, and is ready only
           // then for the loads.
           engine::FrameLoop::Post([weak] {
