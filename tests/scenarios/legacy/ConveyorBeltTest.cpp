@@ -57,6 +57,18 @@ TEST_F(ConveyorBeltTest, EveryMoveCarriesTheRowOneCellAndTheLastTileComesRoundTo
   EXPECT_EQ(Rows()[kBeltRow], Rotated(start, 1));
 }
 
+TEST_F(ConveyorBeltTest, MovesMadeBeforeTheBoardRestsAreAllCarriedOut) {
+  StartLevel("belt-row");
+  Level().WaitForStableBoard();
+  const auto belt = FindComponent<ConveyorBeltController>();
+  const std::string start = Rows()[kBeltRow];
+  belt->moveCount = 2;  // Two moves counted that the belt has not carried out yet.
+  Swap({0, 2}, {1, 2});
+  EXPECT_EQ(Rows()[kBeltRow], Rotated(start, 3));
+  EXPECT_EQ(belt->moveCount, 0);
+  EXPECT_FALSE(belt->isPendingToMove);
+}
+
 TEST_F(ConveyorBeltTest, TheSlideTakesItsTimeWithInputLocked) {
   StartLevel("belt-row");
   Level().WaitForStableBoard();
