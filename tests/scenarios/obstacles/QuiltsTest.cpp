@@ -1,3 +1,4 @@
+#include "game/match3/effects/projectiles/ObstacleProjectiles.h"
 #include "game/match3/levels/goals/obstacles/ObstacleGoal.h"
 #include "game/match3/obstacles/quilts/QuiltsTile.h"
 #include "game/match3/obstacles/quilts/WinCollectQuilts.h"
@@ -67,3 +68,17 @@ TEST_F(QuiltsTest, EachTieIsDrawnOnceOnTheQuiltMadeFirst) {
 }
 
 }  // namespace
+
+TEST_F(QuiltsTest, TheGoalSaysSoOnceItsQuiltsAreIn) {
+  StartLevel("quilts");
+  const auto goal = Manager()->BoardRenderer()->GetComponentInChildren<WinCollectQuilts>();
+  ASSERT_TRUE(goal);
+  int told = 0;
+  const auto handler = WinCollectQuilts::AllQuiltsCollected.AddOwnerless([&] { ++told; });
+  for (int quilt = 0; quilt < 5; ++quilt) FakeProjectileQuilts::QuiltsCollected();
+  EXPECT_EQ(told, 0);
+  FakeProjectileQuilts::QuiltsCollected();
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(goal->isConditionAchieved);
+  WinCollectQuilts::AllQuiltsCollected.Remove(handler);
+}

@@ -1,5 +1,6 @@
 #include "game/match3/board/pieces/DynamicLayeredBoardPiece.h"
 #include "game/match3/obstacles/tree/TreeMechanic.h"
+#include "game/match3/obstacles/tree/WinCollectTreeMechanic.h"
 #include "game/match3/render/Match3BoardRenderer.h"
 #include "scenarios/LevelTest.h"
 
@@ -40,6 +41,20 @@ TEST_F(TreeTest, ATreeBlowsOnceBetweenStableBoardsAndItsLeavesLandWhereItPrefers
   Game().StepSeconds(4);
   EXPECT_EQ(LeafCells().size(), 3u);
   EXPECT_TRUE(tree);
+}
+
+TEST_F(TreeTest, AGoalOfTreesCountsThisBoardsTreesAndTheLaterBoards) {
+  StartLevel("tree-goal");
+  Level().WaitForStableBoard();
+  const auto goal = FindComponent<WinCollectTreeMechanic>();
+  ASSERT_TRUE(goal);
+  EXPECT_EQ(goal->GetTotalObjectiveCount(), 2);
+  EXPECT_EQ(goal->GetObjectivesLeft(), 2);
+  // A blowing tree is not collected, so the goal is not met.
+  FindComponent<TreeMechanic>()->HitCover(false);
+  Game().StepSeconds(4);
+  EXPECT_FALSE(goal->isConditionAchieved);
+  EXPECT_EQ(goal->GetCollectedCount(), 0);
 }
 
 }  // namespace

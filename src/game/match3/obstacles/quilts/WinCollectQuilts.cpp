@@ -13,4 +13,9 @@ void WinCollectQuilts::Subscribe() {
   });
 }
 
+void WinCollectQuilts::CheckWin() {
+  Base::CheckWin();
+  if (Check()) AllQuiltsCollected();
+}
+
 }  // namespace quillmoor

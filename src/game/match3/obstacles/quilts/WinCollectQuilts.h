@@ -8,8 +8,13 @@ namespace quillmoor {
 class WinCollectQuilts : public ObstacleGoal {
   ENGINE_TYPE(WinCollectQuilts, ObstacleGoal)
 
+ public:
+  /// Raised on every win check that finds the quilts collected.
+  static inline Event<> AllQuiltsCollected;
+
  protected:
   void Subscribe() override;
+  void CheckWin() override;
 };
 
 }  // namespace quillmoor
