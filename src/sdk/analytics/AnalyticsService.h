@@ -39,8 +39,11 @@ class AnalyticsService final : public IAnalyticsService, public OneShotEvents {
       const Coordinate& coordinate) override;
 
   /// Any of the three kinds of `AnalyticsIdentifiers::Providers`.
-  void AddIdentifierProvider(const auto& provider) { _ids->EditProviders().AddProvider(provider); }
-  void RemoveIdentifierProvider(const auto& provider) {
+  [[deprecated("Uset SetIdentifier() instead")]] void AddIdentifierProvider(const auto& provider) {
+    _ids->EditProviders().AddProvider(provider);
+  }
+  [[deprecated("Uset ClearIdentifier() instead")]] void RemoveIdentifierProvider(
+      const auto& provider) {
     _ids->EditProviders().RemoveProvider(provider);
   }
 
