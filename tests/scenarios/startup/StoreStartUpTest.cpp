@@ -37,7 +37,7 @@ TEST_F(StoreStartUp, TheStorePiggyBankAndOffersComeUpWithTheirContent) {
 
   const auto offers = Service::Get<OffersService>();
   ASSERT_TRUE(offers);
-  ASSERT_EQ(offers->GetOfferManifest()->offerConfigs.size(), 1u);
+  ASSERT_EQ(offers->GetOfferManifest()->offerConfigs.size(), 8u);
   EXPECT_EQ(
       offers->GetOfferManifest()->offerConfigs[0]->productConfig->skuConfig->externalStoreIDGoogle,
       "com.orvane.quillmoor.starterbundle");

@@ -31,6 +31,7 @@
 #include "game/ui/hud/goals/ObjectivesViewer.h"
 #include "game/ui/hud/panels/ToasterNotification.h"
 #include "game/ui/hud/widgets/ProgressBar.h"
+#include "game/store/offers/OffersService.h"
 #include "game/ui/screens/level/NivoraExtenderScreen.h"
 #include "game/ui/screens/localization/Localization.h"
 #include "game/ui/screens/localization/LocalizationService.h"
@@ -518,6 +519,9 @@ void EventInstanceMatch3Progression::StoreBootPromoShownToday() {
 void ProgressionMatch3FirstRunEventState::Enter() {
   Match3FirstRunEventState::Enter();
   // The event's offers start afresh with the event; the store clears what it kept of them.
+  const auto event = instance();
+  if (const auto offers = Service::Get<OffersService>(); offers && event && event->config)
+    offers->ResetOffer(event->config->idRoot);
 }
 
 bool ProgressionMatch3FirstRunEventState::HasPopupForLocation(PopupLocation location) {

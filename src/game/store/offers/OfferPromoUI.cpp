@@ -295,6 +295,7 @@ Task<> StarterBundlePromoUI::LayOutRewards() {
   Shared<CoinRewardData> coins;
   for (const auto& entry : entries)
     if ((coins = entry.As<CoinRewardData>())) break;
+  if (!bundle && product) coins = product->GetRewardData().As<CoinRewardData>();  // coins alone
   if (coins) {
     SetText(_chestCoinsText, std::to_string(coins->quantity));
   } else if (_reconfigureForSalesWithoutCoins) {
