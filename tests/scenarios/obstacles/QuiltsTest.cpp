@@ -69,7 +69,7 @@ TEST_F(QuiltsTest, EachTieIsDrawnOnceOnTheQuiltMadeFirst) {
 
 }  // namespace
 
-TEST_F(QuiltsTest, TheGoalSaysSoOnceItsQuiltsAreIn) {
+TEST_F(QuiltsTest, TheGoalSaysSoOnEveryQuiltOnceItsQuiltsAreIn) {
   StartLevel("quilts");
   const auto goal = Manager()->BoardRenderer()->GetComponentInChildren<WinCollectQuilts>();
   ASSERT_TRUE(goal);
@@ -80,5 +80,10 @@ TEST_F(QuiltsTest, TheGoalSaysSoOnceItsQuiltsAreIn) {
   FakeProjectileQuilts::QuiltsCollected();
   EXPECT_EQ(told, 1);
   EXPECT_TRUE(goal->isConditionAchieved);
+  // Quilts beyond the goal still count, and each says so again.
+  FakeProjectileQuilts::QuiltsCollected();
+  EXPECT_EQ(told, 2);
+  EXPECT_EQ(goal->GetCollectedCount(), 7);
+  EXPECT_EQ(goal->GetObjectivesLeft(), -1);
   WinCollectQuilts::AllQuiltsCollected.Remove(handler);
 }

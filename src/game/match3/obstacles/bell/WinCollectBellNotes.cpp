@@ -10,9 +10,7 @@ ENGINE_DESCRIBE(WinCollectBellNotes) {}
 void WinCollectBellNotes::Subscribe() {
   BellTile::BellInstantiated.Add(this,
                                  [this](Ref<BellTile> bell) { bell->winCollectBellNotes = this; });
-  BellTile::BellNoteCollected.Add(this, [this] {
-    if (!Check()) CountOne();
-  });
+  BellTile::BellNoteCollected.Add(this, &Self::CountOne);
 }
 
 void WinCollectBellNotes::CheckWin() {

@@ -8,9 +8,7 @@ namespace quillmoor {
 ENGINE_DESCRIBE(WinCollectQuilts) {}
 
 void WinCollectQuilts::Subscribe() {
-  FakeProjectileQuilts::QuiltsCollected.Add(this, [this] {
-    if (!Check()) CountOne();
-  });
+  FakeProjectileQuilts::QuiltsCollected.Add(this, &Self::CountOne);
 }
 
 void WinCollectQuilts::CheckWin() {
