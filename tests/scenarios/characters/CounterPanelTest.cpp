@@ -1,0 +1,125 @@
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "game/match3/board/GameBoard.h"
+#include "game/match3/flow/ZRGame.h"
+#include "game/match3/levels/flights/SendSpecificTileToUI.h"
+#include "game/match3/levels/goals/collect/DestroyTilesPair.h"
+#include "game/match3/tiles/AbstractTile.h"
+#include "game/ui/hud/controller/GameUiController.h"
+#include "game/ui/hud/counters/UICounterPanel.h"
+#include "scenarios/LevelTest.h"
+
+using namespace quillmoor;
+
+namespace {
+
+constexpr int kRed = 1;
+
+class CounterPanelTest : public LevelTest {
+ protected:
+  static Ref<UICounterPanel> MakePanel(const std::function<void(UICounterPanelData&)>& setUp) {
+    auto data = MakeShared<UICounterPanelData>();
+    data->usesBar = true;
+    data->usesText = true;
+    data->usesUIAnchors = true;
+    setUp(*data);
+    return ZRGame::Instance()->UI()->InstantiateUICounterPanel(data);
+  }
+  static std::string Text(Ref<UICounterPanel> panel) { return panel->CountText()->GetText(); }
+  void StepUntil(std::string_view what, const std::function<bool()>& condition) {
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+      if (condition()) return;
+      Game().Step();
+    }
+    FAIL() << "Timed out waiting for " << what;
+  }
+};
+
+TEST_F(CounterPanelTest, CopiesFlyInUntilTheRequirementAndTheExcessWaitsForTheNextAct) {
+  StartLevel("collector");
+  const auto panel = MakePanel([](UICounterPanelData& data) {
+    data.tilePair = MakeShared<DestroyTilesPair>(0, false, true, kRed, 8);
+  });
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(panel->IsInit());
+  EXPECT_TRUE(panel->sceneObject->ActiveSelf());
+  EXPECT_EQ(Text(panel), "0/8");
+  const auto sender = panel->GetSendSpecificTileToUI();
+  ASSERT_TRUE(sender && sender->IsEnabled());
+
+  // Ten red pieces of the board fly at once: eight fill it, two wait for the next act.
+  TileList reds;
+  for (const auto& tile : Manager()->gameBoard()->GetAllTilesInBoard()) {
+    if (tile->tileType == 0 && tile->tileColor == kRed && reds.size() < 10) reds.push_back(tile);
+  }
+  ASSERT_EQ(reds.size(), 10u);
+  for (const auto& tile : reds) sender->ManualSendToUI(tile);
+  EXPECT_EQ(panel->tilesToReachCount, 10);
+  StepUntil("the copies", [&] { return panel->tilesToReachCount == 0; });
+  Game().Step(2);
+  EXPECT_EQ(Text(panel), "8/8");
+  EXPECT_EQ(panel->excessValue, 2);
+  EXPECT_TRUE(panel->CheckIsUIFull());
+  EXPECT_FALSE(sender->IsEnabled());
+
+  // The act spends the requirement; the two carried over show when the panel comes back.
+  panel->BlockUIPanel();
+  StepUntil("the block", [&] { return panel->IsBlocked(); });
+  EXPECT_EQ(panel->destroyTile->current, 2);
+  panel->BlockUIPanel();
+  panel->UnBlockUIPanel();
+  EXPECT_FALSE(panel->IsBlocked());
+  EXPECT_EQ(Text(panel), "2/8");
+  Game().StepSeconds(0.6);
+  EXPECT_TRUE(sender->IsEnabled());
+
+  // The level's end hides it once, and nothing blocks it after that.
+  panel->FinishPanelUI();
+  panel->FinishPanelUI();
+  Game().Step(2);
+  EXPECT_FALSE(panel->sceneObject->ActiveSelf());
+  EXPECT_TRUE(panel->isFinished);
+  panel->BlockUIPanel();
+  EXPECT_FALSE(panel->IsBlocked());
+}
+
+TEST_F(CounterPanelTest, ATurnPanelCountsMovesUpToItsTurnsAndKeepsTheRest) {
+  StartLevel("collector");
+  const auto panel = MakePanel([](UICounterPanelData& data) {
+    data.isTurnPanel = true;
+    data.turnsToAct = 3;
+    data.exitMode = UICounterPanelExitMode::StuckOnGrey;
+  });
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(Text(panel), "0/3");
+  std::vector<int> announced;
+  const auto onTurn = UICounterPanel::OnUpdatedCurrentTurn.AddOwnerless(
+      [&](int turns) { announced.push_back(turns); });
+  panel->SetCurrentTurns(2);
+  for (int move = 0; move < 3; ++move) {
+    Level().MakeBestMove();
+    Level().WaitForStableBoard();
+  }
+  UICounterPanel::OnUpdatedCurrentTurn.Remove(onTurn);
+  EXPECT_EQ(Text(panel), "3/3");
+  EXPECT_EQ(panel->excessValue, 2);
+  EXPECT_EQ(announced, (std::vector<int>{2, 3, 3, 3}));
+
+  // While counting is suspended moves pass it by; resuming folds the excess back in.
+  panel->BlockTurnCount();
+  Level().MakeBestMove();
+  Level().WaitForStableBoard();
+  panel->UnblockTurnCount();
+  EXPECT_EQ(panel->GetCurrentTurns(), 3);
+  EXPECT_EQ(panel->excessValue, 2);
+  panel->ResetUI();
+  EXPECT_EQ(Text(panel), "0/3");
+
+  // A grey exit keeps it on the screen.
+  panel->FinishPanelUI();
+  Game().Step(2);
+  EXPECT_TRUE(panel->sceneObject->ActiveSelf());
+  EXPECT_EQ(panel->frameBackground->material, panel->blackAndWhiteMaterial);
+}
+
+}  // namespace
