@@ -1,6 +1,9 @@
+#include "game/save/areas/progress/PlanetProgression.h"
 #include "game/store/offers/OfferPromoUI.h"
 #include "game/store/offers/OffersService.h"
+#include "game/store/piggybank/PiggyBankService.h"
 #include "game/ui/windows/manager/WindowManager.h"
+#include "game/ui/windows/widgets/IconButtonService.h"
 #include "game/ui/windows/window/Window.h"
 #include "scenarios/store/StoreTest.h"
 
@@ -50,6 +53,67 @@ TEST_F(OffersTest, ThreeOfTheFourOffersForEveryoneRunAndABoughtOneIsCompleted) {
   Game().StepSeconds(3);
   EXPECT_EQ(Offers()->GetActiveOffers().size(), 3u);
   EXPECT_TRUE(OfferOf("coin_stacks_offer")->IsOfferActive());
+}
+
+TEST_F(OffersTest, ExpiredOffersFreeTheirSlotsForAStartUpPromotionUnlessThePiggyBankRuns) {
+  Launch();
+  ReachTheVillage();
+  WaitForTheOffers();
+  const auto newcomer = OfferOf("starter_bundle_offer");
+  EXPECT_TRUE(Service::Get<IconButtonService>()->DoesContainIconButtonProvider(newcomer));
+  EXPECT_FALSE(Offers()->HasPopupForLocation(PopupLocation::Boot)) << "every slot is taken";
+
+  // The three-day offers run out; the village's runs to its date and the coins take a slot.
+  for (const char* uid : {"starter_bundle_offer", "lantern_bundle_offer"})
+    OfferOf(uid)->GetMemoryCardInformation()->initialTimeShown -= TimeSpan::FromDays(3);
+  Game().StepSeconds(3);
+  EXPECT_TRUE(newcomer->IsOfferExpired());
+  EXPECT_FALSE(Service::Get<IconButtonService>()->DoesContainIconButtonProvider(newcomer));
+  EXPECT_TRUE(OfferOf("lantern_bundle_offer")->IsOfferExpired());
+  EXPECT_TRUE(OfferOf("village_bundle_offer")->IsOfferActive());
+  EXPECT_TRUE(OfferOf("coin_stacks_offer")->IsOfferActive());
+  EXPECT_EQ(Offers()->GetActiveOffers().size(), 2u);
+  EXPECT_TRUE(Offers()->HasPopupForLocation(PopupLocation::Boot)) << "a slot is free";
+
+  // With the piggy bank running, two offers fill the slots.
+  for (int level = 0; level < 8; ++level)
+    Service::Get<MemoryCard>()->planetProgression->AddOrUpdateProgression("Primary", "levelNodes",
+                                                                          level, 1, 0);
+  ASSERT_TRUE(Service::Get<PiggyBankService>()->IsActive(true));
+  EXPECT_FALSE(Offers()->HasPopupForLocation(PopupLocation::Boot));
+
+  // The promotion is the first candidate, shown as such.
+  Service::Get<MemoryCard>()->user->SetAge(12);
+  ASSERT_FALSE(Service::Get<PiggyBankService>()->IsActive(true));
+  bool completed = false;
+  Offers()->DisplayPopup([&](bool) { completed = true; });
+  Player().WaitFor("NonStorePopup");
+  Player().WaitForText("Village Hamper");
+  EXPECT_EQ(
+      OfferOf("village_bundle_offer")->GetMemoryCardInformation()->numberOfTimesPromotionDisplayed,
+      1);
+  EXPECT_FALSE(OfferOf("village_bundle_offer")->CanBeShownInBootPromo()) << "once in a run";
+  Game().StepSeconds(2);
+  Player().Tap("NonStorePopup/Anchor/OfferPromoPanel/Close");
+  Player().WaitUntilGone("NonStorePopup");
+  EXPECT_TRUE(completed);
+}
+
+TEST_F(OffersTest, AnOfferWhoseProductTheStoreDoesNotSellIsLoggedAndLeftOut) {
+  AddContent(R"([
+    {"asset": "SKU_Unsold", "type": "SKUConfig", "externalStoreIDGoogle": "com.orvane.quillmoor.unsold"},
+    {"asset": "Product_Unsold", "type": "ProductConfig", "skuConfig": "SKU_Unsold"},
+    {"asset": "Offer_Unsold", "type": "OfferConfig", "uid": "unsold_offer", "productConfig": "Product_Unsold",
+     "segmentationConfig": "OfferSegment_Everyone", "offerPopupConfig": "OfferPopup_ThreeDays"},
+    {"asset": "OfferManifestUnsold", "type": "OfferManifest",
+     "address": "Assets/Data/Quillmoor/Store/Sales/OfferManifest.asset",
+     "offerConfigs": ["Offer_StarterBundle", "Offer_Unsold", "Offer_CoinStacks"]}])");
+  ExpectError("Product config is null for offer with UID: unsold_offer");
+  Launch();
+  ReachTheVillage();
+  Player().WaitUntil("the offers", [] { return Offers() && Offers()->offers().size() == 2; });
+  EXPECT_EQ(Offers()->offers()[0]->GetOfferConfig()->UID(), "starter_bundle_offer");
+  EXPECT_EQ(Offers()->offers()[1]->GetOfferConfig()->UID(), "coin_stacks_offer");
 }
 
 }  // namespace
