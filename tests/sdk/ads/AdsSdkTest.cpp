@@ -1,4 +1,8 @@
 #include "engine/system/Settings.h"
+
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
 #include "local/analytics/AnalyticsCollector.h"
 #include "local/sdk/ConfigService.h"
 #include "platform/ads/AdMediation.h"
@@ -181,12 +185,18 @@ TEST_F(AdsSdkTest, AChildGetsNoAdAndTheNetworkIsToldSo) {
 }
 
 TEST_F(AdsSdkTest, AnAdOnScreenWhenTheAppDiesIsReportedOnceAtTheNextStart) {
-  StartSdks(30);
-  Settings::Set("ads.network.seconds", "30");
-  ASSERT_TRUE(Loaded("Interstitial", AdType::Interstitial)->Succeed);
-  Ads()->ShowAdForTrigger("Interstitial", AdType::Interstitial);
-  Play(1);
-  EXPECT_EQ(AdMediation::Current().shows, 1);
+  {
+#if __has_feature(address_sanitizer)
+    // The first run dies with its film on screen, so what it left waiting is abandoned on purpose.
+    __lsan::ScopedDisabler abandonedAtDeath;
+#endif
+    StartSdks(30);
+    Settings::Set("ads.network.seconds", "30");
+    ASSERT_TRUE(Loaded("Interstitial", AdType::Interstitial)->Succeed);
+    Ads()->ShowAdForTrigger("Interstitial", AdType::Interstitial);
+    Play(1);
+    EXPECT_EQ(AdMediation::Current().shows, 1);
+  }
 
   const auto crashes = [this] {
     int count = 0;
