@@ -1,5 +1,6 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "game/match3/actors/controllers/AbstractActionController.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/flow/ZRGame.h"
 #include "game/match3/levels/flights/SendSpecificTileToUI.h"
@@ -7,6 +8,8 @@
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/ui/hud/controller/GameUiController.h"
 #include "game/ui/hud/counters/UICounterPanel.h"
+#include "game/ui/hud/counters/UICounterPanelConfigurator.h"
+#include "game/ui/hud/layout/BaseLayout.h"
 #include "scenarios/LevelTest.h"
 
 using namespace quillmoor;
@@ -120,6 +123,41 @@ TEST_F(CounterPanelTest, ATurnPanelCountsMovesUpToItsTurnsAndKeepsTheRest) {
   Game().Step(2);
   EXPECT_TRUE(panel->sceneObject->ActiveSelf());
   EXPECT_EQ(panel->frameBackground->material, panel->blackAndWhiteMaterial);
+}
+
+TEST_F(CounterPanelTest, AnActorGetsItsPanelWhenTheHudTheLayoutAndItselfAreAllReady) {
+  StartLevel("1");
+  const std::function<void(Ref<UICounterPanelConfigurator>)> steps[] = {
+      [](auto) { GameUiController::OnUiInitialized(); },
+      [](auto) { BaseLayout::OnLayoutLoaded(ZRGame::Instance()->worldMiddleGroundCamera); },
+      [](auto configurator) { configurator->InitComponent(); }};
+  const std::array<int, 3> orders[] = {{0, 1, 2}, {2, 0, 1}, {1, 2, 0}};
+  for (const auto& order : orders) {
+    const auto actor = SceneObject::Create("Actor");
+    actor->AddComponent<TurnActionController>()->doActionAfterTurns = 4;
+    const auto configurator = actor->AddComponent<UICounterPanelConfigurator>();
+    configurator->uiCounterPanelData->usesText = true;
+    configurator->uiCounterPanelData->usesUIAnchors = true;
+    std::vector<Ref<SceneObject>> announced;
+    const auto onCreated = UICounterPanelConfigurator::OnUICounterPanelCreated.AddOwnerless(
+        [&](Ref<SceneObject> owner, Ref<UICounterPanel>) { announced.push_back(owner); });
+    EXPECT_EQ(configurator->GetCurrentTurns(), -1);
+    configurator->SetCurrentTurns(2);
+    steps[order[0]](configurator);
+    steps[order[1]](configurator);
+    EXPECT_FALSE(configurator->uiCounterPanel()) << order[2];
+    steps[order[2]](configurator);
+    UICounterPanelConfigurator::OnUICounterPanelCreated.Remove(onCreated);
+    const auto panel = configurator->uiCounterPanel();
+    ASSERT_TRUE(panel) << order[2];
+    EXPECT_EQ(announced, std::vector<Ref<SceneObject>>{actor});
+    EXPECT_EQ(Text(panel), "0/4");
+    configurator->SetCurrentTurns(1);
+    EXPECT_EQ(configurator->GetCurrentTurns(), 1);
+    Destroy(panel->sceneObject);
+    Destroy(actor);
+    Game().Step();
+  }
 }
 
 }  // namespace

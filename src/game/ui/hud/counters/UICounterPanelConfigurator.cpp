@@ -1,0 +1,80 @@
+#include "game/ui/hud/counters/UICounterPanelConfigurator.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/render/Sprite.h"
+#include "game/match3/actors/controllers/AbstractActionController.h"
+#include "game/match3/flow/ZRGame.h"
+#include "game/match3/levels/goals/collect/DestroyTilesPair.h"
+#include "game/ui/hud/controller/GameUiController.h"
+#include "game/ui/hud/counters/UICounterPanel.h"
+#include "game/ui/hud/layout/BaseLayout.h"
+
+namespace quillmoor {
+
+ENGINE_DESCRIBE(UICounterPanelConfigurator) {
+  ENGINE_FIELDS(uiCounterPanelData, disabledUiCounterPanel);
+}
+
+void UICounterPanelConfigurator::Awake() {
+  if (disabledUiCounterPanel) return;
+  isUiLoaded = false;
+  isBaseLayoutLoaded = false;
+  isInitialized = false;
+  if (!uiCounterPanelData) uiCounterPanelData = MakeShared<UICounterPanelData>();
+  actionController = GetComponent<AbstractActionController>();
+  if (const auto turns = actionController.As<TurnActionController>()) {
+    uiCounterPanelData->isTurnPanel = true;
+    uiCounterPanelData->turnsToAct = turns->doActionAfterTurns;
+  }
+  GameUiController::OnUiInitialized.Add(this, &Self::HandleOnUiInitialized);
+  BaseLayout::OnLayoutLoaded.Add(this, &Self::HandleOnLayoutLoaded);
+}
+
+void UICounterPanelConfigurator::OnDestroy() {
+  GameUiController::OnUiInitialized.RemoveAll(this);
+  BaseLayout::OnLayoutLoaded.RemoveAll(this);
+}
+
+void UICounterPanelConfigurator::InitComponent() {
+  if (disabledUiCounterPanel) return;
+  if (const auto pair = actionController ? actionController->GetTilePairIfExists() : nullptr) {
+    uiCounterPanelData->tilePair = pair->Clone();
+    uiCounterPanelData->gemIcon = pair->uiSprite();
+  }
+  isInitialized = true;
+  CreateWhenReady();
+}
+
+void UICounterPanelConfigurator::HandleOnUiInitialized() {
+  isUiLoaded = true;
+  GameUiController::OnUiInitialized.RemoveAll(this);
+  CreateWhenReady();
+}
+
+void UICounterPanelConfigurator::HandleOnLayoutLoaded(Ref<Camera>) {
+  isBaseLayoutLoaded = true;
+  BaseLayout::OnLayoutLoaded.RemoveAll(this);
+  CreateWhenReady();
+}
+
+void UICounterPanelConfigurator::CreateWhenReady() {
+  if (!isUiLoaded || !isBaseLayoutLoaded || !isInitialized || _uiCounterPanel) return;
+  const auto hud = ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
+  if (!hud) return;
+  _uiCounterPanel = hud->InstantiateUICounterPanel(uiCounterPanelData);
+  OnUICounterPanelCreated(sceneObject, _uiCounterPanel);
+}
+
+void UICounterPanelConfigurator::SetCurrentDestroyTiles(int value) {
+  if (_uiCounterPanel) _uiCounterPanel->SetCurrentDestroyTiles(value);
+}
+
+void UICounterPanelConfigurator::SetCurrentTurns(int turns) {
+  if (_uiCounterPanel) _uiCounterPanel->SetCurrentTurns(turns);
+}
+
+int UICounterPanelConfigurator::GetCurrentTurns() const {
+  return _uiCounterPanel ? _uiCounterPanel->GetCurrentTurns() : -1;
+}
+
+}  // namespace quillmoor
