@@ -1,3 +1,4 @@
+#include "engine/particles/ParticleSystem.h"
 #include "game/events/EventService.h"
 #include "game/events/match3/EventDataMatch3.h"
 #include "game/events/match3/EventMatch3ProgressWidget.h"
@@ -399,6 +400,25 @@ TEST_F(OfferTest, AttributeTextsWorkOutTheSaving) {
   unique->_bannerSubtext = "offer_limited";
   EXPECT_EQ(unique->GetBannerValueText(9.99f, 4.99f, nullptr), "offer_best_value");
   EXPECT_EQ(unique->GetBannerSubtext(9.99f, 4.99f, nullptr), "offer_limited");
+}
+
+TEST_F(OfferTest, FestiveParticlesOutliveTheHidingPromotionOverTheCanvas) {
+  AddContent(R"({"template": "FestivePromo", "components": {"Canvas": {}}, "children": {
+    "View": {"components": {"StarterBundlePromoUI": {},
+                            "GoldenWeekBundleOverride": {"_starterBundlePromoUi": ".", "_goldenWeekParticleSystem": "Sparks"}},
+             "children": {"Sparks": {"components": {"ParticleSystem": {"duration": 2, "playOnAwake": false}}}}}}})");
+  const auto root = Spawn("FestivePromo");
+  const auto view = root->GetComponentInChildren<StarterBundlePromoUI>();
+  ASSERT_TRUE(view);
+  const auto sparks = root->GetComponentInChildren<ParticleSystem>();
+  ASSERT_TRUE(sparks);
+  const Ref<SceneObject> object = sparks->sceneObject;
+  view->PreHide();
+  EXPECT_EQ(sparks->transform->Parent(), root->transform) << "moved under the canvas";
+  StepSeconds(1);
+  EXPECT_TRUE(object);
+  StepSeconds(1.5);
+  EXPECT_FALSE(object) << "gone once it has played out";
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
@@ -45,6 +47,10 @@ ENGINE_DESCRIBE(OfferInGameBadge) {
   ENGINE_FIELDS(_headerText, _bottomHeaderText, _descriptionText, _informationButton,
                 _internalComponents, _saleBannerGameObject);
   ENGINE_METHODS(OnOfferInGamePressed);
+}
+ENGINE_DESCRIBE(GoldenWeekBundleOverride) {
+  ENGINE_FIELDS(_starterBundlePromoUi, _goldenWeekParticleSystem,
+                _reminingParticleLiftimeMultiplier);
 }
 ENGINE_DESCRIBE(StarterBundlePromoUI) {
   ENGINE_FIELDS(_headerTextComponent, _subHeaderMarketingPitchTextComponent,
@@ -405,6 +411,34 @@ void StarterBundlePromoUI::CleanUp() {
   }
   _customCharacterSprite = nullptr;
   _customChestSprite = nullptr;
+}
+
+// --- Festive particles ---
+
+void GoldenWeekBundleOverride::Awake() {
+  if (_starterBundlePromoUi)
+    _starterBundlePromoUi->OnWindowHide.Add(this, &GoldenWeekBundleOverride::OnWindowHide);
+}
+
+void GoldenWeekBundleOverride::OnDestroy() {
+  if (_starterBundlePromoUi) _starterBundlePromoUi->OnWindowHide.RemoveAll(this);
+}
+
+void GoldenWeekBundleOverride::OnWindowHide() {
+  const Ref<ParticleSystem> particles = _goldenWeekParticleSystem;
+  if (!particles) return;
+  particles->Stop();
+  auto live = particles->GetParticles();
+  for (auto& particle : live) particle.remainingLifetime *= _reminingParticleLiftimeMultiplier;
+  particles->SetParticles(live);
+  // Out from under the hiding popup, where it stays on screen until it has played out.
+  if (const auto canvas = GetComponentInParent<Canvas>())
+    particles->transform->SetParent(canvas->transform, true);
+  const Ref<SceneObject> object = particles->sceneObject;
+  tween::DelayedCall(object, particles->duration, [object] {
+    if (object) Destroy(object);
+  }).Unscaled();
+  _goldenWeekParticleSystem = nullptr;
 }
 
 }  // namespace quillmoor

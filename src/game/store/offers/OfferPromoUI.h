@@ -220,4 +220,20 @@ class StarterBundlePromoUI : public Component {
   Shared<Sprite> _customChestSprite;
 };
 
+/// Lets the festive particles of a promotion play out over the screen after its popup hides.
+class GoldenWeekBundleOverride : public Component {
+  ENGINE_TYPE(GoldenWeekBundleOverride, Component)
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void OnWindowHide();
+
+  Ref<StarterBundlePromoUI> _starterBundlePromoUi;
+  Ref<ParticleSystem> _goldenWeekParticleSystem;
+  float _reminingParticleLiftimeMultiplier = 0.25f;
+};
+
 }  // namespace quillmoor
