@@ -2,6 +2,7 @@
 #include "game/store/offers/OfferPromoUI.h"
 #include "game/store/offers/OffersService.h"
 #include "game/store/piggybank/PiggyBankService.h"
+#include "game/ui/screens/meta/MetaGameMainWindowLogic.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/widgets/IconButtonService.h"
 #include "game/ui/windows/window/Window.h"
@@ -36,8 +37,11 @@ TEST_F(OffersTest, ThreeOfTheFourOffersForEveryoneRunAndABoughtOneIsCompleted) {
   ASSERT_TRUE(newcomer && newcomer->IsOfferActive());
   EXPECT_EQ(newcomer->GetBannerValueText(), "Save 50%");
 
-  WindowManager::Instance()->NavigateTo("NonStorePopup",
-                                        WindowViewConfiguration::With({{"Offer", newcomer}}));
+  // Its badge beside the village opens it.
+  Service::Get<IconButtonService>()->DisplayIconButtons(
+      WindowManager::Instance()->currentWindow->windowLogic.As<MetaGameMainWindowLogic>(),
+      PopupLocation::Room);
+  Player().Tap("50% off");
   Player().WaitFor("NonStorePopup");
   Player().WaitForText("Newcomer's Basket");
   Player().WaitForText("$9.99");
