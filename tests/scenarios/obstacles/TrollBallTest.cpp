@@ -2,6 +2,7 @@
 #include "game/match3/board/Board.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
+#include "game/match3/effects/projectiles/ObstacleProjectiles.h"
 #include "game/match3/levels/document/CellInfo.h"
 #include "game/match3/matching/gravity/TileGravityController.h"
 #include "game/match3/obstacles/blockers/BlockerTile.h"
@@ -205,6 +206,19 @@ TEST_F(LevelTest, ATrollPathOrCairnThatCannotBeFollowedIsLeftOutWithNothingHalfC
   EXPECT_EQ(controller->trollBallStructureInstances().size(), 1u);
   for (const Cell cell : {Cell{5, 6}, Cell{6, 6}})
     EXPECT_FALSE(Manager()->gameBoard()->FindPiece(cell)->IsCovered());
+}
+
+TEST_F(LevelTest, TheBallsGoalAsksOnlyForTheCairnsThatArePlaced) {
+  ExpectError("a path that cannot be followed is left out");
+  StartLevel("troll-ball-bad-paths");
+  Level().WaitForStableBoard();
+  const auto goal = FindComponent<WinCollectTrollBalls>();
+  ASSERT_TRUE(goal);
+  EXPECT_EQ(goal->GetTotalObjectiveCount(), 2) << "the panel counts the record's cairns";
+  EXPECT_FALSE(goal->Check());
+  FakeProjectileTrollBall::OnTrollBallsCollected();
+  EXPECT_TRUE(goal->Check()) << "one cairn is on the board";
+  EXPECT_TRUE(goal->isConditionAchieved);
 }
 
 }  // namespace

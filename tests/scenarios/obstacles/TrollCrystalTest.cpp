@@ -60,6 +60,7 @@ TEST_F(TrollCrystalTest, ItTakesEachOfItsColoursOnceAndBurstsToItsGoalWithTheLas
   for (int frame = 0; frame < 60 * 8 && crystal; ++frame) Game().StepSeconds(1.0 / 60);
   EXPECT_FALSE(crystal);
   EXPECT_EQ(Collected(), 1);
+  EXPECT_FALSE(FindComponent<WinCollectTrollCrystals>()->isConditionAchieved) << "one of two";
   for (const auto& cell : cells) {
     EXPECT_FALSE(cell->IsCovered());
     EXPECT_FALSE(cell->GetIfBoardPieceHasTrollCrystal());

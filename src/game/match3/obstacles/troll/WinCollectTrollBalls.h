@@ -10,6 +10,8 @@ class WinCollectTrollBalls : public ObstacleGoal {
 
  protected:
   void Subscribe() override;
+  /// The cairns placed, which leaves out any of the record that could not be.
+  int CountTarget() const override;
 };
 
 }  // namespace quillmoor

@@ -10,6 +10,8 @@ class WinCollectTrollCrystals : public ObstacleGoal {
 
  protected:
   void Subscribe() override;
+  /// Those on the board, which leaves out any its record holds but could not be placed.
+  int CountTarget() const override;
 };
 
 }  // namespace quillmoor
