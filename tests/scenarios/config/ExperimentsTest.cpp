@@ -1,8 +1,16 @@
 #include "game/config/abtest/ABTestService.h"
+#include "game/economy/rewards/records/CurrencyRewards.h"
 #include "game/match3/levels/lose/LoseMoves.h"
+#include "game/save/areas/player/StoreArea.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/save/record/StoreSlot.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/Service.h"
+#include "game/store/Store.h"
+#include "game/store/catalogue/Product.h"
+#include "game/store/piggybank/PiggyBankPayerTier.h"
+#include "game/store/piggybank/PiggyBankService.h"
 #include "local/LocalServices.h"
 #include "local/backend/ExperimentService.h"
 #include "platform/storage/Files.h"
@@ -63,6 +71,60 @@ TEST_F(ExperimentsTest, AFailedAssignmentIsAskedForThreeTimesMore) {
 TEST_F(ExperimentsTest, AnUnknownVariantOrARetiredTestChangesNothing) {
   LaunchAssigned(R"({"level_moves": "plus_six", "first_season": "plus_ten"})");
   EXPECT_EQ(StartMovesOf("first-ripples"), 20);
+}
+
+/// What the economy test's variant changes, read once start-up is over.
+struct EconomySeen {
+  int coinPackCoins = 0, enoughCoins = 0, fullCoins = 0;
+  ProductTilePageView chestPage = ProductTilePageView::All;
+};
+
+class EconomyExperimentTest : public ExperimentsTest {
+ protected:
+  /// Starts with the backend assigning the variant to a player who paid in an earlier start, or
+  /// to a new one.
+  EconomySeen Start(bool payer) {
+    if (payer) {
+      PlayAnEarlierStart([&] {
+        Launch();
+        SecondsToStart();
+        Service::Get<MemoryCard>()->store->SetPayerStatus(PayerStatus::Payer);
+        GameManager::Instance()->SaveGame(true);
+        Game().StepSeconds(1);
+      });
+    }
+    LaunchAssigned(R"({"economy": "richer"})");
+    SecondsToStart();
+    Game().StepSeconds(2);
+    EconomySeen seen;
+    const auto store = Service::Get<Store>();
+    const auto product = [&](const char* name) {
+      return store->GetProductInstanceIfAvailable(Assets::Find<ProductConfig>(name));
+    };
+    seen.coinPackCoins =
+        product("Product_CoinPack1")->GetCoinRewardDataIncludedInBundle()->quantity;
+    seen.chestPage = product("Product_CoinPack3")->GetProductTilePageView();
+    const auto tier = Service::Get<PiggyBankService>()->GetConfig()->piggyBankPayerTierConfigs[0];
+    const auto& stages = tier->piggyBankConfigsTrack[0]->piggyBankStageConfigs;
+    seen.enoughCoins = stages[1].requiredCoins;
+    seen.fullCoins = stages[2].requiredCoins;
+    return seen;
+  }
+};
+
+TEST_F(EconomyExperimentTest, ANonPayerGetsTheRicherStoreAndPiggyBank) {
+  const EconomySeen seen = Start(false);
+  EXPECT_EQ(seen.coinPackCoins, 1500);
+  EXPECT_EQ(seen.chestPage, ProductTilePageView::Scroll);
+  EXPECT_EQ(seen.enoughCoins, 100);  // Only the full stage is named.
+  EXPECT_EQ(seen.fullCoins, 250);
+}
+
+TEST_F(EconomyExperimentTest, APayerKeepsTheStoreAndPiggyBankAsTheyAre) {
+  const EconomySeen seen = Start(true);
+  EXPECT_EQ(seen.coinPackCoins, 1200);
+  EXPECT_EQ(seen.chestPage, ProductTilePageView::Single);
+  EXPECT_EQ(seen.fullCoins, 300);
 }
 
 }  // namespace

@@ -186,6 +186,8 @@ void Product::SetPurchasedOffer() const {
   }
 }
 
+ENGINE_DESCRIBE(Product) {}
+
 void Product::ProcessABTestOverrideData(Shared<RewardData> reward, Shared<SKUConfig> sku) {
   if (!_productConfig) return;
   if (reward) _productConfig->rewardToGrantAfterPurchase = std::move(reward);

@@ -108,6 +108,8 @@ class ProductReceipt : public Object {
 /// read live, so that a receipt that the platform replaces shows at once. Without that record (an
 /// offline product) it shows the configured price and has no numbers and no receipt.
 class Product : public Object, public ITransaction {
+  ENGINE_TYPE(Product, Object)
+
  public:
   Product() = default;
   explicit Product(Shared<ProductConfig> productConfig,

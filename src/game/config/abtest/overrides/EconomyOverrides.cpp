@@ -1,0 +1,325 @@
+#include "game/config/abtest/overrides/EconomyOverrides.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/reflect/Describe.h"
+#include "game/economy/rewards/records/CurrencyRewards.h"
+#include "game/economy/rewards/records/MultiPrizeRewardData.h"
+#include "game/economy/rewards/records/PremiumDecoRewardData.h"
+#include "game/events/match3/EventInstanceMatch3BonusExtender.h"
+#include "game/events/progression/EventInstanceMatch3Progression.h"
+#include "game/meta/decoration/service/DecoSet.h"
+#include "game/meta/decoration/service/MetaDecoService.h"
+#include "game/meta/progression/RoomReward.h"
+#include "game/services/rateme/RateMeService.h"
+#include "game/startup/boot/Service.h"
+#include "game/store/offers/Offer.h"
+#include "game/store/piggybank/PiggyBankPayerTier.h"
+#include "game/store/piggybank/PiggyBankService.h"
+#include "game/store/screen/DynamicCoinPackAndBundleLayoutManager.h"
+
+namespace quillmoor {
+
+namespace {
+constexpr const char* kAccepts = ABTestOverrideData::OverridesType;
+
+template <class T>
+bool SameAsset(const Shared<T>& asset, const Object* object) {
+  return asset && asset.get() == object;
+}
+
+void DisablePremiumDeco(const Shared<RewardData>& reward) {
+  if (!reward) return;
+  if (const auto premium = std::dynamic_pointer_cast<PremiumDecoRewardData>(reward)) {
+    premium->disabled = true;
+  } else if (const auto multi = std::dynamic_pointer_cast<MultiPrizeRewardData>(reward)) {
+    for (const auto& inner : multi->prizeRewardDatas) DisablePremiumDeco(inner);
+  }
+}
+
+void DisablePremiumDeco(const PrizeTrackData* track) {
+  if (!track) return;
+  if (const auto multi = dynamic_cast<const MultiTrackData*>(track)) {
+    for (const auto& single : multi->prizeTrackDatas) DisablePremiumDeco(single.get());
+  } else if (const auto single = dynamic_cast<const SinglePrizeTrackData*>(track)) {
+    for (const auto& node : single->prizeTrackNodes)
+      if (node) DisablePremiumDeco(node->rewardToGrant);
+  }
+}
+}  // namespace
+
+ENGINE_DESCRIBE(PiggyBankOverrideData::PiggyBankConfigOverride) {
+  ENGINE_FIELDS(piggyBankIndex, lifespan, enoughRequirement, fullRequirement, targetProduct);
+}
+ENGINE_DESCRIBE(PiggyBankOverrideData::PiggyBankTierConfigOverride) {
+  ENGINE_FIELDS(requiredPayerTierValue, newCoinFillMultiplier, cooldown, piggyBankConfigOverrides);
+}
+ENGINE_DESCRIBE(PiggyBankOverrideData) {
+  type.Attribute(kAccepts, "PiggyBankServiceConfig");
+  ENGINE_FIELDS(_isEnabled, _piggyBankConfigOverrides);
+}
+ENGINE_DESCRIBE(OfferABTestOverrideData) {
+  type.Attribute(kAccepts, "Offer,EventOffer");
+  ENGINE_FIELDS(baseOffers, shouldOfferBeActive, onlyOverRideShouldOfferBeActiveFlag, rewardOveride,
+                skuOverride, originalPriceOfProductNowOnSaleOverride, productBundleIdOverride,
+                uniqueAttributeUIConfig, shouldDisplayOfferTag, offerPromoUIConfig);
+}
+ENGINE_DESCRIBE(GoldenWeekOfferABTestOverrideData) {
+  type.Attribute(kAccepts, "Offer");
+  ENGINE_FIELDS(baseOffers, characterSpriteOverride);
+}
+ENGINE_DESCRIBE(ProductABTestOverrideData) {
+  type.Attribute(kAccepts, "Product");
+  ENGINE_FIELDS(baseProduct, rewardOverride, skuOverride);
+}
+ENGINE_DESCRIBE(HideBundleABTestOverrideData::Container) {
+  ENGINE_FIELDS(skuConfigToOverride, productTilePageView);
+}
+ENGINE_DESCRIBE(HideBundleABTestOverrideData) {
+  type.Attribute(kAccepts, "Product");
+  ENGINE_FIELDS(containers);
+}
+ENGINE_DESCRIBE(DynamicCoinPackAndBundleLayoutManagerABTestOverrideData) {
+  type.Attribute(kAccepts, "DynamicCoinPackAndBundleLayoutManagerConfig");
+  ENGINE_FIELDS(overrideValue);
+}
+ENGINE_DESCRIBE(RewardDataABTestOverrideData) {
+  type.Attribute(kAccepts, "CoinRewardData");
+  ENGINE_FIELDS(rewardData, replacementQuantity);
+}
+ENGINE_DESCRIBE(RoomRewardABTestOverrideData) {
+  type.Attribute(kAccepts, "RoomReward");
+  ENGINE_FIELDS(roomRewardToOverride, replacementRewardData);
+}
+ENGINE_DESCRIBE(DecoSetChoicesABTestOverrideData) {
+  type.Attribute(kAccepts, "DecoSet");
+  ENGINE_FIELDS(_decoSetUid, _decoSetChoicesOverrideDataKey);
+}
+ENGINE_DESCRIBE(MetaDecoServiceConfigABTestOverrideData) {
+  type.Attribute(kAccepts, "MetaDecoServiceConfig");
+  ENGINE_FIELDS(storefrontSortingTechniqueOverride);
+}
+ENGINE_DESCRIBE(PremiumDecoABTestOverrideData) { ENGINE_FIELDS(_allowPremiumDecoRewards); }
+ENGINE_DESCRIBE(SinglePrizeTrackDataTestOverride) {
+  type.Attribute(kAccepts, "SinglePrizeTrackData");
+  ENGINE_FIELDS(prizeTrackNameToReplace, replacementSinglePrizeTrackData);
+}
+ENGINE_DESCRIBE(RepeatablePrizeTrackDataTestOverride) {
+  type.Attribute(kAccepts, "RepeatableTrackData");
+  ENGINE_FIELDS(prizeTrackNameToReplace, replacementRepeatableTrackData);
+}
+ENGINE_DESCRIBE(MultiPrizePatchSinglePrizeTrackDataTestOverride) {
+  type.Attribute(kAccepts, "MultiPrizePatchSinglePrizeTrackData");
+  ENGINE_FIELDS(prizeTrackNameToReplace, replacementMultiPrizePatchSinglePrizeTrackData);
+}
+ENGINE_DESCRIBE(ProgressionEventPlayerEngagementOverrideData) {
+  type.Attribute(kAccepts, "EventDataMatch3Progression");
+  ENGINE_FIELDS(_usePlayerEngagementStratification);
+}
+ENGINE_DESCRIBE(BonusExtenderEventVisibilityOverrideData) {
+  type.Attribute(kAccepts, "EventDataMatch3BonusExtender");
+  ENGINE_FIELDS(_eventIdsToOverride, _isPublic);
+}
+ENGINE_DESCRIBE(PlatformAdsConfigOverrideData) {
+  type.Attribute(kAccepts, "PlatformAdsConfig");
+  ENGINE_FIELDS(_adPlacement, _iOSConfig, _androidConfig);
+}
+ENGINE_DESCRIBE(AdsExtraMovesConfigABTestOverrideData) {
+  type.Attribute(kAccepts, "AdsConfig");
+  ENGINE_FIELDS(_extraMovesAdsConfig);
+}
+ENGINE_DESCRIBE(PreLevelAdsABTestOverrideData) {
+  type.Attribute(kAccepts, "AdsConfig");
+  ENGINE_FIELDS(_preLevelAdsConfig);
+}
+ENGINE_DESCRIBE(AppRaterV2ABTestOverrideData) {
+  type.Attribute(kAccepts, "RateMeServiceConfig");
+  ENGINE_FIELDS(_rateMeV2Enabled);
+}
+
+void PiggyBankOverrideData::PerformOverrides(Ref<Object> data) const {
+  const auto config = data.As<PiggyBankServiceConfig>();
+  config->isServiceEnabled = _isEnabled;
+  for (const auto& tier : config->piggyBankPayerTierConfigs) {
+    for (const PiggyBankTierConfigOverride& tierOverride : _piggyBankConfigOverrides) {
+      if (!tier || tier->userAverageTransactionPriceMinimum != tierOverride.requiredPayerTierValue)
+        continue;
+      tier->coinMultiplier = tierOverride.newCoinFillMultiplier;
+      // An empty cooldown would not read as a time span, and the bank could never come back.
+      if (!tierOverride.cooldown.empty()) tier->OverrideCooldownPeriod(tierOverride.cooldown);
+      for (const PiggyBankConfigOverride& bankOverride : tierOverride.piggyBankConfigOverrides) {
+        const int index = bankOverride.piggyBankIndex;
+        if (index < 0 || index >= static_cast<int>(tier->piggyBankConfigsTrack.size())) continue;
+        const auto& bank = tier->piggyBankConfigsTrack[index];
+        if (!bank) continue;
+        if (bankOverride.targetProduct) bank->productConfig = bankOverride.targetProduct;
+        for (PiggyBankStage& stage : bank->piggyBankStageConfigs) {
+          if (!stage.stageConfig) continue;
+          const auto completion = stage.stageConfig->piggyBankCompletionStage;
+          if (bankOverride.enoughRequirement >= 0 && completion == PiggyBankCompletionStage::Enough)
+            stage.requiredCoins = bankOverride.enoughRequirement;
+          if (bankOverride.fullRequirement >= 0 && completion == PiggyBankCompletionStage::Full)
+            stage.requiredCoins = bankOverride.fullRequirement;
+        }
+        if (!bankOverride.lifespan.empty()) bank->OverrideLifespanString(bankOverride.lifespan);
+      }
+    }
+  }
+}
+
+void OfferABTestOverrideData::PerformOverrides(Ref<Object> data) const {
+  const auto offer = data.As<Offer>();
+  const auto& config = offer->GetOfferConfig();
+  if (!config) return;
+  const std::string uid = config->UID();
+  if (std::ranges::none_of(baseOffers,
+                           [&](const auto& base) { return base && base->UID() == uid; }))
+    return;
+  config->isOfferEnabledWithinClient = shouldOfferBeActive;
+  if (onlyOverRideShouldOfferBeActiveFlag) return;
+  config->ProcessABTestOverrideData(rewardOveride, skuOverride);
+  if (originalPriceOfProductNowOnSaleOverride) {
+    if (const auto promo = offer->GetOfferPromoUIConfig())
+      promo->originalPriceOfProductNowOnSale = originalPriceOfProductNowOnSaleOverride;
+  }
+  if (offer->GetProduct() && !productBundleIdOverride.empty())
+    offer->GetProduct()->SetProductBundleId(productBundleIdOverride);
+  if (uniqueAttributeUIConfig) {
+    if (const auto promo = offer->GetOfferPromoUIConfig())
+      promo->uniqueAttributeUIConfig = uniqueAttributeUIConfig;
+  }
+  if (offerPromoUIConfig) config->offerPromoUIConfig = offerPromoUIConfig;
+  config->shouldDisplayOfferTag = shouldDisplayOfferTag;
+}
+
+void GoldenWeekOfferABTestOverrideData::PerformOverrides(Ref<Object> data) const {
+  const auto offer = data.As<Offer>();
+  const Object* config = offer->GetOfferConfig().get();
+  if (std::ranges::none_of(baseOffers, [&](const auto& base) { return SameAsset(base, config); }))
+    return;
+  if (const auto promo = offer->GetOfferPromoUIConfig())
+    promo->characteSprite = characterSpriteOverride;
+}
+
+void ProductABTestOverrideData::PerformOverrides(Ref<Object> data) const {
+  const auto product = data.As<Product>();
+  if (SameAsset(baseProduct, product->GetProductConfig().get()))
+    product->ProcessABTestOverrideData(rewardOverride, skuOverride);
+}
+
+void HideBundleABTestOverrideData::PerformOverrides(Ref<Object> data) const {
+  const auto product = data.As<Product>();
+  const Object* sku = product->GetSKUConfig().get();
+  const auto found = std::ranges::find_if(containers, [&](const Container& container) {
+    return SameAsset(container.skuConfigToOverride, sku);
+  });
+  if (found != containers.end()) product->SetProductTilePageView(found->productTilePageView);
+}
+
+void DynamicCoinPackAndBundleLayoutManagerABTestOverrideData::PerformOverrides(
+    Ref<Object> data) const {
+  if (!overrideValue) return;
+  const auto config = data.As<DynamicCoinPackAndBundleLayoutManagerConfig>();
+  config->isDynamicCoinPackAndBundleLayoutManagerActive =
+      overrideValue->isDynamicCoinPackAndBundleLayoutManagerActive;
+  config->layoutsDeterminedBySegmentationConfigs =
+      overrideValue->layoutsDeterminedBySegmentationConfigs;
+}
+
+void RewardDataABTestOverrideData::PerformOverrides(Ref<Object> data) const {
+  if (SameAsset(rewardData, data.Peek())) data.As<CoinRewardData>()->quantity = replacementQuantity;
+}
+
+void RoomRewardABTestOverrideData::PerformOverrides(Ref<Object> data) const {
+  if (SameAsset(roomRewardToOverride, data.Peek()))
+    data.As<RoomReward>()->RewardToGrant = replacementRewardData;
+}
+
+void DecoSetChoicesABTestOverrideData::PerformOverrides(Ref<Object> data) const {
+  const auto set = data.As<DecoSet>();
+  if (set->uid() != _decoSetUid) return;
+  const auto service = Service::Get<MetaDecoService>();
+  if (service && !service->GetDecoSetChoicesOverrideKey(_decoSetUid).empty()) return;
+  set->decoChoicesOverrideDataKey = _decoSetChoicesOverrideDataKey;
+}
+
+void MetaDecoServiceConfigABTestOverrideData::PerformOverrides(Ref<Object> data) const {
+  data.As<MetaDecoServiceConfig>()->storefrontSortingTechnique = storefrontSortingTechniqueOverride;
+}
+
+bool PremiumDecoABTestOverrideData::DoesOverrideData(Ref<Object> data) const {
+  return data.Is<PrizeTrackData>();
+}
+
+void PremiumDecoABTestOverrideData::PerformOverrides(Ref<Object> data) const {
+  if (!_allowPremiumDecoRewards)
+    DisablePremiumDeco(dynamic_cast<const PrizeTrackData*>(data.Peek()));
+}
+
+// The repeat rules are written only on a name match: written on every track of the kind, one
+// test would change the prizes of unrelated events.
+void SinglePrizeTrackDataTestOverride::PerformOverrides(Ref<Object> data) const {
+  const auto track = data.As<SinglePrizeTrackData>();
+  if (!replacementSinglePrizeTrackData || track->name != prizeTrackNameToReplace) return;
+  track->prizeTrackNodes = replacementSinglePrizeTrackData->prizeTrackNodes;
+  track->repeatLastPrizeNode = replacementSinglePrizeTrackData->repeatLastPrizeNode;
+}
+
+void RepeatablePrizeTrackDataTestOverride::PerformOverrides(Ref<Object> data) const {
+  const auto track = data.As<RepeatableTrackData>();
+  if (!replacementRepeatableTrackData || track->name != prizeTrackNameToReplace) return;
+  track->prizeTrackNodes = replacementRepeatableTrackData->prizeTrackNodes;
+  track->numberOfIterations = replacementRepeatableTrackData->numberOfIterations;
+  track->repeatLastPrizeNode = replacementRepeatableTrackData->repeatLastPrizeNode;
+}
+
+void MultiPrizePatchSinglePrizeTrackDataTestOverride::PerformOverrides(Ref<Object> data) const {
+  const auto track = data.As<MultiPrizePatchSinglePrizeTrackData>();
+  if (replacementMultiPrizePatchSinglePrizeTrackData && track->name == prizeTrackNameToReplace)
+    track->multiPrizePatchs = replacementMultiPrizePatchSinglePrizeTrackData->multiPrizePatchs;
+}
+
+void ProgressionEventPlayerEngagementOverrideData::PerformOverrides(Ref<Object> data) const {
+  data.As<EventDataMatch3Progression>()->usePlayerEngagementStratification =
+      _usePlayerEngagementStratification;
+}
+
+void BonusExtenderEventVisibilityOverrideData::PerformOverrides(Ref<Object> data) const {
+  const auto event = data.As<EventDataMatch3BonusExtender>();
+  if (std::ranges::find(_eventIdsToOverride, event->Id()) != _eventIdsToOverride.end())
+    event->isPublic = _isPublic;
+}
+
+void PlatformAdsConfigOverrideData::PerformOverrides(Ref<Object> data) const {
+  const auto config = data.As<PlatformAdsConfig>();
+  if (config->adPlacement != _adPlacement) return;
+  Shared<PlatformAdsConfig> chosen;
+  if (config->platform == "IPhonePlayer" || config->platform == "iPhone")
+    chosen = _iOSConfig;
+  else if (config->platform == "Android")
+    chosen = _androidConfig;
+  if (chosen) config->levelRangeAdsConfigs = chosen->levelRangeAdsConfigs;
+}
+
+void AdsExtraMovesConfigABTestOverrideData::PerformOverrides(Ref<Object> data) const {
+  if (!_extraMovesAdsConfig) return;
+  const auto config = data.As<AdsConfig>();
+  config->roundLossRangesPayer = _extraMovesAdsConfig->roundLossRangesPayer;
+  config->roundLossRangesNonPayer = _extraMovesAdsConfig->roundLossRangesNonPayer;
+}
+
+void PreLevelAdsABTestOverrideData::PerformOverrides(Ref<Object> data) const {
+  if (!_preLevelAdsConfig) return;
+  const auto config = data.As<AdsConfig>();
+  config->adPlacementEnabled = _preLevelAdsConfig->adPlacementEnabled;
+  config->adRewardData = _preLevelAdsConfig->adRewardData;
+  config->roundLossRangesPayer = _preLevelAdsConfig->roundLossRangesPayer;
+  config->roundLossRangesNonPayer = _preLevelAdsConfig->roundLossRangesNonPayer;
+}
+
+void AppRaterV2ABTestOverrideData::PerformOverrides(Ref<Object> data) const {
+  data.As<RateMeServiceConfig>()->rateMeV2Enabled = _rateMeV2Enabled;
+}
+
+}  // namespace quillmoor
