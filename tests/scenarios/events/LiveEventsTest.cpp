@@ -20,6 +20,9 @@
 #include "game/startup/time/TimeService.h"
 #include "game/ui/windows/input/InputManager.h"
 #include "game/ui/windows/manager/WindowManager.h"
+#include "local/LocalServices.h"
+#include "local/analytics/AnalyticsCollector.h"
+#include "local/server/Server.h"
 #include "scenarios/meta/WorldTest.h"
 
 namespace quillmoor {
@@ -76,6 +79,16 @@ class LiveEventsTest : public WorldTest {
     Task<> award = event->AwardProgressBackEnd();
     Game().StepUntil([&] { return award.IsDone(); });
     Game().StepSeconds(0.5);
+  }
+
+  /// A player past level 6 back in the village, the intros closed, while the win streak runs.
+  Shared<EventInstanceMatch3WinStreak> InTheVillageOnTheStreak() {
+    ComeBackHavingWon(6);
+    PassTheIntros();
+    Player().WaitUntil("the room's meter to settle", [] {
+      return InputManager::Instance()->State == InputManagerState::WaitingForInput;
+    });
+    return Events()->GetActiveEventInstance("streak_20261224").As<EventInstanceMatch3WinStreak>();
   }
 
   static Shared<EventService> Events() { return Service::Get<EventService>(); }
@@ -219,13 +232,7 @@ TEST_F(LiveEventsTest, OnlyAFirstTryWinLiftsAKite) {
 // Two wins in a row bring the second tier's box into the next level, with its moves; a game killed
 // after a move of a level ends the streak.
 TEST_F(LiveEventsTest, AStreakOfTwoWinsOpensItsBoxInTheNextLevelAndAKilledGameEndsIt) {
-  ComeBackHavingWon(6);
-  PassTheIntros();
-  Player().WaitUntil("the room's meter to settle", [] {
-    return InputManager::Instance()->State == InputManagerState::WaitingForInput;
-  });
-  const auto streak =
-      Events()->GetActiveEventInstance("streak_20261224").As<EventInstanceMatch3WinStreak>();
+  const auto streak = InTheVillageOnTheStreak();
   ASSERT_TRUE(streak);
   Events()->GetActiveMatch3Events();
   apps::LevelDriver level(Game());
@@ -249,6 +256,24 @@ TEST_F(LiveEventsTest, AStreakOfTwoWinsOpensItsBoxInTheNextLevelAndAKilledGameEn
   Game().StepSeconds(1.5);
   EXPECT_EQ(streak->prizeTrackProcessor->GetProgressInPrizeTrack(), 0) << "saved as broken";
   Service::Get<MemoryCard>()->SaveGame(false);
+}
+
+// A round played on a streak of two tells the collector the bonus of the second box: its extra
+// moves count once, whatever their number, and its bomb once.
+TEST_F(LiveEventsTest, ARoundOnAStreakReportsTheBonusOfItsBox) {
+  const auto streak = InTheVillageOnTheStreak();
+  ASSERT_TRUE(streak);
+  streak->prizeTrackProcessor->AddPrizeTrackProgress(2);
+  Player().Tap("NextLevel");
+  Player().Tap("Play");
+  apps::LevelDriver level(Game());
+  level.WaitForStableBoard();
+  ASSERT_EQ(level.Play().outcome, apps::LevelResult::Outcome::won);
+  const auto& collector =
+      local::LocalServices::Current().GetServer().Get<local::AnalyticsCollector>();
+  Player().WaitUntil("the round's end", [&] { return !collector.Events("RoundEnd").empty(); });
+  const Json custom = collector.Events("RoundEnd").back()["event"]["customData"];
+  EXPECT_EQ(custom.Get("win_streak_bonus_active").StringOr("(none)"), "2");
 }
 
 }  // namespace

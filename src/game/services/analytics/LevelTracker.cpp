@@ -8,6 +8,7 @@
 #include "game/events/EventService.h"
 #include "game/events/collectibles/EventInstanceMatch3CollectibleSpawner.h"
 #include "game/events/race/EventInstanceMatch3Race.h"
+#include "game/events/winstreak/EventInstanceMatch3WinStreak.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/config/difficulty/DynamicDifficultyController.h"
 #include "game/match3/flow/Match3Logic.h"
@@ -293,6 +294,17 @@ std::vector<std::pair<std::string, std::string>> LevelTracker::RoundCustomData(
     if (const auto spawner =
             events->GetActiveEventOfGivenType<EventInstanceMatch3CollectibleSpawner>())
       add("spawner_collectibles_cleared", spawner->GetProgressMade());
+    if (const auto streak = events->GetActiveEventOfGivenType<EventInstanceMatch3WinStreak>()) {
+      // The bonus of the streak's current tier: a boost counts its flyers, extra moves count once.
+      int bonus = 0;
+      const auto node = streak->prizeTrackProcessor
+                            ? streak->prizeTrackProcessor->GetCurrentPrizeTrackNode()
+                            : nullptr;
+      if (const auto tier = node ? node->rewardToGrant.As<WinStreakEventTierRewardData>() : nullptr)
+        for (const auto& reward : tier->rewardDatas)
+          if (reward) bonus += reward->GetRewardCount();
+      add("win_streak_bonus_active", bonus);
+    }
   }
   add("player_skill_strat_active",
       difficulty && difficulty->GetSkillTierAdjustment() != 0 ? "on" : "off");
