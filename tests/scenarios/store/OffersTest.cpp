@@ -1,3 +1,5 @@
+#include "engine/system/Settings.h"
+#include "game/save/areas/progress/MetaGameSave.h"
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/store/offers/OfferPromoUI.h"
 #include "game/store/offers/OffersService.h"
@@ -118,6 +120,32 @@ TEST_F(OffersTest, AnOfferWhoseProductTheStoreDoesNotSellIsLoggedAndLeftOut) {
   Player().WaitUntil("the offers", [] { return Offers() && Offers()->offers().size() == 2; });
   EXPECT_EQ(Offers()->offers()[0]->GetOfferConfig()->UID(), "starter_bundle_offer");
   EXPECT_EQ(Offers()->offers()[1]->GetOfferConfig()->UID(), "coin_stacks_offer");
+}
+
+TEST_F(OffersTest, TheLanternFestivalsOwnOfferComesInItsLastDay) {
+  // A player from before the festival, back 21 hours before it ends.
+  engine::Settings::Set("clock.start", "2026-12-01T10:00:00Z");
+  PlayAnEarlierStart([this] {
+    ReachTheVillage();
+    const auto card = Service::Get<MemoryCard>();
+    card->planetProgression->AddProgression("Primary", "levelNodes");
+    for (int level = 0; level < 3; ++level)
+      card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
+    card->metaGame->SetLastCompletedQuest("VD_OpenTheDoor");
+    card->SaveGame(false);
+  });
+  engine::Settings::Set("clock.start", "2027-01-11T12:00:00Z");
+  Launch();
+  ReturnToTheVillage();
+  Player().WaitUntil("the festival's offer", [] {
+    const auto offer = Offers() ? OfferOf("lantern_finale_offer_12_22_2026") : nullptr;
+    return offer && offer->IsOfferActive();
+  });
+  const auto finale = OfferOf("lantern_finale_offer_12_22_2026");
+  EXPECT_TRUE(finale.Is<EventOffer>());
+  EXPECT_LE(finale->GetTimeLeftForOffer(), TimeSpan::FromHours(21));
+  EXPECT_GT(finale->GetTimeLeftForOffer(), TimeSpan::FromHours(20));
+  EXPECT_TRUE(OfferOf("lantern_bundle_offer")->IsOfferExpired()) << "ran out long ago";
 }
 
 }  // namespace
