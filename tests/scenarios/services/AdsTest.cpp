@@ -1,4 +1,5 @@
 #include "engine/system/Settings.h"
+#include "game/backend/consent/CCPAService.h"
 #include "game/economy/inventory/BoostQuantity.h"
 #include "game/economy/inventory/InventoryService.h"
 #include "game/match3/flow/Match3Logic.h"
@@ -7,11 +8,13 @@
 #include "game/services/tracking/AppTrackingTransparencyService.h"
 #include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/Service.h"
+#include "game/startup/time/TimeConstants.h"
 #include "local/LocalServices.h"
 #include "local/analytics/AnalyticsCollector.h"
 #include "local/server/Server.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/device/Device.h"
 #include "platform/storage/Preferences.h"
 #include "scenarios/LevelTest.h"
 
@@ -110,6 +113,30 @@ TEST_F(AdsTest, ClosingTheAdEarlyGrantsNothingAndTheOfferStays) {
   Player().WaitFor("NivoraRetryPopup");
 }
 
+TEST_F(AdsTest, DecliningTheOfferIsReportedOnceAsAnExit) {
+  ReachVillage();
+  LoseTheNextLevel();
+  Player().WaitFor("NivoraExtraMovesAdsPopup");
+  Player().Tap("NoThanks");
+  Player().WaitFor("NivoraRetryPopup");
+  const auto exits = [] {
+    std::vector<engine::Json> found;
+    for (const auto& each : Processes()) {
+      const engine::Json& event = each["event"];
+      if (event["trigger"]["triggerId"] == "OutOfMoves" &&
+          event["opportunityStep"]["userActionResult"] == "Exit") {
+        found.push_back(event);
+      }
+    }
+    return found;
+  };
+  ASSERT_TRUE(StepUntil([&] { return !exits().empty(); }, 10));
+  Game().StepSeconds(2);
+  ASSERT_EQ(exits().size(), 1u);
+  EXPECT_TRUE(exits().at(0)["showStep"].IsNull());
+  EXPECT_TRUE(exits().at(0)["rewardStep"].IsNull());
+}
+
 TEST_F(AdsTest, AfterAPurchaseNoInterstitialFollowsAWin) {
   ReachVillage();
   const Task<> reset = Service::Get<AdsService>()->TryResetEndOfLevelInterstitialConfig();
@@ -182,6 +209,42 @@ TEST_F(AdsTest, WithoutFillNoAdIsOfferedAndTheRetryFollows) {
   Player().WaitFor("NivoraRetryPopup");
   EXPECT_FALSE(Onlooker::Sees("NivoraExtraMovesAdsPopup"));
 }
+
+/// What keeps the extra-moves offer away although a film is loaded.
+enum class Refusal { OptedOut, Offline, AtThePlacementCap, AtTheDailyCap };
+
+class AdsRefusalTest : public AdsTest, public testing::WithParamInterface<Refusal> {
+ protected:
+  void TearDown() override {
+    platform::Device::Profile().reachability = platform::Reachability::LocalNetwork;
+  }
+};
+
+TEST_P(AdsRefusalTest, NoExtraMovesAreOfferedAndTheRetryFollows) {
+  const Refusal refusal = GetParam();
+  if (refusal == Refusal::AtThePlacementCap || refusal == Refusal::AtTheDailyCap) {
+    // Films seen earlier today, as a previous start stored them.
+    // An hour before the game's clock starts.
+    platform::Preferences::SetString(
+        AdsService::kLastDayKey, TimeConstants::ToRoundTripString(engine::DateTime::Parse(
+                                     "2027-03-01T09:00:00Z", engine::DateTimeStyle::Universal)));
+    if (refusal == Refusal::AtThePlacementCap)
+      platform::Preferences::SetInt(std::string(AdsService::kSeenTodayKey) + ".OutOfMoves", 3);
+    else
+      platform::Preferences::SetInt(AdsService::kSeenTodayKey, 12);
+  }
+  ReachVillage();
+  if (refusal == Refusal::OptedOut) CCPAService::SendConfirmation(false);
+  if (refusal == Refusal::Offline)
+    platform::Device::Profile().reachability = platform::Reachability::NotReachable;
+  LoseTheNextLevel();
+  Player().WaitFor("NivoraRetryPopup");
+  EXPECT_FALSE(Onlooker::Sees("NivoraExtraMovesAdsPopup"));
+}
+
+INSTANTIATE_TEST_SUITE_P(AdsTest, AdsRefusalTest,
+                         testing::Values(Refusal::OptedOut, Refusal::Offline,
+                                         Refusal::AtThePlacementCap, Refusal::AtTheDailyCap));
 
 TEST_F(AdsTest, AWinIsFollowedByAnInterstitialButNoneWithinTheCooldown) {
   ReachVillage();

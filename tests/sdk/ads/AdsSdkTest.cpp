@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "engine/system/Settings.h"
 
 #if __has_feature(address_sanitizer)
@@ -7,6 +10,7 @@
 #include "local/sdk/ConfigService.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/storage/Folders.h"
 #include "sdk/SdkAnalytics.h"
 #include "sdk/SdkTest.h"
 #include "sdk/adquality/AdQualityService.h"
@@ -331,6 +335,24 @@ TEST_F(RemoteAdsSdkTest, ACappedTriggerServesOnceADayAlsoAfterARestart) {
   engine::WallClock::Advance(engine::TimeSpan::FromHours(25));
   StartRemote();
   EXPECT_TRUE(WatchCapped()->Rewarded);
+}
+
+TEST_F(RemoteAdsSdkTest, ACountThatIsNoNumberCountsAsNone) {
+  StartRemote();
+  ASSERT_EQ(_started, 1) << _failure;
+  EXPECT_TRUE(WatchCapped()->Rewarded);
+  const std::filesystem::path counts =
+      std::filesystem::path(platform::Folders::Data()) / "orvane-adssdk" / "LocalDailyCapCache";
+  int damaged = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(counts)) {
+    if (!entry.is_regular_file()) continue;
+    std::ofstream(entry.path(), std::ios::trunc) << "many";
+    ++damaged;
+  }
+  ASSERT_GT(damaged, 0);
+  StartRemote();
+  EXPECT_TRUE(WatchCapped()->Rewarded);
+  EXPECT_TRUE(WatchCapped()->Skipped);
 }
 
 /// A configuration service that answers with the document it is given.
