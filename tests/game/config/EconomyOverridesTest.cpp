@@ -5,7 +5,9 @@
 #include "game/economy/rewards/records/CurrencyRewards.h"
 #include "game/economy/rewards/records/MultiPrizeRewardData.h"
 #include "game/economy/rewards/records/PremiumDecoRewardData.h"
+#include "game/events/collectibles/EventInstanceMatch3CollectibleSpawner.h"
 #include "game/events/progression/EventInstanceMatch3Progression.h"
+#include "game/events/race/EventInstanceMatch3Race.h"
 #include "game/events/sweepstakes/EventInstanceMatch3Sweepstakes.h"
 #include "game/store/offers/Offer.h"
 #include "game/store/piggybank/PiggyBankPayerTier.h"
@@ -162,6 +164,41 @@ TEST(EventOverrideTest, TheProgressionKindLeavesDerivedEvents) {
   change._usePlayerEngagementStratification = true;
   EXPECT_TRUE(change.DoesOverrideData(MakeShared<EventDataMatch3Progression>()));
   EXPECT_FALSE(change.DoesOverrideData(MakeShared<EventDataMatch3ProgressionSweepstakes>()));
+  EXPECT_FALSE(change.DoesOverrideData(MakeShared<EventDataMatch3CollectibleSpawner>()));
+  EXPECT_FALSE(change.DoesOverrideData(MakeShared<EventDataMatch3Race>()));
+}
+
+TEST(EventOverrideTest, SpawnerEventsKeepThePremiumFormOfTheirTrack) {
+  CollectibleSpawnerEventConfigOverrideData change;
+  change._prizeTrackDataAssetName = "SpawnerTrackB";
+  const auto event = MakeShared<EventDataMatch3CollectibleSpawner>();
+  for (const auto& [before, after] : std::vector<std::pair<std::string, std::string>>{
+           {"SpawnerTrackA", "SpawnerTrackB"},
+           {"SpawnerTrackA_withPD", "SpawnerTrackB_withPD"},
+           {"Track_withPD_BoyfriendMaterial", "Track_withPD_BoyfriendMaterial"}}) {
+    event->prizeTrackDataAssetName = before;
+    change.PerformOverrides(event);
+    EXPECT_EQ(event->prizeTrackDataAssetName, after);
+  }
+}
+
+TEST(EventOverrideTest, RaceOpponentsTakeTheirValuesByPositionAndShortListsAreSkipped) {
+  const auto fox = MakeShared<RaceOpponentData>();
+  const auto owl = MakeShared<RaceOpponentData>();
+  const auto race = MakeShared<EventDataMatch3Race>();
+  race->raceOpponents = {fox, owl};
+  RaceEventABTestOverrideData change;
+  change._rubberBandModifications = {RubberBandRange{.rubberBandModifier = 0.5f}};
+  change._startingAmounts = {10, 20};
+  change._stampsPerUpdate = {1, 2};
+  change.PerformOverrides(race);
+  EXPECT_EQ(race->rubberBandModifications.size(), 1u);
+  EXPECT_EQ(fox->difficulty.startingAmount, 10);
+  EXPECT_EQ(owl->difficulty.stampsPerUpdate, 2);
+
+  change._startingAmounts = {99};
+  change.PerformOverrides(race);
+  EXPECT_EQ(fox->difficulty.startingAmount, 10);
 }
 
 TEST(AdsOverrideTest, APlacementTakesTheRangesOfItsPlatform) {

@@ -5,6 +5,13 @@
 
 namespace quillmoor {
 
+/// A progression event whose items are spawned on the board.
+class EventDataMatch3CollectibleSpawner : public EventDataMatch3Progression {
+  ENGINE_TYPE(EventDataMatch3CollectibleSpawner, EventDataMatch3Progression)
+
+ public:
+  Shared<EventInstance> CreateInstance() override;
+};
 
 /// A progression event whose items are collected from the board.
 class EventInstanceMatch3CollectibleSpawner : public EventInstanceMatch3Progression {
@@ -24,8 +31,8 @@ class EventInstanceMatch3CollectibleSpawner : public EventInstanceMatch3Progress
     return nullptr;
   }
   /// Starts the popup's tracker at what was shown last and runs it to the current progress.
-  void InitializePopupProgressTracker(Ref<Component> /*tracker*/,
-                                      int /*lastShown*/, int /*current*/, int /*maximum*/) {
+  void InitializePopupProgressTracker(Ref<Component> /*tracker*/, int /*lastShown*/,
+                                      int /*current*/, int /*maximum*/) {
     NotBuiltYet("events");
   }
 };

@@ -5,6 +5,16 @@
 
 namespace quillmoor {
 
+/// A progression event for players who have played every level, on maps of its own.
+class EventDataMatch3EndOfContent : public EventDataMatch3Progression {
+  ENGINE_TYPE(EventDataMatch3EndOfContent, EventDataMatch3Progression)
+
+ public:
+  Shared<EventInstance> CreateInstance() override;
+
+  std::vector<std::string> endOfContentMapNames;
+};
+
 /// Keeps a player who has won every level playing, for keys instead of stars.
 class EventInstanceMatch3EndOfContent : public EventInstanceMatch3Progression {
  public:

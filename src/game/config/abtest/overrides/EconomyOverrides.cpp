@@ -7,7 +7,10 @@
 #include "game/economy/rewards/records/CurrencyRewards.h"
 #include "game/economy/rewards/records/MultiPrizeRewardData.h"
 #include "game/economy/rewards/records/PremiumDecoRewardData.h"
+#include "game/events/collectibles/EventInstanceMatch3CollectibleSpawner.h"
+#include "game/events/endofcontent/EventInstanceMatch3EndOfContent.h"
 #include "game/events/match3/EventInstanceMatch3BonusExtender.h"
+#include "game/events/missions/ChallengeQueueConfig.h"
 #include "game/events/progression/EventInstanceMatch3Progression.h"
 #include "game/meta/decoration/service/DecoSet.h"
 #include "game/meta/decoration/service/MetaDecoService.h"
@@ -112,6 +115,22 @@ ENGINE_DESCRIBE(RepeatablePrizeTrackDataTestOverride) {
 ENGINE_DESCRIBE(MultiPrizePatchSinglePrizeTrackDataTestOverride) {
   type.Attribute(kAccepts, "MultiPrizePatchSinglePrizeTrackData");
   ENGINE_FIELDS(prizeTrackNameToReplace, replacementMultiPrizePatchSinglePrizeTrackData);
+}
+ENGINE_DESCRIBE(ChallengeQueueConfigTestOverride) {
+  type.Attribute(kAccepts, "ChallengeQueueConfig");
+  ENGINE_FIELDS(challengeQueueConfigNameToReplace, replacementChallengeTableConfigs);
+}
+ENGINE_DESCRIBE(CollectibleSpawnerEventConfigOverrideData) {
+  type.Attribute(kAccepts, "EventDataMatch3CollectibleSpawner");
+  ENGINE_FIELDS(_prizeTrackDataAssetName);
+}
+ENGINE_DESCRIBE(EndOfContentLevelTrackConfigABTestOverrideData) {
+  type.Attribute(kAccepts, "EventDataMatch3EndOfContent");
+  ENGINE_FIELDS(_mapNames);
+}
+ENGINE_DESCRIBE(RaceEventABTestOverrideData) {
+  type.Attribute(kAccepts, "EventDataMatch3Race");
+  ENGINE_FIELDS(_rubberBandModifications, _startingAmounts, _stampsPerUpdate);
 }
 ENGINE_DESCRIBE(ProgressionEventPlayerEngagementOverrideData) {
   type.Attribute(kAccepts, "EventDataMatch3Progression");
@@ -278,6 +297,42 @@ void MultiPrizePatchSinglePrizeTrackDataTestOverride::PerformOverrides(Ref<Objec
   const auto track = data.As<MultiPrizePatchSinglePrizeTrackData>();
   if (replacementMultiPrizePatchSinglePrizeTrackData && track->name == prizeTrackNameToReplace)
     track->multiPrizePatchs = replacementMultiPrizePatchSinglePrizeTrackData->multiPrizePatchs;
+}
+
+void ChallengeQueueConfigTestOverride::PerformOverrides(Ref<Object> data) const {
+  const auto queue = data.As<ChallengeQueueConfig>();
+  if (queue->name == challengeQueueConfigNameToReplace)
+    queue->SetChallengeTableConfigs(replacementChallengeTableConfigs);
+}
+
+void CollectibleSpawnerEventConfigOverrideData::PerformOverrides(Ref<Object> data) const {
+  const auto event = data.As<EventDataMatch3CollectibleSpawner>();
+  const std::string& previous = event->prizeTrackDataAssetName;
+  if (previous.find("withPD_BoyfriendMaterial") != std::string::npos ||
+      event->Id() == "spawner_trolls_20220224")
+    return;
+  const bool premium = previous.find("_withPD") != std::string::npos;
+  event->prizeTrackDataAssetName = _prizeTrackDataAssetName + (premium ? "_withPD" : "");
+}
+
+void EndOfContentLevelTrackConfigABTestOverrideData::PerformOverrides(Ref<Object> data) const {
+  data.As<EventDataMatch3EndOfContent>()->endOfContentMapNames = _mapNames;
+}
+
+void RaceEventABTestOverrideData::PerformOverrides(Ref<Object> data) const {
+  const auto race = data.As<EventDataMatch3Race>();
+  race->rubberBandModifications = _rubberBandModifications;
+  const size_t opponents = race->raceOpponents.size();
+  if (_startingAmounts.size() < opponents || _stampsPerUpdate.size() < opponents) {
+    Log::Warning("A race override has fewer values than the race {} has opponents; they are left",
+                 race->Id());
+    return;
+  }
+  for (size_t i = 0; i < opponents; ++i) {
+    if (!race->raceOpponents[i]) continue;
+    race->raceOpponents[i]->difficulty.startingAmount = _startingAmounts[i];
+    race->raceOpponents[i]->difficulty.stampsPerUpdate = _stampsPerUpdate[i];
+  }
 }
 
 void ProgressionEventPlayerEngagementOverrideData::PerformOverrides(Ref<Object> data) const {

@@ -2,6 +2,7 @@
 
 #include "game/config/abtest/ABTestData.h"
 #include "game/events/prizetrack/PrizeTrackData.h"
+#include "game/events/race/EventInstanceMatch3Race.h"
 #include "game/meta/decoration/service/MetaDecoServiceConfig.h"
 #include "game/services/ads/AdsConfig.h"
 #include "game/store/catalogue/Product.h"
@@ -10,6 +11,7 @@
 namespace quillmoor {
 
 class AttributeUIConfig;
+class ChallengeTableConfig;
 class CoinRewardData;
 class DynamicCoinPackAndBundleLayoutManagerConfig;
 class OfferConfig;
@@ -198,6 +200,48 @@ class MultiPrizePatchSinglePrizeTrackDataTestOverride : public ABTestOverrideDat
 
   std::string prizeTrackNameToReplace;
   Shared<MultiPrizePatchSinglePrizeTrackData> replacementMultiPrizePatchSinglePrizeTrackData;
+};
+
+/// Gives one named challenge queue other tables.
+class ChallengeQueueConfigTestOverride : public ABTestOverrideData {
+  ENGINE_TYPE(ChallengeQueueConfigTestOverride, ABTestOverrideData)
+
+ public:
+  void PerformOverrides(Ref<Object> data) const override;
+
+  std::string challengeQueueConfigNameToReplace;
+  std::vector<Shared<ChallengeTableConfig>> replacementChallengeTableConfigs;
+};
+
+/// Points collectible-spawner events at another prize track, keeping their premium form.
+class CollectibleSpawnerEventConfigOverrideData : public ABTestOverrideData {
+  ENGINE_TYPE(CollectibleSpawnerEventConfigOverrideData, ABTestOverrideData)
+
+ public:
+  void PerformOverrides(Ref<Object> data) const override;
+
+  std::string _prizeTrackDataAssetName;
+};
+
+class EndOfContentLevelTrackConfigABTestOverrideData : public ABTestOverrideData {
+  ENGINE_TYPE(EndOfContentLevelTrackConfigABTestOverrideData, ABTestOverrideData)
+
+ public:
+  void PerformOverrides(Ref<Object> data) const override;
+
+  std::vector<std::string> _mapNames;
+};
+
+/// Retunes a race: its catch-up factors, and each opponent's start and pace by position.
+class RaceEventABTestOverrideData : public ABTestOverrideData {
+  ENGINE_TYPE(RaceEventABTestOverrideData, ABTestOverrideData)
+
+ public:
+  void PerformOverrides(Ref<Object> data) const override;
+
+  std::vector<RubberBandRange> _rubberBandModifications;
+  std::vector<int> _startingAmounts;
+  std::vector<int> _stampsPerUpdate;
 };
 
 /// Sets whether progression events divide players by engagement.
