@@ -30,6 +30,8 @@ struct Damage {
   std::optional<int> livesAlone = {};
   /// Alone, the next level to play.
   int levelAlone = 3;
+  /// Alone, what is kept of the player's 7 stars, which one bad currency must not take.
+  int starsAlone = 7;
 };
 
 std::string With(Json record, std::string_view key, Json value) {
@@ -63,7 +65,12 @@ const Damage kDamages[] = {
      true,
      {},
      1},
-    {"a wallet that is a list", [](Json record) { return With(record, "wallet", Json::Array()); },
+    {"a wallet that is a list",
+     [](Json record) { return With(record, "wallet", Json::Array()); },
+     0,
+     true,
+     {},
+     3,
      0},
     {"no user area",
      [](Json record) {
@@ -148,6 +155,7 @@ TEST_P(DamagedSave, AloneKeepsWhatReadsAndTheBytes) {
   EXPECT_EQ(card->isFirst, coins < 0);
   if (coins >= 0) {
     EXPECT_EQ(card->GetNumberOfCoinsInInventory(), coins);
+    EXPECT_EQ(card->GetNumberOfStarsInInventory(), GetParam().starsAlone);
     EXPECT_EQ(card->GetCurrentLevelNumber(), GetParam().levelAlone);
     EXPECT_EQ(card->lives->GetLives(),
               GetParam().livesAlone.value_or(record["health"]["lives"].IntOr()));
