@@ -1,4 +1,7 @@
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/system/Settings.h"
+#include "game/audio/AudioManager.h"
 #include "game/backend/consent/CCPAService.h"
 #include "game/economy/inventory/BoostQuantity.h"
 #include "game/economy/inventory/InventoryService.h"
@@ -48,6 +51,12 @@ class AdsTest : public LevelTest {
     return Service::Get<InventoryService>()
         ->GetBoostQuantity(QuillmoorConstants::EXTRA_MOVES_BOOST_NAME)
         ->boostCount;
+  }
+  /// The music's volume on the game's mixer: low while an ad is on screen.
+  static float MusicVolume() {
+    return engine::Assets::Get<engine::AudioMixer>(AudioManager::NIVORA_MIXER_LOOKUP_KEY)
+        ->GetFloat("MXVolume")
+        .value_or(-1000);
   }
   static std::vector<engine::Json> Processes() {
     return local::LocalServices::Current().GetServer().Get<local::AnalyticsCollector>().Events(
@@ -99,11 +108,14 @@ TEST_F(AdsTest, ClosingTheAdEarlyGrantsNothingAndTheOfferStays) {
   const int before = ExtraMoves();
   LoseTheNextLevel();
   Player().WaitFor("NivoraExtraMovesAdsPopup");
+  const float sound = MusicVolume();
   Player().Tap("Watch");
   Player().WaitFor("StandInRewardedAd");
+  EXPECT_LT(MusicVolume(), sound);
   Player().Tap("Skip");
   Player().WaitUntilGone("StandInRewardedAd");
   Game().StepSeconds(1);
+  EXPECT_EQ(MusicVolume(), sound);
   EXPECT_TRUE(Onlooker::Sees("NivoraExtraMovesAdsPopup"));
   EXPECT_EQ(ExtraMoves(), before);
   EXPECT_EQ(platform::Preferences::GetInt("ads.numAdsSeenToday"), 0);
@@ -255,10 +267,13 @@ TEST_F(AdsTest, AWinIsFollowedByAnInterstitialButNoneWithinTheCooldown) {
     Manager()->logic->ChangeStateToWinGame();
     Player().Tap("WinPopup/Scrim");
   };
+  const float sound = MusicVolume();
   winTheNextLevel();
   Player().WaitFor("StandInInterstitialAd");
+  EXPECT_LT(MusicVolume(), sound);
   Player().WaitUntilGone("StandInInterstitialAd");
   Player().WaitForScene("2_Metagame");
+  EXPECT_EQ(MusicVolume(), sound);
   EXPECT_EQ(platform::Preferences::GetInt("ads.numAdsSeenToday.Interstitial"), 1);
 
   winTheNextLevel();
