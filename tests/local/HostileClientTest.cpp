@@ -185,6 +185,37 @@ TEST_F(AccountServers, ASecondPlayerCannotActAsTheFirst) {
       Json::Parse(Ask("GET", "https://social.quillmoor.test/me", {}, rook).body)["id"].StringOr(),
       "2002");
   EXPECT_FALSE(_server.Get<SocialGraph>().UserOf("made-up"));
+
+  // Each social token opens its own player's cloud save, and nobody's without a session.
+  const auto backend = [&](const std::string& path, Json body, const std::string& session) {
+    Request request{.method = "POST",
+                    .host = "quillmoor.backend.test",
+                    .path = "/Client/" + path,
+                    .body = body.Dump()};
+    if (!session.empty()) request.headers.Set("X-Authorization", session);
+    return Json::Parse(_server.Handle(std::move(request)).response.body);
+  };
+  const auto sessionOf = [&](const std::string& token) {
+    return backend("LoginWithFacebook",
+                   Json::Object(
+                       {{"TitleId", "quillmoor"}, {"AccessToken", token}, {"CreateAccount", true}}),
+                   "")["data"]["SessionTicket"]
+        .StringOr();
+  };
+  const std::string wrenSession = sessionOf(wren), rookSession = sessionOf(rook);
+  ASSERT_FALSE(wrenSession.empty());
+  ASSERT_FALSE(rookSession.empty());
+  const auto saveOf = [&](const std::string& session) {
+    return backend("GetUserData", Json::Object({{"Keys", Json::Array({"save"})}}), session).Dump();
+  };
+  backend("UpdateUserData", Json::Object({{"Data", Json::Object({{"save", "wren's"}})}}),
+          wrenSession);
+  backend("UpdateUserData", Json::Object({{"Data", Json::Object({{"save", "rook's"}})}}),
+          rookSession);
+  EXPECT_THAT(saveOf(wrenSession), testing::HasSubstr("wren's"));
+  EXPECT_THAT(saveOf(rookSession), testing::Not(testing::HasSubstr("wren's")));
+  EXPECT_THAT(saveOf(""), testing::Not(testing::HasSubstr("'s")));
+  EXPECT_THAT(saveOf("made-up"), testing::Not(testing::HasSubstr("'s")));
 }
 
 }  // namespace
