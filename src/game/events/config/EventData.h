@@ -66,7 +66,7 @@ class EventData : public Asset {
   int minLevel = 0;
   bool terminateEventIfMinLevelNotReached = true;
   bool usePlayerEngagementStratification = false;
-  bool isPublic = false;  ///< False until released: such an event counts as completed.
+  bool isPublic = false;               ///< False until released: such an event counts as completed.
   std::vector<std::string> warnTimes;  ///< Spans before the end, as "1.00:00:00".
   EventIconConfig iconButtonConfig;
   std::optional<PushNotificationMessage> eventStartMessage;

@@ -1,5 +1,5 @@
-#include "game/ui/screens/localization/LocalizationService.h"
 #include "game/events/instance/EventInstance.h"
+#include "game/ui/screens/localization/LocalizationService.h"
 
 #include "engine/assets/Downloads.h"
 #include "engine/scene/SceneObject.h"
@@ -63,7 +63,8 @@ void EventInstance::Initialize(Shared<EventData> eventData, Shared<EventService>
     if (events->GetPlayerEngagementStratificationTier(Id()).empty() &&
         service->playerStratificationService) {
       events->SetPlayerEngagementStratificationTier(
-          Id(), service->playerStratificationService->GetEngagementTier(TierDefaultValue::FirstTier));
+          Id(),
+          service->playerStratificationService->GetEngagementTier(TierDefaultValue::FirstTier));
     }
   }
   _stateMachine = MakeShared<StateMachine>();
@@ -99,7 +100,8 @@ Task<> EventInstance::LoadIconButtonPrefab() {
   _iconButtonPrefabHandle = Assets::Load<SceneObject>(address);
   _iconButtonPrefab = co_await _iconButtonPrefabHandle.AsTask();
   if (!_iconButtonPrefab || _eventTerminating) co_return;
-  if (const Shared<EventService> service = eventService.Lock(); service && service->iconButtonService)
+  if (const Shared<EventService> service = eventService.Lock();
+      service && service->iconButtonService)
     service->iconButtonService->RegisterIconButtonProvider(Ref<IIconButtonProvider>(this));
 }
 

@@ -14,7 +14,8 @@ class IconButton;
 class PushNotificationsService;
 
 /// The run time of one live event while it is live for the player: its state machine, which moves
-/// only when asked to check the server's clock, its progress values in the save and its side button.
+/// only when asked to check the server's clock, its progress values in the save and its side
+/// button.
 class EventInstance : public Object, public IIconButtonProvider {
  public:
   ~EventInstance() override;

@@ -14,12 +14,13 @@ ENGINE_DESCRIBE(EventDataMatch3) {
 void EventDataMatch3::RegisterPopupTriggers(Action<Shared<EventPopupConfig>> loadPopupCallback) {
   const std::string id = Id();
   const Ref<EventDataMatch3> self = this;
-  const auto add = [&](const std::string& suffix, AssetReferenceQuillmoor EventDataMatch3::*popup,
+  const auto add = [&](const std::string& suffix, AssetReferenceQuillmoor EventDataMatch3::* popup,
                        bool expired) {
     NivoraDebugTrigger::AddTrigger(NivoraDebugTrigger::TriggerType::Popup, id + suffix,
                                    [self, popup, expired, loadPopupCallback] {
                                      if (const auto data = self.Lock().As<EventDataMatch3>())
-                                       data->LoadPopup(data.get()->*popup, loadPopupCallback, expired);
+                                       data->LoadPopup(data.get()->*popup, loadPopupCallback,
+                                                       expired);
                                    });
   };
   add("_start", &EventDataMatch3::inProgressPopupRef, false);

@@ -106,8 +106,8 @@ class EventInstanceMatch3 : public EventInstance, public IMatch3GameMode, public
   virtual bool HasProgressWidget(bool forDebugging) const;
   virtual Ref<EventMatch3ProgressWidget> InstantiateProgressWidget(Ref<Transform> parent,
                                                                    bool showPopup);
-  virtual Ref<EventMatch3ProgressWidget> InstantiateProgressWidgetForWinPopup(
-      Ref<Transform> parent, bool showPopup);
+  virtual Ref<EventMatch3ProgressWidget> InstantiateProgressWidgetForWinPopup(Ref<Transform> parent,
+                                                                              bool showPopup);
   virtual void InitializeProgressWidget(Ref<EventMatch3ProgressWidget> widget, int currentProgress,
                                         int maxProgress, Action<> onClickCallback) = 0;
   virtual void AttachProgressWidgetToWinPopup(Ref<Transform> anchor,

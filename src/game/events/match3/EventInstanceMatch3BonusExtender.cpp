@@ -1,5 +1,5 @@
-#include "game/ui/screens/localization/LocalizationService.h"
 #include "game/events/match3/EventInstanceMatch3BonusExtender.h"
+#include "game/ui/screens/localization/LocalizationService.h"
 
 #include <fmt/format.h>
 
@@ -17,7 +17,9 @@ namespace quillmoor {
 ENGINE_DESCRIBE(EventDataMatch3BonusExtender) {
   ENGINE_FIELDS(normalExtenderMovesCount, finalExtenderMovesCount, extenderValueLocalizationKey);
 }
-ENGINE_DESCRIBE(EventMatch3BonusExtenderSkinData) { ENGINE_FIELDS(_extenderButtonValueBackgroundRef); }
+ENGINE_DESCRIBE(EventMatch3BonusExtenderSkinData) {
+  ENGINE_FIELDS(_extenderButtonValueBackgroundRef);
+}
 ENGINE_DESCRIBE(EventMatch3BonusExtenderIconButton) { ENGINE_FIELDS(_movesText); }
 ENGINE_DESCRIBE(EventMatch3BonusExtenderProgressWidget) { ENGINE_FIELDS(_movesText); }
 

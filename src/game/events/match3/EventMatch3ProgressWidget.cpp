@@ -2,15 +2,15 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
-#include "engine/tween/Tween.h"
 #include "game/audio/AudioManager.h"
+#include "game/events/config/EventData.h"
 #include "game/events/match3/EventInstanceMatch3.h"
 #include "game/events/match3/EventMatch3IconButton.h"
 #include "game/events/match3/EventMatch3SkinData.h"
-#include "game/events/config/EventData.h"
 #include "game/ui/hud/widgets/ProgressBar.h"
 #include "game/ui/hud/widgets/TimerWidget.h"
 
@@ -124,8 +124,7 @@ void EventMatch3AttentionMarker::ShowMarker() {
 }
 
 void EventMatch3AttentionMarker::ResetToDefaultState() {
-  if (attentionMarker)
-    tween::Scale(attentionMarker, 0.f, scaleTweenDuration).SetEase(Ease::InBack);
+  if (attentionMarker) tween::Scale(attentionMarker, 0.f, scaleTweenDuration).SetEase(Ease::InBack);
 }
 
 }  // namespace quillmoor

@@ -21,8 +21,8 @@ struct EventSkinAssetData {
   }
 };
 
-/// The look of a match-3 event: its button picture, its countdown and popup frame, its text colours.
-/// The event loads a private copy, so that loading it never touches the shared asset.
+/// The look of a match-3 event: its button picture, its countdown and popup frame, its text
+/// colours. The event loads a private copy, so that loading it never touches the shared asset.
 class EventMatch3SkinData : public Asset {
   ENGINE_TYPE(EventMatch3SkinData, Asset)
 
@@ -77,7 +77,8 @@ class EventMatch3SkinData : public Asset {
   virtual void LoadAssets();
   /// Loads one piece into `holder`; an empty reference gives an empty holder.
   template <class Held>
-  void LoadEventSkinAsset(const AssetReferenceQuillmoor& reference, EventSkinAssetData<Held>& holder) {
+  void LoadEventSkinAsset(const AssetReferenceQuillmoor& reference,
+                          EventSkinAssetData<Held>& holder) {
     holder = {};
     if (reference.address.empty()) return;
     if constexpr (kIsRef<Held>)

@@ -49,7 +49,8 @@ void AnimatePrizesCollectState::Enter() {
 
 void AnimatePrizesCollectState::Exit() {
   for (const Shared<EventInstanceMatch3>& event : _eventsGivingAReward)
-    if (event->winPopupProgressWidget) event->winPopupProgressWidget->OnPrizeUnlocked.RemoveAll(this);
+    if (event->winPopupProgressWidget)
+      event->winPopupProgressWidget->OnPrizeUnlocked.RemoveAll(this);
   if (const Ref<WindowManager> windows = WindowManager::Instance())
     windows->OnWindowHidden.RemoveAll(this);
 }
@@ -58,9 +59,8 @@ void AnimatePrizesCollectState::GiveNextReward() {
   if (_eventsGivingAReward.empty()) return Done();
   const Shared<EventInstanceMatch3> event = _eventsGivingAReward.front();
   const Ref<EventMatch3ProgressWidget> widget = event->winPopupProgressWidget;
-  widget->OnPrizeUnlocked.Add(this, [this](Shared<EventInstanceMatch3> unlocked) {
-    OnProgressAnimateComplete(unlocked);
-  });
+  widget->OnPrizeUnlocked.Add(
+      this, [this](Shared<EventInstanceMatch3> unlocked) { OnProgressAnimateComplete(unlocked); });
   widget->AnimatePrizeUnlock(event->GetUnlockedRewardIndex());
 }
 

@@ -1,7 +1,6 @@
 #include "game/events/match3/Match3EventStates.h"
 
 #include "engine/async/Wait.h"
-#include "game/events/config/EventData.h"
 #include "game/economy/rewards/records/EventRewards.h"
 #include "game/events/EventService.h"
 #include "game/events/config/EventData.h"
@@ -22,8 +21,7 @@ Shared<EventInstanceMatch3> Match3Of(const Ref<EventInstance>& instance) {
 // The download before the start.
 
 Match3InitialEventState::Match3InitialEventState(Shared<EventInstance> eventInstance)
-    : InitialEventState(eventInstance),
-      _eventData(eventInstance->config.As<EventDataMatch3>()) {}
+    : InitialEventState(eventInstance), _eventData(eventInstance->config.As<EventDataMatch3>()) {}
 
 Match3InitialEventState::~Match3InitialEventState() = default;
 
@@ -81,8 +79,8 @@ Task<> Match3InitialEventState::WaitForDependencies() {
       _isPolling = false;
       const Shared<EventInstance> event = instance();
       if (!event || event->isTerminating()) co_return;
-      Log::Warning(fmt::format("The live event {} ends: its content did not download in time",
-                               event->Id()));
+      Log::Warning(
+          fmt::format("The live event {} ends: its content did not download in time", event->Id()));
       event->Terminate();
       co_return;
     }
@@ -110,8 +108,8 @@ void Match3PopupEventStateCore::Release() {
   if (_popupConfigAsyncOp.IsValid()) _popupConfigAsyncOp.Release();
 }
 
-Task<bool> Match3PopupEventStateCore::WaitUntilReady(Shared<EventInstanceMatch3> instance,
-                                                     LoadOperation<Shared<EventPopupConfig>> handle) {
+Task<bool> Match3PopupEventStateCore::WaitUntilReady(
+    Shared<EventInstanceMatch3> instance, LoadOperation<Shared<EventPopupConfig>> handle) {
   if (!handle.IsValid() || !co_await handle.AsTask()) co_return false;
   const auto currency = instance->currencyRewardDataAsyncOperationHandle;
   if (currency.IsValid() && !currency.IsDone()) co_await currency.AsTask();
@@ -151,7 +149,8 @@ void Match3FirstRunEventState::DisplayPopup(Action<bool> onDisplayCompleted) {
 
 Task<> Match3FirstRunEventState::Display(Action<bool> onDisplayCompleted) {
   const Shared<EventInstanceMatch3> event = Match3Of(_eventInstance);
-  if (!event || !co_await Match3PopupEventStateCore::WaitUntilReady(event, _popup._popupConfigAsyncOp)) {
+  if (!event ||
+      !co_await Match3PopupEventStateCore::WaitUntilReady(event, _popup._popupConfigAsyncOp)) {
     if (onDisplayCompleted) onDisplayCompleted(false);
     co_return;
   }
@@ -160,7 +159,10 @@ Task<> Match3FirstRunEventState::Display(Action<bool> onDisplayCompleted) {
   config->showDecoBadge = true;
   const Ref<EventInstanceMatch3> weak = event;
   event->ShowPopup(
-      config, [weak] { if (const auto e = weak.Lock()) e->PlayMatch3(); },
+      config,
+      [weak] {
+        if (const auto e = weak.Lock()) e->PlayMatch3();
+      },
       [weak, onDisplayCompleted](bool interrupt) {
         if (onDisplayCompleted) onDisplayCompleted(interrupt);
         if (const auto e = weak.Lock()) e->ChooseNextState();
@@ -195,15 +197,20 @@ void Match3InProgressEventState::DisplayPopup(Action<bool> onDisplayCompleted) {
 
 Task<> Match3InProgressEventState::Display(Action<bool> onDisplayCompleted) {
   const Shared<EventInstanceMatch3> event = Match3Of(_eventInstance);
-  if (!event || !co_await Match3PopupEventStateCore::WaitUntilReady(event, _popup._popupConfigAsyncOp)) {
+  if (!event ||
+      !co_await Match3PopupEventStateCore::WaitUntilReady(event, _popup._popupConfigAsyncOp)) {
     if (onDisplayCompleted) onDisplayCompleted(false);
     co_return;
   }
   const Shared<EventPopupConfig> config = _popup.LoadedConfig();
   config->showDecoBadge = true;
   const Ref<EventInstanceMatch3> weak = event;
-  event->ShowPopup(config, [weak] { if (const auto e = weak.Lock()) e->PlayMatch3(); },
-                   onDisplayCompleted);
+  event->ShowPopup(
+      config,
+      [weak] {
+        if (const auto e = weak.Lock()) e->PlayMatch3();
+      },
+      onDisplayCompleted);
 }
 
 // The warning period.
@@ -229,20 +236,26 @@ void Match3WarningPeriodEventState::DisplayPopup(Action<bool> onDisplayCompleted
 
 Task<> Match3WarningPeriodEventState::Display(Action<bool> onDisplayCompleted) {
   const Shared<EventInstanceMatch3> event = Match3Of(_eventInstance);
-  if (!event || !co_await Match3PopupEventStateCore::WaitUntilReady(event, _popup._popupConfigAsyncOp)) {
+  if (!event ||
+      !co_await Match3PopupEventStateCore::WaitUntilReady(event, _popup._popupConfigAsyncOp)) {
     if (onDisplayCompleted) onDisplayCompleted(false);
     co_return;
   }
   const Ref<EventInstanceMatch3> weak = event;
-  event->ShowPopup(_popup.LoadedConfig(), [weak] { if (const auto e = weak.Lock()) e->PlayMatch3(); },
-                   onDisplayCompleted);
+  event->ShowPopup(
+      _popup.LoadedConfig(),
+      [weak] {
+        if (const auto e = weak.Lock()) e->PlayMatch3();
+      },
+      onDisplayCompleted);
 }
 
 // The end.
 
 void Match3EndedEventState::Enter() {
   const Shared<EventInstanceMatch3> event = Match3Of(_eventInstance);
-  if (!event || event->SendZuraEventCompleteCallOnExpired() || event->HasEventReachedMaxProgress()) {
+  if (!event || event->SendZuraEventCompleteCallOnExpired() ||
+      event->HasEventReachedMaxProgress()) {
     EndedEventState::Enter();
   } else if (const auto events = event->saveData()) {
     // Out of time before the track was finished: complete, but not reported as completed.

@@ -119,8 +119,8 @@ class Match3EndedEventState : public EndedEventState, public IPopupProvider {
 
   Match3PopupEventStateCore _popup;
   Action<bool> _onDisplayCompletedCallback;
-  int _display = 0;             ///< Counts the displays,
-  int _displayHandled = -1;     ///< and which of them has been handled.
+  int _display = 0;          ///< Counts the displays,
+  int _displayHandled = -1;  ///< and which of them has been handled.
 };
 
 }  // namespace quillmoor

@@ -3,12 +3,12 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/canvas/RectTransform.h"
 #include "engine/typography/TextStyle.h"
+#include "engine/ui/canvas/Insets.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
-#include "engine/ui/canvas/Insets.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "game/economy/rewards/records/PremiumDecoRewardData.h"
 #include "game/events/match3/EventInstanceMatch3.h"
@@ -72,8 +72,8 @@ Task<> EventMatch3Popup::ConfigureWindow(ValueMap parameters) {
   _screenContent = nullptr;
 
   // The buttons first, so that the window is usable while its content loads.
-  _isInputEnabled = parameters.contains(IS_INPUT_ENABLED) ? Read<bool>(parameters, IS_INPUT_ENABLED)
-                                                          : true;
+  _isInputEnabled =
+      parameters.contains(IS_INPUT_ENABLED) ? Read<bool>(parameters, IS_INPUT_ENABLED) : true;
   _infoButtonDelegate = Read<Action<>>(parameters, INFO_BUTTON_CALLBACK);
   _hasCloseCallback = parameters.contains(CLOSE_BUTTON_CALLBACK);
   _closeButtonDelegate = Read<Action<bool>>(parameters, CLOSE_BUTTON_CALLBACK);
@@ -102,7 +102,8 @@ Task<> EventMatch3Popup::ConfigureWindow(ValueMap parameters) {
   RefreshButtons();
 
   if (_screenContentRef && _screenContentRoot) {
-    const Ref<SceneObject> content = co_await _screenContentRef.InstantiateAsync(_screenContentRoot->transform);
+    const Ref<SceneObject> content =
+        co_await _screenContentRef.InstantiateAsync(_screenContentRoot->transform);
     if (configuration != _configuration || !sceneObject->ActiveInHierarchy()) {
       if (content) Destroy(content);
       co_return;
@@ -237,7 +238,8 @@ Task<> EventMatch3ReskinnablePopup::ConfigureWindow(ValueMap parameters) {
     dress(_bottomRightImage, skin->eventPopupBottomRightSprite());
     dress(_topLeftImage, skin->eventPopupTopLeftSprite());
     dress(_topRightImage, skin->eventPopupTopRightSprite());
-    if (_headerText && skin->eventPopupTextMaterial()) _headerText->SetStyle(skin->eventPopupTextMaterial());
+    if (_headerText && skin->eventPopupTextMaterial())
+      _headerText->SetStyle(skin->eventPopupTextMaterial());
   }
   if (_confetti && parameters.contains(SHOW_CONFETTI))
     _confetti->SetActive(Read<bool>(parameters, SHOW_CONFETTI));

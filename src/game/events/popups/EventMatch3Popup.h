@@ -123,8 +123,8 @@ class EventMatch3ReskinnablePopup : public EventMatch3Popup {
   void OnConfirmationButtonClicked() override;
 
  protected:
-  Ref<Image> _headerImage, _mainBackgroundImage, _bottomLeftImage, _bottomRightImage,
-      _topLeftImage, _topRightImage;
+  Ref<Image> _headerImage, _mainBackgroundImage, _bottomLeftImage, _bottomRightImage, _topLeftImage,
+      _topRightImage;
   Ref<SceneObject> _confetti;
   Ref<IEventMatch3PopupButtonHandler> buttonHandler;
 };

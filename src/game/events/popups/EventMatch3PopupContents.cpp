@@ -3,8 +3,8 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/canvas/RectTransform.h"
 #include "engine/time/DateTime.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/events/collectibles/EventInstanceMatch3CollectibleSpawner.h"
@@ -62,7 +62,8 @@ void EventMatch3ProgressionPopupContent::Initialize(Ref<EventMatch3Popup>,
     if (details) _detailsBoxText->SetText(details->As<std::string>());
   }
   if (const Value* widget = Find(parameters, EventMatch3Popup::PROGRESS_WIDGET)) {
-    if (const auto widgetTemplate = widget->As<Ref<SceneObject>>(); widgetTemplate && _progressWidgetAnchor)
+    if (const auto widgetTemplate = widget->As<Ref<SceneObject>>();
+        widgetTemplate && _progressWidgetAnchor)
       _progressWidget = Instantiate(widgetTemplate, _progressWidgetAnchor->transform, false);
   }
   const Shared<EventInstanceMatch3> event = EventOf(parameters);
@@ -100,7 +101,8 @@ void EventMatch3ProgressionFirstTimeWinPopupContentEnd::Initialize(
   EventMatch3ProgressionPopupContent::Initialize(windowLogic, parameters);
   const auto event = EventOf(parameters).As<EventInstanceMatch3Progression>();
   const auto single = event ? event->prizeTrackProcessor.As<SinglePrizeTrackProcessor>() : nullptr;
-  if (single && !single->CompletedPrizeTrack() && !single->repeatLastPrizeNode() && _detailsBoxText) {
+  if (single && !single->CompletedPrizeTrack() && !single->repeatLastPrizeNode() &&
+      _detailsBoxText) {
     _detailsBoxText->sceneObject->SetActive(true);
     _detailsBoxText->SetText(Localized(_eventLoseTextKey));
   }
@@ -123,7 +125,8 @@ void EventMatch3CollectibleSpawnerPopupContent::Initialize(Ref<EventMatch3Popup>
   const auto event = collectibleSpawnerEventInstance;
   if (!event || !event->prizeTrackProcessor) return;
   if (_backgroundImage) {
-    if (const auto background = event->GetPopupBackgroundSprite()) _backgroundImage->SetSprite(background);
+    if (const auto background = event->GetPopupBackgroundSprite())
+      _backgroundImage->SetSprite(background);
   }
   const std::string key = "collectibleSpawnerPopupProgressShowed_" + event->Id();
   const int shown = platform::Preferences::GetInt(key, 0);
@@ -135,14 +138,16 @@ void EventMatch3CollectibleSpawnerPopupContent::Initialize(Ref<EventMatch3Popup>
     platform::Preferences::SetInt(key, current);
   }
   // Without a progress line the progression part's text stays as it is.
-  if (const Value* details = Find(parameters, EventMatch3Popup::DETAILS); details && _detailsBoxText)
+  if (const Value* details = Find(parameters, EventMatch3Popup::DETAILS);
+      details && _detailsBoxText)
     _detailsBoxText->SetText(details->As<std::string>());
 }
 
 void EventMatch3OffMapPopupContent::Initialize(Ref<EventMatch3Popup>, const ValueMap& parameters) {
   if (const Value* header = Find(parameters, EventMatch3Popup::HEADER); header && _headerText)
     _headerText->SetText(Localized(header->As<std::string>()));
-  if (const Value* details = Find(parameters, EventMatch3Popup::DETAILS); details && _detailsBoxText)
+  if (const Value* details = Find(parameters, EventMatch3Popup::DETAILS);
+      details && _detailsBoxText)
     _detailsBoxText->SetText(Localized(details->As<std::string>()));
   const auto journey = EventOf(parameters).As<EventInstanceMatch3OffMap>();
   if (!journey || !_timerWidget) return;
@@ -153,7 +158,8 @@ void EventMatch3OffMapPopupContent::Initialize(Ref<EventMatch3Popup>, const Valu
   if (journey->skinData) {
     if (_eventMiddleImage && journey->skinData->eventPopupMiddleSprite())
       _eventMiddleImage->SetSprite(journey->skinData->eventPopupMiddleSprite());
-    if (_characterContainer) _characterContainer->SetActive(journey->skinData->eventPopupShowCharacter());
+    if (_characterContainer)
+      _characterContainer->SetActive(journey->skinData->eventPopupShowCharacter());
   }
 }
 

@@ -37,9 +37,9 @@ class EventMatch3ProgressionFirstTimeWinPopupContent : public EventMatch3Progres
 };
 
 /// The end of a first-try-win event, with its own words for a player who did not finish it.
-class EventMatch3ProgressionFirstTimeWinPopupContentEnd : public EventMatch3ProgressionPopupContent {
-  ENGINE_TYPE(EventMatch3ProgressionFirstTimeWinPopupContentEnd,
-              EventMatch3ProgressionPopupContent)
+class EventMatch3ProgressionFirstTimeWinPopupContentEnd
+    : public EventMatch3ProgressionPopupContent {
+  ENGINE_TYPE(EventMatch3ProgressionFirstTimeWinPopupContentEnd, EventMatch3ProgressionPopupContent)
 
  public:
   void Initialize(Ref<EventMatch3Popup> windowLogic, const ValueMap& parameters) override;

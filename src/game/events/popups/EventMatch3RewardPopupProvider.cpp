@@ -73,10 +73,12 @@ Task<> EventMatch3RewardPopupProvider::DisplayTickets() {
       SharedFrom(this).As<EventMatch3RewardPopupProvider>();
   int rewardsToShow = 1;
   if (const auto sweepstakes = _eventInstanceMatch3.As<EventInstanceMatch3Sweepstakes>()) {
-    if (const auto track = sweepstakes->prizeTrackProcessor.As<CurrencyDrivenRepeatableTrackProcessor>();
+    if (const auto track =
+            sweepstakes->prizeTrackProcessor.As<CurrencyDrivenRepeatableTrackProcessor>();
         track && track->step() > 0) {
       const int tickets = track->raw() / track->step();
-      const int viewed = sweepstakes->GetEventProgressValue<int>(VIEWED_REWARD_PROGRESS_SAVE_KEY, 0);
+      const int viewed =
+          sweepstakes->GetEventProgressValue<int>(VIEWED_REWARD_PROGRESS_SAVE_KEY, 0);
       rewardsToShow = tickets - viewed;
       sweepstakes->SetEventProgressValue(VIEWED_REWARD_PROGRESS_SAVE_KEY, tickets);
     }
@@ -90,7 +92,8 @@ Task<> EventMatch3RewardPopupProvider::DisplayTickets() {
   co_await RealSeconds(0.2);
   int spawned = 0;
   for (int i = 0; i < rewardsToShow; ++i) {
-    const Ref<SceneObject> ticket = co_await _prefabRef.InstantiateAsync(windows->rootFor3dGeo->transform);
+    const Ref<SceneObject> ticket =
+        co_await _prefabRef.InstantiateAsync(windows->rootFor3dGeo->transform);
     const auto animator =
         ticket ? ticket->GetComponentInChildren<EventMatch3CollectRewardAnimator>() : nullptr;
     if (!animator) {
@@ -102,20 +105,19 @@ Task<> EventMatch3RewardPopupProvider::DisplayTickets() {
       windows->rootFor3dGeo->PositionOverRectTransform(rect, ticket);
     ++spawned;
     const bool last = i == rewardsToShow - 1;
-    animator->OnHidden.Add(ObjectRef(),
-                           [self, last](Ref<EventMatch3CollectRewardAnimator> hidden) {
-                             if (hidden) hidden->OnHidden.Clear();
-                             if (const auto button = self->_eventInstanceMatch3->iconButton)
-                               button->PlayImpactBurstParticleSystem();
-                             const auto found = std::ranges::find_if(
-                                 self->_animationObjectDictionary,
-                                 [&](const auto& entry) { return entry.first == hidden; });
-                             if (found != self->_animationObjectDictionary.end()) {
-                               if (found->second) Destroy(found->second);
-                               self->_animationObjectDictionary.erase(found);
-                             }
-                             if (last) self->Finish(false);
-                           });
+    animator->OnHidden.Add(ObjectRef(), [self, last](Ref<EventMatch3CollectRewardAnimator> hidden) {
+      if (hidden) hidden->OnHidden.Clear();
+      if (const auto button = self->_eventInstanceMatch3->iconButton)
+        button->PlayImpactBurstParticleSystem();
+      const auto found =
+          std::ranges::find_if(self->_animationObjectDictionary,
+                               [&](const auto& entry) { return entry.first == hidden; });
+      if (found != self->_animationObjectDictionary.end()) {
+        if (found->second) Destroy(found->second);
+        self->_animationObjectDictionary.erase(found);
+      }
+      if (last) self->Finish(false);
+    });
     animator->AnimateHide();
     animator->PlayTicketAnimationSFX();
     co_await RealSeconds(REWARD_OBJECT_SPAWN_DELAY / 1000.0);
@@ -220,8 +222,8 @@ void EventMatch3ProgressionCollectRewardAnimator::StartBezierAnimator(Ref<Transf
   PlayTicketAnimationSFX();
   const Ref<Transform> flying = _transformToAnimate ? _transformToAnimate : transform;
   if (!target) return OnCurveFinished();
-  // In real time: the win popup, where prizes fly, holds the level's clock still. The curve sets the
-  // shape, stretched from here to the target.
+  // In real time: the win popup, where prizes fly, holds the level's clock still. The curve sets
+  // the shape, stretched from here to the target.
   const Vec3 from = flying->Position();
   const Vec3 to = target->Position();
   const Vec3 lift = Vec3(0, glm::distance(from, to) * 0.35f, 0);

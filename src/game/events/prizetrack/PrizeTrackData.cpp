@@ -47,7 +47,7 @@ Shared<PrizeTrackProcessor> SinglePrizeTrackData::CreateInstance(Shared<EventIns
 
 Shared<PrizeTrackNode> SinglePrizeTrackData::GetPrizeTrackNode(int index) const {
   return index >= 0 && index < std::ssize(prizeTrackNodes) ? prizeTrackNodes[std::size_t(index)]
-                                                            : nullptr;
+                                                           : nullptr;
 }
 
 int SinglePrizeTrackData::GetNumberOfPrizeTrackNodes() const { return int(prizeTrackNodes.size()); }
@@ -85,7 +85,8 @@ int MultiPrizePatchSinglePrizeTrackData::GetIndexToUseForPrizePatch(
   return multiPrizePatchs.empty() ? 0 : Random::Range(0, int(multiPrizePatchs.size()));
 }
 
-const std::vector<Shared<PrizeTrackNode>>& MultiPrizePatchSinglePrizeTrackData::ChosenPatch() const {
+const std::vector<Shared<PrizeTrackNode>>& MultiPrizePatchSinglePrizeTrackData::ChosenPatch()
+    const {
   const int index = int(_saveData.saveTable[CUR_PRIZE_NODE_COLLECTION_INDEX].IntOr());
   return multiPrizePatchs.at(std::size_t(index)).PrizeTrackNodes;
 }
@@ -98,7 +99,8 @@ int MultiPrizePatchSinglePrizeTrackData::GetNumberOfPrizeTrackNodes() const {
   return int(ChosenPatch().size());
 }
 
-std::vector<Shared<PrizeTrackNode>> MultiPrizePatchSinglePrizeTrackData::GetPrizeTrackNodes() const {
+std::vector<Shared<PrizeTrackNode>> MultiPrizePatchSinglePrizeTrackData::GetPrizeTrackNodes()
+    const {
   return ChosenPatch();
 }
 
@@ -111,8 +113,8 @@ Shared<PrizeTrackProcessor> CurrencyDrivenRepeatableTrackData::CreateInstance(
 }
 
 Shared<PrizeTrackProcessor> MultiTrackData::CreateInstance(Shared<EventInstance>) {
-  throw std::logic_error(fmt::format("The prize track {} holds several tracks, which no event runs",
-                                     name));
+  throw std::logic_error(
+      fmt::format("The prize track {} holds several tracks, which no event runs", name));
 }
 
 }  // namespace quillmoor

@@ -13,7 +13,7 @@ class PrizeTrackNode : public Object {
   ENGINE_TYPE(PrizeTrackNode, Object)
 
  public:
-  int currencyToObtain = 0;  ///< Cumulative: a track of 5, 15, 30 pays at 5, 15 and 30.
+  int currencyToObtain = 0;          ///< Cumulative: a track of 5, 15, 30 pays at 5, 15 and 30.
   Shared<RewardData> rewardToGrant;  ///< May be empty.
 };
 
@@ -35,8 +35,8 @@ class PrizeTrackData : public Asset {
   Ref<EventInstance> cachedEventInstance;  ///< The event that last made a processor of it.
 
  protected:
-  /// Reads the event's record, makes and initialises `processor` over it, and stores the live record
-  /// back, so that the save area always holds the very table the processor changes.
+  /// Reads the event's record, makes and initialises `processor` over it, and stores the live
+  /// record back, so that the save area always holds the very table the processor changes.
   Shared<PrizeTrackProcessor> Create(
       Shared<EventInstance> eventInstance,
       const std::function<Shared<PrizeTrackProcessor>(std::optional<PrizeTrackProcessorSaveData>)>&

@@ -2,18 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/Downloads.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "game/config/overrides/GameConfigService.h"
 #include "game/economy/rewards/records/EventRewards.h"
 #include "game/events/EventService.h"
 #include "game/events/endofcontent/EventInstanceMatch3EndOfContent.h"
 #include "game/events/match3/EventAnalytics.h"
 #include "game/events/match3/EventMatch3IconButton.h"
-#include "engine/ui/canvas/RectTransform.h"
-#include "engine/assets/Downloads.h"
-#include "game/ui/hud/goals/ObjectiveInfoView.h"
 #include "game/events/prizetrack/PrizeTrackProcessor.h"
 #include "game/events/sweepstakes/EventInstanceMatch3Sweepstakes.h"
 #include "game/match3/config/BlackBoard.h"
@@ -27,11 +26,12 @@
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/time/TimeService.h"
+#include "game/store/offers/OffersService.h"
 #include "game/ui/hud/controller/GameUiController.h"
+#include "game/ui/hud/goals/ObjectiveInfoView.h"
 #include "game/ui/hud/goals/ObjectivesViewer.h"
 #include "game/ui/hud/panels/ToasterNotification.h"
 #include "game/ui/hud/widgets/ProgressBar.h"
-#include "game/store/offers/OffersService.h"
 #include "game/ui/screens/level/NivoraExtenderScreen.h"
 #include "game/ui/screens/localization/Localization.h"
 #include "game/ui/screens/localization/LocalizationService.h"
@@ -348,7 +348,8 @@ Task<> EventInstanceMatch3Progression::AwardProgressBackEnd() {
       co_return;
     }
     firstTimeWinAmount = 1;
-    const auto node = prizeTrackProcessor ? prizeTrackProcessor->GetCurrentPrizeTrackNode() : nullptr;
+    const auto node =
+        prizeTrackProcessor ? prizeTrackProcessor->GetCurrentPrizeTrackNode() : nullptr;
     if (node && node->currencyToObtain == 1) _awardedPrizeTrackPrize = true;
   }
   co_await EventInstanceMatch3::AwardProgressBackEnd();
@@ -383,7 +384,8 @@ ValueMap EventInstanceMatch3Progression::ConfigurePopup(Shared<EventPopupConfig>
 }
 
 std::string EventInstanceMatch3Progression::FormatProgressString(const std::string& format) const {
-  const std::string progress = prizeTrackProcessor ? prizeTrackProcessor->GetCustomProgressString() : "";
+  const std::string progress =
+      prizeTrackProcessor ? prizeTrackProcessor->GetCustomProgressString() : "";
   const auto renderer =
       _progressCurrencyRewardData ? _progressCurrencyRewardData->rewardRendererDataConfig : nullptr;
   const std::string sprite = renderer ? renderer->richTextSpriteAtlasIndex : "";
@@ -400,7 +402,8 @@ Task<> EventInstanceMatch3Progression::DisplayIconButton(Ref<RectTransform> pare
     const AssetReferenceGameObjectQuillmoor& reference = config->iconButtonConfig.iconButtonRef;
     if (!reference || !parent) co_return;
     co_await Downloads::Start({reference.address})->AsTask();
-    const Ref<SceneObject> button = co_await Assets::InstantiateAsync(reference.address, parent->transform);
+    const Ref<SceneObject> button =
+        co_await Assets::InstantiateAsync(reference.address, parent->transform);
     if (!button || _eventTerminating) {
       if (button) Destroy(button);
       co_return;
@@ -417,7 +420,8 @@ void EventInstanceMatch3Progression::PlayMatch3() {
   if (nextLevelNumber() < numLevels()) return EventInstanceMatch3::PlayMatch3();
   const Shared<EventService> service = eventService.Lock();
   if (service) {
-    if (const auto endOfContent = service->GetActiveEventOfGivenType<EventInstanceMatch3EndOfContent>();
+    if (const auto endOfContent =
+            service->GetActiveEventOfGivenType<EventInstanceMatch3EndOfContent>();
         endOfContent && endOfContent.get() != this)
       return endOfContent->PlayMatch3();
   }
@@ -454,8 +458,8 @@ void EventInstanceMatch3Progression::InitializeProgressWidget(Ref<EventMatch3Pro
   if (onClickCallback) widget->OnWidgetClicked.Add(this, onClickCallback);
 }
 
-void EventInstanceMatch3Progression::AttachProgressWidgetToWinPopup(Ref<Transform> anchor,
-                                                                    Ref<Transform> prizeSpawnPoint) {
+void EventInstanceMatch3Progression::AttachProgressWidgetToWinPopup(
+    Ref<Transform> anchor, Ref<Transform> prizeSpawnPoint) {
   winPopupProgressWidget = InstantiateProgressWidgetForWinPopup(anchor, false);
   if (!winPopupProgressWidget) return;
   winPopupProgressWidget->AnimateShow();
@@ -474,7 +478,8 @@ int EventInstanceMatch3Progression::UpdateVisualProgressBar(
   if (UsePreviousCurrencyInProgressBar(currentPrizeTrackNodeIndex, prizeTrackNodes,
                                        currentProgress) &&
       currentPrizeTrackNodeIndex - 1 < std::ssize(prizeTrackNodes)) {
-    const int previous = prizeTrackNodes.at(std::size_t(currentPrizeTrackNodeIndex - 1))->currencyToObtain;
+    const int previous =
+        prizeTrackNodes.at(std::size_t(currentPrizeTrackNodeIndex - 1))->currencyToObtain;
     maxValue -= previous;
     currentProgress = std::max(0, currentProgress - previous);
   }
@@ -490,10 +495,12 @@ void EventInstanceMatch3Progression::AnimateProgressWidgetOnWinPopup() {
   const std::vector<Shared<PrizeTrackNode>> nodes = prizeTrackProcessor->GetPrizeTrackNodes();
   if (awardedPrizeTrackPrize()) {
     if (index >= 2 && !nodes.empty()) {
-      const bool onTheWay = track.ArePrizesRemaining() &&
-                            track.GetProgressInPrizeTrack() != track.GetProgressValueOfLastPrizeInTrack();
+      const bool onTheWay =
+          track.ArePrizesRemaining() &&
+          track.GetProgressInPrizeTrack() != track.GetProgressValueOfLastPrizeInTrack();
       const int base = onTheWay ? index - 2 : int(nodes.size()) - 2;
-      if (base >= 0 && base < std::ssize(nodes)) target -= nodes[std::size_t(base)]->currencyToObtain;
+      if (base >= 0 && base < std::ssize(nodes))
+        target -= nodes[std::size_t(base)]->currencyToObtain;
     }
   } else {
     target -= track.GetProgressValueOfLastPrizeEarned();
@@ -555,7 +562,8 @@ bool ProgressionMatch3InProgressEventState::HasPopupForLocation(PopupLocation lo
   _currentPopupLocation = PopupLocation::None;
   if (location == PopupLocation::Boot) {
     const auto event = _eventInstance.Lock().As<EventInstanceMatch3Progression>();
-    const auto config = useStartPopupAsBootPromo ? _startPopup.LoadedConfig() : _popup.LoadedConfig();
+    const auto config =
+        useStartPopupAsBootPromo ? _startPopup.LoadedConfig() : _popup.LoadedConfig();
     if (event && config && event->IsBootPromoDue() && config->AllowsLocation(location)) {
       _currentPopupLocation = PopupLocation::Boot;
       return true;
@@ -578,7 +586,8 @@ Task<> ProgressionMatch3InProgressEventState::DisplayProgression(Action<bool> on
   _onPopupDisplayCompleteCallback = onDisplayCompleted;
   const bool boot = _currentPopupLocation == PopupLocation::Boot;
   const Match3PopupEventStateCore& chosen = boot && useStartPopupAsBootPromo ? _startPopup : _popup;
-  if (!event || !co_await Match3PopupEventStateCore::WaitUntilReady(event, chosen._popupConfigAsyncOp)) {
+  if (!event ||
+      !co_await Match3PopupEventStateCore::WaitUntilReady(event, chosen._popupConfigAsyncOp)) {
     if (onDisplayCompleted) onDisplayCompleted(false);
     co_return;
   }

@@ -4,12 +4,12 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/economy/prizes/PrizePopupConfig.h"
 #include "game/economy/rewards/RewardData.h"
-#include "game/events/EventService.h"
-#include "engine/ui/canvas/RectTransform.h"
 #include "game/economy/rewards/RewardService.h"
+#include "game/events/EventService.h"
 #include "game/events/match3/EventCounterProgression.h"
 #include "game/events/popups/EventMatch3RewardPopupProvider.h"
 #include "game/events/prizetrack/PrizeTrackProcessor.h"
@@ -29,14 +29,17 @@ namespace quillmoor {
 
 ENGINE_DESCRIBE(EventMatch3ProgressionSkinData) {
   ENGINE_FIELDS(_iconTierImageRefs, _individualIconTierImageRefs, _popupIconTierImageRefs,
-                _tierAnimationPrefabRefs, _tierAnimationHitMeterEffectRef, _winPanelHudAnimationRef);
+                _tierAnimationPrefabRefs, _tierAnimationHitMeterEffectRef,
+                _winPanelHudAnimationRef);
 }
 
 void EventMatch3ProgressionSkinData::LoadAssets() {
   EventMatch3SkinData::LoadAssets();
-  const auto loadAll = [this](const std::vector<AssetReferenceQuillmoor>& references, auto& holders) {
+  const auto loadAll = [this](const std::vector<AssetReferenceQuillmoor>& references,
+                              auto& holders) {
     holders.assign(references.size(), {});
-    for (std::size_t i = 0; i < references.size(); ++i) LoadEventSkinAsset(references[i], holders[i]);
+    for (std::size_t i = 0; i < references.size(); ++i)
+      LoadEventSkinAsset(references[i], holders[i]);
   };
   loadAll(_iconTierImageRefs, _iconTierSpriteAssetDatas);
   loadAll(_individualIconTierImageRefs, _individualIconTierSpriteAssetDatas);
@@ -133,9 +136,8 @@ void EventMatch3ProgressionProgressWidget::Init(int currentProgress, int max, Da
     if (const auto events = event->saveData()) events->SetRewardGiven(event->Id(), true);
   }
   if (_progressBar && inside) {
-    _maxValue = event->UpdateVisualProgressBar(_progressBar, nodes,
-                                               nodes[std::size_t(shown)]->currencyToObtain, shown,
-                                               currentProgress);
+    _maxValue = event->UpdateVisualProgressBar(
+        _progressBar, nodes, nodes[std::size_t(shown)]->currencyToObtain, shown, currentProgress);
   }
   if (_fakeCompletedProgressSlider) _fakeCompletedProgressSlider->SetActive(false);
   if (_progressSlider) _progressSlider->SetActive(true);
@@ -145,7 +147,8 @@ void EventMatch3ProgressionProgressWidget::UpdateImages(
     int prizeNodeIndex, const std::vector<Shared<PrizeTrackNode>>& prizeTrackNodes) {
   if (_currentPrizeImage && prizeNodeIndex >= 0 && prizeNodeIndex < std::ssize(prizeTrackNodes)) {
     const auto reward = prizeTrackNodes[std::size_t(prizeNodeIndex)]->rewardToGrant;
-    if (reward && reward->rewardRendererDataConfig && reward->rewardRendererDataConfig->meterSpriteRef)
+    if (reward && reward->rewardRendererDataConfig &&
+        reward->rewardRendererDataConfig->meterSpriteRef)
       _currentPrizeImage->SetSprite(reward->rewardRendererDataConfig->meterSpriteRef);
   }
   const auto event = _progressionEventInstance.Lock().As<EventInstanceMatch3Progression>();
@@ -179,11 +182,13 @@ void EventMatch3ProgressionProgressWidget::AnimatePrizeUnlock(int) {
   const Ref<SceneObject> flight =
       Instantiate(_prizeAnimationPrefab, windows->rootFor3dGeo->transform, false);
   _prizeFlight = flight;
-  _prizeAnimator = flight ? flight->GetComponentInChildren<EventMatch3CollectRewardAnimator>() : nullptr;
+  _prizeAnimator =
+      flight ? flight->GetComponentInChildren<EventMatch3CollectRewardAnimator>() : nullptr;
   if (!_prizeAnimator) return HandlePrizeOnBezierAnimationComplete(nullptr);
   if (const auto spawn = _prizeAnimatorRectTransform.As<RectTransform>())
     windows->rootFor3dGeo->PositionOverRectTransform(spawn, flight);
-  _prizeAnimator->OnShown.Add(this, &EventMatch3ProgressionProgressWidget::OnAnimatePrizeUnlockComplete);
+  _prizeAnimator->OnShown.Add(this,
+                              &EventMatch3ProgressionProgressWidget::OnAnimatePrizeUnlockComplete);
   _prizeAnimator->AnimateShow();
   _prizeAnimator->PlayTicketAnimationSFX();
 }
@@ -213,8 +218,8 @@ void EventMatch3ProgressionProgressWidget::HandlePrizeOnBezierAnimationComplete(
 
 Routine EventMatch3ProgressionProgressWidget::PlayMeterHitEffectAndUpdateUI() {
   const Ref<WindowManager> windows = WindowManager::Instance();
-  const Ref<Transform> parent = windows && windows->rootFor3dGeo ? windows->rootFor3dGeo->transform
-                                                                 : transform;
+  const Ref<Transform> parent =
+      windows && windows->rootFor3dGeo ? windows->rootFor3dGeo->transform : transform;
   const Ref<SceneObject> effect = Instantiate(_prizeAnimationHitMeterEffect, parent, false);
   float lifetime = 1;
   if (effect) {
@@ -262,17 +267,18 @@ void EventMatch3ProgressionProgressWidget::GrantShownPrize() {
       this, &EventMatch3ProgressionProgressWidget::HandleOnGrantRewardPopupClosed);
   const Shared<EventService> service = event->eventService.Lock();
   if (service && service->zuraService)
-    service->zuraService->SendEventMilestoneProgressEvent(event->GetZuraId(), _currentPrizeTrackNodeIndex + 1);
+    service->zuraService->SendEventMilestoneProgressEvent(event->GetZuraId(),
+                                                          _currentPrizeTrackNodeIndex + 1);
   const auto prize = MakeShared<PrizePopupConfig>();
-  prize->rewardStatus =
-      event->givenPrizeOnBackEnd() ? RewardStatus::ProcessedAndSucceeded : RewardStatus::NotProcessed;
+  prize->rewardStatus = event->givenPrizeOnBackEnd() ? RewardStatus::ProcessedAndSucceeded
+                                                     : RewardStatus::NotProcessed;
   prize->rewardToGrant = _rewardDataToGive;
   prize->transaction = _rewardDataToGive;
   prize->listenerForGrantPopupEvents = _captureGrantRewardPopupEvents;
   prize->rewardService = Service::Get<RewardService>();
   const Ref<Localization> texts = Localization::Current();
-  prize->popupMessage = texts ? texts->Get("event.progression_cakes.prize_header")
-                              : "Progression Event Prize!";
+  prize->popupMessage =
+      texts ? texts->Get("event.progression_cakes.prize_header") : "Progression Event Prize!";
   prize->Open("GrantRewardPopup");
 }
 

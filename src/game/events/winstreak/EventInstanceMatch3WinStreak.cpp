@@ -42,7 +42,8 @@ int WinStreakEventTierRewardData::GetRewardCount() const {
 
 Shared<PrizeTrackProcessor> WinStreakEventPrizeTrackData::CreateInstance(
     Shared<EventInstance> eventInstance) {
-  _prizeTrackNodes.assign(winStreakEventPrizeTrackNodes.begin(), winStreakEventPrizeTrackNodes.end());
+  _prizeTrackNodes.assign(winStreakEventPrizeTrackNodes.begin(),
+                          winStreakEventPrizeTrackNodes.end());
   const auto self = SharedFrom(this).As<WinStreakEventPrizeTrackData>();
   return Create(std::move(eventInstance), [&](std::optional<PrizeTrackProcessorSaveData> record) {
     return MakeShared<WinStreakEventPrizeTrackProcessor>(self, std::move(record));
@@ -57,10 +58,12 @@ Shared<WinStreakEventPrizeTrackNode> WinStreakEventPrizeTrackData::GetPrizeTrack
 
 WinStreakEventPrizeTrackProcessor::WinStreakEventPrizeTrackProcessor(
     Shared<WinStreakEventPrizeTrackData> data, std::optional<PrizeTrackProcessorSaveData> saveData)
-    : PrizeTrackProcessor(data, std::move(saveData)), _winStreakEventPrizeTrackData(std::move(data)) {
+    : PrizeTrackProcessor(data, std::move(saveData)),
+      _winStreakEventPrizeTrackData(std::move(data)) {
   _abTestService = Service::Get<ABTestService>();
   if (_abTestService) {
-    _abTestService->VariantsUpdated.Add(this, &WinStreakEventPrizeTrackProcessor::ApplyABTestVariants);
+    _abTestService->VariantsUpdated.Add(this,
+                                        &WinStreakEventPrizeTrackProcessor::ApplyABTestVariants);
     ApplyABTestVariants();
   }
 }
@@ -120,7 +123,7 @@ Task<bool> WinStreakEventPrizeTrackProcessor::AwardPrizeInTrack(bool consume) {
     // The box gives the tier's goods in the next level; the service grants nothing of it.
     Write(PROGRESS_VALUE_OF_LAST_EARNED_PRIZE, progress());
     const auto rewards = Service::Get<RewardService>();
-    co_return rewards && co_await rewards->ConsumeReward(reward, true);
+    co_return rewards&& co_await rewards->ConsumeReward(reward, true);
   }
   co_return true;
 }
@@ -152,15 +155,16 @@ void WinStreakEventPrizeTrackProcessor::RevertPrizeTrackToCachedValues() {
 void WinStreakEventPrizeTrackProcessor::ResetWinStreakProgress(const std::string& zuraId) {
   if (_prizeTrackProgressCache >= 1) {
     if (const auto analytics = Service::Get<ZuraService>())
-      analytics->SendEventMilestoneProgressEvent(zuraId, _prizeTrackProgressCache, "win_streak_broken");
+      analytics->SendEventMilestoneProgressEvent(zuraId, _prizeTrackProgressCache,
+                                                 "win_streak_broken");
   }
   _prizeTrackProgressCache = 0;
   _lastEarnedPrizeProgressValueCache = 0;
   _hasCache = false;
 }
 
-Shared<WinStreakEventPrizeTrackNode> WinStreakEventPrizeTrackProcessor::GetPrizeTrackNodeForLevelExtender()
-    const {
+Shared<WinStreakEventPrizeTrackNode>
+WinStreakEventPrizeTrackProcessor::GetPrizeTrackNodeForLevelExtender() const {
   return _prizeTrackProgressCache < 0
              ? nullptr
              : _winStreakEventPrizeTrackData->GetPrizeTrackNode(_prizeTrackProgressCache);
@@ -200,14 +204,15 @@ void EventInstanceMatch3WinStreak::OnPrizeTrackDataLoaded(Shared<PrizeTrackData>
   winStreakPrizeTrackProcessor = prizeTrackProcessor.As<WinStreakEventPrizeTrackProcessor>();
 }
 
-void EventInstanceMatch3WinStreak::HandleOnNewMove(Ref<AbstractTile> tile1, Ref<AbstractTile> tile2) {
+void EventInstanceMatch3WinStreak::HandleOnNewMove(Ref<AbstractTile> tile1,
+                                                   Ref<AbstractTile> tile2) {
   EventInstanceMatch3Progression::HandleOnNewMove(tile1, tile2);
   if (_moveCount != 1 || !winStreakPrizeTrackProcessor) return;
   // The streak is saved as broken until a win puts it back, so a game killed in a level ends it.
   winStreakPrizeTrackProcessor->CacheAndResetProgressInPrizeTrack();
   Match3Logic::OnMatch3LogicDestroyed.RemoveAll(this);
-  Match3Logic::OnMatch3LogicDestroyed.Add(this,
-                                          &EventInstanceMatch3WinStreak::HandleOnMatch3LogicDestroyed);
+  Match3Logic::OnMatch3LogicDestroyed.Add(
+      this, &EventInstanceMatch3WinStreak::HandleOnMatch3LogicDestroyed);
 }
 
 void EventInstanceMatch3WinStreak::HandleMatch3LogicOnWinGame() {

@@ -8,9 +8,8 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/canvas/Canvas.h"
-#include "game/presentation/curves/BezierCurveAnimator.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/events/EventService.h"
@@ -20,6 +19,7 @@
 #include "game/match3/flow/ZRGame.h"
 #include "game/match3/levels/lose/LoseMoves.h"
 #include "game/match3/tiles/AbstractTile.h"
+#include "game/presentation/curves/BezierCurveAnimator.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/ui/hud/controller/GameUiController.h"
 #include "game/ui/windows/manager/WindowManager.h"
@@ -44,14 +44,17 @@ Vec3 OnTheCanvas(Vec3 world, const Ref<Camera>& camera) {
 
 // Flyers.
 
-ENGINE_DESCRIBE(WinStreakEventRewardFlyer) { ENGINE_FIELDS(_flyerVisualsObject, _bezierCurveAnimator); }
+ENGINE_DESCRIBE(WinStreakEventRewardFlyer) {
+  ENGINE_FIELDS(_flyerVisualsObject, _bezierCurveAnimator);
+}
 ENGINE_DESCRIBE(WinStreakEventRewardFlyerExtraMoves) {
   ENGINE_FIELDS(_punchScaleMultiplier, _punchScaleTime, _punchScaleVibrato, _punchScaleElasticity,
                 _extraMovesText);
 }
 ENGINE_DESCRIBE(WinStreakEventRewardFlyerReplaceTile) { ENGINE_FIELDS(_destroyEffect); }
 
-void WinStreakEventRewardFlyer::Init(Shared<EventInstanceMatch3WinStreak> event, std::string zuraId) {
+void WinStreakEventRewardFlyer::Init(Shared<EventInstanceMatch3WinStreak> event,
+                                     std::string zuraId) {
   _winStreakEventInstance = event;
   _zuraId = std::move(zuraId);
 }
@@ -134,8 +137,9 @@ Routine WinStreakEventRewardFlyerExtraMoves::GiveMoves() {
 void WinStreakEventRewardFlyerReplaceTile::SendToTarget(Ref<Transform> target) {
   _tileTarget = target ? target->sceneObject->GetComponent<AbstractTile>() : nullptr;
   const Ref<Match3Manager> manager = Match3Manager::Instance();
-  StartFlying(target ? Vec2(OnTheCanvas(target->Position(), manager ? manager->gameCamera : nullptr))
-                     : Vec2(transform->Position()));
+  StartFlying(target
+                  ? Vec2(OnTheCanvas(target->Position(), manager ? manager->gameCamera : nullptr))
+                  : Vec2(transform->Position()));
 }
 
 void WinStreakEventRewardFlyerReplaceTile::ApplyReward() {
@@ -178,10 +182,11 @@ void WinStreakEventPrizeBox::Start() {
     const Shared<WinStreakEventRewardData> reward = _rewardData->rewardDatas[i];
     if (!reward || !reward->rewardFlyerPrefab) continue;
     const Ref<Transform> parent = i < _prizeFlyerParents.size() ? _prizeFlyerParents[i] : transform;
-    const int count = reward->rewardType == WinStreakEventRewardData::RewardType::Moves ? 1
-                                                                                        : reward->rewardCount;
+    const int count =
+        reward->rewardType == WinStreakEventRewardData::RewardType::Moves ? 1 : reward->rewardCount;
     for (int n = 0; n < count; ++n) {
-      const Ref<WinStreakEventRewardFlyer> flyer = CreateRewardFlyer(reward->rewardFlyerPrefab, parent);
+      const Ref<WinStreakEventRewardFlyer> flyer =
+          CreateRewardFlyer(reward->rewardFlyerPrefab, parent);
       if (!flyer) continue;
       if (const auto moves = flyer.As<WinStreakEventRewardFlyerExtraMoves>();
           moves && reward->rewardType == WinStreakEventRewardData::RewardType::Moves)
@@ -247,16 +252,20 @@ void EventMatch3WinStreakProgressWidget::Start() {
 void EventMatch3WinStreakProgressWidget::ShowTier(int index) {
   const auto event = _winStreakEventInstance.Lock().As<EventInstanceMatch3WinStreak>();
   if (!event || !event->winStreakPrizeTrackProcessor) return;
-  const auto data = event->winStreakPrizeTrackProcessor->prizeTrackData().As<WinStreakEventPrizeTrackData>();
+  const auto data =
+      event->winStreakPrizeTrackProcessor->prizeTrackData().As<WinStreakEventPrizeTrackData>();
   const auto node = data ? data->GetPrizeTrackNode(index) : nullptr;
   if (_tierHudIcon) Destroy(_tierHudIcon->sceneObject);
   _tierHudIcon = nullptr;
   if (!node || !node->hudTierIconPrefab) return;
-  _tierHudIcon = Instantiate(node->hudTierIconPrefab, _tierIconParent ? _tierIconParent : transform, false);
+  _tierHudIcon =
+      Instantiate(node->hudTierIconPrefab, _tierIconParent ? _tierIconParent : transform, false);
   if (_tierHudIcon) _tierHudIcon->Init(event, node->rewardToGrant);
 }
 
-void EventMatch3WinStreakProgressWidget::AnimatePrizeUnlock(int) { StartRoutine(UpdateTierHudIcon()); }
+void EventMatch3WinStreakProgressWidget::AnimatePrizeUnlock(int) {
+  StartRoutine(UpdateTierHudIcon());
+}
 
 Routine EventMatch3WinStreakProgressWidget::UpdateTierHudIcon() {
   const auto event = _winStreakEventInstance.Lock().As<EventInstanceMatch3WinStreak>();
@@ -267,8 +276,8 @@ Routine EventMatch3WinStreakProgressWidget::UpdateTierHudIcon() {
   float duration = 0.5f;
   const auto skin = event->progressionSkinData();
   if (skin && skin->tierAnimationHitMeterEffect()) {
-    const Ref<SceneObject> effect =
-        Instantiate(skin->tierAnimationHitMeterEffect(), _tierIconParent ? _tierIconParent : transform, false);
+    const Ref<SceneObject> effect = Instantiate(
+        skin->tierAnimationHitMeterEffect(), _tierIconParent ? _tierIconParent : transform, false);
     if (const auto particles = effect ? effect->GetComponentInChildren<ParticleSystem>() : nullptr)
       duration = particles->duration;
     if (effect) Destroy(effect, duration * 2);
@@ -279,7 +288,8 @@ Routine EventMatch3WinStreakProgressWidget::UpdateTierHudIcon() {
         event->GetZuraId(), event->prizeTrackProcessor->GetCurrentPrizeTrackNodeIndex(),
         "win_streak_successful");
   co_await RealSeconds(0.1);
-  if (event->prizeTrackProcessor) ShowTier(event->prizeTrackProcessor->GetCurrentPrizeTrackNodeIndex());
+  if (event->prizeTrackProcessor)
+    ShowTier(event->prizeTrackProcessor->GetCurrentPrizeTrackNodeIndex());
   co_await RealSeconds(std::max(0.f, duration - 0.1f));
   event->ResetAwardedPrizeTrackPrizeValue();
   SendPrizeUnlockedEvent();
@@ -325,7 +335,8 @@ void EventMatch3WinStreakIconButton::Init(std::string titleText, DateTime deadli
 void EventMatch3WinStreakIconButton::Start() {
   const auto event = _winStreakEventInstance.Lock().As<EventInstanceMatch3WinStreak>();
   if (event && event->prizeTrackProcessor) {
-    const auto node = event->prizeTrackProcessor->GetCurrentPrizeTrackNode().As<WinStreakEventPrizeTrackNode>();
+    const auto node =
+        event->prizeTrackProcessor->GetCurrentPrizeTrackNode().As<WinStreakEventPrizeTrackNode>();
     if (node && node->hudTierIconPrefab) {
       const Ref<Transform> parent = _mainIconImage ? _mainIconImage->transform : transform;
       const Ref<WinStreakEventPrizeBox> box = Instantiate(node->hudTierIconPrefab, parent, false);

@@ -24,7 +24,8 @@ class WinStreakEventRewardData : public RewardData {
   std::string zuraResourceId;
 };
 
-/// What a tier's prize box gives in the next level. It has no processor of its own: the box gives it.
+/// What a tier's prize box gives in the next level. It has no processor of its own: the box gives
+/// it.
 class WinStreakEventTierRewardData : public RewardData {
   ENGINE_TYPE(WinStreakEventTierRewardData, RewardData)
 
@@ -74,9 +75,7 @@ class WinStreakEventPrizeTrackProcessor : public PrizeTrackProcessor {
   void ResetProgressInPrizeTrack() override;
   int GetProgressInPrizeTrack() const override { return progress(); }
   int GetProgressValueOfLastPrizeEarned() const override { return progress(); }
-  bool IsThereAPrizeAtProgressValue(int /*progressUnits*/) const override {
-    return progress() > 0;
-  }
+  bool IsThereAPrizeAtProgressValue(int /*progressUnits*/) const override { return progress() > 0; }
   int GetCurrentPrizeTrackNodeIndex() const override { return progress(); }
   Shared<PrizeTrackNode> GetCurrentPrizeTrackNode() const override;
   Shared<RewardData> GetNextReward() const override;

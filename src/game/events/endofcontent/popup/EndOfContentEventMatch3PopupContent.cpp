@@ -49,10 +49,13 @@ EndOfContentEventMatch3PopupContent::GetPrizeChestContentElementUI(int index) co
 }
 int EndOfContentEventMatch3PopupContent::GetIndexOfFirstUnopenedPrize() const {
   for (std::size_t i = 0; i < _prizeChestContentElementUis.size(); ++i)
-    if (_prizeChestContentElementUis[i] && !_prizeChestContentElementUis[i]->IsOpen()) return int(i);
+    if (_prizeChestContentElementUis[i] && !_prizeChestContentElementUis[i]->IsOpen())
+      return int(i);
   return -1;
 }
-void EndOfContentEventMatch3PopupContent::SetKeyCountText(const std::string&) { NotBuiltYet("events"); }
+void EndOfContentEventMatch3PopupContent::SetKeyCountText(const std::string&) {
+  NotBuiltYet("events");
+}
 void EndOfContentEventMatch3PopupContent::ToggleKeyCount(bool) { NotBuiltYet("events"); }
 void EndOfContentEventMatch3PopupContent::ToggleTimeLeft(bool) { NotBuiltYet("events"); }
 void EndOfContentEventMatch3PopupContent::SetTimeLeftTillResetText(const std::string&) {
@@ -70,7 +73,8 @@ Action<> EndOfContentEventMatch3PopupContent::GetConfirmationAction() const {
 void EndOfContentEventMatch3PopupContent::SetConfirmationAction(Action<> action) {
   if (_eventMatch3Popup) _eventMatch3Popup->SetOnConfirmationButtonClicked(std::move(action));
 }
-Shared<RewardData> EndOfContentEventMatch3PopupContent::GetCoinDebitTransactionSpeedUpPrizes() const {
+Shared<RewardData> EndOfContentEventMatch3PopupContent::GetCoinDebitTransactionSpeedUpPrizes()
+    const {
   return _eventInstance ? _eventInstance->GetCoinDebitTransactionSpeedUpPrizes() : nullptr;
 }
 void EndOfContentEventMatch3PopupContent::HideEventMatch3Popup() {
@@ -90,7 +94,9 @@ Task<> EndOfContentPrizeChestContentElementUI::LoadAndPlacePrizeChestModel() {
   NotBuiltYet("events");
   co_return;
 }
-void EndOfContentPrizeChestContentElementUI::PlayOpenIntroAnimationState() { NotBuiltYet("events"); }
+void EndOfContentPrizeChestContentElementUI::PlayOpenIntroAnimationState() {
+  NotBuiltYet("events");
+}
 void EndOfContentPrizeChestContentElementUI::PlayClosedIntroAnimationState() {
   NotBuiltYet("events");
 }
@@ -99,7 +105,9 @@ void EndOfContentPrizeChestContentElementUI::SetCloseAnimationState() { NotBuilt
 void EndOfContentPrizeChestContentElementUI::PlayAnimation(const std::string&) {
   NotBuiltYet("events");
 }
-void EndOfContentPrizeChestContentElementUI::OnIntroAnimationComplete() { ElementInitialized(this); }
+void EndOfContentPrizeChestContentElementUI::OnIntroAnimationComplete() {
+  ElementInitialized(this);
+}
 void EndOfContentPrizeChestContentElementUI::OnGrantAnimationComplete() { ElementGranted(this); }
 void EndOfContentPrizeChestContentElementUI::PlayPrizeGrantedHeaderAnimation() {
   NotBuiltYet("events");
