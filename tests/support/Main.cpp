@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/system/Settings.h"
 #include "support/AfterEachTest.h"
 
 namespace {
@@ -40,6 +41,8 @@ class Resetter : public testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
   const PrivateHome home;
   testing::InitGoogleMock(&argc, argv);
+  // The tests keep the events' shipped dates unless they ask for the served ones.
+  engine::Settings::Set("events.rollingWindows", "false");
   testing::UnitTest::GetInstance()->listeners().Append(new Resetter);
   return RUN_ALL_TESTS();
 }

@@ -125,8 +125,34 @@ Shared<EventInstance> EventService::GetActiveEventInstance(const std::string& ev
   return nullptr;
 }
 
+void EventService::ApplyServedWindows() {
+  if (!_playFabService || _playFabService->eventWindows.IsNull()) return;
+  const Json& windows = _playFabService->eventWindows;
+  const DateTime now = timeService->UtcNow();
+  bool changed = false;
+  bool ended = false;
+  for (const Shared<EventData>& data : _eventList) {
+    if (std::ranges::find(_builtInEventList, data) != _builtInEventList.end()) continue;
+    const Json& window = windows[data->name];
+    if (!window["start"].IsString() || !window["end"].IsString()) continue;
+    const TimeConstraint served(window["start"].AsString(), window["end"].AsString());
+    // A window that is over has a next one; the backend says which.
+    ended = ended || served.IsEnded(now);
+    if (served.startTime == data->activeDateTime.startTime &&
+        served.endTime == data->activeDateTime.endTime)
+      continue;
+    // The running event keeps its window until it has ended and gone.
+    if (GetActiveEventInstance(data->Id())) continue;
+    data->activeDateTime = served;
+    changed = true;
+  }
+  if (changed) SortEventList();
+  if (ended) _playFabService->FetchEventWindows();
+}
+
 void EventService::UpdateEvents() {
   if (!timeService) return;
+  ApplyServedWindows();
   const DateTime now = timeService->UtcNow();
   const Shared<EventService> self = SharedFrom(this);
   // A copy: an instance may end itself and a kind may change the list while it is walked.

@@ -68,8 +68,8 @@ class EventService : public Object {
                                    std::deque<Shared<WinPopupState>>& queue);
   void CreateEventObjectives(Ref<ObjectivesViewer> viewer);
   /// Shows the win of a draw; `onComplete` follows once the player has seen it.
-  void NotifySweepstakesWinner(Shared<GrantSweepstakesWinnerRewardData> winner,
-                               DateTime expiration, Action<> onComplete);
+  void NotifySweepstakesWinner(Shared<GrantSweepstakesWinnerRewardData> winner, DateTime expiration,
+                               Action<> onComplete);
   void ScheduleEventNotifications(Shared<PushNotificationsService> push);
   bool CanEventDataSendNotifications(const EventData& eventData) const;
   void OnMatch3SystemInformationPressedOpen(const std::string& information);
@@ -102,6 +102,8 @@ class EventService : public Object {
   void SetupEventExtenderObjectives(const Shared<EventInstanceMatch3>& instance,
                                     Ref<ObjectivesViewer> viewer);
   void SortEventList();
+  /// Gives the downloaded events the windows that the backend serves for them, if it serves any.
+  void ApplyServedWindows();
   void StopWaitingForTheMetaScreen();
 
   Shared<PlayFabRequestService> _playFabService;

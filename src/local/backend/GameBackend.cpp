@@ -1,8 +1,11 @@
 #include "local/backend/GameBackend.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/assets/Catalogue.h"
 #include "engine/system/Settings.h"
+#include "engine/time/TimeSpan.h"
 #include "local/accounts/AccountProviders.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/crypto/Encoding.h"
@@ -21,6 +24,26 @@ constexpr double kSignatureLifeSeconds = 300;
 /// key of two primes keeps it.
 constexpr int kTitleKeyBits = 2048;
 constexpr int kTitleKeyPrimes = 3;
+
+/// The downloadable events run in fortnightly windows from a Monday at 09:00 UTC, every other one a
+/// week after the one before it, so that one is always running whatever the date. The id of an
+/// event follows its start, so each window is a new event and progress stays within its window.
+Json EventWindows(engine::DateTime now) {
+  const engine::DateTime epoch =
+      engine::DateTime::Parse("2026-12-28T09:00:00Z", engine::DateTimeStyle::Universal);
+  const std::int64_t period = engine::TimeSpan::FromDays(14).Ticks();
+  Json windows = Json::Object();
+  int index = 0;
+  for (const engine::CatalogueEntry* entry : engine::Catalogue::WithLabel("EventConfigs")) {
+    const engine::DateTime first = epoch.AddDays(7 * (index++ % 2));
+    const std::int64_t since = (now - first).Ticks();
+    const std::int64_t periods = since / period - (since % period < 0 ? 1 : 0);
+    const engine::DateTime start = first.AddTicks(periods * period);
+    windows.Set(entry->name, Json::Object({{"start", start.ToString("O")},
+                                           {"end", start.AddTicks(period).ToString("O")}}));
+  }
+  return windows;
+}
 
 using Refusal = GameBackend::Refusal;
 constexpr Refusal kInvalidParams{1000, "Invalid input parameters"};
@@ -127,6 +150,17 @@ GameBackend::GameBackend(Server& server)
                 _server.Db().Store("backend.pushTokens", playerId, body);
                 return Json::Object();
               });
+  // The downloadable events' windows, placed around the server's date ("events.rollingWindows").
+  RoutePlayer("Client/GetTitleData", [this](const std::string&, const Json& body) {
+    Json data = Json::Object();
+    const Json& keys = body["Keys"];
+    const bool wanted = !keys.IsArray() || std::ranges::any_of(keys.Items(), [](const Json& key) {
+      return key.StringOr() == "EventConfigs";
+    });
+    if (wanted && engine::Settings::GetBool("events.rollingWindows", true))
+      data.Set("EventConfigs", EventWindows(_server.Now()).Dump());
+    return Json::Object({{"Data", data}});
+  });
   RoutePlayer("Client/GetTime", [this](const std::string&, const Json&) {
     return Json::Object({{"Time", _server.Now().ToString("O")}});
   });

@@ -1,6 +1,8 @@
 #include "apps/shared/Onlooker.h"
 #include "apps/shared/level/LevelDriver.h"
+#include "engine/assets/Catalogue.h"
 #include "engine/system/Settings.h"
+#include "game/backend/client/PlayFabRequestService.h"
 #include "game/debug/autoplayer/AutoPlayer.h"
 #include "game/economy/inventory/InventoryService.h"
 #include "game/events/EventService.h"
@@ -38,8 +40,9 @@ class LiveEventsTest : public WorldTest {
 
   /// A player who won the first `levels` levels before the events began, in the village again
   /// while they run. A player who meets an event below its level is shut out of it for good.
-  void ComeBackHavingWon(int levels) {
-    engine::Settings::Set("clock.start", "2026-12-01T10:00:00Z");
+  void ComeBackHavingWon(int levels, const char* when = kDuringTheEvents,
+                         const char* before = "2026-12-01T10:00:00Z") {
+    engine::Settings::Set("clock.start", before);
     PlayAnEarlierStart([this, levels] {
       Player().WaitForFirstWindow();
       EnterTheVillage();
@@ -52,7 +55,7 @@ class LiveEventsTest : public WorldTest {
       card->metaGame->SetLastCompletedQuest("VD_OpenTheDoor");  // Past the story's start.
       card->SaveGame(false);
     });
-    engine::Settings::Set("clock.start", kDuringTheEvents);
+    engine::Settings::Set("clock.start", when);
     Launch();
     Player().WaitForFirstWindow();
     if (Onlooker::TapPoint("Accept all")) Player().Tap("Accept");
@@ -274,6 +277,64 @@ TEST_F(LiveEventsTest, ARoundOnAStreakReportsTheBonusOfItsBox) {
   Player().WaitUntil("the round's end", [&] { return !collector.Events("RoundEnd").empty(); });
   const Json custom = collector.Events("RoundEnd").back()["event"]["customData"];
   EXPECT_EQ(custom.Get("win_streak_bonus_active").StringOr("(none)"), "2");
+}
+
+}  // namespace
+}  // namespace quillmoor
+
+namespace quillmoor {
+namespace {
+
+/// The backend serves the downloaded events' windows around its date; the shipped dates come back
+/// afterwards, since the loaded configurations outlive the game.
+class ServedEventWindows {
+ public:
+  ServedEventWindows() { engine::Settings::Set("events.rollingWindows", "true"); }
+  ServedEventWindows(const ServedEventWindows&) = delete;
+  ServedEventWindows& operator=(const ServedEventWindows&) = delete;
+  ~ServedEventWindows() {
+    engine::Settings::Set("events.rollingWindows", "false");
+    for (const engine::CatalogueEntry* entry : engine::Catalogue::WithLabel("EventConfigs")) {
+      const Json shipped = Json::Parse(entry->body)["activeDateTime"];
+      if (const auto data = Assets::Find<EventData>(entry->name))
+        data->activeDateTime = {shipped["start"].AsString(), shipped["end"].AsString()};
+    }
+  }
+};
+
+// Months after the shipped dates, the first-try-win event runs in a window around the server's
+// date, with an id of that window; two weeks later the backend serves the next window.
+TEST_F(LiveEventsTest, MonthsLaterTheServerRunsTheDownloadedEventsInWindowsAroundItsDate) {
+  const ServedEventWindows served;
+  ComeBackHavingWon(4, "2027-06-16T10:00:00Z", "2027-06-01T10:00:00Z");
+  Player().WaitFor("NivoraEventMatch3Popup");
+  Player().WaitForText("First Flight");
+  Player().Tap("NivoraEventMatch3Popup/Close");
+  Player().WaitUntilGone("NivoraEventMatch3Popup");
+  Player().WaitFor("EventIcon_Kite(Clone)");
+
+  const auto kite = Events()->GetActiveEventOfGivenType<EventInstanceMatch3Progression>();
+  ASSERT_TRUE(kite);
+  const std::string first = kite->GetEventId();
+  EXPECT_NE(first, "kite_20261226");
+  EXPECT_TRUE(Saved()->GetViewedIntro(first));
+  const DateTime now = Service::Get<TimeService>()->UtcNow();
+  const TimeConstraint window = kite->config->activeDateTime;
+  EXPECT_TRUE(window.IsInRange(now));
+  EXPECT_EQ(window.endTime - window.startTime, TimeSpan::FromDays(14));
+
+  // Two weeks later the backend serves the window after it.
+  PassTime(TimeSpan::FromDays(14));
+  const auto backend = Service::Get<PlayFabRequestService>();
+  Game().StepUntil([&] {
+    Events()->UpdateEvents();
+    return backend->eventWindows["Event_FirstFlight"]["start"].StringOr() !=
+           window.startTime.ToString("O");
+  });
+  const Json next = backend->eventWindows["Event_FirstFlight"];
+  const TimeConstraint after(next["start"].AsString(), next["end"].AsString());
+  EXPECT_EQ(after.startTime, window.endTime);
+  EXPECT_TRUE(after.IsInRange(Service::Get<TimeService>()->UtcNow()));
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ class PlayFabApiWrapper {
   static constexpr PlayFabOperation GetPlayerCombinedInfo{"Client/GetPlayerCombinedInfo"};
   static constexpr PlayFabOperation GetPlayerProfile{"Client/GetPlayerProfile"};
   static constexpr PlayFabOperation GetTime{"Client/GetTime"};
+  static constexpr PlayFabOperation GetTitleData{"Client/GetTitleData"};
   static constexpr PlayFabOperation AndroidDevicePushNotificationRegistration{
       "Client/AndroidDevicePushNotificationRegistration"};
   static constexpr PlayFabOperation GetUserData{"Client/GetUserData"};

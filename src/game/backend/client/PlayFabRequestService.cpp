@@ -47,11 +47,25 @@ void PlayFabRequestService::Send(PlayFabOperation operation, Json request, PlayF
 
 void PlayFabRequestService::FetchCountryCode() {
   if (playFabAuthenticator->IsAuthenticated()) {
+    if (!_eventWindowsRequested) FetchEventWindows();
     RequestPlayerProfile({Bind(this, &PlayFabRequestService::HandleProfile),
                           Bind(this, &PlayFabRequestService::HandleProfileError)});
   } else {
     playFabAuthenticator->OnLoginSuccess.Add(this, &PlayFabRequestService::HandleLoginSuccess);
   }
+}
+
+void PlayFabRequestService::FetchEventWindows() {
+  if (_eventWindowsPending || !playFabAuthenticator->IsAuthenticated()) return;
+  _eventWindowsRequested = _eventWindowsPending = true;
+  const auto keep = [this](const PlayFabResult& result) {
+    const std::optional<Json> windows =
+        Json::TryParse(result.Data["Data"]["EventConfigs"].StringOr());
+    if (windows && windows->IsObject()) eventWindows = *windows;
+  };
+  const auto done = [this](const RequestCompleteEventArgs&) { _eventWindowsPending = false; };
+  Send(PlayFabApiWrapper::GetTitleData, Json::Object({{"Keys", Json::Array({"EventConfigs"})}}),
+       {Bind(this, keep), {}, Bind(this, done)});
 }
 
 void PlayFabRequestService::HandleLoginSuccess(const PlayFabResult& result) {

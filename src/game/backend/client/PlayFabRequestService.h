@@ -74,6 +74,11 @@ class PlayFabRequestService : public Object {
   Shared<PlayFabAuthenticator> playFabAuthenticator;
   Shared<PlayFabResponseCache> playFabResponseCache;
   std::optional<std::string> playerCountryCode;  ///< None until the first answer; may be empty.
+  /// The downloadable events' windows that the backend serves, by asset name: {"start", "end"}.
+  /// Null until it has answered, and when it serves none.
+  Json eventWindows;
+  /// Asks the backend for `eventWindows` again, unless it is already being asked.
+  void FetchEventWindows();
 
  private:
   void Send(PlayFabOperation operation, Json request, PlayFabHandlers handlers,
@@ -87,6 +92,8 @@ class PlayFabRequestService : public Object {
   Shared<PlayFabRequestLimitChecker> _playFabRequestLimitChecker;
   std::deque<Shared<IPlayFabWebCallRetryable>> _getPlayFabUserDataRequests;
   int _fetchCountryCodeRetryCount = 0;
+  bool _eventWindowsRequested = false;
+  bool _eventWindowsPending = false;
 };
 
 }  // namespace quillmoor
