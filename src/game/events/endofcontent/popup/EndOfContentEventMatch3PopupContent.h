@@ -20,7 +20,8 @@ class PrizeTrackNode;
 class PrizeTrackProcessor;
 class RewardData;
 
-/// The end-of-content popup's chests, key counter and countdown, driven by a state machine of its own.
+/// The end-of-content popup's chests, key counter and countdown, driven by a state machine of its
+/// own.
 class EndOfContentEventMatch3PopupContent : public EventMatch3PopupContent {
   ENGINE_TYPE(EndOfContentEventMatch3PopupContent, EventMatch3PopupContent)
 
