@@ -5,6 +5,7 @@
 #include "apps/shared/Onlooker.h"
 #include "apps/shared/Player.h"
 #include "apps/shared/level/LevelDriver.h"
+#include "engine/system/Settings.h"
 #include "game/debug/autoplayer/AutoPlayer.h"
 #include "game/events/EventService.h"
 #include "game/events/config/EventData.h"
@@ -47,6 +48,8 @@ void CloseEventPopups(apps::HeadlessGame& game) {
 
 /// A player well into the levels, back in the village while the events run.
 void ReachTheEvents(apps::HeadlessGame& game) {
+  // The pictures show the shipped windows, not those the backend would place around its date.
+  engine::Settings::Set("events.rollingWindows", "false");
   WallClock::Set(DateTime::Parse("2026-12-01T10:00:00Z", DateTimeStyle::Universal));
   ReachBackdrop(game, Backdrop::home);
   const auto card = Service::Get<MemoryCard>();

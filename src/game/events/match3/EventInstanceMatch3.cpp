@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/Downloads.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -34,6 +36,7 @@
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/time/TimeService.h"
+#include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/screens/popups/PopupService.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/tophud/TopHudController.h"
@@ -151,6 +154,26 @@ void EventInstanceMatch3::Terminate() {
 bool EventInstanceMatch3::CanUseNormalPlayButton() const {
   const std::string map = GetMapName();
   return map.empty() || map == kPrimaryMap;
+}
+
+Task<> EventInstanceMatch3::ShowMatch3IconButton(Ref<RectTransform> parent) {
+  const Shared<EventInstanceMatch3> self = SharedFrom(this);
+  if (!iconButton) {
+    const AssetReferenceGameObjectQuillmoor& reference = config->iconButtonConfig.iconButtonRef;
+    if (!reference || !parent) co_return;
+    co_await Downloads::Start({reference.address})->AsTask();
+    const Ref<SceneObject> button =
+        co_await Assets::InstantiateAsync(reference.address, parent->transform);
+    if (!button || _eventTerminating) {
+      if (button) Destroy(button);
+      co_return;
+    }
+    iconButton = button->GetComponent<EventMatch3IconButton>();
+    if (!iconButton) co_return;
+    iconButton->OnButtonClicked.Add(this, &EventInstanceMatch3::OnIconButtonClicked);
+    iconButton->Init(Localized(config->displayName), config->activeDateTime.endTime, self);
+  }
+  iconButton->Show();
 }
 
 void EventInstanceMatch3::OnIconButtonClicked() {

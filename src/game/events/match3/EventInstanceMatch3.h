@@ -159,6 +159,9 @@ class EventInstanceMatch3 : public EventInstance, public IMatch3GameMode, public
   AssetHandle<PrizeTrackData> prizeTrackDataAsyncOperationHandle;
 
  protected:
+  /// Makes the event's side button once, under the given parent, and shows it.
+  Task<> ShowMatch3IconButton(Ref<RectTransform> parent);
+
   Shared<EventMatch3CurrencyRewardData> _progressCurrencyRewardData;
   Shared<IMatch3LevelStrategy> _levelStrategy;
   Shared<IMatch3LifeStrategy> _lifeStrategy;

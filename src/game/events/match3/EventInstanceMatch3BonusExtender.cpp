@@ -62,25 +62,9 @@ Task<> EventInstanceMatch3BonusExtender::InitializeAsync(Shared<EventData> event
 
 Task<> EventInstanceMatch3BonusExtender::DisplayIconButton(Ref<RectTransform> parent,
                                                            PopupLocation) {
-  const Shared<EventInstanceMatch3> self = SharedFrom(this);
   const auto events = saveData();
   if (events && events->IsComplete(Id()) && !events->GetViewedIntro(Id())) co_return;
-  if (!iconButton) {
-    const AssetReferenceGameObjectQuillmoor& reference = config->iconButtonConfig.iconButtonRef;
-    if (!reference || !parent) co_return;
-    co_await Downloads::Start({reference.address})->AsTask();
-    const Ref<SceneObject> button =
-        co_await Assets::InstantiateAsync(reference.address, parent->transform);
-    if (!button || _eventTerminating) {
-      if (button) Destroy(button);
-      co_return;
-    }
-    iconButton = button->GetComponent<EventMatch3IconButton>();
-    if (!iconButton) co_return;
-    iconButton->OnButtonClicked.Add(this, &EventInstanceMatch3BonusExtender::OnIconButtonClicked);
-    iconButton->Init(Localized(config->displayName), config->activeDateTime.endTime, self);
-  }
-  iconButton->Show();
+  co_await ShowMatch3IconButton(parent);
 }
 
 void EventInstanceMatch3BonusExtender::SetFirstRun(const Value&) {

@@ -125,6 +125,14 @@ bool ConfigAllows(const Match3PopupEventStateCore& popup, PopupLocation location
 
 }  // namespace
 
+bool Match3EventPopupProvider::HasPopupForLocation(PopupLocation location) {
+  return ConfigAllows(_popup, location);
+}
+
+Shared<PopupInfoConfig> Match3EventPopupProvider::GetPopupInfoConfig() {
+  return _popup.LoadedConfig();
+}
+
 // First run.
 
 void Match3FirstRunEventState::Enter() {
@@ -134,14 +142,6 @@ void Match3FirstRunEventState::Enter() {
 }
 
 void Match3FirstRunEventState::Exit() { _popup.Release(); }
-
-bool Match3FirstRunEventState::HasPopupForLocation(PopupLocation location) {
-  return ConfigAllows(_popup, location);
-}
-
-Shared<PopupInfoConfig> Match3FirstRunEventState::GetPopupInfoConfig() {
-  return _popup.LoadedConfig();
-}
 
 void Match3FirstRunEventState::DisplayPopup(Action<bool> onDisplayCompleted) {
   Display(std::move(onDisplayCompleted));
@@ -187,10 +187,6 @@ bool Match3InProgressEventState::HasPopupForLocation(PopupLocation location) {
          event->prizeTrackProcessor->ShouldAwardPrize();
 }
 
-Shared<PopupInfoConfig> Match3InProgressEventState::GetPopupInfoConfig() {
-  return _popup.LoadedConfig();
-}
-
 void Match3InProgressEventState::DisplayPopup(Action<bool> onDisplayCompleted) {
   Display(std::move(onDisplayCompleted));
 }
@@ -221,14 +217,6 @@ void Match3WarningPeriodEventState::Enter() {
 }
 
 void Match3WarningPeriodEventState::Exit() { _popup.Release(); }
-
-bool Match3WarningPeriodEventState::HasPopupForLocation(PopupLocation location) {
-  return ConfigAllows(_popup, location);
-}
-
-Shared<PopupInfoConfig> Match3WarningPeriodEventState::GetPopupInfoConfig() {
-  return _popup.LoadedConfig();
-}
 
 void Match3WarningPeriodEventState::DisplayPopup(Action<bool> onDisplayCompleted) {
   Display(std::move(onDisplayCompleted));
@@ -267,14 +255,6 @@ void Match3EndedEventState::Enter() {
 }
 
 void Match3EndedEventState::Exit() { _popup.Release(); }
-
-bool Match3EndedEventState::HasPopupForLocation(PopupLocation location) {
-  return ConfigAllows(_popup, location);
-}
-
-Shared<PopupInfoConfig> Match3EndedEventState::GetPopupInfoConfig() {
-  return _popup.LoadedConfig();
-}
 
 void Match3EndedEventState::DisplayPopup(Action<bool> onDisplayCompleted) {
   Display(std::move(onDisplayCompleted));

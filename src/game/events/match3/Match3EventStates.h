@@ -54,70 +54,66 @@ class Match3PopupEventStateCore {
   LoadOperation<Shared<EventPopupConfig>> _popupConfigAsyncOp;
 };
 
-class Match3FirstRunEventState : public FirstRunEventState, public IPopupProvider {
+/// A popup state's side towards the popup queue: its one configuration, offered where that allows.
+class Match3EventPopupProvider : public IPopupProvider {
+ public:
+  bool HasPopupForLocation(PopupLocation popupLocation) override;
+  Shared<PopupInfoConfig> GetPopupInfoConfig() override;
+
+ protected:
+  Match3PopupEventStateCore _popup;
+};
+
+class Match3FirstRunEventState : public FirstRunEventState, public Match3EventPopupProvider {
  public:
   using FirstRunEventState::FirstRunEventState;
 
   void Enter() override;
   void Exit() override;
-  bool HasPopupForLocation(PopupLocation popupLocation) override;
-  Shared<PopupInfoConfig> GetPopupInfoConfig() override;
   void DisplayPopup(Action<bool> onDisplayCompleted) override;
 
  protected:
   Task<> Display(Action<bool> onDisplayCompleted);
-
-  Match3PopupEventStateCore _popup;
 };
 
-class Match3InProgressEventState : public InProgressEventState, public IPopupProvider {
+class Match3InProgressEventState : public InProgressEventState, public Match3EventPopupProvider {
  public:
   explicit Match3InProgressEventState(Shared<EventInstance> eventInstance);
 
   void Exit() override;
   bool HasPopupForLocation(PopupLocation popupLocation) override;
-  Shared<PopupInfoConfig> GetPopupInfoConfig() override;
   void DisplayPopup(Action<bool> onDisplayCompleted) override;
 
  protected:
   Task<> Display(Action<bool> onDisplayCompleted);
-
-  Match3PopupEventStateCore _popup;
 };
 
-class Match3WarningPeriodEventState : public WarningPeriodEventState, public IPopupProvider {
+class Match3WarningPeriodEventState : public WarningPeriodEventState,
+                                      public Match3EventPopupProvider {
  public:
   using WarningPeriodEventState::WarningPeriodEventState;
 
   void Enter() override;
   void Exit() override;
-  bool HasPopupForLocation(PopupLocation popupLocation) override;
-  Shared<PopupInfoConfig> GetPopupInfoConfig() override;
   void DisplayPopup(Action<bool> onDisplayCompleted) override;
 
  protected:
   Task<> Display(Action<bool> onDisplayCompleted);
-
-  Match3PopupEventStateCore _popup;
 };
 
 /// Shows the end, when the player took part, and then terminates the event.
-class Match3EndedEventState : public EndedEventState, public IPopupProvider {
+class Match3EndedEventState : public EndedEventState, public Match3EventPopupProvider {
  public:
   using EndedEventState::EndedEventState;
 
   void Enter() override;
   void Exit() override;
-  bool HasPopupForLocation(PopupLocation popupLocation) override;
-  Shared<PopupInfoConfig> GetPopupInfoConfig() override;
   void DisplayPopup(Action<bool> onDisplayCompleted) override;
   /// Runs once for each display, however the popup was left.
   virtual void EndOfEventPopupDisplayed();
 
  protected:
   Task<> Display(Action<bool> onDisplayCompleted);
-
-  Match3PopupEventStateCore _popup;
   Action<bool> _onDisplayCompletedCallback;
   int _display = 0;          ///< Counts the displays,
   int _displayHandled = -1;  ///< and which of them has been handled.

@@ -394,26 +394,10 @@ std::string EventInstanceMatch3Progression::FormatProgressString(const std::stri
 }
 
 Task<> EventInstanceMatch3Progression::DisplayIconButton(Ref<RectTransform> parent, PopupLocation) {
-  const Shared<EventInstanceMatch3> self = SharedFrom(this);
   const auto events = saveData();
   const bool complete = events && events->IsComplete(Id());
   if (complete && !(events && events->GetViewedIntro(Id()))) co_return;
-  if (!iconButton) {
-    const AssetReferenceGameObjectQuillmoor& reference = config->iconButtonConfig.iconButtonRef;
-    if (!reference || !parent) co_return;
-    co_await Downloads::Start({reference.address})->AsTask();
-    const Ref<SceneObject> button =
-        co_await Assets::InstantiateAsync(reference.address, parent->transform);
-    if (!button || _eventTerminating) {
-      if (button) Destroy(button);
-      co_return;
-    }
-    iconButton = button->GetComponent<EventMatch3IconButton>();
-    if (!iconButton) co_return;
-    iconButton->OnButtonClicked.Add(this, &EventInstanceMatch3Progression::OnIconButtonClicked);
-    iconButton->Init(Localized(config->displayName), config->activeDateTime.endTime, self);
-  }
-  iconButton->Show();
+  co_await ShowMatch3IconButton(parent);
 }
 
 void EventInstanceMatch3Progression::PlayMatch3() {
