@@ -3,6 +3,8 @@
 #include "scenarios/store/StoreTest.h"
 #include "support/Soak.h"
 
+#include <algorithm>
+
 namespace quillmoor {
 namespace {
 
@@ -98,6 +100,10 @@ TEST_F(PurchaseKillTest, SoakPurchasesKilledAtRandomMomentsAreGrantedOnceAndOnly
   SettleTheMarket();
 
   const std::vector<std::string> consumed = billing::Consumed();
+  // The phone gives every purchase its own order id, whatever the game's seed at each start.
+  std::vector<std::string> distinct = consumed;
+  std::ranges::sort(distinct);
+  EXPECT_EQ(std::ranges::unique(distinct).begin(), distinct.end()) << "an order id came twice";
   for (const billing::Purchase& held : Held())
     EXPECT_FALSE(held.paid) << held.orderId << " was paid and never granted";
   // The welcome chest's coins, and the chest of coins once for each purchase consumed.

@@ -8,6 +8,8 @@
 #include "platform/device/Device.h"
 #include "platform/device/NativeBridge.h"
 
+#include <random>
+
 namespace local::billing {
 namespace {
 
@@ -33,17 +35,25 @@ const Price& PriceHere(const ListedProduct& product) {
   return product.prices.front();
 }
 
+/// The phone's own randomness: a game seeded for a repeatable run must not make the phone hand
+/// out the same order ids at every start.
+engine::RandomStream& PhoneRandom() {
+  static engine::RandomStream stream = [] {
+    std::random_device device;
+    return engine::RandomStream(std::uint64_t{device()} << 32 | device());
+  }();
+  return stream;
+}
+
 std::string Digits(int count) {
   std::string digits;
-  for (int i = 0; i < count; ++i)
-    digits += static_cast<char>('0' + engine::Random::Services().Index(10));
+  for (int i = 0; i < count; ++i) digits += static_cast<char>('0' + PhoneRandom().Index(10));
   return digits;
 }
 
 std::string Letters(int count) {
   std::string letters;
-  for (int i = 0; i < count; ++i)
-    letters += static_cast<char>('a' + engine::Random::Services().Index(26));
+  for (int i = 0; i < count; ++i) letters += static_cast<char>('a' + PhoneRandom().Index(26));
   return letters;
 }
 
