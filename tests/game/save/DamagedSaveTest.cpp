@@ -112,6 +112,7 @@ class DamagedSave : public SaveTest, public testing::WithParamInterface<Damage> 
     card->LoadInitialData();
     card->wallet->SetCurrency("COINS", 120);
     card->wallet->SetCurrency("STARS", 7);
+    card->user->SetReceivedStartingCurrency();
     card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", 1, 3, 100);
     card->SaveGame(false);
     return Json::Parse(card->GetSerializedMemoryCardSlot());
@@ -157,6 +158,8 @@ TEST_P(DamagedSave, AloneKeepsWhatReadsAndTheBytes) {
     EXPECT_EQ(card->GetNumberOfCoinsInInventory(), coins);
     EXPECT_EQ(card->GetNumberOfStarsInInventory(), GetParam().starsAlone);
     EXPECT_EQ(card->GetCurrentLevelNumber(), GetParam().levelAlone);
+    // Whatever part was lost, a player who has played is not given the starting coins again.
+    EXPECT_TRUE(card->user->ReceivedStartingCurrency());
     EXPECT_EQ(card->lives->GetLives(),
               GetParam().livesAlone.value_or(record["health"]["lives"].IntOr()));
   }
@@ -199,6 +202,25 @@ TEST_F(DamagedSaveFolder, AFolderInPlaceOfTheSaveIsAnErrorAtEverySaveAndSparesTh
   files::DeleteFolder(MainFile());
   card->SaveGame(false);
   EXPECT_EQ(Load()->GetNumberOfCoinsInInventory(), 140);
+}
+
+TEST_F(DamagedSaveFolder, AMainFileThatCannotBeOpenedGivesWayToTheBackup) {
+  const auto sound = Load();
+  sound->wallet->SetCurrency("COINS", 120);
+  sound->SaveGame(false);
+  const std::string backup = files::Read(BackupFile());
+  // A link to itself cannot be opened by anyone, whatever the rights of the reader.
+  files::Delete(MainFile());
+  std::filesystem::create_symlink(std::filesystem::path(MainFile()).filename(), MainFile());
+
+  const auto card = Load();
+  EXPECT_FALSE(card->isFirst);
+  EXPECT_EQ(card->GetNumberOfCoinsInInventory(), 120);
+  EXPECT_TRUE(Logged("SaveGame"));
+  EXPECT_EQ(files::Read(BackupFile()), backup);
+  card->wallet->SetCurrency("COINS", 130);
+  card->SaveGame(false);
+  EXPECT_EQ(Load()->GetNumberOfCoinsInInventory(), 130);
 }
 
 TEST_F(DamagedSaveFolder, BothFilesEmptyStartAfreshAndSaySo) {

@@ -8,8 +8,12 @@
 namespace quillmoor::save {
 
 User::User(Shared<ZRSlot> record, const Json& jsonDict) : SaveArea(std::move(record)) {
-  if (!jsonDict["user"].IsObject()) return;
   UserSlot& user = slot->user;
+  if (!jsonDict["user"].IsObject()) {
+    // A save read in part is an earlier player's, who had the starting coins long ago.
+    if (jsonDict.IsObject() && !jsonDict.Members().empty()) user.receivedStartingCurrency = true;
+    return;
+  }
   user.playFabId = user.currentMap = "";
   // A save without the key must not look like a long absence, which would earn easy games.
   user.lastTimePlayed = DateTime::MaxValue();
