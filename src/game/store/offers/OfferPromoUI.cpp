@@ -56,7 +56,7 @@ ENGINE_DESCRIBE(StarterBundlePromoUI) {
   ENGINE_FIELDS(_headerTextComponent, _subHeaderMarketingPitchTextComponent,
                 _priceButtonTextComponent, _slashedOutPriceTextComponent,
                 _timeLeftForOfferTextComponent, _salesBannerGameObject, _bannerFirstLine,
-                _bannerSecondLine, _characterImage, _chestImage, _chestCoinsText,
+                _bannerSecondLine, _characterImage, _chestImage, _chestPanelStarterBundleUi,
                 _nonStoreOfferScreenRewardElement, _minimumElementsInRow, _topContent,
                 _bottomContent, _innerContent, _particleSystems, _leftSideOfInnerContent,
                 _reconfigureForSalesWithoutCoins, _slashedOutPriceTextGameObject, _noAdsBanner,
@@ -303,7 +303,7 @@ Task<> StarterBundlePromoUI::LayOutRewards() {
     if ((coins = entry.As<CoinRewardData>())) break;
   if (!bundle && product) coins = product->GetRewardData().As<CoinRewardData>();  // coins alone
   if (coins) {
-    SetText(_chestCoinsText, std::to_string(coins->quantity));
+    if (_chestPanelStarterBundleUi) _chestPanelStarterBundleUi->Init(coins);
   } else if (_reconfigureForSalesWithoutCoins) {
     // The chest's side goes, and the prizes take its room.
     if (_leftSideOfInnerContent) _leftSideOfInnerContent->SetActive(false);

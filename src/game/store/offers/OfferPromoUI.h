@@ -17,6 +17,7 @@ class Text;
 namespace quillmoor {
 
 class LocalizationService;
+class ChestPanelStarterBundleUI;
 class NoAdsBanner;
 class Offer;
 class OffersService;
@@ -197,7 +198,7 @@ class StarterBundlePromoUI : public Component {
   Ref<Text> _bannerSecondLine;
   Ref<Image> _characterImage;
   Ref<Image> _chestImage;
-  Ref<Text> _chestCoinsText;
+  Ref<ChestPanelStarterBundleUI> _chestPanelStarterBundleUi;
   AssetReferenceGameObjectQuillmoor _nonStoreOfferScreenRewardElement;
   int _minimumElementsInRow = 3;
   Ref<RectTransform> _topContent;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "game/Game.h"
 
 namespace engine {
 class Image;
+class ParticleSystem;
 class Text;
 }  // namespace engine
 
@@ -11,16 +14,29 @@ namespace quillmoor {
 
 class RewardData;
 
-/// One prize of a bundle: its picture and quantity.
+/// One prize of a bundle: its picture and quantity, with the sparkles its owner plays.
 class RewardElementInStarterBundleUI : public Component {
   ENGINE_TYPE(RewardElementInStarterBundleUI, Component)
 
  public:
   void Init(const Shared<RewardData>& rewardData);
+  const std::vector<Ref<ParticleSystem>>& GetParticleSystems() const { return _particleSystems; }
 
  private:
   Ref<Image> _rewardImage;
-  Ref<Text> _quantityText;
+  Ref<Text> _numberOfRewardGivenTextComponent;
+  std::vector<Ref<ParticleSystem>> _particleSystems;
+};
+
+/// The chest side of a bundle's panel, which shows the coins the bundle holds.
+class ChestPanelStarterBundleUI : public Component {
+  ENGINE_TYPE(ChestPanelStarterBundleUI, Component)
+
+ public:
+  void Init(const Shared<RewardData>& coinRewardData);
+
+ private:
+  Ref<Text> _chestPanelCoinCountTextComponent;
 };
 
 }  // namespace quillmoor
