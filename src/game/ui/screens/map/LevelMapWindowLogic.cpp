@@ -1,0 +1,33 @@
+#include "game/ui/screens/map/LevelMapWindowLogic.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "game/events/offmap/OffMapController.h"
+#include "game/map/LevelMapSkinData.h"
+#include "game/startup/utils/KelvaneUtils.h"
+
+namespace quillmoor {
+
+ENGINE_DESCRIBE(LevelMapWindowLogic) {
+  ENGINE_FIELDS(_leftIconButtonContainer, _rightIconButtonContainer, _bottomRightNextToPlayButton);
+  ENGINE_METHODS(ExitButton);
+}
+
+Task<> LevelMapWindowLogic::LoadLevelMap(Shared<LevelMapSkinData> levelMapSkinData) {
+  _levelMapSkinDataData = levelMapSkinData;
+  const Ref<OffMapController> controller = OffMapController::Instance();
+  co_await controller->Initialize();
+  OnLevelMapReady(this);
+  co_await controller->HandleOnMapEnter(this);
+}
+
+void LevelMapWindowLogic::ExitButton() {
+  OnExitButtonPressed();
+  KelvaneUtils::ReturnToFrontEnd();
+}
+
+HudElement LevelMapWindowLogic::GetHudElementsForWindow() {
+  return HudElement::Coins | HudElement::Settings | HudElement::OffMapUi;
+}
+
+}  // namespace quillmoor
