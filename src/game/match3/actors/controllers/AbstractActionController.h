@@ -16,6 +16,12 @@ class AbstractActionController : public Component {
     NotBuiltYet("actors");
     return nullptr;
   }
+  virtual void Enable() { NotBuiltYet("board actors"); }
+  virtual void Disable() { NotBuiltYet("board actors"); }
+  /// Its counter panel starts again; a collect controller also counts from 0.
+  virtual void ResetCounterData() { NotBuiltYet("board actors"); }
+  /// Its waiting turn was taken out of the director's pool: gives back what asking took.
+  virtual void HandleOnReservationDropped() { NotBuiltYet("board actors"); }
 };
 
 /// Gives a board actor its turn every given number of player moves.

@@ -1,0 +1,9 @@
+#include "game/map/actors/PotholeController.h"
+
+#include "engine/reflect/Describe.h"
+
+namespace quillmoor {
+
+ENGINE_DESCRIBE(PotholeController) {}
+
+}  // namespace quillmoor
