@@ -53,6 +53,20 @@ TEST_F(LayoutTest, AGridWrapsAndCentresItsLastRow) {
   EXPECT_EQ(Place("C"), Vec4(55, 0, 100, 100));
 }
 
+TEST_F(LayoutTest, FullColumnsGoOnInAnotherBesideThem) {
+  Show(R"("Columns": {"anchor": "bottom-left", "size": [100, 250],
+    "components": {"ColumnsLayoutGroup": {"spacing": [20, 10], "wrapTowards": -1}},
+    "children": {"A": {"size": 100}, "B": {"size": 100}, "C": {"size": 100}}})");
+  EXPECT_EQ(Place("A"), Vec4(0, 130, 100, 100));
+  EXPECT_EQ(Place("B"), Vec4(0, 20, 100, 100));
+  EXPECT_EQ(Place("C"), Vec4(-120, 75, 100, 100));
+
+  Named("A")->sceneObject->SetActive(false);
+  Step();
+  EXPECT_EQ(Place("B"), Vec4(0, 130, 100, 100));
+  EXPECT_EQ(Place("C"), Vec4(0, 20, 100, 100));
+}
+
 TEST_F(LayoutTest, AColumnGrowsWithItsWrappedTextAtOnceWhenAsked) {
   Show(R"("Column": {"size": [300, 10], "components": {
       "VerticalLayoutGroup": {"controlWidth": true, "controlHeight": true},
