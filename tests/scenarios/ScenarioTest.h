@@ -15,12 +15,19 @@
 #include "support/EngineTest.h"
 
 /// The fixture for tests that play the real game: its content, start-up and local services, with a
-/// new save. Change settings or add content first, then call `Boot`.
+/// new save whose player has seen every tutorial. Change settings or add content first, then call
+/// `Boot`.
 class ScenarioTest : public EngineTest {
  protected:
   using Onlooker = apps::Onlooker;
 
-  ScenarioTest() { engine::Settings::Set("data.dir", _dataFolder.Path()); }
+  ScenarioTest() {
+    engine::Settings::Set("data.dir", _dataFolder.Path());
+    engine::Settings::Set("tutorials.done", "true");
+  }
+
+  /// Before `Boot`: the player is new to the game, and its tutorials intercept first-time play.
+  void WithTutorials() { engine::Settings::Set("tutorials.done", "false"); }
 
   /// Starts the game without stepping it.
   void Launch(std::string_view scene = apps::GameHost::kFirstScene) {
@@ -59,7 +66,8 @@ class ScenarioTest : public EngineTest {
     Player().WaitForFirstWindow();
   }
 
-  /// What a new adult player does at the terms and the age gate, mending a slip on the keypad.
+  /// What a new adult player does at the terms and the age gate, mending a slip on the keypad. With
+  /// tutorials on, the player follows the ones met on the way.
   void PassTheTermsAndAgeGate() { Player().PassTheTermsAndAgeGate(); }
   /// From the first window into the village: the terms, the age gate and the title's Start.
   void EnterTheVillage() {

@@ -49,6 +49,10 @@ int Run(Arguments arguments) {
 
   const platform::TemporaryFolder dataFolder;
   if (!Settings::Find("data.dir")) Settings::Set("data.dir", dataFolder.Path());
+  // The harness plays as someone who has seen every tutorial, but for the monkey, a new player;
+  // a script that wants them says "set tutorials.done false".
+  if (name != "monkey" && !Settings::Find("tutorials.done"))
+    Settings::Set("tutorials.done", "true");
   try {
     return command->run(arguments);
   } catch (const UsageError& error) {

@@ -1,0 +1,65 @@
+#include "game/tutorials/core/TutorialControllers.h"
+
+#include "engine/reflect/Describe.h"
+#include "game/tutorials/UIElementTag.h"
+#include "game/tutorials/scrim/ScrimSystem.h"
+#include "game/tutorials/scrim/UIElementTagProvider.h"
+
+namespace quillmoor {
+
+ENGINE_DESCRIBE(TutorialActionController) {}
+ENGINE_DESCRIBE(TutorialRequirementController) {}
+ENGINE_DESCRIBE(TutorialStepController) {}
+ENGINE_DESCRIBE(TutorialController) {}
+
+void TutorialActionController::Release() {
+  if (std::exchange(_released, true)) return;
+  CleanUp();
+}
+
+std::vector<Ref<UIElementTagProvider>> TutorialActionController::FindMatchingUIElementTagProviders(
+    const Shared<UIElementTag>& elementTag) const {
+  std::vector<Ref<UIElementTagProvider>> found;
+  if (!elementTag) return found;
+  for (const Ref<UIElementTagProvider>& provider : FindComponents<UIElementTagProvider>()) {
+    const auto& tags = provider->tags();
+    const bool matches = std::ranges::any_of(tags, [&](const Shared<UIElementTag>& tag) {
+      return tag && (tag == elementTag || tag->name == elementTag->name);
+    });
+    if (matches) found.push_back(provider);
+  }
+  return found;
+}
+
+Ref<ScrimSystem> TutorialActionController::scrimSystem() const {
+  return _systemData && _systemData->dependencies ? _systemData->dependencies->scrimSystem
+                                                  : nullptr;
+}
+
+void TutorialRequirementController::Release() {
+  if (std::exchange(_released, true)) return;
+  CleanUp();
+}
+
+Ref<ScrimSystem> TutorialRequirementController::scrimSystem() const {
+  return _systemData && _systemData->dependencies ? _systemData->dependencies->scrimSystem
+                                                  : nullptr;
+}
+
+void TutorialController::Run(Shared<TutorialData> tutorialData,
+                             Shared<TutorialSystemData> systemData) {
+  _tutorialData = std::move(tutorialData);
+  _systemData = std::move(systemData);
+  RunTutorial();
+}
+
+void TutorialController::OnDestroy() {
+  // A scene change took it while it ran.
+  if (!_finished) TutorialControllerAbort();
+}
+
+void TutorialController::Log(std::string_view message) {
+  engine::Log::Info("<TUTORIAL_SYSTEM> {}", message);
+}
+
+}  // namespace quillmoor

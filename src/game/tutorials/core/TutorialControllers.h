@@ -1,0 +1,123 @@
+#pragma once
+
+#include "game/tutorials/core/TutorialData.h"
+
+namespace quillmoor {
+
+class UIElementTag;
+class UIElementTagProvider;
+
+/// Runs one kind of setup action. Made from its template by the step, which destroys it as its
+/// `destroyBehavior` says; whatever it changed is put back in `CleanUp`, which runs when the step
+/// lets it go and, at the latest, when its object is destroyed.
+class TutorialActionController : public Component {
+  ENGINE_TYPE(TutorialActionController, Component)
+
+ public:
+  enum class DestroyBehavior { Immediately, AfterRequirementMet, AfterAnimationFinishes };
+
+  Event<Ref<TutorialActionController>> Complete;
+  Event<Shared<TutorialActionEvent>> ActionEventTriggered;
+  Event<Ref<TutorialActionController>> AbortTutorial;
+  Event<Ref<TutorialActionController>> ExitAnimationComplete;
+
+  void Init(Shared<TutorialSystemData> systemData) { _systemData = std::move(systemData); }
+  virtual void Run(Shared<TutorialActionData> actionData) = 0;
+  virtual void StartExitAnimation() {}
+  virtual DestroyBehavior destroyBehavior() const { return _destroyBehavior; }
+  /// Puts back what the action changed; runs once.
+  void Release();
+
+ protected:
+  void OnDestroy() override { Release(); }
+  virtual void CleanUp() {}
+
+  void OnComplete() { Complete(this); }
+  void SendActionEvent(Shared<TutorialActionEvent> event) { ActionEventTriggered(event); }
+  void OnExitAnimationComplete() { ExitAnimationComplete(this); }
+  void OnAbortTutorial() { AbortTutorial(this); }
+  /// The active tag providers of the scenes whose tags hold this tag, or one of the same name.
+  std::vector<Ref<UIElementTagProvider>> FindMatchingUIElementTagProviders(
+      const Shared<UIElementTag>& elementTag) const;
+  Ref<ScrimSystem> scrimSystem() const;
+
+  DestroyBehavior _destroyBehavior = DestroyBehavior::Immediately;
+  Shared<TutorialSystemData> _systemData;
+
+ private:
+  bool _released = false;
+};
+
+/// Watches for what ends a step. Whatever it changed is put back in `CleanUp`.
+class TutorialRequirementController : public Component {
+  ENGINE_TYPE(TutorialRequirementController, Component)
+
+ public:
+  Event<Ref<TutorialRequirementController>> RequirementSatisfied;
+
+  void Init(Shared<TutorialSystemData> systemData) { _systemData = std::move(systemData); }
+  virtual void StartListening(Shared<TutorialRequirementData> requirementData) = 0;
+  virtual void OnTutorialActionEvent(Shared<TutorialActionEvent> /*event*/) {}
+  void Release();
+
+ protected:
+  void OnDestroy() override { Release(); }
+  virtual void CleanUp() {}
+  void OnRequirementSatisfied() { RequirementSatisfied(this); }
+  Ref<ScrimSystem> scrimSystem() const;
+
+  Shared<TutorialSystemData> _systemData;
+
+ private:
+  bool _released = false;
+};
+
+/// Runs one step of a tutorial.
+class TutorialStepController : public Component {
+  ENGINE_TYPE(TutorialStepController, Component)
+
+ public:
+  Event<Ref<TutorialStepController>> Complete;
+  Event<Ref<TutorialStepController>> AbortTutorial;
+
+  void Init(Shared<TutorialSystemData> systemData) { _systemData = std::move(systemData); }
+  virtual void Run(Shared<TutorialStepData> stepData) = 0;
+  virtual void AbortTutorialStep() { AbortTutorial(this); }
+
+ protected:
+  void OnComplete() { Complete(this); }
+  void OnAbortTutorial() { AbortTutorial(this); }
+
+  Shared<TutorialSystemData> _systemData;
+};
+
+/// Runs one tutorial's steps. Destroyed from outside, by a scene change, it aborts.
+class TutorialController : public Component {
+  ENGINE_TYPE(TutorialController, Component)
+
+ public:
+  Event<Ref<TutorialController>> Complete;
+  Event<Ref<TutorialController>> AbortTutorial;
+
+  void Run(Shared<TutorialData> tutorialData, Shared<TutorialSystemData> systemData);
+  virtual void TutorialControllerAbort() {
+    _finished = true;
+    AbortTutorial(this);
+  }
+
+ protected:
+  virtual void RunTutorial() = 0;
+  void OnComplete() {
+    _finished = true;
+    Complete(this);
+  }
+  void OnAbortTutorial() { TutorialControllerAbort(); }
+  void OnDestroy() override;
+  static void Log(std::string_view message);
+
+  Shared<TutorialData> _tutorialData;
+  Shared<TutorialSystemData> _systemData;
+  bool _finished = false;  ///< Completed or aborted: its destruction reports nothing.
+};
+
+}  // namespace quillmoor

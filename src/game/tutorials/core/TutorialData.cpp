@@ -1,0 +1,54 @@
+#include "game/tutorials/core/TutorialData.h"
+
+#include "engine/reflect/Describe.h"
+#include "game/tutorials/core/TutorialControllers.h"
+#include "game/tutorials/dialog/TutorialDialogScreen.h"
+#include "game/tutorials/pointers/TutorialHandController.h"
+#include "game/tutorials/scrim/ScrimSystem.h"
+
+namespace quillmoor {
+namespace {
+
+/// The controller class that the data's class, or its nearest base, names.
+std::string ControllerNameFor(const Object& data, std::string_view map) {
+  return data.GetType().Attribute(map).As<std::string>();
+}
+
+template <class Controller>
+Ref<Controller> FindTemplate(const std::vector<Ref<Controller>>& templates,
+                             const std::string& controllerName) {
+  if (controllerName.empty()) return nullptr;
+  for (const Ref<Controller>& candidate : templates) {
+    // A template of a class derived from the named one does not serve.
+    if (candidate && candidate->GetType().Name() == controllerName) return candidate;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ENGINE_DESCRIBE(TutorialActionData) {}
+ENGINE_DESCRIBE(TutorialRequirementData) {}
+ENGINE_DESCRIBE(TutorialData) { ENGINE_FIELDS(tutorialSteps); }
+ENGINE_DESCRIBE(TutorialStepData) { ENGINE_FIELDS(stepController, setupActions, requirement); }
+ENGINE_DESCRIBE(TutorialDependencies) { ENGINE_FIELDS(scrimSystem); }
+ENGINE_DESCRIBE(TutorialSystemData) {
+  ENGINE_FIELDS(_genericTutorialStepController, _genericTutorialController,
+                _genericActionControllers, _genericRequirementControllers, _defaultDialogScreen,
+                _metaDecoWindowName, _preLevelWindowName, _tutorialHandController);
+}
+ENGINE_DESCRIBE(TutorialActionEvent) { ENGINE_FIELDS(actionController, actionData); }
+ENGINE_DESCRIBE(ButtonPressedTutorialActionEvent) { ENGINE_FIELDS(buttonName); }
+
+Ref<TutorialActionController> TutorialSystemData::FindActionTemplate(
+    const TutorialActionData& data) const {
+  return FindTemplate(_genericActionControllers, ControllerNameFor(data, kActionControllerMap));
+}
+
+Ref<TutorialRequirementController> TutorialSystemData::FindRequirementTemplate(
+    const TutorialRequirementData& data) const {
+  return FindTemplate(_genericRequirementControllers,
+                      ControllerNameFor(data, kRequirementControllerMap));
+}
+
+}  // namespace quillmoor
