@@ -13,11 +13,9 @@ namespace quillmoor {
 
 namespace {
 
-void SendStoreInteraction(const std::string& interaction, const std::string& subFeature,
-                          const std::string& description,
-                          const std::map<std::string, std::string>& customData = {}) {
+void SendStoreInteraction(const std::string& interaction, const std::string& subFeature) {
   if (const auto analytics = Service::Get<ZuraService>())
-    analytics->SendGameInteractionEvent(interaction, "store", subFeature, description, customData);
+    analytics->SendGameInteractionEvent(interaction, "store", subFeature, "", {});
 }
 
 }  // namespace
@@ -69,9 +67,10 @@ void SingleStorePage::OnProductTilesHaveLoaded(std::vector<Ref<ProductTile>> til
   if (!_nivoraStorePopup) return;
   _productTiles = std::move(tiles);
   if (_previousNameOfLayoutConfigurationDisplayed != _nameOfLayoutConfigurationDisplayed) {
-    SendStoreInteraction("view", _nivoraStorePopup->GetHowTheUserArrivedAtPurchasing(),
-                         "collapsed_layout",
-                         {{"dynamic_store_config", _nameOfLayoutConfigurationDisplayed}});
+    if (const auto analytics = Service::Get<ZuraService>())
+      analytics->SendViewStoreEvent(
+          _nivoraStorePopup->GetHowTheUserArrivedAtPurchasing(), "collapsed_layout",
+          {{"dynamic_store_config", _nameOfLayoutConfigurationDisplayed}});
     _previousNameOfLayoutConfigurationDisplayed = _nameOfLayoutConfigurationDisplayed;
   }
   for (int i = 0; i < std::ssize(_productTiles); ++i)
@@ -110,7 +109,7 @@ void SingleStorePage::Exit() {
 }
 
 void SingleStorePage::OnNextPageButtonPressed() {
-  SendStoreInteraction("click", "view_more_deals", "");
+  SendStoreInteraction("click", "view_more_deals");
   GoToScrollablePageView();
 }
 
@@ -138,7 +137,8 @@ void ScrollableStorePage::Enter() {
                                                      if (tile) tile->Display();
                                                    self->Introduce(tiles);
                                                  });
-  SendStoreInteraction("view", "", "expanded_layout");
+  if (const auto analytics = Service::Get<ZuraService>())
+    analytics->SendViewStoreEvent("", "expanded_layout", {});
 }
 
 Task<> ScrollableStorePage::Introduce(std::vector<Ref<ProductTile>> /*tiles*/) {
