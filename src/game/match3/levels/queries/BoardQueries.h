@@ -14,8 +14,8 @@ struct BoardZone {
 
   int rangeOriginRow = -1;
   int rangeOriginCol = -1;
-  int rangeEndRow = -1;
-  int rangeEndCol = -1;
+  int rangeEndRow = 0;
+  int rangeEndCol = 0;
 };
 
 /// Questions about the board in play; without one the answers are empty. `KelvaneUtils` inherits
