@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/async/Wait.h"
 #include "game/backend/client/PlayFabRequestService.h"
 #include "game/config/abtest/ABTestService.h"
 #include "game/economy/rewards/TransactionType.h"
@@ -18,6 +19,7 @@
 #include "game/startup/environment/EnvironmentManager.h"
 #include "game/startup/time/TimeService.h"
 #include "game/ui/screens/level/NivoraPreLevelPopup.h"
+#include "game/ui/screens/popups/PopupService.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/manager/WindowManagerDatabase.h"
 
@@ -51,6 +53,7 @@ EventService::~EventService() {
     abTestService->VariantsLoaded.RemoveAll(this);
   }
   StopWaitingForTheMetaScreen();
+  if (_playFabService) _playFabService->OnEventWindowsChanged.RemoveAll(this);
 }
 
 Task<> EventService::Init(Shared<TimeService> time, Shared<InventoryService> inventory,
@@ -65,6 +68,8 @@ Task<> EventService::Init(Shared<TimeService> time, Shared<InventoryService> inv
   iconButtonService = std::move(iconButtons);
   memoryCard = std::move(save);
   _playFabService = std::move(backend);
+  if (_playFabService)
+    _playFabService->OnEventWindowsChanged.Add(this, &EventService::RequestUpdate);
   zuraService = std::move(analytics);
   abTestService = std::move(abTests);
   _metaGameService = std::move(metaGame);
@@ -150,6 +155,29 @@ void EventService::ApplyServedWindows() {
   if (ended) _playFabService->FetchEventWindows();
 }
 
+void EventService::RequestUpdate() {
+  if (_updateRequested) return;
+  _updateRequested = true;
+  UpdateInTheVillage();
+}
+
+Task<> EventService::UpdateInTheVillage() {
+  // Not inside the handler of an instance's end or of an answer, and not during a level, whose end
+  // brings the player back through an update of its own.
+  co_await NextFrame();
+  _updateRequested = false;
+  if (!MetaGameController::Find()) co_return;
+  UpdateEvents();
+  co_await Until([this] { return AreEventsDoneLoading(); });
+  if (!IsOnTheMetaScreenAlone()) co_return;
+  const Ref<WindowManager> windows = WindowManager::Instance();
+  const auto main = windows->currentWindow->windowLogic.As<ISupportIconButtons>();
+  if (iconButtonService && main)
+    co_await iconButtonService->DisplayIconButtons(main, PopupLocation::Room);
+  if (popupService && IsOnTheMetaScreenAlone())
+    popupService->DisplayLocationPopups(PopupLocation::Room);
+}
+
 void EventService::UpdateEvents() {
   if (!timeService) return;
   ApplyServedWindows();
@@ -205,6 +233,10 @@ void EventService::CleanupEvent(Shared<EventInstance> eventInstance) {
   std::erase_if(_activatedEvents, [&](const auto& entry) { return entry.second == eventInstance; });
   std::erase_if(_activeMatch3Events, [&](const auto& event) { return event == eventInstance; });
   if (timeService) timeService->RemoveTimer(eventInstance->Id());
+  // The backend may have a next window for a downloaded event, or know of one once asked.
+  if (_playFabService && !_playFabService->eventWindows.IsNull() &&
+      std::ranges::find(_builtInEventList, eventInstance->config) == _builtInEventList.end())
+    RequestUpdate();
 }
 
 bool EventService::AreEventsDoneLoading() const {

@@ -104,6 +104,10 @@ class EventService : public Object {
   void SortEventList();
   /// Gives the downloaded events the windows that the backend serves for them, if it serves any.
   void ApplyServedWindows();
+  /// Updates the events on the next frame when the player is in the village, and then shows the
+  /// buttons and intros of those it started: a served window that ends gives way to the next one.
+  void RequestUpdate();
+  Task<> UpdateInTheVillage();
   void StopWaitingForTheMetaScreen();
 
   Shared<PlayFabRequestService> _playFabService;
@@ -113,6 +117,7 @@ class EventService : public Object {
   std::vector<Shared<EventData>> _builtInEventList;
   std::vector<Shared<EventData>> _eventList;
   bool _waitingForTheMetaScreen = false;
+  bool _updateRequested = false;
 };
 
 }  // namespace quillmoor

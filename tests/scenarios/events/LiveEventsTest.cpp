@@ -11,6 +11,7 @@
 #include "game/events/match3/Match3EventStates.h"
 #include "game/events/progression/EventInstanceMatch3Progression.h"
 #include "game/events/winstreak/EventInstanceMatch3WinStreak.h"
+#include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/flow/Match3TurnDirector.h"
 #include "game/match3/levels/lose/LoseMoves.h"
@@ -42,6 +43,13 @@ class LiveEventsTest : public WorldTest {
   /// while they run. A player who meets an event below its level is shut out of it for good.
   void ComeBackHavingWon(int levels, const char* when = kDuringTheEvents,
                          const char* before = "2026-12-01T10:00:00Z") {
+    HaveWon(levels, before);
+    engine::Settings::Set("clock.start", when);
+    Launch();
+    BackInTheVillage();
+  }
+  /// An earlier start at `before` in which a new player won the first `levels` levels.
+  void HaveWon(int levels, const char* before) {
     engine::Settings::Set("clock.start", before);
     PlayAnEarlierStart([this, levels] {
       Player().WaitForFirstWindow();
@@ -55,8 +63,9 @@ class LiveEventsTest : public WorldTest {
       card->metaGame->SetLastCompletedQuest("VD_OpenTheDoor");  // Past the story's start.
       card->SaveGame(false);
     });
-    engine::Settings::Set("clock.start", when);
-    Launch();
+  }
+  /// From the launch of a player who has been in the village before.
+  void BackInTheVillage() {
     Player().WaitForFirstWindow();
     if (Onlooker::TapPoint("Accept all")) Player().Tap("Accept");
     Player().Tap("Play");
@@ -323,18 +332,59 @@ TEST_F(LiveEventsTest, MonthsLaterTheServerRunsTheDownloadedEventsInWindowsAroun
   EXPECT_TRUE(window.IsInRange(now));
   EXPECT_EQ(window.endTime - window.startTime, TimeSpan::FromDays(14));
 
-  // Two weeks later the backend serves the window after it.
+  // Two weeks later, in the village, the event ends, the backend serves the window after it, and
+  // the next window's event starts, with an id of its own and a button.
   PassTime(TimeSpan::FromDays(14));
-  const auto backend = Service::Get<PlayFabRequestService>();
-  Game().StepUntil([&] {
-    Events()->UpdateEvents();
-    return backend->eventWindows["Event_FirstFlight"]["start"].StringOr() !=
-           window.startTime.ToString("O");
+  const auto isNext = [&](const Shared<EventInstance>& event) {
+    return event->config->idRoot == kite->config->idRoot && event->Id() != first;
+  };
+  Player().WaitUntil("the next window's event", [&] {
+    if (Onlooker::TapPoint("NivoraEventMatch3Popup/Close"))
+      Player().Tap("NivoraEventMatch3Popup/Close");
+    return std::ranges::any_of(Events()->activatedEvents(), isNext);
   });
-  const Json next = backend->eventWindows["Event_FirstFlight"];
+  const Json next = Service::Get<PlayFabRequestService>()->eventWindows["Event_FirstFlight"];
   const TimeConstraint after(next["start"].AsString(), next["end"].AsString());
   EXPECT_EQ(after.startTime, window.endTime);
   EXPECT_TRUE(after.IsInRange(Service::Get<TimeService>()->UtcNow()));
+  EXPECT_EQ(kite->config->activeDateTime.startTime, after.startTime);
+  EXPECT_TRUE(Saved()->IsComplete(first));
+  EXPECT_FALSE(Events()->GetActiveEventInstance(first));
+  Player().WaitFor("EventIcon_Kite(Clone)");
+}
+
+// A window ends while the player is in a level: back in the village its event ends, and the next
+// window's event starts.
+TEST_F(LiveEventsTest, AWindowThatEndsDuringALevelGivesWayToTheNextWindowsEvent) {
+  const ServedEventWindows served;
+  ComeBackHavingWon(4, "2027-06-16T10:00:00Z", "2027-06-01T10:00:00Z");
+  PassTheIntros();
+  const auto backend = Service::Get<PlayFabRequestService>();
+  const auto kite = Events()->GetActiveEventOfGivenType<EventInstanceMatch3Progression>();
+  ASSERT_TRUE(kite);
+  const std::string first = kite->GetEventId();
+  Player().WaitUntil("the room's meter to settle", [] {
+    return InputManager::Instance()->State == InputManagerState::WaitingForInput;
+  });
+  Events()->GetActiveMatch3Events();
+  apps::LevelDriver level(Game());
+  level.Start("5");
+  level.WaitForStableBoard();
+  PassTime(TimeSpan::FromDays(14));
+  Match3Manager::Instance()->logic->ChangeStateToWinGame();
+  Player().WaitUntil("the village", [&] {
+    for (const char* button : {"NivoraBoostUnlockedPopup/Buy", "Scrim"})
+      if (Onlooker::TapPoint(button)) Player().Tap(button);
+    return Onlooker::Sees("MetaGameMain");
+  });
+  Player().WaitUntil("the next window's event", [&] {
+    if (Onlooker::TapPoint("NivoraEventMatch3Popup/Close"))
+      Player().Tap("NivoraEventMatch3Popup/Close");
+    return std::ranges::any_of(Events()->activatedEvents(), [&](const auto& event) {
+      return event->config->idRoot == "kite" && event->Id() != first;
+    });
+  });
+  EXPECT_TRUE(Saved()->IsComplete(first));
 }
 
 }  // namespace

@@ -61,7 +61,9 @@ void PlayFabRequestService::FetchEventWindows() {
   const auto keep = [this](const PlayFabResult& result) {
     const std::optional<Json> windows =
         Json::TryParse(result.Data["Data"]["EventConfigs"].StringOr());
-    if (windows && windows->IsObject()) eventWindows = *windows;
+    if (!windows || !windows->IsObject() || *windows == eventWindows) return;
+    eventWindows = *windows;
+    OnEventWindowsChanged();
   };
   const auto done = [this](const RequestCompleteEventArgs&) { _eventWindowsPending = false; };
   Send(PlayFabApiWrapper::GetTitleData, Json::Object({{"Keys", Json::Array({"EventConfigs"})}}),

@@ -77,6 +77,8 @@ class PlayFabRequestService : public Object {
   /// The downloadable events' windows that the backend serves, by asset name: {"start", "end"}.
   /// Null until it has answered, and when it serves none.
   Json eventWindows;
+  /// When an answer brings `eventWindows` that differ from those before it.
+  Event<> OnEventWindowsChanged;
   /// Asks the backend for `eventWindows` again, unless it is already being asked.
   void FetchEventWindows();
 
