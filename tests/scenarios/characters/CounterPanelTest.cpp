@@ -1,6 +1,6 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
-#include "game/match3/actors/controllers/AbstractActionController.h"
+#include "game/match3/actors/controllers/TurnActionController.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/flow/ZRGame.h"
 #include "game/match3/levels/flights/SendSpecificTileToUI.h"

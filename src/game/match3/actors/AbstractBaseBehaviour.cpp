@@ -1,9 +1,247 @@
 #include "game/match3/actors/AbstractBaseBehaviour.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"
+#include "game/match3/actors/CharacterBehaviour.h"
+#include "game/match3/actors/animation/AbstractAnimationBehaviour.h"
+#include "game/match3/actors/controllers/AbstractActionController.h"
+#include "game/match3/actors/targets/AssetActionForWinCondition.h"
+#include "game/match3/characters/director/CharactersDirector.h"
+#include "game/match3/characters/records/AbstractCharacterSerializer.h"
+#include "game/match3/flow/Match3Manager.h"
+#include "game/match3/levels/goals/AbstractWinCondition.h"
+#include "game/startup/states/FSM.h"
+#include "game/ui/hud/counters/UICounterPanel.h"
+#include "game/ui/hud/counters/UICounterPanelConfigurator.h"
 
 namespace quillmoor {
 
-ENGINE_DESCRIBE(AbstractBaseBehaviour) {}
+ENGINE_DESCRIBE(AbstractBaseBehaviour) {
+  ENGINE_FIELDS(winConditionAction, myAnimator, actionTrigger);
+  ENGINE_METHODS(DoAnimation, DoPreAction);
+}
+ENGINE_DESCRIBE(AbstractBaseBehaviour::IdleState) {}
+ENGINE_DESCRIBE(AbstractBaseBehaviour::ActionState) {}
+ENGINE_DESCRIBE(AbstractBaseBehaviour::DeadState) {}
+ENGINE_DESCRIBE(AbstractBaseBehaviour::DisableState) {}
+
+void AbstractBaseBehaviour::ActionState::Init() {
+  myOwner = owner.As<AbstractBaseBehaviour>();
+  if (myOwner) myOwner->InitActionState();
+}
+
+void AbstractBaseBehaviour::ActionState::Enter(const ValueMap& parameters) {
+  FSMState::Enter(parameters);
+  if (!myOwner) return;
+  OnActionStarted(myOwner);
+  myOwner->EnterActionState(parameters);
+}
+
+void AbstractBaseBehaviour::ActionState::Update() {
+  if (myOwner) myOwner->UpdateActionState();
+}
+
+void AbstractBaseBehaviour::ActionState::Exit(Shared<FSMState> nextState) {
+  FSMState::Exit(nextState);
+  if (!myOwner) return;
+  OnActionFinished(myOwner);
+  myOwner->ExitActionState(nextState);
+}
+
+void AbstractBaseBehaviour::DeadState::Init() { myOwner = owner.As<AbstractBaseBehaviour>(); }
+
+void AbstractBaseBehaviour::DeadState::Enter(const ValueMap& parameters) {
+  FSMState::Enter(parameters);
+  if (!myOwner) return;
+  if (myOwner->characterBehaviour) myOwner->characterBehaviour->RaiseOnCharacterDone();
+  if (myOwner->actionController) myOwner->actionController->Disable();
+  // A turn it had asked for and not yet begun would never report done.
+  CharactersDirector::DropReservationsOf(myOwner);
+}
+
+void AbstractBaseBehaviour::DisableState::Init() { myOwner = owner.As<AbstractBaseBehaviour>(); }
+
+void AbstractBaseBehaviour::DisableState::Enter(const ValueMap& parameters) {
+  FSMState::Enter(parameters);
+  if (!myOwner) return;
+  if (myOwner->characterBehaviour) myOwner->characterBehaviour->RaiseOnCharacterDone();
+  CharactersDirector::DropReservationsOf(myOwner);
+}
+
+void AbstractBaseBehaviour::InitComponent(Shared<AbstractCharacterSerializer> jsonData,
+                                          int boardNumber) {
+  characterBehaviour = sceneObject->GetComponentInParent<CharacterBehaviour>(Inactive::Include);
+  actionController = GetComponent<AbstractActionController>();
+  animationBehaviour = GetComponent<AbstractAnimationBehaviour>();
+  uICounterPanelConfigurator = GetComponent<UICounterPanelConfigurator>();
+  InitFSM();
+  CharacterBehaviour::OnEnable.Add(this, &AbstractBaseBehaviour::HandleOnEnable);
+  CharacterBehaviour::OnDisable.Add(this, &AbstractBaseBehaviour::HandleOnDisable);
+  UICounterPanelConfigurator::OnUICounterPanelCreated.Add(
+      this, &AbstractBaseBehaviour::HandleOnUICounterPanelCreated);
+  Subscribe();
+  UpdateFromJson(jsonData, boardNumber);
+  if (uICounterPanelConfigurator) uICounterPanelConfigurator->InitComponent();
+}
+
+void AbstractBaseBehaviour::InitFSM() {
+  if (fsm) return;
+  deadState->finalState = true;
+  fsm = FSM::CreateFSM(this);
+  fsm->AddFSMState({idleState, actionState, deadState, disableState});
+}
+
+void AbstractBaseBehaviour::Subscribe() {
+  if (std::exchange(_subscribed, true)) return;
+  if (actionController) {
+    if (animationBehaviour) {
+      animationBehaviour->InitComponent();
+      animationBehaviour->OnAnimationActionDone.Add(
+          this, &AbstractBaseBehaviour::HandleOnAnimationActionDone);
+      actionController->DoAction.Add(this, &AbstractBaseBehaviour::DoPreAction);
+    } else {
+      actionController->DoAction.Add(this, &AbstractBaseBehaviour::DoAction);
+    }
+  }
+  CharacterBehaviour::OnCharacterDone.Add(this, &AbstractBaseBehaviour::HandleOnCharacterDone);
+  CharacterDeathCondition::OnCharacterDeathNeeded.Add(
+      this, &AbstractBaseBehaviour::HandleOnCharacterDeathNeeded);
+}
+
+void AbstractBaseBehaviour::Unsubscribe() {
+  _subscribed = false;
+  if (actionController) {
+    if (animationBehaviour) animationBehaviour->OnAnimationActionDone.RemoveAll(this);
+    actionController->DoAction.RemoveAll(this);
+  }
+  CharacterBehaviour::OnCharacterDone.RemoveAll(this);
+  CharacterDeathCondition::OnCharacterDeathNeeded.RemoveAll(this);
+  StopAllRoutines();
+}
+
+void AbstractBaseBehaviour::OnDestroy() {
+  CharactersDirector::DropReservationsOf(this);
+  CharacterBehaviour::OnEnable.RemoveAll(this);
+  CharacterBehaviour::OnDisable.RemoveAll(this);
+  UICounterPanelConfigurator::OnUICounterPanelCreated.RemoveAll(this);
+  Unsubscribe();
+}
+
+void AbstractBaseBehaviour::UpdateFromJson(Shared<AbstractCharacterSerializer> jsonData,
+                                           int /*boardNumber*/) {
+  if (!jsonData || !actionController) return;
+  actionController->invokeDoActionAfterStableBoard = jsonData->invokeOnStableBoard;
+  actionController->actsAlone = jsonData->actsAlone;
+  actionController->priority = jsonData->priority;
+}
+
+bool AbstractBaseBehaviour::WaitForStableBoardToDoAction() const {
+  return actionController && actionController->invokeDoActionAfterStableBoard;
+}
+
+void AbstractBaseBehaviour::Die() {
+  if (actionController) actionController->Disable();
+  pendingDeath = false;
+}
+
+bool AbstractBaseBehaviour::IsIdle() const { return fsm && fsm->GetCurrentState() == idleState; }
+bool AbstractBaseBehaviour::IsActing() const {
+  return fsm && fsm->GetCurrentState() == actionState;
+}
+bool AbstractBaseBehaviour::IsDead() const { return fsm && fsm->GetCurrentState() == deadState; }
+
+void AbstractBaseBehaviour::ChangeStateToIdle(const ValueMap& parameters) {
+  if (fsm) fsm->ChangeState(idleState, parameters);
+}
+void AbstractBaseBehaviour::ChangeStateToDead(const ValueMap& parameters) {
+  if (fsm) fsm->ChangeState(deadState, parameters);
+}
+void AbstractBaseBehaviour::ChangeStateToAction(const ValueMap& parameters) {
+  if (fsm) fsm->ChangeState(actionState, parameters);
+}
+void AbstractBaseBehaviour::ChangeStateToDisable(const ValueMap& parameters) {
+  if (fsm) fsm->ChangeState(disableState, parameters);
+}
+
+void AbstractBaseBehaviour::DoPreAction() {
+  if (animationBehaviour) animationBehaviour->DoAnimationAction();
+}
+
+void AbstractBaseBehaviour::HandleOnAnimationActionDone() { DoAction(); }
+
+void AbstractBaseBehaviour::DoAnimation() {
+  if (myAnimator && !actionTrigger.empty()) myAnimator->SetTrigger(actionTrigger);
+}
+
+std::string AbstractBaseBehaviour::GetActionFromWinCondition(Value& condition) const {
+  condition = Value();
+  if (!winConditionAction || !Match3Manager::IsInstanceValid()) return {};
+  const auto root = Match3Manager::Instance()->WinConditions();
+  if (!root) return {};
+  const auto goals = root->GetWinConditions();
+  const ValueList data = root->GetCondition();
+  for (const PairWinConditionAction& pair : winConditionAction->pairs) {
+    for (std::size_t i = 0; i < goals.size(); ++i) {
+      if (!goals[i] || goals[i]->GetType().Name() != pair.winCondition) continue;
+      if (i < data.size()) condition = data[i];
+      return pair.action;
+    }
+  }
+  return {};
+}
+
+void AbstractBaseBehaviour::SelectCandidateTile() {
+  Value condition;
+  const std::string actionName = GetActionFromWinCondition(condition);
+  if (actionName.empty())
+    throw std::invalid_argument("There are not Actions for these Win Conditions");
+  const Shared<AbstractActionForWinCondition> action =
+      CreateByName<AbstractActionForWinCondition>(actionName);
+  if (!action) throw std::invalid_argument(fmt::format("There is no target action {}", actionName));
+  SeekTarget(action->GetTargets(condition));
+}
+
+void AbstractBaseBehaviour::HandleOnEnable(Ref<CharacterBehaviour> character) {
+  if (character != characterBehaviour) return;
+  // A later board's actor was disabled while an earlier board played: it takes its
+  // subscriptions again, or its turns would reach no act.
+  if (!IsDead()) Subscribe();
+  ChangeStateToIdle();
+}
+
+void AbstractBaseBehaviour::HandleOnDisable(Ref<CharacterBehaviour> character) {
+  if (character != characterBehaviour) return;
+  Unsubscribe();
+  ChangeStateToDisable();
+}
+
+void AbstractBaseBehaviour::HandleOnCharacterDone(Ref<CharacterBehaviour> character) {
+  if (character != characterBehaviour) return;
+  if (animationBehaviour) animationBehaviour->DoActionAfterBehaviour();
+  if (pendingDeath) StartRoutine(DieAtEndOfFrame());
+}
+
+Routine AbstractBaseBehaviour::DieAtEndOfFrame() {
+  co_await EndOfFrame();
+  if (pendingDeath && !IsDead()) Die();
+}
+
+void AbstractBaseBehaviour::HandleOnCharacterDeathNeeded(Ref<SceneObject> character) {
+  if (!characterBehaviour || character != characterBehaviour->sceneObject) return;
+  if (!characterBehaviour->CanDie()) return;
+  const auto state = fsm ? fsm->GetCurrentState() : nullptr;
+  if (state == idleState) {
+    Die();
+  } else if (state != deadState && state != disableState) {
+    pendingDeath = true;
+  }
+}
+
+void AbstractBaseBehaviour::HandleOnUICounterPanelCreated(Ref<SceneObject> owner,
+                                                          Ref<UICounterPanel> panel) {
+  if (owner != sceneObject) return;
+  uiCounterPanel = panel;
+  UICounterPanelConfigurator::OnUICounterPanelCreated.RemoveAll(this);
+}
 
 }  // namespace quillmoor

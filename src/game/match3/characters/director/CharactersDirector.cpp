@@ -3,8 +3,11 @@
 #include "engine/reflect/Describe.h"
 #include "game/match3/actors/AbstractBaseBehaviour.h"
 #include "game/match3/actors/CharacterBehaviour.h"
+#include "game/match3/actors/controllers/AbstractActionController.h"
+#include "game/match3/flow/GameFlowLogic.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
+#include "game/match3/flow/ZRGame.h"
 
 namespace quillmoor {
 
@@ -91,6 +94,23 @@ void CharactersDirector::Finish(std::vector<Shared<ActionReservation>>::iterator
 void CharactersDirector::FinishAction(Shared<ActionReservation> reservation) {
   const auto running = std::ranges::find(_running, reservation);
   if (running != _running.end()) Finish(running);
+}
+
+void CharactersDirector::DropReservations(Ref<AbstractBaseBehaviour> behaviour) {
+  if (!behaviour) return;
+  const auto dropped = std::ranges::remove_if(
+      actionsReservedPool, [&](const auto& waiting) { return waiting->behaviour == behaviour; });
+  const auto count = std::distance(dropped.begin(), dropped.end());
+  actionsReservedPool.erase(dropped.begin(), dropped.end());
+  for (auto i = count; i > 0; --i) {
+    if (behaviour->actionController) behaviour->actionController->HandleOnReservationDropped();
+  }
+}
+
+void CharactersDirector::DropReservationsOf(Ref<AbstractBaseBehaviour> behaviour) {
+  if (!ZRGame::IsInstanceValid() || !ZRGame::Instance()->Logic) return;
+  if (const auto director = ZRGame::Instance()->Logic->levelDirector)
+    director->DropReservations(behaviour);
 }
 
 void CharactersDirector::HandleOnCharacterDone(Ref<CharacterBehaviour> character) {

@@ -40,6 +40,11 @@ class CharactersDirector : public Component {
   void InvokeAction(const Action<>& action);
   /// A done report for that reservation, when it is running.
   void FinishAction(Shared<ActionReservation> reservation);
+  /// Takes the behaviour's turns that have not started out of the pool, as it died or was
+  /// disabled; its action controller gives back what asking took.
+  void DropReservations(Ref<AbstractBaseBehaviour> behaviour);
+  /// The same with the level's director, when there is one.
+  static void DropReservationsOf(Ref<AbstractBaseBehaviour> behaviour);
 
  protected:
   void Awake() override;

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
-#include "game/match3/actors/controllers/AbstractActionController.h"
+#include "game/match3/actors/controllers/TurnActionController.h"
 #include "game/match3/flow/ZRGame.h"
 #include "game/match3/levels/goals/collect/DestroyTilesPair.h"
 #include "game/ui/hud/controller/GameUiController.h"
