@@ -8,6 +8,7 @@ namespace engine {
 
 ENGINE_DESCRIBE(CameraPath) { ENGINE_FIELDS(waypoints); }
 ENGINE_DESCRIBE(CameraCart) { ENGINE_FIELDS(path, position); }
+ENGINE_DESCRIBE(CameraPathAnimator) { ENGINE_FIELDS(cameraPath, animationObject, fraction); }
 
 Vec3 CameraPath::PointAt(float position) const {
   if (waypoints.size() < 2)
@@ -21,6 +22,17 @@ Vec3 CameraPath::PointAtFractionOfLength(float fraction) const {
     return transform->TransformPoint(waypoints.empty() ? kZero : waypoints[0]);
   const tween::Path path(waypoints, tween::PathType::CatmullRom);
   return transform->TransformPoint(path.PointAt(fraction));
+}
+
+float CameraPath::Length() const {
+  if (waypoints.size() < 2) return 0;
+  return tween::Path(waypoints, tween::PathType::CatmullRom).GetLength();
+}
+
+void CameraPathAnimator::Seek(float to) {
+  fraction = Clamp(to, 0, 1);
+  if (cameraPath && animationObject)
+    animationObject->SetPosition(cameraPath->PointAtFractionOfLength(fraction));
 }
 
 void CameraCart::LateUpdate() {

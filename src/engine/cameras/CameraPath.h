@@ -18,6 +18,21 @@ class CameraPath final : public Component {
   /// These give points in the world, clamped to the ends.
   Vec3 PointAt(float position) const;
   Vec3 PointAtFractionOfLength(float fraction) const;
+  /// Measured along the curve, in its object's space.
+  float Length() const;
+};
+
+/// Places an object on a path by fraction of the path's length.
+class CameraPathAnimator final : public Component {
+  ENGINE_TYPE(CameraPathAnimator, Component)
+
+ public:
+  Ref<CameraPath> cameraPath;
+  Ref<Transform> animationObject;
+  float fraction = 0;  ///< Where the object was last put, from 0 to 1.
+
+  /// Puts the object at that fraction of the length now, clamped to the ends.
+  void Seek(float fraction);
 };
 
 /// Keeps its object on a path, for a virtual camera to ride or follow.

@@ -7,11 +7,8 @@ namespace quillmoor {
 /// The path of level nodes on the level map.
 class LevelMapPath {
  public:
-  /// How many nodes the loaded map has.
-  static int CurrentNodeCount() {
-    NotBuiltYet("map");
-    return 0;
-  }
+  /// How many nodes the loaded map's path has; 0 without a map.
+  static int CurrentNodeCount();
 };
 
 }  // namespace quillmoor

@@ -1,5 +1,6 @@
 #include "engine/reflect/Describe.h"
 #include "game/common/logging/Debugger.h"
+#include "game/map/MapController.h"
 #include "game/ui/windows/manager/WindowManager.h"
 
 namespace quillmoor {
@@ -28,7 +29,7 @@ class NavigateTo : public Component {
 
   void navigateTo() {
     WindowManager::Instance()->NavigateTo(windowId);
-    NotBuiltYet("map");  // The level map's input is disabled here, with this component as owner.
+    if (const auto map = MapController::Find()) map->DisableInput(this);
   }
 };
 

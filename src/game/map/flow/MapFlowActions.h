@@ -1,0 +1,212 @@
+#pragma once
+
+#include "game/map/CustomActionEnterMapListener.h"
+#include "game/map/flow/FlowManager.h"
+
+namespace quillmoor {
+
+class AbstractLevelButton;
+class MapController;
+class PathDrawerPlanet;
+
+/// What the map's actions read of the map and of the level just played.
+class MapFlowAction : public FlowAction {
+  ENGINE_TYPE(MapFlowAction, FlowAction)
+
+ protected:
+  Routine CheckCondition(engine::Action<bool> hasToRun) override;
+  /// Asked in the condition's first step.
+  virtual bool Condition() { return true; }
+
+  static Ref<MapController> Map();
+  /// The level was won, it was the farthest and the player came from it.
+  static bool WonTheFarthestLevel();
+  static int NodeCount();
+  static int NextLevelIndex();
+  static int LastPlayedLevel();
+  static void Lock();
+  static void Unlock();
+};
+
+/// Grows the path's line to the level just reached.
+class AnimatePathDrawer : public MapFlowAction {
+  ENGINE_TYPE(AnimatePathDrawer, MapFlowAction)
+
+ public:
+  int maxLevel = 0;
+  int lastPlayedLevel = 0;
+
+ protected:
+  void Init() override;
+  bool Condition() override;
+  void Action() override;
+
+ private:
+  void OnLineAnimationEnded();
+};
+
+/// Keeps the level buttons from taking taps.
+class DisableCounterButtonsInteractable : public MapFlowAction {
+  ENGINE_TYPE(DisableCounterButtonsInteractable, MapFlowAction)
+
+ protected:
+  void Action() override;
+};
+
+/// Lets the level buttons take taps again.
+class EnableCounterButtonsInteractable : public MapFlowAction {
+  ENGINE_TYPE(EnableCounterButtonsInteractable, MapFlowAction)
+
+ protected:
+  void Action() override;
+};
+
+/// Does nothing: a place for the flow to jump to.
+class EndPoint : public MapFlowAction {
+  ENGINE_TYPE(EndPoint, MapFlowAction)
+
+ protected:
+  void Action() override { ActionCompleted(); }
+};
+
+/// Starts the level buttons' shrinking with distance, after a delay.
+class InitNodes : public MapFlowAction {
+  ENGINE_TYPE(InitNodes, MapFlowAction)
+
+ public:
+  float delay = 0;
+  bool waitForDelay = false;
+
+ protected:
+  void Action() override;
+
+ private:
+  Routine InitAfterDelay();
+};
+
+/// Plays keyed map animations until the scene reports each of them done.
+class MapAnimation : public MapFlowAction {
+  ENGINE_TYPE(MapAnimation, MapFlowAction)
+
+ public:
+  std::vector<CustomActionEnterMap> animationsToPlay;
+  std::vector<std::string> animationsPlaying;
+
+ protected:
+  void Init() override { animationsToPlay.clear(); }
+  bool Condition() override { return !animationsToPlay.empty(); }
+  void Action() override;
+
+ private:
+  void OnAnimationCompleted(const std::string& key);
+};
+
+/// Takes the camera to the level just reached.
+class MoveMap : public MapFlowAction {
+  ENGINE_TYPE(MoveMap, MapFlowAction)
+
+ public:
+  int nextLevelIndex = 0;
+  int maxLevel = 0;
+  int lastPlayedLevel = 0;
+
+ protected:
+  void Init() override;
+  bool Condition() override;
+  void Action() override;
+
+ private:
+  void OnAutoMovingEnded(bool forced);
+};
+
+/// Puts the camera at the node that the player should see first.
+class SetCameraInNode : public MapFlowAction {
+  ENGINE_TYPE(SetCameraInNode, MapFlowAction)
+
+ public:
+  int nextLevelIndex = 0;
+
+ protected:
+  void Init() override { nextLevelIndex = NextLevelIndex(); }
+  void Action() override;
+};
+
+/// Puts the camera at a distance along its path.
+class SetCameraInPathDistance : public MapFlowAction {
+  ENGINE_TYPE(SetCameraInPathDistance, MapFlowAction)
+
+ public:
+  float distance = 0;
+
+ protected:
+  void Action() override;
+};
+
+/// Lets the camera go as far as the last visible level.
+class SetCameraMaxDistance : public MapFlowAction {
+  ENGINE_TYPE(SetCameraMaxDistance, MapFlowAction)
+
+ public:
+  Ref<PathDrawerPlanet> pathDrawerPlanet;
+
+ protected:
+  void Init() override;
+  void Action() override;
+};
+
+/// Gives the map its input back.
+class SetInputsEnable : public MapFlowAction {
+  ENGINE_TYPE(SetInputsEnable, MapFlowAction)
+
+ protected:
+  void Action() override;
+};
+
+/// Opens the next level's pre-level window once no popup is open. The run stays on it.
+class ShowNextLevelInfo : public MapFlowAction {
+  ENGINE_TYPE(ShowNextLevelInfo, MapFlowAction)
+
+ public:
+  Ref<MapController> _mapController;
+  int nextLevelIndex = 0;
+  Ref<AbstractLevelButton> levelButton;
+
+ protected:
+  void Init() override;
+  bool Condition() override;
+  void Action() override;
+  void OnDestroy() override;
+
+ private:
+  void OnWindowManagerStateChanged(bool ready);
+};
+
+/// Unlocks the level just reached, for its pin to show the unlock.
+class UnlockNextLevelButton : public MapFlowAction {
+  ENGINE_TYPE(UnlockNextLevelButton, MapFlowAction)
+
+ public:
+  Ref<MapController> _mapController;
+  int nextLevelIndex = 0;
+  Ref<AbstractLevelButton> levelButton;
+
+ protected:
+  void Init() override;
+  bool Condition() override;
+  void Action() override;
+};
+
+/// Shows the stars of the level just played, animated when it was won for the first time.
+class UpdateLastPlayedLevelButton : public MapFlowAction {
+  ENGINE_TYPE(UpdateLastPlayedLevelButton, MapFlowAction)
+
+ public:
+  Ref<MapController> _mapController;
+
+ protected:
+  void Init() override { _mapController = Map(); }
+  bool Condition() override;
+  void Action() override;
+};
+
+}  // namespace quillmoor
