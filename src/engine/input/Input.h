@@ -39,6 +39,7 @@ enum class Key {
   Control,
   Alt,
   F1,
+  F2,
 };
 constexpr Key KeyOf(char character) { return static_cast<Key>(character); }
 

@@ -20,7 +20,8 @@ std::optional<Key> Translate(SDL_Keycode code) {
       {SDLK_RIGHT, Key::Right},  {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},
       {SDLK_HOME, Key::Home},    {SDLK_END, Key::End},        {SDLK_LSHIFT, Key::Shift},
       {SDLK_RSHIFT, Key::Shift}, {SDLK_LCTRL, Key::Control},  {SDLK_RCTRL, Key::Control},
-      {SDLK_LALT, Key::Alt},     {SDLK_RALT, Key::Alt},       {SDLK_F1, Key::F1}};
+      {SDLK_LALT, Key::Alt},     {SDLK_RALT, Key::Alt},       {SDLK_F1, Key::F1},
+      {SDLK_F2, Key::F2}};
   if (code > 0 && code < 128) return static_cast<Key>(code);
   auto found = kNamedKeys.find(code);
   return found == kNamedKeys.end() ? std::nullopt : std::optional(found->second);

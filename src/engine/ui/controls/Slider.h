@@ -24,6 +24,9 @@ class Slider : public Selectable, public IDragHandler {
   float MinValue() const { return _minValue; }
   float MaxValue() const { return _maxValue; }
   void SetRange(float min, float max);
+  /// Takes effect at the next value set.
+  void SetWholeNumbers(bool wholeNumbers) { _wholeNumbers = wholeNumbers; }
+  bool WholeNumbers() const { return _wholeNumbers; }
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;

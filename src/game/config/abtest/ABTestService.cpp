@@ -8,9 +8,13 @@
 #include "game/config/abtest/ABTestVariantCache.h"
 #include "game/config/abtest/ABTestVariantProvider.h"
 #include "game/config/abtest/constraints/Constraint.h"
+#include "game/debug/panel/Match3SystemInformation.h"
+#include "game/debug/panel/Match3SystemInformationPage.h"
 #include "game/save/cloud/SocialService.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/ui/screens/popups/configurable/ConfigurablePopupService.h"
+#include "game/ui/windows/manager/WindowManager.h"
+#include "platform/device/Device.h"
 
 namespace quillmoor {
 
@@ -25,6 +29,12 @@ void ABTestService::InitCommon(std::vector<Shared<ABTestData>> tests, Shared<Soc
                                Shared<MemoryCard> card) {
   socialService = std::move(social);
   memoryCard = std::move(card);
+  if (platform::Device::DebugToolsEnabled()) {
+    Match3SystemInformation::OnMatch3SystemInformationPressedOpen.Remove(
+        this, &ABTestService::OnMatch3SystemInformationPressedOpen);
+    Match3SystemInformation::OnMatch3SystemInformationPressedOpen.Add(
+        this, &ABTestService::OnMatch3SystemInformationPressedOpen);
+  }
   abTestVariantCache = memoryCard ? memoryCard->abTestVariantCache : nullptr;
   if (abTestVariantCache) {
     abTestVariantCache->OnABTestVariantFinished.Remove(
@@ -153,6 +163,18 @@ void ABTestService::OverridePlayerABTestVariant(const ABTestData& test,
   for (const auto& provider : variantProviders)
     provider->OverridePlayerABTestVariant(test, variantId);
   VariantsUpdated();
+}
+
+void ABTestService::OnMatch3SystemInformationPressedOpen(Ref<Match3SystemInformation> panel) {
+  if (const auto home = panel->GetHomePage()) {
+    home->AddInformationButton(
+        "A/B Tests",
+        [](Ref<Match3SystemInformationButton>) {
+          WindowManager::Instance()->NavigateTo("ABTestDebugPopup", nullptr,
+                                                NavigationActionPriority::ExecuteWhenReady);
+        },
+        true);
+  }
 }
 
 }  // namespace quillmoor

@@ -12,6 +12,7 @@ class ABTestVariantCache;
 class ABTestVariantData;
 class ABTestVariantProvider;
 class ConfigurablePopupService;
+class Match3SystemInformation;
 class MemoryCard;
 class SocialService;
 
@@ -44,6 +45,9 @@ class ABTestService : public Object {
   /// Forces the variant; none removes the player's variant of the test.
   void OverridePlayerABTestVariant(const ABTestData& test,
                                    const std::optional<std::string>& variantId);
+
+  /// Adds the button of the A/B test window to the testers' panel.
+  void OnMatch3SystemInformationPressedOpen(Ref<Match3SystemInformation> panel);
 
   const std::vector<Shared<ABTestData>>& abTests() const { return _abTests; }
   /// Whether this run's assignment has arrived.

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/reflect/Describe.h"
+#include "game/debug/panel/Match3SystemInformation.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/game/GameFlowStates.h"
 #include "game/save/areas/live/PlayerEngagementStratificationSaveData.h"
 #include "game/startup/time/TimeService.h"
+#include "platform/device/Device.h"
 
 namespace quillmoor {
 
@@ -25,11 +27,16 @@ PlayerStratificationService::PlayerStratificationService(
       _timeService(std::move(timeService)) {
   InGameState::OnMinMovesMade.Add(this, &PlayerStratificationService::OnLevelStarted);
   Match3Logic::OnWinGame.Add(this, &PlayerStratificationService::OnLevelWon);
+  if (platform::Device::DebugToolsEnabled()) {
+    Match3SystemInformation::OnMatch3SystemInformationPressedOpen.Add(
+        this, &PlayerStratificationService::OnMatch3SystemInformationPressedOpen);
+  }
 }
 
 PlayerStratificationService::~PlayerStratificationService() {
   InGameState::OnMinMovesMade.RemoveAll(this);
   Match3Logic::OnWinGame.RemoveAll(this);
+  Match3SystemInformation::OnMatch3SystemInformationPressedOpen.RemoveAll(this);
 }
 
 std::string PlayerStratificationService::GetEngagementTier(TierDefaultValue defaultValue) const {

@@ -6,6 +6,8 @@
 
 namespace quillmoor {
 
+class Match3SystemInformation;
+class Match3SystemInformationButton;
 class TimeService;
 namespace save {
 class PlayerEngagementStratificationSaveData;
@@ -65,6 +67,9 @@ class PlayerStratificationService : public Object {
   /// Today's day, made in the next set when it is new.
   ActiveDay GetOrCreateToday();
 
+  /// Adds this service's page to the testers' panel.
+  void OnMatch3SystemInformationPressedOpen(Ref<Match3SystemInformation> panel);
+
  private:
   enum class Metric { Starts, Wins };
 
@@ -74,6 +79,10 @@ class PlayerStratificationService : public Object {
   /// Moves the oldest days of a full next set into the active set.
   void SwapWhenDue();
   int TierIndexOf(float value) const;
+  void BuildDebugPage(Ref<Match3SystemInformation> panel,
+                      Ref<Match3SystemInformationButton> parent);
+  /// Fills the next set up to the window with days of one start and one win each.
+  void FillTheWindowForDebugging();
 
   Shared<PlayerStratificationServiceConfig> _config;
   Shared<save::PlayerEngagementStratificationSaveData> _saveData;

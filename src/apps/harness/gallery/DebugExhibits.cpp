@@ -1,0 +1,63 @@
+// The testers' tools, which the setting "debug.tools" brings out: the slide-in panel and its pages.
+#include "apps/harness/commands/Exhibit.h"
+#include "apps/harness/gallery/WindowStage.h"
+#include "apps/shared/Player.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/system/Settings.h"
+
+namespace harness {
+namespace {
+
+/// Each picture and the buttons that lead to it from the panel's home page.
+const std::vector<std::pair<std::string, std::vector<std::string>>> kPanelPages = {
+    {"home", {}},
+    {"traveler", {"Traveler Options >>> "}},
+    {"engagement", {"Player Engagement Stratification Service"}},
+    {"windows", {"Debug Windows >>> "}},
+};
+
+std::vector<std::string> ListPages() {
+  std::vector<std::string> names;
+  for (const auto& [name, taps] : kPanelPages) names.push_back(name);
+  return names;
+}
+
+void ShowPage(apps::HeadlessGame& game, const std::string& item) {
+  engine::Settings::Set("debug.tools", "true");
+  ReachBackdrop(game, Backdrop::home);
+  game.OpenDisplay();
+  apps::Player player(game);
+  player.Tap("PanelButton");
+  player.WaitForText("Traveler Options >>> ");
+  for (const auto& [name, taps] : kPanelPages) {
+    if (name != item) continue;
+    for (const std::string& tap : taps) {
+      player.Tap(tap);
+      player.WaitForText("Back");
+    }
+  }
+  game.StepSeconds(1.5);
+}
+
+const Registered<Exhibit> kDebugPanel({"debug-panel", ListPages, ShowPage});
+
+/// The console opened out, with a line of each kind, over the home screen.
+void ShowConsole(apps::HeadlessGame& game, const std::string& item) {
+  engine::Settings::Set("debug.tools", "true");
+  ReachBackdrop(game, Backdrop::home);
+  game.OpenDisplay();
+  if (item == "console") {
+    engine::Input::InjectKeyPress(engine::Key::F2);
+    engine::Log::Info("The lanterns along the jetty are lit.");
+    engine::Log::Warning("The ferry is running five minutes late.");
+    engine::Log::Info("<Race> Mossback joined the race with 12 points.");
+  }
+  game.StepSeconds(1);
+}
+
+const Registered<Exhibit> kDebugConsole(
+    {"debug-console", [] { return std::vector<std::string>{"console", "folded"}; }, ShowConsole});
+
+}  // namespace
+}  // namespace harness

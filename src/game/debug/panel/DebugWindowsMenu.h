@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace quillmoor {
+
+class Match3SystemInformation;
+
+/// The panel's page that opens each of the testers' windows, as its template lists them.
+class DebugWindowsMenu : public Component {
+  ENGINE_TYPE(DebugWindowsMenu, Component)
+
+ public:
+  struct Entry {
+    ENGINE_STRUCT(Entry)
+
+    std::string label;
+    std::string window;
+  };
+
+  void OnMatch3SystemInformationPressedOpen(Ref<Match3SystemInformation> panel);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  std::vector<Entry> _windows;
+};
+
+}  // namespace quillmoor
