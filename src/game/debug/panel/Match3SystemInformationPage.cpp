@@ -16,6 +16,19 @@ namespace {
 
 constexpr char kNewPageSuffix[] = " >>> ";
 
+/// A slider row of whole or fractional values, whose label starts as the minimum's description.
+template <class Number>
+RowConfiguration SliderConfiguration(std::function<std::string(Number)> describe,
+                                     Action<float> apply, Number min, Number max,
+                                     const std::string& buttonDescription) {
+  std::string first = describe(min);
+  return {{SystemInformationRow::LABEL, std::move(first)},
+          {SystemInformationRow::CALLBACK, std::move(apply)},
+          {"sliderMinMax", std::pair(min, max)},
+          {"sliderUpdateDescriptionFunc", std::move(describe)},
+          {"buttonString", buttonDescription}};
+}
+
 }  // namespace
 
 void Match3SystemInformationPage::Init(Ref<Match3SystemInformationButton> parentButton,
@@ -101,26 +114,20 @@ Ref<Match3SystemInformationSlider> Match3SystemInformationPage::CreateSlider(
     std::function<std::string(int)> afterCallackUpdateTitle,
     Action<float> valueOfSliderWhenAppliedPressed, int minSliderValue, int maxSliderValue,
     const std::string& buttonDescription) {
-  const std::string first = afterCallackUpdateTitle(minSliderValue);
   return MakeRow<Match3SystemInformationSlider>(
-      _sliderPrefab, {{SystemInformationRow::LABEL, first},
-                      {SystemInformationRow::CALLBACK, std::move(valueOfSliderWhenAppliedPressed)},
-                      {"sliderMinMax", std::pair(minSliderValue, maxSliderValue)},
-                      {"sliderUpdateDescriptionFunc", std::move(afterCallackUpdateTitle)},
-                      {"buttonString", buttonDescription}});
+      _sliderPrefab, SliderConfiguration(std::move(afterCallackUpdateTitle),
+                                         std::move(valueOfSliderWhenAppliedPressed), minSliderValue,
+                                         maxSliderValue, buttonDescription));
 }
 
 Ref<Match3SystemInformationSlider> Match3SystemInformationPage::CreateFloatSlider(
     std::function<std::string(float)> afterCallackUpdateTitle,
     Action<float> valueOfSliderWhenAppliedPressed, float minSliderValue, float maxSliderValue,
     const std::string& buttonDescription) {
-  const std::string first = afterCallackUpdateTitle(minSliderValue);
   return MakeRow<Match3SystemInformationSlider>(
-      _sliderPrefab, {{SystemInformationRow::LABEL, first},
-                      {SystemInformationRow::CALLBACK, std::move(valueOfSliderWhenAppliedPressed)},
-                      {"sliderMinMax", std::pair(minSliderValue, maxSliderValue)},
-                      {"sliderUpdateDescriptionFunc", std::move(afterCallackUpdateTitle)},
-                      {"buttonString", buttonDescription}});
+      _sliderPrefab, SliderConfiguration(std::move(afterCallackUpdateTitle),
+                                         std::move(valueOfSliderWhenAppliedPressed), minSliderValue,
+                                         maxSliderValue, buttonDescription));
 }
 
 Ref<Match3SystemInformationTextInput> Match3SystemInformationPage::CreateInputText(
