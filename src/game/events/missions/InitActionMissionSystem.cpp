@@ -23,8 +23,10 @@ ENGINE_DESCRIBE(InitActionMissionSystem) {
 
 Routine InitActionMissionSystem::Perform() {
   if (const auto memoryCard = Service::Get<MemoryCard>()) {
-    Service::Set<MissionService>(
-        MakeShared<MissionService>(memoryCard->GetMissionSaveData(), Service::Get<ZuraService>()));
+    const auto missions =
+        MakeShared<MissionService>(memoryCard->GetMissionSaveData(), Service::Get<ZuraService>());
+    Service::Set<MissionService>(missions);
+    missions->FindAllAvailableMissions();
   }
   co_await NextFrame();
   OnComplete();

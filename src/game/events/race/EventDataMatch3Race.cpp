@@ -2,7 +2,6 @@
 #include "engine/reflect/Describe.h"
 #include "game/events/collectibles/EventInstanceMatch3CollectibleSpawner.h"
 #include "game/events/endofcontent/EventInstanceMatch3EndOfContent.h"
-#include "game/events/missions/ChallengeQueueConfig.h"
 #include "game/events/race/EventInstanceMatch3Race.h"
 
 namespace quillmoor {
@@ -15,8 +14,6 @@ ENGINE_DESCRIBE(RaceOpponentData) { ENGINE_FIELDS(difficulty, characterNameLocal
 ENGINE_DESCRIBE(EventDataMatch3Race) { ENGINE_FIELDS(raceOpponents, rubberBandModifications); }
 ENGINE_DESCRIBE(EventDataMatch3CollectibleSpawner) {}
 ENGINE_DESCRIBE(EventDataMatch3EndOfContent) { ENGINE_FIELDS(endOfContentMapNames); }
-ENGINE_DESCRIBE(ChallengeTableConfig) {}
-ENGINE_DESCRIBE(ChallengeQueueConfig) { ENGINE_FIELDS(_tableConfigs); }
 
 Shared<EventInstance> EventDataMatch3Race::CreateInstance() {
   NotBuiltYet("events");
