@@ -1,4 +1,5 @@
-// The testers' tools, which the setting "debug.tools" brings out: the slide-in panel and its pages.
+// The testers' tools, which the setting "debug.tools" brings out: the slide-in panel and its pages,
+// the console over the game and the log beside the panel.
 #include "apps/harness/commands/Exhibit.h"
 #include "apps/harness/gallery/WindowStage.h"
 #include "apps/shared/Player.h"
@@ -47,6 +48,12 @@ void ShowConsole(apps::HeadlessGame& game, const std::string& item) {
   engine::Settings::Set("debug.tools", "true");
   ReachBackdrop(game, Backdrop::home);
   game.OpenDisplay();
+  if (item == "log") {
+    engine::Log::Info("The lanterns along the jetty are lit.");
+    engine::Log::Warning("The ferry is running five minutes late.");
+    game.StepSeconds(0.5);
+    apps::Player(game).Tap("ConsoleButton");
+  }
   if (item == "console") {
     engine::Input::InjectKeyPress(engine::Key::F2);
     engine::Log::Info("The lanterns along the jetty are lit.");
@@ -57,7 +64,8 @@ void ShowConsole(apps::HeadlessGame& game, const std::string& item) {
 }
 
 const Registered<Exhibit> kDebugConsole(
-    {"debug-console", [] { return std::vector<std::string>{"console", "folded"}; }, ShowConsole});
+    {"debug-console", [] { return std::vector<std::string>{"console", "folded", "log"}; },
+     ShowConsole});
 
 }  // namespace
 }  // namespace harness

@@ -250,7 +250,7 @@ void FPSCounter::Awake() {
 
 void FPSCounter::Start() {
   const Vec2 screen = Ui::ScreenSize();
-  startRect = {screen.x * percentX, screen.y * percentY, 75, 50};
+  startRect = {screen.x * percentX, screen.y * percentY, startRect.width, startRect.height};
   StartRoutine(FPS());
 }
 

@@ -95,7 +95,7 @@ class FPSCounter : public Component {
   static Color ColorOf(float rate);
 
   bool dontDestroy = false;
-  float percentX = 0.92f;
+  float percentX = 0.9f;
   float percentY = 0.9f;
   bool updateColor = true;
   bool allowDrag = true;
@@ -117,7 +117,7 @@ class FPSCounter : public Component {
   int frames = 0;
   Color color = Color::White();
   std::string sFPS;
-  Rect startRect{10, 10, 75, 50};
+  Rect startRect{10, 10, 100, 50};
   int _pass = 0;
 };
 
