@@ -44,6 +44,12 @@ LOCAL_SERVICE(AnalyticsCollector);
 AnalyticsCollector::AnalyticsCollector(Server& server) : _server(server) {
   server.Db().Execute(
       "CREATE TABLE IF NOT EXISTS analytics_events (id INTEGER PRIMARY KEY, name TEXT, body TEXT)");
+  // Each event once, by its own id; a table kept from before the ids were kept gains the column.
+  if (!server.Db().QueryOne(
+          "SELECT 1 AS found FROM pragma_table_info('analytics_events') WHERE name = 'uuid'"))
+    server.Db().Execute("ALTER TABLE analytics_events ADD COLUMN uuid TEXT");
+  server.Db().Execute(
+      "CREATE UNIQUE INDEX IF NOT EXISTS analytics_events_uuid ON analytics_events (uuid)");
   server.Route("POST", "*/v1/messages",
                [this](const Request& request) { return Collect(request); });
   server.Route("POST", "*/event/validate", Validate);
@@ -65,9 +71,13 @@ Response AnalyticsCollector::Collect(const Request& request) {
                       {"event", EventDecoder::Decode(id, message["zuraBytes"].AsString())}}));
   }
   ++_boxes;
+  // A box can come again when the game stopped before it heard the answer: an event already
+  // kept is not kept twice.
   for (const Json& event : events) {
-    _server.Db().Execute("INSERT INTO analytics_events (name, body) VALUES (?, ?)",
-                         {event["name"], event});
+    const Json& uuid = event["event"]["eventUUID"];
+    _server.Db().Execute(
+        "INSERT OR IGNORE INTO analytics_events (name, body, uuid) VALUES (?, ?, ?)",
+        {event["name"], event, uuid.IsString() ? uuid : Json()});
   }
   _server.Db().Execute(
       "DELETE FROM analytics_events WHERE id <= (SELECT MAX(id) FROM analytics_events) - ?",
