@@ -36,6 +36,8 @@ class SpeedChangerRunnerLevelsController : public Component {
   virtual void HandleOnActorLoaded(Ref<SceneObject> actor);
   virtual bool ChangeMovementState(int index);
   virtual bool ChangeMovementState(const std::string& name);
+  /// For clips and buttons, which call by name.
+  void ChangeMovementStateNamed(const std::string& name) { ChangeMovementState(name); }
   bool IsInTransition() const;
 
  protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Curve.h"
+#include "engine/ui/events/PointerEvent.h"
 #include "game/Game.h"
 
 namespace engine {
@@ -95,7 +96,7 @@ class PeckersKT5Controller : public LayoutSceneController {
 };
 
 /// A button of the ship scene, which tells the scene when it is tapped.
-class ButtonVantaroKestrixBehaviour : public Component {
+class ButtonVantaroKestrixBehaviour : public Component, public IPointerClickHandler {
   ENGINE_TYPE(ButtonVantaroKestrixBehaviour, Component)
 
  public:
@@ -104,9 +105,7 @@ class ButtonVantaroKestrixBehaviour : public Component {
   std::string clickedEvent;
 
   void OnClick() { OnButtonKestrixClicked(clickedEvent); }
-
- protected:
-  void Awake() override;
+  void OnPointerClick(const PointerEvent&) override { OnClick(); }
 };
 
 /// Two buttons that bring a ship to life: lights at the first stage, the win at the second, each

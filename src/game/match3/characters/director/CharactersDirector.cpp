@@ -107,6 +107,17 @@ void CharactersDirector::DropReservations(Ref<AbstractBaseBehaviour> behaviour) 
   }
 }
 
+bool CharactersDirector::DropFirstReservationOf(Ref<AbstractBaseBehaviour> behaviour) {
+  if (!behaviour) return false;
+  const auto waiting = std::ranges::find_if(actionsReservedPool, [&](const auto& reservation) {
+    return reservation->behaviour == behaviour;
+  });
+  if (waiting == actionsReservedPool.end()) return false;
+  actionsReservedPool.erase(waiting);
+  if (behaviour->actionController) behaviour->actionController->HandleOnReservationDropped();
+  return true;
+}
+
 void CharactersDirector::DropReservationsOf(Ref<AbstractBaseBehaviour> behaviour) {
   if (!ZRGame::IsInstanceValid() || !ZRGame::Instance()->Logic) return;
   if (const auto director = ZRGame::Instance()->Logic->levelDirector)

@@ -33,7 +33,6 @@ class SaelScrapsAnimationsBaseBehaviourActor : public AnimationBaseBehaviourActo
   void HandleOnTileCreated(Ref<AbstractTile> tile);
   void HandleOnWinGame();
   Routine Collect();
-  bool CollectPass();
   bool SceneGone() const;
 };
 
