@@ -108,6 +108,12 @@ void CharactersDirector::DropReservations(Ref<AbstractBaseBehaviour> behaviour) 
 }
 
 bool CharactersDirector::DropFirstReservationOf(Ref<AbstractBaseBehaviour> behaviour) {
+  if (!ZRGame::IsInstanceValid() || !ZRGame::Instance()->Logic) return false;
+  const auto director = ZRGame::Instance()->Logic->levelDirector;
+  return director && director->DropFirstReservation(behaviour);
+}
+
+bool CharactersDirector::DropFirstReservation(Ref<AbstractBaseBehaviour> behaviour) {
   if (!behaviour) return false;
   const auto waiting = std::ranges::find_if(actionsReservedPool, [&](const auto& reservation) {
     return reservation->behaviour == behaviour;

@@ -47,7 +47,9 @@ class CharactersDirector : public Component {
   static void DropReservationsOf(Ref<AbstractBaseBehaviour> behaviour);
   /// Takes only the first waiting turn of that behaviour out of the pool, and tells its
   /// controller. Whether there was one.
-  bool DropFirstReservationOf(Ref<AbstractBaseBehaviour> behaviour);
+  bool DropFirstReservation(Ref<AbstractBaseBehaviour> behaviour);
+  /// The same with the level's director, when there is one.
+  static bool DropFirstReservationOf(Ref<AbstractBaseBehaviour> behaviour);
 
  protected:
   void Awake() override;

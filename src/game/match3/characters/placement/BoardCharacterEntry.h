@@ -3,6 +3,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/json/Json.h"
 #include "game/Game.h"
+#include "game/match3/config/legacy/LegacyConfigurationData.h"
 
 namespace quillmoor {
 
@@ -20,7 +21,9 @@ class BoardCharacterEntry : public Asset {
   std::string templates = "CharacterTemplates";  ///< The text resource that lists the script.
   Json actor;                                    ///< A board actor's level-data record.
   std::string actorType = "CharacterCollectSerializer";  ///< The record's kind.
-  std::string component;                                 ///< A template placed under the board.
+  /// What the actor is: whether it is immortal, and which abilities its record configures.
+  CharacterInfo description;
+  std::string component;  ///< A template placed under the board.
   std::string layer =
       "BoardTile";  ///< Where a scripted character stands, and the camera that shows it.
 };

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
 #include "game/match3/actors/AbstractBaseBehaviour.h"
+#include "game/match3/actors/CharacterBehaviour.h"
 #include "game/match3/board/Board.h"
 #include "game/match3/characters/Character.h"
 #include "game/match3/characters/placement/BoardCharacterEntry.h"
@@ -13,7 +14,7 @@
 namespace quillmoor {
 
 ENGINE_DESCRIBE(BoardCharacterEntry) {
-  ENGINE_FIELDS(board, script, templates, actor, actorType, component, layer);
+  ENGINE_FIELDS(board, script, templates, actor, actorType, description, component, layer);
 }
 
 void BoardCharacterPlacement::PlaceAll(const std::vector<std::string>& names,
@@ -74,11 +75,16 @@ Ref<Character> BoardCharacterPlacement::PlaceScript(const BoardCharacterEntry& e
 }
 
 void BoardCharacterPlacement::PlaceActor(const BoardCharacterEntry& entry, Ref<Board> board) {
+  CharacterInfo description = entry.description;
+  description.actionType = entry.actorType;
   const Shared<AbstractCharacterSerializer> record =
-      AbstractCharacterSerializer::Read(entry.actorType, entry.actor);
+      AbstractCharacterSerializer::Read(description, entry.actor);
   const auto actorTemplate = Assets::Find<SceneObject>(record->prefab);
   if (!actorTemplate) throw std::runtime_error(fmt::format("there is no actor {}", record->prefab));
   const auto actor = Instantiate(actorTemplate, board->transform);
+  for (const auto& character :
+       actor->GetComponentsInChildren<CharacterBehaviour>(Inactive::Include))
+    character->SetBoard(board);
   for (const auto& behaviour :
        actor->GetComponentsInChildren<AbstractBaseBehaviour>(Inactive::Include)) {
     behaviour->InitComponent(record, board->levelPosition);

@@ -26,8 +26,14 @@ void UICounterPanelConfigurator::Awake() {
     uiCounterPanelData->isTurnPanel = true;
     uiCounterPanelData->turnsToAct = turns->doActionAfterTurns;
   }
-  GameUiController::OnUiInitialized.Add(this, &Self::HandleOnUiInitialized);
-  BaseLayout::OnLayoutLoaded.Add(this, &Self::HandleOnLayoutLoaded);
+  // An actor placed once the layout or the HUD is already there does not wait for them.
+  if (ZRGame::IsInstanceValid()) {
+    isBaseLayoutLoaded = ZRGame::Instance()->layoutLoaded;
+    const auto hud = ZRGame::Instance()->UI();
+    isUiLoaded = hud && hud->initialized;
+  }
+  if (!isUiLoaded) GameUiController::OnUiInitialized.Add(this, &Self::HandleOnUiInitialized);
+  if (!isBaseLayoutLoaded) BaseLayout::OnLayoutLoaded.Add(this, &Self::HandleOnLayoutLoaded);
 }
 
 void UICounterPanelConfigurator::OnDestroy() {

@@ -144,8 +144,7 @@ void MoveCharactersAroundBaseBehaviorActor::MoveCharacter(Ref<Transform> charact
     if (moved) {
       moved->DisableBehaviour();
       if (moved->uiCounterPanel) moved->uiCounterPanel->FinishPanelUI();
-      if (ZRGame::IsInstanceValid() && ZRGame::Instance()->Characters)
-        ZRGame::Instance()->Characters->DropFirstReservationOf(moved);
+      CharactersDirector::DropFirstReservationOf(moved);
     }
   } else if (const auto final = ScreenPoints::GetFinalPosition(moveCharacterToCoords.front())) {
     // Seen from the board's camera, placed at the character's own depth in the layout.

@@ -347,8 +347,7 @@ void ResetTagetUICountBaseBehaviourHelper::ResetTargetCharactersUI() {
   const auto controller = targetBehaviour->GetComponent<AbstractActionController>();
   if (!controller) return;
   controller->ResetCounterData();
-  if (ZRGame::IsInstanceValid() && ZRGame::Instance()->Characters)
-    ZRGame::Instance()->Characters->DropFirstReservationOf(targetBehaviour);
+  CharactersDirector::DropFirstReservationOf(targetBehaviour);
 }
 
 }  // namespace quillmoor

@@ -1,0 +1,101 @@
+#include "engine/scene/SceneObject.h"
+#include "game/match3/actors/CharacterBehaviour.h"
+#include "game/match3/actors/controllers/CollectTilesActionController.h"
+#include "game/match3/actors/veltrin/VeltrinBaseBehaviour.h"
+#include "game/match3/actors/veltrin/actors/SelectTargetsBaseBehaviourActor.h"
+#include "game/match3/board/GameBoard.h"
+#include "game/match3/board/pieces/Match3BoardPiece.h"
+#include "game/match3/levels/flights/SendSpecificTileToUI.h"
+#include "game/match3/levels/goals/collect/DestroyTilesPair.h"
+#include "game/match3/tiles/AbstractTile.h"
+#include "game/ui/hud/counters/UICounterPanel.h"
+#include "game/ui/hud/input/AbstractTileSwitchInput.h"
+#include "scenarios/LevelTest.h"
+
+using namespace quillmoor;
+
+namespace {
+
+constexpr int kRed = 1;
+constexpr int kBomb = 1;
+
+class ComposedActorsTest : public LevelTest {
+ protected:
+  template <class T>
+  static Ref<T> Find() {
+    return FindComponent<T>(Inactive::Include);
+  }
+
+  void StepUntil(std::string_view what, const std::function<bool()>& condition,
+                 double seconds = 20) {
+    for (int frame = 0; frame < 60 * seconds; ++frame) {
+      if (condition()) return;
+      Game().Step();
+    }
+    FAIL() << "Timed out waiting for " << what;
+  }
+
+  /// Sends red pieces of the given values into the actor's counter, as a match would.
+  void Feed(Ref<UICounterPanel> panel, const std::vector<int>& values) {
+    auto sender = panel->GetSendSpecificTileToUI();
+    ASSERT_TRUE(sender);
+    size_t next = 0;
+    for (const auto& tile : Manager()->gameBoard()->GetAllTilesInBoard()) {
+      if (next == values.size()) break;
+      if (!tile || tile->tileType != 0 || tile->tileColor != kRed) continue;
+      tile->TileValue = values[next++];
+      sender->ManualSendToUI(tile);
+    }
+    ASSERT_EQ(next, values.size());
+  }
+
+  static int BombsInRows(int first, int last) {
+    int bombs = 0;
+    const auto board = Manager()->gameBoard();
+    for (int row = first; row <= last; ++row) {
+      for (int column = 0; column < board->numColumns; ++column) {
+        const auto tile = board->FindTile({row, column});
+        if (tile && tile->tileType == kBomb) ++bombs;
+      }
+    }
+    return bombs;
+  }
+};
+
+TEST_F(ComposedActorsTest, AJugglerNeedingFiveActsOnAStillBoardWithSwapsLockedAndKeepsTheRest) {
+  StartLevel("fox-juggler");
+  const auto fox = Find<VeltrinBaseBehaviour>();
+  ASSERT_TRUE(fox);
+  const auto controller = fox->GetComponent<CollectTilesActionController>();
+  ASSERT_TRUE(controller && controller->tilePair);
+  StepUntil("the counter panel", [&] { return bool(fox->uiCounterPanel); });
+  EXPECT_EQ(controller->tilePair->numberRequired, 5);
+  const int bombsBefore = BombsInRows(5, 7);
+
+  Feed(fox->uiCounterPanel, {2, 2, 3});
+  bool swapsLockedWhileActing = false;
+  StepUntil("the first act", [&] {
+    if (fox->IsActing()) swapsLockedWhileActing = !Manager()->tileSwitchInput->IsInputEnabled();
+    return fox->currentActionsExecuted == 1;
+  });
+  EXPECT_TRUE(swapsLockedWhileActing);
+  EXPECT_EQ(fox->turnCount, 1);
+  EXPECT_EQ(controller->tilePair->current, 2);  // 7 arrived, 5 spent.
+  Level().WaitForStableBoard();
+  EXPECT_EQ(BombsInRows(5, 7), bombsBefore + 2);
+  EXPECT_TRUE(Manager()->tileSwitchInput->IsInputEnabled());
+
+  Game().StepSeconds(1);  // The counter comes back.
+
+  // A second act, and then no more: it acts twice at most.
+  Feed(fox->uiCounterPanel, {3, 5});
+  StepUntil("the second act", [&] { return fox->currentActionsExecuted == 2; });
+  Level().WaitForStableBoard();
+  Game().StepSeconds(1);
+  Feed(fox->uiCounterPanel, {5});
+  Game().StepSeconds(5);
+  EXPECT_EQ(fox->turnCount, 2);
+  EXPECT_TRUE(fox->isUIPanelActive == false);
+}
+
+}  // namespace
