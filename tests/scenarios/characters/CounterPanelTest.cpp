@@ -138,6 +138,8 @@ TEST_F(CounterPanelTest, AnActorGetsItsPanelWhenTheHudTheLayoutAndItselfAreAllRe
     const auto configurator = actor->AddComponent<UICounterPanelConfigurator>();
     configurator->uiCounterPanelData->usesText = true;
     configurator->uiCounterPanelData->usesUIAnchors = true;
+    // As an actor placed before the HUD and the layout are there.
+    configurator->isUiLoaded = configurator->isBaseLayoutLoaded = false;
     std::vector<Ref<SceneObject>> announced;
     const auto onCreated = UICounterPanelConfigurator::OnUICounterPanelCreated.AddOwnerless(
         [&](Ref<SceneObject> owner, Ref<UICounterPanel>) { announced.push_back(owner); });

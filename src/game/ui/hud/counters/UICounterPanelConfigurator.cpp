@@ -32,8 +32,8 @@ void UICounterPanelConfigurator::Awake() {
     const auto hud = ZRGame::Instance()->UI();
     isUiLoaded = hud && hud->initialized;
   }
-  if (!isUiLoaded) GameUiController::OnUiInitialized.Add(this, &Self::HandleOnUiInitialized);
-  if (!isBaseLayoutLoaded) BaseLayout::OnLayoutLoaded.Add(this, &Self::HandleOnLayoutLoaded);
+  GameUiController::OnUiInitialized.Add(this, &Self::HandleOnUiInitialized);
+  BaseLayout::OnLayoutLoaded.Add(this, &Self::HandleOnLayoutLoaded);
 }
 
 void UICounterPanelConfigurator::OnDestroy() {
