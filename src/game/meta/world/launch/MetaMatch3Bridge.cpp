@@ -73,9 +73,10 @@ ValueMap EventExtenderParameters() {
   return parameters;
 }
 
-/// The mode's level of that number, with whatever the remote configuration changes about it.
-Task<Shared<LevelInfo>> LoadModifiedLevel(Shared<IMatch3GameMode> gameMode, std::string map,
-                                          int number) {
+}  // namespace
+
+Task<Shared<LevelInfo>> MetaMatch3Bridge::LoadModifiedLevel(Shared<IMatch3GameMode> gameMode,
+                                                            std::string map, int number) {
   const Shared<GlobalConfig> config = GameManager::Instance()->globalConfig;
   const Shared<LevelModifiersData> modifiers =
       config && config->levelModifiers ? config->levelModifiers->GetModifiersForMap(map) : nullptr;
@@ -87,8 +88,6 @@ Task<Shared<LevelInfo>> LoadModifiedLevel(Shared<IMatch3GameMode> gameMode, std:
   if (level) modifiers->ApplyModifiersToLevel(number, level);
   co_return level;
 }
-
-}  // namespace
 
 bool MetaMatch3Bridge::SetupMatch3IfPossible(Shared<IMatch3GameMode> gameMode,
                                              ScreenContext screenContext) {

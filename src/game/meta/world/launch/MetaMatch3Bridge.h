@@ -5,6 +5,7 @@
 namespace quillmoor {
 
 class IMatch3GameMode;
+class LevelInfo;
 class MemoryCard;
 
 /// Where the popup before a level was opened from; its parameter "ScreenContext".
@@ -22,6 +23,9 @@ class MetaMatch3Bridge {
   /// Fills the `BlackBoard` for the mode's next level.
   static Task<> ConfigureBlackboard(Shared<IMatch3GameMode> gameMode);
   static void ResetBlackboard();
+  /// The mode's level of that number, with whatever the remote configuration changes about it.
+  static Task<Shared<LevelInfo>> LoadModifiedLevel(Shared<IMatch3GameMode> gameMode,
+                                                   std::string map, int number);
   static void ShowPreLevelPopup(Shared<IMatch3GameMode> gameMode, ScreenContext screenContext);
 
   /// What follows a loss: an event's offer, the way out for want of a life, a reminder of boosts,

@@ -386,7 +386,7 @@ void WindowManager::OnShown(Ref<Window> window) {
 }
 
 void WindowManager::OnHidden(Ref<Window> window) {
-  if (window->resetAtHide && window.Is<NavigationWindow>()) {
+  if (window->resetAtHide) {
     // Without an exit animation it is still the current window at this point.
     CallAfter(this, EndOfFrame(), [this, window] { _loader->ReloadWindow(window); });
   }
