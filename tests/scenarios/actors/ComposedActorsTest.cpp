@@ -1,10 +1,13 @@
+#include "engine/animation/Animator.h"
 #include "engine/scene/SceneObject.h"
 #include "game/match3/actors/CharacterBehaviour.h"
 #include "game/match3/actors/controllers/CollectTilesActionController.h"
 #include "game/match3/actors/veltrin/VeltrinBaseBehaviour.h"
 #include "game/match3/actors/veltrin/actors/SelectTargetsBaseBehaviourActor.h"
+#include "game/match3/actors/veltrin/actors/ThrowFakeTileAtBaseBehaviourActor.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
+#include "game/match3/board/pieces/SpecialBoardPieces.h"
 #include "game/match3/levels/flights/SendSpecificTileToUI.h"
 #include "game/match3/levels/goals/collect/DestroyTilesPair.h"
 #include "game/match3/tiles/AbstractTile.h"
@@ -35,14 +38,23 @@ class ComposedActorsTest : public LevelTest {
     FAIL() << "Timed out waiting for " << what;
   }
 
-  /// Sends red pieces of the given values into the actor's counter, as a match would.
-  void Feed(Ref<UICounterPanel> panel, const std::vector<int>& values) {
+  /// The composed actor whose template has that name.
+  static Ref<VeltrinBaseBehaviour> Actor(std::string_view name) {
+    for (const auto& behaviour : FindComponents<VeltrinBaseBehaviour>(Inactive::Include)) {
+      const auto root = behaviour->transform->Parent();
+      if (root && root->Name().starts_with(name)) return behaviour;
+    }
+    return nullptr;
+  }
+
+  /// Sends pieces of a colour with the given values into the actor's counter, as a match would.
+  void Feed(Ref<UICounterPanel> panel, const std::vector<int>& values, int color = kRed) {
     auto sender = panel->GetSendSpecificTileToUI();
     ASSERT_TRUE(sender);
     size_t next = 0;
     for (const auto& tile : Manager()->gameBoard()->GetAllTilesInBoard()) {
       if (next == values.size()) break;
-      if (!tile || tile->tileType != 0 || tile->tileColor != kRed) continue;
+      if (!tile || tile->tileType != 0 || tile->tileColor != color) continue;
       tile->TileValue = values[next++];
       sender->ManualSendToUI(tile);
     }
@@ -96,6 +108,46 @@ TEST_F(ComposedActorsTest, AJugglerNeedingFiveActsOnAStillBoardWithSwapsLockedAn
   Game().StepSeconds(5);
   EXPECT_EQ(fox->turnCount, 2);
   EXPECT_TRUE(fox->isUIPanelActive == false);
+}
+
+TEST_F(ComposedActorsTest, AnArcherHitsFirstThenAimsBesideAndEachLandingWakesAStretchOfBoard) {
+  constexpr int kGreen = 2;
+  StartLevel("owl-and-swallows");
+  const auto owl = Actor("OwlArcher");
+  ASSERT_TRUE(owl);
+  StepUntil("the counter panel", [&] { return bool(owl->uiCounterPanel); });
+  std::vector<bool> hits;
+  std::vector<std::string> reactions;
+  Ref<Transform> aimedAt;
+  const auto onLanded =
+      ThrowGraphicAtCharacterBaseBehaviourActor::OnGraphicEndedMoving.AddOwnerless(
+          [&](Ref<SceneObject>, Ref<Transform> target, bool noOffset) {
+            hits.push_back(noOffset);
+            aimedAt = target;
+          });
+  const auto awake = [] {
+    int count = 0;
+    for (const auto& piece : Manager()->gameBoard()->GetAllPiecesInBoard())
+      if (piece.Is<ExpandableBoardPiece>() && !piece->IsEmpty()) ++count;
+    return count;
+  };
+  const int asleepAtStart = awake();
+  for (int act = 1; act <= 3; ++act) {
+    Feed(owl->uiCounterPanel, {6}, kGreen);
+    StepUntil("a landing", [&] { return static_cast<int>(hits.size()) == act; });
+    Game().Step();  // The swallow's animator takes its trigger.
+    const auto state = aimedAt->sceneObject->GetComponent<Animator>()->GetCurrentStateInfo(0);
+    reactions.push_back(state.IsName("Hit") ? "Hit" : state.IsName("Evade") ? "Evade" : state.name);
+    StepUntil("an act", [&] { return owl->currentActionsExecuted == act; });
+    Level().WaitForStableBoard();
+    EXPECT_EQ(awake(), asleepAtStart + 2 * act) << "after act " << act;
+    Game().StepSeconds(1);
+  }
+  ThrowGraphicAtCharacterBaseBehaviourActor::OnGraphicEndedMoving.Remove(onLanded);
+  EXPECT_EQ(hits, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(reactions, (std::vector<std::string>{"Hit", "Evade", "Evade"}));
+  // The last stretch ends its acts.
+  EXPECT_TRUE(owl->isDisabled);
 }
 
 }  // namespace
