@@ -1,7 +1,6 @@
 // The live events as a player meets them, on a day when the shipped events run: their intros,
 // their buttons, a won level's progress and prize, and their ends.
 #include "apps/harness/commands/Exhibit.h"
-#include "apps/harness/gallery/EventStage.h"
 #include "apps/harness/gallery/WindowStage.h"
 #include "apps/shared/Onlooker.h"
 #include "apps/shared/Player.h"
@@ -47,8 +46,27 @@ void CloseEventPopups(apps::HeadlessGame& game) {
   }
 }
 
+/// A player well into the levels, back in the village while the events run.
+void ReachTheEvents(apps::HeadlessGame& game) {
+  // The pictures show the shipped windows, not those the backend would place around its date.
+  engine::Settings::Set("events.rollingWindows", "false");
+  WallClock::Set(DateTime::Parse("2026-12-01T10:00:00Z", DateTimeStyle::Universal));
+  ReachBackdrop(game, Backdrop::home);
+  const auto card = Service::Get<MemoryCard>();
+  card->planetProgression->AddProgression("Primary", "levelNodes");
+  for (int level = 0; level < 6; ++level)
+    card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
+  card->metaGame->SetLastCompletedQuest("VD_OpenTheDoor");
+  WallClock::Set(DateTime::Parse(kDuringTheEvents, DateTimeStyle::Universal));
+  Service::Get<TimeService>()->InitServerTime();
+  apps::Player player(game);
+  player.Tap("HomeMain/Start");
+  player.WaitFor("MetaGameMain");
+  CloseEventPopups(game);
+}
+
 void ShowEvent(apps::HeadlessGame& game, const std::string& item) {
-  ReachTheEvents(game, kDuringTheEvents, 6);
+  ReachTheEvents(game);
   game.OpenDisplay();
   const auto events = Service::Get<EventService>();
   if (item.starts_with("intro-")) {
@@ -98,24 +116,4 @@ const Registered<WindowStage> kEventPopup({.name = "NivoraEventMatch3Popup", .sh
 const Registered<WindowStage> kPlayLoop({.name = "NivoraEventPlayLoopPopup", .shownBy = "events"});
 
 }  // namespace
-
-void ReachTheEvents(apps::HeadlessGame& game, const char* date, int levels) {
-  using namespace quillmoor;
-  // The pictures show the shipped windows, not those the backend would place around its date.
-  engine::Settings::Set("events.rollingWindows", "false");
-  WallClock::Set(DateTime::Parse("2026-12-01T10:00:00Z", DateTimeStyle::Universal));
-  ReachBackdrop(game, Backdrop::home);
-  const auto card = Service::Get<MemoryCard>();
-  card->planetProgression->AddProgression("Primary", "levelNodes");
-  for (int level = 0; level < levels; ++level)
-    card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
-  card->metaGame->SetLastCompletedQuest("VD_OpenTheDoor");
-  WallClock::Set(DateTime::Parse(date, DateTimeStyle::Universal));
-  Service::Get<TimeService>()->InitServerTime();
-  apps::Player player(game);
-  player.Tap("HomeMain/Start");
-  player.WaitFor("MetaGameMain");
-  CloseEventPopups(game);
-}
-
 }  // namespace harness

@@ -5,11 +5,15 @@
 #include "game/match3/actors/CharacterBehaviour.h"
 #include "game/match3/actors/animation/AbstractAnimationBehaviour.h"
 #include "game/match3/actors/controllers/AbstractActionController.h"
+#include "game/match3/actors/controllers/CollectTilesActionController.h"
 #include "game/match3/actors/targets/AssetActionForWinCondition.h"
 #include "game/match3/characters/director/CharactersDirector.h"
 #include "game/match3/characters/records/AbstractCharacterSerializer.h"
+#include "game/match3/config/BlackBoard.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/levels/goals/AbstractWinCondition.h"
+#include "game/match3/levels/goals/collect/DestroyTilesPair.h"
+#include "game/match3/matching/moves/HintsController.h"
 #include "game/startup/states/FSM.h"
 #include "game/ui/hud/counters/UICounterPanel.h"
 #include "game/ui/hud/counters/UICounterPanelConfigurator.h"
@@ -135,6 +139,56 @@ void AbstractBaseBehaviour::UpdateFromJson(Shared<AbstractCharacterSerializer> j
   actionController->priority = jsonData->priority;
 }
 
+void AbstractBaseBehaviour::StopHints(bool withLock) {
+  if (Match3Manager::IsInstanceValid() && Match3Manager::Instance()->hintsController)
+    Match3Manager::Instance()->hintsController->StopHintTiles(this, withLock);
+}
+
+void AbstractBaseBehaviour::ShowHints() {
+  if (Match3Manager::IsInstanceValid() && Match3Manager::Instance()->hintsController)
+    Match3Manager::Instance()->hintsController->ShowHint(this, true);
+}
+
+void AbstractBaseBehaviour::HoldTurns(bool hold) {
+  if (actionController) {
+    if (hold) {
+      actionController->Disable();
+    } else {
+      actionController->Enable();
+    }
+  }
+  if (!uiCounterPanel) return;
+  if (hold) {
+    uiCounterPanel->BlockUIPanel();
+  } else {
+    uiCounterPanel->UnBlockUIPanel();
+  }
+}
+
+void AbstractBaseBehaviour::ApplyCollectEntry(const AbstractCharacterSerializer& record,
+                                              Shared<DestroyTilesPair> entry,
+                                              const CharactersRecipesOffset& offset,
+                                              bool withOffset) {
+  if (!entry) return;
+  entry = MakeShared<DestroyTilesPair>(*entry);
+  if (withOffset && BlackBoard::IsInstanceValid()) {
+    const auto board = BlackBoard::Instance();
+    entry->numberRequired = CharacterCollectSerializer::NumberRequired(
+        entry->numberRequired, offset, static_cast<int>(board->difficulty), board->isRestart);
+  }
+  const auto condition = characterBehaviour ? characterBehaviour->destroyTilesCondition : nullptr;
+  if (condition) condition->inmortal = record.isInmortal;
+  if (!entry->isByColor && uICounterPanelConfigurator &&
+      uICounterPanelConfigurator->uiCounterPanelData)
+    uICounterPanelConfigurator->uiCounterPanelData->gemIcon = entry->uiSprite();
+  if (record.isInmortal) {
+    if (const auto collect = actionController.As<CollectTilesActionController>())
+      collect->tilePair = MakeShared<DestroyTilesPair>(*entry);
+  } else if (condition) {
+    condition->tilePair = entry;
+  }
+}
+
 bool AbstractBaseBehaviour::WaitForStableBoardToDoAction() const {
   return actionController && actionController->invokeDoActionAfterStableBoard;
 }
@@ -142,6 +196,12 @@ bool AbstractBaseBehaviour::WaitForStableBoardToDoAction() const {
 void AbstractBaseBehaviour::Die() {
   if (actionController) actionController->Disable();
   pendingDeath = false;
+}
+
+void AbstractBaseBehaviour::DieForReal() {
+  AbstractBaseBehaviour::Die();
+  if (characterBehaviour) characterBehaviour->Die();
+  ChangeStateToDead();
 }
 
 bool AbstractBaseBehaviour::IsIdle() const { return fsm && fsm->GetCurrentState() == idleState; }

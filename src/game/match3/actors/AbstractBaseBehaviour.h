@@ -15,6 +15,8 @@ class AbstractCharacterSerializer;
 class AbstractTile;
 class AssetActionForWinCondition;
 class CharacterBehaviour;
+class DestroyTilesPair;
+struct CharactersRecipesOffset;
 class FSM;
 class UICounterPanel;
 class UICounterPanelConfigurator;
@@ -125,6 +127,19 @@ class AbstractBaseBehaviour : public Component {
   void HandleOnUICounterPanelCreated(Ref<SceneObject> owner, Ref<UICounterPanel> panel);
   void HandleOnAnimationActionDone();
   void InitFSM();
+  /// The death of the behaviours that die for real: the base's, the character's, then dead.
+  void DieForReal();
+  /// Stops the board's hints; with `withLock` they stay off until `ShowHints`.
+  void StopHints(bool withLock = false);
+  void ShowHints();
+  /// Off: the action controller asks for nothing and the counter panel holds still, for an act.
+  void HoldTurns(bool hold);
+  /// Gives the actor the goal entry of its record: with the expert difficulty's offset unless
+  /// `withOffset` is off, its immortality to the character's condition and its icon to the
+  /// counter; an immortal actor acts each time the entry is collected, a mortal one is worn down
+  /// by it.
+  void ApplyCollectEntry(const AbstractCharacterSerializer& record, Shared<DestroyTilesPair> entry,
+                         const CharactersRecipesOffset& offset, bool withOffset = true);
 
  private:
   Routine DieAtEndOfFrame();

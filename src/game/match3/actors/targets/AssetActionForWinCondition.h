@@ -29,3 +29,43 @@ class AbstractActionForWinCondition : public Object {
 };
 
 }  // namespace quillmoor
+
+namespace quillmoor {
+
+/// The immortal blockers on the board.
+class DestroyInmortalBlocker : public AbstractActionForWinCondition {
+  ENGINE_TYPE(DestroyInmortalBlocker, AbstractActionForWinCondition)
+
+ public:
+  TargetLists GetTargets(const Value& condition) override;
+};
+
+/// Plain tiles that may be targets.
+class SpawnDefault : public AbstractActionForWinCondition {
+  ENGINE_TYPE(SpawnDefault, AbstractActionForWinCondition)
+
+ public:
+  TargetLists GetTargets(const Value& condition) override;
+};
+
+class StealDefault : public SpawnDefault {
+  ENGINE_TYPE(StealDefault, SpawnDefault)
+};
+
+/// Tiles that show what to spawn for the collect goal's entries.
+class SpawnWinDestroyTiles : public AbstractActionForWinCondition {
+  ENGINE_TYPE(SpawnWinDestroyTiles, AbstractActionForWinCondition)
+
+ public:
+  TargetLists GetTargets(const Value& condition) override;
+};
+
+/// Goal tiles that a move could match, then goal tiles, then any fit plain tile.
+class StealWinDestroyTiles : public AbstractActionForWinCondition {
+  ENGINE_TYPE(StealWinDestroyTiles, AbstractActionForWinCondition)
+
+ public:
+  TargetLists GetTargets(const Value& condition) override;
+};
+
+}  // namespace quillmoor

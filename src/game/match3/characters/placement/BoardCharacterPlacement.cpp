@@ -5,11 +5,13 @@
 #include "game/match3/actors/AbstractBaseBehaviour.h"
 #include "game/match3/actors/CharacterBehaviour.h"
 #include "game/match3/board/Board.h"
+#include "game/match3/board/GameBoard.h"
 #include "game/match3/characters/Character.h"
 #include "game/match3/characters/placement/BoardCharacterEntry.h"
 #include "game/match3/characters/records/AbstractCharacterSerializer.h"
 #include "game/match3/characters/templates/CharacterTemplate.h"
 #include "game/match3/characters/templates/DataStore.h"
+#include "game/match3/render/Match3BoardRenderer.h"
 
 namespace quillmoor {
 
@@ -82,6 +84,16 @@ void BoardCharacterPlacement::PlaceActor(const BoardCharacterEntry& entry, Ref<B
   const auto actorTemplate = Assets::Find<SceneObject>(record->prefab);
   if (!actorTemplate) throw std::runtime_error(fmt::format("there is no actor {}", record->prefab));
   const auto actor = Instantiate(actorTemplate, board->transform);
+  // A template that places itself keeps its place; any other stands at the record's position, a
+  // cell of the board counted along the rows from the top left, which the level leaves as a hole.
+  const auto renderer = board->boardRenderer();
+  const auto grid = renderer ? renderer->gameBoard() : nullptr;
+  if (grid && grid->numColumns > 0 && record->position >= 0 &&
+      actorTemplate->transform->LocalPosition() == Vec3(0)) {
+    const BoardCoord cell{record->position / grid->numColumns, record->position % grid->numColumns};
+    actor->transform->SetPosition(
+        renderer->transform->TransformPoint(renderer->CellPosition(cell)));
+  }
   for (const auto& character :
        actor->GetComponentsInChildren<CharacterBehaviour>(Inactive::Include))
     character->SetBoard(board);

@@ -1,0 +1,287 @@
+#include "game/match3/actors/board/ThrowingBehaviours.h"
+
+#include "engine/particles/ParticleSystem.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/system/Random.h"
+#include "engine/tween/Tween.h"
+#include "game/match3/actors/CharacterBehaviour.h"
+#include "game/match3/actors/controllers/CollectTilesActionController.h"
+#include "game/match3/board/GameBoard.h"
+#include "game/match3/board/pieces/Match3BoardPiece.h"
+#include "game/match3/characters/actions/tiles/IncrementValueTileAction.h"
+#include "game/match3/characters/records/AbstractCharacterSerializer.h"
+#include "game/match3/flow/Match3Manager.h"
+#include "game/match3/flow/ZRGame.h"
+#include "game/match3/levels/goals/AbstractWinCondition.h"
+#include "game/match3/levels/goals/collect/DestroyTilesPair.h"
+#include "game/match3/levels/goals/collect/WinCollectTiles.h"
+#include "game/match3/render/Match3BoardRenderer.h"
+#include "game/match3/render/tiles/TileDisplay.h"
+#include "game/match3/tiles/AbstractTile.h"
+#include "game/ui/hud/counters/UICounterPanel.h"
+
+namespace quillmoor {
+
+ENGINE_DESCRIBE(SpawnAndThrowTileBehaviour) {
+  ENGINE_FIELDS(fakeTileRenderer, tileToSpawn, placingSpeed, animCurve, rowsFromTopToSpawnIn,
+                ammountOfTilesToSpawn, spawnTilesInSteps, timeBetweenSteps);
+}
+ENGINE_DESCRIBE(TileValueIncrementerBehaviour) {
+  ENGINE_FIELDS(numberOfAffectedtiles, ammountToIncrementValue, travelGraphicPrefab,
+                graphicTravelSpeed, incrementedTagPrefab, travelOriginPoint, trailsAnimCurve,
+                onIncrementAnimationDelay, isSteppedTrailLaunch, steppedLaunchDelay);
+}
+
+namespace {
+
+/// A point of the scenery beside the board, in the board's world: through the scenery's camera
+/// to the screen, and back through the board's.
+Vec3 ToBoardWorld(Vec3 point, Ref<Camera> from) {
+  const auto manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+  if (!from || !manager || !manager->gameCamera) return point;
+  Vec3 screen = from->WorldToScreenPoint(point);
+  screen.z = manager->gameCamera
+                 ->WorldToScreenPoint(manager->gameCamera->transform->Position() +
+                                      manager->gameCamera->transform->Forward() * 10.f)
+                 .z;
+  return manager->gameCamera->ScreenToWorldPoint(screen);
+}
+
+Ref<Camera> SceneryCamera() {
+  return ZRGame::IsInstanceValid() ? ZRGame::Instance()->worldMiddleGroundCamera : nullptr;
+}
+
+}  // namespace
+
+// Throwing tiles.
+
+void SpawnAndThrowTileBehaviour::UpdateFromJson(Shared<AbstractCharacterSerializer> jsonData,
+                                                int boardNumber) {
+  AbstractBaseBehaviour::UpdateFromJson(jsonData, boardNumber);
+  if (const auto collect = std::dynamic_pointer_cast<CharacterCollectSerializer>(jsonData))
+    ApplyCollectEntry(*collect, collect->destroyTilePair, collect->recipeOffset);
+}
+
+void SpawnAndThrowTileBehaviour::DoAction() {
+  ChangeStateToAction();
+  StopHints(true);
+}
+
+void SpawnAndThrowTileBehaviour::Die() { DieForReal(); }
+
+void SpawnAndThrowTileBehaviour::EnterActionState(const ValueMap& /*parameters*/) {
+  StartRoutine(LogicChain());
+}
+
+void SpawnAndThrowTileBehaviour::ExitActionState(Shared<FSMState> /*nextState*/) {
+  // The act took a hint lock; it gives it back, or hints would end for the level.
+  ShowHints();
+  if (characterBehaviour) characterBehaviour->RaiseOnCharacterDone();
+}
+
+Routine SpawnAndThrowTileBehaviour::LogicChain() {
+  for (int i = 0; i < ammountOfTilesToSpawn; ++i) {
+    const auto picture = SpawnFakeTile();
+    const auto piece = GetTargetBoardPiece();
+    ThrowTile(picture, piece);
+    if (spawnTilesInSteps) co_await Seconds(timeBetweenSteps);
+  }
+  co_await NextFrame();
+  ChangeStateToIdle();
+}
+
+Ref<SceneObject> SpawnAndThrowTileBehaviour::SpawnFakeTile() {
+  const auto source = fakeTileRenderer ? fakeTileRenderer->GetComponent<SpriteRenderer>() : nullptr;
+  if (!source) return nullptr;
+  const auto copy = SpriteUtils::CopyTile(source, fakeTileRenderer->transform);
+  if (!copy) return nullptr;
+  copy->transform->SetPosition(ToBoardWorld(transform->Position(), SceneryCamera()));
+  copy->sortingOrder = 100;
+  copy->sortingLayer = "Tiles";
+  return copy->sceneObject;
+}
+
+Ref<Match3BoardPiece> SpawnAndThrowTileBehaviour::GetTargetBoardPiece() const {
+  const auto board =
+      Match3Manager::IsInstanceValid() ? Match3Manager::Instance()->gameBoard() : nullptr;
+  if (!board) return nullptr;
+  std::vector<Ref<AbstractTile>> plain;
+  for (const auto& tile : board->GetAllTilesInBoard()) {
+    if (tile && tile->BoardPiece() && tile->tileType == 0 && tile->isDestructible() &&
+        !tile->cantBeTarget())
+      plain.push_back(tile);
+  }
+  if (plain.empty()) return nullptr;
+  return plain[Random::Range(0, static_cast<int>(plain.size()))]->BoardPiece();
+}
+
+void SpawnAndThrowTileBehaviour::ThrowTile(Ref<SceneObject> picture, Ref<Match3BoardPiece> piece) {
+  // With no plain tile on the board the throw is skipped.
+  if (!piece) {
+    if (picture) engine::Destroy(picture);
+    return;
+  }
+  if (!picture) {
+    SpawnTileOnBoard(piece);
+    return;
+  }
+  const Ref<SpawnAndThrowTileBehaviour> self = this;
+  auto move = tween::Move(picture, piece->transform->Position(), placingSpeed).SpeedBased();
+  if (!animCurve.keys.empty()) move = move.SetEase(animCurve);
+  move.OnComplete([self, picture, piece] {
+    if (picture) engine::Destroy(picture);
+    if (self && piece) self->SpawnTileOnBoard(piece);
+  });
+}
+
+void SpawnAndThrowTileBehaviour::SpawnTileOnBoard(Ref<Match3BoardPiece> piece) {
+  const auto renderer =
+      Match3Manager::IsInstanceValid() ? Match3Manager::Instance()->BoardRenderer() : nullptr;
+  if (!renderer || !tileToSpawn) return;
+  const auto previous = piece->Tile();
+  if (previous) piece->RemoveTile();
+  renderer->SpawnSpecificTileAt(piece->BoardPosition, tileToSpawn->tileType,
+                                tileToSpawn->tileColor);
+  if (previous) engine::Destroy(previous->sceneObject);
+}
+
+// Raising tile values.
+
+void TileValueIncrementerBehaviour::UpdateFromJson(Shared<AbstractCharacterSerializer> jsonData,
+                                                   int boardNumber) {
+  AbstractBaseBehaviour::UpdateFromJson(jsonData, boardNumber);
+  if (const auto collect = std::dynamic_pointer_cast<CharacterCollectSerializer>(jsonData))
+    ApplyCollectEntry(*collect, collect->destroyTilePair, collect->recipeOffset, false);
+}
+
+void TileValueIncrementerBehaviour::Die() { DieForReal(); }
+
+void TileValueIncrementerBehaviour::EnterActionState(const ValueMap& /*parameters*/) {
+  StopHints();
+  StartRoutine(LogicChain());
+}
+
+void TileValueIncrementerBehaviour::ExitActionState(Shared<FSMState> /*nextState*/) {
+  if (characterBehaviour) characterBehaviour->RaiseOnCharacterDone();
+}
+
+void TileValueIncrementerBehaviour::BlockUIPanel() {
+  if (uiCounterPanel) uiCounterPanel->BlockUIPanel();
+}
+
+void TileValueIncrementerBehaviour::UnlockUIPanel() {
+  if (uiCounterPanel) uiCounterPanel->UnBlockUIPanel();
+}
+
+Routine TileValueIncrementerBehaviour::LogicChain() {
+  const auto targets = GetTilesToIncrementValue();
+  BlockUIPanel();
+  if (actionController) actionController->Disable();
+  OnIncrementStart(this);
+  co_await Seconds(onIncrementAnimationDelay);
+  co_await SpawnAndSendGraphicsToTargets(targets);
+  co_await NextFrame();
+  OnIncrementDone(this);
+  UnlockUIPanel();
+  if (actionController) actionController->Enable();
+  ChangeStateToIdle();
+}
+
+std::vector<Ref<AbstractTile>> TileValueIncrementerBehaviour::GetTilesToIncrementValue() const {
+  DestroyTilesList entries;
+  for (const auto& controller : CollectTilesActionController::allCollectTilesActionController) {
+    if (controller && controller != actionController && controller->tilePair)
+      entries.push_back(controller->tilePair);
+  }
+  const auto manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+  if (const auto root = manager ? manager->WinConditions() : nullptr) {
+    const auto goals = root->GetWinConditions();
+    if (!goals.empty()) {
+      if (const auto collect = goals.front().As<WinCollectTiles>()) {
+        for (const auto& entry : collect->destroyTiles) entries.push_back(entry);
+      }
+    }
+  }
+  std::vector<Ref<AbstractTile>> candidates;
+  const auto board = manager ? manager->gameBoard() : nullptr;
+  if (board) {
+    for (int row = 0; row < board->numRows; ++row) {
+      for (int column = 0; column < board->numColumns; ++column) {
+        const auto piece = board->Item(row, column);
+        const auto tile = piece ? piece->Tile() : nullptr;
+        if (!tile || tile->tileType != 0 || tile->cantBeTarget() || !tile->isDestructible())
+          continue;
+        for (const auto& entry : entries) {
+          if (!entry || entry->current >= entry->numberRequired) continue;
+          const bool wanted = entry->isByColor ? entry->tileColor == tile->tileColor
+                                               : entry->tileType == tile->tileType;
+          if (wanted) candidates.push_back(tile);
+        }
+      }
+    }
+  }
+  std::vector<Ref<AbstractTile>> chosen;
+  while (static_cast<int>(chosen.size()) < numberOfAffectedtiles && !candidates.empty()) {
+    const int index = Random::Range(0, static_cast<int>(candidates.size()));
+    chosen.push_back(candidates[index]);
+    candidates.erase(candidates.begin() + index);
+  }
+  return chosen;
+}
+
+Routine TileValueIncrementerBehaviour::SpawnAndSendGraphicsToTargets(
+    std::vector<Ref<AbstractTile>> targets) {
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    if (!targets[i]) continue;
+    ++activeTweens;
+    StartRoutine(SpawnAndSendGraphicToTile(targets[i]));
+    if (isSteppedTrailLaunch && i + 1 < targets.size()) co_await Seconds(steppedLaunchDelay);
+  }
+  while (activeTweens > 0) co_await NextFrame();
+}
+
+Routine TileValueIncrementerBehaviour::SpawnAndSendGraphicToTile(Ref<AbstractTile> tile) {
+  const auto manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+  Ref<SceneObject> graphic;
+  float duration = 0;
+  if (travelGraphicPrefab && tile) {
+    graphic = Instantiate(travelGraphicPrefab, manager ? manager->fxPool : nullptr);
+    const Vec3 origin = travelOriginPoint ? travelOriginPoint->Position() : transform->Position();
+    Vec3 start = ToBoardWorld(origin, manager ? manager->layoutCamera : nullptr);
+    start.z = 0;
+    graphic->transform->SetPosition(start);
+    auto move = tween::Move(graphic, tile->transform->Position(), graphicTravelSpeed).SpeedBased();
+    if (!trailsAnimCurve.keys.empty()) move = move.SetEase(trailsAnimCurve);
+    co_await NextFrame();
+    duration = move.Duration();
+  }
+  co_await Seconds(duration);
+  if (graphic) {
+    for (const auto& particles : graphic->GetComponentsInChildren<ParticleSystem>())
+      particles->rate = 0;
+    engine::Destroy(graphic, 5);
+  }
+  IncrementValueOfTile(tile);
+  --activeTweens;
+}
+
+void TileValueIncrementerBehaviour::IncrementValueOfTile(Ref<AbstractTile> tile) {
+  if (tile) AddGraphicTagToTile(tile);
+}
+
+void TileValueIncrementerBehaviour::AddGraphicTagToTile(Ref<AbstractTile> tile) {
+  const auto model = tile->tileModelTransform ? tile->tileModelTransform : tile->transform;
+  if (const auto tag = model->GetComponentInChildren<TileIncremented>(Inactive::Include)) {
+    tag->IncrementAmmount(ammountToIncrementValue);
+    return;
+  }
+  if (!incrementedTagPrefab) return;
+  const auto tagObject = Instantiate(incrementedTagPrefab, model);
+  tagObject->transform->SetLocalPosition(Vec3(0));
+  if (const auto tag = tagObject->GetComponent<TileIncremented>())
+    tag->InitComponent(ammountToIncrementValue, tile);
+}
+
+}  // namespace quillmoor

@@ -1,0 +1,293 @@
+#include "engine/loop/Time.h"
+#include "game/match3/actors/AbstractBaseBehaviour.h"
+#include "game/match3/actors/CharacterBehaviour.h"
+#include "game/match3/actors/behaviours/StealerBehaviour.h"
+#include "game/match3/actors/board/BoardBehaviours.h"
+#include "game/match3/actors/board/ThrowingBehaviours.h"
+#include "game/match3/actors/controllers/CollectTilesActionController.h"
+#include "game/match3/actors/controllers/TurnActionController.h"
+#include "game/match3/actors/targets/AssetActionForWinCondition.h"
+#include "game/match3/board/GameBoard.h"
+#include "game/match3/board/pieces/Match3BoardPiece.h"
+#include "game/match3/characters/actions/tiles/IncrementValueTileAction.h"
+#include "game/match3/characters/director/CharactersDirector.h"
+#include "game/match3/flow/GameFlowLogic.h"
+#include "game/match3/flow/Match3TurnDirector.h"
+#include "game/match3/flow/ZRGame.h"
+#include "game/match3/levels/flights/SendSpecificTileToUI.h"
+#include "game/match3/levels/goals/collect/DestroyTilesPair.h"
+#include "game/match3/levels/lose/AbstractLoseCondition.h"
+#include "game/match3/matching/moves/HintsController.h"
+#include "game/match3/matching/shuffle/BoardShuffleController.h"
+#include "game/match3/obstacles/blockers/BlockerTile.h"
+#include "game/match3/tiles/AbstractTile.h"
+#include "game/match3/tiles/ObjectiveTileData.h"
+#include "game/match3/tiles/TileTypeAsset.h"
+#include "game/ui/hud/counters/UICounterPanel.h"
+#include "scenarios/LevelTest.h"
+
+using namespace quillmoor;
+
+namespace {
+
+class BoardActorsTest : public LevelTest {
+ protected:
+  template <class T>
+  static Ref<T> Actor() {
+    const auto found = FindComponents<T>(Inactive::Include);
+    return found.empty() ? nullptr : found.front();
+  }
+  void StepUntil(std::string_view what, const std::function<bool()>& condition,
+                 double seconds = 30) {
+    if (!EngineTest::StepUntil(condition, seconds)) FAIL() << "Timed out waiting for " << what;
+  }
+  void Move() {
+    Level().MakeBestMove();
+    Level().WaitForStableBoard();
+  }
+  static Ref<CharactersDirector> Director() { return ZRGame::Instance()->Logic->levelDirector; }
+  /// Counts the acts that begin and end, for one behaviour.
+  struct Acts {
+    explicit Acts(Ref<AbstractBaseBehaviour> behaviour) : behaviour(behaviour) {
+      started = AbstractBaseBehaviour::OnActionStarted.AddOwnerless(
+          [this](Ref<AbstractBaseBehaviour> b) { begun += b == this->behaviour; });
+      finished = AbstractBaseBehaviour::OnActionFinished.AddOwnerless(
+          [this](Ref<AbstractBaseBehaviour> b) { ended += b == this->behaviour; });
+    }
+    ~Acts() {
+      AbstractBaseBehaviour::OnActionStarted.Remove(started);
+      AbstractBaseBehaviour::OnActionFinished.Remove(finished);
+    }
+    Ref<AbstractBaseBehaviour> behaviour;
+    int begun = 0, ended = 0;
+    Delegate<Ref<AbstractBaseBehaviour>> started, finished;
+  };
+};
+
+TEST_F(BoardActorsTest, TheJackdawTakesAPieceEveryThreeMovesAndItsCellStaysEmptyForHalfASecond) {
+  StartLevel("jackdaw");
+  const auto jackdaw = Actor<StealerBehaviour>();
+  ASSERT_TRUE(jackdaw);
+  EXPECT_TRUE(jackdaw->IsIdle());
+  EXPECT_TRUE(jackdaw->characterBehaviour->IsEnabled());
+  EXPECT_TRUE(jackdaw->uiCounterPanel) << "its counter panel";
+  const auto turns = jackdaw->actionController.As<TurnActionController>();
+  ASSERT_TRUE(turns);
+  jackdaw->characterBehaviour->destroyTilesCondition->tilePair->numberRequired = 999;
+  Acts acts(jackdaw);
+  Move();
+  Move();
+  EXPECT_EQ(acts.begun, 0);
+  EXPECT_EQ(turns->countUntilNextMove, 1);
+  Level().MakeBestMove();
+  StepUntil("the theft", [&] { return acts.begun == 1; });
+  const auto piece = jackdaw->currentBoardPiece;
+  ASSERT_TRUE(piece);
+  EXPECT_FALSE(piece->allowTileFalling);
+  const double start = Time::Now();
+  StepUntil("the cell to reopen", [&] { return piece->allowTileFalling; });
+  EXPECT_LE(Time::Now() - start, 0.55);
+  StepUntil("the end of the act", [&] { return acts.ended == 1; });
+  Level().WaitForStableBoard();
+  EXPECT_TRUE(piece->Tile()) << "the cell has filled again";
+  EXPECT_EQ(Director()->actionsExecuting, 0);
+  EXPECT_FALSE(Manager()->boardShuffleController->IsShufflingBlocked());
+  EXPECT_EQ(turns->countUntilNextMove, 3);
+}
+
+TEST_F(BoardActorsTest, ACollectorNeedingFiveActsOnTheThirdArrivalAndTheRestCarriesOver) {
+  StartLevel("badger");
+  const auto badger = Actor<EarthquakeBehaviour>();
+  ASSERT_TRUE(badger);
+  const auto collect = badger->actionController.As<CollectTilesActionController>();
+  ASSERT_TRUE(collect && collect->collectSendSpecificTileToUI);
+  collect->tilePair->numberRequired = 5;
+  collect->tilePair->current = 0;
+  Acts acts(badger);
+  const auto flyer = collect->collectSendSpecificTileToUI;
+  const auto arrive = [&](int value) {
+    ObjectiveTileIdentity identity;
+    identity.tileColor = collect->tilePair->tileColor;
+    identity.tileValue = value;
+    SendSpecificTileToUI::OnSpecificTileLaunchedToUI(flyer, identity);
+    SendSpecificTileToUI::OnSpecificTileReachedUI(flyer, identity);
+  };
+  arrive(2);
+  arrive(2);
+  Game().Step(2);
+  EXPECT_EQ(acts.begun, 0);
+  // A tile still in flight holds the request back until it has arrived.
+  ObjectiveTileIdentity late;
+  late.tileColor = collect->tilePair->tileColor;
+  late.tileValue = 1;
+  SendSpecificTileToUI::OnSpecificTileLaunchedToUI(flyer, late);
+  arrive(3);
+  Game().Step(3);
+  EXPECT_EQ(acts.begun, 0);
+  EXPECT_TRUE(Manager()->LoseCondition()->IsLocked());
+  SendSpecificTileToUI::OnSpecificTileReachedUI(flyer, late);
+  StepUntil("the quake", [&] { return acts.begun == 1; });
+  EXPECT_EQ(collect->tilePair->current, 3);  // 2 + 2 + 3 + 1 - 5
+  StepUntil("the end of the quake", [&] { return acts.ended == 1; }, 60);
+  EXPECT_FALSE(collect->isDoingAction);
+  EXPECT_EQ(Director()->actionsExecuting, 0);
+  Level().WaitForStableBoard();
+  EXPECT_FALSE(Manager()->LoseCondition()->IsLocked());
+}
+
+TEST_F(BoardActorsTest, TheBadgersTwoSweepsCrackTheCratesRowByRowATenthOfASecondApart) {
+  StartLevel("badger");
+  const auto badger = Actor<EarthquakeBehaviour>();
+  ASSERT_TRUE(badger);
+  ASSERT_EQ(badger->quakeStrength, 2);
+  const double start = Time::Now();
+  const auto crates = [&] {
+    int count = 0;
+    for (const auto& tile : Manager()->gameBoard()->GetAllTilesInBoard())
+      count += tile.Is<BlockerTile>();
+    return count;
+  };
+  EXPECT_EQ(crates(), 6);
+  Acts acts(badger);
+  badger->actionController->ManageAction();
+  StepUntil("the quake", [&] { return acts.begun == 1; });
+  StepUntil("the end of the quake", [&] { return acts.ended == 1; }, 60);
+  // Two layers each, one a sweep: the crates are gone, in 1 s plus two sweeps of 8 rows.
+  EXPECT_NEAR(Time::Now() - start, 1 + 2 * 8 * 0.1, 0.2);
+  Level().WaitForStableBoard();
+  EXPECT_EQ(crates(), 0);
+}
+
+TEST_F(BoardActorsTest, TheWoodpeckerPecksEachOfThreeStonesAndThenLeaves) {
+  StartLevel("woodpecker");
+  const auto pecker = Actor<KlarbillBehaviour>();
+  ASSERT_TRUE(pecker);
+  EXPECT_EQ(pecker->inmortalBlockersCount, 3);
+  Acts acts(pecker);
+  const int stone = TileTypeAsset::Current()->GetTileByName("InmortalBlocker");
+  const auto stones = [&] {
+    TileList found;
+    Manager()->gameBoard()->GetAllTilesOfTypeInBoard(stone, found);
+    return found.size();
+  };
+  for (int act = 1; act <= 3; ++act) {
+    pecker->actionController->ManageAction();
+    StepUntil("a peck", [&] { return acts.ended == act; });
+    Level().WaitForStableBoard();
+    EXPECT_EQ(stones(), 3u - act);
+  }
+  EXPECT_TRUE(pecker->IsDead());
+  EXPECT_EQ(Director()->actionsExecuting, 0);
+}
+
+TEST_F(BoardActorsTest, TheOtterWashesEveryYellowPieceGreen) {
+  StartLevel("otter");
+  const auto otter = Actor<WaterSplashBehaviour>();
+  ASSERT_TRUE(otter);
+  const auto yellow = [&] {
+    return Manager()->gameBoard()->GetAllTilesOfColorInBoard(otter->colorToChange).size();
+  };
+  ASSERT_GT(yellow(), 0u);
+  Acts acts(otter);
+  otter->actionController->ManageAction();
+  StepUntil("the splash", [&] { return acts.ended == 1; });
+  EXPECT_EQ(yellow(), 0u);
+}
+
+TEST_F(BoardActorsTest, TheSquirrelThrowsTwoBombsOntoPlainPieces) {
+  StartLevel("squirrel");
+  const auto squirrel = Actor<SpawnAndThrowTileBehaviour>();
+  ASSERT_TRUE(squirrel);
+  const auto bombs = [&] {
+    int count = 0;
+    for (const auto& tile : Manager()->gameBoard()->GetAllTilesInBoard())
+      count += tile->tileType == squirrel->tileToSpawn->tileType;
+    return count;
+  };
+  const int before = bombs();
+  Acts acts(squirrel);
+  squirrel->actionController->ManageAction();
+  StepUntil("the throws", [&] { return acts.ended == 1; });
+  StepUntil("the bombs to land", [&] { return bombs() == before + 2; });
+  // The act gave back the hints it stopped.
+  EXPECT_EQ(Manager()->hintsController->HintDisableLock, 0);
+}
+
+TEST_F(BoardActorsTest, TheOwlRaisesThreePiecesThatTheGoalStillNeeds) {
+  StartLevel("owl");
+  const auto owl = Actor<TileValueIncrementerBehaviour>();
+  ASSERT_TRUE(owl);
+  Acts acts(owl);
+  owl->actionController->ManageAction();
+  StepUntil("the lantern", [&] { return acts.ended == 1; });
+  int raised = 0;
+  for (const auto& tile : Manager()->gameBoard()->GetAllTilesInBoard()) {
+    if (tile->GetComponentInChildren<TileIncremented>(Inactive::Include)) {
+      ++raised;
+      EXPECT_EQ(tile->tileColor, 4) << "only the goal's yellow";
+    }
+  }
+  EXPECT_EQ(raised, 3);
+}
+
+TEST_F(BoardActorsTest, AnActorDisabledWhileItsTurnWaitsGivesTheTurnAndItsLocksBack) {
+  StartLevel("badger");
+  const auto badger = Actor<EarthquakeBehaviour>();
+  ASSERT_TRUE(badger);
+  const auto collect = badger->actionController.As<CollectTilesActionController>();
+  // Another act runs alone, so the badger's turn waits in the pool.
+  Director()->actionBlocksFlow = true;
+  ObjectiveTileIdentity identity;
+  identity.tileColor = collect->tilePair->tileColor;
+  identity.tileValue = collect->tilePair->numberRequired;
+  SendSpecificTileToUI::OnSpecificTileLaunchedToUI(collect->collectSendSpecificTileToUI, identity);
+  SendSpecificTileToUI::OnSpecificTileReachedUI(collect->collectSendSpecificTileToUI, identity);
+  Game().Step(2);
+  EXPECT_TRUE(collect->isDoingAction);
+  EXPECT_TRUE(Manager()->LoseCondition()->IsLocked());
+  ASSERT_EQ(Director()->actionsReservedPool.size(), 1u);
+  EXPECT_TRUE(Manager()->boardShuffleController->IsShufflingBlocked());
+  badger->characterBehaviour->UpdateState(false);
+  EXPECT_TRUE(Director()->actionsReservedPool.empty());
+  EXPECT_FALSE(collect->isDoingAction);
+  EXPECT_FALSE(Manager()->boardShuffleController->IsShufflingBlocked());
+  EXPECT_FALSE(Manager()->LoseCondition()->IsLocked());
+  Director()->actionBlocksFlow = false;
+  // Back on its board, it takes its subscriptions again and acts on its next turn.
+  badger->characterBehaviour->UpdateState(true);
+  Acts acts(badger);
+  collect->ManageAction();
+  StepUntil("the quake", [&] { return acts.begun == 1; });
+}
+
+TEST_F(BoardActorsTest, ATurnControllerAllowedOneActNeverCountsAgain) {
+  StartLevel("jackdaw");
+  const auto jackdaw = Actor<StealerBehaviour>();
+  const auto turns = jackdaw->actionController.As<TurnActionController>();
+  ASSERT_TRUE(turns);
+  jackdaw->characterBehaviour->destroyTilesCondition->tilePair->numberRequired = 999;
+  turns->actionsLaunched = 1;
+  Acts acts(jackdaw);
+  for (int move = 0; move < 3; ++move) Move();
+  StepUntil("the theft", [&] { return acts.ended == 1; });
+  EXPECT_FALSE(turns->isSubscribedToNewMove);
+  const int count = turns->countUntilNextMove;
+  for (int move = 0; move < 4; ++move) Move();
+  EXPECT_EQ(acts.begun, 1);
+  EXPECT_EQ(turns->countUntilNextMove, count);
+  EXPECT_EQ(turns->actionsLaunched, 0);
+}
+
+TEST_F(BoardActorsTest, AGoalThatNoTargetServesIsLoggedAndTheActEnds) {
+  StartLevel("jackdaw");
+  const auto jackdaw = Actor<StealerBehaviour>();
+  jackdaw->winConditionAction = MakeShared<AssetActionForWinCondition>();
+  ExpectError("There are not Actions for these Win Conditions");
+  Acts acts(jackdaw);
+  jackdaw->actionController->ManageAction();
+  StepUntil("the empty act", [&] { return acts.ended == 1; });
+  EXPECT_EQ(Director()->actionsExecuting, 0);
+  Move();
+}
+
+}  // namespace
