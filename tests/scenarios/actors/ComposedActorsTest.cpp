@@ -150,4 +150,61 @@ TEST_F(ComposedActorsTest, AnArcherHitsFirstThenAimsBesideAndEachLandingWakesASt
   EXPECT_TRUE(owl->isDisabled);
 }
 
+TEST_F(ComposedActorsTest, ACaptainsBoatsTurnPiecesIntoLinePiecesAndSwapsComeBackWhileTheyGlide) {
+  constexpr int kBlue = 7, kYellow = 4, kLineAcross = 3;
+  StartLevel("badger-and-hare");
+  const auto badger = Actor("BadgerCaptain");
+  ASSERT_TRUE(badger);
+  StepUntil("the counter panel", [&] { return bool(badger->uiCounterPanel); });
+  Feed(badger->uiCounterPanel, {7}, kBlue);
+  StepUntil("the targets", [&] { return badger->IsActing() && !badger->targetPieces.empty(); });
+  const auto targets = badger->targetPieces;
+  ASSERT_EQ(targets.size(), 2u);
+  for (const auto& piece : targets) EXPECT_EQ(piece->Tile()->tileColor, kYellow);
+  StepUntil("swaps while the boats glide", [&] { return badger->hasEnabledInputEarly; });
+  EXPECT_TRUE(badger->IsActing());
+  EXPECT_TRUE(Manager()->tileSwitchInput->IsInputEnabled());
+  StepUntil("the act's end", [&] { return badger->currentActionsExecuted == 1; });
+  Level().WaitForStableBoard();
+  for (const auto& piece : targets) EXPECT_EQ(piece->Tile()->tileType, kLineAcross);
+  EXPECT_TRUE(Manager()->tileSwitchInput->IsInputEnabled());
+}
+
+TEST_F(ComposedActorsTest, ABrewersSteamPutsCellsToSleepForTwoMovesAndRestartsTheSwallowsCount) {
+  constexpr int kPink = 6;
+  StartLevel("badger-and-hare");
+  const auto hare = Actor("HareBrewer");
+  const auto swallow = Actor("SwallowFlyerLow");
+  ASSERT_TRUE(hare && swallow);
+  StepUntil("the counter panels", [&] { return hare->uiCounterPanel && swallow->uiCounterPanel; });
+  Level().MakeBestMove();
+  Level().WaitForStableBoard();
+  EXPECT_EQ(swallow->uiCounterPanel->GetCurrentTurns(), 1);
+
+  Feed(hare->uiCounterPanel, {6}, kPink);
+  StepUntil("the targets", [&] { return hare->IsActing() && !hare->targetPieces.empty(); });
+  const auto asleep = hare->targetPieces;
+  ASSERT_EQ(asleep.size(), 2u);
+  std::vector<Ref<AbstractTile>> held;
+  for (const auto& piece : asleep) held.push_back(piece->Tile());
+  StepUntil("the act's end", [&] { return hare->currentActionsExecuted == 1; });
+  Level().WaitForStableBoard();
+  for (size_t i = 0; i < asleep.size(); ++i) {
+    EXPECT_FALSE(asleep[i]->isEnabled);
+    EXPECT_EQ(asleep[i]->Tile(), held[i]);
+    EXPECT_FALSE(held[i]->isDestructible());
+  }
+  EXPECT_EQ(swallow->uiCounterPanel->GetCurrentTurns(), 0);  // Its count starts again.
+
+  for (int move = 0; move < 2; ++move) {
+    for (const auto& piece : asleep) EXPECT_FALSE(piece->isEnabled) << "before move " << move;
+    Level().MakeBestMove();
+    Level().WaitForStableBoard();
+  }
+  for (size_t i = 0; i < asleep.size(); ++i) {
+    EXPECT_TRUE(asleep[i]->isEnabled);
+    if (asleep[i]->Tile() == held[i]) EXPECT_TRUE(held[i]->isDestructible());
+  }
+}
+
 }  // namespace

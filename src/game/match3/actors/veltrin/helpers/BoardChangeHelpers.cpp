@@ -140,6 +140,7 @@ void RemovePieceAtBaseBehaviourHelper::Awake() {
   if (areTempDisables) {
     Match3TurnDirector::OnNewMove.Add(this, &RemovePieceAtBaseBehaviourHelper::HandleOnNewMove);
     Match3Logic::OnStableBoard.Add(this, &RemovePieceAtBaseBehaviourHelper::HandleOnStableBoard);
+    Match3Logic::OnFreeFallStarted.Add(this, &RemovePieceAtBaseBehaviourHelper::HandleOnFreeFall);
   }
 }
 
@@ -147,6 +148,15 @@ void RemovePieceAtBaseBehaviourHelper::OnDestroy() {
   VeltrinBaseBehaviour::OnBoardPieceRemovalNeeded.RemoveAll(this);
   Match3TurnDirector::OnNewMove.RemoveAll(this);
   Match3Logic::OnStableBoard.RemoveAll(this);
+  Match3Logic::OnFreeFallStarted.RemoveAll(this);
+}
+
+void RemovePieceAtBaseBehaviourHelper::HandleOnFreeFall() {
+  // No move will come to count the last turns down, and the closing flourish would hit tiles that
+  // may not go: every piece comes back now, and none goes any more.
+  _freeFalling = true;
+  for (auto& waiting : toReEnablePieces) waiting.currentTurnsDisabled = waiting.maxTurnsDisabled;
+  HandleOnStableBoard();
 }
 
 void RemovePieceAtBaseBehaviourHelper::HandleOnBoardPieceRemovalNeeded(
@@ -162,7 +172,7 @@ void RemovePieceAtBaseBehaviourHelper::SetTileInPlay(Ref<AbstractTile> tile, boo
 }
 
 void RemovePieceAtBaseBehaviourHelper::RemovePieceFromBoard(Ref<Match3BoardPiece> piece) {
-  if (!piece) return;
+  if (!piece || _freeFalling) return;
   piece->DisableBoardPiece(false);
   if (!areTempDisables) return;
   toReEnablePieces.emplace_back(piece, turnsToReEnablePieces);
@@ -182,12 +192,14 @@ void RemovePieceAtBaseBehaviourHelper::HandleOnNewMove(Ref<AbstractTile>, Ref<Ab
 }
 
 void RemovePieceAtBaseBehaviourHelper::HandleOnStableBoard() {
+  bool cameBack = false;
   for (int i = static_cast<int>(toReEnablePieces.size()) - 1; i >= 0; --i) {
     const ToReEnableBoardPiece waiting = toReEnablePieces[i];
     if (!waiting.HasToReEnable()) continue;
     toReEnablePieces.erase(toReEnablePieces.begin() + i);
     if (!waiting.piece) continue;
     waiting.piece->ReEnableBoardPiece();
+    cameBack = true;
     const auto tile = waiting.piece->Tile();
     if (!tile) continue;
     SetTileInPlay(tile, true);
@@ -198,7 +210,9 @@ void RemovePieceAtBaseBehaviourHelper::HandleOnStableBoard() {
     tile->SetIsDestructible(waiting.cachedIsDestructible);
     tile->SetIsUserMoveable(waiting.cachedIsUserMoveable);
   }
-  if (Match3Manager::IsInstanceValid() && Match3Manager::Instance()->logic)
+  // Only a change asks for another look: looking again at every still board would unsettle it for
+  // good, and the level would wait for ever.
+  if (cameBack && Match3Manager::IsInstanceValid() && Match3Manager::Instance()->logic)
     Match3Manager::Instance()->logic->TryCheckStableBoard();
 }
 

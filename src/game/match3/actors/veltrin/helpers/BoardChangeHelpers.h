@@ -87,7 +87,10 @@ class RemovePieceAtBaseBehaviourHelper : public AbstractBaseBehaviourHelper {
                                        Ref<Match3BoardPiece> piece);
   void HandleOnNewMove(Ref<AbstractTile> first, Ref<AbstractTile> second);
   void HandleOnStableBoard();
+  void HandleOnFreeFall();
   static void SetTileInPlay(Ref<AbstractTile> tile, bool shown);
+
+  bool _freeFalling = false;
 };
 
 /// Flies a shot from where a travelling graphic is to its piece, then clears or replaces the tile.
