@@ -31,7 +31,7 @@ ENGINE_DESCRIBE(MapCameraController) {
   ENGINE_METHODS(InitCamera);
 }
 
-Ref<MapController> MapController::Find() { return ExistObjectOfThisType() ? Instance() : nullptr; }
+Ref<MapController> MapController::Find() { return _current; }
 
 bool MapController::IsRunningMapAction() {
   const Ref<MapController> map = Find();
@@ -64,8 +64,9 @@ void MapController::CacheBlackboard() {
 }
 
 void MapController::Awake() {
+  _current = this;
   CacheBlackboard();
-  if (GizmetBayFSM::ExistObjectOfThisType()) {
+  if (GizmetBayFSM::Find()) {
     if (cameraMap) cameraMap->SetEnabled(false);
   } else {
     InitComponent();

@@ -75,6 +75,8 @@ class MapController : public Singleton<MapController> {
   Routine ReleaseNextFrame();
   Routine InitCameraAtEndOfFrame();
 
+  static inline Ref<MapController> _current;  ///< The one that woke last; empty once it is gone.
+
   bool _isInputLock = false;
   bool _subscribedToWindows = false;
 };

@@ -50,6 +50,7 @@ class BaseLayout : public Component {
 
   Ref<Camera> foregroundCamera() const { return _foregroundCamera; }
   Ref<Camera> firstPlaneCamera() const { return _firstPlaneCamera; }
+  Ref<Camera> backgroundCamera() const { return _backgroundCamera; }
   Ref<SceneObject> backgroundObject() const { return _backgroundObject; }
   Ref<SpriteRenderer> backgroundRenderer() const { return _backgroundRenderer; }
 
