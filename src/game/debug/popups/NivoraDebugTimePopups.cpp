@@ -33,21 +33,9 @@ void InitPicker(DateTimeWidget& picker, bool showTime, DateTimeKind kind) {
   picker.Init(DateTime(2015, 1, 1), DateTime(thisYear + 6, 1, 1), showTime, kind);
 }
 
-std::string KindName(DateTimeKind kind) {
-  switch (kind) {
-    case DateTimeKind::Utc:
-      return "Utc";
-    case DateTimeKind::Local:
-      return "Local";
-    case DateTimeKind::Unspecified:
-      break;
-  }
-  return "Unspecified";
-}
-
 std::string Span(DateTime start, DateTime end) {
   return fmt::format(" ({} -> {}) {}", TimeConstants::ToUniversalString(start),
-                     TimeConstants::ToUniversalString(end), KindName(start.Kind()));
+                     TimeConstants::ToUniversalString(end), EnumName(start.Kind()));
 }
 
 void Remove(std::string& text, std::string_view part) {
