@@ -98,6 +98,8 @@ class TutorialController : public Component {
  public:
   Event<Ref<TutorialController>> Complete;
   Event<Ref<TutorialController>> AbortTutorial;
+  /// Reads which tutorial runs, for the testers' tutorial selector.
+  friend class NivoraDebugFTUESelect;
 
   void Run(Shared<TutorialData> tutorialData, Shared<TutorialSystemData> systemData);
   virtual void TutorialControllerAbort() {

@@ -11,6 +11,8 @@ class TutorialSystem : public Component {
  public:
   Event<Ref<TutorialSystem>> TutorialComplete;
   Event<Ref<TutorialSystem>> AbortTutorial;
+  /// Ends a running tutorial from the testers' tutorial selector.
+  friend class NivoraDebugFTUESelect;
 
   void Run(Shared<TutorialData> tutorialData, Shared<TutorialDependencies> dependencies);
   /// Aborts every running tutorial, removes the scrim and gives all input back.
