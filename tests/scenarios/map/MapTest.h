@@ -25,10 +25,14 @@ class MapTest : public WorldTest {
     return OpenTheBay();
   }
   engine::Ref<GizmetBayFSM> OpenTheBay() {
-    quillmoor::LoadingScreen::PushLoadingScreen()->LoadScene("GizmetBay", true);
-    Player().WaitForScene("GizmetBay");
+    LoadTheBay();
     Player().WaitFor("GizmetInfoWindow/Card/Go");
     return GizmetBayFSM::Find();
+  }
+  /// Back from a level, the bay goes straight on into the map that the player was on.
+  void LoadTheBay() {
+    quillmoor::LoadingScreen::PushLoadingScreen()->LoadScene("GizmetBay", true);
+    Player().WaitForScene("GizmetBay");
   }
   /// Go, and on until the map's flow has let go of the input.
   engine::Ref<MapController> FlyIntoTheMap() {
