@@ -1,7 +1,9 @@
 #include "sdk/analytics/client/ZuraAnalytics.h"
 
 #include "engine/core/Log.h"
+#include "engine/system/Guid.h"
 #include "engine/text/Strings.h"
+#include "platform/crypto/Crypto.h"
 #include "sdk/analytics/events/AnalyticsSerializer.h"
 
 namespace sdk::analytics {
@@ -206,7 +208,10 @@ void ZuraAnalytics::Stamp(event::EventRecord& record) {
 
 event::UUID ZuraAnalytics::SendEvent(event::EventRecord& record,
                                      const std::function<void()>& complete) {
-  const event::UUID uuid = event::UUID::Create();
+  // Not a seeded id: the collector keeps an event once by its id, so a run repeated from the same
+  // seed must not send its events under the ids of an earlier run.
+  const event::UUID uuid =
+      event::UUID::Create(*engine::Guid::TryParse(platform::crypto::RandomGuid()));
   record.eventUUID = uuid;
   try {
     _preBalanceUuid =
