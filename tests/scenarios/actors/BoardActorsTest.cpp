@@ -7,10 +7,14 @@
 #include "game/match3/actors/controllers/CollectTilesActionController.h"
 #include "game/match3/actors/controllers/TurnActionController.h"
 #include "game/match3/actors/targets/AssetActionForWinCondition.h"
+#include "game/match3/actors/worm/TunnelThroughBoardBehaviour.h"
+#include "game/match3/board/Board.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/characters/actions/tiles/IncrementValueTileAction.h"
 #include "game/match3/characters/director/CharactersDirector.h"
+#include "game/match3/characters/placement/BoardCharacterEntry.h"
+#include "game/match3/characters/placement/BoardCharacterPlacement.h"
 #include "game/match3/flow/GameFlowLogic.h"
 #include "game/match3/flow/Match3TurnDirector.h"
 #include "game/match3/flow/ZRGame.h"
@@ -24,6 +28,7 @@
 #include "game/match3/tiles/ObjectiveTileData.h"
 #include "game/match3/tiles/TileTypeAsset.h"
 #include "game/ui/hud/counters/UICounterPanel.h"
+#include "game/ui/hud/input/AbstractTileSwitchInput.h"
 #include "scenarios/LevelTest.h"
 
 using namespace quillmoor;
@@ -287,6 +292,100 @@ TEST_F(BoardActorsTest, AGoalThatNoTargetServesIsLoggedAndTheActEnds) {
   jackdaw->actionController->ManageAction();
   StepUntil("the empty act", [&] { return acts.ended == 1; });
   EXPECT_EQ(Director()->actionsExecuting, 0);
+  Move();
+}
+
+}  // namespace
+
+namespace {
+
+class WormTest : public BoardActorsTest {
+ protected:
+  static std::vector<Ref<Match3BoardPiece>> Column(int column) {
+    std::vector<Ref<Match3BoardPiece>> pieces;
+    const auto board = Manager()->gameBoard();
+    for (int row = 0; row < board->numRows; ++row) {
+      const auto piece = board->Item(row, column);
+      if (piece && !piece->IsEmpty()) pieces.push_back(piece);
+    }
+    return pieces;
+  }
+};
+
+TEST_F(WormTest, TheWormDigsInThenClearsTheReddestColumnWhichReopensAfterItsLastPiece) {
+  if (!IsLaunched()) Launch();
+  Level().Launch("worm");
+  Ref<TunnelThroughBoardBehaviour> worm;
+  StepUntil("the worm", [&] { return bool(worm = Actor<TunnelThroughBoardBehaviour>()); });
+  ASSERT_TRUE(worm);
+  // The dig-in keeps the swaps off for its delay and the dig.
+  StepUntil("the board", [&] {
+    return Match3Manager::IsInstanceValid() && Manager()->logic && worm->characterBehaviour &&
+           worm->characterBehaviour->IsEnabled();
+  });
+  Game().StepSeconds(1);
+  EXPECT_FALSE(Manager()->tileSwitchInput->IsInputEnabled());
+  Level().WaitForStableBoard();
+  EXPECT_EQ(worm->initialDirection, DirectionToMoveTile::Down);
+
+  const auto board = Manager()->gameBoard();
+  int most = -1;
+  for (int column = 0; column < board->numColumns; ++column) {
+    int reds = 0;
+    for (const auto& piece : Column(column)) reds += piece->Tile() && piece->Tile()->tileColor == 1;
+    most = std::max(most, reds);
+  }
+  Acts acts(worm);
+  worm->actionController->ManageAction();
+  StepUntil("the tunnel", [&] { return acts.begun == 1; });
+  std::optional<int> dug;
+  std::vector<Ref<AbstractTile>> before;
+  StepUntil("a closed cell", [&] {
+    for (int column = 0; column < board->numColumns && !dug; ++column) {
+      for (const auto& piece : Column(column)) {
+        if (!piece->allowTileFalling) dug = column;
+      }
+    }
+    return dug.has_value();
+  });
+  int reds = 0;
+  for (const auto& piece : Column(*dug)) {
+    reds += piece->Tile() && piece->Tile()->tileColor == 1;
+    before.push_back(piece->Tile());
+  }
+  EXPECT_EQ(reds, most) << "the column with most red pieces";
+  // The column stays closed until 0.2 s after the last piece, and then opens at once.
+  const auto last = Column(*dug).back();
+  StepUntil("the last piece", [&] { return !last->allowTileFalling; });
+  EXPECT_FALSE(Column(*dug).front()->allowTileFalling);
+  const double reached = Time::Now();
+  StepUntil("the column to reopen", [&] { return Column(*dug).front()->allowTileFalling; });
+  EXPECT_GE(Time::Now() - reached, 0.2 - 0.02);
+  for (const auto& piece : Column(*dug)) EXPECT_TRUE(piece->allowTileFalling);
+  StepUntil("the end of the tunnel", [&] { return acts.ended == 1; });
+  int cleared = 0;
+  for (const auto& tile : before) cleared += !tile || tile->isDestroying;
+  EXPECT_EQ(cleared, static_cast<int>(before.size()));
+  Level().WaitForStableBoard();
+  worm->actionController->ManageAction();
+  StepUntil("the second tunnel", [&] { return acts.begun == 2; });
+  EXPECT_EQ(worm->initialDirection, DirectionToMoveTile::Up);
+  StepUntil("its end", [&] { return acts.ended == 2; }, 60);
+}
+
+TEST_F(WormTest, AWormOnABoardWithoutItsTunnelIsLeftOutAndTheLevelPlays) {
+  StartLevel("jackdaw");
+  const auto entry = Assets::Find<BoardCharacterEntry>("Characters/WormTunnel");
+  ASSERT_TRUE(entry);
+  const auto boards = FindComponents<Board>();
+  try {
+    BoardCharacterPlacement::Place(*entry, boards);
+    FAIL() << "placed";
+  } catch (const std::exception& error) {
+    EXPECT_STREQ(error.what(), "TunnelThroughConfiguratorController doesn't exist in controllers");
+  }
+  Game().Step(2);
+  EXPECT_FALSE(Actor<TunnelThroughBoardBehaviour>());
   Move();
 }
 

@@ -2,15 +2,18 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/Camera.h"
 #include "game/match3/actors/CharacterBehaviour.h"
 #include "game/match3/actors/animation/AbstractAnimationBehaviour.h"
 #include "game/match3/actors/controllers/AbstractActionController.h"
 #include "game/match3/actors/controllers/CollectTilesActionController.h"
 #include "game/match3/actors/targets/AssetActionForWinCondition.h"
+#include "game/match3/board/Board.h"
 #include "game/match3/characters/director/CharactersDirector.h"
 #include "game/match3/characters/records/AbstractCharacterSerializer.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/flow/Match3Manager.h"
+#include "game/match3/flow/ZRGame.h"
 #include "game/match3/levels/goals/AbstractWinCondition.h"
 #include "game/match3/levels/goals/collect/DestroyTilesPair.h"
 #include "game/match3/matching/moves/HintsController.h"
@@ -196,6 +199,24 @@ bool AbstractBaseBehaviour::WaitForStableBoardToDoAction() const {
 void AbstractBaseBehaviour::Die() {
   if (actionController) actionController->Disable();
   pendingDeath = false;
+}
+
+Vec3 AbstractBaseBehaviour::ToBoardWorld(Ref<Transform> point) {
+  if (!point) return Vec3(0);
+  return ToBoardWorld(point->Position(), !point->sceneObject->GetComponentInParent<Board>());
+}
+
+Vec3 AbstractBaseBehaviour::ToBoardWorld(Vec3 point, bool isScenery) {
+  const auto middle =
+      ZRGame::IsInstanceValid() ? ZRGame::Instance()->worldMiddleGroundCamera : nullptr;
+  const auto manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+  if (!isScenery || !middle || !manager || !manager->gameCamera) return point;
+  const auto board = manager->gameCamera;
+  Vec3 screen = middle->WorldToScreenPoint(point);
+  screen.z =
+      board->WorldToScreenPoint(board->transform->Position() + board->transform->Forward() * 10.f)
+          .z;
+  return board->ScreenToWorldPoint(screen);
 }
 
 void AbstractBaseBehaviour::DieForReal() {

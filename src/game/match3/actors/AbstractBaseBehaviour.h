@@ -127,6 +127,12 @@ class AbstractBaseBehaviour : public Component {
   void HandleOnUICounterPanelCreated(Ref<SceneObject> owner, Ref<UICounterPanel> panel);
   void HandleOnAnimationActionDone();
   void InitFSM();
+
+ public:
+  /// A point beside the board in the board's world: a point of the scenery goes through the
+  /// scenery's camera to the screen and back through the board's; one under a board stays.
+  static Vec3 ToBoardWorld(Ref<Transform> point);
+  static Vec3 ToBoardWorld(Vec3 point, bool isScenery);
   /// The death of the behaviours that die for real: the base's, the character's, then dead.
   void DieForReal();
   /// Stops the board's hints; with `withLock` they stay off until `ShowHints`.

@@ -70,15 +70,8 @@ void StealerBehaviour::EnterActionState(const ValueMap& /*parameters*/) {
   auto source = tile->GetComponentInChildren<SpriteRenderer>();
   if (!source) source = tile->GetComponentInChildren<SpriteRenderer>(Inactive::Include);
   copy = source ? SpriteUtils::CopyTile(source, tile->transform) : nullptr;
-  // Where the actor stands, seen from the scenery's camera, in the board's world.
-  Vec3 target = characterBehaviour ? characterBehaviour->transform->Position() : Vec3{};
-  const auto middle =
-      ZRGame::IsInstanceValid() ? ZRGame::Instance()->worldMiddleGroundCamera : nullptr;
-  if (middle && manager && manager->gameCamera) {
-    Vec3 screen = middle->WorldToScreenPoint(target);
-    screen.z = manager->gameCamera->WorldToScreenPoint(tile->transform->Position()).z;
-    target = manager->gameCamera->ScreenToWorldPoint(screen);
-  }
+  // Where the actor stands, in the board's world.
+  const Vec3 target = ToBoardWorld(characterBehaviour ? characterBehaviour->transform : transform);
   targetPosition = target;
   if (copy) {
     tween::Move(copy, target, stealSpeed)

@@ -34,27 +34,6 @@ ENGINE_DESCRIBE(TileValueIncrementerBehaviour) {
                 onIncrementAnimationDelay, isSteppedTrailLaunch, steppedLaunchDelay);
 }
 
-namespace {
-
-/// A point of the scenery beside the board, in the board's world: through the scenery's camera
-/// to the screen, and back through the board's.
-Vec3 ToBoardWorld(Vec3 point, Ref<Camera> from) {
-  const auto manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
-  if (!from || !manager || !manager->gameCamera) return point;
-  Vec3 screen = from->WorldToScreenPoint(point);
-  screen.z = manager->gameCamera
-                 ->WorldToScreenPoint(manager->gameCamera->transform->Position() +
-                                      manager->gameCamera->transform->Forward() * 10.f)
-                 .z;
-  return manager->gameCamera->ScreenToWorldPoint(screen);
-}
-
-Ref<Camera> SceneryCamera() {
-  return ZRGame::IsInstanceValid() ? ZRGame::Instance()->worldMiddleGroundCamera : nullptr;
-}
-
-}  // namespace
-
 // Throwing tiles.
 
 void SpawnAndThrowTileBehaviour::UpdateFromJson(Shared<AbstractCharacterSerializer> jsonData,
@@ -97,7 +76,7 @@ Ref<SceneObject> SpawnAndThrowTileBehaviour::SpawnFakeTile() {
   if (!source) return nullptr;
   const auto copy = SpriteUtils::CopyTile(source, fakeTileRenderer->transform);
   if (!copy) return nullptr;
-  copy->transform->SetPosition(ToBoardWorld(transform->Position(), SceneryCamera()));
+  copy->transform->SetPosition(ToBoardWorld(transform));
   copy->sortingOrder = 100;
   copy->sortingLayer = "Tiles";
   return copy->sceneObject;
@@ -248,8 +227,7 @@ Routine TileValueIncrementerBehaviour::SpawnAndSendGraphicToTile(Ref<AbstractTil
   float duration = 0;
   if (travelGraphicPrefab && tile) {
     graphic = Instantiate(travelGraphicPrefab, manager ? manager->fxPool : nullptr);
-    const Vec3 origin = travelOriginPoint ? travelOriginPoint->Position() : transform->Position();
-    Vec3 start = ToBoardWorld(origin, manager ? manager->layoutCamera : nullptr);
+    Vec3 start = ToBoardWorld(travelOriginPoint ? travelOriginPoint : transform);
     start.z = 0;
     graphic->transform->SetPosition(start);
     auto move = tween::Move(graphic, tile->transform->Position(), graphicTravelSpeed).SpeedBased();

@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "game/match3/actors/AbstractBaseBehaviour.h"
 #include "game/match3/actors/CharacterBehaviour.h"
+#include "game/match3/actors/veltrin/VeltrinBaseBehaviour.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/flow/Match3TurnDirector.h"
@@ -32,12 +33,14 @@ void TurnActionController::Awake() {
   isWaitingToManageAction = false;
   countUntilNextMove = doActionAfterTurns + waitNturnsBeforeFirstActionInvocation;
   if (repeatActionInvokeMaxTimes > 0) actionsLaunched = repeatActionInvokeMaxTimes;
+  VeltrinBaseBehaviour::OnInputEnabledEarly.Add(this, &Self::HandleOnInputEnabledEarly);
   AbstractBaseBehaviour::OnActionStarted.Add(this, &Self::HandleOnActionStarted);
   AbstractBaseBehaviour::OnActionFinished.Add(this, &Self::HandleOnOwnActionFinished);
 }
 
 void TurnActionController::OnDestroy() {
   AbstractActionController::OnDestroy();
+  VeltrinBaseBehaviour::OnInputEnabledEarly.RemoveAll(this);
   AbstractBaseBehaviour::OnActionStarted.RemoveAll(this);
   AbstractBaseBehaviour::OnActionFinished.Remove(this, &Self::HandleOnOwnActionFinished);
   Match3TurnDirector::OnNewMove.RemoveAll(this);
@@ -138,6 +141,12 @@ void TurnActionController::ManageAction() {
 void TurnActionController::HandleOnReservationDropped() {
   AbstractActionController::HandleOnReservationDropped();
   isWaitingToManageAction = false;
+}
+
+void TurnActionController::HandleOnInputEnabledEarly(Ref<VeltrinBaseBehaviour> behaviour) {
+  if (!behaviour || Ref<AbstractBaseBehaviour>(behaviour) != baseBehaviour) return;
+  hasEarlyActivation = true;
+  EnableOnNewMove();
 }
 
 void TurnActionController::HandleOnActionStarted(Ref<AbstractBaseBehaviour> behaviour) {

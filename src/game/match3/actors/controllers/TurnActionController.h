@@ -4,6 +4,8 @@
 
 namespace quillmoor {
 
+class VeltrinBaseBehaviour;
+
 /// Gives a board actor its turn every given number of player moves, after some extra moves before
 /// the first, up to a number of acts; moves go on counting while the actor acts.
 class TurnActionController : public AbstractActionController {
@@ -39,6 +41,7 @@ class TurnActionController : public AbstractActionController {
   void DisableOnNewMove();
   void HandleOnNewMove();
   void HandleOnWinGame();
+  void HandleOnInputEnabledEarly(Ref<VeltrinBaseBehaviour> behaviour);
   void HandleOnActionStarted(Ref<AbstractBaseBehaviour> behaviour);
   void HandleOnOwnActionFinished(Ref<AbstractBaseBehaviour> behaviour);
   Routine DelayedManageAction(float delay);

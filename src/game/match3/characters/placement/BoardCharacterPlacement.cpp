@@ -97,9 +97,15 @@ void BoardCharacterPlacement::PlaceActor(const BoardCharacterEntry& entry, Ref<B
   for (const auto& character :
        actor->GetComponentsInChildren<CharacterBehaviour>(Inactive::Include))
     character->SetBoard(board);
-  for (const auto& behaviour :
-       actor->GetComponentsInChildren<AbstractBaseBehaviour>(Inactive::Include)) {
-    behaviour->InitComponent(record, board->levelPosition);
+  try {
+    for (const auto& behaviour :
+         actor->GetComponentsInChildren<AbstractBaseBehaviour>(Inactive::Include)) {
+      behaviour->InitComponent(record, board->levelPosition);
+    }
+  } catch (...) {
+    // A half set-up actor would still follow the board's events.
+    DestroyImmediate(actor);
+    throw;
   }
 }
 
