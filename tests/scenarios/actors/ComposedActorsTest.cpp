@@ -1,15 +1,22 @@
 #include "engine/animation/Animator.h"
+#include "engine/reflect/Type.h"
 #include "engine/scene/SceneObject.h"
 #include "game/match3/actors/CharacterBehaviour.h"
 #include "game/match3/actors/controllers/CollectTilesActionController.h"
 #include "game/match3/actors/veltrin/VeltrinBaseBehaviour.h"
 #include "game/match3/actors/veltrin/actors/SelectTargetsBaseBehaviourActor.h"
 #include "game/match3/actors/veltrin/actors/ThrowFakeTileAtBaseBehaviourActor.h"
+#include "game/match3/actors/veltrin/animations/SaelScrapsAnimationsBaseBehaviourActor.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/board/pieces/SpecialBoardPieces.h"
+#include "game/match3/flow/Match3Logic.h"
 #include "game/match3/levels/flights/SendSpecificTileToUI.h"
+#include "game/match3/levels/goals/AbstractWinCondition.h"
 #include "game/match3/levels/goals/collect/DestroyTilesPair.h"
+#include "game/match3/levels/goals/collect/DropWinConditions.h"
+#include "game/match3/matching/gravity/TileGravityController.h"
+#include "game/match3/obstacles/drops/DropTile.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/ui/hud/counters/UICounterPanel.h"
 #include "game/ui/hud/input/AbstractTileSwitchInput.h"
@@ -205,6 +212,49 @@ TEST_F(ComposedActorsTest, ABrewersSteamPutsCellsToSleepForTwoMovesAndRestartsTh
     EXPECT_TRUE(asleep[i]->isEnabled);
     if (asleep[i]->Tile() == held[i]) EXPECT_TRUE(held[i]->isDestructible());
   }
+}
+
+TEST_F(ComposedActorsTest, AScavengerPicksUpItsParcelsAtTheBottomWhileTheBoardWaitsForIt) {
+  constexpr int kYellow = 4, kPortion = 16;
+  StartLevel("raccoon-parcels");
+  const auto raccoon = Actor("RaccoonScavenger");
+  ASSERT_TRUE(raccoon);
+  StepUntil("the counter panel", [&] { return bool(raccoon->uiCounterPanel); });
+  Feed(raccoon->uiCounterPanel, {6}, kYellow);
+  StepUntil("the act's end", [&] { return raccoon->currentActionsExecuted == 1; });
+  const auto parcels = [] {
+    int count = 0;
+    for (const auto& tile : Manager()->gameBoard()->GetAllTilesInBoard())
+      if (tile && tile->tileType == kPortion) ++count;
+    return count;
+  };
+  EXPECT_EQ(parcels(), 2);
+  EXPECT_EQ(DropTile::aliveDropTiles, 2);
+  const auto goal = Manager()->WinConditions()->GetWinConditions().front().As<ZRDropWinCondition>();
+  ASSERT_TRUE(goal);
+  const int goalBefore = goal->destroyTiles.front()->current;
+  raccoon->DisableBehaviour();  // Only these two.
+  int picked = 0;
+  const auto sael = raccoon->GetComponent<SaelScrapsAnimationsBaseBehaviourActor>();
+  bool waitedForTheScoop = false;
+  for (int round = 0; round < 8 && parcels() > 0; ++round) {
+    // Clear what lies under the parcels, as matches below them would.
+    for (const auto& tile : Manager()->gameBoard()->GetAllTilesInBoard()) {
+      if (!tile || tile->tileType != kPortion) continue;
+      const auto at = tile->BoardPiece()->BoardPosition;
+      for (int row = at.row + 1; row < Manager()->gameBoard()->numRows; ++row)
+        if (const auto below = Manager()->gameBoard()->FindTile({row, at.col})) below->Destroy();
+    }
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+      Game().Step();
+      if (sael->recollecting) waitedForTheScoop |= !Manager()->logic->IsBoardStable();
+    }
+    picked = 2 - parcels();
+  }
+  EXPECT_TRUE(waitedForTheScoop);
+  EXPECT_EQ(picked, 2);
+  EXPECT_EQ(parcels(), 0);
+  EXPECT_EQ(goal->destroyTiles.front()->current, goalBefore + 2);
 }
 
 }  // namespace
