@@ -26,8 +26,8 @@ class MovePathCameraTest : public EngineTest {
     behaviour->InitComponent();
     behaviour->SetEnabled(true);
     behaviour->isEnable = true;
-    MovePathCameraBehaviour::OnAutoMovingEnded.AddOwnerless(
-        [this](bool forced) { ends.push_back(forced); });
+    MovePathCameraBehaviour::OnAutoMovingEnded.Add(behaviour,
+                                                   [this](bool forced) { ends.push_back(forced); });
   }
 
   /// A finger that goes down, moves by `pixels` downwards in steps of 10 and holds there.

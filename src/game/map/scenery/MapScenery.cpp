@@ -52,7 +52,8 @@ void BackgroundBlending::EnterState(int index) {
   currentStateIndex = index;
   const Shared<Sprite>& texture = states.at(index).texture;
   blendToSecond = currentBlend <= -0.5f;
-  if (myMaterial && texture) myMaterial->SetSprite(blendToSecond ? secondTexture : mainTexture, *texture);
+  if (myMaterial && texture)
+    myMaterial->SetSprite(blendToSecond ? secondTexture : mainTexture, *texture);
   blending = true;
 }
 
@@ -136,7 +137,8 @@ void ModuleItem::Dress() {
     }
   intervals.clear();
   if (prefabs[chosen])
-    instance = Instantiate(prefabs[chosen], transform->Position(), transform->Rotation(), transform);
+    instance =
+        Instantiate(prefabs[chosen], transform->Position(), transform->Rotation(), transform);
 }
 
 void Module::Awake() {
