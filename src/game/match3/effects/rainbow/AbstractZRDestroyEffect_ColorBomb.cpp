@@ -7,7 +7,7 @@
 #include "game/match3/effects/common/EffectVisuals.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/legacy/spawners/PipeSpawnerTile.h"
-#include "game/match3/legacy/SurpriseBlockerTile.h"
+#include "game/match3/legacy/surprise/SurpriseBlockerTile.h"
 #include "game/match3/matching/spawning/TileSpawnerBehavior.h"
 #include "game/match3/obstacles/blockers/BlockerTile.h"
 #include "game/match3/obstacles/snow/SnowConeTile.h"

@@ -6,7 +6,7 @@
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/flow/Match3Manager.h"
-#include "game/match3/legacy/SurpriseBlockerTile.h"
+#include "game/match3/legacy/surprise/SurpriseBlockerTile.h"
 #include "game/match3/levels/building/ControllerBuilder.h"
 #include "game/match3/obstacles/troll/TrollPathBoardPieceRenderer.h"
 #include "game/match3/specials/targeting/AISearchController.h"
