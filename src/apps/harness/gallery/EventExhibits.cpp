@@ -8,7 +8,10 @@
 #include "engine/system/Settings.h"
 #include "game/debug/autoplayer/AutoPlayer.h"
 #include "game/events/EventService.h"
+#include "game/events/challenge/EventInstanceMatch3Challenge.h"
 #include "game/events/config/EventData.h"
+#include "game/events/missions/ChallengeService.h"
+#include "game/events/missions/Mission.h"
 #include "game/events/prizetrack/PrizeTrackProcessor.h"
 #include "game/save/areas/live/EventsSaveData.h"
 #include "game/save/areas/progress/MetaGameSave.h"
@@ -28,8 +31,9 @@ using namespace quillmoor;
 constexpr char kDuringTheEvents[] = "2026-12-30T10:00:00Z";
 
 std::vector<std::string> ListEvents() {
-  return {"intro-lantern", "intro-kite",   "intro-streak", "intro-honey", "buttons",
-          "how-to-play",   "win-progress", "win-prize",    "end-lantern", "end-kite"};
+  return {"intro-lantern", "intro-kite",  "intro-streak", "intro-honey", "intro-board",
+          "buttons",       "how-to-play", "win-progress", "win-prize",   "board-missions",
+          "board-done",    "end-lantern", "end-kite"};
 }
 
 Shared<EventInstanceMatch3> Event(const std::string& idRoot) {
@@ -98,6 +102,21 @@ void ShowEvent(apps::HeadlessGame& game, const std::string& item) {
       apps::Player(game).WaitFor("GrantRewardPopup");
       game.StepSeconds(2);
     }
+    return;
+  } else if (item.starts_with("board-")) {
+    // The notice board on its fourth day: its three notes, one half done or, for "done", finished.
+    const auto board = Event("board").As<EventInstanceMatch3Challenge>();
+    if (const auto saved = Service::Get<MemoryCard>()->eventsSaveData)
+      saved->SetViewedIntro(board->Id());
+    board->SetInProgress();
+    const auto missions = board->challengeService()->GetActiveMissions();
+    for (const auto& mission : missions) mission->SetIntroAsSeen();
+    if (!missions.empty())
+      missions[0]->SetCurrentProgress(item == "board-done" ? missions[0]->GetTotalProgress()
+                                                           : missions[0]->GetTotalProgress() / 2);
+    if (item == "board-done") board->prizeTrackProcessor->AddPrizeTrackProgress(2);
+    board->DisplayPopup();
+    game.StepSeconds(item == "board-done" ? 2.2 : 4);
     return;
   } else if (item.starts_with("end-")) {
     const auto event = Event(item.substr(4));

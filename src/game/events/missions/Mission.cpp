@@ -67,6 +67,8 @@ void Mission::UntrackMission() {
 namespace {
 
 Shared<EndingGameState> LevelEnding() {
+  // Out of a level there is no level to ask, and asking would make one.
+  if (!ZRGame::IsInstanceValid()) return nullptr;
   const Ref<ZRGame> game = ZRGame::Instance();
   if (!game || !game->Logic) return nullptr;
   return game->Logic->endingGameState;

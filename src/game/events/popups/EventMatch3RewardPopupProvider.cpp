@@ -10,11 +10,13 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "game/audio/AudioManager.h"
 #include "game/events/EventService.h"
+#include "game/events/challenge/EventInstanceMatch3Challenge.h"
 #include "game/events/match3/EventMatch3IconButton.h"
 #include "game/events/prizetrack/PrizeTrackProcessor.h"
 #include "game/events/progression/EventInstanceMatch3Progression.h"
 #include "game/events/sweepstakes/EventInstanceMatch3Sweepstakes.h"
 #include "game/presentation/curves/BezierCurveAnimator.h"
+#include "game/startup/time/TimeService.h"
 #include "game/ui/screens/popups/PopupService.h"
 #include "game/ui/windows/input/InputManager.h"
 #include "game/ui/windows/manager/WindowManager.h"
@@ -148,13 +150,28 @@ Shared<PopupInfoConfig> EventMatch3ChallengeRewardPopupProvider::GetPopupInfoCon
 }
 
 void EventMatch3ChallengeRewardPopupProvider::DisplayPopup(Action<bool> onDisplayCompleted) {
-  // The challenge kind shows its missions; until it is built the queue goes straight on.
   _onAnimationCompleteCallback = std::move(onDisplayCompleted);
-  NotBuiltYet("events");
-  DisplayComplete(false);
+  const auto challenge = _eventInstanceMatch3.As<EventInstanceMatch3Challenge>();
+  if (!challenge) return DisplayComplete(false);
+  const Shared<EventMatch3ChallengeRewardPopupProvider> self =
+      SharedFrom(this).As<EventMatch3ChallengeRewardPopupProvider>();
+  challenge->ShowChallengesPopup([self](bool interrupt) { self->DisplayComplete(interrupt); });
 }
 
 void EventMatch3ChallengeRewardPopupProvider::DisplayComplete(bool interruptFlow) {
+  const auto challenge = _eventInstanceMatch3.As<EventInstanceMatch3Challenge>();
+  const Shared<EventService> service = challenge ? challenge->eventService.Lock() : nullptr;
+  const bool ended = challenge && service && service->timeService &&
+                     challenge->config->IsEventEnded(service->timeService->UtcNow());
+  // The end shows once: ending the event sets its completion key.
+  if (challenge && !_finished && (ended || challenge->HasEventReachedMaxProgress()) &&
+      !challenge->IsCompleteKeySet()) {
+    challenge->EndEvent();
+    const Shared<EventMatch3ChallengeRewardPopupProvider> self =
+        SharedFrom(this).As<EventMatch3ChallengeRewardPopupProvider>();
+    challenge->ShowEndOfEventPopup([self](bool interrupt) { self->Finish(interrupt); });
+    return;
+  }
   Finish(interruptFlow);
 }
 

@@ -23,7 +23,9 @@ ENGINE_DESCRIBE(CompleteNumberOfLevelsWithMovesRemainingMissionConfig) {
 
 namespace {
 
-Shared<LevelInfo> CurrentLevel() { return BlackBoard::Instance()->levelInfo(); }
+Shared<LevelInfo> CurrentLevel() {
+  return BlackBoard::IsInstanceValid() ? BlackBoard::Instance()->levelInfo() : nullptr;
+}
 
 /// The handler over a test of the level being played.
 class ConditionalLevelsHandler : public CompleteNumberOfLevelsMissionConfigHandler {
