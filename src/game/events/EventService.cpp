@@ -331,11 +331,11 @@ void EventService::HandleOnWindowAnimationEnd(Ref<Window>, GUIAnimationContext a
   if (animationContext != GUIAnimationContext::Exit || !IsOnTheMetaScreenAlone()) return;
   StopWaitingForTheMetaScreen();
   const DateTime now = timeService ? timeService->UtcNow() : DateTime::UtcNow();
+  // One end popup at a time; an event that ends without one lets the next end at once.
   for (const Shared<EventInstanceMatch3>& event : GetActiveMatch3Events(false)) {
-    if (EndOf(event) <= now) {
-      OnEventTimerCompleted(Value(Shared<EventInstance>(event)));
-      return;
-    }
+    if (EndOf(event) > now) continue;
+    OnEventTimerCompleted(Value(Shared<EventInstance>(event)));
+    if (!event->isTerminating()) return;
   }
 }
 
