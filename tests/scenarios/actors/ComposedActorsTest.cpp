@@ -257,4 +257,52 @@ TEST_F(ComposedActorsTest, AScavengerPicksUpItsParcelsAtTheBottomWhileTheBoardWa
   EXPECT_EQ(goal->destroyTiles.front()->current, goalBefore + 2);
 }
 
+TEST_F(ComposedActorsTest, AFisherWakesTheBoardAsItPolesAlongThenNetsOneColourForGood) {
+  constexpr int kGreen = 2, kYellow = 4;
+  StartLevel("frog-pond");
+  const auto frog = Actor("FrogFisher");
+  ASSERT_TRUE(frog);
+  const auto pad = SceneObject::FindWithTag("LilyPad");
+  ASSERT_TRUE(pad);
+  StepUntil("the counter panel", [&] { return bool(frog->uiCounterPanel); });
+  const auto awakeIn = [](int first, int last) {
+    int count = 0;
+    for (int column = first; column <= last; ++column) {
+      const auto piece = Manager()->gameBoard()->Item(7, column);
+      if (piece.Is<ExpandableBoardPiece>() && !piece->IsEmpty()) ++count;
+    }
+    return count;
+  };
+  const auto yellows = [] {
+    int count = 0;
+    for (const auto& tile : Manager()->gameBoard()->GetAllTilesInBoard())
+      if (tile && tile->tileType == 0 && tile->tileColor == kYellow) ++count;
+    return count;
+  };
+  EXPECT_EQ(awakeIn(0, 7), 0);
+  const float padStart = pad->transform->Position().x;
+
+  Feed(frog->uiCounterPanel, {6}, kGreen);
+  StepUntil("the first act", [&] { return frog->currentActionsExecuted == 1; });
+  Level().WaitForStableBoard();
+  EXPECT_EQ(awakeIn(0, 3), 4);
+  EXPECT_EQ(awakeIn(4, 7), 0);
+  EXPECT_GT(pad->transform->Position().x, padStart);
+  EXPECT_GT(yellows(), 0);
+  EXPECT_FALSE(frog->isDisabled);
+
+  Game().StepSeconds(1);
+  Feed(frog->uiCounterPanel, {6}, kGreen);
+  StepUntil("the second act", [&] { return frog->currentActionsExecuted == 2; });
+  EXPECT_EQ(awakeIn(4, 7), 4);
+  EXPECT_TRUE(frog->isDisabled);
+  Level().WaitForStableBoard();
+  // Netted, and none fall in any more.
+  for (int move = 0; move < 3; ++move) {
+    EXPECT_EQ(yellows(), 0) << "after move " << move;
+    Level().MakeBestMove();
+    Level().WaitForStableBoard();
+  }
+}
+
 }  // namespace
