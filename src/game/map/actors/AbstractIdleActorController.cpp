@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Describe.h"
+#include "game/map/world/WorldReactions.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/ui/screens/loading/LoadingScreen.h"
@@ -17,9 +18,7 @@ ENGINE_DESCRIBE(AbstractIdleActorController) {
 void AbstractIdleActorController::Awake() {
   if (!myAnimator) myAnimator = GetComponent<Animator>();
   try {
-    const bool ready = Match3Manager::IsInstanceValid() && Match3Manager::Instance()->logic &&
-                       Match3Manager::Instance()->logic->isMatch3EngineInitialized;
-    if (ready) {
+    if (LevelEngineReady()) {
       InitComponent();
     } else {
       Match3Logic::OnLevelLoaded.Add(this, &Self::HandleOnLevelLoaded);

@@ -31,6 +31,11 @@ ENGINE_DESCRIBE(WinCelebrationController) {
 }
 ENGINE_DESCRIBE(AssetToBePickedUpByController) {}
 
+bool LevelEngineReady() {
+  return Match3Manager::IsInstanceValid() && Match3Manager::Instance()->logic &&
+         Match3Manager::Instance()->logic->isMatch3EngineInitialized;
+}
+
 std::optional<float> LevelProgress() {
   if (!Match3Manager::IsInstanceValid()) return std::nullopt;
   const auto goals = Match3Manager::Instance()->WinConditions();
@@ -78,9 +83,7 @@ void OrbalonArrivingWinPercentageReactor::CustomReaction(ReactionToPercentage& r
 
 void OrbalonArrivingController::Awake() {
   try {
-    const bool ready = Match3Manager::IsInstanceValid() && Match3Manager::Instance()->logic &&
-                       Match3Manager::Instance()->logic->isMatch3EngineInitialized;
-    if (ready) {
+    if (LevelEngineReady()) {
       InitComponent();
     } else {
       Match3Logic::OnLevelLoaded.Add(this, &OrbalonArrivingController::HandleOnLevelLoaded);

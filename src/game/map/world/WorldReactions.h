@@ -25,6 +25,8 @@ struct ReactionToPercentage {
   void React(const Action<>& action = {});
 };
 
+/// Whether the level's engine has started, so that the scenery may start at once.
+bool LevelEngineReady();
 /// The level's progress, from 0 to 1, or nothing outside a level.
 std::optional<float> LevelProgress();
 
