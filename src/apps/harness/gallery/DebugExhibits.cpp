@@ -67,5 +67,9 @@ const Registered<Exhibit> kDebugConsole(
     {"debug-console", [] { return std::vector<std::string>{"console", "folded", "log"}; },
      ShowConsole});
 
+/// The story progress lists the arcs of the room the village shows.
+const Registered<WindowStage> kMetaProgress({.name = "NivoraDebugMetaProgress",
+                                             .backdrop = Backdrop::village});
+
 }  // namespace
 }  // namespace harness

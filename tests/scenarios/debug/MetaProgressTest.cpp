@@ -1,0 +1,94 @@
+#include "engine/ui/controls/Toggle.h"
+#include "game/debug/meta/QuestDebugController.h"
+#include "game/debug/popups/NivoraDebugMetaProgressPopup.h"
+#include "game/meta/quests/data/ArcData.h"
+#include "game/meta/quests/data/QuestData.h"
+#include "game/save/areas/progress/MetaGameSave.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/save/record/MetaGameStateSlot.h"
+#include "game/ui/windows/manager/WindowManager.h"
+#include "scenarios/meta/WorldTest.h"
+
+namespace quillmoor {
+namespace {
+
+class MetaProgressTest : public WorldTest {
+ protected:
+  Ref<NivoraDebugMetaProgressPopup> Open() {
+    WindowManager::Instance()->NavigateTo("NivoraDebugMetaProgress");
+    Player().WaitForText("Story Progress");
+    return FindComponent<NivoraDebugMetaProgressPopup>();
+  }
+  static float Progress(const std::string& uid) {
+    const auto progress = Service::Get<MemoryCard>()->metaGame->GetQuestProgress(uid);
+    return progress ? progress->progress : -1;
+  }
+};
+
+TEST_F(MetaProgressTest,
+       SwitchingOnTheLastQuestOfAnArcSwitchesOnTheChainAndApplyingWritesItAndReloads) {
+  ReachTheWorld();
+  const auto popup = Open();
+  ASSERT_FALSE(popup->ArcWidgets().empty());
+  const auto arc = popup->ArcWidgets().front();
+  const auto& rows = arc->QuestWidgets();
+  ASSERT_GE(rows.size(), 3u);
+  for (const auto& row : rows) EXPECT_FALSE(row->questActive()) << row->Quest()->uid();
+  // The rows read in prerequisite order, so the last needs those before it.
+  rows[2]->questToggle->SetIsOn(true);
+  EXPECT_TRUE(rows[0]->questActive());
+  EXPECT_TRUE(rows[1]->questActive());
+  rows[0]->questToggle->SetIsOn(false);
+  EXPECT_FALSE(rows[1]->questActive());
+  EXPECT_FALSE(rows[2]->questActive());
+  rows[1]->questToggle->SetIsOn(true);
+
+  std::vector<std::string> uids;
+  for (const auto& row : rows) uids.push_back(row->Quest()->uid());
+  popup->OnApplyPressed();
+  EXPECT_EQ(Progress(uids[0]), 1.0f);
+  EXPECT_EQ(Progress(uids[1]), 1.0f);
+  EXPECT_EQ(Progress(uids[2]), -1.0f) << "a quest switched off has no progress";
+  EXPECT_EQ(Service::Get<MemoryCard>()->metaGame->GetLastCompletedQuestId(), uids[1]);
+  Game().StepSeconds(1);
+  Player().WaitForScene("2_Metagame");
+  WaitForLoad();
+  EXPECT_FALSE(FindComponent<NivoraDebugMetaProgressPopup>());
+}
+
+/// A quest of its own name, for the order of an arc.
+class NamedQuest : public QuestData {
+ public:
+  explicit NamedQuest(std::string uid) { _uid = std::move(uid); }
+  QuestType questType() const override { return QuestType::Cinematic; }
+};
+
+TEST(QuestOrder, PrerequisitesComeFirstAndACycleGoesLastInItsOrder) {
+  const auto quest = [](const char* uid) -> Shared<QuestData> {
+    return MakeShared<NamedQuest>(uid);
+  };
+  const auto a = quest("A"), b = quest("B"), c = quest("C"), x = quest("X"), y = quest("Y");
+  const auto elsewhere = quest("Elsewhere");
+  c->prerequesiteQuests = {b};
+  b->prerequesiteQuests = {a, elsewhere};
+  x->prerequesiteQuests = {y};
+  y->prerequesiteQuests = {x};
+  const auto sorted = NivoraDebugMetaArcWidget::SortQuestDataByPrerequisites({x, c, b, y, a});
+  std::vector<std::string> order;
+  for (const auto& q : sorted) order.push_back(q->uid());
+  EXPECT_EQ(order, (std::vector<std::string>{"A", "B", "C", "X", "Y"}));
+}
+
+TEST_F(MetaProgressTest, UndoingAnArcForgetsItsQuestsAndWritesTheSave) {
+  const auto controller = ReachTheWorld();
+  const auto popup = Open();
+  const auto arc = popup->ArcWidgets().front()->Arc();
+  const auto save = Service::Get<MemoryCard>()->metaGame;
+  for (const auto& quest : arc->quests) save->SetQuestProgress(quest->uid(), 1.0f);
+  QuestDebugController debug(controller);
+  debug.UndoQuestProgressUpToQuest(nullptr, arc, nullptr);
+  for (const auto& quest : arc->quests) EXPECT_EQ(Progress(quest->uid()), -1.0f) << quest->uid();
+}
+
+}  // namespace
+}  // namespace quillmoor
