@@ -1,0 +1,13 @@
+// Cross-fades between two pictures over the shape of the sprite: -1 shows the first, 0 the second.
+uniform sampler2D _FirstTex;
+uniform vec4 _FirstTex_ST;
+uniform sampler2D _SecondTex;
+uniform vec4 _SecondTex_ST;
+uniform float _flBlendFactor = -1.0;
+
+vec4 Shade() {
+  vec2 uv = (v_uv - _MainTex_ST.zw) / _MainTex_ST.xy;
+  vec4 first = texture(_FirstTex, uv * _FirstTex_ST.xy + _FirstTex_ST.zw);
+  vec4 second = texture(_SecondTex, uv * _SecondTex_ST.xy + _SecondTex_ST.zw);
+  return mix(first, second, clamp(_flBlendFactor + 1.0, 0.0, 1.0)) * v_color;
+}
