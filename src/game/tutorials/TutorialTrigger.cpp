@@ -1,10 +1,12 @@
 #include "game/tutorials/TutorialTrigger.h"
 
 #include "engine/reflect/Describe.h"
+#include "game/tutorials/core/TutorialData.h"
 
 namespace quillmoor {
 
-// The tutorial is set by code until tutorials have assets of their own.
-ENGINE_DESCRIBE(TutorialTrigger) { ENGINE_FIELDS(triggerId, triggerType, enabled, isRepeatable); }
+ENGINE_DESCRIBE(TutorialTrigger) {
+  ENGINE_FIELDS(triggerId, triggerType, tutorialData, enabled, isRepeatable);
+}
 
 }  // namespace quillmoor

@@ -26,6 +26,7 @@ class RewardData;
 class Store;
 class StoreFailure;
 class ZuraTutorialLoggingData;
+class ZuraTutorialOrderData;
 class ZuraTutorialStepData;
 
 /// The game's analytics: one operation for each game event.
@@ -230,11 +231,10 @@ class ZuraService : public Object {
   void SendGameRateMeEventEnjoymentPopupDisplayed(int rating, const std::string& triggerReason);
   void SendGameRateMeEventGoToDeviceAppStore(int rating, bool didGo);
   // Tutorials.
-  void SendGameTutorialEvent(Shared<ZuraTutorialStepData> /*stepData*/) {
-    NotBuiltYet("tutorial analytics");
-  }
+  /// Once a player, and never after a later step of its tutorial.
+  void SendGameTutorialEvent(Shared<ZuraTutorialStepData> stepData);
   /// Every tutorial's step of that analytics id.
-  void SendGameTutorialEvent(const std::string& zuraId) { NotBuiltYet("tutorial analytics"); }
+  void SendGameTutorialEvent(const std::string& zuraId);
   // The story's quests.
   void SendStartQuestEvent(Shared<Quest> quest);
   void SendQuestCompleteEvent(Shared<Quest> quest);
@@ -281,6 +281,10 @@ class ZuraService : public Object {
   Shared<LocationTracker> _locationTracker;
   Shared<InventoryService> _inventoryService;
   Shared<Store> _store;
+  /// Each tutorial's step that `pick` finds in it.
+  void SendTutorialSteps(
+      const std::function<Shared<ZuraTutorialStepData>(const ZuraTutorialOrderData&)>& pick);
+
   Shared<ZuraTutorialLoggingData> _tutorialLoggingData;  ///< None: tutorial steps are not logged.
   Shared<ABTestService> _abTestService;
   Shared<PlayFabAuthenticator> _playFabAuthenticator;

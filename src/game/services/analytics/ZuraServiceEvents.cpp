@@ -15,6 +15,7 @@
 #include "game/meta/world/chapters/ChapterList.h"
 #include "game/services/analytics/ZuraResourceIds.h"
 #include "game/services/analytics/ZuraService.h"
+#include "game/services/analytics/ZuraTutorialLoggingData.h"
 #include "game/store/Store.h"
 #include "sdk/analytics/IAnalyticsService.h"
 
@@ -152,7 +153,14 @@ void ZuraService::SendMetaDialogueEvent(const std::string& interactionType, Shar
   std::map<std::string, std::string> custom;
   if (!totalDialogueLines.empty()) custom["total_dialogue_lines"] = totalDialogueLines;
   SendGameInteractionEvent(interactionType, "dialogue", MakeQuestId(quest), description, custom);
-  // The dialogue's tutorial steps are logged with the tutorials' own analytics.
+  if (!quest || !quest->data) return;
+  const std::string dialogue = quest->data->uid();
+  if (interactionType == "start") {
+    SendTutorialSteps(
+        [&](const auto& tutorial) { return tutorial.GetDialogueStartStep(dialogue); });
+  } else if (interactionType == "skip" || interactionType == "complete") {
+    SendTutorialSteps([&](const auto& tutorial) { return tutorial.GetDialogueEndStep(dialogue); });
+  }
 }
 
 // Bonuses and spending.
@@ -617,17 +625,18 @@ void ZuraService::SendDownloadWallLoadingCompleteEvent() {
 
 // Rounds.
 
-void ZuraService::SendRoundStartEvent(int /*levelNumber*/, const std::string& screenContext) {
+void ZuraService::SendRoundStartEvent(int levelNumber, const std::string& screenContext) {
   const Guid round = Guid::NewGuid();
   if (BlackBoard::IsInstanceValid()) BlackBoard::Instance()->RoundUUID = round;
   if (!_analyticsService) return;
   _analyticsService->RoundStartEventBuilder(event::UUID::Create(round))
       .AddCustomData("src", screenContext)
       .Send();
-  // The tutorials' round-start steps are logged with the tutorials' own analytics.
+  SendTutorialSteps(
+      [&](const auto& tutorial) { return tutorial.GetRoundStartFtueStep(levelNumber); });
 }
 
-void ZuraService::SendRoundEndEvent(int /*levelNumber*/, int roundDuration, int attemptAtLevel,
+void ZuraService::SendRoundEndEvent(int levelNumber, int roundDuration, int attemptAtLevel,
                                     int roundInSession, event::ResultType resultType,
                                     std::shared_ptr<event::StockPile> moves, event::UUID roundUUID,
                                     bool hasWonPreviously, int appBackgroundedCount,
@@ -640,6 +649,8 @@ void ZuraService::SendRoundEndEvent(int /*levelNumber*/, int roundDuration, int 
   if (const auto live = gameMode.As<EventInstanceMatch3>(); live && !live->GetEventId().empty())
     builder.EventId(live->GetEventId());
   builder.Send();
+  SendTutorialSteps(
+      [&](const auto& tutorial) { return tutorial.GetRoundEndFtueStep(levelNumber); });
 }
 
 // Ads.

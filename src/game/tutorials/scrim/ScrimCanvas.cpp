@@ -11,6 +11,7 @@
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/flow/Match3Manager.h"
+#include "game/tutorials/scrim/ScrimShade.h"
 
 namespace quillmoor {
 
@@ -18,6 +19,7 @@ ENGINE_DESCRIBE(ScrimCanvas) { ENGINE_FIELDS(_canvas, _scrimImage); }
 
 void ScrimCanvas::Awake() {
   if (!_scrimImage) return;
+  if (const Ref<ScrimShade> shade = _scrimImage.As<ScrimShade>()) shade->SetScrimCanvas(this);
   _startingAlpha = _scrimImage->color.a;
   // Each scrim cuts its own holes.
   _scrimImage->material = Material::Create("Scrim");
@@ -82,6 +84,15 @@ void ScrimCanvas::ScrimBoardCells(const std::vector<BoardCoord>& cells) {
 void ScrimCanvas::ClearScrimmedBoardCells() {
   _cells.clear();
   if (_scrimImage) _scrimImage->material->SetFloat("_CellCount", 0);
+}
+
+bool ScrimCanvas::IsOverOpenCell(Vec2 point) const {
+  return std::ranges::any_of(_cells, [&](const Vec4& cell) {
+    const float left = cellOffsetX + cellSize * cell.x;
+    const float bottom = cellOffsetY - cellSize * cell.y;
+    return point.x >= left && point.x < left + cellSize && point.y >= bottom &&
+           point.y < bottom + cellSize;
+  });
 }
 
 bool ScrimCanvas::IsTileCurrentlyScrimmed(BoardCoord coord) const {

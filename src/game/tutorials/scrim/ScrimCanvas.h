@@ -25,6 +25,8 @@ class ScrimCanvas : public Component {
   void ScrimBoardCells(const std::vector<BoardCoord>& cells);
   void ClearScrimmedBoardCells();
   bool IsTileCurrentlyScrimmed(BoardCoord coord) const;
+  /// Whether a point, in canvas units from the screen's centre, lies over a cell cut open.
+  bool IsOverOpenCell(Vec2 point) const;
   float startingAlpha() const { return _startingAlpha; }
   Ref<Image> scrimImage() const { return _scrimImage; }
 

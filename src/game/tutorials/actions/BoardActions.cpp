@@ -1,0 +1,279 @@
+#include "game/tutorials/actions/BoardActions.h"
+
+#include "engine/reflect/Describe.h"
+#include "game/match3/board/GameBoard.h"
+#include "game/match3/board/pieces/Match3BoardPiece.h"
+#include "game/match3/flow/Match3Logic.h"
+#include "game/match3/flow/Match3Manager.h"
+#include "game/match3/flow/ZRGame.h"
+#include "game/match3/matching/shuffle/BoardShuffleController.h"
+#include "game/match3/matching/swap/BoardAnimations.h"
+#include "game/match3/tiles/AbstractTile.h"
+#include "game/match3/tiles/TriggerTile.h"
+#include "game/startup/boot/GameManager.h"
+#include "game/tutorials/TutorialLoader.h"
+#include "game/tutorials/board/TutorialBoardController.h"
+#include "game/tutorials/pointers/TutorialHandController.h"
+#include "game/tutorials/scrim/ScrimSystem.h"
+#include "game/ui/hud/controller/GameUiController.h"
+#include "game/ui/hud/input/AbstractTileSwitchInput.h"
+#include "game/ui/hud/input/ZRTileSwitchInput.h"
+#include "game/ui/windows/input/InputManager.h"
+
+namespace quillmoor {
+namespace {
+
+Ref<Match3Manager> Manager() {
+  return Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+}
+
+void BlockShuffle(ObjectRef key, bool block) {
+  const auto manager = Manager();
+  if (!manager || !manager->boardShuffleController) return;
+  if (block)
+    manager->boardShuffleController->BlockShuffle(key);
+  else
+    manager->boardShuffleController->UnblockShuffle(key);
+}
+
+Ref<TutorialHandController> MakeHand(const Shared<TutorialSystemData>& systemData) {
+  const auto handTemplate = systemData ? systemData->tutorialHandController() : nullptr;
+  return handTemplate ? Instantiate(handTemplate) : nullptr;
+}
+
+void RemoveHand(Ref<TutorialHandController>& hand) {
+  if (hand) Destroy(hand->sceneObject);
+  hand = nullptr;
+}
+
+Ref<GameUiController> LevelScreen() {
+  return ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
+}
+
+}  // namespace
+
+ENGINE_DESCRIBE(SingleTapTileTutorialActionData) {
+  ENGINE_FIELDS(boardPosition, tileType);
+  type.Attribute(kActionControllerMap, std::string("SingleTapTileTutorialActionController"));
+}
+ENGINE_DESCRIBE(DoubleTapTileTutorialActionData) {
+  ENGINE_FIELDS(coord, tileType);
+  type.Attribute(kActionControllerMap, std::string("DoubleTapTileTutorialActionController"));
+}
+ENGINE_DESCRIBE(RunBoardConfigTutorialActionData) {
+  ENGINE_FIELDS(boardconfig);
+  type.Attribute(kActionControllerMap, std::string("RunBoardConfigTutorialActionController"));
+}
+ENGINE_DESCRIBE(SetupMatch3TutorialActionData) {
+  type.Attribute(kActionControllerMap, std::string("SetupMatch3TutorialActionController"));
+}
+ENGINE_DESCRIBE(CleanUpMatch3TutorialActionData) {
+  ENGINE_FIELDS(_disableSettings);
+  type.Attribute(kActionControllerMap, std::string("CleanUpMatch3TutorialActionController"));
+}
+ENGINE_DESCRIBE(ScrimTilesByTypeTutorialActionData) {
+  ENGINE_FIELDS(tileTypes, specificColors, scrimOnlyCharacterPowerUpTiles);
+  type.Attribute(kActionControllerMap, std::string("ScrimTilesByTypeTutorialActionController"));
+}
+ENGINE_DESCRIBE(SingleTapTileTutorialActionController) {}
+ENGINE_DESCRIBE(DoubleTapTileTutorialActionController) {}
+ENGINE_DESCRIBE(RunBoardConfigTutorialActionController) {}
+ENGINE_DESCRIBE(SetupMatch3TutorialActionController) {}
+ENGINE_DESCRIBE(CleanUpMatch3TutorialActionController) {}
+ENGINE_DESCRIBE(ScrimTilesByTypeTutorialActionController) {}
+
+void SingleTapTileTutorialActionController::Run(Shared<TutorialActionData> actionData) {
+  const auto data = actionData.As<SingleTapTileTutorialActionData>();
+  if (!data) return OnAbortTutorial();
+  TutorialBoardController::Instance()->SetupTapAtTile(data->boardPosition, data->tileType);
+  if (scrimSystem()) scrimSystem()->ScrimBoardCells({data->boardPosition});
+  _handController = MakeHand(_systemData);
+  if (_handController) _handController->SingleTapCell(data->boardPosition);
+  ZRTileSwitchInput::OnTileTapped.Add(this, &SingleTapTileTutorialActionController::OnTileTapped);
+  OnComplete();
+}
+
+void SingleTapTileTutorialActionController::OnTileTapped(Ref<AbstractTile>) {
+  ZRTileSwitchInput::OnTileTapped.Remove(this,
+                                         &SingleTapTileTutorialActionController::OnTileTapped);
+  RemoveHand(_handController);
+  if (scrimSystem()) scrimSystem()->HideScrimBackground();
+}
+
+void SingleTapTileTutorialActionController::CleanUp() {
+  ZRTileSwitchInput::OnTileTapped.RemoveAll(this);
+  if (scrimSystem()) {
+    scrimSystem()->ClearScrimmedBoardCells();
+    scrimSystem()->ShowScrimBackground();
+  }
+  RemoveHand(_handController);
+  if (TutorialBoardController::IsInstanceValid())
+    TutorialBoardController::Instance()->UnLockBoard();
+}
+
+void DoubleTapTileTutorialActionController::Run(Shared<TutorialActionData> actionData) {
+  const auto data = actionData.As<DoubleTapTileTutorialActionData>();
+  if (!data) return OnAbortTutorial();
+  const BoardCoord cell{data->coord.y, data->coord.x};
+  TutorialBoardController::Instance()->SetupDoubleTapAtTile(data->coord, data->tileType);
+  if (scrimSystem()) scrimSystem()->ScrimBoardCells({cell});
+  _handController = MakeHand(_systemData);
+  if (_handController) _handController->DoubleTapCell(cell);
+  BlockShuffle(this, true);
+  ZRTileSwitchInput::OnTileDoubleTapped.Add(
+      this, &DoubleTapTileTutorialActionController::OnTileDoubleTapped);
+  OnComplete();
+}
+
+void DoubleTapTileTutorialActionController::OnTileDoubleTapped(Ref<AbstractTile>) {
+  ZRTileSwitchInput::OnTileDoubleTapped.RemoveAll(this);
+  RemoveHand(_handController);
+}
+
+void DoubleTapTileTutorialActionController::CleanUp() {
+  ZRTileSwitchInput::OnTileDoubleTapped.RemoveAll(this);
+  if (scrimSystem()) scrimSystem()->ClearScrimmedBoardCells();
+  RemoveHand(_handController);
+  if (TutorialBoardController::IsInstanceValid())
+    TutorialBoardController::Instance()->UnLockBoard();
+  BlockShuffle(this, false);
+}
+
+void RunBoardConfigTutorialActionController::Run(Shared<TutorialActionData> actionData) {
+  _data = actionData.As<RunBoardConfigTutorialActionData>();
+  const auto manager = Manager();
+  if (!_data || !_data->boardconfig || !manager) {
+    Log::Error("A scripted board needs its configuration and a level");
+    return OnAbortTutorial();
+  }
+  if (manager->tileSwitchInput) manager->tileSwitchInput->doubleTapsEnabled = false;
+  if (manager->logic && manager->logic->IsBoardStable()) return SetUp();
+  Match3Logic::OnStableBoard.Add(this, &RunBoardConfigTutorialActionController::OnStableBoard);
+}
+
+void RunBoardConfigTutorialActionController::OnStableBoard() {
+  Match3Logic::OnStableBoard.Remove(this, &RunBoardConfigTutorialActionController::OnStableBoard);
+  SetUp();
+}
+
+void RunBoardConfigTutorialActionController::SetUp() {
+  const Shared<TutorialBoardConfig> config = _data->boardconfig;
+  BlockShuffle(this, true);
+  _blockedShuffle = true;
+  TutorialBoardController::Instance()->RunBoardConfigTutorialSetup(config);
+  std::vector<BoardCoord> cells;
+  for (const TutorialTile& tile : config->tutorialTiles) cells.push_back({tile.row, tile.col});
+  for (const ExtraTutorialTile& tile : config->extraTilesToHighlight)
+    cells.push_back({tile.row, tile.col});
+  const TutorialTileToMove& move = config->tutorialTileToMove;
+  cells.push_back({move.row, move.col});
+  if (const auto aux = TutorialBoardController::Instance()->auxMatchTile();
+      aux && aux->BoardPiece())
+    cells.push_back(aux->BoardPiece()->BoardPosition);
+  if (scrimSystem()) scrimSystem()->ScrimBoardCells(cells);
+  BoardAnimations::OnUserPerformedNewMove.Add(
+      this, &RunBoardConfigTutorialActionController::OnUserPerformedNewMove);
+  if (config->lockOppositeSwap) {
+    BoardCoord opposite{move.row, move.col};
+    switch (move.dir) {
+      case DirectionToMoveTile::Up:
+        --opposite.row;
+        break;
+      case DirectionToMoveTile::Right:
+        ++opposite.col;
+        break;
+      case DirectionToMoveTile::Down:
+        ++opposite.row;
+        break;
+      case DirectionToMoveTile::Left:
+        --opposite.col;
+        break;
+      default:
+        break;
+    }
+    const auto board = Manager()->gameBoard();
+    if (board && board->IsValidPos(opposite)) {
+      if ((_oppositeSwapTile = board->FindTile(opposite)))
+        _oppositeSwapTile->ignoresDragAttempts = true;
+    }
+  }
+  _handController = MakeHand(_systemData);
+  if (_handController) _handController->SwipeCoords({move.row, move.col}, move.dir);
+  OnComplete();
+}
+
+void RunBoardConfigTutorialActionController::OnUserPerformedNewMove(Ref<AbstractTile>,
+                                                                    Ref<AbstractTile>) {
+  BoardAnimations::OnUserPerformedNewMove.RemoveAll(this);
+  RemoveHand(_handController);
+  if (scrimSystem()) scrimSystem()->HideScrimBackground();
+  if (_data->boardconfig->lockBoardAfterMatch && InputManager::IsInstanceValid())
+    InputManager::Instance()->AddLockContext(InputManagerLockContext::Tutorial);
+}
+
+void RunBoardConfigTutorialActionController::CleanUp() {
+  Match3Logic::OnStableBoard.RemoveAll(this);
+  BoardAnimations::OnUserPerformedNewMove.RemoveAll(this);
+  RemoveHand(_handController);
+  if (std::exchange(_blockedShuffle, false)) BlockShuffle(this, false);
+  if (_oppositeSwapTile) _oppositeSwapTile->ignoresDragAttempts = false;
+  if (const auto manager = Manager(); manager && manager->tileSwitchInput)
+    manager->tileSwitchInput->doubleTapsEnabled = true;
+  if (scrimSystem()) {
+    scrimSystem()->ClearScrimmedBoardCells();
+    if (_data && _data->boardconfig && _data->boardconfig->turnScrimBackOnAfterMatch)
+      scrimSystem()->ShowScrimBackground();
+  }
+}
+
+void SetupMatch3TutorialActionController::Run(Shared<TutorialActionData>) {
+  if (const auto screen = LevelScreen()) screen->SetSettingsButtonVisibility(false);
+  if (InputManager::IsInstanceValid())
+    InputManager::Instance()->LockAndroidBackButton(AndroidBackButtonLockContext::Match3Tutorial);
+  if (GameManager::IsInstanceValid()) BlockShuffle(GameManager::Instance()->tutorialLoader, true);
+  OnComplete();
+}
+
+void CleanUpMatch3TutorialActionController::Run(Shared<TutorialActionData> actionData) {
+  const auto data = actionData.As<CleanUpMatch3TutorialActionData>();
+  if (const auto screen = LevelScreen())
+    screen->SetSettingsButtonVisibility(!(data && data->_disableSettings));
+  if (InputManager::IsInstanceValid())
+    InputManager::Instance()->UnlockAndroidBackButton(AndroidBackButtonLockContext::Match3Tutorial);
+  if (GameManager::IsInstanceValid()) BlockShuffle(GameManager::Instance()->tutorialLoader, false);
+  OnComplete();
+}
+
+void ScrimTilesByTypeTutorialActionController::Run(Shared<TutorialActionData> actionData) {
+  StartRoutine(ScrimWhenStable(actionData.As<ScrimTilesByTypeTutorialActionData>()));
+}
+
+Routine ScrimTilesByTypeTutorialActionController::ScrimWhenStable(
+    Shared<ScrimTilesByTypeTutorialActionData> data) {
+  while (Manager() && Manager()->logic && !Manager()->logic->IsBoardStable()) co_await NextFrame();
+  std::vector<BoardCoord> cells;
+  const auto board = Manager() ? Manager()->gameBoard() : nullptr;
+  for (int row = 0; board && data && row < board->numRows; ++row) {
+    for (int col = 0; col < board->numColumns; ++col) {
+      const auto tile = board->FindTile({row, col});
+      if (!tile || std::ranges::find(data->tileTypes, tile->tileType) == data->tileTypes.end())
+        continue;
+      if (tile->tileType == 0) {
+        if (std::ranges::find(data->specificColors, tile->tileColor) == data->specificColors.end())
+          continue;
+      } else if (data->scrimOnlyCharacterPowerUpTiles) {
+        const auto trigger = tile.As<TriggerTile>();
+        if (!trigger || !trigger->isCharacterPowerUpTrigger) continue;
+      }
+      cells.push_back({row, col});
+    }
+  }
+  if (scrimSystem()) scrimSystem()->ScrimBoardCells(cells);
+  OnComplete();
+}
+
+void ScrimTilesByTypeTutorialActionController::CleanUp() {
+  if (scrimSystem()) scrimSystem()->ClearScrimmedBoardCells();
+}
+
+}  // namespace quillmoor

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "game/match3/board/BoardTypes.h"
+#include "game/tutorials/core/TutorialControllers.h"
+
+namespace quillmoor {
+
+class AbstractTile;
+class TutorialBoardConfig;
+
+/// Shows a tap on one cell, and lets only that cell be tapped.
+class SingleTapTileTutorialActionData : public TutorialActionData {
+  ENGINE_TYPE(SingleTapTileTutorialActionData, TutorialActionData)
+
+ public:
+  BoardCoord boardPosition{};
+  int tileType = 0;
+};
+
+class DoubleTapTileTutorialActionData : public TutorialActionData {
+  ENGINE_TYPE(DoubleTapTileTutorialActionData, TutorialActionData)
+
+ public:
+  Vec2Int coord{};  ///< The column, then the row.
+  int tileType = 0;
+};
+
+/// Plays a scripted swap: builds the match, shows the swipe and waits for the player's move.
+class RunBoardConfigTutorialActionData : public TutorialActionData {
+  ENGINE_TYPE(RunBoardConfigTutorialActionData, TutorialActionData)
+
+ public:
+  Shared<TutorialBoardConfig> boardconfig;
+};
+
+class SetupMatch3TutorialActionData : public TutorialActionData {
+  ENGINE_TYPE(SetupMatch3TutorialActionData, TutorialActionData)
+};
+
+class CleanUpMatch3TutorialActionData : public TutorialActionData {
+  ENGINE_TYPE(CleanUpMatch3TutorialActionData, TutorialActionData)
+
+ public:
+  bool _disableSettings = false;
+};
+
+/// Opens the scrim over the cells that hold tiles of the kinds and colours given.
+class ScrimTilesByTypeTutorialActionData : public TutorialActionData {
+  ENGINE_TYPE(ScrimTilesByTypeTutorialActionData, TutorialActionData)
+
+ public:
+  std::vector<int> tileTypes;
+  std::vector<int> specificColors;
+  bool scrimOnlyCharacterPowerUpTiles = false;
+};
+
+class SingleTapTileTutorialActionController : public TutorialActionController {
+  ENGINE_TYPE(SingleTapTileTutorialActionController, TutorialActionController)
+
+ public:
+  void Run(Shared<TutorialActionData> actionData) override;
+  DestroyBehavior destroyBehavior() const override { return DestroyBehavior::AfterRequirementMet; }
+
+ protected:
+  void CleanUp() override;
+
+ private:
+  void OnTileTapped(Ref<AbstractTile> tile);
+
+  Ref<TutorialHandController> _handController;
+};
+
+class DoubleTapTileTutorialActionController : public TutorialActionController {
+  ENGINE_TYPE(DoubleTapTileTutorialActionController, TutorialActionController)
+
+ public:
+  void Run(Shared<TutorialActionData> actionData) override;
+  DestroyBehavior destroyBehavior() const override { return DestroyBehavior::AfterRequirementMet; }
+
+ protected:
+  void CleanUp() override;
+
+ private:
+  void OnTileDoubleTapped(Ref<AbstractTile> tile);
+
+  Ref<TutorialHandController> _handController;
+};
+
+class RunBoardConfigTutorialActionController : public TutorialActionController {
+  ENGINE_TYPE(RunBoardConfigTutorialActionController, TutorialActionController)
+
+ public:
+  void Run(Shared<TutorialActionData> actionData) override;
+  DestroyBehavior destroyBehavior() const override { return DestroyBehavior::AfterRequirementMet; }
+
+ protected:
+  void CleanUp() override;
+
+ private:
+  void SetUp();
+  void OnStableBoard();
+  void OnUserPerformedNewMove(Ref<AbstractTile> tileA, Ref<AbstractTile> tileB);
+
+  Shared<RunBoardConfigTutorialActionData> _data;
+  Ref<TutorialHandController> _handController;
+  Ref<AbstractTile> _oppositeSwapTile;
+  bool _blockedShuffle = false;
+};
+
+class SetupMatch3TutorialActionController : public TutorialActionController {
+  ENGINE_TYPE(SetupMatch3TutorialActionController, TutorialActionController)
+
+ public:
+  void Run(Shared<TutorialActionData> actionData) override;
+};
+
+class CleanUpMatch3TutorialActionController : public TutorialActionController {
+  ENGINE_TYPE(CleanUpMatch3TutorialActionController, TutorialActionController)
+
+ public:
+  void Run(Shared<TutorialActionData> actionData) override;
+};
+
+class ScrimTilesByTypeTutorialActionController : public TutorialActionController {
+  ENGINE_TYPE(ScrimTilesByTypeTutorialActionController, TutorialActionController)
+
+ public:
+  void Run(Shared<TutorialActionData> actionData) override;
+  DestroyBehavior destroyBehavior() const override { return DestroyBehavior::AfterRequirementMet; }
+
+ protected:
+  void CleanUp() override;
+
+ private:
+  Routine ScrimWhenStable(Shared<ScrimTilesByTypeTutorialActionData> data);
+};
+
+}  // namespace quillmoor

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "game/tutorials/core/TutorialControllers.h"
+#include "game/tutorials/dialog/TutorialDialogScreen.h"
+#include "game/tutorials/pointers/TutorialArrowController.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace quillmoor {
+
+class UIElementTag;
+
+/// Lifts the tagged controls above the scrim, with an arrow beside each.
+class ScrimUIElementTutorialActionData : public TutorialActionData {
+  ENGINE_TYPE(ScrimUIElementTutorialActionData, TutorialActionData)
+
+ public:
+  Shared<UIElementTag> uiElementTag;
+  bool addArrow = true;
+  bool arrowOnly = false;
+  TutorialArrow::Direction arrowDirection = TutorialArrow::Direction::Left;
+  Vec3 arrowOffset{};
+};
+
+class UnscrimUIElementTutorialActionData : public TutorialActionData {
+  ENGINE_TYPE(UnscrimUIElementTutorialActionData, TutorialActionData)
+
+ public:
+  Shared<UIElementTag> uiElementTag;
+};
+
+class ShowScrimTutorialActionData : public TutorialActionData {
+  ENGINE_TYPE(ShowScrimTutorialActionData, TutorialActionData)
+};
+
+class HideScrimTutorialActionData : public TutorialActionData {
+  ENGINE_TYPE(HideScrimTutorialActionData, TutorialActionData)
+
+ public:
+  bool removeAllObjectsFromScrim = false;
+};
+
+class RemoveScrimTutorialActionData : public TutorialActionData {
+  ENGINE_TYPE(RemoveScrimTutorialActionData, TutorialActionData)
+};
+
+/// Speaks through the tutorial dialog.
+class ShowDialogScreenTutorialActionData : public TutorialActionData {
+  ENGINE_TYPE(ShowDialogScreenTutorialActionData, TutorialActionData)
+
+ public:
+  std::string dialogText;
+  std::string localizationKey;
+  Ref<TutorialDialogScreen> screen;
+  Shared<Sprite> sprite;
+  Shared<Sprite> sprite2;
+  bool lockBoard = false;
+  TutorialDialogScreen::Orientation orientation = TutorialDialogScreen::Orientation::Top;
+  Vec3 dialogPositionOffset{};
+  bool playExitAnimation = true;
+  float dialogAnchorOffset = TutorialDialogScreen::DEFAULT_ANCHOR_OFFSET;
+};
+
+class ScrimUIElementTutorialActionController : public TutorialActionController {
+  ENGINE_TYPE(ScrimUIElementTutorialActionController, TutorialActionController)
+
+ public:
+  void Run(Shared<TutorialActionData> actionData) override;
+  DestroyBehavior destroyBehavior() const override { return DestroyBehavior::AfterRequirementMet; }
+
+ protected:
+  void CleanUp() override;
+  Routine LiftAll();
+
+  Ref<TutorialArrowController> _arrowController;
+  Shared<ScrimUIElementTutorialActionData> _data;
+  std::vector<Ref<UIElementTagProvider>> _matchingTagProviders;
+};
+
+class UnscrimUIElementTutorialActionController : public TutorialActionController {
+  ENGINE_TYPE(UnscrimUIElementTutorialActionController, TutorialActionController)
+
+ public:
+  void Run(Shared<TutorialActionData> actionData) override;
+
+ private:
+  Routine ReturnAll();
+
+  std::vector<Ref<UIElementTagProvider>> _matchingTagProviders;
+};
+
+class ShowScrimTutorialActionController : public TutorialActionController {
+  ENGINE_TYPE(ShowScrimTutorialActionController, TutorialActionController)
+
+ public:
+  void Run(Shared<TutorialActionData> actionData) override;
+
+ private:
+  Routine CompleteAtEndOfFrame();
+};
+
+class HideScrimTutorialActionController : public TutorialActionController {
+  ENGINE_TYPE(HideScrimTutorialActionController, TutorialActionController)
+
+ public:
+  void Run(Shared<TutorialActionData> actionData) override;
+
+ private:
+  Routine HideThenComplete(bool removeAll);
+};
+
+class RemoveScrimTutorialActionController : public TutorialActionController {
+  ENGINE_TYPE(RemoveScrimTutorialActionController, TutorialActionController)
+
+ public:
+  void Run(Shared<TutorialActionData> actionData) override;
+};
+
+/// Shows the dialog until its step ends, and reports the button pressed on it.
+class ShowDialogScreenTutorialActionController : public TutorialActionController {
+  ENGINE_TYPE(ShowDialogScreenTutorialActionController, TutorialActionController)
+
+ public:
+  void Run(Shared<TutorialActionData> actionData) override;
+  DestroyBehavior destroyBehavior() const override {
+    return DestroyBehavior::AfterAnimationFinishes;
+  }
+  void StartExitAnimation() override;
+  Ref<TutorialDialogScreen> screen() const { return _screen; }
+
+ protected:
+  void CleanUp() override;
+
+ private:
+  Routine Show();
+  void OnButtonPressed(Ref<TutorialDialogScreen> screen, std::string buttonName);
+  void OnScreenExitAnimationComplete();
+
+  Ref<TutorialDialogScreen> _screen;
+  Shared<ShowDialogScreenTutorialActionData> _data;
+  std::string _buttonName;
+  bool _exitDone = false;
+};
+
+}  // namespace quillmoor

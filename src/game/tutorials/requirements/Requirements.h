@@ -1,0 +1,419 @@
+#pragma once
+
+#include "game/tutorials/core/TutorialControllers.h"
+
+namespace quillmoor {
+
+class AbstractTile;
+class Cinematic;
+class QuestData;
+class QuestManager;
+class UIElementTag;
+class Window;
+
+// What ends a step. Each data kind is met by the controller of its name.
+
+/// Met by the dialog's button of that name.
+class PressButtonToContinueTutorialRequirementData : public TutorialRequirementData {
+  ENGINE_TYPE(PressButtonToContinueTutorialRequirementData, TutorialRequirementData)
+
+ public:
+  std::string buttonName = "Continue";
+};
+
+class PressToContinueTutorialRequirementData : public TutorialRequirementData {
+  ENGINE_TYPE(PressToContinueTutorialRequirementData, TutorialRequirementData)
+};
+
+class PressUIElementTutorialRequirementData : public TutorialRequirementData {
+  ENGINE_TYPE(PressUIElementTutorialRequirementData, TutorialRequirementData)
+
+ public:
+  Shared<UIElementTag> tagToClick;
+};
+
+/// The control can be pressed to go on, without doing what it does.
+class IgnoreButtonPressToContinueTutorialRequirementData : public TutorialRequirementData {
+  ENGINE_TYPE(IgnoreButtonPressToContinueTutorialRequirementData, TutorialRequirementData)
+
+ public:
+  Shared<UIElementTag> tagToClick;
+  std::string gameObjectToClick;
+};
+
+class MakeMatchTutorialRequirementData : public TutorialRequirementData {
+  ENGINE_TYPE(MakeMatchTutorialRequirementData, TutorialRequirementData)
+};
+
+class MakeMatchWithTileTypeTutorialRequirementData : public TutorialRequirementData {
+  ENGINE_TYPE(MakeMatchWithTileTypeTutorialRequirementData, TutorialRequirementData)
+
+ public:
+  std::vector<int> acceptableTypes;
+};
+
+class SwipeTilesTutorialRequirementData : public TutorialRequirementData {
+  ENGINE_TYPE(SwipeTilesTutorialRequirementData, TutorialRequirementData)
+
+ public:
+  std::vector<int> acceptableTileTypes;
+};
+
+class SwipeSpecialTutorialRequirementData : public TutorialRequirementData {
+  ENGINE_TYPE(SwipeSpecialTutorialRequirementData, TutorialRequirementData)
+
+ public:
+  std::vector<int> acceptableTileTypes;
+};
+
+class DoubleTapTileTutorialRequirementData : public TutorialRequirementData {
+  ENGINE_TYPE(DoubleTapTileTutorialRequirementData, TutorialRequirementData)
+};
+
+class ActivateInLevelBoostTutorialRequirementData : public TutorialRequirementData {
+  ENGINE_TYPE(ActivateInLevelBoostTutorialRequirementData, TutorialRequirementData)
+};
+
+class WaitForStableBoardTutorialRequirementData : public TutorialRequirementData {
+  ENGINE_TYPE(WaitForStableBoardTutorialRequirementData, TutorialRequirementData)
+};
+
+class Match3LoadedTutorialRequirementData : public TutorialRequirementData {
+  ENGINE_TYPE(Match3LoadedTutorialRequirementData, TutorialRequirementData)
+
+ public:
+  enum class LoadedStep { OnLevelPreLoaded, OnLevelLoaded, OnStartGame, OnPlayingGame };
+
+  LoadedStep loadedStep = LoadedStep::OnPlayingGame;
+  std::string levelId;
+};
+
+class WindowShownTutorialRequirementData : public TutorialRequirementData {
+  ENGINE_TYPE(WindowShownTutorialRequirementData, TutorialRequirementData)
+
+ public:
+  enum class WindowShownState { WindowShown, WindowPreShown, PreNavigateToWindow };
+
+  std::string windowId;
+  WindowShownState windowShownState = WindowShownState::WindowShown;
+};
+
+class HideWindowTutorialRequirementData : public TutorialRequirementData {
+  ENGINE_TYPE(HideWindowTutorialRequirementData, TutorialRequirementData)
+
+ public:
+  std::string windowId;
+};
+
+class WindowPreHideTutorialRequirementData : public TutorialRequirementData {
+  ENGINE_TYPE(WindowPreHideTutorialRequirementData, TutorialRequirementData)
+
+ public:
+  std::string windowId;
+};
+
+class WaitForUITagToBecomeActiveRequirementData : public TutorialRequirementData {
+  ENGINE_TYPE(WaitForUITagToBecomeActiveRequirementData, TutorialRequirementData)
+
+ public:
+  Shared<UIElementTag> uiElementTag;
+};
+
+class CinematicCompletedTutorialRequirementData : public TutorialRequirementData {
+  ENGINE_TYPE(CinematicCompletedTutorialRequirementData, TutorialRequirementData)
+};
+
+class QuestCompletedTutorialRequirementData : public TutorialRequirementData {
+  ENGINE_TYPE(QuestCompletedTutorialRequirementData, TutorialRequirementData)
+
+ public:
+  Shared<QuestData> RequiredQuestData;
+};
+
+/// A controller that waits for one event and reports once.
+class OneEventTutorialRequirementController : public TutorialRequirementController {
+  ENGINE_TYPE(OneEventTutorialRequirementController, TutorialRequirementController)
+
+ protected:
+  /// Stops listening, then reports.
+  void Meet();
+  void CleanUp() override { StopListening(); }
+  virtual void StopListening() {}
+
+ private:
+  bool _met = false;
+};
+
+class PressButtonToContinueTutorialRequirementController
+    : public OneEventTutorialRequirementController {
+  ENGINE_TYPE(PressButtonToContinueTutorialRequirementController,
+              OneEventTutorialRequirementController)
+
+ public:
+  void StartListening(Shared<TutorialRequirementData> data) override;
+  void OnTutorialActionEvent(Shared<TutorialActionEvent> event) override;
+
+ private:
+  std::string _buttonName = "Continue";
+};
+
+class PressToContinueTutorialRequirementController : public OneEventTutorialRequirementController {
+  ENGINE_TYPE(PressToContinueTutorialRequirementController, OneEventTutorialRequirementController)
+
+ public:
+  void StartListening(Shared<TutorialRequirementData> data) override { _listening = true; }
+
+ protected:
+  void Update() override;
+
+ private:
+  bool _listening = false;
+  int _frames = 0;
+};
+
+class PressUIElementTutorialRequirementController : public OneEventTutorialRequirementController {
+  ENGINE_TYPE(PressUIElementTutorialRequirementController, OneEventTutorialRequirementController)
+
+ public:
+  void StartListening(Shared<TutorialRequirementData> data) override;
+
+ protected:
+  void StopListening() override;
+
+ private:
+  void OnClicked(const std::vector<Shared<UIElementTag>>& tags);
+
+  Shared<UIElementTag> _tag;
+};
+
+class IgnoreButtonPressToContinueTutorialRequirementController
+    : public OneEventTutorialRequirementController {
+  ENGINE_TYPE(IgnoreButtonPressToContinueTutorialRequirementController,
+              OneEventTutorialRequirementController)
+
+ public:
+  void StartListening(Shared<TutorialRequirementData> data) override;
+
+ protected:
+  void StopListening() override;
+
+ private:
+  void OnClicked(const std::vector<Shared<UIElementTag>>& tags);
+
+  Shared<UIElementTag> _tag;
+  std::vector<Ref<Component>> _inputEngineActions;
+  std::vector<std::pair<Ref<Component>, bool>> _toggleButtons;
+};
+
+class MakeMatchTutorialRequirementController : public OneEventTutorialRequirementController {
+  ENGINE_TYPE(MakeMatchTutorialRequirementController, OneEventTutorialRequirementController)
+
+ public:
+  void StartListening(Shared<TutorialRequirementData> data) override;
+
+ protected:
+  void StopListening() override;
+
+ private:
+  void OnMatchDone();
+};
+
+class MakeMatchWithTileTypeTutorialRequirementController
+    : public OneEventTutorialRequirementController {
+  ENGINE_TYPE(MakeMatchWithTileTypeTutorialRequirementController,
+              OneEventTutorialRequirementController)
+
+ public:
+  void StartListening(Shared<TutorialRequirementData> data) override;
+
+ protected:
+  void StopListening() override;
+
+ private:
+  void OnTileDestroyed(Ref<AbstractTile> tile);
+
+  std::vector<int> _types;
+};
+
+class SwipeTilesTutorialRequirementController : public OneEventTutorialRequirementController {
+  ENGINE_TYPE(SwipeTilesTutorialRequirementController, OneEventTutorialRequirementController)
+
+ public:
+  void StartListening(Shared<TutorialRequirementData> data) override;
+
+ protected:
+  void StopListening() override;
+
+ private:
+  void OnSwitchEnded(Ref<AbstractTile> a, Ref<AbstractTile> b);
+
+  std::vector<int> _types;
+};
+
+class SwipeSpecialTutorialRequirementController : public OneEventTutorialRequirementController {
+  ENGINE_TYPE(SwipeSpecialTutorialRequirementController, OneEventTutorialRequirementController)
+
+ public:
+  void StartListening(Shared<TutorialRequirementData> data) override;
+
+ protected:
+  void StopListening() override;
+
+ private:
+  void OnCombined(int typeA, int typeB);
+
+  std::vector<int> _types;
+};
+
+class DoubleTapTileTutorialRequirementController : public OneEventTutorialRequirementController {
+  ENGINE_TYPE(DoubleTapTileTutorialRequirementController, OneEventTutorialRequirementController)
+
+ public:
+  void StartListening(Shared<TutorialRequirementData> data) override;
+
+ protected:
+  void StopListening() override;
+
+ private:
+  void OnDoubleTapped(Ref<AbstractTile> tile);
+};
+
+class ActivateInLevelBoostTutorialRequirementController
+    : public OneEventTutorialRequirementController {
+  ENGINE_TYPE(ActivateInLevelBoostTutorialRequirementController,
+              OneEventTutorialRequirementController)
+
+ public:
+  void StartListening(Shared<TutorialRequirementData> data) override;
+
+ protected:
+  void StopListening() override;
+
+ private:
+  void OnHandleTap();
+};
+
+class WaitForStableBoardTutorialRequirementController
+    : public OneEventTutorialRequirementController {
+  ENGINE_TYPE(WaitForStableBoardTutorialRequirementController,
+              OneEventTutorialRequirementController)
+
+ public:
+  void StartListening(Shared<TutorialRequirementData> data) override;
+
+ protected:
+  void StopListening() override;
+
+ private:
+  void OnStableBoard();
+};
+
+class Match3LoadedTutorialRequirementController : public OneEventTutorialRequirementController {
+  ENGINE_TYPE(Match3LoadedTutorialRequirementController, OneEventTutorialRequirementController)
+
+ public:
+  void StartListening(Shared<TutorialRequirementData> data) override;
+
+ protected:
+  void StopListening() override;
+
+ private:
+  void OnStep();
+  void OnStartGame(int) { OnStep(); }
+
+  Shared<Match3LoadedTutorialRequirementData> _data;
+};
+
+class WindowShownTutorialRequirementController : public OneEventTutorialRequirementController {
+  ENGINE_TYPE(WindowShownTutorialRequirementController, OneEventTutorialRequirementController)
+
+ public:
+  void StartListening(Shared<TutorialRequirementData> data) override;
+
+ protected:
+  void StopListening() override;
+
+ private:
+  void OnWindow(Ref<Window> window);
+  void OnWindowLogic(Ref<Window> window, bool) { OnWindow(window); }
+
+  std::string _windowId;
+};
+
+/// Met when the window of that id begins to close.
+class HideWindowTutorialRequirementController : public OneEventTutorialRequirementController {
+  ENGINE_TYPE(HideWindowTutorialRequirementController, OneEventTutorialRequirementController)
+
+ public:
+  void StartListening(Shared<TutorialRequirementData> data) override;
+
+ protected:
+  void StopListening() override;
+  void Follow(std::string windowId);
+
+ private:
+  void OnWindowPreHide(Ref<Window> window, bool);
+
+  std::string _windowId;
+};
+
+class WindowPreHideTutorialRequirementController : public HideWindowTutorialRequirementController {
+  ENGINE_TYPE(WindowPreHideTutorialRequirementController, HideWindowTutorialRequirementController)
+
+ public:
+  void StartListening(Shared<TutorialRequirementData> data) override;
+};
+
+class WaitForUITagToBecomeActiveRequirementController
+    : public OneEventTutorialRequirementController {
+  ENGINE_TYPE(WaitForUITagToBecomeActiveRequirementController,
+              OneEventTutorialRequirementController)
+
+ public:
+  void StartListening(Shared<TutorialRequirementData> data) override;
+
+ protected:
+  void StopListening() override;
+
+ private:
+  bool Carries(const Ref<UIElementTagProvider>& provider) const;
+  void OnBecomesActive(Ref<UIElementTagProvider> provider);
+
+  Shared<UIElementTag> _tag;
+};
+
+class CinematicCompletedTutorialRequirementController
+    : public OneEventTutorialRequirementController {
+  ENGINE_TYPE(CinematicCompletedTutorialRequirementController,
+              OneEventTutorialRequirementController)
+
+ public:
+  void StartListening(Shared<TutorialRequirementData> data) override;
+
+ protected:
+  void StopListening() override;
+
+ private:
+  void OnCinematicEnded(Ref<Cinematic>) { Meet(); }
+
+  Ref<Cinematic> _cinematic;
+};
+
+class QuestCompletedTutorialRequirementController : public OneEventTutorialRequirementController {
+  ENGINE_TYPE(QuestCompletedTutorialRequirementController, OneEventTutorialRequirementController)
+
+ public:
+  void StartListening(Shared<TutorialRequirementData> data) override;
+
+ protected:
+  void StopListening() override;
+
+ private:
+  void Check();
+  void OnQuestFinished(Shared<class Quest> quest);
+
+  Shared<QuestData> _questData;
+  Ref<QuestManager> _questManager;
+};
+
+}  // namespace quillmoor

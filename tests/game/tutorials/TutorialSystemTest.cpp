@@ -1,0 +1,130 @@
+#include "game/tutorials/core/TutorialSystem.h"
+
+#include "game/tutorials/core/GenericTutorialController.h"
+
+#include "engine/ui/events/EventSystem.h"
+#include "game/tutorials/actions/ScreenActions.h"
+#include "game/tutorials/actions/UtilityActions.h"
+#include "game/ui/windows/input/InputManager.h"
+#include "support/EngineTest.h"
+
+namespace quillmoor {
+namespace {
+
+/// Runs tutorials of real action and requirement kinds through the real runner.
+class TutorialSystemTest : public EngineTest {
+ protected:
+  TutorialSystemTest() {
+    AddContent(R"([
+      {"template": "TestTutorial", "components": {"GenericTutorialController": {}}},
+      {"template": "TestStep", "components": {"GenericTutorialStepController": {}}},
+      {"template": "TestLog", "components": {"ConsoleLogTutorialActionController": {}}},
+      {"template": "TestWait", "components": {"WaitForSecondsTutorialActionController": {}}},
+      {"template": "TestSwitch", "components": {"InputSwitchTutorialActionController": {}}},
+      {"template": "TestDialogAction", "components": {"ShowDialogScreenTutorialActionController": {}}},
+      {"template": "TestPressButton", "components": {"PressButtonToContinueTutorialRequirementController": {}}},
+      {"template": "TestPress", "components": {"PressToContinueTutorialRequirementController": {}}},
+      {"template": "TestDialog", "layer": "UI",
+       "components": {"Canvas": {}, "Animator": {"states": {"Enter": {"length": 1},
+                        "Tutorial Dialog Screen Exit": {"length": 0.2, "events": [["end", "OnExitAnimationComplete"]]}}},
+         "TutorialDialogScreen": {"_textUIs": ["Words"], "_basicLayout": ".", "_animator": "."}},
+       "children": {"Words": {"components": {"Text": {}}}}},
+      {"asset": "TestSystemData", "type": "TutorialSystemData",
+       "_genericTutorialStepController": "@TestStep", "_genericTutorialController": "@TestTutorial",
+       "_defaultDialogScreen": "@TestDialog",
+       "_genericActionControllers": ["@TestLog", "@TestWait", "@TestSwitch", "@TestDialogAction"],
+       "_genericRequirementControllers": ["@TestPress", "@TestPressButton"]},
+      {"template": "TestSystem", "components": {"TutorialSystem": {"_systemData": "TestSystemData"}}}])");
+    system = Spawn("TestSystem")->GetComponent<TutorialSystem>();
+    system->TutorialComplete.Add(system, [this](Ref<TutorialSystem>) { ++completed; });
+    system->AbortTutorial.Add(system, [this](Ref<TutorialSystem>) { ++aborted; });
+  }
+
+  /// A tutorial of steps written as in content.
+  static Shared<TutorialData> Tutorial(std::string_view steps) {
+    static int count = 0;
+    const std::string name = "TestTutorial" + std::to_string(++count);
+    AddContent(fmt::format(R"({{"asset": "{}", "type": "TutorialData", "tutorialSteps": {}}})",
+                           name, steps));
+    return Assets::Get<TutorialData>(name);
+  }
+  void Run(std::string_view steps) {
+    system->Run(Tutorial(steps), MakeShared<TutorialDependencies>());
+  }
+  static bool TutorialLocksInput() {
+    return std::ranges::count(InputManager::Instance()->LockedContexts,
+                              InputManagerLockContext::Tutorial) > 0;
+  }
+
+  Ref<TutorialSystem> system;
+  int completed = 0, aborted = 0;
+};
+
+TEST_F(TutorialSystemTest, StepsRunInOrderEachActionAfterTheLast) {
+  Run(R"([{"setupActions": [{"type": "ConsoleLogTutorialActionData"},
+                             {"type": "WaitForSecondsTutorialActionData", "seconds": 1}]},
+          {"setupActions": [{"type": "WaitForSecondsTutorialActionData", "seconds": 0.5}]}])");
+  EXPECT_TRUE(system->HasActiveTutorial());
+  StepSeconds(1.2);
+  EXPECT_EQ(completed, 0) << "the second step waits its own half second";
+  StepSeconds(0.5);
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(system->HasActiveTutorial());
+  EXPECT_EQ(aborted, 0);
+}
+
+TEST_F(TutorialSystemTest, ATutorialDoneInsideItsStartIsReportedComplete) {
+  for (
+      const char* steps :
+      {"[]",
+       R"([{"setupActions": []}, {"setupActions": [{"type": "ConsoleLogTutorialActionData"}]}])"}) {
+    completed = 0;
+    Run(steps);
+    EXPECT_EQ(completed, 1) << steps;
+    EXPECT_FALSE(system->HasActiveTutorial()) << steps;
+  }
+}
+
+TEST_F(TutorialSystemTest, ThePressOfTheDialogsButtonEndsItsStep) {
+  Run(R"([{"setupActions": [{"type": "ShowDialogScreenTutorialActionData", "dialogText": "Hello"}],
+           "requirement": {"type": "PressButtonToContinueTutorialRequirementData"}}])");
+  Step(3);
+  const Ref<TutorialDialogScreen> dialog = FindComponent<TutorialDialogScreen>();
+  ASSERT_TRUE(dialog);
+  dialog->OnButtonPressed("Other");
+  StepSeconds(0.5);
+  EXPECT_EQ(completed, 0) << "another button is not the one asked for";
+  dialog->OnButtonPressed("Continue");
+  StepSeconds(0.5);
+  EXPECT_EQ(completed, 1) << "the dialog's exit ends the step";
+  EXPECT_FALSE(FindComponent<TutorialDialogScreen>());
+}
+
+TEST_F(TutorialSystemTest, AnAbortFromAnyCauseGivesTheInputBack) {
+  const char* lockAll =
+      R"({"type": "InputSwitchTutorialActionData", "enableEngineUIInput": false,
+          "enableBraskInput": false, "enableAndroidBackButton": false})";
+  // An action with no controller among the templates.
+  ExpectError("no controller for the action ScrimTilesByTypeTutorialActionData");
+  Run(fmt::format(R"([{{"setupActions": [{}, {{"type": "ScrimTilesByTypeTutorialActionData"}}]}}])",
+                  lockAll));
+  EXPECT_EQ(aborted, 1);
+  Step();
+  EXPECT_FALSE(TutorialLocksInput());
+  EXPECT_EQ(int(InputManager::Instance()->androidBackButtonLock), 0);
+
+  // The tutorial's object taken from outside, as by a scene change.
+  Run(fmt::format(
+      R"([{{"setupActions": [{}], "requirement": {{"type": "PressToContinueTutorialRequirementData"}}}}])",
+      lockAll));
+  ASSERT_TRUE(TutorialLocksInput());
+  Destroy(FindComponent<GenericTutorialController>()->sceneObject);
+  Step();
+  EXPECT_EQ(aborted, 2);
+  EXPECT_FALSE(TutorialLocksInput());
+  EXPECT_FALSE(system->HasActiveTutorial());
+  EXPECT_EQ(completed, 0);
+}
+
+}  // namespace
+}  // namespace quillmoor

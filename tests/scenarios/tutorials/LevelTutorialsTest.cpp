@@ -1,0 +1,89 @@
+#include "game/match3/levels/lose/AbstractLoseCondition.h"
+#include "game/match3/tiles/AbstractTile.h"
+#include "scenarios/tutorials/TutorialsTest.h"
+
+namespace quillmoor {
+namespace {
+
+using Type = TutorialTrigger::TriggerType;
+
+class LevelTutorialsTest : public TutorialsTest {
+ protected:
+  void StartTheFirstLevel() {
+    StartLevel("first-ripples");
+    WaitForTutorialText("tutorial_first_swap");
+  }
+  /// The scripted row: the red above comes down between the two reds.
+  void MakeTheScriptedSwap() {
+    Swap({2, 3}, {3, 3});
+    WaitForTutorialText("tutorial_first_swap_done");
+    Player().Tap("Continue");
+    WaitForTheTutorialsEnd();
+  }
+};
+
+TEST_F(LevelTutorialsTest, TheFirstLevelAllowsOnlyTheScriptedSwapAndIsNotTaughtAgain) {
+  PlayAnEarlierStart([this] {
+    StartTheFirstLevel();
+    EXPECT_TRUE(Loader()->isRunningTutorial());
+    EXPECT_TRUE(GameManager::Instance()->scrimSystem->hasActiveScrim());
+    // Every piece but the one to move, and the one it swaps with, refuses a drag.
+    EXPECT_TRUE(TileAt({3, 2})->ignoresDragAttempts);
+    EXPECT_TRUE(TileAt({0, 0})->ignoresDragAttempts);
+    EXPECT_FALSE(TileAt({2, 3})->ignoresDragAttempts);
+    const auto before = Rows();
+    Level().Swap({3, 2}, {4, 2});
+    Game().StepSeconds(1);
+    EXPECT_EQ(Rows(), before);
+    EXPECT_EQ(Manager()->LoseCondition()->NumberOfUnitsUntilLoseCondition(), 20);
+
+    MakeTheScriptedSwap();
+    EXPECT_EQ(Manager()->LoseCondition()->NumberOfUnitsUntilLoseCondition(), 19);
+    ExpectNothingHeld();
+    EXPECT_FALSE(TileAt({0, 0})->ignoresDragAttempts) << "the board is free again";
+    EXPECT_TRUE(
+        std::ranges::count(Saved()->GetExecutedTutorialTriggers(), "first-ripples-LevelId"));
+    Service::Get<MemoryCard>()->SaveGame(true);
+  });
+  StartLevel("first-ripples");
+  Game().StepSeconds(2);
+  EXPECT_FALSE(Loader()->isRunningTutorial());
+  EXPECT_TRUE(Saved()->HasExecutedTrigger("first-ripples", Type::LevelId));
+}
+
+TEST_F(LevelTutorialsTest, ALossEndsTheTutorialFreesEverythingAndIsNotRecorded) {
+  StartTheFirstLevel();
+  Manager()->logic->ChangeStateToLoseGame();
+  Game().StepSeconds(1);
+  ExpectNothingHeld();
+  EXPECT_FALSE(Saved()->HasExecutedTrigger("first-ripples", Type::LevelId))
+      << "an aborted tutorial starts again next time";
+}
+
+TEST_F(LevelTutorialsTest, ALossAfterAnEarlierTutorialHasCompletedStillEndsTheNext) {
+  StartTheFirstLevel();
+  MakeTheScriptedSwap();
+  Saved()->ResetExecutedTutorial("first-ripples", Type::LevelId);
+  Loader()->LoadTutorial("first-ripples", Type::LevelId);
+  Game().StepSeconds(1);
+  ASSERT_TRUE(Loader()->isRunningTutorial());
+  Manager()->logic->ChangeStateToLoseGame();
+  Game().StepSeconds(1);
+  ExpectNothingHeld();
+}
+
+TEST_F(LevelTutorialsTest, TheHollowTeachesABombAndItsDoubleTap) {
+  StartLevel("hazel-hollow");
+  WaitForTutorialText("tutorial_first_bomb");
+  Swap({5, 5}, {5, 4});
+  WaitForTutorialText("tutorial_first_bomb_tap");
+  ASSERT_EQ(TileAt({5, 4})->tileType, 1) << "a bomb stands where the yellow went";
+  EXPECT_TRUE(TileAt({0, 0})->ignoresDragAttempts);
+  DoubleTap({5, 4});
+  WaitForTheTutorialsEnd();
+  ExpectNothingHeld();
+  EXPECT_TRUE(Saved()->HasExecutedTrigger("hazel-hollow", Type::LevelId));
+}
+
+}  // namespace
+}  // namespace quillmoor

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/save/areas/progress/Tutorials.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/startup/boot/GameManager.h"
+#include "game/startup/boot/Service.h"
+#include "game/tutorials/TutorialLoader.h"
+#include "game/tutorials/scrim/ScrimSystem.h"
+#include "game/ui/screens/localization/LocalizationService.h"
+#include "game/ui/windows/input/InputManager.h"
+#include "scenarios/LevelTest.h"
+
+/// The fixture for the tutorials: a player new to them, and what they leave held.
+class TutorialsTest : public LevelTest {
+ protected:
+  TutorialsTest() { WithTutorials(); }
+
+  static engine::Ref<quillmoor::TutorialLoader> Loader() {
+    return quillmoor::GameManager::Instance()->tutorialLoader;
+  }
+  static engine::Shared<quillmoor::save::Tutorials> Saved() {
+    return quillmoor::Service::Get<quillmoor::MemoryCard>()->tutorials;
+  }
+  void WaitForTutorialText(std::string_view key) {
+    Player().WaitForText(quillmoor::Localized(key));
+  }
+  void WaitForTheTutorialsEnd() {
+    Player().WaitUntil("the tutorial's end", [] { return !Loader()->isRunningTutorial(); });
+  }
+  /// No tutorial runs, and nothing of one holds the screen or the player's input.
+  static void ExpectNothingHeld() {
+    using namespace quillmoor;
+    EXPECT_FALSE(Loader()->isRunningTutorial());
+    EXPECT_FALSE(GameManager::Instance()->scrimSystem->hasActiveScrim());
+    const auto input = InputManager::Instance();
+    EXPECT_EQ(std::ranges::count(input->LockedContexts, InputManagerLockContext::Tutorial), 0);
+    EXPECT_EQ(int(input->androidBackButtonLock) & int(AndroidBackButtonLockContext::Match3Tutorial |
+                                                      AndroidBackButtonLockContext::InputLock),
+              0);
+  }
+};
