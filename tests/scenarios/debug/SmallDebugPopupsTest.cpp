@@ -1,0 +1,61 @@
+#include "engine/ui/controls/Dropdown.h"
+#include "game/debug/popups/NivoraDebugSmallPopups.h"
+#include "game/economy/rewards/records/PremiumDecoRewardData.h"
+#include "game/meta/decoration/model/DecoChoice.h"
+#include "game/meta/decoration/service/MetaDecoService.h"
+#include "game/startup/boot/Service.h"
+#include "game/ui/windows/manager/WindowManager.h"
+#include "scenarios/meta/WorldTest.h"
+
+namespace quillmoor {
+namespace {
+
+class SmallDebugPopupsTest : public WorldTest {};
+
+TEST_F(SmallDebugPopupsTest, AChosenPremiumDecorationIsGrantedAndAnEmptyChoiceKeepsIt) {
+  ReachTheWorld();
+  WindowManager::Instance()->NavigateTo("NivoraDebugGivePremiumDeco");
+  Player().WaitForText("Premium Decoration");
+  const auto popup = FindComponent<NivoraDebugGivePremiumDeco>();
+  Game().StepSeconds(0.5);
+  const auto& options = popup->_countryCodeDropDown->Options();
+  ASSERT_GE(options.size(), 2u);
+  EXPECT_EQ(options[0], "");
+  const std::string uid = options[1];
+  popup->_countryCodeDropDown->SetValue(1);
+  popup->_countryCodeDropDown->SetValue(0);
+  ASSERT_TRUE(popup->Chosen()) << "the empty option keeps the decoration chosen";
+  EXPECT_EQ(popup->Chosen()->decoChoice->uid(), uid);
+  const auto decorations = Service::Get<MetaDecoService>();
+  EXPECT_NE(decorations->GetDecoChoiceState(uid, DecoChoiceState::Locked),
+            DecoChoiceState::Unlocked);
+  Player().Tap("Give");
+  Player().WaitUntilGone("Premium Decoration");
+  EXPECT_EQ(decorations->GetDecoChoiceState(uid, DecoChoiceState::Locked),
+            DecoChoiceState::Unlocked);
+}
+
+TEST_F(SmallDebugPopupsTest, TheQuoteWindowReloadsTheVillageAndThePopupQueueStandClosesItself) {
+  ReachTheWorld();
+  WindowManager::Instance()->NavigateTo("NivoraDebugPopupServiceController");
+  Game().StepSeconds(2);
+  EXPECT_FALSE(WindowManager::Instance()->GetActiveWindow("NivoraDebugPopupServiceController"));
+
+  WindowManager::Instance()->NavigateTo("NivoraDebugTestTumboQuotes");
+  Player().WaitForText("Loading Quotes");
+  const auto popup = FindComponent<NivoraDebugTestTumboQuotes>();
+  const auto& options = popup->_tumboQuotesDropdown->Options();
+  ASSERT_GE(options.size(), 2u);
+  EXPECT_EQ(options[0], "Random Quote");
+  popup->_tumboQuotesDropdown->SetValue(1);
+  EXPECT_EQ(popup->SelectedToken(), "loading_quote_four");
+  popup->_tumboQuotesDropdown->SetValue(0);
+  EXPECT_EQ(popup->SelectedToken(), "");
+  popup->_tumboQuotesDropdown->SetValue(2);
+  Player().Tap("Load");
+  Player().WaitForText(options[2]);
+  WaitForLoad();
+}
+
+}  // namespace
+}  // namespace quillmoor
