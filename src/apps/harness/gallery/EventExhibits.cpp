@@ -10,9 +10,11 @@
 #include "game/events/EventService.h"
 #include "game/events/challenge/EventInstanceMatch3Challenge.h"
 #include "game/events/config/EventData.h"
+#include "game/events/endofcontent/EventInstanceMatch3EndOfContent.h"
 #include "game/events/missions/ChallengeService.h"
 #include "game/events/missions/Mission.h"
 #include "game/events/prizetrack/PrizeTrackProcessor.h"
+#include "game/meta/world/launch/MetaMatch3Bridge.h"
 #include "game/save/areas/live/EventsSaveData.h"
 #include "game/save/areas/progress/MetaGameSave.h"
 #include "game/save/areas/progress/PlanetProgression.h"
@@ -31,9 +33,9 @@ using namespace quillmoor;
 constexpr char kDuringTheEvents[] = "2026-12-30T10:00:00Z";
 
 std::vector<std::string> ListEvents() {
-  return {"intro-lantern", "intro-kite",  "intro-streak", "intro-honey", "intro-board",
-          "buttons",       "how-to-play", "win-progress", "win-prize",   "board-missions",
-          "board-done",    "end-lantern", "end-kite"};
+  return {"intro-lantern", "intro-kite",  "intro-streak", "intro-honey",   "intro-board",
+          "buttons",       "how-to-play", "win-progress", "win-prize",     "board-missions",
+          "board-done",    "end-lantern", "end-kite",     "keeper-chests", "keeper-chest"};
 }
 
 Shared<EventInstanceMatch3> Event(const std::string& idRoot) {
@@ -69,8 +71,40 @@ void ReachTheEvents(apps::HeadlessGame& game) {
   CloseEventPopups(game);
 }
 
+/// The keeper's chests for a player who has won every level of the main map: seven keys, the
+/// first chest open, or a fifth key about to open it.
+void ShowKeeper(apps::HeadlessGame& game, const std::string& item) {
+  const auto card = Service::Get<MemoryCard>();
+  const int levels = MetaMatch3Bridge::GetNumberOfLevelsForMap(card, "Primary");
+  for (int level = 0; level < levels; ++level)
+    card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
+  Service::Get<EventService>()->UpdateEvents();
+  game.StepSeconds(2);
+  CloseEventPopups(game);
+  const auto keeper = Event("keeper").As<EventInstanceMatch3EndOfContent>();
+  if (!keeper) return;
+  card->eventsSaveData->SetViewedIntro(keeper->Id());
+  keeper->SetInProgress();
+  const int keys = item == "keeper-chest" ? 5 : 7;
+  for (int key = 0; key < keys; ++key) {
+    Task<> award = keeper->AwardProgressBackEnd();
+    game.StepUntil([&] { return award.IsDone(); });
+  }
+  if (item == "keeper-chests") {
+    Task<bool> first = keeper->prizeTrackProcessor->AwardPrizeInTrack(false);
+    game.StepUntil([&] { return first.IsDone(); });
+    keeper->SetKeyAsVisuallyDisplayed();
+  }
+  keeper->OnIconButtonClicked();
+  game.StepSeconds(item == "keeper-chest" ? 1.2 : 3);
+}
+
 void ShowEvent(apps::HeadlessGame& game, const std::string& item) {
   ReachTheEvents(game);
+  if (item.starts_with("keeper-")) {
+    game.OpenDisplay();
+    return ShowKeeper(game, item);
+  }
   game.OpenDisplay();
   const auto events = Service::Get<EventService>();
   if (item.starts_with("intro-")) {

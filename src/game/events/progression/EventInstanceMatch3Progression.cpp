@@ -406,7 +406,7 @@ void EventInstanceMatch3Progression::PlayMatch3() {
   if (service) {
     if (const auto endOfContent =
             service->GetActiveEventOfGivenType<EventInstanceMatch3EndOfContent>();
-        endOfContent && endOfContent.get() != this)
+        endOfContent && static_cast<const void*>(endOfContent.get()) != this)
       return endOfContent->PlayMatch3();
   }
   EventInstanceMatch3::PlayMatch3();

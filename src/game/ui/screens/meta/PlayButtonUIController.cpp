@@ -67,6 +67,7 @@ Task<> PlayButtonUIController::SetupPlayButtonImage() {
     }
   }
   RememberInitialSprite();
+  OnPlayButtonImageReady(this);
 }
 
 void PlayButtonUIController::RememberInitialSprite() {
@@ -92,6 +93,10 @@ void PlayButtonUIController::SetHighlight(bool highlighted) {
 
 void PlayButtonUIController::SetPlayButtonSprite(Shared<Sprite> sprite) {
   if (_playButtonImage) _playButtonImage->sprite = std::move(sprite);
+}
+
+Shared<Sprite> PlayButtonUIController::playButtonSprite() const {
+  return _playButtonImage ? _playButtonImage->sprite : nullptr;
 }
 
 void PlayButtonUIController::ResetPlayButtonSprite() {

@@ -21,6 +21,9 @@ class PlayButtonUIController : public HighlightableComponent {
   ENGINE_TYPE(PlayButtonUIController, HighlightableComponent)
 
  public:
+  /// A button has set up its picture: whoever restyles play buttons does it now.
+  static inline Event<Ref<PlayButtonUIController>> OnPlayButtonImageReady;
+
   bool isHidden() const override;
   void Show() override;
   void Hide() override;
@@ -32,6 +35,7 @@ class PlayButtonUIController : public HighlightableComponent {
   Ref<Transform> hudAnimationTarget() const { return _hudAnimationTarget; }
   void SetPlayButtonSprite(Shared<Sprite> sprite);
   void ResetPlayButtonSprite();
+  Shared<Sprite> playButtonSprite() const;
   virtual Task<> SetupPlayButtonImage();
 
   bool canBeShown = true;

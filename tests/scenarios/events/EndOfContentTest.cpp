@@ -1,0 +1,121 @@
+#include "apps/shared/Onlooker.h"
+#include "apps/shared/level/LevelDriver.h"
+#include "engine/render/Sprite.h"
+#include "engine/system/Settings.h"
+#include "game/debug/autoplayer/AutoPlayer.h"
+#include "game/economy/inventory/InventoryService.h"
+#include "game/events/EventService.h"
+#include "game/events/endofcontent/EventInstanceMatch3EndOfContent.h"
+#include "game/events/endofcontent/popup/EndOfContentEventMatch3PopupContent.h"
+#include "game/events/prizetrack/PrizeTrackProcessor.h"
+#include "game/meta/world/groups/MetaGameObjectGroupManager.h"
+#include "game/meta/world/launch/MetaMatch3Bridge.h"
+#include "game/save/areas/live/EventsSaveData.h"
+#include "game/save/areas/progress/MetaGameSave.h"
+#include "game/save/areas/progress/PlanetProgression.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/startup/boot/Service.h"
+#include "game/ui/screens/meta/PlayButtonUIController.h"
+#include "game/ui/windows/input/InputManager.h"
+#include "game/ui/windows/manager/WindowManager.h"
+#include "scenarios/meta/WorldTest.h"
+
+namespace quillmoor {
+namespace {
+
+/// A player who has won every level of the main map, back in the village.
+class EndOfContentTest : public WorldTest {
+ protected:
+  void HavingWonEveryLevel() {
+    PlayAnEarlierStart([this] {
+      Player().WaitForFirstWindow();
+      EnterTheVillage();
+      WaitForLoad();
+      TakeTheWelcomeReward();
+      const auto card = Service::Get<MemoryCard>();
+      card->planetProgression->AddProgression("Primary", "levelNodes");
+      const int levels = MetaMatch3Bridge::GetNumberOfLevelsForMap(card, "Primary");
+      ASSERT_GT(levels, 10);
+      for (int level = 0; level < levels; ++level)
+        card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
+      card->metaGame->SetLastCompletedQuest("VD_OpenTheDoor");
+      card->SaveGame(false);
+    });
+    Launch();
+    Player().WaitForFirstWindow();
+    if (apps::Onlooker::TapPoint("Accept all")) Player().Tap("Accept");
+    Player().Tap("Play");
+    Player().WaitForScene("2_Metagame");
+    WaitForLoad();
+    Player().WaitUntil("the keeper's event",
+                       [] { return Keeper() && Keeper()->prizeTrackProcessor; });
+  }
+  static Shared<EventInstanceMatch3EndOfContent> Keeper() {
+    const auto events = Service::Get<EventService>();
+    return events ? events->GetActiveEventInstance("keeper").As<EventInstanceMatch3EndOfContent>()
+                  : nullptr;
+  }
+  static void Award(const Shared<EventInstanceMatch3EndOfContent>& keeper) {
+    Task<> award = keeper->AwardProgressBackEnd();
+    StepUntil([&] { return award.IsDone(); });
+  }
+};
+
+// Winning the last level of the main map starts the keeper's event: the play button greys, a won
+// level gives a key and no stars, and a reset moves on to another map.
+TEST_F(EndOfContentTest, AfterTheLastLevelWinsGiveKeysOnTheKeepersMaps) {
+  HavingWonEveryLevel();
+  const auto keeper = Keeper();
+  EXPECT_EQ(keeper->Id(), "keeper") << "one record for good";
+  const auto buttons =
+      Service::Get<MetaGameObjectGroupManager>()->GetItemsInGroups<PlayButtonUIController>(
+          MetaGameObjectGroupsMask{{"PlayButtonHudComponent"}}, {}, true);
+  ASSERT_FALSE(buttons.empty());
+  ASSERT_TRUE(buttons.front()->playButtonSprite());
+  EXPECT_EQ(buttons.front()->playButtonSprite()->name, "EocPlayGrey");
+
+  const std::string firstMap = keeper->GetMapName();
+  EXPECT_TRUE(firstMap == "Orchard" || firstMap == "Marsh" || firstMap == "Ridge") << firstMap;
+  const int stars = Service::Get<InventoryService>()->stars();
+  Service::Get<EventService>()->GetActiveMatch3Events();
+  apps::LevelDriver level(Game());
+  level.Start(firstMap == "Orchard" ? "orchard-1" : firstMap == "Marsh" ? "marsh-1" : "ridge-1");
+  ASSERT_EQ(level.Play(AutoPlayerConfig()).outcome, apps::LevelResult::Outcome::won);
+  Game().StepSeconds(1);
+  EXPECT_EQ(keeper->prizeTrackProcessor->GetProgressInPrizeTrack(), 1) << "a key";
+  EXPECT_TRUE(keeper->HasAKeyToVisuallyDisplay());
+  EXPECT_EQ(Service::Get<InventoryService>()->stars(), stars) << "no stars";
+
+  keeper->Reset();
+  EXPECT_EQ(keeper->prizeTrackProcessor->GetProgressInPrizeTrack(), 0);
+  EXPECT_NE(keeper->GetMapName(), firstMap) << "the next map";
+}
+
+// With chests at 5, 10 and 20 keys, the fifth key counts up from 4/20 to 5/20 and opens the left
+// chest, whose prize the grant popup gives once.
+TEST_F(EndOfContentTest, TheFifthKeyOpensTheLeftChest) {
+  HavingWonEveryLevel();
+  const auto keeper = Keeper();
+  Service::Get<MemoryCard>()->eventsSaveData->SetViewedIntro("keeper");
+  keeper->SetInProgress();
+  for (int key = 0; key < 5; ++key) Award(keeper);
+  ASSERT_TRUE(keeper->prizeTrackProcessor->ShouldAwardPrize());
+  Player().WaitUntil("the village to be free", [] {
+    return InputManager::Instance()->State == InputManagerState::WaitingForInput &&
+           !apps::Onlooker::Sees("NivoraEventMatch3Popup");
+  });
+  keeper->OnIconButtonClicked();
+  Player().WaitFor("NivoraEventMatch3Popup");
+  Player().WaitForText("4/20");
+  Player().WaitForText("5/20");
+  Player().WaitFor("GrantRewardPopup");
+  Player().Tap("GrantRewardPopup/Scrim");
+  Player().WaitUntil("the chest to be earned", [&] {
+    return keeper->prizeTrackProcessor->GetProgressValueOfLastPrizeEarned() == 5;
+  });
+  EXPECT_FALSE(keeper->prizeTrackProcessor->ShouldAwardPrize()) << "given once";
+  EXPECT_FALSE(keeper->HasAKeyToVisuallyDisplay());
+}
+
+}  // namespace
+}  // namespace quillmoor
