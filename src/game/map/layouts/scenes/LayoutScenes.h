@@ -174,7 +174,7 @@ class DunmereCrossingDesertController : public LayoutSceneController {
   Ref<Transform> displacementOrigin, displacementEnd;
   float maxSpeed = 0.5f;
   Curve speedCurve;
-  Ref<AnimationClip> walkAnimation;
+  Shared<AnimationClip> walkAnimation;  ///< Its length is a step's.
   Ref<ParticleSystem> sandStorm;
   bool isWalking = false;
   int queuedSteps = 0;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/CallList.h"
+#include "game/Game.h"
+
+namespace quillmoor {
+
+class AbstractTile;
+
+/// Passes the level's events to the operations of a layout's scenery that content names, for the
+/// scenes whose reactions no code subscribes: the win, the end of a board, the board's showing, a
+/// still board, and each destroyed piece (the piece is the call's argument).
+class LevelEventBindings : public Component {
+  ENGINE_TYPE(LevelEventBindings, Component)
+
+ public:
+  CallList<> onWin;
+  CallList<> onEndBoard;
+  CallList<> onShowBoard;
+  CallList<> onStableBoard;
+  CallList<Ref<AbstractTile>> onAnyTileDestroyed;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void HandleOnAnyTileDestroyed(Ref<AbstractTile> tile) { onAnyTileDestroyed(tile); }
+};
+
+}  // namespace quillmoor

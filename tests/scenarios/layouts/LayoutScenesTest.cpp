@@ -1,0 +1,104 @@
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/map/layouts/actors/ActorRunnerController.h"
+#include "game/map/layouts/scenery/TerrainMoverController.h"
+#include "game/map/layouts/scenes/LayoutScenes.h"
+#include "game/match3/board/GameBoard.h"
+#include "game/match3/flow/Match3Logic.h"
+#include "game/match3/levels/lose/LoseMoves.h"
+#include "game/match3/tiles/AbstractTile.h"
+#include "scenarios/LevelTest.h"
+
+using namespace quillmoor;
+
+namespace {
+
+class LayoutScenesTest : public LevelTest {
+ protected:
+  template <class T>
+  static Ref<T> Find() {
+    return FindComponent<T>(Inactive::Include);
+  }
+  void StepUntil(std::string_view what, const std::function<bool()>& condition,
+                 double seconds = 20) {
+    for (int frame = 0; frame < 60 * seconds; ++frame) {
+      if (condition()) return;
+      Game().Step();
+    }
+    FAIL() << "Timed out waiting for " << what;
+  }
+  static void SetMovesLeft(int moves) {
+    Manager()->LoseCondition().As<LoseMoves>()->SetRemainingMoves(moves);
+  }
+};
+
+TEST_F(LayoutScenesTest, TheRunnerEasesWhileMovesRemainFretsBelowElevenAndCrossesTheFinish) {
+  StartLevel("meadow-run");
+  const auto mover = Find<TerrainMoverController>();
+  const auto runner = Find<ActorRunnerController>();
+  ASSERT_TRUE(mover && runner);
+
+  // The hills scroll on their own.
+  const auto hills = mover->layersRenderers.front();
+  const float before = hills->OwnMaterial()->GetTextureOffset(mover->textureProperty).x;
+  Game().StepSeconds(1);
+  EXPECT_NE(hills->OwnMaterial()->GetTextureOffset(mover->textureProperty).x, before);
+
+  using State = ActorRunnerController::RunnerState;
+  SetMovesLeft(11);
+  Match3Logic::OnStableBoard();
+  EXPECT_EQ(runner->State(), State::Idle);
+  SetMovesLeft(10);
+  Match3Logic::OnStableBoard();
+  EXPECT_EQ(runner->State(), State::HardTime);
+  Game().StepSeconds(2.2);  // It looks worried two seconds in.
+  EXPECT_TRUE(runner->myAnimator->GetCurrentStateInfo(0).IsName("Worried"));
+  const float idle = runner->animIdleState.position, hard = runner->animHardTimeState.position;
+  EXPECT_FLOAT_EQ(runner->clonedAnimState.position, idle + 0.5f * (hard - idle));
+  SetMovesLeft(5);
+  Match3Logic::OnStableBoard();
+  EXPECT_FLOAT_EQ(runner->clonedAnimState.position, hard);
+
+  // Extra moves bring it back to its ease.
+  SetMovesLeft(15);
+  Match3Logic::OnStableBoard();
+  EXPECT_EQ(runner->State(), State::Idle);
+
+  // The win: its place, its cheer and the finish line.
+  const auto finish = mover->GetMovingGroup("Finish");
+  ASSERT_TRUE(finish);
+  Match3Logic::OnWinGame();
+  Game().Step(2);
+  EXPECT_EQ(runner->State(), State::Win);
+  EXPECT_FALSE(finish->InInitialPos());
+  SetMovesLeft(3);
+  Match3Logic::OnStableBoard();
+  EXPECT_EQ(runner->State(), State::Win);
+  StepUntil("the finish", [&] { return runner->myAnimator->GetCurrentStateInfo(0).IsName("Win"); });
+}
+
+TEST_F(LayoutScenesTest, TwoCratesBrokenInOneMoveWalkTheCrosserTwoSteps) {
+  constexpr int kCrate = 9;
+  StartLevel("dune-crossing");
+  const auto desert = Find<DunmereCrossingDesertController>();
+  ASSERT_TRUE(desert && desert->saelAnimator && desert->walkAnimation);
+  const float step = desert->walkAnimation->length;
+  std::vector<Ref<AbstractTile>> crates;
+  for (const auto& tile : Manager()->gameBoard()->GetAllTilesInBoard())
+    if (tile && tile->tileType == kCrate && crates.size() < 2) crates.push_back(tile);
+  ASSERT_EQ(crates.size(), 2u);
+  const float start = desert->saelAnimator->transform->Position().x;
+  for (const auto& crate : crates) crate->Destroy();
+  StepUntil("the first step", [&] { return desert->isWalking; }, 2);
+  EXPECT_EQ(desert->queuedSteps, 1);
+  Game().StepSeconds(step * 1.5);
+  EXPECT_TRUE(desert->isWalking);  // The second step goes on from the first.
+  EXPECT_EQ(desert->queuedSteps, 0);
+  Game().StepSeconds(step);
+  EXPECT_FALSE(desert->isWalking);
+  EXPECT_GT(desert->saelAnimator->transform->Position().x, start);
+}
+
+}  // namespace
