@@ -1,7 +1,9 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/loop/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/map/actors/AbstractIdleActorController.h"
 #include "game/map/layouts/actors/ActorRunnerController.h"
 #include "game/map/layouts/scenery/TerrainMoverController.h"
 #include "game/map/layouts/scenes/LayoutScenes.h"
@@ -99,6 +101,49 @@ TEST_F(LayoutScenesTest, TwoCratesBrokenInOneMoveWalkTheCrosserTwoSteps) {
   Game().StepSeconds(step);
   EXPECT_FALSE(desert->isWalking);
   EXPECT_GT(desert->saelAnimator->transform->Position().x, start);
+}
+
+TEST_F(LayoutScenesTest, AtNightAWormShowsAtMostOnceInTenSecondsAndNotWhileAClipRuns) {
+  StartLevel("scene-night");
+  const auto night = Find<KT5AndWormAtNightController>();
+  ASSERT_TRUE(night && night->worm1Controller && night->worm2Controller && night->actorController);
+  Game().StepSeconds(10.5 - Time::SinceSceneLoad());
+  const auto line = Manager()->gameBoard()->GetAllTilesInBoard().front();
+  line->tileType = 3;  // As a line piece would.
+  night->HandleOnDirectionalDestroyed(line);
+  const float shown = night->lastTimeWorm;
+  EXPECT_GT(shown, 10);
+  Game().Step();
+  EXPECT_GT(night->wormOccupied, 0);  // The worm's clip says so.
+  Game().StepSeconds(5);
+  night->HandleOnDirectionalDestroyed(line);
+  EXPECT_EQ(night->lastTimeWorm, shown);
+  // Past the spacing but with a clip under way, nothing either.
+  Game().StepSeconds(6);
+  night->OnGizmetAnimationStarted();
+  line->tileType = 1;
+  night->HandleOnBombDestroyed(line);
+  EXPECT_EQ(night->lastTimeWorm, shown);
+  night->OnGizmetAnimationEnded();
+  while (night->wormOccupied > 0) Game().Step();
+  night->HandleOnBombDestroyed(line);
+  EXPECT_GT(night->lastTimeWorm, shown);
+  line->tileType = 0;
+}
+
+TEST_F(LayoutScenesTest, GuardsHandTheirPatrolOverUntilTheWin) {
+  StartLevel("scene-patrol");
+  const auto patrol = Find<ActorsPatrolingController>();
+  ASSERT_TRUE(patrol && patrol->allLoaded);
+  const auto second = patrol->actor2Controller->myAnimator;
+  StepUntil("the first patrol's end",
+            [&] { return second->GetCurrentStateInfo(0).IsName("Patrol"); });
+  Match3Logic::OnWinGame();
+  EXPECT_TRUE(patrol->haveWon);
+  StepUntil("the second patrol's end",
+            [&] { return !second->GetCurrentStateInfo(0).IsName("Patrol"); });
+  Game().StepSeconds(1);
+  EXPECT_FALSE(patrol->actor1Controller->myAnimator->GetCurrentStateInfo(0).IsName("Patrol"));
 }
 
 }  // namespace
