@@ -1,6 +1,7 @@
 // The live events as a player meets them, on a day when the shipped events run: their intros,
 // their buttons, a won level's progress and prize, and their ends.
 #include "apps/harness/commands/Exhibit.h"
+#include "apps/harness/gallery/EventStage.h"
 #include "apps/harness/gallery/WindowStage.h"
 #include "apps/shared/Onlooker.h"
 #include "apps/shared/Player.h"
@@ -52,25 +53,6 @@ void CloseEventPopups(apps::HeadlessGame& game) {
   }
 }
 
-/// A player well into the levels, back in the village while the events run.
-void ReachTheEvents(apps::HeadlessGame& game) {
-  // The pictures show the shipped windows, not those the backend would place around its date.
-  engine::Settings::Set("events.rollingWindows", "false");
-  WallClock::Set(DateTime::Parse("2026-12-01T10:00:00Z", DateTimeStyle::Universal));
-  ReachBackdrop(game, Backdrop::home);
-  const auto card = Service::Get<MemoryCard>();
-  card->planetProgression->AddProgression("Primary", "levelNodes");
-  for (int level = 0; level < 6; ++level)
-    card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
-  card->metaGame->SetLastCompletedQuest("VD_OpenTheDoor");
-  WallClock::Set(DateTime::Parse(kDuringTheEvents, DateTimeStyle::Universal));
-  Service::Get<TimeService>()->InitServerTime();
-  apps::Player player(game);
-  player.Tap("HomeMain/Start");
-  player.WaitFor("MetaGameMain");
-  CloseEventPopups(game);
-}
-
 /// The keeper's chests for a player who has won every level of the main map: seven keys, the
 /// first chest open, or a fifth key about to open it.
 void ShowKeeper(apps::HeadlessGame& game, const std::string& item) {
@@ -100,7 +82,7 @@ void ShowKeeper(apps::HeadlessGame& game, const std::string& item) {
 }
 
 void ShowEvent(apps::HeadlessGame& game, const std::string& item) {
-  ReachTheEvents(game);
+  ReachTheEvents(game, kDuringTheEvents, 6);
   if (item.starts_with("keeper-")) {
     game.OpenDisplay();
     return ShowKeeper(game, item);
@@ -169,4 +151,24 @@ const Registered<WindowStage> kEventPopup({.name = "NivoraEventMatch3Popup", .sh
 const Registered<WindowStage> kPlayLoop({.name = "NivoraEventPlayLoopPopup", .shownBy = "events"});
 
 }  // namespace
+
+void ReachTheEvents(apps::HeadlessGame& game, const char* date, int levels) {
+  using namespace quillmoor;
+  // The pictures show the shipped windows, not those the backend would place around its date.
+  engine::Settings::Set("events.rollingWindows", "false");
+  WallClock::Set(DateTime::Parse("2026-12-01T10:00:00Z", DateTimeStyle::Universal));
+  ReachBackdrop(game, Backdrop::home);
+  const auto card = Service::Get<MemoryCard>();
+  card->planetProgression->AddProgression("Primary", "levelNodes");
+  for (int level = 0; level < levels; ++level)
+    card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
+  card->metaGame->SetLastCompletedQuest("VD_OpenTheDoor");
+  WallClock::Set(DateTime::Parse(date, DateTimeStyle::Universal));
+  Service::Get<TimeService>()->InitServerTime();
+  apps::Player player(game);
+  player.Tap("HomeMain/Start");
+  player.WaitFor("MetaGameMain");
+  CloseEventPopups(game);
+}
+
 }  // namespace harness

@@ -23,8 +23,11 @@ class Match3InitialEventState : public InitialEventState {
   void ChangeStateIfTime(DateTime utcNow) override;
   bool haveDependenciesLoaded() const { return _haveDependenciesLoaded; }
 
- private:
+ protected:
+  /// Starts the download once, and polls it; `haveDependenciesLoaded` says when it is done.
   void LoadDependencies(DateTime utcNow);
+
+ private:
   void AttemptToDownloadDependencies();
   void HandleOnDependencyCheckLoaded(bool succeeded);
   void HandleTimeOut();

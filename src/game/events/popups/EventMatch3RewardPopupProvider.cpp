@@ -8,18 +8,24 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/controls/Button.h"
 #include "game/audio/AudioManager.h"
+#include "game/economy/flights/HudPrizeAnimation.h"
 #include "game/events/EventService.h"
 #include "game/events/challenge/EventInstanceMatch3Challenge.h"
 #include "game/events/match3/EventMatch3IconButton.h"
 #include "game/events/prizetrack/PrizeTrackProcessor.h"
 #include "game/events/progression/EventInstanceMatch3Progression.h"
+#include "game/events/race/EventInstanceMatch3Race.h"
+#include "game/events/race/EventMatch3RaceSkinData.h"
 #include "game/events/sweepstakes/EventInstanceMatch3Sweepstakes.h"
 #include "game/presentation/curves/BezierCurveAnimator.h"
 #include "game/startup/time/TimeService.h"
+#include "game/ui/screens/meta/PlayButtonUIController.h"
 #include "game/ui/screens/popups/PopupService.h"
 #include "game/ui/windows/input/InputManager.h"
 #include "game/ui/windows/manager/WindowManager.h"
+#include "game/ui/windows/tophud/TopHudController.h"
 #include "game/ui/windows/widgets/RootFor3DGeometry.h"
 
 namespace quillmoor {
@@ -178,17 +184,71 @@ void EventMatch3ChallengeRewardPopupProvider::DisplayComplete(bool interruptFlow
 // A race's stamps.
 
 void EventMatch3RaceRewardPopupProvider::DisplayPopup(Action<bool> onDisplayCompleted) {
-  // The race kind flies its stamps; until it is built the queue goes straight on.
   _onAnimationCompleteCallback = std::move(onDisplayCompleted);
-  NotBuiltYet("events");
-  DisplayComplete(false);
+  DisplayStamps();
+}
+
+Task<> EventMatch3RaceRewardPopupProvider::DisplayStamps() {
+  const Shared<EventMatch3RaceRewardPopupProvider> self =
+      SharedFrom(this).As<EventMatch3RaceRewardPopupProvider>();
+  const auto race = _eventInstanceMatch3.As<EventInstanceMatch3Race>();
+  const Ref<TopHudController> hud = TopHudController::instance();
+  const Ref<RectTransform> anchor = hud ? hud->BottomCenterTransform() : nullptr;
+  // Without the flight, or where to fly from, the queue goes straight on.
+  if (!race || !_prefabRef || !anchor) {
+    DisplayComplete(false);
+    co_return;
+  }
+  const Ref<SceneObject> flight = co_await _prefabRef.InstantiateAsync(anchor->transform);
+  _flight = flight;
+  for (const Ref<PlayButtonUIController>& play : FindComponents<PlayButtonUIController>()) {
+    if (const auto button = play->GetComponentInChildren<Button>()) {
+      button->SetInteractable(false);
+      _playButtonUiControllers.push_back(button);
+    }
+  }
+  co_await RealSeconds(0.2);
+  const int total = race->totalItemsCollected();
+  const int count = total - race->GetEventProgressValue<int>(VIEWED_REWARD_PROGRESS_SAVE_KEY, 0);
+  race->SetEventProgressValue(VIEWED_REWARD_PROGRESS_SAVE_KEY, total);
+  const auto animation = flight ? flight->GetComponentInChildren<HudPrizeAnimation>() : nullptr;
+  const auto rect = flight ? flight->transform.As<RectTransform>() : nullptr;
+  if (!animation || count <= 0 || !rect || !race->iconButton) {
+    OnHudPrizeAnimationComplete(animation);
+    co_return;
+  }
+  const auto skin = race->raceSkinData();
+  if (skin) animation->OverrideParticleImage(skin->collectionSprite());
+  animation->SetNumberOfItemsToSpawn(count);
+  animation->AddOnAnimationCompleteListener(
+      [self, animation] { self->OnHudPrizeAnimationComplete(animation); });
+  const std::string hit = skin ? skin->stampHitHudAudioKey() : "";
+  animation->AddOnAnimationFirstHitListener([hit] { AudioManager::Play(hit); });
+  animation->PrepareAndLaunchAnimation(rect);
+  if (skin) AudioManager::Play(skin->stampFlyUpAudioKey());
 }
 
 void EventMatch3RaceRewardPopupProvider::OnHudPrizeAnimationComplete(Ref<HudPrizeAnimation>) {
-  DisplayComplete(false);
+  if (std::exchange(_landed, true)) return;
+  const auto race = _eventInstanceMatch3.As<EventInstanceMatch3Race>();
+  if (race && race->iconButton) race->iconButton->PlayImpactBurstParticleSystem();
+  if (_flight) Destroy(_flight);
+  if (!race || race->GetEventProgressValue<bool>(
+                   EventInstanceMatch3Race::VIEWED_EVENT_STARTED_POPUP_KEY, false)) {
+    DisplayComplete(false);
+    return;
+  }
+  // The first stamps of the race are followed by its start: how it is played and the leaderboard.
+  const Shared<EventMatch3RaceRewardPopupProvider> self =
+      SharedFrom(this).As<EventMatch3RaceRewardPopupProvider>();
+  race->ChooseNextState();
+  race->DisplayPopup([self](bool interrupt) { self->DisplayComplete(interrupt); });
+  race->SetEventProgressValue(EventInstanceMatch3Race::VIEWED_EVENT_STARTED_POPUP_KEY, true);
 }
 
 void EventMatch3RaceRewardPopupProvider::DisplayComplete(bool interruptFlow) {
+  for (const Ref<Button>& button : std::exchange(_playButtonUiControllers, {}))
+    if (button) button->SetInteractable(true);
   Finish(interruptFlow);
 }
 

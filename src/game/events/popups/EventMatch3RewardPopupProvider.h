@@ -5,6 +5,7 @@
 
 namespace engine {
 class Animator;
+class Button;
 }  // namespace engine
 
 namespace quillmoor {
@@ -62,6 +63,13 @@ class EventMatch3RaceRewardPopupProvider : public EventMatch3RewardPopupProvider
   void DisplayPopup(Action<bool> onDisplayCompleted) override;
   void OnHudPrizeAnimationComplete(Ref<HudPrizeAnimation> hudPrizeAnimation);
   void DisplayComplete(bool interruptFlow);
+
+ private:
+  Task<> DisplayStamps();
+
+  Ref<SceneObject> _flight;
+  std::vector<Ref<Button>> _playButtonUiControllers;  ///< The play buttons it made inert.
+  bool _landed = false;
 };
 
 /// Plays a reward's show and hide states; the clips call back at their ends.

@@ -9,14 +9,16 @@ ENGINE_DESCRIBE(RubberBandRange) { ENGINE_FIELDS(min, noMin, max, noMax, rubberB
 ENGINE_DESCRIBE(RaceOpponentDifficulty) {
   ENGINE_FIELDS(startingAmount, stampsPerUpdate, offsetPercentage);
 }
-ENGINE_DESCRIBE(RaceOpponentData) { ENGINE_FIELDS(difficulty, characterNameLocalizationKey); }
-ENGINE_DESCRIBE(EventDataMatch3Race) { ENGINE_FIELDS(raceOpponents, rubberBandModifications); }
+ENGINE_DESCRIBE(RaceOpponentData) {
+  ENGINE_FIELDS(character, difficulty, characterNameLocalizationKey);
+}
+ENGINE_DESCRIBE(EventDataMatch3Race) {
+  ENGINE_FIELDS(collectionAnimationObjectRef, inGameCollectionAnimationObjectRef, raceOpponents,
+                chanceToSpawnCollectionTile, _updateInterval, _lastUpdateTime,
+                rubberBandModifications);
+}
 ENGINE_DESCRIBE(EventDataMatch3CollectibleSpawner) {}
 
-Shared<EventInstance> EventDataMatch3Race::CreateInstance() {
-  NotBuiltYet("events");
-  return nullptr;
-}
 Shared<EventInstance> EventDataMatch3CollectibleSpawner::CreateInstance() {
   NotBuiltYet("events");
   return nullptr;

@@ -137,7 +137,7 @@ int ZuraService::GetBalance(const Resource& resource) const {
     if (!events) return 0;
     if (id == ids::RaceEventCollectible) {
       const auto race = events->GetActiveEventOfGivenType<EventInstanceMatch3Race>();
-      return race ? race->itemsCollectedInRound : 0;
+      return race ? race->totalItemsCollected() : 0;
     }
     if (id == ids::JourneyLives) {
       const auto journey = events->GetActiveEventOfGivenType<EventInstanceMatch3OffMap>(true);

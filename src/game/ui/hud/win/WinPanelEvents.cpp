@@ -9,6 +9,7 @@
 #include "game/events/match3/EventCounterProgression.h"
 #include "game/events/prizetrack/PrizeTrackProcessor.h"
 #include "game/events/race/EventInstanceMatch3Race.h"
+#include "game/events/race/EventMatch3RaceSkinData.h"
 #include "game/events/sweepstakes/EventInstanceMatch3Sweepstakes.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/time/TimeService.h"
@@ -90,7 +91,9 @@ void WinPanelWindowLogic::AddEventUi(const Shared<EventInstanceMatch3>& event) {
     _snowflake->SetActive(false);
     _endOfContentKey->SetActive(true);
   } else if (const auto race = event.As<EventInstanceMatch3Race>()) {
-    addCounter(race->collectionSprite, race->itemsCollectedInRound, race->winPanelHudAnimation, 0);
+    if (const auto skin = race->raceSkinData())
+      addCounter(skin->collectionSprite(), race->itemsCollectedInRound,
+                 skin->winPanelHudAnimation(), 0);
   }
 }
 
@@ -139,7 +142,8 @@ Routine WinPanelWindowLogic::PlayEventOutro(Ref<EventCounterProgression> counter
   PlayCollectResourceAnimation(flight, counter->_eventCounterImage,
                                showsSecond ? counter->_secondEventCounter : counter->_eventCounter,
                                onFirstHit);
-  if (race) AudioManager::Play(race->stampFlyDownAudioKey);
+  if (const auto skin = race ? race->raceSkinData() : nullptr)
+    AudioManager::Play(skin->stampFlyDownAudioKey());
 }
 
 }  // namespace quillmoor

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace apps {
+class HeadlessGame;
+}
+
+namespace harness {
+
+/// A player who has won the first `levels` levels, back in the village at `date` (UTC) with the
+/// events' popups of the arrival put away. The events keep their shipped windows.
+void ReachTheEvents(apps::HeadlessGame& game, const char* date, int levels);
+
+}  // namespace harness
