@@ -74,6 +74,24 @@ class LiveEventsTest : public WorldTest {
     WaitForLoad();
   }
 
+  /// Puts away what greets the player, as a player would, until `done`.
+  void PutAwayPopupsUntil(std::string_view what, const std::function<bool()>& done) {
+    Player().WaitUntil(what, [&] {
+      if (done()) return true;
+      const Ref<Window> popup = WindowManager::Instance()->currentPopup;
+      if (!popup || popup->windowId.empty()) return false;
+      if (popup->windowId == "NivoraPrizeCalendarPopup")
+        Player().Tap("Claim");
+      else if (popup->windowId == "GrantRewardPopup")
+        Game().Tap({200, 300});
+      else if (Onlooker::TapPoint("Close"))
+        Player().Tap("Close");
+      else
+        Game().PressBack();
+      Game().StepSeconds(1);
+      return false;
+    });
+  }
   /// Closes the intros of the start.
   void PassTheIntros() {
     for (int i = 0; i < 2; ++i) {

@@ -13,25 +13,11 @@ class RaceTest : public LiveEventsTest {
  protected:
   Shared<EventInstanceMatch3Race> InTheVillageDuringTheRace() {
     ComeBackHavingWon(9, kDuringTheRace, "2027-01-01T10:00:00Z");
-    // Whatever else greets the player first is put away, as a player would, up to the race's intro.
+    // Whatever else greets the player first is put away, up to the race's intro.
     const char* intro =
         "Win levels to gather wax seals from the board. Deliver more than your neighbours before "
         "the race ends!";
-    Player().WaitUntil("the race's intro", [&] {
-      if (Onlooker::Sees(intro)) return true;
-      const Ref<Window> popup = WindowManager::Instance()->currentPopup;
-      if (!popup || popup->windowId.empty()) return false;
-      if (popup->windowId == "NivoraPrizeCalendarPopup")
-        Player().Tap("Claim");
-      else if (popup->windowId == "GrantRewardPopup")
-        Game().Tap({200, 300});
-      else if (Onlooker::TapPoint("Close"))
-        Player().Tap("Close");
-      else
-        Game().PressBack();
-      Game().StepSeconds(1);
-      return false;
-    });
+    PutAwayPopupsUntil("the race's intro", [&] { return Onlooker::Sees(intro); });
     Player().Tap("NivoraEventMatch3Popup/Close");
     Player().WaitUntilGone("NivoraEventMatch3Popup");
     Player().WaitUntil("the room's meter to settle", [] {

@@ -6,6 +6,7 @@ namespace quillmoor {
 
 class EventInstanceMatch3OffMap;
 class EventInstanceMatch3CollectibleSpawner;
+class EventMatch3CollectibleSpawnerEventProgress;
 class PrizeDisplay;
 class TimerWidget;
 
@@ -69,7 +70,7 @@ class EventMatch3CollectibleSpawnerPopupContent : public EventMatch3ProgressionP
 
  protected:
   Ref<Image> _backgroundImage;
-  Ref<Component> _eventProgressTracker;  ///< The collectible event's own tracker.
+  Ref<EventMatch3CollectibleSpawnerEventProgress> _eventProgressTracker;
 };
 
 /// A journey's popup.

@@ -1,6 +1,5 @@
 #include "engine/core/Log.h"
 #include "engine/reflect/Describe.h"
-#include "game/events/collectibles/EventInstanceMatch3CollectibleSpawner.h"
 #include "game/events/race/EventInstanceMatch3Race.h"
 
 namespace quillmoor {
@@ -16,12 +15,6 @@ ENGINE_DESCRIBE(EventDataMatch3Race) {
   ENGINE_FIELDS(collectionAnimationObjectRef, inGameCollectionAnimationObjectRef, raceOpponents,
                 chanceToSpawnCollectionTile, _updateInterval, _lastUpdateTime,
                 rubberBandModifications);
-}
-ENGINE_DESCRIBE(EventDataMatch3CollectibleSpawner) {}
-
-Shared<EventInstance> EventDataMatch3CollectibleSpawner::CreateInstance() {
-  NotBuiltYet("events");
-  return nullptr;
 }
 
 }  // namespace quillmoor

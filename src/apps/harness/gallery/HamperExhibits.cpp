@@ -1,0 +1,58 @@
+// The hamper harvest as a player meets it: its intro with the chests to fill, and a level into
+// which hampers drop.
+#include "apps/harness/commands/Exhibit.h"
+#include "apps/harness/gallery/EventStage.h"
+#include "apps/shared/level/LevelDriver.h"
+#include "game/events/EventService.h"
+#include "game/events/collectibles/EventInstanceMatch3CollectibleSpawner.h"
+#include "game/events/prizetrack/PrizeTrackProcessor.h"
+#include "game/save/areas/live/EventsSaveData.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/startup/boot/Service.h"
+#include "game/ui/windows/manager/WindowManager.h"
+
+namespace harness {
+namespace {
+
+using namespace quillmoor;
+
+constexpr char kDuringTheHarvest[] = "2027-01-27T10:00:00Z";
+
+std::vector<std::string> ListHamper() { return {"hamper-intro", "hamper-level"}; }
+
+void ShowHamper(apps::HeadlessGame& game, const std::string& item) {
+  ReachTheEvents(game, kDuringTheHarvest, 11);
+  game.OpenDisplay();
+  const auto hamper = Service::Get<EventService>()
+                          ->GetActiveEventOfGivenType<EventInstanceMatch3CollectibleSpawner>(true);
+  if (!hamper) return;
+  if (item == "hamper-intro") {
+    hamper->prizeTrackProcessor->AddPrizeTrackProgress(12);
+    Service::Get<MemoryCard>()->eventsSaveData->SetEventProgressValue(hamper->Id(), "ViewedIntro",
+                                                                      false);
+    hamper->SetFirstRun();
+    hamper->DisplayPopup();
+    game.StepSeconds(3);
+    return;
+  }
+  for (int i = 0; i < 4; ++i) {
+    if (const Ref<Window> popup = WindowManager::Instance()->currentPopup)
+      WindowManager::Instance()->ClosePopup(popup->windowId);
+    game.StepSeconds(1);
+  }
+  Service::Get<EventService>()->GetActiveMatch3Events();
+  apps::LevelDriver level(game);
+  level.Start("12");
+  // Until a hamper has dropped in.
+  for (int move = 0; move < 12 && hamper->collectiblesOnBoard() == 0; ++move) {
+    level.WaitForStableBoard();
+    level.MakeBestMove();
+    game.StepSeconds(1.5);
+  }
+  level.WaitForStableBoard();
+}
+
+const Registered<Exhibit> kHamper({"hamper", ListHamper, ShowHamper});
+
+}  // namespace
+}  // namespace harness
