@@ -115,7 +115,7 @@ TEST_F(RaceTest, OpponentsCatchUpWhileAwayAndTheEndGrantsThePlacesPrizeOnce) {
   Player().WaitForText("The Race is Over");
   EXPECT_EQ(race->GetLeaderboardRank(), 5);
   Player().Tap("NivoraEventMatch3Popup/Confirm");
-  Player().WaitForText("Well raced! Here is your prize.");
+  Player().WaitFor("GrantRewardPopup");
   Game().StepSeconds(3);
   Game().Tap({200, 300});
   Player().WaitUntilGone("GrantRewardPopup");
