@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "game/map/LevelMapSkinData.h"
 #include "game/startup/utils/KelvaneUtils.h"
+#include "game/ui/screens/loading/LoadingScreen.h"
 
 namespace harness {
 namespace {
@@ -16,6 +17,17 @@ const Registered<WindowStage> kLevelMap({
         [](apps::HeadlessGame&) {
           KelvaneUtils::GoToLevelMapFromGameOrEvent(
               Assets::Get<LevelMapSkinData>("LevelMapSkinData"), false);
+        },
+    .settle = 6,
+});
+
+// The bay opens its own window once it has come up.
+const Registered<WindowStage> kMapBay({
+    .name = "GizmetInfoWindow",
+    .backdrop = Backdrop::village,
+    .open =
+        [](apps::HeadlessGame&) {
+          LoadingScreen::PushLoadingScreen()->LoadScene("GizmetBay", true);
         },
     .settle = 6,
 });

@@ -356,6 +356,11 @@ void GizmetInfoWindow::DynamicConfigure(Shared<WindowViewConfiguration>) {
                                    : memory->memoryDescription);
 }
 
+void GizmetInfoWindowLogic::WindowPreShow(Ref<Window> shown, bool forward) {
+  NivoraWindowLogic::WindowPreShow(shown, forward);
+  Refresh();
+}
+
 void GizmetInfoWindowLogic::OpenGizmetMemory() {
   if (const auto bay = GizmetBayFSM::Find()) bay->StartLoadingPlanet(bay->currentMapName(), true);
   WindowManager::Instance()->Back(false);
@@ -372,7 +377,6 @@ void GizmetInfoWindowLogic::RightButton() {
 }
 
 void GizmetInfoWindowLogic::Refresh() {
-  if (!window) return;
   if (const auto info = GetComponent<GizmetInfoWindow>()) info->DynamicConfigure(nullptr);
 }
 

@@ -250,6 +250,7 @@ class GizmetInfoWindowLogic : public NivoraWindowLogic {
   ENGINE_TYPE(GizmetInfoWindowLogic, NivoraWindowLogic)
 
  public:
+  void WindowPreShow(Ref<Window> window, bool forward) override;
   void OpenGizmetMemory();
   void LeftButton();
   void RightButton();
