@@ -282,3 +282,76 @@ TEST_F(LiveEventsTest, AWindowThatEndsDuringALevelGivesWayToTheNextWindowsEvent)
 
 }  // namespace
 }  // namespace quillmoor
+
+namespace quillmoor {
+namespace {
+
+// The lantern's content comes down first; a download slower than two seconds ends the event and
+// leaves the village free, and the next update, with the download quick again, brings the event
+// back with its progress.
+TEST_F(LiveEventsTest, ASlowDownloadEndsTheEventAndTheNextUpdateBringsItBackWithItsProgress) {
+  engine::Settings::Set("content.remoteLabels", "lantern-extras");
+  AddContent(
+      R"({"text": "LanternExtras", "labels": ["lantern-extras"], "body": "paper and wicks"})");
+  ComeBackHavingWon(4);
+  PassTheIntros();
+  Player().WaitUntil("the room's meter to settle", [] {
+    return InputManager::Instance()->State == InputManagerState::WaitingForInput;
+  });
+  Lantern()->prizeTrackProcessor->AddPrizeTrackProgress(3);
+  const auto data = Lantern()->config.As<EventDataMatch3>();
+  data->eventAssetLabel = "lantern-extras";
+  Lantern()->Terminate();
+  ASSERT_FALSE(Lantern());
+
+  local::Server& server = local::LocalServices::Current().GetServer();
+  server.InjectFault("content.*", local::Fault::Delay(5));
+  Events()->UpdateEvents();
+  Game().StepSeconds(3);
+  EXPECT_FALSE(Lantern()) << "ended by the slow download";
+  EXPECT_EQ(InputManager::Instance()->State, InputManagerState::WaitingForInput);
+  EXPECT_FALSE(Saved()->IsComplete(kLantern));
+
+  server.ClearFaults();
+  Game().StepSeconds(4);     // The slow answer comes in the end.
+  Events()->UpdateEvents();  // It starts, and downloads in time.
+  // As the village does on its way in: the events move on once they have loaded.
+  Player().WaitUntil("the lantern again", [] {
+    return Events()->AreEventsDoneLoading() && Lantern() && Lantern()->isEventLoaded();
+  });
+  EXPECT_EQ(Lantern()->prizeTrackProcessor->GetProgressInPrizeTrack(), 3) << "with its progress";
+}
+
+}  // namespace
+}  // namespace quillmoor
+
+namespace quillmoor {
+namespace {
+
+// While the honey hour runs, bought extra moves are the event's: ten on each offer but the last,
+// and twenty on the last.
+TEST_F(LiveEventsTest, TheHoneyHourGivesTenExtraMovesAndTwentyOnTheLastOffer) {
+  ComeBackHavingWon(4);
+  PassTheIntros();
+  Player().WaitUntil("the room's meter to settle", [] {
+    return InputManager::Instance()->State == InputManagerState::WaitingForInput;
+  });
+  Service::Get<InventoryService>()->SetCoins(20000);
+  Events()->GetActiveMatch3Events();
+  apps::LevelDriver level(Game());
+  level.Start("5");
+  const auto moves = [] { return Match3Manager::Instance()->LoseCondition().As<LoseMoves>(); };
+  for (const int bought : {10, 10, 20}) {
+    level.WaitForStableBoard();
+    moves()->SetRemainingMoves(1);
+    level.MakeBestMove();
+    Player().WaitFor("NivoraExtenderScreen/PlayOn");
+    Player().Tap("NivoraExtenderScreen/PlayOn");
+    Player().WaitUntilGone("NivoraExtenderScreen");
+    level.WaitForStableBoard();
+    EXPECT_EQ(moves()->remainingMoves(), bought);
+  }
+}
+
+}  // namespace
+}  // namespace quillmoor
