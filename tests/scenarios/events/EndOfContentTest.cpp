@@ -119,3 +119,67 @@ TEST_F(EndOfContentTest, TheFifthKeyOpensTheLeftChest) {
 
 }  // namespace
 }  // namespace quillmoor
+
+namespace quillmoor {
+namespace {
+
+// New levels on the main map start the event over; the track that was loaded keeps being saved, so
+// a key earned after that is in the save.
+TEST_F(EndOfContentTest, AfterNewMainLevelsTheRunStartsOverAndItsKeysAreSaved) {
+  HavingWonEveryLevel();
+  const auto keeper = Keeper();
+  const auto saved = Service::Get<MemoryCard>()->eventsSaveData;
+  saved->SetViewedIntro("keeper");
+  Award(keeper);
+  keeper->SetEventProgressValue(
+      EventInstanceMatch3EndOfContent::PRIMARY_TRACK_LEVEL_COUNT_WHEN_STARTED, 1);
+  keeper->SetInProgress();
+  EXPECT_EQ(keeper->prizeTrackProcessor->GetProgressInPrizeTrack(), 0) << "started over";
+  Award(keeper);
+  const auto record = saved->GetPrizeTrackSaveData("keeper");
+  ASSERT_TRUE(record);
+  EXPECT_TRUE(
+      record->saveTable.IsSameContainer(keeper->prizeTrackProcessor->GetSaveData().saveTable))
+      << "the key is written to the save";
+}
+
+// With a price to replay, a popup opened after the last chest waits with the time left, and paying
+// starts the next map once, however often the button is pressed.
+TEST_F(EndOfContentTest, AfterTheLastChestTheWaitCanBePaidOnce) {
+  HavingWonEveryLevel();
+  const auto keeper = Keeper();
+  keeper->eventDataEndOfContent()->hasCostToReplay = true;
+  Service::Get<MemoryCard>()->eventsSaveData->SetViewedIntro("keeper");
+  keeper->SetInProgress();
+  for (int key = 0; key < 20; ++key) Award(keeper);
+  for (int chest = 0; chest < 3; ++chest) {
+    Task<bool> award = keeper->prizeTrackProcessor->AwardPrizeInTrack(false);
+    StepUntil([&] { return award.IsDone(); });
+  }
+  keeper->SetKeyAsVisuallyDisplayed();
+  ASSERT_FALSE(keeper->prizeTrackProcessor->ArePrizesRemaining());
+  const auto inventory = Service::Get<InventoryService>();
+  inventory->SetCoins(5000);
+  Player().WaitUntil("the village to be free", [] {
+    return InputManager::Instance()->State == InputManagerState::WaitingForInput &&
+           !apps::Onlooker::Sees("NivoraEventMatch3Popup");
+  });
+  const std::string map = keeper->GetMapName();
+  keeper->OnIconButtonClicked();
+  Player().WaitFor("NivoraEventMatch3Popup");
+  Player().WaitForText("New chests in");
+  EXPECT_TRUE(keeper->GetCountdownPreviousTimeIfAvailable()) << "the wait's end is kept";
+  Player().WaitForText("Open now");
+  Player().Tap("NivoraEventMatch3Popup/Confirm");
+  Game().StepSeconds(0.2);
+  if (apps::Onlooker::Sees("NivoraEventMatch3Popup/Confirm"))
+    Player().Tap("NivoraEventMatch3Popup/Confirm");
+  Game().StepSeconds(3);
+  EXPECT_EQ(inventory->coins(), 5000 - 900) << "paid once";
+  EXPECT_EQ(keeper->prizeTrackProcessor->GetProgressInPrizeTrack(), 0);
+  EXPECT_NE(keeper->GetMapName(), map) << "the next map";
+  EXPECT_FALSE(keeper->GetCountdownPreviousTimeIfAvailable());
+}
+
+}  // namespace
+}  // namespace quillmoor
