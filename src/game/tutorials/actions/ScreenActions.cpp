@@ -89,10 +89,13 @@ Routine UnscrimUIElementTutorialActionController::ReturnAll() {
 
 void ShowScrimTutorialActionController::Run(Shared<TutorialActionData>) {
   if (const Ref<ScrimSystem> scrim = scrimSystem()) {
-    if (scrim->hasActiveScrim())
+    if (scrim->hasActiveScrim()) {
+      // Another may have left it hidden as well as clear.
+      scrim->ShowScrim();
       scrim->ShowScrimBackground();
-    else
+    } else {
       scrim->CreateScrim();
+    }
   }
   StartRoutine(CompleteAtEndOfFrame());
 }

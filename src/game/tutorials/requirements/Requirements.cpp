@@ -3,10 +3,12 @@
 #include "engine/input/Input.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
+#include "game/match3/board/Board.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/levels/LevelsJson.h"
+#include "game/match3/levels/lose/AbstractLoseCondition.h"
 #include "game/match3/specials/powerups/effects/PowerUpEffect.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/match3/tiles/TriggerTile.h"
@@ -22,6 +24,7 @@
 #include "game/tutorials/board/TutorialBoardController.h"
 #include "game/tutorials/scrim/UIElementTagProvider.h"
 #include "game/ui/hud/input/ZRTileSwitchInput.h"
+#include "game/ui/screens/level/NivoraExtenderScreen.h"
 #include "game/ui/windows/input/GUIInput.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/window/Window.h"
@@ -109,6 +112,10 @@ ENGINE_DESCRIBE(WindowPreHideTutorialRequirementData) {
   ENGINE_FIELDS(windowId);
   QUILLMOOR_REQUIREMENT_MAP(WindowPreHide);
 }
+ENGINE_DESCRIBE(WaitForBoardTutorialRequirementData) {
+  ENGINE_FIELDS(boardIndex);
+  QUILLMOOR_REQUIREMENT_MAP(WaitForBoard);
+}
 ENGINE_DESCRIBE(WaitForUITagToBecomeActiveRequirementData) {
   ENGINE_FIELDS(uiElementTag);
   type.Attribute(kRequirementControllerMap,
@@ -138,6 +145,7 @@ ENGINE_DESCRIBE(Match3LoadedTutorialRequirementController) {}
 ENGINE_DESCRIBE(WindowShownTutorialRequirementController) {}
 ENGINE_DESCRIBE(HideWindowTutorialRequirementController) {}
 ENGINE_DESCRIBE(WindowPreHideTutorialRequirementController) {}
+ENGINE_DESCRIBE(WaitForBoardTutorialRequirementController) {}
 ENGINE_DESCRIBE(WaitForUITagToBecomeActiveRequirementController) {}
 ENGINE_DESCRIBE(CinematicCompletedTutorialRequirementController) {}
 ENGINE_DESCRIBE(QuestCompletedTutorialRequirementController) {}
@@ -414,6 +422,35 @@ void HideWindowTutorialRequirementController::OnWindowPreHide(Ref<Window> window
 
 void HideWindowTutorialRequirementController::StopListening() {
   if (const auto windows = Windows()) windows->OnWindowPreHide.RemoveAll(this);
+}
+
+void WaitForBoardTutorialRequirementController::StartListening(
+    Shared<TutorialRequirementData> data) {
+  const auto own = data.As<WaitForBoardTutorialRequirementData>();
+  _boardIndex = own ? own->boardIndex : 0;
+  const auto board =
+      Match3Manager::IsInstanceValid() ? Match3Manager::Instance()->ActiveBoard() : nullptr;
+  if (board && board->levelPosition >= _boardIndex) return Meet();
+  Match3Logic::OnStartGame.Add(this, &WaitForBoardTutorialRequirementController::OnStartGame);
+}
+
+void WaitForBoardTutorialRequirementController::OnStartGame(int boardIndex) {
+  if (boardIndex < _boardIndex) return;
+  Match3Logic::OnStartGame.RemoveAll(this);
+  const auto lose =
+      Match3Manager::IsInstanceValid() ? Match3Manager::Instance()->LoseCondition() : nullptr;
+  if (!lose || lose->NumberOfUnitsUntilLoseCondition() > 0) return Meet();
+  // Out of moves: the next board comes only with the extender's moves.
+  NivoraExtenderScreen::ExtenderPurchased.Add(
+      this, &WaitForBoardTutorialRequirementController::OnExtenderPurchased);
+  NivoraExtenderScreen::ExtenderCloseButtonPressed.Add(
+      this, &WaitForBoardTutorialRequirementController::OnExtenderClosed);
+}
+
+void WaitForBoardTutorialRequirementController::StopListening() {
+  Match3Logic::OnStartGame.RemoveAll(this);
+  NivoraExtenderScreen::ExtenderPurchased.RemoveAll(this);
+  NivoraExtenderScreen::ExtenderCloseButtonPressed.RemoveAll(this);
 }
 
 bool WaitForUITagToBecomeActiveRequirementController::Carries(

@@ -112,6 +112,14 @@ class WindowPreHideTutorialRequirementData : public TutorialRequirementData {
   std::string windowId;
 };
 
+/// Met once the board of that index, counted from 0, is in play.
+class WaitForBoardTutorialRequirementData : public TutorialRequirementData {
+  ENGINE_TYPE(WaitForBoardTutorialRequirementData, TutorialRequirementData)
+
+ public:
+  int boardIndex = 0;
+};
+
 class WaitForUITagToBecomeActiveRequirementData : public TutorialRequirementData {
   ENGINE_TYPE(WaitForUITagToBecomeActiveRequirementData, TutorialRequirementData)
 
@@ -362,6 +370,23 @@ class WindowPreHideTutorialRequirementController : public HideWindowTutorialRequ
 
  public:
   void StartListening(Shared<TutorialRequirementData> data) override;
+};
+
+class WaitForBoardTutorialRequirementController : public OneEventTutorialRequirementController {
+  ENGINE_TYPE(WaitForBoardTutorialRequirementController, OneEventTutorialRequirementController)
+
+ public:
+  void StartListening(Shared<TutorialRequirementData> data) override;
+
+ protected:
+  void StopListening() override;
+
+ private:
+  void OnStartGame(int boardIndex);
+  void OnExtenderPurchased() { Meet(); }
+  void OnExtenderClosed(bool) { StopListening(); }
+
+  int _boardIndex = 0;
 };
 
 class WaitForUITagToBecomeActiveRequirementController

@@ -1,0 +1,111 @@
+// Each tutorial of the trigger table, stopped in its first step: at its level, or in the village
+// with its window open.
+#include "apps/harness/commands/Exhibit.h"
+#include "apps/shared/Player.h"
+#include "apps/shared/level/LevelDriver.h"
+#include "apps/shared/level/ListedLevel.h"
+#include "engine/assets/Assets.h"
+#include "engine/reflect/Enum.h"
+#include "game/economy/prizes/PrizePopupConfig.h"
+#include "game/economy/rewards/records/CurrencyRewards.h"
+#include "game/meta/decoration/service/MetaDecoService.h"
+#include "game/meta/decoration/ui/DecoSetStoreFrontPopup.h"
+#include "game/meta/quests/data/ChapterData.h"
+#include "game/meta/world/MetaGameController.h"
+#include "game/save/areas/progress/PlanetProgression.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/startup/boot/GameManager.h"
+#include "game/startup/boot/Service.h"
+#include "game/tutorials/TutorialLoader.h"
+#include "game/tutorials/TutorialTriggerData.h"
+#include "game/ui/windows/manager/WindowManager.h"
+#include "game/ui/windows/window/Window.h"
+
+namespace harness {
+namespace {
+
+using namespace quillmoor;
+using Type = TutorialTrigger::TriggerType;
+
+constexpr char kTriggers[] = "Assets/Data/Quillmoor/Tutorials/TutorialTriggerData.asset";
+
+/// "<type>/<id>", as the gallery names its pictures.
+std::vector<std::string> ListTutorials() {
+  std::vector<std::string> names;
+  const auto table = Assets::Find<TutorialTriggerData>(kTriggers);
+  if (!table) return names;
+  for (const auto& trigger : table->triggers) {
+    if (trigger && trigger->enabled)
+      names.push_back(fmt::format("{}/{}", EnumName(trigger->triggerType), trigger->triggerId));
+  }
+  return names;
+}
+
+void EnterTheVillage(apps::HeadlessGame& game) {
+  apps::Player player(game);
+  player.WaitForFirstWindow();
+  player.PassTheTermsAndAgeGate();
+  player.Tap("Start");
+  player.WaitForScene("2_Metagame");
+  player.TakeTheWelcomeReward();
+  game.StepSeconds(3);
+}
+
+/// What each kind of moment has on the screen when its tutorial starts.
+void SetTheScene(apps::HeadlessGame& game, Type type, const std::string& id) {
+  const auto windows = WindowManager::Instance();
+  if (type == Type::FirstTimePrize) {
+    auto coins = MakeShared<CoinRewardData>();
+    coins->quantity = 250;
+    PrizePopupConfig::Granting(coins)->Open(id);
+  } else if (type == Type::RedecoActivated) {
+    if (const auto button = SceneObject::Find("RedecoButton")) button->SetActive(true);
+  } else if (type == Type::ChapterLocationLoaded) {
+    const Task<> estate =
+        MetaGameController::Find()->LoadChapterAsync("VastmarkEstate", "", false, nullptr);
+    game.StepUntil([estate] { return estate.IsDone(); });
+  } else if (id == "DecoSetStoreFrontPopup") {
+    const Ref<Window> window = windows->NavigateTo(id);
+    game.StepSeconds(1);
+    const auto popup = window ? window->windowLogic.As<DecoSetStoreFrontPopup>() : nullptr;
+    const auto service = Service::Get<MetaDecoService>();
+    const auto chapter = Assets::Find<ChapterData>("VastmarkEstate");
+    if (popup && service && chapter)
+      popup->PopulateForLocation(
+          std::make_shared<DecoSetStoreFrontPopup::DecoSetStoreFrontConfiguration>(
+              DecoSetStoreFrontPopup::DecoSetStoreFrontConfiguration{
+                  service, nullptr, nullptr, nullptr, chapter,
+                  service->GetDecoSetsForLocation(chapter->uid(), true, true)}));
+  } else if (type == Type::WindowShown) {
+    windows->NavigateTo(id);
+  } else if (type == Type::PreLevel) {
+    // The levels before it are won, so that the play button opens its popup.
+    const auto card = Service::Get<MemoryCard>();
+    card->planetProgression->AddProgression("Primary", "levelNodes");
+    for (int level = 0; level < apps::ListedLevel::Find(id).number - 1; ++level)
+      card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 3, 100);
+    apps::Player(game).Tap("NextLevel");
+    apps::Player(game).WaitFor("NivoraPreLevelPopup");
+  }
+  game.StepSeconds(2);
+}
+
+void ShowTutorial(apps::HeadlessGame& game, const std::string& item) {
+  const std::size_t slash = item.find('/');
+  const Type type = ParseEnum<Type>(item.substr(0, slash)).value_or(Type::Generic);
+  const std::string id = item.substr(slash + 1);
+  if (type == Type::LevelId) {
+    apps::LevelDriver(game).Start(id);
+  } else {
+    EnterTheVillage(game);
+    SetTheScene(game, type, id);
+  }
+  if (!GameManager::Instance()->tutorialLoader->isRunningTutorial())
+    GameManager::Instance()->tutorialLoader->LoadTutorial(id, type);
+  game.StepSeconds(2.5);
+}
+
+const Registered<Exhibit> kTutorials({"tutorial", ListTutorials, ShowTutorial});
+
+}  // namespace
+}  // namespace harness
