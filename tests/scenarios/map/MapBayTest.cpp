@@ -1,5 +1,8 @@
+#include "apps/shared/level/LevelDriver.h"
 #include "game/map/buttons/LevelButtonRenderers.h"
 #include "game/match3/config/BlackBoard.h"
+#include "game/match3/flow/Match3Logic.h"
+#include "game/match3/flow/Match3Manager.h"
 #include "game/save/areas/player/User.h"
 #include "game/save/container/MemoryCard.h"
 #include "scenarios/map/MapTest.h"
@@ -59,4 +62,18 @@ TEST_F(MapTest, OnAFreshSaveOnlyTheFirstPinOpensItsLevel) {
   AbstractLevelButton::OnButtonClicked.AddOwnerless([&](int) { ++clicks; });
   map->pathDrawer->GetAbstractLevelButtonFromLevelIndex(0)->OnPointerClick({});
   EXPECT_EQ(clicks, 0);
+}
+
+// A level started from the map is played as any other, and its end leads back to the village.
+TEST_F(MapTest, ALevelStartedFromTheMapReturnsToTheVillage) {
+  ReachTheBay();
+  FlyIntoTheMap();
+  Game().Tap(OnScreen(1));
+  Player().Tap("NivoraPreLevelPopup/Play");
+  Player().WaitForScene("3_Game");
+  EXPECT_TRUE(BlackBoard::Instance()->cameFromMap || BlackBoard::Instance()->levelNumber == 1);
+  apps::LevelDriver(Game()).WaitForStableBoard();
+  Match3Manager::Instance()->logic->ChangeStateToWinGame();
+  Player().Tap("WinPopup/Scrim");
+  Player().WaitForScene("2_Metagame");
 }
