@@ -5,6 +5,7 @@
 #include "game/match3/matching/Match.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "scenarios/LevelTest.h"
+#include "scenarios/legacy/Matched.h"
 
 using namespace quillmoor;
 
@@ -14,15 +15,8 @@ namespace {
 class ClockworkBeetleTest : public LevelTest {
  protected:
   static void MatchBeside(Ref<QKMGizmetTile> beetle, std::vector<Cell> cells) {
-    TileList tiles;
-    for (const Cell cell : cells) tiles.push_back(TileAt(cell));
-    const auto match = MakeShared<Match>(tiles);
-    for (const auto& tile : tiles) {
-      tile->tileColor = tiles.front()->tileColor;
-      tile->SetIsMatched(true);
-      *tile->matchedWithTiles = tiles;
-      tile->AddMatch(match);
-    }
+    legacy_tests::Matched(cells);
+    const auto tiles = *TileAt(cells.front())->matchedWithTiles;
     const auto listener = beetle->GetComponent<NeighbourMatchesListener>();
     listener->OnNeighborTileMatched(listener, beetle->BoardPiece(), tiles.front());
   }

@@ -5,6 +5,7 @@
 #include "game/match3/matching/Match.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "scenarios/LevelTest.h"
+#include "scenarios/legacy/Matched.h"
 
 using namespace quillmoor;
 

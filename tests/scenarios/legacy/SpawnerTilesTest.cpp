@@ -6,8 +6,10 @@
 #include "game/match3/matching/Match.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "scenarios/LevelTest.h"
+#include "scenarios/legacy/Matched.h"
 
 using namespace quillmoor;
+using legacy_tests::Matched;
 
 namespace {
 
@@ -21,19 +23,6 @@ class SpawnerTilesTest : public LevelTest {
   template <class Kind>
   static Ref<Kind> At(Cell cell) {
     return TileAt(cell).As<Kind>();
-  }
-  /// Makes the tiles of those cells one match of one colour, as the matcher would.
-  static Shared<Match> Matched(std::vector<Cell> cells) {
-    TileList tiles;
-    for (const Cell cell : cells) tiles.push_back(TileAt(cell));
-    const auto match = MakeShared<Match>(tiles);
-    for (const auto& tile : tiles) {
-      tile->tileColor = tiles.front()->tileColor;
-      tile->SetIsMatched(true);
-      *tile->matchedWithTiles = tiles;
-      tile->AddMatch(match);
-    }
-    return match;
   }
   /// What the spawner's neighbour listener reports when the tile of that cell goes.
   static void Destroyed(Ref<SpawnerTile> spawner, Cell cell) {
