@@ -5,12 +5,15 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/map/actors/AbstractIdleActorController.h"
 #include "game/map/layouts/actors/ActorRunnerController.h"
+#include "game/map/layouts/actors/BompoGizmetAnimationBehaviour.h"
 #include "game/map/layouts/scenery/TerrainMoverController.h"
 #include "game/map/layouts/scenes/LayoutScenes.h"
+#include "game/match3/actors/board/ThrowingBehaviours.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/levels/lose/LoseMoves.h"
 #include "game/match3/tiles/AbstractTile.h"
+#include "game/startup/states/FSM.h"
 #include "scenarios/LevelTest.h"
 
 using namespace quillmoor;
@@ -144,6 +147,23 @@ TEST_F(LayoutScenesTest, GuardsHandTheirPatrolOverUntilTheWin) {
             [&] { return !second->GetCurrentStateInfo(0).IsName("Patrol"); });
   Game().StepSeconds(1);
   EXPECT_FALSE(patrol->actor1Controller->myAnimator->GetCurrentStateInfo(0).IsName("Patrol"));
+}
+
+TEST_F(LayoutScenesTest, TheRobotWalksToItsPlaceAndChargesAtEachRaise) {
+  StartLevel("robot-workshop");
+  const auto robot = Find<BompoGizmetAnimationBehaviour>();
+  ASSERT_TRUE(robot);
+  StepUntil("its place", [&] { return robot->IsCloseToDestination(); }, 10);
+  Game().Step();
+  EXPECT_EQ(robot->fsm->GetCurrentState(), robot->idleState);
+  EXPECT_FALSE(robot->myAnimator->GetBool("Walk"));
+
+  // A raise: it charges where it stands, and stays, being at its place.
+  TileValueIncrementerBehaviour::OnIncrementStart(nullptr);
+  Game().Step();
+  EXPECT_TRUE(robot->myAnimator->GetCurrentStateInfo(0).IsName("Electrify"));
+  Game().StepSeconds(3);
+  EXPECT_EQ(robot->fsm->GetCurrentState(), robot->idleState);
 }
 
 }  // namespace
