@@ -77,3 +77,24 @@ TEST_F(MapTest, ALevelStartedFromTheMapReturnsToTheVillage) {
   Player().Tap("WinPopup/Scrim");
   Player().WaitForScene("2_Metagame");
 }
+
+// Leaving the map flies the camera back to the bay while the map's scene goes; in the bay itself
+// there is nothing to leave.
+TEST_F(MapTest, LeavingTheMapFliesBackToTheBay) {
+  const Ref<GizmetBayFSM> bay = ReachTheBay();
+  bool left = false;
+  bay->StartRoutine(bay->UnloadCurrentPlanet([&] { left = true; }));
+  Game().Step();
+  EXPECT_FALSE(left);
+  FlyIntoTheMap();
+  std::vector<std::string> unloaded;
+  GizmetBayFSM::OnUnloadedPlanet.Add(bay,
+                                     [&](const std::string& scene) { unloaded.push_back(scene); });
+  bay->LeaveMap();
+  EXPECT_TRUE(bay->IsFsmInUnloadingState());
+  Player().WaitFor("GizmetInfoWindow/Card/Go");
+  EXPECT_TRUE(bay->IsFsmInGizmetBayState());
+  EXPECT_EQ(unloaded, std::vector<std::string>{"BasicMap"});
+  EXPECT_FALSE(engine::Scenes::Find("BasicMap"));
+  EXPECT_FALSE(MapController::Find());
+}

@@ -3,6 +3,7 @@
 #include "apps/harness/Registered.h"
 #include "apps/harness/commands/Exhibit.h"
 #include "apps/harness/commands/Workload.h"
+#include "apps/harness/gallery/WindowStage.h"
 #include "apps/shared/Player.h"
 #include "game/map/MapController.h"
 #include "game/map/camera/MovePathCameraBehaviour.h"
@@ -21,17 +22,8 @@ namespace {
 
 using namespace quillmoor;
 
-void ReachTheVillage(apps::HeadlessGame& game) {
-  apps::Player player(game);
-  player.WaitForFirstWindow();
-  player.PassTheTermsAndAgeGate();
-  player.Tap("Start");
-  player.WaitForScene("2_Metagame");
-  player.TakeTheWelcomeReward();
-}
-
 void ReachTheBay(apps::HeadlessGame& game) {
-  ReachTheVillage(game);
+  ReachBackdrop(game, Backdrop::village);
   LoadingScreen::PushLoadingScreen()->LoadScene("GizmetBay", true);
   apps::Player(game).WaitFor("GizmetInfoWindow/Card/Go");
 }
@@ -44,7 +36,7 @@ bool MapIsUp() {
 
 /// Levels 1 to 4 won, the fourth just now for the first time: the bay goes straight into the map.
 void ComeBackFromAFirstWin(apps::HeadlessGame& game) {
-  ReachTheVillage(game);
+  ReachBackdrop(game, Backdrop::village);
   const auto save = Service::Get<MemoryCard>();
   save->planetProgression->AddProgression("Primary", QuillmoorConstants::LEVEL_NODES);
   for (int level = 0; level < 4; ++level)

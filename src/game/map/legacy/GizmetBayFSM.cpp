@@ -42,6 +42,7 @@ ENGINE_DESCRIBE(GizmetBayFSM) {
   ENGINE_METHODS(SelectNextMemory, SelectPreviousMemory, GoToSelectedMap, LeaveMap);
 }
 ENGINE_DESCRIBE(GizmetBayState) {}
+ENGINE_DESCRIBE(GizmetBayFlightState) {}
 ENGINE_DESCRIBE(GizmetBayLoadingState) {}
 ENGINE_DESCRIBE(GizmetBayPlanetState) {}
 ENGINE_DESCRIBE(GizmetBayUnloadingState) {}
@@ -235,34 +236,48 @@ Routine GizmetBayState::ReenterMap() {
   if (!map.empty()) Bay(owner)->StartLoadingPlanet(map, true);
 }
 
-void GizmetBayLoadingState::Enter(const ValueMap& parameters) {
-  FSMState::Enter(parameters);
+void GizmetBayFlightState::TakeOff() {
   const Ref<GizmetBayFSM> bay = Bay(owner);
   CameraHelpers::OnFinishedBlending.Add(bay, Bind(this, [this] { OnBlendFinished(); }));
   KelvaneUtils::InitBlending(bay->mainCamera);
-  KelvaneUtils::CreateBackupIfNotExists(bay->mainCamera);
   _blending = true;
+}
+
+void GizmetBayFlightState::Update() {
+  const Ref<GizmetBayFSM> bay = Bay(owner);
+  const Ref<Camera> target = Target();
+  if (_blending && bay->mainCamera && target)
+    KelvaneUtils::BlendCameraProperties(bay->mainCamera, target);
+}
+
+void GizmetBayFlightState::StopListening() {
+  CameraHelpers::OnFinishedBlending.RemoveAll(owner);
+  _blending = false;
+}
+
+void GizmetBayFlightState::OnBlendFinished() {
+  StopListening();
+  Landed();
+}
+
+void GizmetBayFlightState::Exit(Shared<FSMState> nextState) {
+  StopListening();
+  FSMState::Exit(nextState);
+}
+
+void GizmetBayLoadingState::Enter(const ValueMap& parameters) {
+  FSMState::Enter(parameters);
+  TakeOff();
+  KelvaneUtils::CreateBackupIfNotExists(Bay(owner)->mainCamera);
   GizmetBayFSM::OnGizmetBayFSMChangedState();
 }
 
-void GizmetBayLoadingState::Update() {
-  const Ref<GizmetBayFSM> bay = Bay(owner);
-  if (_blending && bay->mainCamera && bay->endCamera)
-    KelvaneUtils::BlendCameraProperties(bay->mainCamera, bay->endCamera);
-}
+Ref<Camera> GizmetBayLoadingState::Target() const { return Bay(owner)->endCamera; }
 
-void GizmetBayLoadingState::OnBlendFinished() {
+void GizmetBayLoadingState::Landed() {
   const Ref<GizmetBayFSM> bay = Bay(owner);
-  CameraHelpers::OnFinishedBlending.RemoveAll(bay);
-  _blending = false;
   bay->SetAsFinishedTransition();
   bay->TryToChangeToStatePlanet();
-}
-
-void GizmetBayLoadingState::Exit(Shared<FSMState> nextState) {
-  CameraHelpers::OnFinishedBlending.RemoveAll(owner);
-  _blending = false;
-  FSMState::Exit(nextState);
 }
 
 void GizmetBayPlanetState::Enter(const ValueMap& parameters) {
@@ -286,31 +301,13 @@ void GizmetBayUnloadingState::Enter(const ValueMap& parameters) {
     KelvaneUtils::QuitParentOf(bay->mainCamera->transform);
     bay->mainCamera->transform->SetParent(bay->worldTransform);
   }
-  CameraHelpers::OnFinishedBlending.Add(bay, Bind(this, [this] { OnBlendFinished(); }));
-  KelvaneUtils::InitBlending(bay->mainCamera);
-  _blending = true;
+  TakeOff();
   GizmetBayFSM::OnGizmetBayFSMChangedState();
 }
 
-void GizmetBayUnloadingState::Update() {
-  const Ref<GizmetBayFSM> bay = Bay(owner);
-  const Ref<Camera> backup = KelvaneUtils::GetBackup();
-  if (_blending && bay->mainCamera && backup)
-    KelvaneUtils::BlendCameraProperties(bay->mainCamera, backup);
-}
+Ref<Camera> GizmetBayUnloadingState::Target() const { return KelvaneUtils::GetBackup(); }
 
-void GizmetBayUnloadingState::OnBlendFinished() {
-  const Ref<GizmetBayFSM> bay = Bay(owner);
-  CameraHelpers::OnFinishedBlending.RemoveAll(bay);
-  _blending = false;
-  bay->ChangeStateToGizmetBay();
-}
-
-void GizmetBayUnloadingState::Exit(Shared<FSMState> nextState) {
-  CameraHelpers::OnFinishedBlending.RemoveAll(owner);
-  _blending = false;
-  FSMState::Exit(nextState);
-}
+void GizmetBayUnloadingState::Landed() { Bay(owner)->ChangeStateToGizmetBay(); }
 
 // --- The robot, the dots and the window ---
 

@@ -162,18 +162,38 @@ class GizmetBayState : public FSMState {
   Routine ReenterMap();
 };
 
-/// The flight into a map while its scene loads.
-class GizmetBayLoadingState : public FSMState {
-  ENGINE_TYPE(GizmetBayLoadingState, FSMState)
+/// A flight of the bay's camera, which blends it towards a pose frame by frame until the blend
+/// reports its end.
+class GizmetBayFlightState : public FSMState {
+  ENGINE_TYPE(GizmetBayFlightState, FSMState)
 
  public:
-  void Enter(const ValueMap& parameters) override;
   void Update() override;
   void Exit(Shared<FSMState> nextState) override;
 
+ protected:
+  /// Starts the blend from where the camera is now.
+  void TakeOff();
+  /// Where the flight ends.
+  virtual Ref<Camera> Target() const = 0;
+  virtual void Landed() = 0;
+
  private:
   void OnBlendFinished();
+  void StopListening();
   bool _blending = false;
+};
+
+/// The flight into a map while its scene loads.
+class GizmetBayLoadingState : public GizmetBayFlightState {
+  ENGINE_TYPE(GizmetBayLoadingState, GizmetBayFlightState)
+
+ public:
+  void Enter(const ValueMap& parameters) override;
+
+ protected:
+  Ref<Camera> Target() const override;
+  void Landed() override;
 };
 
 /// A map on show.
@@ -185,17 +205,15 @@ class GizmetBayPlanetState : public FSMState {
 };
 
 /// The flight back out of a map while its scene goes.
-class GizmetBayUnloadingState : public FSMState {
-  ENGINE_TYPE(GizmetBayUnloadingState, FSMState)
+class GizmetBayUnloadingState : public GizmetBayFlightState {
+  ENGINE_TYPE(GizmetBayUnloadingState, GizmetBayFlightState)
 
  public:
   void Enter(const ValueMap& parameters) override;
-  void Update() override;
-  void Exit(Shared<FSMState> nextState) override;
 
- private:
-  void OnBlendFinished();
-  bool _blending = false;
+ protected:
+  Ref<Camera> Target() const override;
+  void Landed() override;
 };
 
 /// The robot that projects the memories.
