@@ -3,9 +3,11 @@
 #include "apps/harness/commands/Exhibit.h"
 #include "apps/harness/gallery/WindowStage.h"
 #include "apps/shared/Player.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/system/Settings.h"
+#include "game/debug/estate/VastmarkEstateDebugUtilities.h"
 
 namespace harness {
 namespace {
@@ -66,6 +68,25 @@ void ShowConsole(apps::HeadlessGame& game, const std::string& item) {
 const Registered<Exhibit> kDebugConsole(
     {"debug-console", [] { return std::vector<std::string>{"console", "folded", "log"}; },
      ShowConsole});
+
+/// The estate's debug menu over the village, with its first set chosen.
+void ShowEstateMenu(apps::HeadlessGame& game, const std::string& item) {
+  engine::Settings::Set("debug.tools", "true");
+  ReachBackdrop(game, Backdrop::village);
+  game.OpenDisplay();
+  const auto made =
+      engine::Instantiate(engine::Assets::Get<engine::SceneObject>("VastmarkEstateDeviceDebugger"));
+  game.Step();
+  const auto menu = made->GetComponent<quillmoor::VastmarkEstateDeviceDebugger>();
+  if (item == "set" && menu && !menu->Utilities()->DecoSets().empty()) {
+    menu->Utilities()->SelectDecoSet(menu->Utilities()->DecoSets().front());
+  }
+  game.StepSeconds(0.5);
+}
+
+const Registered<Exhibit> kEstateMenu({"debug-estate",
+                                       [] { return std::vector<std::string>{"sets", "set"}; },
+                                       ShowEstateMenu});
 
 /// The story progress lists the arcs of the room the village shows.
 const Registered<WindowStage> kMetaProgress({.name = "NivoraDebugMetaProgress",

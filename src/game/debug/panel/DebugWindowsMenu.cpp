@@ -1,6 +1,7 @@
 #include "game/debug/panel/DebugWindowsMenu.h"
 
 #include "engine/reflect/Describe.h"
+#include "game/debug/estate/VastmarkEstateDebugUtilities.h"
 #include "game/debug/panel/Match3SystemInformation.h"
 #include "game/debug/panel/Match3SystemInformationPage.h"
 #include "game/ui/windows/manager/WindowManager.h"
@@ -8,7 +9,7 @@
 namespace quillmoor {
 
 ENGINE_DESCRIBE(DebugWindowsMenu::Entry) { ENGINE_FIELDS(label, window); }
-ENGINE_DESCRIBE(DebugWindowsMenu) { ENGINE_FIELDS(_windows); }
+ENGINE_DESCRIBE(DebugWindowsMenu) { ENGINE_FIELDS(_windows, _estateMenu); }
 
 void DebugWindowsMenu::OnEnable() {
   Match3SystemInformation::OnMatch3SystemInformationPressedOpen.Add(
@@ -25,8 +26,16 @@ void DebugWindowsMenu::OnMatch3SystemInformationPressedOpen(Ref<Match3SystemInfo
   if (!home) return;
   home->CreateInformationButtonForNewPage(
       "Debug Windows",
-      [panel, windows = _windows](Ref<Match3SystemInformationButton> button) {
+      [panel, windows = _windows, estate = _estateMenu](Ref<Match3SystemInformationButton> button) {
         const auto page = panel->CreatePage(button, true);
+        if (estate) {
+          page->AddInformationButton(
+              "Estate Debug Menu",
+              [estate](Ref<Match3SystemInformationButton>) {
+                if (!FindComponent<VastmarkEstateDeviceDebugger>()) Instantiate(estate);
+              },
+              true);
+        }
         for (const Entry& entry : windows) {
           page->AddInformationButton(
               entry.label,

@@ -26,6 +26,7 @@ class DebugWindowsMenu : public Component {
 
  private:
   std::vector<Entry> _windows;
+  Ref<SceneObject> _estateMenu;  ///< The estate's debug menu, made when asked for.
 };
 
 }  // namespace quillmoor
