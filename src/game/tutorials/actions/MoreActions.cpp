@@ -1,0 +1,99 @@
+#include "game/tutorials/actions/MoreActions.h"
+
+#include "engine/reflect/Describe.h"
+#include "game/match3/board/Board.h"
+#include "game/match3/board/GameBoard.h"
+#include "game/match3/flow/Match3Logic.h"
+#include "game/match3/flow/Match3Manager.h"
+#include "game/match3/levels/document/CellInfo.h"
+#include "game/match3/obstacles/walls/WallPiecesManager.h"
+#include "game/meta/quests/QuestManager.h"
+#include "game/meta/world/MetaGameController.h"
+#include "game/meta/world/MetaGameService.h"
+#include "game/startup/boot/Service.h"
+#include "game/tutorials/UIElementTag.h"
+#include "game/tutorials/scrim/ScrimSystem.h"
+#include "game/tutorials/scrim/UIElementTagProvider.h"
+#include "game/ui/hud/panels/GameObjectActiveStateTracker.h"
+
+namespace quillmoor {
+
+ENGINE_DESCRIBE(ChangeGameObjectActiveStateTutorialActionData) {
+  ENGINE_FIELDS(uiElementsTag, activeState, lockState);
+  type.Attribute(kActionControllerMap,
+                 std::string("ChangeGameObjectActiveStateTutorialActionController"));
+}
+ENGINE_DESCRIBE(StopQuestManagerTutorialActionData) {
+  type.Attribute(kActionControllerMap, std::string("StopQuestManagerTutorialActionController"));
+}
+ENGINE_DESCRIBE(ScrimBoardSeamsByTypeTutorialActionData) {
+  type.Attribute(kActionControllerMap,
+                 std::string("ScrimBoardSeamsByTypeTutorialActionController"));
+}
+ENGINE_DESCRIBE(ChangeGameObjectActiveStateTutorialActionController) {}
+ENGINE_DESCRIBE(StopQuestManagerTutorialActionController) {}
+ENGINE_DESCRIBE(ScrimBoardSeamsByTypeTutorialActionController) {}
+
+void ChangeGameObjectActiveStateTutorialActionController::Run(
+    Shared<TutorialActionData> actionData) {
+  const auto data = actionData.As<ChangeGameObjectActiveStateTutorialActionData>();
+  if (!data) return OnComplete();
+  for (const Ref<UIElementTagProvider>& provider :
+       FindMatchingUIElementTagProviders(data->uiElementsTag)) {
+    if (const auto tracker = provider->GetComponent<GameObjectActiveStateTracker>()) {
+      tracker->ForceState(data->activeState);
+      tracker->isStateLocked = data->lockState;
+    } else {
+      provider->sceneObject->SetActive(data->activeState);
+    }
+  }
+  OnComplete();
+}
+
+void StopQuestManagerTutorialActionController::Run(Shared<TutorialActionData>) {
+  const auto service = Service::Get<MetaGameService>();
+  const auto meta = service ? service->GetController<MetaGameController>() : nullptr;
+  if (meta && meta->questManager) meta->questManager->ChangePauseStatus(true);
+  OnComplete();
+}
+
+void ScrimBoardSeamsByTypeTutorialActionController::Run(Shared<TutorialActionData>) {
+  StartRoutine(ScrimWhenStable());
+}
+
+Routine ScrimBoardSeamsByTypeTutorialActionController::ScrimWhenStable() {
+  const auto manager = [] {
+    return Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+  };
+  while (manager() && manager()->logic && !manager()->logic->IsBoardStable()) co_await NextFrame();
+  std::vector<BoardCoord> cells;
+  const auto add = [&](BoardCoord cell) {
+    if (std::ranges::find(cells, cell) == cells.end()) cells.push_back(cell);
+  };
+  const auto board = manager() ? manager()->ActiveBoard() : nullptr;
+  const auto grid = manager() ? manager()->gameBoard() : nullptr;
+  if (board && grid && board->doesBoardHaveWallPieces && board->wallPiecesManager()) {
+    const auto& walls = *board->wallPiecesManager();
+    for (int row = 0; row < grid->numRows; ++row) {
+      for (int col = 0; col < grid->numColumns; ++col) {
+        if (!grid->Item(row, col)) continue;
+        if (walls.DoesWallPieceExist(row, col, WallPieces::Left)) {
+          add({row, col});
+          add({row, col - 1});
+        }
+        if (walls.DoesWallPieceExist(row, col, WallPieces::Top)) {
+          add({row, col});
+          add({row - 1, col});
+        }
+      }
+    }
+  }
+  if (scrimSystem()) scrimSystem()->ScrimBoardCells(cells);
+  OnComplete();
+}
+
+void ScrimBoardSeamsByTypeTutorialActionController::CleanUp() {
+  if (scrimSystem()) scrimSystem()->ClearScrimmedBoardCells();
+}
+
+}  // namespace quillmoor

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/tutorials/core/TutorialControllers.h"
+
+namespace quillmoor {
+
+class UIElementTag;
+
+/// Forces the tagged elements on or off, and may hold them so.
+class ChangeGameObjectActiveStateTutorialActionData : public TutorialActionData {
+  ENGINE_TYPE(ChangeGameObjectActiveStateTutorialActionData, TutorialActionData)
+
+ public:
+  Shared<UIElementTag> uiElementsTag;
+  bool activeState = true;
+  bool lockState = false;
+};
+
+/// Holds the quests: none starts while the player is guided.
+class StopQuestManagerTutorialActionData : public TutorialActionData {
+  ENGINE_TYPE(StopQuestManagerTutorialActionData, TutorialActionData)
+};
+
+/// Opens the scrim over the cells on both sides of every wall.
+class ScrimBoardSeamsByTypeTutorialActionData : public TutorialActionData {
+  ENGINE_TYPE(ScrimBoardSeamsByTypeTutorialActionData, TutorialActionData)
+};
+
+class ChangeGameObjectActiveStateTutorialActionController : public TutorialActionController {
+  ENGINE_TYPE(ChangeGameObjectActiveStateTutorialActionController, TutorialActionController)
+
+ public:
+  void Run(Shared<TutorialActionData> actionData) override;
+};
+
+class StopQuestManagerTutorialActionController : public TutorialActionController {
+  ENGINE_TYPE(StopQuestManagerTutorialActionController, TutorialActionController)
+
+ public:
+  void Run(Shared<TutorialActionData> actionData) override;
+};
+
+class ScrimBoardSeamsByTypeTutorialActionController : public TutorialActionController {
+  ENGINE_TYPE(ScrimBoardSeamsByTypeTutorialActionController, TutorialActionController)
+
+ public:
+  void Run(Shared<TutorialActionData> actionData) override;
+  DestroyBehavior destroyBehavior() const override { return DestroyBehavior::AfterRequirementMet; }
+
+ protected:
+  void CleanUp() override;
+
+ private:
+  Routine ScrimWhenStable();
+};
+
+}  // namespace quillmoor
