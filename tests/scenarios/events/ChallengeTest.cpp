@@ -39,10 +39,11 @@ class ChallengeTest : public WorldTest {
     Player().Tap("Play");
     Player().WaitForScene("2_Metagame");
     WaitForLoad();
-    for (int i = 0; i < 4; ++i) {
+    // As a player would: the popups of the start are closed one after another.
+    for (int i = 0; i < 6; ++i) {
       Game().StepSeconds(1.5);
-      if (apps::Onlooker::Sees("NivoraEventMatch3Popup"))
-        WindowManager::Instance()->ClosePopup("NivoraEventMatch3Popup");
+      if (apps::Onlooker::TapPoint("NivoraEventMatch3Popup/Close"))
+        Player().Tap("NivoraEventMatch3Popup/Close");
     }
     Player().WaitUntil("the room's meter to settle", [] {
       return InputManager::Instance()->State == InputManagerState::WaitingForInput;
@@ -59,7 +60,7 @@ class ChallengeTest : public WorldTest {
   static std::vector<Shared<Mission>> Missions() {
     return Board()->challengeService()->GetActiveMissions();
   }
-  void Play(const char* name, apps::LevelResult::Outcome outcome) {
+  void Play(const char* name, apps::LevelResult::Outcome outcome, bool keepsWinPopup = false) {
     Service::Get<EventService>()->GetActiveMatch3Events();  // The events follow the level.
     apps::LevelDriver level(Game());
     level.Start(name);
@@ -68,13 +69,16 @@ class ChallengeTest : public WorldTest {
       level.WaitForStableBoard();
       Match3Manager::Instance()->LoseCondition().As<LoseMoves>()->SetRemainingMoves(1);
     }
-    ASSERT_EQ(level.Play(AutoPlayerConfig()).outcome, outcome);
+    AutoPlayerConfig config;
+    config.keepsWinPopup = keepsWinPopup;
+    ASSERT_EQ(level.Play(config).outcome, outcome);
     Game().StepSeconds(1);
   }
 };
 
-// Two notices at first and the third the next day; a won level counts and a lost one does not,
-// the count survives a restart, and a notice completed in the popup moves the track one dot.
+// Two notices at first and the third the next day; a won level counts, opens the board by itself
+// and a lost one does not count, the count survives a restart, and a notice completed in the popup
+// moves the track one dot.
 TEST_F(ChallengeTest, NoticesComeTwoADayCountWonLevelsAndMoveTheTrackWhenDone) {
   engine::Settings::Set("clock.start", "2026-12-01T10:00:00Z");
   PlayAnEarlierStart([this] {
@@ -91,11 +95,30 @@ TEST_F(ChallengeTest, NoticesComeTwoADayCountWonLevelsAndMoveTheTrackWhenDone) {
   });
   PlayAnEarlierStart([this] {
     InTheVillage(kFirstDay);
+    Service::Get<MemoryCard>()->eventsSaveData->SetViewedIntro(kBoard);  // As after its intro.
+    Board()->SetInProgress();
     const auto missions = Missions();
     ASSERT_EQ(missions.size(), 2u) << "two notices the first day";
     EXPECT_EQ(missions[0]->GetUid(), std::string(kBoard) + "_00_Mission_Levels_3");
-    Play("5", apps::LevelResult::Outcome::won);
+    Play("5", apps::LevelResult::Outcome::won, true);
     EXPECT_EQ(missions[0]->GetCurrentProgress(), 1);
+    // Back in the village the board opens by itself, shows the new progress and closes again.
+    // Past the win popup, the boost it unlocks and the prizes of the other events.
+    Player().WaitFor("WinPopup");
+    for (int i = 0; i < 20 && !apps::Onlooker::Sees("MetaGameMain"); ++i) {
+      for (const char* next :
+           {"GrantRewardPopup/Scrim", "Buy", "WinPopup/BackToStory", "WinPopup/Scrim"}) {
+        if (!apps::Onlooker::TapPoint(next)) continue;
+        Player().Tap(next);
+        break;
+      }
+      Game().StepSeconds(1);
+    }
+    Player().WaitForScene("2_Metagame");
+    Player().WaitUntil("the board to show its progress",
+                       [&] { return missions[0]->GetUIProgressLastDisplayed() == 1; });
+    Player().WaitUntil("the board to close by itself",
+                       [] { return !apps::Onlooker::Sees("EventContent_Challenge(Clone)"); });
     Play("6", apps::LevelResult::Outcome::lost);
     EXPECT_EQ(missions[0]->GetCurrentProgress(), 1) << "a lost level counts nothing";
     Service::Get<MemoryCard>()->SaveGame(false);
@@ -106,7 +129,8 @@ TEST_F(ChallengeTest, NoticesComeTwoADayCountWonLevelsAndMoveTheTrackWhenDone) {
   auto missions = Missions();
   ASSERT_EQ(missions.size(), 3u) << "the third notice the next day";
   EXPECT_EQ(missions[0]->GetCurrentProgress(), 1) << "the count survived the restart";
-  EXPECT_EQ(board->prizeTrackProcessor->GetProgressInPrizeTrack(), 0);
+  // A notice the first day's level finished was completed by the board that opened after it.
+  const int dots = board->prizeTrackProcessor->GetProgressInPrizeTrack();
 
   missions[0]->SetCurrentProgress(2);
   ASSERT_TRUE(missions[0]->IsComplete());
@@ -114,18 +138,18 @@ TEST_F(ChallengeTest, NoticesComeTwoADayCountWonLevelsAndMoveTheTrackWhenDone) {
   const auto done =
       std::count_if(missions.begin(), missions.end(),
                     [](const Shared<Mission>& mission) { return mission->IsComplete(); });
-  Service::Get<MemoryCard>()->eventsSaveData->SetViewedIntro(kBoard);
-  board->SetInProgress();
   board->OnIconButtonClicked();
   Player().WaitFor("NivoraEventMatch3Popup");
   Player().WaitUntil("the notices to be done", [&] {
-    return board->prizeTrackProcessor->GetProgressInPrizeTrack() == int(done);
+    return board->prizeTrackProcessor->GetProgressInPrizeTrack() == dots + int(done);
   });
   Game().StepSeconds(3);
-  EXPECT_EQ(board->prizeTrackProcessor->GetProgressInPrizeTrack(), int(done)) << "a dot each";
+  EXPECT_EQ(board->prizeTrackProcessor->GetProgressInPrizeTrack(), dots + int(done))
+      << "a dot each";
+  // The day's tickets are spent: the freed slot shows the time to the next notice.
   const Json slots = board->challengeService()->GetActiveMissionUids();
-  EXPECT_EQ(slots[0].AsString(), std::string(kBoard) + "_03_Mission_Bombs_5")
-      << "the waiting ticket fills the first freed slot";
+  EXPECT_EQ(slots[0].AsString(), ChallengeService::INVALID_MISSION_UID);
+  Player().WaitForText("New notice in");
 }
 
 }  // namespace

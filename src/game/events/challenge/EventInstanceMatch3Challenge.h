@@ -97,6 +97,7 @@ class EventInstanceMatch3Challenge : public EventInstanceMatch3Progression {
 
  protected:
   void HandleOnMatch3LogicDestroyed();
+  void RegisterRewardProviderIfNeeded();
   std::vector<Shared<Mission>> ActiveMissions() const;
   bool HasAQueue() const;
   void UpdateAfter(double seconds, int chain);
