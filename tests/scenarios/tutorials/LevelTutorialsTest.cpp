@@ -1,5 +1,8 @@
+#include "game/economy/inventory/InventoryService.h"
 #include "game/match3/levels/lose/AbstractLoseCondition.h"
 #include "game/match3/tiles/AbstractTile.h"
+#include "game/save/areas/progress/PlanetProgression.h"
+#include "game/tutorials/scrim/ScrimCanvas.h"
 #include "scenarios/tutorials/TutorialsTest.h"
 
 namespace quillmoor {
@@ -83,6 +86,30 @@ TEST_F(LevelTutorialsTest, TheHollowTeachesABombAndItsDoubleTap) {
   WaitForTheTutorialsEnd();
   ExpectNothingHeld();
   EXPECT_TRUE(Saved()->HasExecutedTrigger("hazel-hollow", Type::LevelId));
+}
+
+TEST_F(LevelTutorialsTest, TheIcePickIsLiftedUsedForFreeAndPutBack) {
+  Boot();
+  const auto card = Service::Get<MemoryCard>();
+  card->planetProgression->AddProgression("Primary", "levelNodes");
+  for (int level = 0; level < 6; ++level)
+    card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 3, 100);
+  const int picks = Service::Get<InventoryService>()->GetBoostQuantity("IcePick")->boostCount;
+  StartLevel("kite-hill");
+  WaitForTutorialText("tutorial_ice_pick");
+  const Ref<SceneObject> button = Onlooker::Find("IcePick").front();
+  const auto lifted = [&] { return bool(button->GetComponentInParent<ScrimCanvas>()); };
+  Player().WaitUntil("the ice pick above the scrim", lifted);
+  Player().Tap("IcePick");
+  WaitForTutorialText("tutorial_ice_pick_use");
+  Level().Tap({4, 4});
+  WaitForTheTutorialsEnd();
+  Level().WaitForStableBoard();
+  ExpectNothingHeld();
+  EXPECT_EQ(Service::Get<InventoryService>()->GetBoostQuantity("IcePick")->boostCount, picks);
+  EXPECT_FALSE(lifted());
+  EXPECT_EQ(button->transform->Parent()->sceneObject->Name(), "Boosts");
+  EXPECT_EQ(button->transform->SiblingIndex(), 0) << "first of its column, as it was";
 }
 
 }  // namespace

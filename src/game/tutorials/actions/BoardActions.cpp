@@ -8,6 +8,8 @@
 #include "game/match3/flow/ZRGame.h"
 #include "game/match3/matching/shuffle/BoardShuffleController.h"
 #include "game/match3/matching/swap/BoardAnimations.h"
+#include "game/match3/specials/powerups/effects/PowerUpEffect.h"
+#include "game/match3/specials/targeting/AISearchResult.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/match3/tiles/TriggerTile.h"
 #include "game/startup/boot/GameManager.h"
@@ -15,6 +17,7 @@
 #include "game/tutorials/board/TutorialBoardController.h"
 #include "game/tutorials/pointers/TutorialHandController.h"
 #include "game/tutorials/scrim/ScrimSystem.h"
+#include "game/ui/hud/boosts/BoostUI.h"
 #include "game/ui/hud/controller/GameUiController.h"
 #include "game/ui/hud/input/AbstractTileSwitchInput.h"
 #include "game/ui/hud/input/ZRTileSwitchInput.h"
@@ -52,9 +55,18 @@ Ref<GameUiController> LevelScreen() {
 
 }  // namespace
 
+ENGINE_DESCRIBE(TutorialCell) { ENGINE_FIELDS(row, col); }
 ENGINE_DESCRIBE(SingleTapTileTutorialActionData) {
   ENGINE_FIELDS(boardPosition, tileType);
   type.Attribute(kActionControllerMap, std::string("SingleTapTileTutorialActionController"));
+}
+ENGINE_DESCRIBE(ActivateInLevelBoostTutorialActionData) {
+  type.Attribute(kActionControllerMap, std::string("ActivateInLevelBoostTutorialActionController"));
+}
+ENGINE_DESCRIBE(ActivateInfiniteInLevelBoostTutorialActionData) {
+  ENGINE_FIELDS(boostId);
+  type.Attribute(kActionControllerMap,
+                 std::string("ActivateInfiniteInLevelBoostTutorialActionController"));
 }
 ENGINE_DESCRIBE(DoubleTapTileTutorialActionData) {
   ENGINE_FIELDS(coord, tileType);
@@ -76,6 +88,8 @@ ENGINE_DESCRIBE(ScrimTilesByTypeTutorialActionData) {
   type.Attribute(kActionControllerMap, std::string("ScrimTilesByTypeTutorialActionController"));
 }
 ENGINE_DESCRIBE(SingleTapTileTutorialActionController) {}
+ENGINE_DESCRIBE(ActivateInLevelBoostTutorialActionController) {}
+ENGINE_DESCRIBE(ActivateInfiniteInLevelBoostTutorialActionController) {}
 ENGINE_DESCRIBE(DoubleTapTileTutorialActionController) {}
 ENGINE_DESCRIBE(RunBoardConfigTutorialActionController) {}
 ENGINE_DESCRIBE(SetupMatch3TutorialActionController) {}
@@ -85,10 +99,10 @@ ENGINE_DESCRIBE(ScrimTilesByTypeTutorialActionController) {}
 void SingleTapTileTutorialActionController::Run(Shared<TutorialActionData> actionData) {
   const auto data = actionData.As<SingleTapTileTutorialActionData>();
   if (!data) return OnAbortTutorial();
-  TutorialBoardController::Instance()->SetupTapAtTile(data->boardPosition, data->tileType);
-  if (scrimSystem()) scrimSystem()->ScrimBoardCells({data->boardPosition});
+  TutorialBoardController::Instance()->SetupTapAtTile(data->boardPosition.coord(), data->tileType);
+  if (scrimSystem()) scrimSystem()->ScrimBoardCells({data->boardPosition.coord()});
   _handController = MakeHand(_systemData);
-  if (_handController) _handController->SingleTapCell(data->boardPosition);
+  if (_handController) _handController->SingleTapCell(data->boardPosition.coord());
   ZRTileSwitchInput::OnTileTapped.Add(this, &SingleTapTileTutorialActionController::OnTileTapped);
   OnComplete();
 }
@@ -109,6 +123,56 @@ void SingleTapTileTutorialActionController::CleanUp() {
   RemoveHand(_handController);
   if (TutorialBoardController::IsInstanceValid())
     TutorialBoardController::Instance()->UnLockBoard();
+}
+
+void ActivateInLevelBoostTutorialActionController::Run(Shared<TutorialActionData> actionData) {
+  const auto data = actionData.As<SingleTapTileTutorialActionData>();
+  if (!data) return OnAbortTutorial();
+  TutorialBoardController::Instance()->SetupTapAtTile(data->boardPosition.coord(), data->tileType);
+  if (scrimSystem()) scrimSystem()->ScrimBoardCells({data->boardPosition.coord()});
+  _handController = MakeHand(_systemData);
+  if (_handController) _handController->SingleTapCell(data->boardPosition.coord());
+  TileList targets;
+  if (const auto manager = Manager(); manager && manager->gameBoard()) {
+    if (const auto tile = manager->gameBoard()->FindTile(data->boardPosition.coord()))
+      targets.push_back(tile);
+  }
+  if (const auto screen = LevelScreen()) screen->TutorialActivateBoost(AISearchResult(targets));
+  BlockShuffle(this, true);
+  _blockedShuffle = true;
+  PowerUpEffect::OnHandleTap.Add(this, &ActivateInLevelBoostTutorialActionController::OnHandleTap);
+  OnComplete();
+}
+
+void ActivateInLevelBoostTutorialActionController::OnHandleTap() {
+  PowerUpEffect::OnHandleTap.RemoveAll(this);
+  RemoveHand(_handController);
+  if (scrimSystem()) scrimSystem()->HideScrimBackground();
+}
+
+void ActivateInLevelBoostTutorialActionController::CleanUp() {
+  PowerUpEffect::OnHandleTap.RemoveAll(this);
+  if (scrimSystem()) {
+    scrimSystem()->ClearScrimmedBoardCells();
+    scrimSystem()->ShowScrimBackground();
+  }
+  RemoveHand(_handController);
+  if (TutorialBoardController::IsInstanceValid())
+    TutorialBoardController::Instance()->UnLockBoard();
+  if (std::exchange(_blockedShuffle, false)) BlockShuffle(this, false);
+}
+
+void ActivateInfiniteInLevelBoostTutorialActionController::Run(
+    Shared<TutorialActionData> actionData) {
+  const auto data = actionData.As<ActivateInfiniteInLevelBoostTutorialActionData>();
+  if (const auto screen = LevelScreen(); screen && data) {
+    screen->isInBoostTutorial = true;
+    const auto found = std::ranges::find_if(screen->boostUIs, [&](const Ref<BoostUI>& button) {
+      return button && button->boostType() == data->boostId;
+    });
+    if (found != screen->boostUIs.end()) (*found)->MarkBoostAsInfinite();
+  }
+  OnComplete();
 }
 
 void DoubleTapTileTutorialActionController::Run(Shared<TutorialActionData> actionData) {

@@ -8,13 +8,35 @@ namespace quillmoor {
 class AbstractTile;
 class TutorialBoardConfig;
 
+/// A cell as content writes it: `{"row": 4, "col": 2}`.
+struct TutorialCell {
+  ENGINE_STRUCT(TutorialCell)
+  int row = 0;
+  int col = 0;
+
+  BoardCoord coord() const { return {row, col}; }
+};
+
 /// Shows a tap on one cell, and lets only that cell be tapped.
 class SingleTapTileTutorialActionData : public TutorialActionData {
   ENGINE_TYPE(SingleTapTileTutorialActionData, TutorialActionData)
 
  public:
-  BoardCoord boardPosition{};
+  TutorialCell boardPosition{};
   int tileType = 0;
+};
+
+/// Fires the boost the player picked on one cell.
+class ActivateInLevelBoostTutorialActionData : public SingleTapTileTutorialActionData {
+  ENGINE_TYPE(ActivateInLevelBoostTutorialActionData, SingleTapTileTutorialActionData)
+};
+
+/// Makes a boost of the level's screen unlimited, so that the tutorial spends none.
+class ActivateInfiniteInLevelBoostTutorialActionData : public TutorialActionData {
+  ENGINE_TYPE(ActivateInfiniteInLevelBoostTutorialActionData, TutorialActionData)
+
+ public:
+  std::string boostId;
 };
 
 class DoubleTapTileTutorialActionData : public TutorialActionData {
@@ -68,6 +90,30 @@ class SingleTapTileTutorialActionController : public TutorialActionController {
   void OnTileTapped(Ref<AbstractTile> tile);
 
   Ref<TutorialHandController> _handController;
+};
+
+class ActivateInLevelBoostTutorialActionController : public TutorialActionController {
+  ENGINE_TYPE(ActivateInLevelBoostTutorialActionController, TutorialActionController)
+
+ public:
+  void Run(Shared<TutorialActionData> actionData) override;
+  DestroyBehavior destroyBehavior() const override { return DestroyBehavior::AfterRequirementMet; }
+
+ protected:
+  void CleanUp() override;
+
+ private:
+  void OnHandleTap();
+
+  Ref<TutorialHandController> _handController;
+  bool _blockedShuffle = false;
+};
+
+class ActivateInfiniteInLevelBoostTutorialActionController : public TutorialActionController {
+  ENGINE_TYPE(ActivateInfiniteInLevelBoostTutorialActionController, TutorialActionController)
+
+ public:
+  void Run(Shared<TutorialActionData> actionData) override;
 };
 
 class DoubleTapTileTutorialActionController : public TutorialActionController {

@@ -5,11 +5,13 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "game/match3/specials/boosts/InGameBoostConfig.h"
 #include "game/startup/boot/Service.h"
 #include "game/tutorials/UIElementTag.h"
 #include "game/tutorials/board/TutorialBoardController.h"
 #include "game/tutorials/scrim/ScrimSystem.h"
 #include "game/tutorials/scrim/UIElementTagProvider.h"
+#include "game/ui/hud/boosts/BoostUI.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 
 namespace quillmoor {
@@ -17,6 +19,9 @@ namespace quillmoor {
 ENGINE_DESCRIBE(ScrimUIElementTutorialActionData) {
   ENGINE_FIELDS(uiElementTag, addArrow, arrowOnly, arrowDirection, arrowOffset);
   type.Attribute(kActionControllerMap, std::string("ScrimUIElementTutorialActionController"));
+}
+ENGINE_DESCRIBE(ScrimBoostUIElementTutorialActionData) {
+  type.Attribute(kActionControllerMap, std::string("ScrimBoostUIElementTutorialActionController"));
 }
 ENGINE_DESCRIBE(UnscrimUIElementTutorialActionData) {
   ENGINE_FIELDS(uiElementTag);
@@ -38,6 +43,7 @@ ENGINE_DESCRIBE(ShowDialogScreenTutorialActionData) {
   type.Attribute(kActionControllerMap, std::string("ShowDialogScreenTutorialActionController"));
 }
 ENGINE_DESCRIBE(ScrimUIElementTutorialActionController) { ENGINE_FIELDS(_arrowController); }
+ENGINE_DESCRIBE(ScrimBoostUIElementTutorialActionController) {}
 ENGINE_DESCRIBE(UnscrimUIElementTutorialActionController) {}
 ENGINE_DESCRIBE(ShowScrimTutorialActionController) {}
 ENGINE_DESCRIBE(HideScrimTutorialActionController) {}
@@ -69,6 +75,30 @@ Routine ScrimUIElementTutorialActionController::LiftAll() {
 
 void ScrimUIElementTutorialActionController::CleanUp() {
   if (_arrowController) _arrowController->RemoveAllTutorialArrows(scrimSystem());
+}
+
+void ScrimBoostUIElementTutorialActionController::Run(Shared<TutorialActionData> actionData) {
+  ScrimUIElementTutorialActionController::Run(actionData);
+  for (const Ref<UIElementTagProvider>& provider : _matchingTagProviders) {
+    if (const Ref<BoostUI> button = provider ? provider->GetComponent<BoostUI>() : nullptr) {
+      button->OnBoostUIClicked.Add(this,
+                                   &ScrimBoostUIElementTutorialActionController::OnBoostClicked);
+      _buttons.push_back(button);
+    }
+  }
+}
+
+void ScrimBoostUIElementTutorialActionController::OnBoostClicked(Ref<BoostUI> button,
+                                                                 Shared<InGameBoostConfig>) {
+  button->OnBoostUIClicked.RemoveAll(this);
+  button->SetBoostButtonLock(true);
+}
+
+void ScrimBoostUIElementTutorialActionController::CleanUp() {
+  for (const Ref<BoostUI>& button : std::exchange(_buttons, {})) {
+    if (button) button->OnBoostUIClicked.RemoveAll(this);
+  }
+  ScrimUIElementTutorialActionController::CleanUp();
 }
 
 void UnscrimUIElementTutorialActionController::Run(Shared<TutorialActionData> actionData) {

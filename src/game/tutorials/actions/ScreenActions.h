@@ -10,6 +10,8 @@ class Sprite;
 
 namespace quillmoor {
 
+class BoostUI;
+class InGameBoostConfig;
 class UIElementTag;
 
 /// Lifts the tagged controls above the scrim, with an arrow beside each.
@@ -22,6 +24,11 @@ class ScrimUIElementTutorialActionData : public TutorialActionData {
   bool arrowOnly = false;
   TutorialArrow::Direction arrowDirection = TutorialArrow::Direction::Left;
   Vec3 arrowOffset{};
+};
+
+/// Lifts a boost's button; once pressed, it takes no second press while the boost is used.
+class ScrimBoostUIElementTutorialActionData : public ScrimUIElementTutorialActionData {
+  ENGINE_TYPE(ScrimBoostUIElementTutorialActionData, ScrimUIElementTutorialActionData)
 };
 
 class UnscrimUIElementTutorialActionData : public TutorialActionData {
@@ -77,6 +84,21 @@ class ScrimUIElementTutorialActionController : public TutorialActionController {
   Ref<TutorialArrowController> _arrowController;
   Shared<ScrimUIElementTutorialActionData> _data;
   std::vector<Ref<UIElementTagProvider>> _matchingTagProviders;
+};
+
+class ScrimBoostUIElementTutorialActionController : public ScrimUIElementTutorialActionController {
+  ENGINE_TYPE(ScrimBoostUIElementTutorialActionController, ScrimUIElementTutorialActionController)
+
+ public:
+  void Run(Shared<TutorialActionData> actionData) override;
+
+ protected:
+  void CleanUp() override;
+
+ private:
+  void OnBoostClicked(Ref<BoostUI> button, Shared<InGameBoostConfig> config);
+
+  std::vector<Ref<BoostUI>> _buttons;
 };
 
 class UnscrimUIElementTutorialActionController : public TutorialActionController {
