@@ -7,6 +7,7 @@
 #include "game/events/missions/kinds/CountingMissions.h"
 #include "game/events/missions/kinds/LevelMissions.h"
 #include "game/startup/time/TimeService.h"
+#include "game/ui/hud/challenge/ChallengePanel.h"
 #include "support/EngineTest.h"
 
 namespace quillmoor {
@@ -200,6 +201,27 @@ TEST_F(ChallengeServiceTest, MissionsStoreUpToTheirTotalAndFollowEventsOnce) {
   EXPECT_EQ(reports, 1);
   EXPECT_TRUE(_missions->UntrackMission(mission));
   EXPECT_FALSE(_missions->UntrackMission(mission));
+}
+
+// The panel holds missions by slot: a saved slot outside the panel's range is ignored and the
+// mission takes a free one, and gathering ends when the service gives nothing.
+TEST_F(ChallengeServiceTest, ThePanelPlacesMissionsBySlotAndIgnoresSlotsOutOfRange) {
+  const Json progress = Json::Object();
+  const auto service = Service(progress, 2, 1);  // Two notices a day, and only two in all.
+  WallClock::Set(kStart + TimeSpan::FromHours(48));
+  service->Update();
+  auto missions = service->GetActiveMissions();
+  ASSERT_EQ(missions.size(), 2u);
+  missions[0]->SetUICustomData(ChallengeLine::CHALLENGE_INDEX, 7);
+  missions[1]->SetUICustomData(ChallengeLine::CHALLENGE_INDEX, 0);
+  EXPECT_TRUE(service->HasANextMissionUnlocked()) << "tickets outlive the queue";
+  const Ref<ChallengePanel> panel = Make<ChallengePanel>();
+  panel->Initialize(service, 3, false);
+  const auto& placed = panel->missions();
+  ASSERT_EQ(placed.size(), 3u);
+  EXPECT_EQ(placed[0], missions[1]) << "its saved slot";
+  EXPECT_EQ(placed[1], missions[0]) << "the first free slot";
+  EXPECT_FALSE(placed[2]) << "nothing more to draw";
 }
 
 TEST(ChallengeExtenderText, ShowsTheProgressOrZeroWhenTheLevelWouldComplete) {
