@@ -204,6 +204,13 @@ class ServedEventWindows {
   }
 };
 
+/// The first-try-win event of the window that runs, among the downloaded events.
+Shared<EventInstance> RunningKite() {
+  for (const auto& event : Service::Get<EventService>()->activatedEvents())
+    if (event->config->idRoot == "kite") return event;
+  return nullptr;
+}
+
 // Months after the shipped dates, the first-try-win event runs in a window around the server's
 // date, with an id of that window; two weeks later the backend serves the next window.
 TEST_F(LiveEventsTest, MonthsLaterTheServerRunsTheDownloadedEventsInWindowsAroundItsDate) {
@@ -215,9 +222,9 @@ TEST_F(LiveEventsTest, MonthsLaterTheServerRunsTheDownloadedEventsInWindowsAroun
   Player().WaitUntilGone("NivoraEventMatch3Popup");
   Player().WaitFor("EventIcon_Kite(Clone)");
 
-  const auto kite = Events()->GetActiveEventOfGivenType<EventInstanceMatch3Progression>();
+  const auto kite = RunningKite();
   ASSERT_TRUE(kite);
-  const std::string first = kite->GetEventId();
+  const std::string first = kite->Id();
   EXPECT_NE(first, "kite_20261226");
   EXPECT_TRUE(Saved()->GetViewedIntro(first));
   const DateTime now = Service::Get<TimeService>()->UtcNow();
@@ -253,9 +260,9 @@ TEST_F(LiveEventsTest, AWindowThatEndsDuringALevelGivesWayToTheNextWindowsEvent)
   ComeBackHavingWon(4, "2027-06-16T10:00:00Z", "2027-06-01T10:00:00Z");
   PassTheIntros();
   const auto backend = Service::Get<PlayFabRequestService>();
-  const auto kite = Events()->GetActiveEventOfGivenType<EventInstanceMatch3Progression>();
+  const auto kite = RunningKite();
   ASSERT_TRUE(kite);
-  const std::string first = kite->GetEventId();
+  const std::string first = kite->Id();
   Player().WaitUntil("the room's meter to settle", [] {
     return InputManager::Instance()->State == InputManagerState::WaitingForInput;
   });

@@ -389,7 +389,8 @@ ValueMap EventInstanceMatch3::ConfigurePopup(Shared<EventPopupConfig> popupConfi
                      (service && service->timeService &&
                       config->IsEventEnded(service->timeService->GetServerTimeUtc()));
   if (ended && extra.Contains(EventPopupConfig::PROGRESS_OUT_OF_TIME_TEXT))
-    parameters["detailsBox"] = Value(extra.Find(EventPopupConfig::PROGRESS_OUT_OF_TIME_TEXT));
+    parameters["detailsBox"] =
+        Value(Localized(extra.Find(EventPopupConfig::PROGRESS_OUT_OF_TIME_TEXT)));
   return parameters;
 }
 

@@ -45,12 +45,6 @@ ENGINE_DESCRIBE(EventDataMatch3Progression) {
 }
 ENGINE_DESCRIBE(ProgressionEventPopupConfig) { ENGINE_FIELDS(showConfetti); }
 
-ENGINE_DESCRIBE(EventDataMatch3ProgressionSweepstakes) {}
-
-Shared<EventInstance> EventDataMatch3ProgressionSweepstakes::CreateInstance() {
-  return MakeShared<EventInstanceMatch3Sweepstakes>();
-}
-
 Shared<EventInstance> EventDataMatch3Progression::CreateInstance() {
   return MakeShared<EventInstanceMatch3Progression>();
 }

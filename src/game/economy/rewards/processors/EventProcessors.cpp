@@ -1,6 +1,8 @@
 #include "game/economy/rewards/RewardProcessor.h"
 #include "game/economy/rewards/records/EventRewards.h"
 #include "game/events/offmap/EventInstanceMatch3OffMap.h"
+#include "game/events/prizetrack/PrizeTrackData.h"
+#include "game/events/prizetrack/PrizeTrackProcessor.h"
 #include "game/events/progression/EventInstanceMatch3Progression.h"
 #include "game/events/sweepstakes/EventInstanceMatch3Sweepstakes.h"
 #include "game/services/analytics/ZuraService.h"
@@ -42,13 +44,13 @@ Task<bool> ReportTicket(Shared<EventSweepstakesTicketRewardData> reward) {
 
   const auto zura = Service::Get<ZuraService>();
   if (!zura) co_return true;
-  const auto track = event->prizeTrackProcessor.As<RepeatablePrizeTrackProcessor>();
-  const int price = track->GetCurrentPrizeTrackNode()->currencyToObtain;
-  const int tickets = price == 0 ? 0 : track->GetRawProgress() / price;
-  zura->SendEventSweepstakesTicketEarnedEvent(event->progressCurrencyReward, reward,
-                                              track->currencyToUse,
+  const auto track = event->ticketTrack();
+  if (!track) co_return true;
+  const int tickets = event->TicketResourceCustomValueProvider();
+  zura->SendEventSweepstakesTicketEarnedEvent(event->progressCurrencyRewardData(), reward,
+                                              track->prizeTrackData()->currencyToUse(),
                                               track->GetProgressInPrizeTrack(), tickets);
-  ReportProgress(*zura, *event, track->GetRawProgress(), track->GetMaxRawProgress());
+  ReportProgress(*zura, *event, track->raw(), track->max());
   co_return true;
 }
 
