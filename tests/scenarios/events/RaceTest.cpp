@@ -1,6 +1,8 @@
 #include "game/events/race/EventInstanceMatch3Race.h"
 #include "game/events/race/EventMatch3RaceSkinData.h"
+#include "game/match3/flow/Match3TurnDirector.h"
 #include "game/match3/tiles/AbstractTile.h"
+#include "game/services/analytics/ZuraService.h"
 #include "scenarios/events/LiveEventsTest.h"
 
 namespace quillmoor {
@@ -59,6 +61,7 @@ TEST_F(RaceTest, TheSealsOfAWonLevelCountAndThoseOfALostOneDoNot) {
 
   const int lost = StartWithSealsAndMove(level, "10");
   EXPECT_GT(lost, 0);
+  const int listeners = Match3TurnDirector::OnAnyTileDestroyed.Count();
   Match3Manager::Instance()->LoseCondition().As<LoseMoves>()->SetRemainingMoves(1);
   AutoPlayerConfig autoPlayer;
   ASSERT_EQ(level.Play(autoPlayer).outcome, apps::LevelResult::Outcome::lost);
@@ -68,6 +71,8 @@ TEST_F(RaceTest, TheSealsOfAWonLevelCountAndThoseOfALostOneDoNot) {
 
   const int won = StartWithSealsAndMove(level, "10");
   ASSERT_GT(won, 0);
+  EXPECT_EQ(Match3TurnDirector::OnAnyTileDestroyed.Count(), listeners)
+      << "a seal counts once in the level after a lost one";
   Match3Manager::Instance()->logic->ChangeStateToWinGame();
   Player().WaitUntil("the level's end", [&] { return race->totalItemsCollected() > 0; });
   const int total = race->totalItemsCollected();
@@ -114,6 +119,8 @@ TEST_F(RaceTest, OpponentsCatchUpWhileAwayAndTheEndGrantsThePlacesPrizeOnce) {
   PassTime(TimeSpan::FromDays(13));
   Player().WaitForText("The Race is Over");
   EXPECT_EQ(race->GetLeaderboardRank(), 5);
+  const auto state = Service::Get<ZuraService>()->GetPlayerState();
+  EXPECT_EQ((*state->customStates).at("race_event_rank").value_or(""), "5");
   Player().Tap("NivoraEventMatch3Popup/Confirm");
   Player().WaitFor("GrantRewardPopup");
   Game().StepSeconds(3);

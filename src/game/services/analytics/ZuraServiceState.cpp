@@ -292,7 +292,9 @@ std::shared_ptr<event::PlayerState> ZuraService::GetPlayerState() const {
     custom["forth_event_id"] = events[3]->GetEventId();
     custom["forth_event_level_id"] = levelOf(events[3]);
   }
-  // A race's place on its leaderboard joins here once races keep one.
+  for (const Shared<EventInstanceMatch3>& event : events)
+    if (const auto race = event.As<EventInstanceMatch3Race>())
+      custom["race_event_rank"] = std::to_string(race->GetLeaderboardRank());
   custom["player_skill_tier"] =
       fmt::format("T{}", _memoryCard->dynamicDifficultySaveData->GetSkillTier() + 1);
   if (const auto engagement = Service::Get<PlayerStratificationService>()) {
