@@ -2,6 +2,11 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "game/audio/AudioManager.h"
+#include "game/config/abtest/ABTestService.h"
+#include "game/match3/config/BlackBoard.h"
+#include "game/match3/levels/LevelsJson.h"
+#include "game/match3/levels/document/LevelInfo.h"
 #include "game/meta/poi/PoiTrigger.h"
 #include "game/meta/poi/bubbles/PoiBubble.h"
 #include "game/meta/quests/QuestManager.h"
@@ -10,9 +15,17 @@
 #include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/MetaGameService.h"
 #include "game/meta/world/camera/IMetaCameraController.h"
+#include "game/meta/world/launch/IMatch3GameMode.h"
+#include "game/save/areas/progress/PlanetProgression.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/services/analytics/ZuraService.h"
+#include "game/startup/boot/GameManager.h"
+#include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/Service.h"
 #include "game/tutorials/scrim/ScrimSystem.h"
+#include "game/ui/screens/loading/LoadingScreen.h"
 #include "game/ui/windows/input/BraskInputManager.h"
+#include "game/ui/windows/tophud/TopHudController.h"
 
 namespace quillmoor {
 namespace {
@@ -28,6 +41,64 @@ ENGINE_DESCRIBE(HighlightPoiBubbleTutorialActionData) {
   type.Attribute(kActionControllerMap, std::string("HighlightPoiBubbleTutorialActionController"));
 }
 ENGINE_DESCRIBE(HighlightPoiBubbleTutorialActionController) { ENGINE_FIELDS(_arrowController); }
+ENGINE_DESCRIBE(GoToMatch3TutorialActionData) {
+  ENGINE_FIELDS(targetLevel, chapterName, levelNumber, sendRoundStartZuraCall);
+  type.Attribute(kActionControllerMap, std::string("GoToMatch3TutorialActionController"));
+}
+ENGINE_DESCRIBE(GoToMatch3TutorialActionController) {}
+
+void GoToMatch3TutorialActionController::Run(Shared<TutorialActionData> actionData) {
+  const auto data = actionData.As<GoToMatch3TutorialActionData>();
+  if (!data) return OnAbortTutorial();
+  Launch(data);
+}
+
+Task<> GoToMatch3TutorialActionController::Launch(Shared<GoToMatch3TutorialActionData> data) {
+  const Ref<GoToMatch3TutorialActionController> self = this;
+  const Ref<BlackBoard> context = BlackBoard::Instance();
+  if (!data->chapterName.empty()) context->SetCurrentMap(data->chapterName);
+  if (data->levelNumber > 0) {
+    context->levelNumber = data->levelNumber;
+    if (const auto analytics = Service::Get<ZuraService>();
+        analytics && data->sendRoundStartZuraCall)
+      analytics->SendRoundStartEvent(data->levelNumber, "meta");
+  }
+  const std::string map = context->currentMap();
+  const int number = context->levelNumber;
+  const auto* list = GameManager::Instance()->gameChapters.Find(map);
+  const LevelNodeList nodes = list && *list ? (*list)->levelNodes() : LevelNodeList{};
+  if (number < 1 || number > int(nodes.size()) || !nodes[number - 1]) {
+    Log::Error("The tutorial's level {} of the map \"{}\" does not exist, so the tutorial stops",
+               number, map);
+    OnAbortTutorial();
+    co_return;
+  }
+  const Shared<LevelNodeInfo> node = nodes[number - 1];
+  if (const auto tests = Service::Get<ABTestService>()) tests->PerformOverrides(node);
+  context->levelNodeInfo = node;
+  const Shared<IMatch3GameMode> mode =
+      context->gameMode ? context->gameMode : GameManager::Instance()->defaultGameMode;
+  Shared<LevelInfo> level;
+  try {
+    if (mode) level = co_await mode->GetLevelInfo(number, map);
+  } catch (const std::exception& error) {
+    Log::Error("Level {} of {} could not be read: {}", number, map, error.what());
+  }
+  context->SetLevelInfo(level);
+  context->gameMode = mode;
+  if (const auto card = Service::Get<MemoryCard>(); card && card->planetProgression)
+    card->planetProgression->AddProgression(map, "levelNodes");
+  if (!BlackBoard::isLoadingLevel) {
+    context->selectedBoosts = {};
+    context->unlimitedBoosts = {};
+    BlackBoard::isLoadingLevel = true;
+    LoadingScreen::PushLoadingScreen()->LoadScene(QuillmoorConstants::GAME_SCENE, true);
+    if (const Ref<TopHudController> hud = TopHudController::instance()) hud->HideHudForMeta();
+    if (const Ref<AudioManager> audio = AudioManager::Instance())
+      audio->PlayMusic(MetaToMatch3StingerAudioKey);
+  }
+  if (self) OnComplete();
+}
 
 void HighlightPoiBubbleTutorialActionController::Run(Shared<TutorialActionData> actionData) {
   Highlight(actionData.As<HighlightPoiBubbleTutorialActionData>());

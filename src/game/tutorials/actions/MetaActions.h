@@ -18,6 +18,29 @@ class HighlightPoiBubbleTutorialActionData : public TutorialActionData {
   Vec3 arrowOffset{};
 };
 
+/// Starts a level of a map straight from the village.
+class GoToMatch3TutorialActionData : public TutorialActionData {
+  ENGINE_TYPE(GoToMatch3TutorialActionData, TutorialActionData)
+
+ public:
+  std::string targetLevel;  ///< Not read.
+  std::string chapterName;  ///< Empty: the map in the shared context.
+  int levelNumber = 0;      ///< From 1; 0 keeps the context's.
+  bool sendRoundStartZuraCall = false;
+};
+
+class GoToMatch3TutorialActionController : public TutorialActionController {
+  ENGINE_TYPE(GoToMatch3TutorialActionController, TutorialActionController)
+
+ public:
+  static constexpr char MetaToMatch3StingerAudioKey[] = "M3_MetaToMatch";
+
+  void Run(Shared<TutorialActionData> actionData) override;
+
+ private:
+  Task<> Launch(Shared<GoToMatch3TutorialActionData> data);
+};
+
 class HighlightPoiBubbleTutorialActionController : public TutorialActionController {
   ENGINE_TYPE(HighlightPoiBubbleTutorialActionController, TutorialActionController)
 
