@@ -212,6 +212,11 @@ TEST_F(ComposedActorsTest, ABrewersSteamPutsCellsToSleepForTwoMovesAndRestartsTh
     EXPECT_TRUE(asleep[i]->isEnabled);
     if (asleep[i]->Tile() == held[i]) EXPECT_TRUE(held[i]->isDestructible());
   }
+
+  // Its drinking step ends again on its second act, once the clip or the timer is done.
+  Game().StepSeconds(1);
+  Feed(hare->uiCounterPanel, {6}, kPink);
+  StepUntil("the second act", [&] { return hare->currentActionsExecuted == 2; });
 }
 
 TEST_F(ComposedActorsTest, AScavengerPicksUpItsParcelsAtTheBottomWhileTheBoardWaitsForIt) {

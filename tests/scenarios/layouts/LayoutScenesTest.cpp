@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/map/actors/AbstractIdleActorController.h"
+#include "game/map/actors/ActorLoader.h"
 #include "game/map/layouts/actors/ActorRunnerController.h"
 #include "game/map/layouts/actors/BompoGizmetAnimationBehaviour.h"
 #include "game/map/layouts/scenery/TerrainMoverController.h"
@@ -164,6 +165,30 @@ TEST_F(LayoutScenesTest, TheRobotWalksToItsPlaceAndChargesAtEachRaise) {
   EXPECT_TRUE(robot->myAnimator->GetCurrentStateInfo(0).IsName("Electrify"));
   Game().StepSeconds(3);
   EXPECT_EQ(robot->fsm->GetCurrentState(), robot->idleState);
+}
+
+TEST_F(LayoutScenesTest, AMissingCharacterLeavesItsSceneUnstartedAndTheLevelPlayable) {
+  StartLevel("scene-patrol");
+  const auto stage = SceneObject::Create("BrokenPatrol");
+  const auto first = SceneObject::Create("First");
+  const auto second = SceneObject::Create("Second");
+  first->transform->SetParent(stage->transform, false);
+  second->transform->SetParent(stage->transform, false);
+  first->AddComponent<ActorLoader>()->prefabName = "NoSuchCharacter";
+  second->AddComponent<ActorLoader>()->prefabName = "Scene_Guard";
+  // Loaders start on the next frame, after the scene has subscribed.
+  stage->SetActive(false);
+  const auto patrol = stage->AddComponent<ActorsPatrolingController>();
+  patrol->actor1Loader = first->GetComponent<ActorLoader>();
+  patrol->actor2Loader = second->GetComponent<ActorLoader>();
+  stage->SetActive(true);
+  Game().Step(3);
+  EXPECT_TRUE(patrol->actor2Loader->Loaded());
+  EXPECT_FALSE(patrol->actor1Loader->Loaded());
+  EXPECT_FALSE(patrol->allLoaded);
+  Level().MakeBestMove();
+  Level().WaitForStableBoard();
+  Destroy(stage);
 }
 
 }  // namespace
