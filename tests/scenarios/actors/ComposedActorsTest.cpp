@@ -310,4 +310,35 @@ TEST_F(ComposedActorsTest, AFisherWakesTheBoardAsItPolesAlongThenNetsOneColourFo
   }
 }
 
+TEST_F(ComposedActorsTest, ASelectionFillsUpFromItsZonesAndFromTheKindsSoughtWhenTooFewFit) {
+  StartLevel("fox-juggler");
+  const auto fox = Actor("FoxJuggler");
+  ASSERT_TRUE(fox);
+  const auto selector = fox->GetComponent<SelectTargetsBaseBehaviourActor>();
+  // Nothing answers the entry, and plain pieces are not a fallback: the zone's four cells come in
+  // whole, more than the two asked for.
+  selector->seekTargetsData = {SpecificSenderData(false, 99, 0)};
+  selector->targetNormalTilesWhenNoTarget = false;
+  selector->useAllBoard = false;
+  selector->zoneFilters = {{2, 3, 3, 4}};
+  selector->ammountOfTargets = 2;
+  auto pieces = selector->GetTargetBoardPieces();
+  EXPECT_EQ(pieces.size(), 4u);
+  for (const auto& piece : pieces) {
+    EXPECT_TRUE(selector->IsPieceInZones(piece));
+    const auto at = piece->BoardPosition;
+    EXPECT_TRUE(at.row >= 2 && at.row <= 3 && at.col >= 3 && at.col <= 4);
+  }
+  // With no zones the first two passes find nothing, and one piece of each kind sought is taken.
+  selector->zoneFilters.clear();
+  selector->seekTargetsData = {SpecificSenderData(true, 0, kRed)};
+  selector->seekTargetsData.front().ifByColorOnlyNormals = true;
+  pieces = selector->GetTargetBoardPieces();
+  ASSERT_EQ(pieces.size(), 1u);
+  EXPECT_EQ(pieces.front()->Tile()->tileColor, kRed);
+  // A count lowered to nothing chooses nothing.
+  selector->ammountOfTargets = 0;
+  EXPECT_TRUE(selector->GetTargetBoardPieces().empty());
+}
+
 }  // namespace

@@ -7,11 +7,13 @@
 #include "game/map/actors/ActorLoader.h"
 #include "game/map/layouts/actors/ActorRunnerController.h"
 #include "game/map/layouts/actors/BompoGizmetAnimationBehaviour.h"
+#include "game/map/layouts/scenery/SpeedChangerRunnerLevelsController.h"
 #include "game/map/layouts/scenery/TerrainMoverController.h"
 #include "game/map/layouts/scenes/LayoutScenes.h"
 #include "game/match3/actors/board/ThrowingBehaviours.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/flow/Match3Logic.h"
+#include "game/match3/flow/Match3TurnDirector.h"
 #include "game/match3/levels/lose/LoseMoves.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/startup/states/FSM.h"
@@ -189,6 +191,21 @@ TEST_F(LayoutScenesTest, AMissingCharacterLeavesItsSceneUnstartedAndTheLevelPlay
   Level().MakeBestMove();
   Level().WaitForStableBoard();
   Destroy(stage);
+}
+
+TEST_F(LayoutScenesTest, ARobotLeftAloneNodsOffAndPiecesGoingWakeIt) {
+  StartLevel("scene-peckers");
+  const auto sleepy = Find<DunmereSleepyKT5Controller>();
+  ASSERT_TRUE(sleepy && sleepy->actorController);
+  StepUntil("a nap", [&] { return sleepy->currentState == 0; }, 5);
+  bool woke = false;
+  const auto onDestroyed = Match3TurnDirector::OnAnyTileDestroyed.AddOwnerless(
+      [&](Ref<AbstractTile>) { woke |= sleepy->currentState == 1; });
+  Level().MakeBestMove();
+  Level().WaitForStableBoard();
+  Match3TurnDirector::OnAnyTileDestroyed.Remove(onDestroyed);
+  EXPECT_TRUE(woke);
+  StepUntil("another nap", [&] { return sleepy->currentState == 0; }, 5);
 }
 
 }  // namespace

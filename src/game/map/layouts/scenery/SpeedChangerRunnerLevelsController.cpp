@@ -6,6 +6,7 @@
 #include "game/map/actors/AbstractIdleActorController.h"
 #include "game/map/actors/ActorLoader.h"
 #include "game/map/layouts/scenery/TerrainMoverController.h"
+#include "game/match3/tiles/AbstractTile.h"
 
 namespace quillmoor {
 
@@ -23,7 +24,7 @@ ENGINE_DESCRIBE(FinishLineRunnerLevelsController) {
 }
 ENGINE_DESCRIBE(DunmereSleepyKT5Controller) {
   ENGINE_FIELDS(timeToFallAsleep);
-  ENGINE_METHODS(FallAsleep, WakeUp);
+  ENGINE_METHODS(FallAsleep, WakeUp, HandleOnAnyTileDestroyed);
 }
 
 // Ways of moving.
