@@ -90,5 +90,22 @@ TEST_F(MetaProgressTest, UndoingAnArcForgetsItsQuestsAndWritesTheSave) {
   for (const auto& quest : arc->quests) EXPECT_EQ(Progress(quest->uid()), -1.0f) << quest->uid();
 }
 
+TEST_F(MetaProgressTest, SkippingToAQuestCompletesWhatItNeedsOnceAndLeavesItOpen) {
+  const auto controller = ReachTheWorld();
+  const auto popup = Open();
+  const auto& rows = popup->ArcWidgets().front()->QuestWidgets();
+  ASSERT_GE(rows.size(), 2u);
+  const auto first = rows[0]->Quest();
+  const auto second = rows[1]->Quest();
+  ASSERT_FALSE(second->prerequesiteQuests.empty());
+  QuestDebugController debug(controller);
+  debug.SkipToSpecifiedQuest(nullptr, popup->ArcWidgets().front()->Arc(), second);
+  EXPECT_EQ(Progress(first->uid()), 1.0f);
+  EXPECT_NE(Progress(second->uid()), 1.0f) << "the quest asked for stays open";
+  // Asked again, the completed prerequisite is passed over.
+  debug.SkipToSpecifiedQuest(nullptr, nullptr, second);
+  EXPECT_EQ(Progress(first->uid()), 1.0f);
+}
+
 }  // namespace
 }  // namespace quillmoor

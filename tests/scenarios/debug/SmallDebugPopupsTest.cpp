@@ -1,9 +1,11 @@
 #include "engine/ui/controls/Dropdown.h"
 #include "game/debug/popups/NivoraDebugSmallPopups.h"
+#include "game/debug/qa/TestTools.h"
 #include "game/economy/rewards/records/PremiumDecoRewardData.h"
 #include "game/meta/decoration/model/DecoChoice.h"
 #include "game/meta/decoration/service/MetaDecoService.h"
 #include "game/startup/boot/Service.h"
+#include "game/ui/screens/localization/LanguageService.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "scenarios/meta/WorldTest.h"
 
@@ -55,6 +57,25 @@ TEST_F(SmallDebugPopupsTest, TheQuoteWindowReloadsTheVillageAndThePopupQueueStan
   Player().Tap("Load");
   Player().WaitForText(options[2]);
   WaitForLoad();
+}
+
+TEST_F(SmallDebugPopupsTest, TheLanguageWindowSwitchesOnceTheFontsHaveLoaded) {
+  Boot();
+  PassTheTermsAndAgeGate();
+  Player().WaitFor("HomeMain");
+  const auto languages = Service::Get<LanguageService>();
+  WindowManager::Instance()->NavigateTo("NivoraDebugLanguageSelection");
+  Player().WaitForText("Confirm");
+  const auto popup = FindComponent<NivoraDebugLanguageSelectionPopup>();
+  const auto& available = languages->GetAvailableLanguages();
+  ASSERT_GE(available.size(), 2u);
+  const auto other = available[1] == languages->GetCurrentLanguage() ? available[0] : available[1];
+  const int index = static_cast<int>(std::ranges::find(available, other) - available.begin());
+  popup->_dropdown->SetValue(index);
+  Player().Tap("Confirm");
+  Game().StepSeconds(2);
+  EXPECT_EQ(languages->GetCurrentLanguage(), other);
+  EXPECT_FALSE(WindowManager::Instance()->GetActiveWindow("NivoraDebugLanguageSelection"));
 }
 
 }  // namespace

@@ -4,14 +4,19 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/system/Settings.h"
+#include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/graphics/Text.h"
+#include "game/match3/board/score/ScoreSystem.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/levels/document/CellInfo.h"
 #include "game/match3/levels/document/LevelInfo.h"
 #include "game/match3/levels/lose/LoseMoves.h"
-#include "game/match3/board/score/ScoreSystem.h"
+#include "game/startup/boot/Service.h"
+#include "game/ui/screens/localization/LanguageService.h"
+#include "game/ui/screens/localization/fonts/FontService.h"
+#include "game/ui/windows/manager/WindowManager.h"
 #include "platform/http/Http.h"
 #include "platform/http/Url.h"
 #include "platform/storage/Files.h"
@@ -23,6 +28,10 @@ ENGINE_DESCRIBE(GameplayTracker) { ENGINE_FIELDS(player, version); }
 ENGINE_DESCRIBE(LevelAuditorCanvas) {
   ENGINE_FIELDS(_titleLabel, _levelFilenameLabel, _difficultyLabel, _characterInfoParent,
                 _windIndicator);
+}
+ENGINE_DESCRIBE(NivoraDebugLanguageSelectionPopup) {
+  ENGINE_FIELDS(_dropdown);
+  ENGINE_METHODS(OnConfirmPressed, OnBackPressed);
 }
 ENGINE_DESCRIBE(DebugReporter) {
   ENGINE_FIELDS(messageColor, trackOnEnable, trackOnDisable, useProfileHelper);
@@ -80,8 +89,8 @@ void StopwatchService::AppendLongToFile(const std::string& fileURL, std::int64_t
   std::string written;
   for (const std::string& line : lines) written += line + "\n";
   written += std::to_string(count == 0 ? 0 : sum / count);
-  platform::files::CreateFolder(platform::files::Join(platform::Folders::Data(),
-                                                      std::string(fileURL.substr(0, fileURL.rfind('/')))));
+  platform::files::CreateFolder(platform::files::Join(
+      platform::Folders::Data(), std::string(fileURL.substr(0, fileURL.rfind('/')))));
   platform::files::Write(path, written);
 }
 
@@ -148,6 +157,33 @@ bool LevelAuditorCanvas::LevelContainsWind(const LevelInfo& levelInfo) {
     }
   }
   return false;
+}
+
+void NivoraDebugLanguageSelectionPopup::Start() {
+  Base::Start();
+  const auto languages = Service::Get<LanguageService>();
+  if (!languages || !_dropdown) return;
+  std::vector<std::string> names;
+  for (const auto& language : languages->GetAvailableLanguages()) names.push_back(language->name);
+  _dropdown->ClearOptions();
+  _dropdown->SetOptions(std::move(names));
+}
+
+void NivoraDebugLanguageSelectionPopup::OnConfirmPressed() {
+  if (_dropdown) LoadAndSwitch(_dropdown->GetValue());
+  OnBackPressed();
+}
+
+Task<> NivoraDebugLanguageSelectionPopup::LoadAndSwitch(int index) {
+  const auto languages = Service::Get<LanguageService>();
+  if (!languages || index < 0 || index >= std::ssize(languages->GetAvailableLanguages())) co_return;
+  const auto language = languages->GetAvailableLanguages()[index];
+  if (const auto fonts = Service::Get<FontService>()) co_await fonts->LoadFont(language);
+  languages->SetCurrentLanguage(language);
+}
+
+void NivoraDebugLanguageSelectionPopup::OnBackPressed() {
+  WindowManager::Instance()->Back(false, NavigationActionPriority::ExecuteWhenReady);
 }
 
 std::string DebugReporter::GetColorHexValue() const { return messageColor.ToHex(); }

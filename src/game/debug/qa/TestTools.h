@@ -3,11 +3,12 @@
 #include <chrono>
 #include <optional>
 
-#include "game/Game.h"
+#include "game/ui/screens/NivoraWindowLogic.h"
 
 namespace engine {
+class Dropdown;
 class Text;
-}
+}  // namespace engine
 
 namespace quillmoor {
 
@@ -75,6 +76,23 @@ class LevelAuditorCanvas : public Component {
   Ref<Text> _difficultyLabel;
   Ref<Transform> _characterInfoParent;
   Ref<SceneObject> _windIndicator;
+};
+
+/// Switches the language once its fonts have loaded; the window goes back at once.
+class NivoraDebugLanguageSelectionPopup : public NivoraWindowLogic {
+  ENGINE_TYPE(NivoraDebugLanguageSelectionPopup, NivoraWindowLogic)
+
+ public:
+  void OnConfirmPressed();
+  void OnBackPressed();
+
+  Ref<Dropdown> _dropdown;
+
+ protected:
+  void Start() override;
+
+ private:
+  Task<> LoadAndSwitch(int index);
 };
 
 /// A colour for debug messages.
