@@ -1,3 +1,4 @@
+#include "apps/shared/Onlooker.h"
 #include "engine/ui/controls/Toggle.h"
 #include "game/debug/meta/QuestDebugController.h"
 #include "game/debug/popups/NivoraDebugMetaProgressPopup.h"
@@ -62,6 +63,34 @@ class NamedQuest : public QuestData {
   explicit NamedQuest(std::string uid) { _uid = std::move(uid); }
   QuestType questType() const override { return QuestType::Cinematic; }
 };
+
+TEST_F(MetaProgressTest, AnAppliedChainIsDoneInTheRoomAfterARestart) {
+  PlayAnEarlierStart([this] {
+    Player().WaitForFirstWindow();
+    EnterTheVillage();
+    WaitForLoad();
+    TakeTheWelcomeReward();
+    const auto popup = Open();
+    const auto& rows = popup->ArcWidgets().front()->QuestWidgets();
+    ASSERT_GE(rows.size(), 3u);
+    rows[2]->questToggle->SetIsOn(true);
+    popup->OnApplyPressed();
+    Game().StepSeconds(1);
+    Player().WaitForScene("2_Metagame");
+    WaitForLoad();
+  });
+  Boot();
+  if (Onlooker::TapPoint("Accept all")) Player().Tap("Accept");
+  Player().Tap("Play");
+  Player().WaitForScene("2_Metagame");
+  WaitForLoad();
+  const auto popup = Open();
+  const auto& rows = popup->ArcWidgets().front()->QuestWidgets();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(rows[i]->Quest()->IsComplete(true)) << rows[i]->Quest()->uid();
+    EXPECT_TRUE(rows[i]->questActive()) << rows[i]->Quest()->uid();
+  }
+}
 
 TEST(QuestOrder, PrerequisitesComeFirstAndACycleGoesLastInItsOrder) {
   const auto quest = [](const char* uid) -> Shared<QuestData> {
