@@ -1,3 +1,6 @@
+#include "engine/reflect/Type.h"
+#include "engine/render/Camera.h"
+#include "engine/render/lines/LineRenderer.h"
 #include "game/debug/qa/TestTools.h"
 #include "game/match3/levels/document/CellInfo.h"
 #include "game/match3/levels/document/LevelInfo.h"
@@ -43,6 +46,22 @@ TEST_F(TestToolsTest, AWonLevelIsReportedWithItsTurnsAndTheNamesGoEscaped) {
   EXPECT_EQ(rows[0].GetOr("version"), "1.0 beta");
   EXPECT_EQ(rows[0].GetOr("turns"), std::to_string(tracker->turns));
   EXPECT_EQ(rows[0].GetOr("score"), std::to_string(tracker->score)) << "not the player's own field";
+}
+
+TEST_F(TestToolsTest, TheFrustumGizmoDrawsTheViewBoxOnlyWithTheTools) {
+  Settings::Set("debug.tools", "true");
+  Launch();
+  Game().StepSeconds(1);
+  const auto camera = Camera::Main();
+  ASSERT_TRUE(camera);
+  camera->sceneObject->AddComponent(*Type::Find("CameraFrustumGizmo"));
+  Game().Step();
+  Game().Step();
+  const auto lines = camera->sceneObject->GetComponentInChildren<LineRenderer>();
+  ASSERT_TRUE(lines);
+  EXPECT_EQ(lines->positions.size(), 16u);
+  const float width = std::abs(lines->positions[1].x - lines->positions[0].x);
+  EXPECT_NEAR(width, 2 * camera->orthographicSize * camera->Aspect(), 1e-3f);
 }
 
 TEST(LevelAuditor, OnlyAnotherGravityCountsAsWind) {
