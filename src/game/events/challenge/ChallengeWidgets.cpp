@@ -87,6 +87,12 @@ void EventMatch3ChallengeIconButton::Init(std::string titleText, DateTime deadli
   if (_attentionMarker) _attentionMarker->Init(challenge);
 }
 
+void EventMatch3ChallengeIconButton::Start() {
+  EventMatch3IconButton::Start();
+  // The missions may have been placed before the button was made.
+  UpdateStateIfNeeded();
+}
+
 void EventMatch3ChallengeIconButton::Show() {
   EventMatch3IconButton::Show();
   UpdateStateIfNeeded();

@@ -74,6 +74,7 @@ class EventMatch3ChallengeIconButton : public EventMatch3IconButton {
   bool showsClaimText() const { return _showsClaimText; }
 
  protected:
+  void Start() override;
   void OnDestroy() override;
   void HandleOnChallengePopupContentClosed() { ResetToDefaultState(); }
   void HandleOnChallengeServiceUpdated() { UpdateStateIfNeeded(); }
