@@ -52,6 +52,23 @@ class ChallengeTest : public WorldTest {
                        [] { return Board() && Board()->challengeService(); });
   }
 
+  /// An earlier start, before the board, in which a new player won the first four levels.
+  void HaveWonFourLevels() {
+    engine::Settings::Set("clock.start", "2026-12-01T10:00:00Z");
+    PlayAnEarlierStart([this] {
+      Player().WaitForFirstWindow();
+      EnterTheVillage();
+      WaitForLoad();
+      TakeTheWelcomeReward();
+      const auto card = Service::Get<MemoryCard>();
+      card->planetProgression->AddProgression("Primary", "levelNodes");
+      for (int level = 0; level < 4; ++level)
+        card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
+      card->metaGame->SetLastCompletedQuest("VD_OpenTheDoor");
+      card->SaveGame(false);
+    });
+  }
+
   static Shared<EventInstanceMatch3Challenge> Board() {
     const auto events = Service::Get<EventService>();
     return events ? events->GetActiveEventInstance(kBoard).As<EventInstanceMatch3Challenge>()
@@ -80,19 +97,7 @@ class ChallengeTest : public WorldTest {
 // and a lost one does not count, the count survives a restart, and a notice completed in the popup
 // moves the track one dot.
 TEST_F(ChallengeTest, NoticesComeTwoADayCountWonLevelsAndMoveTheTrackWhenDone) {
-  engine::Settings::Set("clock.start", "2026-12-01T10:00:00Z");
-  PlayAnEarlierStart([this] {
-    Player().WaitForFirstWindow();
-    EnterTheVillage();
-    WaitForLoad();
-    TakeTheWelcomeReward();
-    const auto card = Service::Get<MemoryCard>();
-    card->planetProgression->AddProgression("Primary", "levelNodes");
-    for (int level = 0; level < 4; ++level)
-      card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
-    card->metaGame->SetLastCompletedQuest("VD_OpenTheDoor");
-    card->SaveGame(false);
-  });
+  HaveWonFourLevels();
   PlayAnEarlierStart([this] {
     InTheVillage(kFirstDay);
     Service::Get<MemoryCard>()->eventsSaveData->SetViewedIntro(kBoard);  // As after its intro.
@@ -150,6 +155,35 @@ TEST_F(ChallengeTest, NoticesComeTwoADayCountWonLevelsAndMoveTheTrackWhenDone) {
   const Json slots = board->challengeService()->GetActiveMissionUids();
   EXPECT_EQ(slots[0].AsString(), ChallengeService::INVALID_MISSION_UID);
   Player().WaitForText("New notice in");
+}
+
+}  // namespace
+}  // namespace quillmoor
+
+namespace quillmoor {
+namespace {
+
+// A level about to be lost that would move a task: after the usual offer is declined, the board's
+// own extra-moves screen lists that task with what the level would add.
+TEST_F(ChallengeTest, ALostLevelWithATaskMovedOffersTheBoardsExtraMoves) {
+  HaveWonFourLevels();
+  InTheVillage(kFirstDay);
+  Service::Get<MemoryCard>()->eventsSaveData->SetViewedIntro(kBoard);
+  Board()->SetInProgress();
+  const auto missions = Missions();
+  ASSERT_EQ(missions.size(), 2u);
+  Service::Get<EventService>()->GetActiveMatch3Events();
+  apps::LevelDriver level(Game());
+  level.Start("5");
+  // "Win 3 levels" would take this level, if it were won.
+  ASSERT_EQ(missions[0]->GetUnsavedProgress(), 1);
+  level.WaitForStableBoard();
+  Match3Manager::Instance()->LoseCondition().As<LoseMoves>()->SetRemainingMoves(1);
+  level.MakeBestMove();
+  Player().WaitFor("NivoraExtenderScreen/Close");
+  Player().Tap("NivoraExtenderScreen/Close");
+  Player().WaitFor("NivoraChallengeExtenderScreen");
+  Player().WaitForText("1/3");
 }
 
 }  // namespace

@@ -149,6 +149,8 @@ const Registered<Exhibit> kEvents({"events", ListEvents, ShowEvent});
 
 const Registered<WindowStage> kEventPopup({.name = "NivoraEventMatch3Popup", .shownBy = "events"});
 const Registered<WindowStage> kPlayLoop({.name = "NivoraEventPlayLoopPopup", .shownBy = "events"});
+const Registered<WindowStage> kChallengeMoves({.name = "NivoraChallengeExtenderScreen",
+                                               .backdrop = Backdrop::level});
 
 }  // namespace
 

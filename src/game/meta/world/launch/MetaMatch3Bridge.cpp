@@ -6,6 +6,8 @@
 #include "game/config/modifiers/LevelModifiers.h"
 #include "game/debug/crash/CrashlyticsController.h"
 #include "game/events/EventService.h"
+#include "game/events/challenge/ChallengeExtenderScreen.h"
+#include "game/events/challenge/EventInstanceMatch3Challenge.h"
 #include "game/events/offmap/EventInstanceMatch3OffMap.h"
 #include "game/match3/board/score/ScoreSystem.h"
 #include "game/match3/config/BlackBoard.h"
@@ -149,8 +151,15 @@ void MetaMatch3Bridge::ShowPreLevelPopup(Shared<IMatch3GameMode> gameMode,
 
 void MetaMatch3Bridge::ShowRetryPopupOrQuit(bool userQuit) {
   if (!userQuit && DoesAnEventOfferMoves()) {
-    return ReplacePopupWith("NivoraEventExtenderScreen",
-                            WindowViewConfiguration::With(EventExtenderParameters()));
+    // The notice board lists its own tasks on a screen of its own.
+    const bool challenge = std::ranges::any_of(
+        Service::Get<EventService>()->GetActiveMatch3Events(), [](const auto& event) {
+          return event->ShouldShowEventExtender() &&
+                 event.template Is<EventInstanceMatch3Challenge>();
+        });
+    return ReplacePopupWith(
+        challenge ? EventMatch3ChallengeExtenderScreen::WINDOW_ID : "NivoraEventExtenderScreen",
+        WindowViewConfiguration::With(EventExtenderParameters()));
   }
   if (!IMatch3GameMode::Current()->HasLife()) {
     WindowManager::Instance()->Back();

@@ -69,6 +69,12 @@ class NivoraExtenderScreen : public NivoraWindowLogic {
 
   Shared<StackedExtenderOffer> _currentOffer;  ///< A copy, which events may change.
   std::string _extenderTypeID, _howTheUserArrivedAtPurchasing;
+  Ref<Text> _offerText;
+  Ref<ObjectivesViewer> _objectivesViewer;
+  std::vector<Shared<StackedExtenderOffer>> _extenderOffers;
+  Ref<Transform> _characterTransform;  ///< While the character stands on this screen.
+
+  void MoveCharacterToExtender();
 
  private:
   void PrepareLostALifeMessage();
@@ -77,13 +83,11 @@ class NivoraExtenderScreen : public NivoraWindowLogic {
   void SwapInBonusMoves();
   void SetExtraMovesInLayout(bool inLayout);
   int BonusMoves() const;
-  void MoveCharacterToExtender();
   void CloseScreen();
 
   Ref<Button> _moreMovesButton;
-  Ref<Text> _offerText, _extraMovesText, _subtitleText;
+  Ref<Text> _extraMovesText, _subtitleText;
   Ref<LayoutElement> _extraMovesTextLayoutElement;  ///< Lets the bonus moves take its place.
-  Ref<ObjectivesViewer> _objectivesViewer;
   Ref<SceneObject> _plusSign, _boostOfferItemPrefab;
   Ref<Transform> _stackedExtenderBonusAnchor;
   Vec3 _twoItemExtenderItemsScale = kOne, _threeItemExtenderItemsScale = kOne;
@@ -117,10 +121,8 @@ class NivoraExtenderScreen : public NivoraWindowLogic {
   Ease _plus5MovesScaleOutEase = Ease::InBack, _bonusExtenderMovesScaleInEase = Ease::OutBack,
        _bonusExtenderValueBadgeScaleInEase = Ease::OutBack;
 
-  std::vector<Shared<StackedExtenderOffer>> _extenderOffers;
   Shared<EventInstanceMatch3BonusExtender> _bonusExtenderEventInstance;
   std::vector<Ref<SceneObject>> _boostOfferItems;
-  Ref<Transform> _characterTransform;  ///< While the character stands on this screen.
   Vec3 _originalCharacterPosition{};
   int _characterLayer = 0;
   bool _isLastChance = false;
