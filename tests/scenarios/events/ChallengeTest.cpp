@@ -18,7 +18,7 @@
 #include "game/startup/boot/Service.h"
 #include "game/ui/windows/input/InputManager.h"
 #include "game/ui/windows/manager/WindowManager.h"
-#include "scenarios/meta/WorldTest.h"
+#include "scenarios/events/LiveEventsTest.h"
 
 namespace quillmoor {
 namespace {
@@ -29,16 +29,12 @@ constexpr char kSecondDay[] = "2026-12-28T12:00:00Z";
 
 /// A player past the first levels while the notice board runs: 28 notices over 14 days, released
 /// daily, so two a day, in three slots.
-class ChallengeTest : public WorldTest {
+class ChallengeTest : public LiveEventsTest {
  protected:
   void InTheVillage(const char* when) {
     engine::Settings::Set("clock.start", when);
     Launch();
-    Player().WaitForFirstWindow();
-    if (apps::Onlooker::TapPoint("Accept all")) Player().Tap("Accept");
-    Player().Tap("Play");
-    Player().WaitForScene("2_Metagame");
-    WaitForLoad();
+    BackInTheVillage();
     // As a player would: the popups of the start are closed one after another.
     for (int i = 0; i < 6; ++i) {
       Game().StepSeconds(1.5);
@@ -50,23 +46,6 @@ class ChallengeTest : public WorldTest {
     });
     Player().WaitUntil("the board's missions",
                        [] { return Board() && Board()->challengeService(); });
-  }
-
-  /// An earlier start, before the board, in which a new player won the first four levels.
-  void HaveWonFourLevels() {
-    engine::Settings::Set("clock.start", "2026-12-01T10:00:00Z");
-    PlayAnEarlierStart([this] {
-      Player().WaitForFirstWindow();
-      EnterTheVillage();
-      WaitForLoad();
-      TakeTheWelcomeReward();
-      const auto card = Service::Get<MemoryCard>();
-      card->planetProgression->AddProgression("Primary", "levelNodes");
-      for (int level = 0; level < 4; ++level)
-        card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
-      card->metaGame->SetLastCompletedQuest("VD_OpenTheDoor");
-      card->SaveGame(false);
-    });
   }
 
   static Shared<EventInstanceMatch3Challenge> Board() {
@@ -97,7 +76,7 @@ class ChallengeTest : public WorldTest {
 // and a lost one does not count, the count survives a restart, and a notice completed in the popup
 // moves the track one dot.
 TEST_F(ChallengeTest, NoticesComeTwoADayCountWonLevelsAndMoveTheTrackWhenDone) {
-  HaveWonFourLevels();
+  HaveWon(4, "2026-12-01T10:00:00Z");
   PlayAnEarlierStart([this] {
     InTheVillage(kFirstDay);
     Service::Get<MemoryCard>()->eventsSaveData->SetViewedIntro(kBoard);  // As after its intro.
@@ -166,7 +145,7 @@ namespace {
 // A level about to be lost that would move a task: after the usual offer is declined, the board's
 // own extra-moves screen lists that task with what the level would add.
 TEST_F(ChallengeTest, ALostLevelWithATaskMovedOffersTheBoardsExtraMoves) {
-  HaveWonFourLevels();
+  HaveWon(4, "2026-12-01T10:00:00Z");
   InTheVillage(kFirstDay);
   Service::Get<MemoryCard>()->eventsSaveData->SetViewedIntro(kBoard);
   Board()->SetInProgress();

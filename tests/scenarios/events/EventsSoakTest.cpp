@@ -21,7 +21,7 @@
 #include "game/startup/boot/Service.h"
 #include "game/startup/time/TimeService.h"
 #include "game/ui/windows/manager/WindowManager.h"
-#include "scenarios/meta/WorldTest.h"
+#include "scenarios/events/LiveEventsTest.h"
 #include "support/Soak.h"
 
 namespace quillmoor {
@@ -78,16 +78,12 @@ class Ledger {
 /// A week of server time with every shipped event running: starts six hours apart and now and then
 /// back, a level played in each, some killed in a level without a save. What a saved start left
 /// is never lost, no prize is earned twice and no mission counts past its total.
-class EventsSoakTest : public WorldTest {
+class EventsSoakTest : public LiveEventsTest {
  protected:
   void Start(const std::string& when, bool kill, int level) {
     engine::Settings::Set("clock.start", when);
     Launch();
-    Player().WaitForFirstWindow();
-    if (apps::Onlooker::TapPoint("Accept all")) Player().Tap("Accept");
-    Player().Tap("Play");
-    Player().WaitForScene("2_Metagame");
-    WaitForLoad();
+    BackInTheVillage();
     CloseEventPopups();
     Compare(Ledger::Read(), Ledger::Take());
 
@@ -150,19 +146,7 @@ class EventsSoakTest : public WorldTest {
 
 TEST_F(EventsSoakTest, SoakAWeekOfEventsKeepsWhatWasSavedAndEarnsEachPrizeOnce) {
   engine::Settings::Set("events.rollingWindows", "true");
-  engine::Settings::Set("clock.start", "2026-12-01T10:00:00Z");
-  PlayAnEarlierStart([this] {
-    Player().WaitForFirstWindow();
-    EnterTheVillage();
-    WaitForLoad();
-    TakeTheWelcomeReward();
-    const auto card = Service::Get<MemoryCard>();
-    card->planetProgression->AddProgression("Primary", "levelNodes");
-    for (int level = 0; level < 6; ++level)
-      card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
-    card->metaGame->SetLastCompletedQuest("VD_OpenTheDoor");
-    card->SaveGame(false);
-  });
+  HaveWon(6, "2026-12-01T10:00:00Z");
   RandomStream random(5);
   const DateTime first = DateTime(2026, 12, 27, 10, 0, 0, DateTimeKind::Utc);
   const int starts = SoakSize(4, 28);  // A week of six-hour steps in the long form.
