@@ -44,12 +44,10 @@ LOCAL_SERVICE(AnalyticsCollector);
 AnalyticsCollector::AnalyticsCollector(Server& server) : _server(server) {
   server.Db().Execute(
       "CREATE TABLE IF NOT EXISTS analytics_events (id INTEGER PRIMARY KEY, name TEXT, body TEXT)");
-  // Each event once, by its own id; a table kept from before the ids were kept gains the column.
-  if (!server.Db().QueryOne(
-          "SELECT 1 AS found FROM pragma_table_info('analytics_events') WHERE name = 'uuid'"))
-    server.Db().Execute("ALTER TABLE analytics_events ADD COLUMN uuid TEXT");
-  server.Db().Execute(
-      "CREATE UNIQUE INDEX IF NOT EXISTS analytics_events_uuid ON analytics_events (uuid)");
+  // A box is kept once, by the id its sender gives it: a box sent again after the game stopped
+  // before it heard the answer adds nothing.
+  server.Db().Execute("CREATE TABLE IF NOT EXISTS analytics_boxes (id TEXT PRIMARY KEY)");
+  server.Db().Execute("DROP INDEX IF EXISTS analytics_events_uuid");
   server.Route("POST", "*/v1/messages",
                [this](const Request& request) { return Collect(request); });
   server.Route("POST", "*/event/validate", Validate);
@@ -58,6 +56,10 @@ AnalyticsCollector::AnalyticsCollector(Server& server) : _server(server) {
 Response AnalyticsCollector::Collect(const Request& request) {
   if (SchemaIdOf(request) != kMessageBoxId) return TextResponse(400, "Expected a message box");
   const Json box = EventDecoder::Decode(kMessageBoxId, request.body);
+  const std::string boxId = request.headers.Get("X-Orvane-Box");
+  if (!boxId.empty() &&
+      _server.Db().Execute("INSERT OR IGNORE INTO analytics_boxes (id) VALUES (?)", {boxId}) == 0)
+    return TextResponse(200, "");
   std::vector<Json> events;
   for (const Json& message : box["messages"].Items()) {
     const int id = message["zuraSchemaId"].AsInt();
@@ -71,16 +73,15 @@ Response AnalyticsCollector::Collect(const Request& request) {
                       {"event", EventDecoder::Decode(id, message["zuraBytes"].AsString())}}));
   }
   ++_boxes;
-  // A box can come again when the game stopped before it heard the answer: an event already
-  // kept is not kept twice.
   for (const Json& event : events) {
-    const Json& uuid = event["event"]["eventUUID"];
-    _server.Db().Execute(
-        "INSERT OR IGNORE INTO analytics_events (name, body, uuid) VALUES (?, ?, ?)",
-        {event["name"], event, uuid.IsString() ? uuid : Json()});
+    _server.Db().Execute("INSERT INTO analytics_events (name, body) VALUES (?, ?)",
+                         {event["name"], event});
   }
   _server.Db().Execute(
       "DELETE FROM analytics_events WHERE id <= (SELECT MAX(id) FROM analytics_events) - ?",
+      {kEventsKept});
+  _server.Db().Execute(
+      "DELETE FROM analytics_boxes WHERE rowid <= (SELECT MAX(rowid) FROM analytics_boxes) - ?",
       {kEventsKept});
   return TextResponse(200, "");
 }

@@ -30,7 +30,7 @@ class AnalyticsKillTest : public LevelTest {
   static Start Plan(RandomStream& random) {
     Start start;
     start.collectorDown = random.Range(0, 2) == 0;
-    start.levels = random.Range(1, 3);
+    start.levels = random.Range(1, 4);
     if (random.Range(0, 3) != 0) start.killAfterFrames = random.Range(0, 400);
     return start;
   }
@@ -74,7 +74,8 @@ TEST_F(AnalyticsKillTest, SoakEventsKeptBeforeAKillReachTheCollectorOnceItIsBack
   RandomStream random(11);
   std::set<std::string> kept;
   int next = 1;
-  const int starts = SoakSize(3, 30);
+  // About 200 levels in the long form.
+  const int starts = SoakSize(3, 100);
   for (int start = 0; start < starts; ++start) {
     const Start plan = Plan(random);
     PlayAnEarlierStart([&] { Run(plan, next); });

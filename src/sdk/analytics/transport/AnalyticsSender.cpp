@@ -111,6 +111,7 @@ void AnalyticsSender::TrySendNextMessageBox() {
 
   auto request = HttpRequestBuilder::Post(_endpointUri);
   request.Header("Content-Type", ContentTypeOf(event::MessageBox::StaticSchema()))
+      .Header("X-Orvane-Box", box->Id)
       .Body(box->ZuraBytes);
   if (_mode == AnalyticsCollectorMode::Pink) request.Header("X-Orvane-Collector", "pink");
   const engine::Ref<AnalyticsSender> self = this;
