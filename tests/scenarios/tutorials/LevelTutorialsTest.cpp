@@ -75,6 +75,16 @@ TEST_F(LevelTutorialsTest, ALossAfterAnEarlierTutorialHasCompletedStillEndsTheNe
   ExpectNothingHeld();
 }
 
+TEST_F(LevelTutorialsTest, ALevelLeftDuringItsTutorialEndsItUnrecordedAndItStartsAgain) {
+  StartTheFirstLevel();
+  StartLevel("lily-pond");  // The scene of the first level goes, and its tutorial with it.
+  Game().StepSeconds(1);
+  ExpectNothingHeld();
+  EXPECT_FALSE(Saved()->HasExecutedTrigger("first-ripples", Type::LevelId));
+  StartTheFirstLevel();
+  EXPECT_TRUE(Loader()->isRunningTutorial());
+}
+
 TEST_F(LevelTutorialsTest, TheHollowTeachesABombAndItsDoubleTap) {
   StartLevel("hazel-hollow");
   WaitForTutorialText("tutorial_first_bomb");
