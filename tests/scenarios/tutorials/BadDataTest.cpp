@@ -55,9 +55,9 @@ TEST_F(BadDataTest, ADisabledTriggerAndALevelThatIsNoNumberStartNothing) {
 
 TEST_F(BadDataTest, AQuestWithoutABubbleEndsTheTutorialAndTheVillagePlaysOn) {
   ReachTheVillage();
-  ExpectError("has no bubble");
   Loader()->LoadTutorial("missing-quest", Type::Generic);
   Game().StepSeconds(1);
+  EXPECT_TRUE(Logged("has no bubble"));
   ExpectNothingHeld();
   EXPECT_FALSE(Saved()->HasExecutedTrigger("missing-quest", Type::Generic));
   Player().Tap("NextLevel");

@@ -120,7 +120,8 @@ Task<> HighlightPoiBubbleTutorialActionController::Highlight(
   const Ref<PoiBubble> bubble =
       quest && quest->marker ? dynamic_cast<PoiBubble*>(quest->marker.get()) : nullptr;
   if (!bubble) {
-    Log::Error("The tutorial's quest has no bubble in the room, so the tutorial stops");
+    // As when the quest was done in a start whose save did not keep the tutorial's end.
+    Log::Warning("The tutorial's quest has no bubble in the room, so the tutorial stops");
     OnAbortTutorial();
     co_return;
   }
