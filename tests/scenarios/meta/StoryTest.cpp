@@ -17,6 +17,7 @@
 #include "game/ui/screens/meta/PlayButtonUIController.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "scenarios/ScenarioTest.h"
+#include "scenarios/services/Heard.h"
 
 namespace quillmoor {
 namespace {
@@ -221,6 +222,29 @@ TEST_F(StoryTest, TheLanternsOpenOnceAndAreFoundInOtherCinematics) {
   EXPECT_FLOAT_EQ(save->GetQuestProgress("LB_LostLanterns")->progress, 0.25f);
   EXPECT_EQ(Inventory()->stars(), 16);
   EXPECT_TRUE(Quests()->executingQuests().empty());
+
+  // What the story reported on the way: the quests begun, the travel quest's progress, the ropes'
+  // quest done, the stars paid for it, and its dialogue from start to end.
+  const auto progress = [](std::string category, std::string timeline) {
+    return [=](const Json& event) {
+      return CustomOf(event, "category") == category && event["timeline"].ToString() == timeline;
+    };
+  };
+  EXPECT_TRUE(StepUntil([&] {
+    return CollectorHas("GameProgress", progress("quest", "Start")) &&
+           CollectorHas("GameProgress", progress("quest", "Update")) &&
+           CollectorHas("GameProgress", progress("quest", "End")) &&
+           CollectorHas("ItemAction",
+                        [](const Json& event) {
+                          return event["action"].ToString() == "Use" &&
+                                 FirstResourceOf(event) == "snowflakes" &&
+                                 CustomOf(event, "sub_category").starts_with("lb_sorttheropes");
+                        }) &&
+           CollectorHas("GameInteraction", [](const Json& event) {
+             return event["featureId"].ToString() == "dialogue" &&
+                    event["interactionType"].ToString() == "complete";
+           });
+  }));
 
   // The tracker's popup names the lantern and counts it, once its picture is in; twice over, it
   // never holds the picture twice, and lets go of it as it closes.

@@ -20,6 +20,7 @@
 #include "platform/device/Device.h"
 #include "platform/storage/Preferences.h"
 #include "scenarios/LevelTest.h"
+#include "scenarios/services/Heard.h"
 
 namespace quillmoor {
 namespace {
@@ -190,6 +191,12 @@ TEST_F(AdsTest, OutOfLivesAFilmBuysALife) {
   Player().WaitUntilGone("NivoraOutOfLivesPopup");
   EXPECT_EQ(inventory->currentLives(), 1);
   EXPECT_EQ(platform::Preferences::GetInt("ads.numAdsSeenToday.OutOfLives"), 1);
+  // The film's steps and its reward reach the collector.
+  EXPECT_TRUE(StepUntil([] {
+    return CollectorHas("AppAd") && CollectorHas("ItemAction", [](const engine::Json& event) {
+             return event["action"].ToString() == "AdsBonus";
+           });
+  }));
 }
 
 TEST_F(AdsTest, OnTheOtherPhoneTheTrackingQuestionIsAskedOnceOfAnOlderPlayer) {
