@@ -5,6 +5,8 @@
 #include "engine/ui/events/EventSystem.h"
 #include "game/tutorials/actions/ScreenActions.h"
 #include "game/tutorials/actions/UtilityActions.h"
+#include "game/tutorials/scrim/ScrimCanvas.h"
+#include "game/tutorials/scrim/ScrimSystem.h"
 #include "game/ui/windows/input/InputManager.h"
 #include "support/EngineTest.h"
 
@@ -24,6 +26,9 @@ class TutorialSystemTest : public EngineTest {
       {"template": "TestDialogAction", "components": {"ShowDialogScreenTutorialActionController": {}}},
       {"template": "TestPressButton", "components": {"PressButtonToContinueTutorialRequirementController": {}}},
       {"template": "TestPress", "components": {"PressToContinueTutorialRequirementController": {}}},
+      {"template": "TestLiftSome", "components": {"ScrimUIElementWithLimitsTutorialActionController": {}}},
+      {"asset": "TestTag", "type": "UIElementTag"},
+      {"template": "TestTagged", "layer": "UI", "size": 50, "components": {"UIElementTagProvider": {"_tags": ["TestTag"]}}},
       {"template": "TestDialog", "layer": "UI",
        "components": {"Canvas": {}, "Animator": {"states": {"Enter": {"length": 1},
                         "Tutorial Dialog Screen Exit": {"length": 0.2, "events": [["end", "OnExitAnimationComplete"]]}}},
@@ -32,7 +37,8 @@ class TutorialSystemTest : public EngineTest {
       {"asset": "TestSystemData", "type": "TutorialSystemData",
        "_genericTutorialStepController": "@TestStep", "_genericTutorialController": "@TestTutorial",
        "_defaultDialogScreen": "@TestDialog",
-       "_genericActionControllers": ["@TestLog", "@TestWait", "@TestSwitch", "@TestDialogAction"],
+       "_genericActionControllers": ["@TestLog", "@TestWait", "@TestSwitch", "@TestDialogAction",
+                                     "@TestLiftSome"],
        "_genericRequirementControllers": ["@TestPress", "@TestPressButton"]},
       {"template": "TestSystem", "components": {"TutorialSystem": {"_systemData": "TestSystemData"}}}])");
     system = Spawn("TestSystem")->GetComponent<TutorialSystem>();
@@ -98,6 +104,41 @@ TEST_F(TutorialSystemTest, ThePressOfTheDialogsButtonEndsItsStep) {
   StepSeconds(0.5);
   EXPECT_EQ(completed, 1) << "the dialog's exit ends the step";
   EXPECT_FALSE(FindComponent<TutorialDialogScreen>());
+}
+
+TEST_F(TutorialSystemTest, ALimitedLiftTakesTheFirstElementsByTheirPlace) {
+  // A scrim of its own, made as the game makes it.
+  AddContent(R"([{"template": "TestScrimCamera", "components": {"Camera": {}}},
+                 {"template": "TestScrimCanvas", "components": {"Canvas": {}, "ScrimCanvas": {"_canvas": "."}}},
+                 {"template": "TestScrimSystem", "components": {"ScrimSystem": {
+                    "_scrimCanvasPrefab": "@TestScrimCanvas", "_scrimCameraPrefab": "@TestScrimCamera"}}}])");
+  const Ref<ScrimSystem> scrim = Spawn("TestScrimSystem")->GetComponent<ScrimSystem>();
+  scrim->CreateScrim();
+  std::vector<Ref<SceneObject>> elements;
+  for (const float x : {10.f, 30.f, 20.f}) {
+    elements.push_back(Spawn("TestTagged"));
+    elements.back()->transform->SetPosition({x, 0, 0});
+  }
+  const auto lifted = [&] {
+    std::vector<bool> result;
+    for (const auto& element : elements)
+      result.push_back(bool(element->transform->GetComponentInParent<ScrimCanvas>()));
+    return result;
+  };
+  for (const auto& [fromEnd, expected] : {std::pair{true, std::vector<bool>{true, false, true}},
+                                          std::pair{false, std::vector<bool>{false, true, true}}}) {
+    scrim->RemoveAllObjectsFromScrim();
+    auto dependencies = MakeShared<TutorialDependencies>();
+    dependencies->scrimSystem = scrim;
+    system->Run(Tutorial(fmt::format(
+                    R"([{{"setupActions": [{{"type": "ScrimUIElementWithLimitsTutorialActionData",
+                         "uiElementTag": "TestTag", "addArrow": false, "scrimElementsLimit": 2,
+                         "searchFromEnd": {}}}]}}])",
+                    fromEnd)),
+                dependencies);
+    Step(5);
+    EXPECT_EQ(lifted(), expected) << "searching from the end: " << fromEnd;
+  }
 }
 
 TEST_F(TutorialSystemTest, AnAbortFromAnyCauseGivesTheInputBack) {

@@ -23,6 +23,11 @@ ENGINE_DESCRIBE(ScrimUIElementTutorialActionData) {
 ENGINE_DESCRIBE(ScrimBoostUIElementTutorialActionData) {
   type.Attribute(kActionControllerMap, std::string("ScrimBoostUIElementTutorialActionController"));
 }
+ENGINE_DESCRIBE(ScrimUIElementWithLimitsTutorialActionData) {
+  ENGINE_FIELDS(scrimElementsLimit, searchFromEnd, orderByY);
+  type.Attribute(kActionControllerMap,
+                 std::string("ScrimUIElementWithLimitsTutorialActionController"));
+}
 ENGINE_DESCRIBE(UnscrimUIElementTutorialActionData) {
   ENGINE_FIELDS(uiElementTag);
   type.Attribute(kActionControllerMap, std::string("UnscrimUIElementTutorialActionController"));
@@ -44,6 +49,7 @@ ENGINE_DESCRIBE(ShowDialogScreenTutorialActionData) {
 }
 ENGINE_DESCRIBE(ScrimUIElementTutorialActionController) { ENGINE_FIELDS(_arrowController); }
 ENGINE_DESCRIBE(ScrimBoostUIElementTutorialActionController) {}
+ENGINE_DESCRIBE(ScrimUIElementWithLimitsTutorialActionController) {}
 ENGINE_DESCRIBE(UnscrimUIElementTutorialActionController) {}
 ENGINE_DESCRIBE(ShowScrimTutorialActionController) {}
 ENGINE_DESCRIBE(HideScrimTutorialActionController) {}
@@ -99,6 +105,23 @@ void ScrimBoostUIElementTutorialActionController::CleanUp() {
     if (button) button->OnBoostUIClicked.RemoveAll(this);
   }
   ScrimUIElementTutorialActionController::CleanUp();
+}
+
+void ScrimUIElementWithLimitsTutorialActionController::Run(Shared<TutorialActionData> actionData) {
+  const auto data = actionData.As<ScrimUIElementWithLimitsTutorialActionData>();
+  _data = data;
+  if (!data) return OnAbortTutorial();
+  auto found = FindMatchingUIElementTagProviders(data->uiElementTag);
+  const auto key = [&](const Ref<UIElementTagProvider>& provider) {
+    const Vec3 at = provider->transform->Position();
+    return data->orderByY ? at.y : at.x;
+  };
+  std::ranges::stable_sort(found, [&](const auto& a, const auto& b) {
+    return data->searchFromEnd ? key(a) < key(b) : key(a) > key(b);
+  });
+  found.resize(std::min<std::size_t>(found.size(), std::max(0, data->scrimElementsLimit)));
+  _matchingTagProviders = std::move(found);
+  StartRoutine(LiftAll());
 }
 
 void UnscrimUIElementTutorialActionController::Run(Shared<TutorialActionData> actionData) {

@@ -31,6 +31,16 @@ class ScrimBoostUIElementTutorialActionData : public ScrimUIElementTutorialActio
   ENGINE_TYPE(ScrimBoostUIElementTutorialActionData, ScrimUIElementTutorialActionData)
 };
 
+/// Lifts only so many of the tagged elements, the first by their place on the screen.
+class ScrimUIElementWithLimitsTutorialActionData : public ScrimUIElementTutorialActionData {
+  ENGINE_TYPE(ScrimUIElementWithLimitsTutorialActionData, ScrimUIElementTutorialActionData)
+
+ public:
+  int scrimElementsLimit = -1;  ///< 0 or less lifts none.
+  bool searchFromEnd = true;    ///< Smallest first; else largest first.
+  bool orderByY = false;        ///< By height; else from left to right.
+};
+
 class UnscrimUIElementTutorialActionData : public TutorialActionData {
   ENGINE_TYPE(UnscrimUIElementTutorialActionData, TutorialActionData)
 
@@ -99,6 +109,15 @@ class ScrimBoostUIElementTutorialActionController : public ScrimUIElementTutoria
   void OnBoostClicked(Ref<BoostUI> button, Shared<InGameBoostConfig> config);
 
   std::vector<Ref<BoostUI>> _buttons;
+};
+
+class ScrimUIElementWithLimitsTutorialActionController
+    : public ScrimUIElementTutorialActionController {
+  ENGINE_TYPE(ScrimUIElementWithLimitsTutorialActionController,
+              ScrimUIElementTutorialActionController)
+
+ public:
+  void Run(Shared<TutorialActionData> actionData) override;
 };
 
 class UnscrimUIElementTutorialActionController : public TutorialActionController {
