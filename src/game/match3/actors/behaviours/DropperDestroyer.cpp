@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "game/map/actors/SaelAnimControllers.h"
 #include "game/match3/actors/CharacterBehaviour.h"
+#include "game/match3/board/Board.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/flow/Match3TurnDirector.h"
@@ -98,27 +99,32 @@ Routine DropperDestroyer::ActRoutine() {
     CallAfter(this, Seconds(1), [this] { OnSaelDestroy(); });
   }
   while (IsActing()) {
+    // The reach is measured across the screen; a camera that the level lacks is the board's.
+    const auto manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+    const auto boardCamera = manager ? manager->gameCamera : nullptr;
     const auto layout = ZRGame::IsInstanceValid() ? ZRGame::Instance()->Layout() : nullptr;
-    const auto firstPlane = layout ? layout->firstPlaneCamera() : nullptr;
-    const auto boardCamera =
-        ZRGame::IsInstanceValid() ? ZRGame::Instance()->ortographicCamera : nullptr;
+    auto actorCamera = layout ? layout->firstPlaneCamera() : nullptr;
+    auto dropCamera = ZRGame::IsInstanceValid() ? ZRGame::Instance()->ortographicCamera : nullptr;
+    // An actor under the board is seen by the board's camera, as are the drops.
+    if (!actorCamera || sceneObject->GetComponentInParent<Board>()) actorCamera = boardCamera;
+    if (!dropCamera) dropCamera = boardCamera;
     const auto reference = destroyerPositionReference ? destroyerPositionReference : transform;
-    if (firstPlane && boardCamera) {
-      const float reach = firstPlane->WorldToViewportPoint(reference->Position()).x + xRadius;
-      std::vector<Ref<DropTile>> close;
-      for (const auto& drop : currentTilesToDestroy) {
-        if (drop && boardCamera->WorldToViewportPoint(drop->transform->Position()).x < reach)
-          close.push_back(drop);
-      }
-      for (const auto& drop : close) {
-        drop->SetPendingAction(true);
-        if (collectPrefab) Instantiate(collectPrefab, drop->transform->Position());
-        SendSpecificTileToUI::AddTileToExcludeListSendToUI(drop);
-        drop->SetPendingAction(false);
-        std::erase(currentTilesToDestroy, drop);
-        ReleaseLoseLock();
-        drop->FinishOneActionBeforeDestroy();
-      }
+    const float reach = actorCamera ? actorCamera->WorldToViewportPoint(reference->Position()).x + xRadius
+                                    : std::numeric_limits<float>::infinity();
+    std::vector<Ref<DropTile>> close;
+    for (const auto& drop : currentTilesToDestroy) {
+      if (!drop) continue;
+      const float x = dropCamera ? dropCamera->WorldToViewportPoint(drop->transform->Position()).x : 0;
+      if (x < reach) close.push_back(drop);
+    }
+    for (const auto& drop : close) {
+      drop->SetPendingAction(true);
+      if (collectPrefab) Instantiate(collectPrefab, drop->transform->Position());
+      SendSpecificTileToUI::AddTileToExcludeListSendToUI(drop);
+      drop->SetPendingAction(false);
+      std::erase(currentTilesToDestroy, drop);
+      ReleaseLoseLock();
+      drop->FinishOneActionBeforeDestroy();
     }
     co_await NextFrame();
   }
