@@ -30,7 +30,7 @@ TEST_F(WorldActorsTest, ALoaderPlacesItsCharacterAndHandsItsConfigurationToItsCo
       "Fly": {"components": {"ActorLoader": {"prefabName": "TestShip", "actorConfiguration": ["Fly", "still"]}}},
       "Lost": {"components": {"ActorLoader": {"prefabName": "NoSuchShip"}}}}}])");
   std::vector<Ref<ActorLoader>> announced;
-  ActorLoader::OnLoadedActorStatic.AddOwnerless(
+  const auto onLoaded = ActorLoader::OnLoadedActorStatic.AddOwnerless(
       [&](Ref<SceneObject>, Ref<ActorLoader> loader) { announced.push_back(loader); });
   const auto dock = Spawn("TestDock");
   Step(2);
@@ -48,7 +48,7 @@ TEST_F(WorldActorsTest, ALoaderPlacesItsCharacterAndHandsItsConfigurationToItsCo
   // Only the first entry counts.
   EXPECT_FALSE(fly->ActorInstance()->GetComponent<Animator>()->GetBool("Still"));
   EXPECT_TRUE(fly->ActorInstance()->transform->Find("Flame")->sceneObject->ActiveSelf());
-  ActorLoader::OnLoadedActorStatic.Clear();
+  ActorLoader::OnLoadedActorStatic.Remove(onLoaded);
 }
 
 TEST_F(WorldActorsTest, AWormPeepsOutAtThreeSecondsHidesAtEightAndPeepsAgainAtEleven) {

@@ -109,12 +109,14 @@ Routine DropperDestroyer::ActRoutine() {
     if (!actorCamera || sceneObject->GetComponentInParent<Board>()) actorCamera = boardCamera;
     if (!dropCamera) dropCamera = boardCamera;
     const auto reference = destroyerPositionReference ? destroyerPositionReference : transform;
-    const float reach = actorCamera ? actorCamera->WorldToViewportPoint(reference->Position()).x + xRadius
-                                    : std::numeric_limits<float>::infinity();
+    const float reach = actorCamera
+                            ? actorCamera->WorldToViewportPoint(reference->Position()).x + xRadius
+                            : std::numeric_limits<float>::infinity();
     std::vector<Ref<DropTile>> close;
     for (const auto& drop : currentTilesToDestroy) {
       if (!drop) continue;
-      const float x = dropCamera ? dropCamera->WorldToViewportPoint(drop->transform->Position()).x : 0;
+      const float x =
+          dropCamera ? dropCamera->WorldToViewportPoint(drop->transform->Position()).x : 0;
       if (x < reach) close.push_back(drop);
     }
     for (const auto& drop : close) {
