@@ -52,16 +52,19 @@ class AnalyticsKillTest : public LevelTest {
     return ids;
   }
 
+  /// The levels in turn, from the first again after the hundredth.
+  static std::string LevelName(int played) { return std::to_string((played - 1) % 100 + 1); }
+
   static local::Server& Server() { return local::LocalServices::Current().GetServer(); }
 
   void Run(const Start& start, int& next) {
     if (start.collectorDown) Server().InjectFault("*/v1/messages", local::Fault::Status(503));
     for (int played = 0; played < start.levels; ++played) {
-      StartLevel(std::to_string(next++));
+      StartLevel(LevelName(next++));
       Level().Play();
     }
     if (start.killAfterFrames) {
-      Level().Launch(std::to_string(next));
+      Level().Launch(LevelName(next));
       Game().Step(*start.killAfterFrames);
       std::fflush(nullptr);
       std::_Exit(HasFailure() ? 1 : 0);  // Nothing is shut down or saved.
@@ -85,7 +88,7 @@ TEST_F(AnalyticsKillTest, SoakEventsKeptBeforeAKillReachTheCollectorOnceItIsBack
   }
   // The last start runs with the collector up until the boxes have all left.
   Launch();
-  StartLevel(std::to_string(next));
+  StartLevel(LevelName(next));
   Player().WaitUntil("every box sent", [] { return Stored().empty(); });
 
   std::multiset<std::string> arrived;
