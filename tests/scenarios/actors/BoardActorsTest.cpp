@@ -295,6 +295,47 @@ TEST_F(BoardActorsTest, AGoalThatNoTargetServesIsLoggedAndTheActEnds) {
   Move();
 }
 
+TEST_F(BoardActorsTest, ALowerPriorityActsFirstOnTheSameStableBoard) {
+  StartLevel("drum-and-splash");
+  const auto badger = Actor<EarthquakeBehaviour>();
+  const auto otter = Actor<WaterSplashBehaviour>();
+  ASSERT_TRUE(badger && otter);
+  ASSERT_EQ(badger->actionController->priority, 1);
+  ASSERT_EQ(otter->actionController->priority, 0);
+  std::vector<Ref<AbstractBaseBehaviour>> order;
+  const auto started = AbstractBaseBehaviour::OnActionStarted.AddOwnerless(
+      [&](Ref<AbstractBaseBehaviour> behaviour) { order.push_back(behaviour); });
+  // Both ask during a move, and wait for the board to come to rest.
+  Level().MakeBestMove();
+  Game().Step(2);
+  badger->actionController->ManageAction();
+  otter->actionController->ManageAction();
+  StepUntil("both acts", [&] { return order.size() == 2; }, 60);
+  AbstractBaseBehaviour::OnActionStarted.Remove(started);
+  EXPECT_EQ(order, (std::vector<Ref<AbstractBaseBehaviour>>{otter, badger}));
+  StepUntil("the end of both", [&] { return Director()->actionsExecuting == 0; }, 60);
+}
+
+TEST_F(BoardActorsTest, AJackdawKilledDuringItsActDiesOnceTheActIsOver) {
+  StartLevel("jackdaw");
+  const auto jackdaw = Actor<StealerBehaviour>();
+  ASSERT_TRUE(jackdaw);
+  Acts acts(jackdaw);
+  jackdaw->actionController->ManageAction();
+  StepUntil("the theft", [&] { return acts.begun == 1; });
+  jackdaw->characterBehaviour->destroyTilesCondition->TriggerOnCharacterDeathNeeded();
+  EXPECT_TRUE(jackdaw->pendingDeath);
+  EXPECT_FALSE(jackdaw->IsDead());
+  StepUntil("the end of the act", [&] { return acts.ended == 1; });
+  Game().Step(2);
+  EXPECT_TRUE(jackdaw->IsDead());
+  EXPECT_FALSE(jackdaw->actionController->isEnabled || jackdaw->pendingDeath);
+  // A second request changes nothing.
+  jackdaw->characterBehaviour->destroyTilesCondition->TriggerOnCharacterDeathNeeded();
+  EXPECT_TRUE(jackdaw->IsDead());
+  EXPECT_EQ(Director()->actionsExecuting, 0);
+}
+
 }  // namespace
 
 namespace {

@@ -1,0 +1,34 @@
+// The actors beside the board caught in their acts, and the harbour scene.
+#include "apps/harness/commands/Exhibit.h"
+#include "apps/shared/level/LevelDriver.h"
+#include "game/match3/actors/AbstractBaseBehaviour.h"
+#include "game/match3/actors/controllers/AbstractActionController.h"
+
+namespace harness {
+namespace {
+
+using namespace quillmoor;
+
+std::vector<std::string> ListLevels() {
+  return {"jackdaw", "badger", "otter", "woodpecker",     "squirrel", "owl",
+          "pelican", "beaver", "worm",  "worm-and-robot", "cannons"};
+}
+
+void ShowLevel(apps::HeadlessGame& game, const std::string& level) {
+  apps::LevelDriver(game).Start(level);
+  game.StepSeconds(1.5);
+  const auto actors = FindComponents<AbstractBaseBehaviour>();
+  const auto actor = actors.empty() ? nullptr : actors.front();
+  if (!actor || !actor->actionController) {
+    game.StepSeconds(1.5);
+    return;
+  }
+  actor->actionController->ManageAction();
+  for (int frame = 0; frame < 60 * 8 && !actor->IsActing(); ++frame) game.Step();
+  game.StepSeconds(0.6);
+}
+
+const Registered<Exhibit> kActorBehaviours({"actor-behaviours", ListLevels, ShowLevel});
+
+}  // namespace
+}  // namespace harness
