@@ -336,6 +336,29 @@ TEST_F(BoardActorsTest, AJackdawKilledDuringItsActDiesOnceTheActIsOver) {
   EXPECT_EQ(Director()->actionsExecuting, 0);
 }
 
+TEST_F(BoardActorsTest, ACollectorEnabledWithAFullCountAsksOnceAndLocksTheLevelOnce) {
+  StartLevel("badger");
+  const auto badger = Actor<EarthquakeBehaviour>();
+  const auto collect = badger->actionController.As<CollectTilesActionController>();
+  ASSERT_TRUE(collect);
+  Acts acts(badger);
+  collect->Disable();
+  collect->tilePair->current = collect->tilePair->numberRequired;
+  collect->Enable();
+  EXPECT_TRUE(collect->hasAskedForAction);
+  // A tile that arrives within the second does not ask, nor lock, again.
+  ObjectiveTileIdentity identity;
+  identity.tileColor = collect->tilePair->tileColor;
+  identity.tileValue = 1;
+  SendSpecificTileToUI::OnSpecificTileLaunchedToUI(collect->collectSendSpecificTileToUI, identity);
+  SendSpecificTileToUI::OnSpecificTileReachedUI(collect->collectSendSpecificTileToUI, identity);
+  StepUntil("the quake", [&] { return acts.begun == 1; });
+  StepUntil("its end", [&] { return acts.ended == 1; }, 60);
+  Level().WaitForStableBoard();
+  EXPECT_FALSE(Manager()->LoseCondition()->IsLocked());
+  EXPECT_EQ(acts.begun, 1);
+}
+
 }  // namespace
 
 namespace {
