@@ -1,6 +1,7 @@
 #include "engine/loop/Time.h"
 #include "game/match3/actors/AbstractBaseBehaviour.h"
 #include "game/match3/actors/CharacterBehaviour.h"
+#include "game/match3/actors/behaviours/DropperDestroyer.h"
 #include "game/match3/actors/behaviours/StealerBehaviour.h"
 #include "game/match3/actors/board/BoardBehaviours.h"
 #include "game/match3/actors/board/ThrowingBehaviours.h"
@@ -357,6 +358,21 @@ TEST_F(BoardActorsTest, ACollectorEnabledWithAFullCountAsksOnceAndLocksTheLevelO
   Level().WaitForStableBoard();
   EXPECT_FALSE(Manager()->LoseCondition()->IsLocked());
   EXPECT_EQ(acts.begun, 1);
+}
+
+TEST_F(BoardActorsTest, ThePelicanCatchesTheCakesAndTheLevelIsWon) {
+  StartLevel("pelican");
+  const auto pelican = Actor<DropperDestroyer>();
+  ASSERT_TRUE(pelican);
+  Acts acts(pelican);
+  bool won = false;
+  const auto onWin = Match3Logic::OnWinGame.AddOwnerless([&] { won = true; });
+  Level().WinByHand();
+  StepUntil("the win", [&] { return won; });
+  Match3Logic::OnWinGame.Remove(onWin);
+  EXPECT_GE(acts.begun, 1);
+  EXPECT_EQ(acts.begun, acts.ended);
+  EXPECT_TRUE(pelican->currentTilesToDestroy.empty());
 }
 
 }  // namespace
