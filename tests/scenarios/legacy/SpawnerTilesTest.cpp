@@ -1,10 +1,13 @@
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/NeighbourMatchesListener.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
+#include "game/match3/legacy/fake/GraphicFakeTiles.h"
 #include "game/match3/legacy/spawners/NearListenerHelper.h"
 #include "game/match3/legacy/spawners/PipeSpawnerTile.h"
 #include "game/match3/matching/Match.h"
+#include "game/match3/render/Match3BoardRenderer.h"
 #include "game/match3/tiles/AbstractTile.h"
+#include "game/ui/windows/input/BraskInputManager.h"
 #include "scenarios/LevelTest.h"
 #include "scenarios/legacy/Matched.h"
 
@@ -160,6 +163,31 @@ TEST_F(SpawnerTilesTest, ABarrelWithoutLivesStaysAndShakesAwayFromTheMatchThatFe
   EXPECT_FALSE(barrel->isDestroying);
   Level().WaitForStableBoard();
   EXPECT_NEAR(barrel->pipeRenderer->transform->LocalPosition().x, rest.x, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpawnerTilesTest, ATappedCherryWigglesOnceAtATimeAndATapElsewhereLeavesIt) {
+  StartLevel("spawner-tiles");
+  Level().WaitForStableBoard();
+  const auto cherry = Manager()->BoardRenderer()->SpawnSpecificTileAt({6, 6}, kCherry, 0);
+  ASSERT_TRUE(cherry);
+  Game().Step(2);
+  const auto wiggle = cherry->GetComponentInChildren<LaunchAnimOnTileTap>(Inactive::Include);
+  ASSERT_TRUE(wiggle);
+  ASSERT_EQ(wiggle->ownerTile, cherry);
+  InputEventArgs elsewhere;
+  elsewhere.gesture.Selection = TileAt({0, 0})->sceneObject;
+  wiggle->HandleOnTap(elsewhere);
+  EXPECT_FALSE(wiggle->isAnimating);
+  InputEventArgs tap;
+  tap.gesture.Selection = cherry->sceneObject;
+  wiggle->HandleOnTap(tap);
+  EXPECT_TRUE(wiggle->isAnimating);
+  wiggle->HandleOnTap(tap);  // A second tap meanwhile does nothing more.
+  EXPECT_TRUE(Game().StepUntil([&] { return !wiggle->isAnimating; }, 2));
 }
 
 }  // namespace
