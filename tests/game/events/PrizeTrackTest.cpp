@@ -1,3 +1,5 @@
+#include "game/economy/rewards/records/CurrencyRewards.h"
+#include "game/events/offmap/EventInstanceMatch3OffMap.h"
 #include "game/events/prizetrack/PrizeTrackProcessor.h"
 #include "game/events/winstreak/WinStreakEventPrizeTrack.h"
 #include "support/EngineTest.h"
@@ -132,6 +134,123 @@ TEST_F(WinStreakTrackTest, AWinPutsBackWhatItsAttemptSetAsideAndAnyOtherEndBreak
   EXPECT_EQ(streak->GetProgressInPrizeTrack(), 0);
   streak->AddPrizeTrackProgress(10);
   EXPECT_EQ(streak->GetProgressInPrizeTrack(), 4) << "capped at the last tier";
+}
+
+}  // namespace
+}  // namespace quillmoor
+
+namespace quillmoor {
+namespace {
+
+/// A journey's track with prizes at these level numbers, over a fresh record.
+Shared<OffMapEventPrizeTrackProcessor> Journey(std::vector<int> levels) {
+  const auto data = MakeShared<OffMapEventPrizeTrackData>();
+  for (const int level : levels) {
+    const auto node = MakeShared<PrizeTrackNode>();
+    node->currencyToObtain = level;
+    node->rewardToGrant = MakeShared<CoinRewardData>();
+    data->prizeTrackNodes.push_back(node);
+  }
+  const auto track = MakeShared<OffMapEventPrizeTrackProcessor>(data, std::nullopt);
+  track->Init();
+  return track;
+}
+
+// The walk of the current attempt moves on its own; the highest level reached follows it up and
+// stays when a break sets the walk back to the start.
+TEST_F(PrizeTrackTest, AJourneyBreakKeepsTheHighestLevelReached) {
+  const auto track = Journey({3, 8});
+  track->AddPrizeTrackProgress(6);
+  track->ResetProgressInPrizeTrack();
+  track->AddPrizeTrackProgress(4);
+  EXPECT_EQ(track->GetCurrentProgressInPrizeTrack(), 4);
+  EXPECT_EQ(track->GetProgressInPrizeTrack(), 6);
+  track->AddPrizeTrackProgress(1);
+  EXPECT_EQ(track->GetCurrentProgressInPrizeTrack(), 5);
+  EXPECT_EQ(track->GetProgressInPrizeTrack(), 6);
+  track->ResetProgressInPrizeTrack();
+  EXPECT_EQ(track->GetCurrentProgressInPrizeTrack(), 0);
+  EXPECT_EQ(track->GetProgressInPrizeTrack(), 6);
+  EXPECT_EQ(track->GetProgressValueOfLastPrizeEarned(), 0) << "the prizes are not reset";
+  track->AddPrizeTrackProgress(20);
+  EXPECT_EQ(track->GetCurrentProgressInPrizeTrack(), 20) << "no upper limit";
+}
+
+// A prize sits on one level only; it is due when the walk stands on it, once.
+TEST_F(PrizeTrackTest, AJourneyPrizeIsOnItsLevelAndEarnedOnce) {
+  const auto track = Journey({3, 8});
+  EXPECT_FALSE(track->GetPrizeAtProgressValue(5)) << "no node at 5, though nodes lie around it";
+  EXPECT_TRUE(track->GetPrizeAtProgressValue(3));
+  EXPECT_EQ(track->GetCurrencyToObtainLastPrizeInPrizeTrack(), 8);
+  track->AddPrizeTrackProgress(2);
+  EXPECT_FALSE(track->ShouldAwardPrize());
+  track->AddPrizeTrackProgress(1);
+  EXPECT_TRUE(track->ShouldAwardPrize());
+  EXPECT_TRUE(Award(*track));
+  EXPECT_EQ(track->GetProgressValueOfLastPrizeEarned(), 3);
+  EXPECT_EQ(track->GetCurrencyToObtainLastPrizeInPrizeTrack(), 8);
+
+  // Walked again after a break: level 3 pays nothing the second time.
+  track->ResetProgressInPrizeTrack();
+  track->AddPrizeTrackProgress(3);
+  EXPECT_FALSE(track->ShouldAwardPrize());
+  EXPECT_FALSE(Award(*track));
+
+  int completed = 0;
+  track->OnPrizeTrackCompleted.AddOwnerless([&] { ++completed; });
+  track->AddPrizeTrackProgress(5);
+  EXPECT_TRUE(Award(*track));
+  EXPECT_EQ(track->GetCurrencyToObtainLastPrizeInPrizeTrack(), 0);
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(PrizeTrackTest, AJourneyPlaysTheListOfItsDifficultyOrTheDefaultOne) {
+  EventDataMatch3OffMap journey;
+  journey._levelDataDefault = MakeShared<OffMapEventLevelData>();
+  journey._levelDataExtreme = MakeShared<OffMapEventLevelData>();
+  using Difficulty = EventDataMatch3OffMap::ABTestLevelDifficulty;
+  journey.levelDifficulty = Difficulty::Hard;
+  EXPECT_EQ(journey.LevelData(), journey._levelDataDefault) << "no hard list";
+  journey.levelDifficulty = Difficulty::Extreme;
+  EXPECT_EQ(journey.LevelData(), journey._levelDataExtreme);
+  journey.levelDifficulty = Difficulty(7);
+  EXPECT_EQ(journey.LevelData(), journey._levelDataDefault);
+
+  journey._levelDataDefault->Levels.resize(2);
+  for (auto& item : journey._levelDataDefault->Levels)
+    item = MakeShared<OffMapEventLevelData::OffMapLevelDataItem>();
+  journey._levelDataDefault->ValidateLevels();
+  EXPECT_EQ(journey._levelDataDefault->GetLevelDataItem(1)->name, "Level 2");
+  EXPECT_FALSE(journey._levelDataDefault->GetLevelDataItem(2));
+  EXPECT_FALSE(journey._levelDataDefault->GetLevelDataItem(-1));
+  EXPECT_EQ(journey.LivesTimerDuration(), TimeSpan::FromHours(2));
+}
+
+// The warning before the end names the hours left, but the third warning names the event.
+TEST_F(PrizeTrackTest, AJourneysWarningsNameItsHoursLeftOrItsTitle) {
+  EventDataMatch3OffMap journey;
+  journey.warnTimes = {"1.03:00:00", "02:00:00", "00:30:00"};
+  EXPECT_EQ(journey.ArgsAboutToEndMessageBody(0), std::vector<std::string>{"27"});
+  EXPECT_EQ(journey.ArgsAboutToEndMessageBody(1), std::vector<std::string>{"2"});
+  EXPECT_EQ(journey.ArgsAboutToEndMessageBody(2), std::vector<std::string>{""}) << "the title";
+}
+
+// An experiment may switch a journey off, change its difficulty and its refill price.
+TEST_F(PrizeTrackTest, AnExperimentRetunesAJourney) {
+  const auto journey = MakeShared<EventDataMatch3OffMap>();
+  journey->isPublic = true;
+  OffMapEventOverrideData experiment;
+  experiment._eventEnabled = false;
+  experiment._levelDifficulty = EventDataMatch3OffMap::ABTestLevelDifficulty::Extreme;
+  experiment.PerformOverrides(journey);
+  EXPECT_FALSE(journey->isPublic);
+  EXPECT_EQ(journey->levelDifficulty, EventDataMatch3OffMap::ABTestLevelDifficulty::Extreme);
+  EXPECT_EQ(journey->tryAgainPrice, 1000);
+
+  const auto other = MakeShared<EventDataMatch3Progression>();
+  other->isPublic = true;
+  experiment.PerformOverrides(other);
+  EXPECT_TRUE(other->isPublic) << "only a journey's configuration";
 }
 
 }  // namespace

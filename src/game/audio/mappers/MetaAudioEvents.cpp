@@ -82,8 +82,8 @@ void MetaAudioEvents::HandleSceneLoaded(Ref<Scene> scene, SceneMode) {
     const auto journey =
         std::dynamic_pointer_cast<EventInstanceMatch3OffMap>(BlackBoard::Instance()->gameMode);
     const Ref<AudioManager> audio = AudioManager::Instance();
-    if (journey && journey->offMapEventData && audio) {
-      audio->CrossFader(journey->offMapEventData->mapMusic, kMapFadeSeconds, kMapFadeSeconds);
+    if (journey && journey->offMapEventData() && audio) {
+      audio->CrossFader(journey->offMapEventData()->mapMusic, kMapFadeSeconds, kMapFadeSeconds);
     }
   }
 }

@@ -54,7 +54,7 @@ class PrizeTrackProcessor : public Object {
   virtual bool CompletedPrizeTrack() const { return false; }
 
   // The names the screens around a level use.
-  int GetCurrentProgressInPrizeTrack() const { return GetProgressInPrizeTrack(); }
+  virtual int GetCurrentProgressInPrizeTrack() const { return GetProgressInPrizeTrack(); }
   Shared<PrizeTrackData> prizeTrackData() const { return _prizeTrackData; }
 
  protected:

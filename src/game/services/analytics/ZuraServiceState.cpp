@@ -141,7 +141,7 @@ int ZuraService::GetBalance(const Resource& resource) const {
     }
     if (id == ids::JourneyLives) {
       const auto journey = events->GetActiveEventOfGivenType<EventInstanceMatch3OffMap>(true);
-      return journey ? journey->currentLives : 0;
+      return journey ? journey->currentLives() : 0;
     }
     const auto spawner = events->GetActiveEventOfGivenType<EventInstanceMatch3CollectibleSpawner>();
     return spawner ? spawner->itemsCollectedInRound : 0;

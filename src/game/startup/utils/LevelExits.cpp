@@ -22,10 +22,11 @@ void LevelExits::ReturnToFrontEnd(Action<> introCallback) {
   const Ref<BlackBoard> context = BlackBoard::Instance();
   context->cameFromGame = true;
   const auto journey = context->gameMode.As<EventInstanceMatch3OffMap>();
-  if (!journey || !journey->IsOnEventLevel)
+  if (!journey || !journey->IsOnEventLevel())
     return GoToMetagameFromGameOrEvent(std::move(introCallback));
   if (introCallback) introCallback();
-  GoToLevelMapFromGameOrEvent(journey->offMapSkinData->mapSkinDataData, false);
+  const auto skin = journey->offMapSkinData();
+  GoToLevelMapFromGameOrEvent(skin ? skin->mapSkinDataData : nullptr, false);
 }
 
 void LevelExits::GoToMetagameFromGameOrEvent(Action<> introCallback) {

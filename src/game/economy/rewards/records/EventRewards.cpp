@@ -30,7 +30,7 @@ int EventMatch3ProgressRewardData::GetRewardCount() const {
 }
 
 int JourneyLiveRewardData::GetRewardCount() const {
-  return offMapEventInstance ? offMapEventInstance->currentLives : 0;
+  return offMapEventInstance ? offMapEventInstance->currentLives() : 0;
 }
 
 }  // namespace quillmoor

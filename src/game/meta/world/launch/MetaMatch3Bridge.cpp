@@ -36,7 +36,7 @@ using QuillmoorConstants::LEVEL_NODES;
 /// The journey event, while the level in hand is one of its own.
 Shared<EventInstanceMatch3OffMap> JourneyInPlay() {
   const auto journey = BlackBoard::Instance()->gameMode.As<EventInstanceMatch3OffMap>();
-  return journey && journey->IsOnEventLevel ? journey : nullptr;
+  return journey && journey->IsOnEventLevel() ? journey : nullptr;
 }
 
 void CloseCurrentPopup() {
@@ -64,11 +64,11 @@ bool DoesAnEventOfferMoves() {
 
 ValueMap EventExtenderParameters() {
   const Shared<EventInstanceMatch3OffMap> journey = JourneyInPlay();
-  if (!journey) return {};
-  const OffMapSkinData& skin = *journey->offMapSkinData;
+  if (!journey || !journey->offMapSkinData()) return {};
+  const OffMapSkinData& skin = *journey->offMapSkinData();
   ValueMap parameters{{"SubtitleTextLoc", skin.offMapExtenderLoseLifeLocKey},
                       {"HeartSprite", skin.offmapBrokenBlueHeartSprite}};
-  if (journey->currentLives < 1) {
+  if (journey->currentLives() < 1) {
     parameters["SubtitleTextLoc"] = skin.offMapExtenderLoseFinalLifeLocKey;
     parameters["SubtitleTextColor"] = skin.offMapExtenderLoseLifeTextColor;
   }

@@ -88,8 +88,8 @@ void GameUiController::ShowSoftLosePanel() {
   if (Match3Manager::Instance()->logic->HasUserQuit) return;
   ValueMap parameters;
   const auto journey = BlackBoard::Instance()->gameMode.As<EventInstanceMatch3OffMap>();
-  if (journey && journey->IsOnEventLevel)
-    parameters["BrokenHeart"] = journey->offMapSkinData->offmapBrokenHeartSprite;
+  if (journey && journey->IsOnEventLevel() && journey->offMapSkinData())
+    parameters["BrokenHeart"] = journey->offMapSkinData()->offmapBrokenHeartSprite;
   WindowManager::Instance()->NavigateTo(
       "NivoraExtenderScreen",
       WindowViewConfiguration::With(std::move(parameters), WindowContext::Lose_OutOfMoves));

@@ -58,7 +58,7 @@ tween::Tween Grow(Ref<SceneNode> item, float seconds, float delay, Ease ease) {
 int CurrentLives() {
   const auto journey =
       Service::Get<EventService>()->GetActiveEventOfGivenType<EventInstanceMatch3OffMap>();
-  return journey ? journey->currentLives : Service::Get<InventoryService>()->currentLives();
+  return journey ? journey->currentLives() : Service::Get<InventoryService>()->currentLives();
 }
 
 }  // namespace

@@ -53,8 +53,8 @@ void NivoraOffMapTryAgain::WindowPreShow(Ref<Window> window, bool forward) {
       events ? events->GetActiveEventOfGivenType<EventInstanceMatch3OffMap>() : nullptr;
   _timeService = Service::Get<TimeService>();
   if (!_eventInstance) return;
-  const auto& data = _eventInstance->offMapEventData;
-  const auto& skin = _eventInstance->offMapSkinData;
+  const auto data = _eventInstance->offMapEventData();
+  const auto skin = _eventInstance->offMapSkinData();
   const int maxLives = data ? data->maxLives : 0;
   if (livesContainerWidget) {
     livesContainerWidget->Initialize(maxLives, maxLives,
@@ -76,7 +76,7 @@ void NivoraOffMapTryAgain::WindowPreHide(Ref<Window> window, bool forward) {
 }
 
 void NivoraOffMapTryAgain::UpdateTimer() {
-  const TimeSpan remaining = _eventInstance->livesTimerRemaining;
+  const TimeSpan remaining = _eventInstance->TimerLivesRemainingTime();
   if (remaining == TimeSpan::MinValue()) {
     if (_timerWidget) _timerWidget->StopTimer();
     ExitButton();
@@ -100,10 +100,9 @@ Task<> NivoraOffMapTryAgain::BuyLives() {
   refill->SetEventInstance(Ref<EventInstanceMatch3OffMap>(_eventInstance.get()));
   co_await Service::Get<RewardService>()->ConsumeReward(refill);
   if (const auto analytics = Service::Get<ZuraService>()) {
-    const int lives =
-        _eventInstance->offMapEventData ? _eventInstance->offMapEventData->maxLives : 0;
+    const int lives = _eventInstance->maxLives();
     analytics->SendCoinPurchaseEvent("journey_lives", lives, lives, _tryAgainPrice, SUB_CATEGORY,
-                                     ATTEMPT_PREFIX + std::to_string(_eventInstance->attempts));
+                                     ATTEMPT_PREFIX + std::to_string(_eventInstance->attempts()));
   }
   ExitButton();
 }

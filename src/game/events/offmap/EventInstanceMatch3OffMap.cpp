@@ -1,0 +1,680 @@
+#include "game/events/offmap/EventInstanceMatch3OffMap.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/reflect/Describe.h"
+#include "engine/render/Sprite.h"
+#include "game/config/extenders/StackedExtendersConfig.h"
+#include "game/events/EventService.h"
+#include "game/map/LevelMapSkinData.h"
+#include "game/match3/board/score/ScoreSystem.h"
+#include "game/match3/config/BlackBoard.h"
+#include "game/match3/flow/Match3Logic.h"
+#include "game/match3/flow/Match3TurnDirector.h"
+#include "game/match3/levels/LevelDataController.h"
+#include "game/match3/levels/building/Utils.h"
+#include "game/match3/levels/document/LevelInfo.h"
+#include "game/meta/world/launch/MetaMatch3Bridge.h"
+#include "game/save/areas/live/EventsSaveData.h"
+#include "game/services/analytics/ZuraService.h"
+#include "game/startup/boot/GameManager.h"
+#include "game/startup/boot/Service.h"
+#include "game/startup/time/TimeConstants.h"
+#include "game/startup/time/TimeService.h"
+#include "game/startup/utils/KelvaneUtils.h"
+#include "game/store/piggybank/PiggyBankService.h"
+#include "game/ui/hud/goals/ObjectiveInfoView.h"
+#include "game/ui/hud/goals/ObjectivesViewer.h"
+#include "game/ui/screens/level/NivoraExtenderScreen.h"
+#include "game/ui/screens/localization/LocalizationService.h"
+#include "game/ui/screens/map/LevelMapWindowLogic.h"
+#include "game/ui/windows/manager/WindowManager.h"
+#include "game/ui/windows/tophud/TopHudController.h"
+
+namespace quillmoor {
+
+ENGINE_DESCRIBE(OffMapEventLevelData::OffMapLevelDataItem) {
+  ENGINE_FIELDS(name, _tutorialLevel, _primaryLevel, _variantLevel);
+}
+ENGINE_DESCRIBE(OffMapEventLevelData) { ENGINE_FIELDS(Levels); }
+ENGINE_DESCRIBE(EventDataMatch3OffMap) {
+  ENGINE_FIELDS(eventTitleLocKey, eventMainCharacterLocKey, maxLives, livesTimerDuration,
+                coinCollectionModifier, extenderAmountOverride, useContinuousPlaymode, useWinPanel,
+                hasUnlimitedLives, showLegacyPlayButton, tryAgainPrice, piggyBankHighPriority,
+                levelDifficulty, _levelDataDefault, _levelDataHard, _levelDataExtreme,
+                _levelMapPrefab, mapMusic, livesRefillSFX);
+  // The earlier name of the default list.
+  type.Alias(
+      "_levelData", [](Self& data) { return data._levelDataDefault; },
+      [](Self& data, Shared<OffMapEventLevelData> list) { data._levelDataDefault = list; });
+}
+ENGINE_DESCRIBE(OffMapEventOverrideData) {
+  ENGINE_FIELDS(_eventEnabled, _levelDifficulty, _tryAgainPrice);
+  type.Attribute(ABTestOverrideData::OverridesType, "EventDataMatch3OffMap");
+}
+ENGINE_DESCRIBE(OffMapEventPrizeTrackData) {}
+ENGINE_DESCRIBE(EventMatch3OffMapSkinData) {
+  ENGINE_FIELDS(_meterAttentionBackgroundImageRef, _milestoneBackgroundImageRef,
+                _offmapBrokenHeartImageRef, _offmapBrokenBlueHeartImageRef,
+                _offmapHealtyHeartImageRef, _mapSkinDataRef, _claimTextColor,
+                _claimTextOutlineColor, offMapExtenderLoseLifeLocKey,
+                offMapExtenderLoseFinalLifeLocKey, offMapExtenderLoseLifeTextColor);
+}
+
+// The level lists.
+
+Shared<OffMapEventLevelData::OffMapLevelDataItem> OffMapEventLevelData::GetLevelDataItem(
+    int levelIndex) const {
+  return levelIndex >= 0 && levelIndex < GetNumLevels() ? Levels[std::size_t(levelIndex)] : nullptr;
+}
+
+void OffMapEventLevelData::ValidateLevels() {
+  for (std::size_t i = 0; i < Levels.size(); ++i)
+    if (Levels[i]) Levels[i]->name = fmt::format("Level {0}", i + 1);
+}
+
+// The configuration.
+
+void EventDataMatch3OffMap::Init() {
+  EventDataMatch3Progression::Init();
+  const auto texts = Service::Get<LocalizationService>();
+  _eventTitle = texts ? texts->Localize(eventTitleLocKey) : "";
+}
+
+Shared<EventInstance> EventDataMatch3OffMap::CreateInstance() {
+  const auto journey = MakeShared<EventInstanceMatch3OffMap>();
+  _offMapEvent = Ref<EventInstanceMatch3OffMap>(journey.get());
+  return journey;
+}
+
+std::vector<std::string> EventDataMatch3OffMap::ArgsStartMessageBody() const {
+  return {_eventTitle};
+}
+
+std::vector<std::string> EventDataMatch3OffMap::ArgsAboutToEndMessageTitle(int) const {
+  return {_eventTitle};
+}
+
+std::vector<std::string> EventDataMatch3OffMap::ArgsAboutToEndMessageBody(int warnTimeIndex) const {
+  if (warnTimeIndex == 2) return {_eventTitle};
+  TimeSpan span{};
+  if (warnTimeIndex >= 0 && warnTimeIndex < std::ssize(warnTimes))
+    span = TimeSpan::TryParse(warnTimes[std::size_t(warnTimeIndex)]).value_or(TimeSpan{});
+  return {std::to_string(span.Days() * 24 + span.Hours())};
+}
+
+TimeSpan EventDataMatch3OffMap::LivesTimerDuration() const {
+  return TimeSpan::TryParse(livesTimerDuration).value_or(TimeSpan{});
+}
+
+Shared<OffMapEventLevelData> EventDataMatch3OffMap::LevelData() const {
+  Shared<OffMapEventLevelData> chosen;
+  switch (levelDifficulty) {
+    case ABTestLevelDifficulty::Hard:
+      chosen = _levelDataHard;
+      break;
+    case ABTestLevelDifficulty::Extreme:
+      chosen = _levelDataExtreme;
+      break;
+    default:
+      chosen = _levelDataDefault;
+      break;
+  }
+  return chosen ? chosen : _levelDataDefault;
+}
+
+void OffMapEventOverrideData::PerformOverrides(Ref<Object> data) const {
+  // Exactly a journey's configuration, not a kind built on it.
+  if (!DoesOverrideData(data)) return;
+  const auto journey = data.As<EventDataMatch3OffMap>();
+  if (!journey) return;
+  journey->isPublic = _eventEnabled;
+  journey->levelDifficulty = _levelDifficulty;
+  journey->tryAgainPrice = _tryAgainPrice;
+}
+
+// The prize track.
+
+Shared<PrizeTrackProcessor> OffMapEventPrizeTrackData::CreateInstance(Shared<EventInstance> event) {
+  const auto self = SharedFrom(this).As<SinglePrizeTrackData>();
+  const Shared<PrizeTrackProcessor> processor =
+      Create(event, [&](std::optional<PrizeTrackProcessorSaveData> record) {
+        return MakeShared<OffMapEventPrizeTrackProcessor>(self, std::move(record));
+      });
+  const Ref<EventInstance> weak = event;
+  processor->OnPrizeTrackCompleted.AddOwnerless([weak] {
+    if (const auto journey = weak.Lock()) journey->EndEvent({});
+  });
+  return processor;
+}
+
+PrizeTrackProcessorSaveData OffMapEventPrizeTrackProcessor::CreateSaveData() const {
+  PrizeTrackProcessorSaveData record;
+  record.saveTable.Set(PRIZE_TRACK_PROGRESS, 0)
+      .Set(PROGRESS_VALUE_OF_LAST_EARNED_PRIZE, 0)
+      .Set(CURRENT_TRACK_PROGRESS, 0);
+  return record;
+}
+
+void OffMapEventPrizeTrackProcessor::AddPrizeTrackProgress(int delta) {
+  const int current = ReadInt(CURRENT_TRACK_PROGRESS) + delta;
+  Write(CURRENT_TRACK_PROGRESS, current);
+  Write(PRIZE_TRACK_PROGRESS, std::max(ReadInt(PRIZE_TRACK_PROGRESS), current));
+}
+
+void OffMapEventPrizeTrackProcessor::ResetProgressInPrizeTrack() {
+  Write(CURRENT_TRACK_PROGRESS, 0);
+}
+
+int OffMapEventPrizeTrackProcessor::GetCurrentProgressInPrizeTrack() const {
+  return ReadInt(CURRENT_TRACK_PROGRESS);
+}
+
+Shared<RewardData> OffMapEventPrizeTrackProcessor::GetPrizeAtProgressValue(int units) const {
+  for (const Shared<PrizeTrackNode>& node : _singlePrizeTrackData->GetPrizeTrackNodes())
+    if (node && node->currencyToObtain == units) return node->rewardToGrant;
+  return nullptr;
+}
+
+int OffMapEventPrizeTrackProcessor::GetCurrencyToObtainLastPrizeInPrizeTrack() const {
+  const int lastEarned = GetProgressValueOfLastPrizeEarned();
+  const auto nodes = _singlePrizeTrackData->GetPrizeTrackNodes();
+  for (auto node = nodes.rbegin(); node != nodes.rend(); ++node)
+    if (*node && (*node)->currencyToObtain > lastEarned) return (*node)->currencyToObtain;
+  return 0;
+}
+
+bool OffMapEventPrizeTrackProcessor::ShouldAwardPrize() const {
+  const int current = ReadInt(CURRENT_TRACK_PROGRESS);
+  return ArePrizesRemaining() && IsThereAPrizeAtProgressValue(current) &&
+         current >= NextPrizeValue();
+}
+
+// The look.
+
+void EventMatch3OffMapSkinData::LoadAssets() {
+  EventMatch3ProgressionSkinData::LoadAssets();
+  LoadEventSkinAsset(_meterAttentionBackgroundImageRef, _meterAttentionBackground);
+  LoadEventSkinAsset(_milestoneBackgroundImageRef, _milestoneBackground);
+  _loadAssetTasks.push_back(LoadSprite(_offmapBrokenHeartImageRef, &offmapBrokenHeartSprite));
+  _loadAssetTasks.push_back(
+      LoadSprite(_offmapBrokenBlueHeartImageRef, &offmapBrokenBlueHeartSprite));
+  _loadAssetTasks.push_back(LoadSprite(_offmapHealtyHeartImageRef, &offmapHealthyHeartSprite));
+  _loadAssetTasks.push_back(LoadMapSkin());
+}
+
+Task<bool> EventMatch3OffMapSkinData::LoadSprite(AssetReferenceQuillmoor reference,
+                                                 Shared<Sprite>* into) {
+  const Shared<EventMatch3OffMapSkinData> self = SharedFrom(this).As<EventMatch3OffMapSkinData>();
+  if (reference.address.empty()) co_return false;
+  const LoadOperation<Shared<Sprite>> handle = Assets::Load<Sprite>(reference.address);
+  _spriteHandles.push_back(handle);
+  *into = co_await handle.AsTask();
+  co_return bool(*into);
+}
+
+Task<bool> EventMatch3OffMapSkinData::LoadMapSkin() {
+  const Shared<EventMatch3OffMapSkinData> self = SharedFrom(this).As<EventMatch3OffMapSkinData>();
+  if (_mapSkinDataRef.address.empty()) co_return false;
+  _mapSkinHandle = Assets::Load<LevelMapSkinData>(_mapSkinDataRef.address);
+  mapSkinDataData = co_await _mapSkinHandle.AsTask();
+  if (!mapSkinDataData) co_return false;
+  // The skin counts as loaded only with the map's own skin.
+  co_await mapSkinDataData->Load();
+  co_return true;
+}
+
+void EventMatch3OffMapSkinData::Unload() {
+  EventMatch3ProgressionSkinData::Unload();
+  UnloadSkinAssets();
+  _meterAttentionBackground.ReleaseAsset();
+}
+
+// The journey.
+
+EventInstanceMatch3OffMap::~EventInstanceMatch3OffMap() {
+  if (_timeService) _timeService->OnRealtimeUpdate.RemoveAll(this);
+  Match3Logic::OnWinGame.RemoveAll(this);
+  Match3Logic::OnPlayingGame.RemoveAll(this);
+  Match3Logic::OnMatch3LogicDestroyed.RemoveAll(this);
+  LevelMapWindowLogic::OnExitButtonPressed.RemoveAll(this);
+}
+
+Task<> EventInstanceMatch3OffMap::InitializeAsync(Shared<EventData> eventData,
+                                                  Shared<EventService> service) {
+  const Shared<EventInstanceMatch3OffMap> self = SharedFrom(this).As<EventInstanceMatch3OffMap>();
+  // The loads that the progression starts never finish inside this call, so the prize track's
+  // callback finds the lives and the clock set up below.
+  const Task<> progression = EventInstanceMatch3Progression::InitializeAsync(eventData, service);
+  _timeService =
+      service && service->timeService ? service->timeService : Service::Get<TimeService>();
+  _offMapEventData = eventData.As<EventDataMatch3OffMap>();
+  _attempts = GetEventProgressValue<int>(ATTEMPTS, -1);
+  _currentLives = GetEventProgressValue<int>(CURRENT_LIVES, -1);
+  if (_currentLives == -1) _currentLives = maxLives();
+  if (_attempts == -1) SetAttempts(0);
+  if (_timeService)
+    _timeService->OnRealtimeUpdate.Add(this, &EventInstanceMatch3OffMap::OnTimeUpdateCallback);
+  co_await NextFrame();
+  co_await progression;
+}
+
+void EventInstanceMatch3OffMap::OnPrizeTrackDataLoaded(Shared<PrizeTrackData> prizeTrackData) {
+  EventInstanceMatch3Progression::OnPrizeTrackDataLoaded(prizeTrackData);
+  offMapEventPrizeTrackProcessor = prizeTrackProcessor.As<OffMapEventPrizeTrackProcessor>();
+  if (HasLife()) return;
+  if (MustResetProgress())
+    ResetProgress();  // The game stopped inside the level that took the last life.
+  else
+    StartLivesTimer();
+}
+
+void EventInstanceMatch3OffMap::SetInWarningPeriod(const Value&) {
+  SetOnlyState(MakeShared<ProgressionMatch3InProgressEventState>(SharedFrom(this)));
+}
+
+void EventInstanceMatch3OffMap::EndEvent(const Value&) {
+  Match3Logic::OnStartGame.Remove(this, &EventInstanceMatch3::HandleMatch3LogicOnStartGame);
+  SetOnlyState(MakeShared<OffMapEndedEventState>(SharedFrom(this)));
+  Match3TurnDirector::OnNewMove.Remove(this, &EventInstanceMatch3Progression::HandleOnNewMove);
+  NivoraExtenderScreen::ExtenderPurchased.Remove(
+      this, &EventInstanceMatch3Progression::HandleOnExtenderPurchased);
+}
+
+void EventInstanceMatch3OffMap::SetIsOnEventLevel(bool value) {
+  if (value == _isInLevelMapFlow) return;
+  _isInLevelMapFlow = value;
+  const Ref<BlackBoard> context = BlackBoard::Instance();
+  if (value) {
+    context->gameMode = SharedFrom(this).As<EventInstanceMatch3OffMap>();
+  } else {
+    const Ref<GameManager> game = GameManager::Instance();
+    context->gameMode = game ? game->defaultGameMode : nullptr;
+  }
+  // The service lets a kind's level hooks run only while it is available.
+  if (const auto service = eventService.Lock()) service->GetActiveMatch3Events();
+}
+
+// Lives.
+
+int EventInstanceMatch3OffMap::maxLives() const {
+  return _offMapEventData ? _offMapEventData->maxLives : 0;
+}
+
+void EventInstanceMatch3OffMap::AddLives(int value, bool) { SetLives(_currentLives + value); }
+
+void EventInstanceMatch3OffMap::SetLives(int value) {
+  const int lives = value < 0 ? 0 : std::min(value, maxLives());
+  if (lives > 0 && _currentLives == 0) StopLivesTimer();
+  _currentLives = lives;
+  SetEventProgressValue(CURRENT_LIVES, lives);
+  OnLivesAmountChanged();
+}
+
+void EventInstanceMatch3OffMap::ConsumeLife() {
+  SetLives(_currentLives - 1);
+  if (HasLife()) return;
+  _timeLastLostBackup = _timeLastLost;
+  SetupMustResetProgress();
+}
+
+void EventInstanceMatch3OffMap::StoreTimeLastLost() {
+  SetEventProgressValue(TIME_LAST_LOST, _timeLastLost == DateTime::MinValue()
+                                            ? std::string()
+                                            : TimeConstants::ToRoundTripString(_timeLastLost));
+}
+
+void EventInstanceMatch3OffMap::SetupMustResetProgress() {
+  SetMustResetProgress(true);
+  _timeLastLost = _timeService ? _timeService->UtcNow() : DateTime::UtcNow();
+  StoreTimeLastLost();
+}
+
+void EventInstanceMatch3OffMap::CancelMustResetProgress() {
+  SetMustResetProgress(false);
+  _timeLastLost = _timeLastLostBackup;
+  StoreTimeLastLost();
+}
+
+void EventInstanceMatch3OffMap::ShowOutOfLivesPopup() {
+  WindowManager::Instance()->NavigateTo("EventOffMap_PopupTryAgain", nullptr,
+                                        NavigationActionPriority::ExecuteWhenReady);
+}
+
+void EventInstanceMatch3OffMap::SetAttempts(int value) {
+  _attempts = value;
+  SetEventProgressValue(ATTEMPTS, value);
+}
+
+void EventInstanceMatch3OffMap::ResetProgress() {
+  SetAttempts(_attempts + 1);
+  const auto service = eventService.Lock();
+  if (service && service->zuraService)
+    service->zuraService->SendOffMapEventResetProgressEvent(GetZuraId(), nextLevelNumber());
+  if (offMapEventPrizeTrackProcessor) offMapEventPrizeTrackProcessor->ResetProgressInPrizeTrack();
+  StartLivesTimer();
+  SetMustResetProgress(false);
+}
+
+void EventInstanceMatch3OffMap::StartLivesTimer() {
+  if (_timeLastLost == DateTime::MinValue()) {
+    const std::string saved = GetEventProgressValue<std::string>(TIME_LAST_LOST, "");
+    if (saved.empty()) return;
+    _timeLastLost = TimeConstants::FromRoundTripString(saved, DateTime::MinValue());
+  }
+  if (_timeLastLost == DateTime::MinValue() || !_timeService) return;
+  StopLivesTimer();
+  const Ref<EventInstanceMatch3OffMap> weak = this;
+  _timeService->AddTimer(
+      TIMER_LIVES,
+      _timeLastLost + (_offMapEventData ? _offMapEventData->LivesTimerDuration() : TimeSpan{}),
+      [weak](const Value&) {
+        const auto self = weak.Lock().As<EventInstanceMatch3OffMap>();
+        if (!self) return;
+        self->RefillLives();
+        const auto service = self->eventService.Lock();
+        if (service && service->zuraService)
+          service->zuraService->SendOffMapRefillJourneyLivesItemAction(
+              self->GetZuraId(), REASON_FOR_BONUS, self->_attempts, self->maxLives());
+      },
+      Value(_offMapEventData));
+  OnTimeUpdateCallback();
+  OnLivesTimerStarted();
+}
+
+void EventInstanceMatch3OffMap::StopLivesTimer() {
+  if (_timerLivesRemainingTime == TimeSpan::MinValue()) return;
+  if (_timeService) _timeService->RemoveTimer(TIMER_LIVES);
+  _timerLivesRemainingTime = TimeSpan::MinValue();
+  OnLivesTimerStopped();
+}
+
+void EventInstanceMatch3OffMap::OnTimeUpdateCallback() {
+  _timerLivesRemainingTime =
+      _timeService ? _timeService->GetTimerRemainingTime(TIMER_LIVES, true) : TimeSpan::MinValue();
+}
+
+// The level position and the levels.
+
+int EventInstanceMatch3OffMap::nextLevelNumber() const {
+  return offMapEventPrizeTrackProcessor
+             ? offMapEventPrizeTrackProcessor->GetCurrentProgressInPrizeTrack() + 1
+             : 1;
+}
+
+int EventInstanceMatch3OffMap::numLevels() const {
+  const auto list = _offMapEventData ? _offMapEventData->LevelData() : nullptr;
+  return list ? list->GetNumLevels() : 0;
+}
+
+bool EventInstanceMatch3OffMap::HasLevelsToPlay() const { return numLevels() >= nextLevelNumber(); }
+
+bool EventInstanceMatch3OffMap::HasWonPreviously(int levelNumber) const {
+  const int reached = prizeTrackProcessor ? prizeTrackProcessor->GetProgressInPrizeTrack() : 0;
+  return levelNumber < reached + _stagedProgress;
+}
+
+Task<Shared<LevelInfo>> EventInstanceMatch3OffMap::GetLevelInfo(int levelNumber, std::string) {
+  const auto list = _offMapEventData ? _offMapEventData->LevelData() : nullptr;
+  const auto item = list ? list->GetLevelDataItem(levelNumber - 1) : nullptr;
+  if (!item) co_return nullptr;
+  const Ref<GameManager> game = GameManager::Instance();
+  const Shared<IMatch3GameMode> main = game ? game->defaultGameMode : nullptr;
+  const int passed = game && main ? LevelDataController::GetLevelNumberIndexFrom(
+                                        game->mapConfig, item->_tutorialLevel, main->mapName())
+                                  : -1;
+  const bool variant = main && passed < main->nextLevelNumber() && !item->_variantLevel.empty();
+  const std::string file = variant ? item->_variantLevel : item->_primaryLevel;
+  const Ref<BlackBoard> context = BlackBoard::Instance();
+  const auto node = MakeShared<LevelNodeInfo>();
+  node->filename = file;
+  node->index = levelNumber;
+  context->levelNodeInfo = node;
+  context->levelNumber = levelNumber;
+  co_return co_await Utils::LoadLevelFile(file);
+}
+
+bool EventInstanceMatch3OffMap::useContinuousPlayMode() const {
+  if (!_offMapEventData || !_offMapEventData->useContinuousPlaymode) return false;
+  if (GetUncollectedPrize()) return false;  // The map grants it first.
+  if (!_offMapEventData->piggyBankHighPriority) return true;
+  const auto piggyBank = Service::Get<PiggyBankService>();
+  return !(piggyBank && piggyBank->HasStatesChanged());
+}
+
+bool EventInstanceMatch3OffMap::useWinPopup() const {
+  return _offMapEventData && _offMapEventData->useWinPanel;
+}
+
+bool EventInstanceMatch3OffMap::hasUnlimitedLives() const {
+  return _offMapEventData && _offMapEventData->hasUnlimitedLives;
+}
+
+std::vector<std::string> EventInstanceMatch3OffMap::SupportedEvents() const {
+  return {"EventInstanceMatch3BonusExtender"};
+}
+
+bool EventInstanceMatch3OffMap::HasEventReachedMaxProgress() const {
+  return prizeTrackProcessor && !prizeTrackProcessor->ArePrizesRemainingInAnyTrack();
+}
+
+Task<> EventInstanceMatch3OffMap::AwardRewardBackEnd() { co_return; }
+
+void EventInstanceMatch3OffMap::AddProgressCurrency(int amount) {
+  EventInstanceMatch3Progression::AddProgressCurrency(amount);
+  _stagedProgress = 0;
+}
+
+void EventInstanceMatch3OffMap::PlayMatch3() {
+  if (!IsOnEventLevel()) {
+    SendZuraEventGameInteraction("click", "play");
+    SetIsOnEventLevel(true);
+    const auto skin = offMapSkinData();
+    KelvaneUtils::GoToLevelMapFromGameOrEvent(skin ? skin->mapSkinDataData : nullptr, false);
+    return;
+  }
+  if (MetaMatch3Bridge::SetupMatch3IfPossible(SharedFrom(this), ScreenContext::journey_map)) {
+    if (const Ref<TopHudController> hud = TopHudController::instance())
+      hud->UnapplyHudElements(Ref<EventInstanceMatch3>(this));
+  }
+}
+
+void EventInstanceMatch3OffMap::ReturnToFrontEnd() {
+  SetIsOnEventLevel(false);
+  KelvaneUtils::ReturnToFrontEnd();
+}
+
+// A level.
+
+namespace {
+
+/// A journey's hook into a static price or coin modifier; it knows its journey, so that a journey
+/// clears the hook only while it is still its own.
+struct JourneyModifier {
+  Ref<EventInstanceMatch3OffMap> journey;
+  bool coins = true;
+
+  int operator()(int amount) const {
+    const auto self = journey.Lock().As<EventInstanceMatch3OffMap>();
+    if (!self) return amount;
+    return coins ? self->ModifyCoinAmount(amount) : self->ModifyExtenderAmount(amount);
+  }
+};
+
+void ClearIfOwn(std::function<int(int)>& slot, const EventInstanceMatch3OffMap* journey) {
+  const auto* hook = slot.target<JourneyModifier>();
+  if (hook && hook->journey.Peek() == journey) slot = nullptr;
+}
+
+}  // namespace
+
+void EventInstanceMatch3OffMap::RegisterHandlers() {
+  Match3Logic::OnWinGame.Add(this, &EventInstanceMatch3OffMap::HandleOnWin);
+  ScoreSystem::CoinAmountModifier = JourneyModifier{this, true};
+  StackedExtendersConfig::ModifyExtenderAmount = JourneyModifier{this, false};
+  LevelMapWindowLogic::OnExitButtonPressed.Add(
+      this, &EventInstanceMatch3OffMap::HandleOnLevelMapExitButtonPressed);
+  Match3Logic::OnPlayingGame.Add(this, &EventInstanceMatch3OffMap::HandlePlayingGame);
+  Match3Logic::OnMatch3LogicDestroyed.Add(this,
+                                          &EventInstanceMatch3OffMap::HandleOnMatch3LogicDestroyed);
+  EventInstanceMatch3Progression::RegisterHandlers();
+}
+
+void EventInstanceMatch3OffMap::UnregisterHandlers() {
+  Match3Logic::OnWinGame.Remove(this, &EventInstanceMatch3OffMap::HandleOnWin);
+  ClearIfOwn(ScoreSystem::CoinAmountModifier, this);
+  ClearIfOwn(StackedExtendersConfig::ModifyExtenderAmount, this);
+  LevelMapWindowLogic::OnExitButtonPressed.Remove(
+      this, &EventInstanceMatch3OffMap::HandleOnLevelMapExitButtonPressed);
+  Match3Logic::OnPlayingGame.Remove(this, &EventInstanceMatch3OffMap::HandlePlayingGame);
+  Match3Logic::OnMatch3LogicDestroyed.Remove(
+      this, &EventInstanceMatch3OffMap::HandleOnMatch3LogicDestroyed);
+  EventInstanceMatch3Progression::UnregisterHandlers();
+}
+
+int EventInstanceMatch3OffMap::ModifyCoinAmount(int coinAmount) const {
+  const float factor = _offMapEventData ? _offMapEventData->coinCollectionModifier : 1.f;
+  return int(std::ceil(float(coinAmount) * factor));
+}
+
+int EventInstanceMatch3OffMap::ModifyExtenderAmount(int extenderAmount) const {
+  const int price = _offMapEventData ? _offMapEventData->extenderAmountOverride : -1;
+  return price == -1 ? extenderAmount : price;
+}
+
+void EventInstanceMatch3OffMap::HandleOnWin() {
+  const auto service = eventService.Lock();
+  if (service && service->zuraService) {
+    const int levels = numLevels();
+    service->zuraService->SendEventUpdateProgressEvent(
+        GetZuraId(), levels == 0 ? 0.f : float(nextLevelNumber()) / float(levels),
+        ATTEMPT_PREFIX + std::to_string(_attempts));
+  }
+  _stagedProgress = GetProgressMade();
+  CancelMustResetProgress();
+}
+
+void EventInstanceMatch3OffMap::HandleOnMatch3LogicDestroyed() {
+  if (_currentLives != 0) return;
+  _timeLastLost = _timeService ? _timeService->UtcNow() : DateTime::UtcNow();
+  StoreTimeLastLost();
+  ResetProgress();
+}
+
+void EventInstanceMatch3OffMap::HandleOnNewMove(Ref<AbstractTile> tile1, Ref<AbstractTile> tile2) {
+  if (!HasLife()) SetupMustResetProgress();
+  EventInstanceMatch3Progression::HandleOnNewMove(tile1, tile2);
+}
+
+// The extender screen.
+
+bool EventInstanceMatch3OffMap::ShouldShowEventExtender() const {
+  return !eventExtenderSeen && skinData && skinData->eventExtenderObjectiveInfoView();
+}
+
+void EventInstanceMatch3OffMap::CreateEventExtenderObjectives(Ref<ObjectivesViewer> viewer) {
+  const auto skin = offMapSkinData();
+  if (!viewer || !skin) return;
+  const Ref<SceneObject> view = skin->eventExtenderObjectiveInfoView();
+  viewer->AddOffMapCustomObjectiveInfoView(
+      view ? view->GetComponent<ObjectiveInfoView>() : nullptr, maxLives(), _currentLives + 1,
+      skin->offmapBrokenHeartSprite, skin->offmapHealthyHeartSprite);
+}
+
+// What the map and the popups read.
+
+Shared<EventMatch3OffMapSkinData> EventInstanceMatch3OffMap::offMapSkinData() const {
+  return skinData.As<EventMatch3OffMapSkinData>();
+}
+
+int EventInstanceMatch3OffMap::currencyToObtainLastPrizeInPrizeTrack() const {
+  return offMapEventPrizeTrackProcessor
+             ? offMapEventPrizeTrackProcessor->GetCurrencyToObtainLastPrizeInPrizeTrack()
+             : 0;
+}
+
+int EventInstanceMatch3OffMap::LastLevelUnlockSeen() const {
+  return GetEventProgressValue<int>(LAST_LEVEL_UNLOCK_SEEN, 0);
+}
+void EventInstanceMatch3OffMap::SetLastLevelUnlockSeen(int value) {
+  SetEventProgressValue(LAST_LEVEL_UNLOCK_SEEN, value);
+}
+bool EventInstanceMatch3OffMap::MustResetProgress() const {
+  return GetEventProgressValue<bool>(MUST_RESET_PROGRESS, false);
+}
+void EventInstanceMatch3OffMap::SetMustResetProgress(bool value) {
+  SetEventProgressValue(MUST_RESET_PROGRESS, value);
+}
+
+int EventInstanceMatch3OffMap::GetCurrentProgressCurrencyQuantity() const {
+  return offMapEventPrizeTrackProcessor
+             ? offMapEventPrizeTrackProcessor->GetCurrentProgressInPrizeTrack()
+             : 0;
+}
+
+Shared<RewardData> EventInstanceMatch3OffMap::GetUncollectedPrize() const {
+  const int reached = prizeTrackProcessor ? prizeTrackProcessor->GetProgressInPrizeTrack() : 0;
+  return GetUncollectedPrizeAtProgressValue(reached + _stagedProgress);
+}
+
+Shared<RewardData> EventInstanceMatch3OffMap::GetUncollectedPrizeAtProgressValue(
+    int progressValue) const {
+  if (!offMapEventPrizeTrackProcessor ||
+      offMapEventPrizeTrackProcessor->GetProgressValueOfLastPrizeEarned() >= progressValue)
+    return nullptr;
+  return offMapEventPrizeTrackProcessor->GetPrizeAtProgressValue(progressValue);
+}
+
+void EventInstanceMatch3OffMap::SendZuraEventGameInteraction(const std::string& interactionType,
+                                                             const std::string& description) {
+  const auto service = eventService.Lock();
+  if (!service || !service->zuraService) return;
+  if (description == "play")
+    service->zuraService->SendGameInteractionEvent(interactionType, GetZuraId(), Id(),
+                                                   "event_info_promo");
+  else
+    service->zuraService->SendGameInteractionEvent(interactionType, GetZuraId(), {}, description);
+}
+
+void EventInstanceMatch3OffMap::SendZuraEventMilestoneProgress(Shared<RewardData>,
+                                                               int milestoneNum) {
+  const auto service = eventService.Lock();
+  if (service && service->zuraService)
+    service->zuraService->SendOffMapEventMilestoneProgressEvent(GetZuraId(), milestoneNum,
+                                                                _attempts);
+}
+
+void EventInstanceMatch3OffMap::SendZuraEventRewardBonusEvent(Shared<RewardData> prize,
+                                                              int milestoneValue) {
+  const auto service = eventService.Lock();
+  if (service && service->zuraService && prize)
+    service->zuraService->SendRewardBonusEvent(prize, "event",
+                                               "milestone_" + std::to_string(milestoneValue));
+}
+
+// The end.
+
+void OffMapEndedEventState::Enter() {
+  SendEventEndedFlags();
+  const auto event = instance().As<EventInstanceMatch3>();
+  if (!event) return;
+  if (const auto data = event->config.As<EventDataMatch3>()) _popup.Load(data->endPopupRef);
+}
+
+void OffMapEndedEventState::SendEventEndedFlags() {
+  const Shared<EventInstance> event = instance();
+  if (!event) return;
+  const auto events = event->saveData();
+  if (events && events->IsComplete(event->Id())) return;
+  if (events) events->SetComplete(event->Id(), true);
+  const auto journey = event.As<EventInstanceMatch3OffMap>();
+  const Shared<EventService> service = _eventService.Lock();
+  if (!journey || !service || !service->zuraService) return;
+  const int levelId = journey->HasEventReachedMaxProgress() ? -1 : journey->nextLevelNumber() - 1;
+  service->zuraService->SendOffMapEventCompleteProgressEvent(journey->GetZuraId(),
+                                                             journey->attempts(), levelId);
+}
+
+}  // namespace quillmoor

@@ -1,0 +1,161 @@
+#include "engine/scene/Scenes.h"
+#include "game/config/extenders/StackedExtendersConfig.h"
+#include "game/events/match3/EventInstanceMatch3BonusExtender.h"
+#include "game/events/offmap/EventInstanceMatch3OffMap.h"
+#include "game/match3/board/score/ScoreSystem.h"
+#include "game/match3/config/BlackBoard.h"
+#include "game/match3/levels/LevelsJson.h"
+#include "game/startup/utils/LevelExits.h"
+#include "game/ui/screens/map/LevelMapWindowLogic.h"
+#include "game/ui/windows/transitions/TransitionManager.h"
+#include "scenarios/events/LiveEventsTest.h"
+
+namespace quillmoor {
+namespace {
+
+constexpr char kOnTheTrail[] = "2027-03-20T10:00:00Z";
+
+bool TransitionIsUp() {
+  return bool(Service::Get<TransitionManager>()->GetActiveTransition<ScreenTransition>());
+}
+
+/// A player past the trail's level, in the village while the journey runs.
+class JourneyTest : public LiveEventsTest {
+ protected:
+  Shared<EventInstanceMatch3OffMap> OnTheTrail() {
+    ComeBackHavingWon(6, kOnTheTrail, "2027-03-10T10:00:00Z");
+    Player().WaitUntil("the journey", [] {
+      const auto journey = Journey();
+      return journey && journey->isEventLoaded() && journey->journeyProcessor();
+    });
+    PutAwayPopupsUntil("the village at rest", [] {
+      return !WindowManager::Instance()->currentPopup &&
+             InputManager::Instance()->State == InputManagerState::WaitingForInput;
+    });
+    return Journey();
+  }
+  static Shared<EventInstanceMatch3OffMap> Journey() {
+    return Events()->GetActiveEventOfGivenType<EventInstanceMatch3OffMap>(true);
+  }
+  /// From the village, by the journey's button and the play button of its popup.
+  void OntoTheMap() {
+    Player().Tap("EventIcon_Journey(Clone)");
+    Player().WaitFor("NivoraEventMatch3Popup");
+    Player().WaitForText("Willow Trail");
+    Player().Tap("NivoraEventMatch3Popup/Confirm");
+    Player().WaitForScene("2_LevelMap");
+    Player().WaitUntil("the map, uncovered", [] {
+      const Ref<WindowManager> windows = WindowManager::Instance();
+      return windows->currentWindow && windows->currentWindow->windowId == "LevelMap" &&
+             !TransitionIsUp();
+    });
+  }
+};
+
+// The journey's play button leads onto the map behind the loading screen, with the journey as the
+// game mode; the map's exit leads back to the village and to the main game's levels.
+TEST_F(JourneyTest, ThePlayButtonLeadsOntoTheMapAndItsExitBack) {
+  const auto journey = OnTheTrail();
+  ASSERT_TRUE(journey);
+  EXPECT_FALSE(journey->IsOnEventLevel());
+  EXPECT_EQ(journey->nextLevelNumber(), 1);
+  EXPECT_EQ(journey->currentLives(), 3);
+
+  OntoTheMap();
+  EXPECT_TRUE(journey->IsOnEventLevel());
+  EXPECT_EQ(BlackBoard::Instance()->gameMode.get(), static_cast<IMatch3GameMode*>(journey.get()));
+  // Only the bonus extender may run beside it.
+  for (const auto& event : Events()->GetActiveMatch3Events())
+    EXPECT_TRUE(event == journey || event.As<EventInstanceMatch3BonusExtender>()) << event->Id();
+
+  Player().Tap("LevelMap/Exit");
+  Player().WaitForScene("2_Metagame");
+  WaitForLoad();
+  EXPECT_FALSE(journey->IsOnEventLevel());
+  EXPECT_NE(BlackBoard::Instance()->gameMode.get(), static_cast<IMatch3GameMode*>(journey.get()));
+  EXPECT_FALSE(ScoreSystem::CoinAmountModifier) << "the coins are the main game's again";
+}
+
+// In the journey's levels coins are halved, rounded up, and playing on costs 700 coins. A level
+// lost on the last heart and left sends the walker back to level 1 with a refill in two hours; the
+// chest of level 2, once earned, is not earned again on the second walk.
+TEST_F(JourneyTest, LosingTheLastHeartSendsTheWalkerBackAndAnEarnedChestStaysEarned) {
+  const auto journey = OnTheTrail();
+  ASSERT_TRUE(journey);
+  OntoTheMap();
+  ASSERT_TRUE(ScoreSystem::CoinAmountModifier);
+  EXPECT_EQ(ScoreSystem::CoinAmountModifier(25), 13);
+  ASSERT_TRUE(StackedExtendersConfig::ModifyExtenderAmount);
+  EXPECT_EQ(StackedExtendersConfig::ModifyExtenderAmount(900), 700);
+
+  // Two levels won: the chest of level 2 is due, and the map grants it.
+  const auto track = journey->journeyProcessor();
+  journey->AddProgressCurrency(1);
+  EXPECT_FALSE(journey->GetUncollectedPrize());
+  journey->AddProgressCurrency(1);
+  EXPECT_EQ(journey->nextLevelNumber(), 3);
+  ASSERT_TRUE(journey->GetUncollectedPrize());
+  Task<bool> grant = track->AwardPrizeInTrack(false);
+  Game().StepUntil([&] { return grant.IsDone(); });
+  EXPECT_TRUE(grant.Result());
+  EXPECT_FALSE(journey->GetUncollectedPrize());
+
+  // Level 3 played on the last heart.
+  journey->SetLives(1);
+  journey->PlayMatch3();
+  Player().WaitFor("EventOffMap_PreLevelPopup");
+  Player().Tap("EventOffMap_PreLevelPopup/Panel/Buttons/Play");
+  apps::LevelDriver level(Game());
+  level.WaitForStableBoard();
+  EXPECT_EQ(BlackBoard::Instance()->levelNodeInfo->filename, "hollow-ferns");
+  EXPECT_EQ(BlackBoard::Instance()->levelNumber, 3);
+  level.MakeBestMove();
+  Game().StepSeconds(1.5);
+  EXPECT_EQ(journey->currentLives(), 0);
+  EXPECT_TRUE(journey->MustResetProgress());
+
+  // Left: the journey breaks as the level closes.
+  const auto& collector =
+      local::LocalServices::Current().GetServer().Get<local::AnalyticsCollector>();
+  const DateTime left = Service::Get<TimeService>()->UtcNow();
+  LevelExits::ReturnToFrontEnd({});
+  Player().WaitForScene("2_LevelMap");
+  Player().WaitUntil("the map", [] {
+    const Ref<WindowManager> windows = WindowManager::Instance();
+    return windows->currentWindow && windows->currentWindow->windowId == "LevelMap";
+  });
+  EXPECT_EQ(journey->nextLevelNumber(), 1);
+  EXPECT_EQ(journey->attempts(), 1);
+  EXPECT_FALSE(journey->MustResetProgress());
+  EXPECT_FALSE(journey->HasLife());
+  Player().WaitUntil("the break reported at level 3", [&] {
+    for (const Json& each : collector.Events("GameProgress"))
+      if (each["event"]["customData"].Get("sub_category").StringOr("") == "journeylevel_3")
+        return true;
+    return false;
+  });
+  const TimeSpan remaining = journey->TimerLivesRemainingTime();
+  ASSERT_NE(remaining, TimeSpan::MinValue()) << "the refill timer runs";
+  const DateTime deadline = Service::Get<TimeService>()->UtcNow() - remaining;
+  EXPECT_LE(std::abs((deadline - (left + TimeSpan::FromHours(2))).TotalSeconds()), 5.0);
+
+  // Out of hearts, the map's play button offers the refill instead of a level.
+  journey->PlayMatch3();
+  Player().WaitFor("EventOffMap_PopupTryAgain");
+  Game().PressBack();
+  Player().WaitUntilGone("EventOffMap_PopupTryAgain");
+
+  // Two levels walked again: the chest of level 2 is not due a second time.
+  journey->AddProgressCurrency(1);
+  journey->AddProgressCurrency(1);
+  EXPECT_FALSE(journey->GetUncollectedPrize());
+  EXPECT_EQ(track->GetProgressInPrizeTrack(), 2);
+
+  // The hearts come back when the refill time is over.
+  PassTime(TimeSpan::FromHours(2) + TimeSpan::FromMinutes(1));
+  EXPECT_EQ(journey->currentLives(), 3);
+  EXPECT_EQ(journey->TimerLivesRemainingTime(), TimeSpan::MinValue());
+}
+
+}  // namespace
+}  // namespace quillmoor
