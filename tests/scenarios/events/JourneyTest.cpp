@@ -2,6 +2,7 @@
 #include "game/config/extenders/StackedExtendersConfig.h"
 #include "game/events/match3/EventInstanceMatch3BonusExtender.h"
 #include "game/events/offmap/EventInstanceMatch3OffMap.h"
+#include "game/events/offmap/OffMapEventLivesContainer.h"
 #include "game/match3/board/score/ScoreSystem.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/levels/LevelsJson.h"
@@ -142,6 +143,9 @@ TEST_F(JourneyTest, LosingTheLastHeartSendsTheWalkerBackAndAnEarnedChestStaysEar
   // Out of hearts, the map's play button offers the refill instead of a level.
   journey->PlayMatch3();
   Player().WaitFor("EventOffMap_PopupTryAgain");
+  Game().StepSeconds(0.5);
+  EXPECT_EQ(FindComponents<OffMapEventLive>().size(), 3u) << "a full row of hearts to buy";
+  Player().WaitForText("Refill");
   Game().PressBack();
   Player().WaitUntilGone("EventOffMap_PopupTryAgain");
 

@@ -22,7 +22,8 @@ void ObjectivesViewer::AddOffMapCustomObjectiveInfoView(Ref<ObjectiveInfoView> v
                                                         Shared<Sprite> healthyHeart) {
   const auto lives = AddCustomObjective(nullptr, "", viewTemplate)
                          ->GetComponentInChildren<OffMapEventLivesContainer>(Inactive::Include);
-  lives->Initialize(maxLives, currentLives, std::move(brokenHeart), std::move(healthyHeart), true);
+  lives->Initialize(maxLives, currentLives, std::move(brokenHeart), std::move(healthyHeart), true,
+                    false);
 }
 
 }  // namespace quillmoor
