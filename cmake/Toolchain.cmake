@@ -24,6 +24,12 @@ else()
   list(APPEND QUILLMOOR_FLAGS -O0 -gline-tables-only -D_GLIBCXX_ASSERTIONS)
 endif()
 
+# Profiling builds keep the empty sample calls of ProfileHelper and time each start-up step.
+option(PROFILE_HELPER_ENABLED "Keep the profiling sample calls" OFF)
+if(PROFILE_HELPER_ENABLED)
+  list(APPEND QUILLMOOR_FLAGS -DPROFILE_HELPER_ENABLED)
+endif()
+
 add_compile_options(${QUILLMOOR_FLAGS} -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.
                     -fdebug-compilation-dir=. -Wall -Wextra -Werror -Wno-unused-parameter
                     -Wno-missing-field-initializers -Wno-overloaded-virtual -Wno-sign-compare)

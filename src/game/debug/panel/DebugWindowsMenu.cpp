@@ -4,12 +4,13 @@
 #include "game/debug/estate/VastmarkEstateDebugUtilities.h"
 #include "game/debug/panel/Match3SystemInformation.h"
 #include "game/debug/panel/Match3SystemInformationPage.h"
+#include "game/ui/screens/loading/LoadingScreen.h"
 #include "game/ui/windows/manager/WindowManager.h"
 
 namespace quillmoor {
 
 ENGINE_DESCRIBE(DebugWindowsMenu::Entry) { ENGINE_FIELDS(label, window); }
-ENGINE_DESCRIBE(DebugWindowsMenu) { ENGINE_FIELDS(_windows, _estateMenu); }
+ENGINE_DESCRIBE(DebugWindowsMenu) { ENGINE_FIELDS(_windows, _estateMenu, _qaScene); }
 
 void DebugWindowsMenu::OnEnable() {
   Match3SystemInformation::OnMatch3SystemInformationPressedOpen.Add(
@@ -26,13 +27,22 @@ void DebugWindowsMenu::OnMatch3SystemInformationPressedOpen(Ref<Match3SystemInfo
   if (!home) return;
   home->CreateInformationButtonForNewPage(
       "Debug Windows",
-      [panel, windows = _windows, estate = _estateMenu](Ref<Match3SystemInformationButton> button) {
+      [panel, windows = _windows, estate = _estateMenu,
+       qaScene = _qaScene](Ref<Match3SystemInformationButton> button) {
         const auto page = panel->CreatePage(button, true);
         if (estate) {
           page->AddInformationButton(
               "Estate Debug Menu",
               [estate](Ref<Match3SystemInformationButton>) {
                 if (!FindComponent<VastmarkEstateDeviceDebugger>()) Instantiate(estate);
+              },
+              true);
+        }
+        if (!qaScene.empty()) {
+          page->AddInformationButton(
+              "QA Test Scene",
+              [qaScene](Ref<Match3SystemInformationButton>) {
+                LoadingScreen::PushLoadingScreen()->LoadScene(qaScene, true);
               },
               true);
         }

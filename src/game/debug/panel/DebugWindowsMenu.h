@@ -27,6 +27,7 @@ class DebugWindowsMenu : public Component {
  private:
   std::vector<Entry> _windows;
   Ref<SceneObject> _estateMenu;  ///< The estate's debug menu, made when asked for.
+  std::string _qaScene;          ///< The testers' scene of small tools; none for no button.
 };
 
 }  // namespace quillmoor

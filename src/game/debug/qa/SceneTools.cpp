@@ -1,20 +1,112 @@
 // Small tools that testers place in test scenes.
+#include "game/debug/qa/SceneTools.h"
+
 #include "engine/input/Input.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
 #include "engine/render/lines/LineRenderer.h"
+#include "engine/system/Random.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Text.h"
+#include "game/map/actors/AbstractIdleActorController.h"
+#include "game/map/actors/ActorLoader.h"
+#include "game/match3/effects/particles/ParticleSystemManager.h"
 #include "game/ui/screens/loading/LoadingScreen.h"
 #include "platform/device/Device.h"
 
 namespace quillmoor {
+
+namespace {
+
+/// The tools stay only while the debug tools are on; the answer is whether it stays.
+bool KeepWithDebugTools(Component& tool) {
+  if (platform::Device::DebugToolsEnabled()) return true;
+  Destroy(Ref<Component>(&tool));
+  return false;
+}
+
+int CountDescendants(Ref<Transform> parent) {
+  int count = 0;
+  for (const Ref<Transform>& child : parent->Children()) count += 1 + CountDescendants(child);
+  return count;
+}
+
+Vec3 RandomInsideUnitSphere() {
+  auto& random = Random::Cosmetic();
+  for (;;) {
+    const Vec3 point(random.Range(-1.f, 1.f), random.Range(-1.f, 1.f), random.Range(-1.f, 1.f));
+    if (glm::dot(point, point) <= 1) return point;
+  }
+}
+
+}  // namespace
+
+void CheckActorLoadersEmpty::Awake() { KeepWithDebugTools(*this); }
+
+void CheckActorLoadersEmpty::OnEnable() {
+  loaders = FindComponents<ActorLoader>();
+  loadedChildren = 0;
+  for (const Ref<ActorLoader>& loader : loaders)
+    loadedChildren += CountDescendants(loader->transform);
+  idleControllers = FindComponents<AbstractIdleActorController>();
+}
+
+void ProfileHelper::Awake() { KeepWithDebugTools(*this); }
+
+Vec3 ParticleSystemManagerDemo::PlayPosition(Ref<Camera> camera) {
+  const Vec3 ahead =
+      camera ? camera->transform->Position() + camera->transform->Forward() * 6.f : Vec3{};
+  return ahead + RandomInsideUnitSphere();
+}
+
+void ParticleSystemManagerDemo::Awake() {
+  if (!KeepWithDebugTools(*this)) return;
+  if (_particles) ParticleSystemManager::Instance()->CacheParticleSystem(_particles);
+}
+
+// Each enabling adds one more listener, so a press after the second plays twice.
+void ParticleSystemManagerDemo::OnEnable() {
+  if (_button) _button->onClick.Add(this, &ParticleSystemManagerDemo::Play);
+}
+
+void ParticleSystemManagerDemo::Play() {
+  if (!_particles) return;
+  ParticleSystemManager::Instance()->Play(_particles, PlayPosition(Camera::Main()), false);
+}
+
+void TestScreenFish::Awake() { KeepWithDebugTools(*this); }
+
+void TestScreenFish::OnEnable() {
+  if (p0) _start = p0->Position();
+}
+
+void TestScreenFish::Update() {
+  if (!cube || !p1 || !p2) return;
+  if (timer <= 1) {
+    timer += Time::DeltaTime() * speed;
+    const float t = timer;
+    const float u = 1 - t;
+    cube->SetPosition(u * u * _start + 2 * u * t * p1->Position() + t * t * p2->Position());
+  } else {
+    cube->SetPosition(p2->Position());
+  }
+}
+
+Vec3 TestScreenFish::OrtographicToScreen(Vec3 position) const {
+  if (!orthographicCamera || !perspectiveCamera) return position;
+  return perspectiveCamera->ScreenToWorldPoint(orthographicCamera->WorldToScreenPoint(position));
+}
+
+void DisplayVersion::Awake() { KeepWithDebugTools(*this); }
 
 /// Logs its canvas's size in pixels every frame.
 class PrintPixelWidthAndHeight : public Component {
   ENGINE_TYPE(PrintPixelWidthAndHeight, Component)
 
  protected:
+  void Awake() override { KeepWithDebugTools(*this); }
   void Start() override {
     _canvas = GetComponentInParent<Canvas>();
     _rect = _canvas ? _canvas->sceneObject->GetComponent<RectTransform>() : nullptr;
@@ -35,6 +127,7 @@ class TestLoading : public Component {
   ENGINE_TYPE(TestLoading, Component)
 
  protected:
+  void Awake() override { KeepWithDebugTools(*this); }
   void Update() override {
     const std::pair<char, const char*> keys[] = {
         {'1', "Cinematic Test"}, {'2', "Map_Sarrowen"}, {'3', "Home"}};
@@ -104,5 +197,15 @@ ENGINE_DESCRIBE(TestLoading) {}
 ENGINE_DESCRIBE(CameraFrustumGizmo) { ENGINE_FIELDS(color); }
 ENGINE_DESCRIBE(QuestInspector) {}
 ENGINE_DESCRIBE(CaptureScreenshot) {}
+ENGINE_DESCRIBE(CheckActorLoadersEmpty) {}
+ENGINE_DESCRIBE(ProfileHelper) {}
+ENGINE_DESCRIBE(ParticleSystemManagerDemo) {
+  ENGINE_FIELDS(_particles, _button);
+  ENGINE_METHODS(Play);
+}
+ENGINE_DESCRIBE(TestScreenFish) {
+  ENGINE_FIELDS(p0, p1, p2, cube, orthographicCamera, perspectiveCamera, timer, speed, maxDistance);
+}
+ENGINE_DESCRIBE(DisplayVersion) { ENGINE_FIELDS(_displayText); }
 
 }  // namespace quillmoor

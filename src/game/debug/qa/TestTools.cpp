@@ -4,7 +4,9 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/system/Settings.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/match3/board/score/ScoreSystem.h"
 #include "game/match3/config/BlackBoard.h"
@@ -13,6 +15,7 @@
 #include "game/match3/levels/document/CellInfo.h"
 #include "game/match3/levels/document/LevelInfo.h"
 #include "game/match3/levels/lose/LoseMoves.h"
+#include "game/match3/specials/character/CharacterConfigData.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/screens/localization/LanguageService.h"
 #include "game/ui/screens/localization/fonts/FontService.h"
@@ -122,12 +125,16 @@ void GameplayTracker::Match3Logic_OnWinGame() {
   if (moves) moves->SetRemainingMoves(1);
 }
 
+std::string GameplayTracker::API_TRACKER_URL() {
+  return Settings::GetString("qa.trackerUrl", "https://qa.quillmoor.test/macros/exec") +
+         "?player={0}&version={1}&level={2}&turns={3}&time={4}&score={5}";
+}
+
 // The values go into the query escaped, so that a name cannot add fields of its own.
 std::string GameplayTracker::TrackerAddress() const {
   const auto escaped = [](const std::string& value) { return platform::Url::Escape(value); };
-  return fmt::format("{}?player={}&version={}&level={}&turns={}&time={}&score={}",
-                     Settings::GetString("qa.trackerUrl", "https://qa.quillmoor.test/macros/exec"),
-                     escaped(player), escaped(version), level, turns, time, score);
+  return fmt::format(fmt::runtime(API_TRACKER_URL()), escaped(player), escaped(version), level,
+                     turns, time, score);
 }
 
 void GameplayTracker::track() {
@@ -143,6 +150,19 @@ void LevelAuditorCanvas::SetText(const std::string& text) {
 
 void LevelAuditorCanvas::SetLevelFilename(const std::string& filename) {
   if (_levelFilenameLabel) _levelFilenameLabel->SetText(filename);
+}
+
+void LevelAuditorCanvas::SetCharacters(const std::vector<Shared<CharacterConfigData>>& characters) {
+  if (!_characterInfoParent) return;
+  for (const auto& character : characters) {
+    if (!character) continue;
+    const Ref<RectTransform> picture =
+        RectTransform::Create(character->characterName, _characterInfoParent);
+    picture->sceneObject->SetLayer(_characterInfoParent->sceneObject->Layer());
+    picture->SetLocalScale(Vec3(1));
+    picture->sceneObject->AddComponent<Image>()->SetSprite(
+        character->characterSelectionButtonSprite);
+  }
 }
 
 void LevelAuditorCanvas::SetLevelInfo(const LevelInfo& levelInfo) {

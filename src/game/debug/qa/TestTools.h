@@ -12,6 +12,7 @@ class Text;
 
 namespace quillmoor {
 
+class CharacterConfigData;
 class LevelInfo;
 
 /// Times things for the testers and keeps each measurement's samples with their average in a
@@ -38,6 +39,8 @@ class GameplayTracker : public Component {
   ENGINE_TYPE(GameplayTracker, Component)
 
  public:
+  /// The endpoint, a setting, followed by the query that `track` fills in this order.
+  static std::string API_TRACKER_URL();
   /// The address with its query; every value is escaped.
   std::string TrackerAddress() const;
   void Match3Logic_OnStartGame(int boardIndex);
@@ -67,6 +70,8 @@ class LevelAuditorCanvas : public Component {
  public:
   void SetText(const std::string& text);
   void SetLevelFilename(const std::string& filename);
+  /// One picture of each character's selection button under `_characterInfoParent`.
+  void SetCharacters(const std::vector<Shared<CharacterConfigData>>& characters);
   void SetLevelInfo(const LevelInfo& levelInfo);
   /// Whether any cell falls another way than down.
   static bool LevelContainsWind(const LevelInfo& levelInfo);

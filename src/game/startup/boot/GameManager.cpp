@@ -32,6 +32,9 @@
 #include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/StartUpSteps.h"
 #include "game/startup/init/InitManager.h"
+#ifdef PROFILE_HELPER_ENABLED
+#include "game/debug/qa/SceneTools.h"
+#endif
 #include "game/startup/scenes/SceneManager.h"
 #include "game/tutorials/TutorialLoader.h"
 #include "game/tutorials/scrim/ScrimSystem.h"
@@ -95,6 +98,9 @@ void GameManager::InitGameManager() {
     _initManager = MakeShared<InitManager>();
     for (const Shared<InitAction>& step : CreateStartUpSteps()) _initManager->AddInitAction(step);
     _initManager->OnAllInitComplete.Add(this, &GameManager::OnInitActionsComplete);
+#ifdef PROFILE_HELPER_ENABLED
+    TrackInitActionPerformance();
+#endif
     _initManager->Process(true, this);
   } catch (const std::logic_error& error) {
     FailStartUp(error.what());
@@ -106,6 +112,15 @@ void GameManager::FailStartUp(std::string reason) {
   platform::CrashReporter::RecordException(reason);
   startUpError = std::move(reason);
 }
+
+#ifdef PROFILE_HELPER_ENABLED
+void GameManager::TrackInitActionPerformance() {
+  _initManager->OnSingleInitActionStarted.Add(
+      this, [](Shared<InitAction> step) { ProfileHelper::BeginSample(step->actionName()); });
+  _initManager->OnSingleInitActionComplete.Add(
+      this, [](Shared<InitAction>) { ProfileHelper::EndSample(); });
+}
+#endif
 
 void GameManager::OnInitActionsComplete() {
   _initManager->OnAllInitComplete.Remove(this, &GameManager::OnInitActionsComplete);

@@ -130,6 +130,10 @@ class GameManager : public PersistentSingleton<GameManager>, public IConfigHandl
 
  private:
   void OnInitActionsComplete();
+#ifdef PROFILE_HELPER_ENABLED
+  /// Takes a profiling sample over each start-up step; only in profiling builds.
+  void TrackInitActionPerformance();
+#endif
   void ConnectServices();
   void PreloadMatch3Content();
   Routine LoadMiscSystems();
