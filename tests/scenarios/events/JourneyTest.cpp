@@ -1,4 +1,6 @@
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/config/extenders/StackedExtendersConfig.h"
 #include "game/events/match3/EventInstanceMatch3BonusExtender.h"
 #include "game/events/offmap/EventInstanceMatch3OffMap.h"
@@ -15,6 +17,15 @@ namespace quillmoor {
 namespace {
 
 constexpr char kOnTheTrail[] = "2027-03-20T10:00:00Z";
+
+/// The sprites of the hearts on screen.
+std::vector<std::string> Hearts() {
+  std::vector<std::string> sprites;
+  for (const auto& heart : FindComponents<OffMapEventLive>())
+    sprites.push_back(
+        heart->heartImage && heart->heartImage->sprite ? heart->heartImage->sprite->name : "");
+  return sprites;
+}
 
 bool TransitionIsUp() {
   return bool(Service::Get<TransitionManager>()->GetActiveTransition<ScreenTransition>());
@@ -140,11 +151,21 @@ TEST_F(JourneyTest, LosingTheLastHeartSendsTheWalkerBackAndAnEarnedChestStaysEar
   const DateTime deadline = Service::Get<TimeService>()->UtcNow() - remaining;
   EXPECT_LE(std::abs((deadline - (left + TimeSpan::FromHours(2))).TotalSeconds()), 5.0);
 
+  // The map shows the hearts broken and the time to their refill.
+  Game().StepSeconds(0.5);
+  EXPECT_EQ(Hearts(), std::vector<std::string>(3, "Icon_HeartBroken"));
+  EXPECT_TRUE(apps::Onlooker::Sees("LevelMap/Lives/Timer"));
+
   // Out of hearts, the map's play button offers the refill instead of a level.
   journey->PlayMatch3();
   Player().WaitFor("EventOffMap_PopupTryAgain");
   Game().StepSeconds(0.5);
-  EXPECT_EQ(FindComponents<OffMapEventLive>().size(), 3u) << "a full row of hearts to buy";
+  std::vector<std::string> shown = Hearts();
+  std::ranges::sort(shown);
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"Icon_Heart", "Icon_Heart", "Icon_Heart", "Icon_HeartBroken",
+                                      "Icon_HeartBroken", "Icon_HeartBroken"}))
+      << "a full row of hearts to buy over the map's broken ones";
   Player().WaitForText("Refill");
   Game().PressBack();
   Player().WaitUntilGone("EventOffMap_PopupTryAgain");
@@ -159,6 +180,9 @@ TEST_F(JourneyTest, LosingTheLastHeartSendsTheWalkerBackAndAnEarnedChestStaysEar
   PassTime(TimeSpan::FromHours(2) + TimeSpan::FromMinutes(1));
   EXPECT_EQ(journey->currentLives(), 3);
   EXPECT_EQ(journey->TimerLivesRemainingTime(), TimeSpan::MinValue());
+  Game().StepSeconds(1);
+  EXPECT_EQ(Hearts(), std::vector<std::string>(3, "Icon_Heart"));
+  EXPECT_FALSE(apps::Onlooker::Sees("LevelMap/Lives/Timer"));
 }
 
 }  // namespace

@@ -45,3 +45,35 @@ class OffMapEventLivesContainer : public Component {
 };
 
 }  // namespace quillmoor
+
+namespace quillmoor {
+
+class EventInstanceMatch3OffMap;
+class TimeService;
+class TimerWidget;
+
+/// The journey's hearts on its map, with the countdown to their refill while it runs.
+class OffMapEventLivesWidget : public Component {
+  ENGINE_TYPE(OffMapEventLivesWidget, Component)
+
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void UpdateTimer();
+  void StartTimer();
+  void StopTimer();
+  void ResetLivesContainer();
+
+  Ref<OffMapEventLivesContainer> _livesContainer;
+  Ref<TimerWidget> _timerWidget;
+  Ref<Animator> _timerAnimator;
+
+ private:
+  Task<> LivesRefilledSequence();
+
+  Shared<TimeService> _timeService;
+  Shared<EventInstanceMatch3OffMap> _eventInstance;
+};
+
+}  // namespace quillmoor
