@@ -354,16 +354,6 @@ std::string RepeatablePrizeTrackProcessor::GetCustomProgressString() const {
   return fmt::format("{} / {}", laps(), _repeatableTrackData->numberOfIterations);
 }
 
-int RepeatablePrizeTrackProcessor::GetRawProgress() const {
-  NotBuiltYet("events");
-  return 0;
-}
-
-int RepeatablePrizeTrackProcessor::GetMaxRawProgress() const {
-  NotBuiltYet("events");
-  return 0;
-}
-
 // A currency.
 
 CurrencyDrivenRepeatableTrackProcessor::CurrencyDrivenRepeatableTrackProcessor(

@@ -135,9 +135,6 @@ class RepeatablePrizeTrackProcessor : public SinglePrizeTrackProcessor {
   bool CompletedPrizeTrack() const override { return laps() > 0; }
 
   int laps() const;
-  /// What a sweepstakes shows of its tickets.
-  int GetRawProgress() const;
-  int GetMaxRawProgress() const;
 
   std::string currencyToUse;
 
