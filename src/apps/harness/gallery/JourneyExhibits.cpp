@@ -17,7 +17,7 @@ using namespace quillmoor;
 constexpr char kOnTheTrail[] = "2027-03-20T10:00:00Z";
 
 std::vector<std::string> ListJourney() {
-  return {"journey-intro", "journey-map", "journey-try-again"};
+  return {"journey-intro", "journey-map", "journey-pre-level", "journey-try-again"};
 }
 
 void CloseThePopups(apps::HeadlessGame& game) {
@@ -45,6 +45,11 @@ void ShowJourney(apps::HeadlessGame& game, const std::string& item) {
   CloseThePopups(game);
   journey->PlayMatch3();
   game.StepSeconds(6);
+  if (item == "journey-pre-level") {
+    journey->PlayMatch3();  // The map's play button.
+    game.StepSeconds(3);
+    return;
+  }
   if (item == "journey-try-again") {
     // The last heart lost: the trail breaks and the refill timer runs.
     journey->SetLives(1);
