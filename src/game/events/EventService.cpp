@@ -5,6 +5,7 @@
 #include "engine/async/Wait.h"
 #include "game/backend/client/PlayFabRequestService.h"
 #include "game/config/abtest/ABTestService.h"
+#include "game/debug/panel/Match3SystemInformation.h"
 #include "game/economy/rewards/TransactionType.h"
 #include "game/economy/rewards/records/EventRewards.h"
 #include "game/events/config/EventData.h"
@@ -53,6 +54,7 @@ EventService::~EventService() {
     abTestService->VariantsLoaded.RemoveAll(this);
   }
   StopWaitingForTheMetaScreen();
+  Match3SystemInformation::OnMatch3SystemInformationPressedOpen.RemoveAll(this);
   if (_playFabService) _playFabService->OnEventWindowsChanged.RemoveAll(this);
 }
 
@@ -94,6 +96,10 @@ Task<> EventService::Init(Shared<TimeService> time, Shared<InventoryService> inv
     else
       abTestService->VariantsLoaded.Add(this, &EventService::OnABTestVariantsLoaded);
   }
+  Match3SystemInformation::OnMatch3SystemInformationPressedOpen.Remove(
+      this, &EventService::OnMatch3SystemInformationPressedOpen);
+  Match3SystemInformation::OnMatch3SystemInformationPressedOpen.Add(
+      this, &EventService::OnMatch3SystemInformationPressedOpen);
 }
 
 void EventService::SortEventList() {
@@ -423,9 +429,9 @@ void EventService::ScheduleEventNotifications(Shared<PushNotificationsService> p
       event->ScheduleEventSpecificPushNotifications(push);
 }
 
-void EventService::OnMatch3SystemInformationPressedOpen(const std::string& information) {
-  for (const Shared<EventData>& data : _eventList)
-    data->OnMatch3SystemInformationPressedOpen(information);
+void EventService::OnMatch3SystemInformationPressedOpen(Ref<Match3SystemInformation> panel) {
+  for (const Shared<EventData>& data : std::vector(_eventList))
+    data->OnMatch3SystemInformationPressedOpen(panel);
 }
 
 // The win popup's steps.

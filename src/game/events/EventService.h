@@ -8,6 +8,7 @@ class ABTestService;
 class EventData;
 class GrantSweepstakesWinnerRewardData;
 class IconButtonService;
+class Match3SystemInformation;
 class InventoryService;
 class MemoryCard;
 class MetaGameService;
@@ -72,7 +73,7 @@ class EventService : public Object {
                                Action<> onComplete);
   void ScheduleEventNotifications(Shared<PushNotificationsService> push);
   bool CanEventDataSendNotifications(const EventData& eventData) const;
-  void OnMatch3SystemInformationPressedOpen(const std::string& information);
+  void OnMatch3SystemInformationPressedOpen(Ref<Match3SystemInformation> panel);
 
   template <class Kind>
   Shared<Kind> GetActiveEventOfGivenType(bool noFilter = false) {

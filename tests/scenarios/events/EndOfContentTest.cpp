@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/system/Settings.h"
 #include "game/debug/autoplayer/AutoPlayer.h"
+#include "game/debug/panel/Match3SystemInformation.h"
 #include "game/economy/inventory/InventoryService.h"
 #include "game/events/EventService.h"
 #include "game/events/endofcontent/EventInstanceMatch3EndOfContent.h"
@@ -26,12 +27,13 @@ namespace {
 /// A player who has won every level of the main map, back in the village.
 class EndOfContentTest : public WorldTest {
  protected:
-  void HavingWonEveryLevel() {
-    PlayAnEarlierStart([this] {
+  void HavingWonEveryLevel(bool wonEveryLevel = true, bool debugTools = false) {
+    PlayAnEarlierStart([this, wonEveryLevel] {
       Player().WaitForFirstWindow();
       EnterTheVillage();
       WaitForLoad();
       TakeTheWelcomeReward();
+      if (!wonEveryLevel) return;
       const auto card = Service::Get<MemoryCard>();
       card->planetProgression->AddProgression("Primary", "levelNodes");
       const int levels = MetaMatch3Bridge::GetNumberOfLevelsForMap(card, "Primary");
@@ -41,12 +43,15 @@ class EndOfContentTest : public WorldTest {
       card->metaGame->SetLastCompletedQuest("VD_OpenTheDoor");
       card->SaveGame(false);
     });
+    if (debugTools) Settings::Set("debug.tools", "true");
     Launch();
     Player().WaitForFirstWindow();
+    if (debugTools) Player().WaitForText("Accept all");
     if (apps::Onlooker::TapPoint("Accept all")) Player().Tap("Accept");
     Player().Tap("Play");
     Player().WaitForScene("2_Metagame");
     WaitForLoad();
+    if (!wonEveryLevel) return;
     Player().WaitUntil("the keeper's event",
                        [] { return Keeper() && Keeper()->prizeTrackProcessor; });
   }
@@ -179,6 +184,46 @@ TEST_F(EndOfContentTest, AfterTheLastChestTheWaitCanBePaidOnce) {
   EXPECT_EQ(keeper->prizeTrackProcessor->GetProgressInPrizeTrack(), 0);
   EXPECT_NE(keeper->GetMapName(), map) << "the next map";
   EXPECT_FALSE(keeper->GetCountdownPreviousTimeIfAvailable());
+}
+
+}  // namespace
+}  // namespace quillmoor
+
+namespace quillmoor {
+namespace {
+
+// With the debug tools on, a tester unlocks the keeper's event from the panel's home page, then
+// adds keys one at a time or all the way to the last chest from the event's own page.
+TEST_F(EndOfContentTest, TheDebugPanelUnlocksTheEventAndFillsItsKeys) {
+  HavingWonEveryLevel(false, true);
+  ASSERT_FALSE(Keeper());
+  Player().Tap("PanelButton");
+  Player().WaitForText("Unlock EoC");
+  EXPECT_FALSE(apps::Onlooker::Sees("EoC Event Instance >>> ")) << "no event yet";
+  Player().Tap("Unlock EoC");
+  Player().WaitUntil("the keeper's event",
+                     [] { return Keeper() && Keeper()->prizeTrackProcessor; });
+  const auto card = Service::Get<MemoryCard>();
+  const int levels = MetaMatch3Bridge::GetNumberOfLevelsForMap(card, "Primary");
+  EXPECT_GE(card->planetProgression->FarthestLevelFinished("Primary", "levelNodes"), levels - 1);
+
+  const auto keeper = Keeper();
+  Service::Get<EventService>()->GetActiveMatch3Events();
+  Player().WaitUntil("the panel to close",
+                     [] { return !Match3SystemInformation::Instance()->IsOpen(); });
+  Game().StepSeconds(1.2);
+  Player().Tap("PanelButton");
+  Player().Tap("EoC Event Instance >>> ");
+  Player().WaitForText("Increase Progress 0 / 20");
+  Player().Tap("Increase Progress 0 / 20");
+  Player().WaitForText("Increase Progress 1 / 20");
+  EXPECT_EQ(keeper->prizeTrackProcessor->GetProgressInPrizeTrack(), 1);
+  EXPECT_TRUE(keeper->HasAKeyToVisuallyDisplay());
+  Player().Tap("Max Progress to 20");
+  Player().WaitUntil("every key up to the last chest",
+                     [&] { return keeper->prizeTrackProcessor->GetProgressInPrizeTrack() == 20; });
+  Game().StepSeconds(1.0);
+  EXPECT_EQ(keeper->prizeTrackProcessor->GetProgressInPrizeTrack(), 20) << "not one key more";
 }
 
 }  // namespace

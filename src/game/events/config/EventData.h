@@ -11,6 +11,7 @@ namespace quillmoor {
 
 class EventInstance;
 class EventService;
+class Match3SystemInformation;
 class MemoryCard;
 
 /// Where an event's side button sits, and what it is made from.
@@ -86,7 +87,7 @@ class EventData : public Asset {
   virtual bool IsEventEnded(DateTime utcNow) const;
   /// The id root and the start date as "yyyyMMdd": race_20240305.
   virtual std::string Id() const;
-  virtual void OnMatch3SystemInformationPressedOpen(const std::string& /*information*/) {}
+  virtual void OnMatch3SystemInformationPressedOpen(Ref<Match3SystemInformation> /*panel*/) {}
   virtual std::vector<std::string> ArgsStartMessageTitle() const { return {}; }
   virtual std::vector<std::string> ArgsStartMessageBody() const { return {}; }
   virtual std::vector<std::string> ArgsAboutToEndMessageTitle(int /*warnTimeIndex*/) const {

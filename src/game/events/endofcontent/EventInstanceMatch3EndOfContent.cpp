@@ -7,6 +7,8 @@
 #include "game/common/extensions/ListExtensions.h"
 #include "game/common/json/TypedReads.h"
 #include "game/config/overrides/GameConfigService.h"
+#include "game/debug/panel/Match3SystemInformation.h"
+#include "game/debug/panel/Match3SystemInformationPage.h"
 #include "game/economy/rewards/RewardData.h"
 #include "game/economy/rewards/RewardService.h"
 #include "game/economy/rewards/records/EventRewards.h"
@@ -55,7 +57,27 @@ bool EventDataMatch3EndOfContent::CanEventStart(DateTime, const EventService& ev
   return levels > 0 && levels < MetaMatch3Bridge::GetNextLevelNumberForMap(card, map);
 }
 
+void EventDataMatch3EndOfContent::OnMatch3SystemInformationPressedOpen(
+    Ref<Match3SystemInformation> panel) {
+  const auto home = panel ? panel->GetHomePage() : nullptr;
+  if (!home) return;
+  home->AddInformationButton(
+      "Unlock EoC",
+      [](Ref<Match3SystemInformationButton>) {
+        const auto card = Service::Get<MemoryCard>();
+        if (!card || !card->planetProgression) return;
+        const std::string map = "Primary";
+        card->planetProgression->AddProgression(map, "levelNodes");
+        const int levels = MetaMatch3Bridge::GetNumberOfLevelsForMap(card, map);
+        for (int level = 0; level <= levels; ++level)
+          card->planetProgression->AddOrUpdateProgression(map, "levelNodes", level, 0, 0);
+        if (const auto events = Service::Get<EventService>()) events->UpdateEvents();
+      },
+      true);
+}
+
 EventInstanceMatch3EndOfContent::~EventInstanceMatch3EndOfContent() {
+  Match3SystemInformation::OnMatch3SystemInformationPressedOpen.RemoveAll(this);
   MetaGameController::MetaGameControllerPreInitialize.RemoveAll(this);
   PlayButtonUIController::OnPlayButtonImageReady.RemoveAll(this);
 }
@@ -209,6 +231,77 @@ void EventInstanceMatch3EndOfContent::EndEvent(const Value& userData) {
   _ended = true;
   for (const auto& button : _playButtonUiControllers)
     if (button) button->ResetPlayButtonSprite();
+  Match3SystemInformation::OnMatch3SystemInformationPressedOpen.Remove(
+      this, &EventInstanceMatch3EndOfContent::OnMatch3SystemInformationPressedOpen);
+}
+
+void EventInstanceMatch3EndOfContent::RegisterHandlers() {
+  Match3SystemInformation::OnMatch3SystemInformationPressedOpen.Remove(
+      this, &EventInstanceMatch3EndOfContent::OnMatch3SystemInformationPressedOpen);
+  Match3SystemInformation::OnMatch3SystemInformationPressedOpen.Add(
+      this, &EventInstanceMatch3EndOfContent::OnMatch3SystemInformationPressedOpen);
+  EventInstanceMatch3::RegisterHandlers();
+}
+
+void EventInstanceMatch3EndOfContent::UnregisterHandlers() {
+  Match3SystemInformation::OnMatch3SystemInformationPressedOpen.Remove(
+      this, &EventInstanceMatch3EndOfContent::OnMatch3SystemInformationPressedOpen);
+  EventInstanceMatch3::UnregisterHandlers();
+}
+
+void EventInstanceMatch3EndOfContent::OnMatch3SystemInformationPressedOpen(
+    Ref<Match3SystemInformation> panel) {
+  const auto home = panel ? panel->GetHomePage() : nullptr;
+  if (!home) return;
+  // The pages outlive neither the panel nor the event: they hold the event weakly.
+  const Ref<EventInstanceMatch3EndOfContent> event(this);
+  const auto progress = [event] {
+    const auto self = event.Lock();
+    return self && self->prizeTrackProcessor ? self->prizeTrackProcessor->GetProgressInPrizeTrack()
+                                             : 0;
+  };
+  const auto lastThreshold = [event] {
+    const auto self = event.Lock();
+    return self && self->prizeTrackProcessor
+               ? self->prizeTrackProcessor->GetProgressValueOfLastPrizeInTrack()
+               : 0;
+  };
+  home->CreateInformationButtonForNewPage(
+      "EoC Event Instance",
+      [panel, event, progress, lastThreshold](Ref<Match3SystemInformationButton> button) {
+        const auto page = panel->CreatePage(button, true);
+        page->AddInformationButton(
+            [progress, lastThreshold] {
+              return fmt::format("Increase Progress {0} / {1}", progress(), lastThreshold());
+            },
+            [event](Ref<Match3SystemInformationButton> button) {
+              if (const auto self = event.Lock()) self->AwardOneKeyFromThePanel(button);
+            },
+            false);
+        page->AddInformationButton(
+            [lastThreshold] { return fmt::format("Max Progress to {0}", lastThreshold()); },
+            [event, lastThreshold](Ref<Match3SystemInformationButton>) {
+              if (const auto self = event.Lock()) self->AwardProgressUpTo(lastThreshold());
+            },
+            true);
+        panel->DisplayPage(page);
+      },
+      false);
+}
+
+Task<> EventInstanceMatch3EndOfContent::AwardOneKeyFromThePanel(
+    Ref<Match3SystemInformationButton> button) {
+  const Shared<EventInstance> self = SharedFrom(this);
+  co_await AwardProgressBackEnd();
+  // The key may land frames after the press: the label follows it then.
+  if (button) button->RefreshStringLine();
+}
+
+Task<> EventInstanceMatch3EndOfContent::AwardProgressUpTo(int target) {
+  const Shared<EventInstance> self = SharedFrom(this);
+  if (!prizeTrackProcessor) co_return;
+  const int missing = target - prizeTrackProcessor->GetProgressInPrizeTrack();
+  for (int i = 0; i < missing; ++i) co_await AwardProgressBackEnd();
 }
 
 float EventInstanceMatch3EndOfContent::GetHolisticProgress() const {

@@ -10,6 +10,8 @@ class Sprite;
 
 namespace quillmoor {
 
+class Match3SystemInformation;
+class Match3SystemInformationButton;
 class PlayButtonUIController;
 class RewardData;
 
@@ -24,6 +26,8 @@ class EventDataMatch3EndOfContent : public EventDataMatch3 {
   std::string Id() const override { return idRoot; }
   bool HasEventCompleted(DateTime utcNow, const Shared<MemoryCard>& memoryCard) const override;
   bool CanEventStart(DateTime utcNow, const EventService& eventService) const override;
+  /// "Unlock EoC" on the panel's home page: every main-map level finished, then the events update.
+  void OnMatch3SystemInformationPressedOpen(Ref<Match3SystemInformation> panel) override;
 
   std::string prizeTrackDataAssetName;
   std::string mapNameOfCompletedProgressionToStartEOC = "Primary";
@@ -96,8 +100,17 @@ class EventInstanceMatch3EndOfContent : public EventInstanceMatch3 {
   Task<> LoadPrizeTrackData();
   void OnPrizeTrackDataLoaded(Shared<PrizeTrackData> prizeTrackData);
   void OnMetaGameControllerPreInitialize();
+  /// The panel's "EoC Event Instance" page: one key at a time, or every key up to the last chest.
+  void OnMatch3SystemInformationPressedOpen(Ref<Match3SystemInformation> panel);
+
+ protected:
+  void RegisterHandlers() override;
+  void UnregisterHandlers() override;
 
  private:
+  Task<> AwardOneKeyFromThePanel(Ref<Match3SystemInformationButton> button);
+  Task<> AwardProgressUpTo(int target);
+
   int PrimaryLevelCount() const;
   void GreyThePlayButtons(bool fetch);
   void StoreMapTrack(const std::vector<std::string>& track);
