@@ -4,12 +4,18 @@
 #include "game/match3/flow/GameFlowLogic.h"
 #include "game/match3/flow/ZRGame.h"
 #include "game/match3/flow/game/GameFlowStates.h"
+#include "game/match3/specials/character/CharacterSystem.h"
+#include "game/match3/specials/character/InGameCharacterAnimator.h"
 #include "game/meta/cinematics/CinematicManager.h"
 #include "game/meta/decoration/redeco/RedecoManager.h"
+#include "game/meta/decoration/ui/MetaGameDecoChoiceWindowLogic.h"
 #include "game/meta/quests/QuestManager.h"
+#include "game/meta/quests/states/Quest.h"
 #include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/MetaGameService.h"
 #include "game/startup/boot/Service.h"
+#include "game/tutorials/core/TutorialData.h"
+#include "game/ui/windows/manager/WindowManager.h"
 
 namespace quillmoor {
 namespace {
@@ -44,10 +50,133 @@ ENGINE_DESCRIBE(CinematicStartedTutorialRequirementData) {
 ENGINE_DESCRIBE(RoundWinTutorialRequirementData) {
   type.Attribute(kRequirementControllerMap, std::string("RoundWinTutorialRequirementController"));
 }
+ENGINE_DESCRIBE(CharacterPowerUpMeterFilledRequirementData) {
+  type.Attribute(kRequirementControllerMap,
+                 std::string("CharacterPowerUpMeterFilledRequirementController"));
+}
+ENGINE_DESCRIBE(FillCharacterPowerupTutorialRequirementData) {
+  type.Attribute(kRequirementControllerMap,
+                 std::string("FillCharacterPowerupTutorialRequirementController"));
+}
+ENGINE_DESCRIBE(ConfirmDecoChoiceTutorialRequirementData) {
+  type.Attribute(kRequirementControllerMap,
+                 std::string("ConfirmDecoChoiceTutorialRequirementController"));
+}
+ENGINE_DESCRIBE(QuestStatusChangedTutorialRequirementData) {
+  ENGINE_FIELDS(questData, questStatus);
+  type.Attribute(kRequirementControllerMap,
+                 std::string("QuestStatusChangedTutorialRequirementController"));
+}
+ENGINE_DESCRIBE(CharacterPowerUpMeterFilledRequirementController) {}
+ENGINE_DESCRIBE(FillCharacterPowerupTutorialRequirementController) {}
+ENGINE_DESCRIBE(ConfirmDecoChoiceTutorialRequirementController) {}
+ENGINE_DESCRIBE(QuestStatusChangedTutorialRequirementController) {}
 ENGINE_DESCRIBE(ActivateRedecoTutorialRequirementController) {}
 ENGINE_DESCRIBE(WaitForVastmarkEstateToDownloadRequirementController) {}
 ENGINE_DESCRIBE(CinematicStartedTutorialRequirementController) {}
 ENGINE_DESCRIBE(RoundWinTutorialRequirementController) {}
+
+void CharacterPowerUpMeterFilledRequirementController::StartListening(
+    Shared<TutorialRequirementData>) {
+  _characterSystem = CharacterSystem::Current();
+  if (!_characterSystem) {
+    Log::Error("A tutorial waits for a character meter with no character");
+    return;
+  }
+  _characterSystem->OnMeterFull.Add(this,
+                                    &CharacterPowerUpMeterFilledRequirementController::OnMeterFull);
+}
+
+void CharacterPowerUpMeterFilledRequirementController::StopListening() {
+  if (_characterSystem) _characterSystem->OnMeterFull.RemoveAll(this);
+}
+
+void FillCharacterPowerupTutorialRequirementController::StartListening(
+    Shared<TutorialRequirementData>) {
+  const auto characters = CharacterSystem::Current();
+  _animator = characters ? characters->characterAnimator : nullptr;
+  if (!_animator) {
+    Log::Error("A tutorial waits for a character that is not shown");
+    return;
+  }
+  _animator->PowerUpAnimationComplete.Add(
+      this, &FillCharacterPowerupTutorialRequirementController::OnAnimationComplete);
+}
+
+void FillCharacterPowerupTutorialRequirementController::StopListening() {
+  if (_animator) _animator->PowerUpAnimationComplete.RemoveAll(this);
+}
+
+void ConfirmDecoChoiceTutorialRequirementController::StartListening(
+    Shared<TutorialRequirementData>) {
+  const auto windows = WindowManager::IsInstanceValid() ? WindowManager::Instance() : nullptr;
+  const std::string windowId =
+      _systemData ? _systemData->metaDecoWindowName() : "MetaGameDecoChoiceWindow";
+  const auto window = windows ? windows->GetActiveWindow(windowId) : nullptr;
+  _configurator =
+      window ? window->windowViewConfigurator.As<MetaGameDecoChoiceViewConfigurator>() : nullptr;
+  if (!_configurator) {
+    Log::Error("A tutorial waits for a decoration choice but \"{}\" is not open", windowId);
+    return;
+  }
+  _configurator->OnAcceptanceCallback.Add(
+      this, &ConfirmDecoChoiceTutorialRequirementController::OnAccepted);
+}
+
+void ConfirmDecoChoiceTutorialRequirementController::StopListening() {
+  if (_configurator) _configurator->OnAcceptanceCallback.RemoveAll(this);
+}
+
+void QuestStatusChangedTutorialRequirementController::StartListening(
+    Shared<TutorialRequirementData> data) {
+  const auto own = data.As<QuestStatusChangedTutorialRequirementData>();
+  if (!own || !own->questData) {
+    Log::Error("A tutorial waits for a quest status but names no quest");
+    return Meet();
+  }
+  _reference = own->questData;
+  _target = own->questStatus;
+  _reference.LoadAssetAsync().Then(
+      this, [this](Shared<QuestData> loaded) { OnQuestDataLoaded(std::move(loaded)); });
+}
+
+void QuestStatusChangedTutorialRequirementController::OnQuestDataLoaded(
+    Shared<QuestData> questData) {
+  _questData = std::move(questData);
+  if (!_questData) {
+    Log::Error("A tutorial waits for the quest \"{}\", which does not load", _reference.address);
+    return Meet();
+  }
+  const auto meta = MetaGame();
+  const auto quests = meta ? meta->questManager : nullptr;
+  if (quests) {
+    for (const auto& quest : quests->activeQuests()) {
+      if (quest && quest->data && quest->data->uid() == _questData->uid()) {
+        _quest = quest;
+        break;
+      }
+    }
+  }
+  if (!_quest) return Meet();
+  _quest->StatusChanged.Add(this,
+                            &QuestStatusChangedTutorialRequirementController::OnStatusChanged);
+}
+
+void QuestStatusChangedTutorialRequirementController::OnStatusChanged(QuestStatus status) {
+  if (status == _target) Meet();
+}
+
+void QuestStatusChangedTutorialRequirementController::StopListening() {
+  if (_quest) _quest->StatusChanged.RemoveAll(this);
+}
+
+void QuestStatusChangedTutorialRequirementController::CleanUp() {
+  StopListening();
+  if (_questData) {
+    _reference.ReleaseAsset();
+    _questData = nullptr;
+  }
+}
 
 void ActivateRedecoTutorialRequirementController::StartListening(
     Shared<TutorialRequirementData> data) {
