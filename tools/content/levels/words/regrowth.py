@@ -43,3 +43,12 @@ def spread(board, kind, moves=1, layers=1, blank=False):
     record = board.controller(REPLICATOR, CanGrowOnBlankPieces=blank)
     record.setdefault("ReplicationGroups", []).append(
         {"TypeToReplicate": board.kind(kind), "LayersToReplicateWith": layers, "TurnsBeforeReplicating": moves})
+
+
+@directive("spreadlayered")
+def spread_layered(board, kind, moves=1, layers=1, blank=False):
+    """Layered growers of the kind spread after `moves` moves without a hit, even one that only
+    strips a layer; a regrowing grower spreads first from tiles down to one layer."""
+    record = board.controller("ZRReplicatorLayeredController", CanGrowOnBlankPieces_Layered=blank)
+    record.setdefault("ReplicationLayeredGroups", []).append(
+        {"TypeToReplicate": board.kind(kind), "LayersToReplicateWith": layers, "TurnsBeforeReplicating": moves})

@@ -167,7 +167,7 @@ void ReplicatorController::OnDestroy() {
   Match3TurnDirector::OnAnyTileDestroyed.RemoveAll(this);
 }
 
-void ReplicatorController::HandleOnTileDestroyed(Ref<AbstractTile> tile) {
+void ReplicatorController::HitValidGroups(Ref<AbstractTile> tile) {
   if (!tile) return;
   for (auto& group : replicationGroups) {
     if (group.typeToReplicate != tile->tileType) continue;

@@ -80,9 +80,11 @@ class ReplicatorController : public Component {
                                          Ref<AbstractTile> grownFrom);
   /// Each neighbour that it may grow onto, with its priority: 0 comes first.
   virtual Candidates GetPosiblePiecesToGrowOn(Ref<Match3BoardPiece> origin, int groupIndex);
+  /// Every group of the tile's kind counts a hit: its count of moves without one starts over.
+  void HitValidGroups(Ref<AbstractTile> tile);
 
  private:
-  void HandleOnTileDestroyed(Ref<AbstractTile> tile);
+  void HandleOnTileDestroyed(Ref<AbstractTile> tile) { HitValidGroups(tile); }
   void EvaluateGroups();
   void HandleOnStableBoard();
 
