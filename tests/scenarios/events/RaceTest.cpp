@@ -139,3 +139,28 @@ TEST_F(RaceTest, OpponentsCatchUpWhileAwayAndTheEndGrantsThePlacesPrizeOnce) {
 
 }  // namespace
 }  // namespace quillmoor
+
+namespace quillmoor {
+namespace {
+
+// A level about to be lost with seals gathered: after the usual offer is declined, the race's own
+// extra-moves screen shows the seals that would be lost.
+TEST_F(RaceTest, ALostLevelWithSealsOffersTheRacesExtraMoves) {
+  const auto race = InTheVillageDuringTheRace();
+  ASSERT_TRUE(race);
+  race->eventDataMatch3Race->chanceToSpawnCollectionTile = 1;
+  apps::LevelDriver level(Game());
+  const int seals = StartWithSealsAndMove(level, "10");
+  ASSERT_GT(seals, 0);
+  Match3Manager::Instance()->LoseCondition().As<LoseMoves>()->SetRemainingMoves(1);
+  level.MakeBestMove();
+  Player().WaitFor("NivoraExtenderScreen/Close");
+  Player().Tap("NivoraExtenderScreen/Close");
+  Player().WaitFor("NivoraRaceExtenderScreen");
+  EXPECT_FALSE(Onlooker::Sees("NivoraEventExtenderScreen"))
+      << "the race's screen, not the generic one";
+  Player().WaitForText(std::to_string(race->itemsCollectedInRound));
+}
+
+}  // namespace
+}  // namespace quillmoor

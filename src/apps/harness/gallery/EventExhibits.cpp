@@ -151,6 +151,9 @@ const Registered<WindowStage> kEventPopup({.name = "NivoraEventMatch3Popup", .sh
 const Registered<WindowStage> kPlayLoop({.name = "NivoraEventPlayLoopPopup", .shownBy = "events"});
 const Registered<WindowStage> kChallengeMoves({.name = "NivoraChallengeExtenderScreen",
                                                .backdrop = Backdrop::level});
+const Registered<WindowStage> kRaceMoves({.name = "NivoraRaceExtenderScreen",
+                                          .backdrop = Backdrop::level,
+                                          .shownBy = "race"});
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 // The letter race as a player meets it: its intro, how it is played, its leaderboard, a level
-// whose pieces carry seals, the won level's counter, and its end.
+// whose pieces carry seals, the won level's counter, its extra-moves screen, and its end.
 #include "apps/harness/commands/Exhibit.h"
 #include "apps/harness/gallery/EventStage.h"
 #include "apps/shared/Player.h"
@@ -9,6 +9,7 @@
 #include "game/events/race/EventInstanceMatch3Race.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
+#include "game/match3/levels/lose/LoseMoves.h"
 #include "game/save/areas/live/EventsSaveData.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
@@ -22,7 +23,8 @@ using namespace quillmoor;
 constexpr char kDuringTheRace[] = "2027-01-13T10:00:00Z";
 
 std::vector<std::string> ListRace() {
-  return {"race-intro", "race-howto", "race-board", "race-level", "race-win", "race-end"};
+  return {"race-intro", "race-howto", "race-board", "race-level",
+          "race-win",   "race-moves", "race-end"};
 }
 
 void ShowRace(apps::HeadlessGame& game, const std::string& item) {
@@ -46,7 +48,7 @@ void ShowRace(apps::HeadlessGame& game, const std::string& item) {
     race->SetEventProgressValue(EventInstanceMatch3Race::VIEWED_EVENT_STARTED_POPUP_KEY, true);
     race->SetInProgress();
     race->DisplayPopup();
-  } else if (item == "race-level" || item == "race-win") {
+  } else if (item == "race-level" || item == "race-win" || item == "race-moves") {
     // The village's own popups wait for another visit.
     for (int i = 0; i < 4; ++i) {
       if (const Ref<Window> popup = WindowManager::Instance()->currentPopup)
@@ -64,6 +66,19 @@ void ShowRace(apps::HeadlessGame& game, const std::string& item) {
       Match3Manager::Instance()->logic->ChangeStateToWinGame();
       apps::Player(game).WaitFor("WinPopup");
       game.StepSeconds(4);
+    }
+    if (item == "race-moves") {
+      // One move with seals, then the last move: the usual offer declined, the race's own.
+      race->eventDataMatch3Race->chanceToSpawnCollectionTile = 1;
+      level.MakeBestMove();
+      level.WaitForStableBoard();
+      Match3Manager::Instance()->LoseCondition().As<LoseMoves>()->SetRemainingMoves(1);
+      level.MakeBestMove();
+      apps::Player player(game);
+      player.WaitFor("NivoraExtenderScreen/Close");
+      player.Tap("NivoraExtenderScreen/Close");
+      player.WaitFor("NivoraRaceExtenderScreen");
+      game.StepSeconds(3);
     }
     race->eventDataMatch3Race->chanceToSpawnCollectionTile = 0.1f;
     return;

@@ -9,6 +9,8 @@
 #include "game/events/challenge/ChallengeExtenderScreen.h"
 #include "game/events/challenge/EventInstanceMatch3Challenge.h"
 #include "game/events/offmap/EventInstanceMatch3OffMap.h"
+#include "game/events/race/EventInstanceMatch3Race.h"
+#include "game/events/race/RaceExtenderScreen.h"
 #include "game/match3/board/score/ScoreSystem.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/config/LevelConfigs.h"
@@ -157,9 +159,14 @@ void MetaMatch3Bridge::ShowRetryPopupOrQuit(bool userQuit) {
           return event->ShouldShowEventExtender() &&
                  event.template Is<EventInstanceMatch3Challenge>();
         });
-    return ReplacePopupWith(
-        challenge ? EventMatch3ChallengeExtenderScreen::WINDOW_ID : "NivoraEventExtenderScreen",
-        WindowViewConfiguration::With(EventExtenderParameters()));
+    const bool race = std::ranges::any_of(
+        Service::Get<EventService>()->GetActiveMatch3Events(), [](const auto& event) {
+          return event->ShouldShowEventExtender() && event.template Is<EventInstanceMatch3Race>();
+        });
+    const char* screen = challenge ? EventMatch3ChallengeExtenderScreen::WINDOW_ID
+                         : race    ? EventMatch3RaceExtenderScreen::WINDOW_ID
+                                   : "NivoraEventExtenderScreen";
+    return ReplacePopupWith(screen, WindowViewConfiguration::With(EventExtenderParameters()));
   }
   if (!IMatch3GameMode::Current()->HasLife()) {
     WindowManager::Instance()->Back();
