@@ -22,6 +22,7 @@ class TutorialSystemTest : public EngineTest {
       {"template": "TestStep", "components": {"GenericTutorialStepController": {}}},
       {"template": "TestLog", "components": {"ConsoleLogTutorialActionController": {}}},
       {"template": "TestWait", "components": {"WaitForSecondsTutorialActionController": {}}},
+      {"template": "TestHighlightDeco", "components": {"HighlightDecorationTutorialActionController": {}}},
       {"template": "TestSwitch", "components": {"InputSwitchTutorialActionController": {}}},
       {"template": "TestDialogAction", "components": {"ShowDialogScreenTutorialActionController": {}}},
       {"template": "TestPressButton", "components": {"PressButtonToContinueTutorialRequirementController": {}}},
@@ -38,7 +39,7 @@ class TutorialSystemTest : public EngineTest {
        "_genericTutorialStepController": "@TestStep", "_genericTutorialController": "@TestTutorial",
        "_defaultDialogScreen": "@TestDialog",
        "_genericActionControllers": ["@TestLog", "@TestWait", "@TestSwitch", "@TestDialogAction",
-                                     "@TestLiftSome"],
+                                     "@TestLiftSome", "@TestHighlightDeco"],
        "_genericRequirementControllers": ["@TestPress", "@TestPressButton"]},
       {"template": "TestSystem", "components": {"TutorialSystem": {"_systemData": "TestSystemData"}}}])");
     system = Spawn("TestSystem")->GetComponent<TutorialSystem>();
@@ -80,10 +81,10 @@ TEST_F(TutorialSystemTest, StepsRunInOrderEachActionAfterTheLast) {
 }
 
 TEST_F(TutorialSystemTest, ATutorialDoneInsideItsStartIsReportedComplete) {
-  for (
-      const char* steps :
-      {"[]",
-       R"([{"setupActions": []}, {"setupActions": [{"type": "ConsoleLogTutorialActionData"}]}])"}) {
+  for (const char* steps :
+       {"[]",
+        R"([{"setupActions": []}, {"setupActions": [{"type": "ConsoleLogTutorialActionData"}]}])",
+        R"([{"setupActions": [{"type": "HighlightDecorationTutorialActionData"}]}])"}) {
     completed = 0;
     Run(steps);
     EXPECT_EQ(completed, 1) << steps;

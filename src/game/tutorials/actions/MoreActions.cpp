@@ -26,12 +26,16 @@ ENGINE_DESCRIBE(ChangeGameObjectActiveStateTutorialActionData) {
 ENGINE_DESCRIBE(StopQuestManagerTutorialActionData) {
   type.Attribute(kActionControllerMap, std::string("StopQuestManagerTutorialActionController"));
 }
+ENGINE_DESCRIBE(HighlightDecorationTutorialActionData) {
+  type.Attribute(kActionControllerMap, std::string("HighlightDecorationTutorialActionController"));
+}
 ENGINE_DESCRIBE(ScrimBoardSeamsByTypeTutorialActionData) {
   type.Attribute(kActionControllerMap,
                  std::string("ScrimBoardSeamsByTypeTutorialActionController"));
 }
 ENGINE_DESCRIBE(ChangeGameObjectActiveStateTutorialActionController) {}
 ENGINE_DESCRIBE(StopQuestManagerTutorialActionController) {}
+ENGINE_DESCRIBE(HighlightDecorationTutorialActionController) {}
 ENGINE_DESCRIBE(ScrimBoardSeamsByTypeTutorialActionController) {}
 
 void ChangeGameObjectActiveStateTutorialActionController::Run(

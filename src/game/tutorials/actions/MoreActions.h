@@ -21,6 +21,11 @@ class StopQuestManagerTutorialActionData : public TutorialActionData {
   ENGINE_TYPE(StopQuestManagerTutorialActionData, TutorialActionData)
 };
 
+/// Marks a step about the room's decoration; it shows nothing of its own, so the step goes on.
+class HighlightDecorationTutorialActionData : public TutorialActionData {
+  ENGINE_TYPE(HighlightDecorationTutorialActionData, TutorialActionData)
+};
+
 /// Opens the scrim over the cells on both sides of every wall.
 class ScrimBoardSeamsByTypeTutorialActionData : public TutorialActionData {
   ENGINE_TYPE(ScrimBoardSeamsByTypeTutorialActionData, TutorialActionData)
@@ -38,6 +43,13 @@ class StopQuestManagerTutorialActionController : public TutorialActionController
 
  public:
   void Run(Shared<TutorialActionData> actionData) override;
+};
+
+class HighlightDecorationTutorialActionController : public TutorialActionController {
+  ENGINE_TYPE(HighlightDecorationTutorialActionController, TutorialActionController)
+
+ public:
+  void Run(Shared<TutorialActionData>) override { OnComplete(); }
 };
 
 class ScrimBoardSeamsByTypeTutorialActionController : public TutorialActionController {
