@@ -15,6 +15,8 @@ using PendingEvent = std::function<bool()>;
 struct InputState {
   std::deque<PendingEvent> pending;
   std::vector<Touch> touches;
+  std::set<int> caught;                  ///< Fingers kept from the game.
+  std::vector<Touch> touchesForTheGame;  ///< `touches` less the caught ones.
   Vec2 pointer{};
   Vec2 scroll{};
   std::set<Key> held, pressed, released;
@@ -25,10 +27,17 @@ struct InputState {
 };
 
 InputState state;
+// Set up by an overlay rather than by the input, so a reset of the input keeps it.
+std::function<bool(Vec2)> catcher;
 
 Touch* TouchOf(int fingerId) {
   auto found = std::ranges::find(state.touches, fingerId, &Touch::fingerId);
   return found == state.touches.end() ? nullptr : &*found;
+}
+
+/// The finger as the game sees it: none while it is caught.
+const Touch* GameTouchOf(int fingerId) {
+  return state.caught.contains(fingerId) ? nullptr : TouchOf(fingerId);
 }
 
 void MoveTo(Touch& touch, Vec2 position) {
@@ -42,6 +51,7 @@ bool Land(int fingerId, Vec2 position) {
   if (!state.multiTouch && !state.touches.empty()) return !state.touches.front().IsLifted();
   state.touches.push_back({.fingerId = fingerId, .position = position});
   MoveTo(state.touches.back(), position);
+  if (catcher && catcher(position)) state.caught.insert(fingerId);
   return true;
 }
 
@@ -86,12 +96,16 @@ const FrameSystem kIntake(Phase::Input, "input", &Input::BeginFrame, -1000);
 
 }  // namespace
 
-const std::vector<Touch>& Input::Touches() { return state.touches; }
-const Touch* Input::FindTouch(int fingerId) { return TouchOf(fingerId); }
+const std::vector<Touch>& Input::Touches() { return state.touchesForTheGame; }
+const Touch* Input::FindTouch(int fingerId) { return GameTouchOf(fingerId); }
+const Touch* Input::FindAnyTouch(int fingerId) { return TouchOf(fingerId); }
+void Input::SetTouchCatcher(std::function<bool(Vec2)> value) { catcher = std::move(value); }
 Vec2 Input::PointerPosition() { return state.pointer; }
-bool Input::IsPointerHeld() { return TouchOf(0) && !TouchOf(0)->IsLifted(); }
-bool Input::WasPointerPressed() { return TouchOf(0) && TouchOf(0)->phase == TouchPhase::Began; }
-bool Input::WasPointerReleased() { return TouchOf(0) && TouchOf(0)->IsLifted(); }
+bool Input::IsPointerHeld() { return GameTouchOf(0) && !GameTouchOf(0)->IsLifted(); }
+bool Input::WasPointerPressed() {
+  return GameTouchOf(0) && GameTouchOf(0)->phase == TouchPhase::Began;
+}
+bool Input::WasPointerReleased() { return GameTouchOf(0) && GameTouchOf(0)->IsLifted(); }
 Vec2 Input::ScrollDelta() { return state.scroll; }
 
 bool Input::IsKeyHeld(Key key) { return state.held.contains(key); }
@@ -157,6 +171,9 @@ void Input::InjectText(std::string_view text) {
 bool Input::HasPendingEvents() { return !state.pending.empty(); }
 
 void Input::BeginFrame() {
+  for (const Touch& touch : state.touches) {
+    if (touch.IsLifted()) state.caught.erase(touch.fingerId);
+  }
   std::erase_if(state.touches, std::mem_fn(&Touch::IsLifted));
   for (Touch& touch : state.touches) {
     touch.phase = TouchPhase::Stationary;
@@ -168,6 +185,10 @@ void Input::BeginFrame() {
   state.strokes.clear();
   state.text.clear();
   while (!state.pending.empty() && state.pending.front()()) state.pending.pop_front();
+  state.touchesForTheGame.clear();
+  for (const Touch& touch : state.touches) {
+    if (!state.caught.contains(touch.fingerId)) state.touchesForTheGame.push_back(touch);
+  }
 }
 
 void Input::Reset() { state = {}; }

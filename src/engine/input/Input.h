@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,11 +50,17 @@ constexpr Key KeyOf(char character) { return static_cast<Key>(character); }
 /// at most once a frame, so that no tap is too quick to be seen.
 class Input {
  public:
-  /// A lifted finger is listed for one last frame.
+  /// A lifted finger is listed for one last frame. A caught finger is not listed.
   static const std::vector<Touch>& Touches();
   static const Touch* FindTouch(int fingerId);
+  /// Caught or not: for the overlay that caught it.
+  static const Touch* FindAnyTouch(int fingerId);
+  /// Asked as each finger lands; a finger that it answers true for is kept from the game, from
+  /// its landing to its lifting (the pointer calls too), while `FindAnyTouch` still sees it.
+  /// None: every finger reaches the game.
+  static void SetTouchCatcher(std::function<bool(Vec2 position)> catcher);
 
-  /// Where the mouse hovers, or finger 0 is or last was.
+  /// Where the mouse hovers, or finger 0 is or last was, caught or not.
   static Vec2 PointerPosition();
   static bool IsPointerHeld();
   static bool WasPointerPressed();

@@ -74,6 +74,8 @@ struct State {
   bool wantsPointer = false;
   bool wantsKeyboard = false;
   std::string focusedField;
+  std::vector<Rect> windows;         ///< Where the windows of the last frame were drawn.
+  std::vector<Rect> drawingWindows;  ///< Those of the frame being drawn.
 };
 
 State& Ui() {
@@ -143,11 +145,20 @@ std::shared_ptr<Texture> FontTexture(ImGuiIO& io) {
   return texture;
 }
 
+/// Whether a finger that lands at `position` (from the bottom left) lands on a window as the
+/// last frame drew them; such a press is for the window alone.
+bool LandsOnWindow(Vec2 position) {
+  const Vec2 fromTop{position.x, Screen::Size().y - position.y};
+  return std::ranges::any_of(Ui().windows,
+                             [&](const Rect& window) { return window.Contains(fromTop); });
+}
+
 void Open() {
   State& ui = Ui();
   if (ui.context) return;
   IMGUI_CHECKVERSION();
   ui.context = ImGui::CreateContext();
+  Input::SetTouchCatcher(&LandsOnWindow);
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
@@ -177,6 +188,7 @@ void Open() {
 
 void Close() {
   State& ui = Ui();
+  if (ui.context) Input::SetTouchCatcher({});
   if (ui.context) ImGui::DestroyContext(ui.context);
   ui = State{};
 }
@@ -187,7 +199,9 @@ void FeedInput(ImGuiIO& io) {
   io.DeltaTime = std::max(Time::UnscaledDeltaTime(), 1e-4f);
   const Vec2 pointer = Input::PointerPosition();
   io.MousePos = {pointer.x, screen.y - pointer.y};
-  io.MouseDown[0] = Input::IsPointerHeld() || Input::WasPointerPressed();
+  // The windows see the pointer whether or not they caught it.
+  const Touch* finger = Input::FindAnyTouch(0);
+  io.MouseDown[0] = finger && !finger->IsLifted();
   io.MouseWheel = Input::ScrollDelta().y;
   io.MouseWheelH = Input::ScrollDelta().x;
   for (bool& down : io.KeysDown) down = false;
@@ -240,12 +254,14 @@ void RunPasses() {
   if (ui.passes.empty()) {
     if (ui.overlay) ui.overlay->pieces.clear();
     ui.wantsPointer = ui.wantsKeyboard = false;
+    ui.windows.clear();
     return;
   }
   Open();
   ImGuiIO& io = ImGui::GetIO();
   FeedInput(io);
   ImGui::NewFrame();
+  ui.drawingWindows.clear();
   ui.labelUses.clear();
   ui.flows.clear();
   ui.focusedField.clear();
@@ -257,6 +273,7 @@ void RunPasses() {
   ImGui::Render();
   ui.wantsPointer = io.WantCaptureMouse;
   ui.wantsKeyboard = io.WantTextInput;
+  ui.windows = ui.drawingWindows;
   KeepTriangles(*ui.overlay);
 }
 
@@ -399,6 +416,7 @@ bool ImmediateUi::BeginWindow(std::string_view title, Rect& rect, const WindowSt
   const ImVec2 at = ImGui::GetWindowPos();
   const ImVec2 size = ImGui::GetWindowSize();
   rect = {at.x, at.y, size.x, size.y};
+  if (shows) Ui().drawingWindows.push_back(rect);
   Ui().flows.push_back({});
   return shows;
 }
