@@ -167,3 +167,28 @@ TEST_F(ChallengeTest, ALostLevelWithATaskMovedOffersTheBoardsExtraMoves) {
 
 }  // namespace
 }  // namespace quillmoor
+
+namespace quillmoor {
+namespace {
+
+// Updates asked for again and again while one waits for the next notice leave a single waiting
+// update: when the notice is due the board updates once, not once per ask.
+TEST_F(ChallengeTest, RepeatedUpdatesLeaveOneWaitingUpdate) {
+  HaveWon(4, "2026-12-01T10:00:00Z");
+  InTheVillage(kFirstDay);
+  const auto board = Board();
+  const auto next = board->challengeService()->GetTimeToReleaseNextSetOfLevels();
+  ASSERT_TRUE(next);
+  WallClock::Set(*next - TimeSpan::FromSeconds(3));
+  Service::Get<TimeService>()->InitServerTime();
+  int updates = 0;
+  const auto handler = board->OnChallengeServiceUpdated.AddOwnerless([&updates] { ++updates; });
+  for (int ask = 0; ask < 3; ++ask) board->UpdateChallengeService();
+  ASSERT_EQ(updates, 3);
+  Game().StepSeconds(8);
+  EXPECT_EQ(updates, 4) << "one waiting update, not one per ask";
+  board->OnChallengeServiceUpdated.Remove(handler);
+}
+
+}  // namespace
+}  // namespace quillmoor
