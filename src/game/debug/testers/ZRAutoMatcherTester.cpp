@@ -69,9 +69,8 @@ bool ShareTiles(const PossibleMatch& a, const PossibleMatch& b) {
 }
 
 bool IsStillValid(const PossibleMatch& match) {
-  return match.toMoveTile && std::ranges::all_of(match.matcheableTiles, [](const auto& tile) {
-           return bool(tile);
-         });
+  return match.toMoveTile &&
+         std::ranges::all_of(match.matcheableTiles, [](const auto& tile) { return bool(tile); });
 }
 
 bool CanSwapRandomly(const Ref<AbstractTile>& tile) {
@@ -157,7 +156,8 @@ void ZRAutoMatcherTesterBase::WinLoseUnlockerControl() {
 Routine ZRAutoMatcherTesterBase::SwitcherControl() {
   PossibleMatchList list;
   isDoingSwitches = true;
-  const int groupSize = maxSwitchesAtTheSameTime < 1 ? 1 : Random::Range(1, maxSwitchesAtTheSameTime + 1);
+  const int groupSize =
+      maxSwitchesAtTheSameTime < 1 ? 1 : Random::Range(1, maxSwitchesAtTheSameTime + 1);
   while (true) {
     if (currentSwitchesSinceStableBoard >= switchesBeforeStoppingForStableBoard) break;
     if (!Match3Manager::IsInstanceValid()) break;
@@ -173,7 +173,8 @@ Routine ZRAutoMatcherTesterBase::SwitcherControl() {
       list.insert(list.end(), found.begin(), found.end());
       while (const std::optional<PossibleMatch> pick = PossibleMatchChooser(list)) {
         std::erase_if(list, [&](const PossibleMatch& entry) {
-          return entry.toMoveTile == pick->toMoveTile && entry.directionToMove == pick->directionToMove;
+          return entry.toMoveTile == pick->toMoveTile &&
+                 entry.directionToMove == pick->directionToMove;
         });
         if (LaunchMatchSwitch(*pick)) break;
       }
@@ -189,7 +190,8 @@ Routine ZRAutoMatcherTesterBase::SwitcherControl() {
   isDoingSwitches = false;
 }
 
-std::optional<PossibleMatch> ZRAutoMatcherTesterBase::PossibleMatchChooser(PossibleMatchList& list) {
+std::optional<PossibleMatch> ZRAutoMatcherTesterBase::PossibleMatchChooser(
+    PossibleMatchList& list) {
   PossibleMatchList triggers;
   PossibleMatchList plain;
   for (const PossibleMatch& match : list) (IsTrigger(match) ? triggers : plain).push_back(match);
@@ -203,7 +205,8 @@ std::optional<PossibleMatch> ZRAutoMatcherTesterBase::PossibleMatchChooser(Possi
   while (!triggers.empty() || !plain.empty()) {
     const float roll = Random::Range(0.f, 100.f);
     PossibleMatchList& from =
-        (roll > 100 - chanceToIncludeTriggers && !triggers.empty()) || plain.empty() ? triggers : plain;
+        (roll > 100 - chanceToIncludeTriggers && !triggers.empty()) || plain.empty() ? triggers
+                                                                                     : plain;
     const std::size_t index = Random::Index(from.size());
     PossibleMatch pick = from[index];
     from.erase(from.begin() + static_cast<std::ptrdiff_t>(index));
@@ -241,8 +244,8 @@ void ZRAutoMatcherTesterBase::LaunchRandomSwitch() {
       const auto piece = candidate->BoardPiece()->GetNeighbor(side);
       if (piece && CanSwapRandomly(piece->Tile())) neighbours.push_back(piece->Tile());
     }
-    if (!neighbours.empty() &&
-        manager->boardAnimations->TryToMoveTile(candidate, neighbours[Random::Index(neighbours.size())])) {
+    if (!neighbours.empty() && manager->boardAnimations->TryToMoveTile(
+                                   candidate, neighbours[Random::Index(neighbours.size())])) {
       break;
     }
     candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(index));

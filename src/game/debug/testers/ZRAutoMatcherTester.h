@@ -18,7 +18,7 @@ class ZRAutoMatcherTesterBase : public Component {
   bool canWinOnTestEnd = false;
   bool canLoseOnTestEnd = false;
   int maxSwitchesAtTheSameTime = 0;
-  float chanceToDoFailSwitch = 0;    ///< Percent.
+  float chanceToDoFailSwitch = 0;     ///< Percent.
   float chanceToIncludeTriggers = 0;  ///< Percent.
   float timeBetweenSwitchesGroup = 0.1f;
   bool testColliderOfTileToSwap = false;

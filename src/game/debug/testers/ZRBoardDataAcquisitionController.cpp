@@ -33,8 +33,9 @@ Ref<ZRBoardDataAcquisitionController> current;
 const FrameSystem kForget(Phase::Shutdown, "data acquisition", [] { current = nullptr; });
 
 Ref<LoseMoves> Moves() {
-  return Match3Manager::IsInstanceValid() ? Match3Manager::Instance()->LoseCondition().As<LoseMoves>()
-                                          : nullptr;
+  return Match3Manager::IsInstanceValid()
+             ? Match3Manager::Instance()->LoseCondition().As<LoseMoves>()
+             : nullptr;
 }
 
 }  // namespace
@@ -86,7 +87,8 @@ void ZRBoardDataAcquisitionController::OnWinGame() {
 
 void ZRBoardDataAcquisitionController::RunCompleted() {
   Unsubscribe();
-  if (autoplay && autoMatcherTesterForDatAcquisition) autoMatcherTesterForDatAcquisition->Terminate();
+  if (autoplay && autoMatcherTesterForDatAcquisition)
+    autoMatcherTesterForDatAcquisition->Terminate();
   movesToWinList.push_back(movesToWin);
   if (saveDataToFile) SaveData();
   RestartScene();
@@ -132,7 +134,8 @@ void ZRBoardDataAcquisitionController::RestartScene() {
 }
 
 void DataAcquisitionSpawner::Awake() {
-  if (!ZRBoardDataAcquisitionController::Instance() && dataAcquisition) Instantiate(dataAcquisition);
+  if (!ZRBoardDataAcquisitionController::Instance() && dataAcquisition)
+    Instantiate(dataAcquisition);
 }
 
 }  // namespace quillmoor
