@@ -1,5 +1,6 @@
 #include "engine/scene/SceneNode.h"
 #include "game/events/collectibles/EventInstanceMatch3CollectibleSpawner.h"
+#include "game/events/prizetrack/PrizeTrackProcessor.h"
 #include "game/match3/obstacles/collectibles/CollectibleSpawnerTile.h"
 #include "scenarios/events/LiveEventsTest.h"
 
@@ -90,6 +91,33 @@ TEST_F(HarvestEventTest, AFirstTryWinCountsTheHampersTwice) {
   const auto data = hamper->config.As<EventDataMatch3CollectibleSpawner>();
   EXPECT_EQ(data->ArgsAboutToEndMessageBody(0), (std::vector<std::string>{"24", "hampers"}));
   EXPECT_TRUE(data->ArgsAboutToEndMessageBody(2).empty());
+}
+
+// In the harvest's popup a chest already filled stays shut; a tap on the next one shows what it
+// holds, until the popup closes.
+TEST_F(HarvestEventTest, TheNextChestShowsWhatItHoldsAndAFilledOneStaysShut) {
+  const auto hamper = DuringTheHarvest();
+  ASSERT_TRUE(hamper);
+  hamper->prizeTrackProcessor->AddPrizeTrackProgress(12);
+  hamper->SetInProgress();
+  hamper->DisplayPopup();
+  Player().WaitFor("HamperChest(Clone)/Chest");
+  Game().StepSeconds(3);
+  const auto dots = FindComponents<EventMatch3CollectibleSpawnerEventProgressDot>();
+  ASSERT_EQ(dots.size(), 3u);
+  const auto tap = [&](std::size_t index) {
+    Game().Tap(*Onlooker::PointOf(dots[index]->transform->Find("Chest")->sceneObject));
+    Game().StepSeconds(1);
+  };
+  EXPECT_TRUE(dots[0]->Claimed());
+  EXPECT_FALSE(dots[1]->Claimed());
+  tap(0);  // The bronze chest, filled at 8.
+  EXPECT_FALSE(Onlooker::Reads("x 100")) << "a filled chest stays shut";
+  tap(1);  // The silver chest, at 20.
+  Player().WaitForText("x 100");
+  Player().Tap("NivoraEventMatch3Popup/Close");
+  Player().WaitUntilGone("NivoraEventMatch3Popup");
+  EXPECT_FALSE(Onlooker::Reads("x 100"));
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 #include "game/events/race/EventMatch3RaceSkinData.h"
 #include "game/match3/flow/Match3TurnDirector.h"
 #include "game/match3/tiles/AbstractTile.h"
+#include "game/meta/tooltips/PrizeChestScreenToolTip.h"
 #include "game/services/analytics/ZuraService.h"
 #include "scenarios/events/LiveEventsTest.h"
+#include "scenarios/services/Heard.h"
 
 namespace quillmoor {
 namespace {
@@ -160,6 +162,39 @@ TEST_F(RaceTest, ALostLevelWithSealsOffersTheRacesExtraMoves) {
   EXPECT_FALSE(Onlooker::Sees("NivoraEventExtenderScreen"))
       << "the race's screen, not the generic one";
   Player().WaitForText(std::to_string(race->itemsCollectedInRound));
+}
+
+// A tap on a place's chest shows what it holds, and another puts it away. A place whose prize is
+// plain coins has no chest to open.
+TEST_F(RaceTest, APlacesChestShowsWhatItHoldsUntilTheNextTap) {
+  const auto race = InTheVillageDuringTheRace();
+  ASSERT_TRUE(race);
+  race->SetEventProgressValue(EventInstanceMatch3Race::EVENT_STARTED_KEY, true);
+  race->SetEventProgressValue(EventInstanceMatch3Race::VIEWED_EVENT_STARTED_POPUP_KEY, true);
+  race->SetInProgress();
+  race->DisplayPopup();
+  Player().WaitFor("RaceLine(Clone)/Chest");
+  Game().StepSeconds(2);
+  const auto board = Onlooker::Find("NivoraEventMatch3Popup").front()->transform;
+  EXPECT_EQ(
+      std::ranges::count_if(FindComponents<PrizeChestScreenToolTip>(),
+                            [&](const auto& tip) { return tip->transform->IsChildOf(board); }),
+      3)
+      << "the three podium chests";
+  EXPECT_FALSE(Onlooker::Reads("x 250"));
+
+  Player().Tap("RaceLine(Clone)/Chest");  // The winner's.
+  Player().WaitForText("x 250");
+  EXPECT_TRUE(Onlooker::Sees("NivoraEventMatch3Popup")) << "the popup stays";
+  Player().WaitUntil("the tap reported", [] {
+    return CollectorHas("GameInteraction", [](const engine::Json& event) {
+      return event["featureId"].ToString() == "prize_tooltip";
+    });
+  });
+
+  Player().Tap("RaceLine(Clone)/Chest");
+  Player().WaitUntil("the bubble put away", [] { return !Onlooker::Reads("x 250"); });
+  EXPECT_TRUE(Onlooker::Sees("NivoraEventMatch3Popup"));
 }
 
 }  // namespace

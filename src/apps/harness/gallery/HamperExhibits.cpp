@@ -2,6 +2,7 @@
 // which hampers drop.
 #include "apps/harness/commands/Exhibit.h"
 #include "apps/harness/gallery/EventStage.h"
+#include "apps/shared/Onlooker.h"
 #include "apps/shared/level/LevelDriver.h"
 #include "game/events/EventService.h"
 #include "game/events/collectibles/EventInstanceMatch3CollectibleSpawner.h"
@@ -18,7 +19,7 @@ using namespace quillmoor;
 
 constexpr char kDuringTheHarvest[] = "2027-01-27T10:00:00Z";
 
-std::vector<std::string> ListHamper() { return {"hamper-intro", "hamper-level"}; }
+std::vector<std::string> ListHamper() { return {"hamper-intro", "hamper-chest", "hamper-level"}; }
 
 void ShowHamper(apps::HeadlessGame& game, const std::string& item) {
   ReachTheEvents(game, kDuringTheHarvest, 11);
@@ -26,13 +27,30 @@ void ShowHamper(apps::HeadlessGame& game, const std::string& item) {
   const auto hamper = Service::Get<EventService>()
                           ->GetActiveEventOfGivenType<EventInstanceMatch3CollectibleSpawner>(true);
   if (!hamper) return;
-  if (item == "hamper-intro") {
+  if (item == "hamper-intro" || item == "hamper-chest") {
     hamper->prizeTrackProcessor->AddPrizeTrackProgress(12);
     Service::Get<MemoryCard>()->eventsSaveData->SetEventProgressValue(hamper->Id(), "ViewedIntro",
                                                                       false);
     hamper->SetFirstRun();
     hamper->DisplayPopup();
     game.StepSeconds(3);
+    if (item == "hamper-chest") {
+      // The next chest to fill, tapped: what it holds.
+      const auto trackers = apps::Onlooker::Find("Tracker");
+      const auto progress =
+          trackers.empty()
+              ? nullptr
+              : trackers.front()->GetComponent<EventMatch3CollectibleSpawnerEventProgress>();
+      if (progress)
+        for (const auto& [threshold, dot] : progress->collectibleSpawnerDotList) {
+          if (!dot || dot->Claimed()) continue;
+          const Ref<Transform> chest = dot->transform->Find("Chest");
+          if (const auto at = chest ? apps::Onlooker::PointOf(chest->sceneObject) : std::nullopt)
+            game.Tap(*at);
+          break;
+        }
+      game.StepSeconds(1);
+    }
     return;
   }
   for (int i = 0; i < 4; ++i) {

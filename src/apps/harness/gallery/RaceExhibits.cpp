@@ -23,8 +23,8 @@ using namespace quillmoor;
 constexpr char kDuringTheRace[] = "2027-01-13T10:00:00Z";
 
 std::vector<std::string> ListRace() {
-  return {"race-intro", "race-howto", "race-board", "race-level",
-          "race-win",   "race-moves", "race-end"};
+  return {"race-intro", "race-howto", "race-board", "race-chest",
+          "race-level", "race-win",   "race-moves", "race-end"};
 }
 
 void ShowRace(apps::HeadlessGame& game, const std::string& item) {
@@ -44,10 +44,17 @@ void ShowRace(apps::HeadlessGame& game, const std::string& item) {
   } else if (item == "race-howto") {
     race->SetInProgress();
     race->DisplayPopup();
-  } else if (item == "race-board") {
+  } else if (item == "race-board" || item == "race-chest") {
     race->SetEventProgressValue(EventInstanceMatch3Race::VIEWED_EVENT_STARTED_POPUP_KEY, true);
     race->SetInProgress();
     race->DisplayPopup();
+    if (item == "race-chest") {
+      // The winner's chest, tapped: what it holds.
+      apps::Player player(game);
+      player.WaitFor("RaceLine(Clone)/Chest");
+      game.StepSeconds(2);
+      player.Tap("RaceLine(Clone)/Chest");
+    }
   } else if (item == "race-level" || item == "race-win" || item == "race-moves") {
     // The village's own popups wait for another visit.
     for (int i = 0; i < 4; ++i) {

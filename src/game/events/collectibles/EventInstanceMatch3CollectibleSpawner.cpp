@@ -7,6 +7,7 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "game/economy/rewards/records/MultiPrizeRewardData.h"
 #include "game/events/EventService.h"
 #include "game/events/prizetrack/PrizeTrackData.h"
 #include "game/events/prizetrack/PrizeTrackProcessor.h"
@@ -22,6 +23,7 @@
 #include "game/match3/matching/spawning/TileSpawnRule.h"
 #include "game/match3/obstacles/collectibles/CollectibleSpawnerTile.h"
 #include "game/match3/render/Match3BoardRenderer.h"
+#include "game/meta/tooltips/PrizeChestScreenToolTip.h"
 #include "game/meta/world/launch/IMatch3GameMode.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/GameManager.h"
@@ -422,17 +424,30 @@ void EventMatch3CollectibleSpawnerEventProgressDot::Initialize(
 }
 
 void EventMatch3CollectibleSpawnerEventProgressDot::Start() {
-  if (_collectiblesCostText && _prizeTrackNode)
-    _collectiblesCostText->SetText(std::to_string(_prizeTrackNode->currencyToObtain));
   const auto reward = _prizeTrackNode ? _prizeTrackNode->rewardToGrant : nullptr;
   const auto renderer = reward ? reward->rewardRendererDataConfig : nullptr;
   if (_prizeParent && renderer && renderer->meterSpriteRef)
     _prizeParent->SetSprite(renderer->meterSpriteRef);
+  // A tap on a chest still to fill shows what is inside. The chest itself stays the dot's picture,
+  // so the tooltip's own copy of it is left invisible.
+  if (const auto toolTips = Service::Get<ScreenToolTipManager>(); toolTips && _prizeParent)
+    _prizeChestScreenToolTip = toolTips->CreateNewScreenToolTip(
+        _prizeParent->transform.As<RectTransform>(), reward.As<MultiPrizeRewardData>(), Vec3{},
+        false, false, false, false, false, true, _claimed, false);
+  if (_collectiblesCostText && _prizeTrackNode)
+    _collectiblesCostText->SetText(std::to_string(_prizeTrackNode->currencyToObtain));
+  if (_prizeChestScreenToolTip) _prizeChestScreenToolTip->SetLoopingParticleEffectActive(true);
   SetClaimed(_claimed);
 }
 
 void EventMatch3CollectibleSpawnerEventProgressDot::SetClaimed(bool claimed) {
   _claimed = claimed;
+  if (_prizeChestScreenToolTip) {
+    _prizeChestScreenToolTip->SetClaimedReward(claimed);
+    _prizeChestScreenToolTip->SetLoopingParticleEffectActive(!claimed);
+    if (claimed && _prizeChestScreenToolTip->isOpen())
+      _prizeChestScreenToolTip->TurnOffScreenToolTip();
+  }
   if (_prizeParent) _prizeParent->color.a = claimed ? 0.55f : 1.f;
   if (_openChestParticleFXContainer) _openChestParticleFXContainer->SetActive(claimed);
 }

@@ -13,6 +13,7 @@ namespace quillmoor {
 
 class AbstractTile;
 class LevelInfo;
+class PrizeChestScreenToolTip;
 class PrizeTrackNode;
 class PrizeTrackProcessor;
 
@@ -189,6 +190,7 @@ class EventMatch3CollectibleSpawnerEventProgressDot : public Component {
   Ref<Image> _prizeParent;
   Ref<Text> _collectiblesCostText;
   Ref<SceneObject> _openChestParticleFXContainer;
+  Ref<PrizeChestScreenToolTip> _prizeChestScreenToolTip;
 };
 
 /// The popup's tracker: a bar with a chest at each prize, filling from what was shown last.

@@ -5,12 +5,16 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/economy/rewards/RewardsRendererDataConfig.h"
+#include "game/economy/rewards/records/MultiPrizeRewardData.h"
 #include "game/events/popups/EventMatch3Popup.h"
 #include "game/events/prizetrack/PrizeTrackData.h"
 #include "game/events/prizetrack/PrizeTrackProcessor.h"
+#include "game/meta/tooltips/PrizeChestScreenToolTip.h"
+#include "game/startup/boot/Service.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 
 namespace quillmoor {
@@ -115,6 +119,7 @@ void EventMatch3RaceLeaderboardLine::Init(Shared<EventInstanceMatch3Race> eventI
                                         ? nodes.at(std::size_t(position))->rewardToGrant
                                         : nullptr;
   const auto renderer = reward ? reward->rewardRendererDataConfig : nullptr;
+  _chestReward = reward;
   if (_chestImage) {
     const bool shows = renderer && renderer->meterSpriteRef;
     _chestImage->SetEnabled(shows);
@@ -124,8 +129,13 @@ void EventMatch3RaceLeaderboardLine::Init(Shared<EventInstanceMatch3Race> eventI
 }
 
 void EventMatch3RaceLeaderboardLine::SetUpChestScreenToolTip() {
-  // The chest shows the place's prize itself; a tooltip of its contents would add nothing the
-  // player cannot already read there.
+  // A tap on a place's chest shows what is inside; a prize of a single kind has no tooltip.
+  if (!_chestImage || !_chestImage->IsEnabled() || _chestScreenToolTip) return;
+  const auto toolTips = Service::Get<ScreenToolTipManager>();
+  if (!toolTips) return;
+  _chestScreenToolTip = toolTips->CreateNewScreenToolTip(
+      _chestImage->transform.As<RectTransform>(), _chestReward.As<MultiPrizeRewardData>(), Vec3{},
+      true, true, false, false, false, true, false, false);
 }
 
 // The leaderboard.

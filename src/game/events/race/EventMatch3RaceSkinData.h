@@ -12,6 +12,9 @@ class Text;
 
 namespace quillmoor {
 
+class PrizeChestScreenToolTip;
+class RewardData;
+
 /// A race's look: its stamp, a portrait for each runner, a podium for each top place, the win
 /// popup's flying counter and the stamps' sounds.
 class EventMatch3RaceSkinData : public EventMatch3SkinData {
@@ -83,6 +86,8 @@ class EventMatch3RaceLeaderboardLine : public Component {
   Shared<EventInstanceMatch3Race> _raceEventInstance;
   RaceCharacter _raceCharacter = RaceCharacter::Player;
   int _position = 0;
+  Shared<RewardData> _chestReward;  ///< The prize of this place.
+  Ref<PrizeChestScreenToolTip> _chestScreenToolTip;
 };
 
 /// The race's leaderboard: the player among the opponents, brought up to date first.

@@ -12,6 +12,7 @@
 #include "engine/ui/layout/LayoutGroup.h"
 #include "game/audio/AudioManager.h"
 #include "game/economy/rewards/records/MultiPrizeRewardData.h"
+#include "game/events/popups/EventMatch3Popup.h"
 #include "game/meta/decoration/ui/DecoSetStoreFrontPopup.h"
 #include "game/meta/progression/meter/RoomProgressionMeter.h"
 #include "game/meta/progression/meter/RoomProgressionMeterStates.h"
@@ -121,6 +122,16 @@ void PrizeChestScreenToolTip::InitializePrizeChestScreenToolTip(
   }
   if (_canvas) _canvas->overrideSorting = alwaysOnTop;
   if (isRoomProgressionBarToolTip) return;
+  // In a live event's popup the highlight waits for the popup's content, and the bubble goes with
+  // it.
+  _eventPopup = GetComponentInParent<EventMatch3Popup>(Inactive::Include);
+  if (_eventPopup) {
+    _eventPopup->OnScreenContentRootSetActive.Add(this,
+                                                  &PrizeChestScreenToolTip::OnEventContentShown);
+    _eventPopup->OnScreenContentSetInactive.Add(this,
+                                                &PrizeChestScreenToolTip::OnEventContentHidden);
+    return;
+  }
   // In the decoration store the highlight waits for the store to be on screen.
   _decoSetStoreFrontPopup = GetComponentInParent<DecoSetStoreFrontPopup>(Inactive::Include);
   if (!_decoSetStoreFrontPopup) return;
@@ -142,6 +153,20 @@ void PrizeChestScreenToolTip::OnStoreFrontLoaded() {
 Routine PrizeChestScreenToolTip::PlayHighlightAfterDelay() {
   co_await Seconds(_toggleIdlePartilceEffectsTimeDelay);
   PlayHighlight();
+}
+
+void PrizeChestScreenToolTip::OnEventContentShown() {
+  if (_eventPopup)
+    _eventPopup->OnScreenContentRootSetActive.Remove(this,
+                                                     &PrizeChestScreenToolTip::OnEventContentShown);
+  PlayHighlight();
+}
+
+void PrizeChestScreenToolTip::OnEventContentHidden() {
+  if (_eventPopup)
+    _eventPopup->OnScreenContentSetInactive.Remove(this,
+                                                   &PrizeChestScreenToolTip::OnEventContentHidden);
+  if (_isScreenToolTipActive) TurnOffScreenToolTip();
 }
 
 void PrizeChestScreenToolTip::OnStoreFrontShown() {
@@ -265,6 +290,12 @@ void PrizeChestScreenToolTip::PlayHighlight() {
 void PrizeChestScreenToolTip::OnDestroy() {
   _delayRoutine.Stop();
   Unlisten();
+  if (_eventPopup) {
+    _eventPopup->OnScreenContentRootSetActive.Remove(this,
+                                                     &PrizeChestScreenToolTip::OnEventContentShown);
+    _eventPopup->OnScreenContentSetInactive.Remove(this,
+                                                   &PrizeChestScreenToolTip::OnEventContentHidden);
+  }
   if (_decoSetStoreFrontPopup) {
     _decoSetStoreFrontPopup->OnDecoSetStoreFrontLoaded.Remove(
         this, &PrizeChestScreenToolTip::OnStoreFrontLoaded);

@@ -10,6 +10,7 @@ class LayoutGroup;
 namespace quillmoor {
 
 class DecoSetStoreFrontPopup;
+class EventMatch3Popup;
 class RoomProgressionMeter;
 struct InputEventArgs;
 struct TouchesEnabledEventArgs;
@@ -51,6 +52,8 @@ class PrizeChestScreenToolTip : public ScreenToolTip {
   void OnRoomMeterHiding();
   void PlayHighlight();
   void Unlisten();
+  void OnEventContentShown();
+  void OnEventContentHidden();
   void OnStoreFrontLoaded();
   void OnStoreFrontShown();
   void OnStoreFrontClosed();
@@ -59,6 +62,7 @@ class PrizeChestScreenToolTip : public ScreenToolTip {
   float _toggleIdlePartilceEffectsTimeDelay = 1;
   Ref<Canvas> _canvas;
   Ref<RoomProgressionMeter> _roomProgressionMeter;
+  Ref<EventMatch3Popup> _eventPopup;
   Ref<DecoSetStoreFrontPopup> _decoSetStoreFrontPopup;
   bool _isDecoSetStoreToolTip = false;
   bool _claimedReward = false;
