@@ -18,7 +18,7 @@ class IABTestable {
 
 /// One change that a variant makes to configuration objects of the classes its kind accepts.
 /// A kind names them in its description: `type.Attribute(ABTestOverrideData::OverridesType,
-/// "LevelInfo,LevelNodeInfo")`.
+/// "LevelInfo,LevelNodeInfo")`, which `QUILLMOOR_OVERRIDE_KIND` below writes with the fields.
 class ABTestOverrideData : public Asset {
   ENGINE_TYPE(ABTestOverrideData, Asset)
 
@@ -32,6 +32,13 @@ class ABTestOverrideData : public Asset {
 
   std::vector<Shared<Constraint>> constraints;
 };
+
+/// Describes an override kind: the classes it accepts (as the attribute above), then its fields.
+#define QUILLMOOR_OVERRIDE_KIND(Class, accepts, ...)                         \
+  ENGINE_DESCRIBE(Class) {                                                   \
+    type.Attribute(::quillmoor::ABTestOverrideData::OverridesType, accepts); \
+    ENGINE_FIELDS(__VA_ARGS__);                                              \
+  }
 
 /// One variant of a test: its overrides, applied in order.
 class ABTestVariantData : public Asset {

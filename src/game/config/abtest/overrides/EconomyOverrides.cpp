@@ -25,7 +25,6 @@
 namespace quillmoor {
 
 namespace {
-constexpr const char* kAccepts = ABTestOverrideData::OverridesType;
 
 template <class T>
 bool SameAsset(const Shared<T>& asset, const Object* object) {
@@ -58,104 +57,56 @@ ENGINE_DESCRIBE(PiggyBankOverrideData::PiggyBankConfigOverride) {
 ENGINE_DESCRIBE(PiggyBankOverrideData::PiggyBankTierConfigOverride) {
   ENGINE_FIELDS(requiredPayerTierValue, newCoinFillMultiplier, cooldown, piggyBankConfigOverrides);
 }
-ENGINE_DESCRIBE(PiggyBankOverrideData) {
-  type.Attribute(kAccepts, "PiggyBankServiceConfig");
-  ENGINE_FIELDS(_isEnabled, _piggyBankConfigOverrides);
-}
-ENGINE_DESCRIBE(OfferABTestOverrideData) {
-  type.Attribute(kAccepts, "Offer,EventOffer");
-  ENGINE_FIELDS(baseOffers, shouldOfferBeActive, onlyOverRideShouldOfferBeActiveFlag, rewardOveride,
-                skuOverride, originalPriceOfProductNowOnSaleOverride, productBundleIdOverride,
-                uniqueAttributeUIConfig, shouldDisplayOfferTag, offerPromoUIConfig);
-}
-ENGINE_DESCRIBE(GoldenWeekOfferABTestOverrideData) {
-  type.Attribute(kAccepts, "Offer");
-  ENGINE_FIELDS(baseOffers, characterSpriteOverride);
-}
-ENGINE_DESCRIBE(ProductABTestOverrideData) {
-  type.Attribute(kAccepts, "Product");
-  ENGINE_FIELDS(baseProduct, rewardOverride, skuOverride);
-}
+QUILLMOOR_OVERRIDE_KIND(PiggyBankOverrideData, "PiggyBankServiceConfig", _isEnabled,
+                        _piggyBankConfigOverrides)
+QUILLMOOR_OVERRIDE_KIND(OfferABTestOverrideData, "Offer,EventOffer", baseOffers,
+                        shouldOfferBeActive, onlyOverRideShouldOfferBeActiveFlag, rewardOveride,
+                        skuOverride, originalPriceOfProductNowOnSaleOverride,
+                        productBundleIdOverride, uniqueAttributeUIConfig, shouldDisplayOfferTag,
+                        offerPromoUIConfig)
+QUILLMOOR_OVERRIDE_KIND(GoldenWeekOfferABTestOverrideData, "Offer", baseOffers,
+                        characterSpriteOverride)
+QUILLMOOR_OVERRIDE_KIND(ProductABTestOverrideData, "Product", baseProduct, rewardOverride,
+                        skuOverride)
 ENGINE_DESCRIBE(HideBundleABTestOverrideData::Container) {
   ENGINE_FIELDS(skuConfigToOverride, productTilePageView);
 }
-ENGINE_DESCRIBE(HideBundleABTestOverrideData) {
-  type.Attribute(kAccepts, "Product");
-  ENGINE_FIELDS(containers);
-}
-ENGINE_DESCRIBE(DynamicCoinPackAndBundleLayoutManagerABTestOverrideData) {
-  type.Attribute(kAccepts, "DynamicCoinPackAndBundleLayoutManagerConfig");
-  ENGINE_FIELDS(overrideValue);
-}
-ENGINE_DESCRIBE(RewardDataABTestOverrideData) {
-  type.Attribute(kAccepts, "CoinRewardData");
-  ENGINE_FIELDS(rewardData, replacementQuantity);
-}
-ENGINE_DESCRIBE(RoomRewardABTestOverrideData) {
-  type.Attribute(kAccepts, "RoomReward");
-  ENGINE_FIELDS(roomRewardToOverride, replacementRewardData);
-}
-ENGINE_DESCRIBE(DecoSetChoicesABTestOverrideData) {
-  type.Attribute(kAccepts, "DecoSet");
-  ENGINE_FIELDS(_decoSetUid, _decoSetChoicesOverrideDataKey);
-}
-ENGINE_DESCRIBE(MetaDecoServiceConfigABTestOverrideData) {
-  type.Attribute(kAccepts, "MetaDecoServiceConfig");
-  ENGINE_FIELDS(storefrontSortingTechniqueOverride);
-}
+QUILLMOOR_OVERRIDE_KIND(HideBundleABTestOverrideData, "Product", containers)
+QUILLMOOR_OVERRIDE_KIND(DynamicCoinPackAndBundleLayoutManagerABTestOverrideData,
+                        "DynamicCoinPackAndBundleLayoutManagerConfig", overrideValue)
+QUILLMOOR_OVERRIDE_KIND(RewardDataABTestOverrideData, "CoinRewardData", rewardData,
+                        replacementQuantity)
+QUILLMOOR_OVERRIDE_KIND(RoomRewardABTestOverrideData, "RoomReward", roomRewardToOverride,
+                        replacementRewardData)
+QUILLMOOR_OVERRIDE_KIND(DecoSetChoicesABTestOverrideData, "DecoSet", _decoSetUid,
+                        _decoSetChoicesOverrideDataKey)
+QUILLMOOR_OVERRIDE_KIND(MetaDecoServiceConfigABTestOverrideData, "MetaDecoServiceConfig",
+                        storefrontSortingTechniqueOverride)
 ENGINE_DESCRIBE(PremiumDecoABTestOverrideData) { ENGINE_FIELDS(_allowPremiumDecoRewards); }
-ENGINE_DESCRIBE(SinglePrizeTrackDataTestOverride) {
-  type.Attribute(kAccepts, "SinglePrizeTrackData");
-  ENGINE_FIELDS(prizeTrackNameToReplace, replacementSinglePrizeTrackData);
-}
-ENGINE_DESCRIBE(RepeatablePrizeTrackDataTestOverride) {
-  type.Attribute(kAccepts, "RepeatableTrackData");
-  ENGINE_FIELDS(prizeTrackNameToReplace, replacementRepeatableTrackData);
-}
-ENGINE_DESCRIBE(MultiPrizePatchSinglePrizeTrackDataTestOverride) {
-  type.Attribute(kAccepts, "MultiPrizePatchSinglePrizeTrackData");
-  ENGINE_FIELDS(prizeTrackNameToReplace, replacementMultiPrizePatchSinglePrizeTrackData);
-}
-ENGINE_DESCRIBE(ChallengeQueueConfigTestOverride) {
-  type.Attribute(kAccepts, "ChallengeQueueConfig");
-  ENGINE_FIELDS(challengeQueueConfigNameToReplace, replacementChallengeTableConfigs);
-}
-ENGINE_DESCRIBE(CollectibleSpawnerEventConfigOverrideData) {
-  type.Attribute(kAccepts, "EventDataMatch3CollectibleSpawner");
-  ENGINE_FIELDS(_prizeTrackDataAssetName);
-}
-ENGINE_DESCRIBE(EndOfContentLevelTrackConfigABTestOverrideData) {
-  type.Attribute(kAccepts, "EventDataMatch3EndOfContent");
-  ENGINE_FIELDS(_mapNames);
-}
-ENGINE_DESCRIBE(RaceEventABTestOverrideData) {
-  type.Attribute(kAccepts, "EventDataMatch3Race");
-  ENGINE_FIELDS(_rubberBandModifications, _startingAmounts, _stampsPerUpdate);
-}
-ENGINE_DESCRIBE(ProgressionEventPlayerEngagementOverrideData) {
-  type.Attribute(kAccepts, "EventDataMatch3Progression");
-  ENGINE_FIELDS(_usePlayerEngagementStratification);
-}
-ENGINE_DESCRIBE(BonusExtenderEventVisibilityOverrideData) {
-  type.Attribute(kAccepts, "EventDataMatch3BonusExtender");
-  ENGINE_FIELDS(_eventIdsToOverride, _isPublic);
-}
-ENGINE_DESCRIBE(PlatformAdsConfigOverrideData) {
-  type.Attribute(kAccepts, "PlatformAdsConfig");
-  ENGINE_FIELDS(_adPlacement, _iOSConfig, _androidConfig);
-}
-ENGINE_DESCRIBE(AdsExtraMovesConfigABTestOverrideData) {
-  type.Attribute(kAccepts, "AdsConfig");
-  ENGINE_FIELDS(_extraMovesAdsConfig);
-}
-ENGINE_DESCRIBE(PreLevelAdsABTestOverrideData) {
-  type.Attribute(kAccepts, "AdsConfig");
-  ENGINE_FIELDS(_preLevelAdsConfig);
-}
-ENGINE_DESCRIBE(AppRaterV2ABTestOverrideData) {
-  type.Attribute(kAccepts, "RateMeServiceConfig");
-  ENGINE_FIELDS(_rateMeV2Enabled);
-}
+QUILLMOOR_OVERRIDE_KIND(SinglePrizeTrackDataTestOverride, "SinglePrizeTrackData",
+                        prizeTrackNameToReplace, replacementSinglePrizeTrackData)
+QUILLMOOR_OVERRIDE_KIND(RepeatablePrizeTrackDataTestOverride, "RepeatableTrackData",
+                        prizeTrackNameToReplace, replacementRepeatableTrackData)
+QUILLMOOR_OVERRIDE_KIND(MultiPrizePatchSinglePrizeTrackDataTestOverride,
+                        "MultiPrizePatchSinglePrizeTrackData", prizeTrackNameToReplace,
+                        replacementMultiPrizePatchSinglePrizeTrackData)
+QUILLMOOR_OVERRIDE_KIND(ChallengeQueueConfigTestOverride, "ChallengeQueueConfig",
+                        challengeQueueConfigNameToReplace, replacementChallengeTableConfigs)
+QUILLMOOR_OVERRIDE_KIND(CollectibleSpawnerEventConfigOverrideData,
+                        "EventDataMatch3CollectibleSpawner", _prizeTrackDataAssetName)
+QUILLMOOR_OVERRIDE_KIND(EndOfContentLevelTrackConfigABTestOverrideData,
+                        "EventDataMatch3EndOfContent", _mapNames)
+QUILLMOOR_OVERRIDE_KIND(RaceEventABTestOverrideData, "EventDataMatch3Race",
+                        _rubberBandModifications, _startingAmounts, _stampsPerUpdate)
+QUILLMOOR_OVERRIDE_KIND(ProgressionEventPlayerEngagementOverrideData, "EventDataMatch3Progression",
+                        _usePlayerEngagementStratification)
+QUILLMOOR_OVERRIDE_KIND(BonusExtenderEventVisibilityOverrideData, "EventDataMatch3BonusExtender",
+                        _eventIdsToOverride, _isPublic)
+QUILLMOOR_OVERRIDE_KIND(PlatformAdsConfigOverrideData, "PlatformAdsConfig", _adPlacement,
+                        _iOSConfig, _androidConfig)
+QUILLMOOR_OVERRIDE_KIND(AdsExtraMovesConfigABTestOverrideData, "AdsConfig", _extraMovesAdsConfig)
+QUILLMOOR_OVERRIDE_KIND(PreLevelAdsABTestOverrideData, "AdsConfig", _preLevelAdsConfig)
+QUILLMOOR_OVERRIDE_KIND(AppRaterV2ABTestOverrideData, "RateMeServiceConfig", _rateMeV2Enabled)
 
 void PiggyBankOverrideData::PerformOverrides(Ref<Object> data) const {
   const auto config = data.As<PiggyBankServiceConfig>();

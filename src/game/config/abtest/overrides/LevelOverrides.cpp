@@ -22,91 +22,51 @@
 
 namespace quillmoor {
 
-namespace {
-constexpr const char* kAccepts = ABTestOverrideData::OverridesType;
-}
+namespace {}
 
 ENGINE_DESCRIBE(LevelInfoABTestOverrideData::MoveCountModifier) {
   ENGINE_FIELDS(baseMoveCountMin, baseMoveCountMax, moveCountChange);
 }
-ENGINE_DESCRIBE(LevelInfoABTestOverrideData) {
-  type.Attribute(kAccepts, "LevelInfo");
-  ENGINE_FIELDS(modifiers);
-}
-ENGINE_DESCRIBE(LevelHardAndSuperHardModeABTestOverrideData) {
-  type.Attribute(kAccepts, "LevelInfo");
-  ENGINE_FIELDS(_levelsOverrideMap, _applyDefaultValue, _defaultMessagedDifficultyCategory);
-}
+QUILLMOOR_OVERRIDE_KIND(LevelInfoABTestOverrideData, "LevelInfo", modifiers)
+QUILLMOOR_OVERRIDE_KIND(LevelHardAndSuperHardModeABTestOverrideData, "LevelInfo",
+                        _levelsOverrideMap, _applyDefaultValue, _defaultMessagedDifficultyCategory)
 ENGINE_DESCRIBE(LevelABTestOverrideData::LevelToOverride) {
   ENGINE_FIELDS(nodeIndexToOverride, replacementAsset);
 }
-ENGINE_DESCRIBE(LevelABTestOverrideData) {
-  type.Attribute(kAccepts, "LevelNodeInfo");
-  ENGINE_FIELDS(levelsToOverride);
-}
-ENGINE_DESCRIBE(LevelNodeInfoABTestOverrideData) {
-  type.Attribute(kAccepts, "LevelNodeInfo");
-  ENGINE_FIELDS(levelMapsToOverride, nodeIndexToOverride, replacementFilename);
-}
-ENGINE_DESCRIBE(LevelCharacterInfoABTestOverrideData) {
-  type.Attribute(kAccepts, "LevelCharacterInfo");
-  ENGINE_FIELDS(overrideCharge, charge);
-}
-ENGINE_DESCRIBE(CharacterConfigDataListABTestOverrideData) {
-  type.Attribute(kAccepts, "CharacterConfigDataList");
-  ENGINE_FIELDS(characterConfigDataList);
-}
-ENGINE_DESCRIBE(CharacterPowerUpSkillTierABTestOverrideData) {
-  type.Attribute(kAccepts, "PlayerSkillPowerUpConfig");
-  ENGINE_FIELDS(enableSkillTierCharacterPowerUp);
-}
-ENGINE_DESCRIBE(ScalingCharacterPUChargeABTestOverrideData) {
-  type.Attribute(kAccepts, "ScalingCharacterPUChargeTableConfig");
-  ENGINE_FIELDS(numberOfTimesMeterHasBeenFilledMin, numberOfTimesMeterHasBeenFilledMax, increase);
-}
-ENGINE_DESCRIBE(PlayerStratificationABTestOverrideData) {
-  type.Attribute(kAccepts, "PlayerSkillTierConfig");
-  ENGINE_FIELDS(_systemEnabled, _excludedEndOfContentLevels, _excludedStartLevels);
-}
-ENGINE_DESCRIBE(ColorWeightConfigABTestOverrideData) {
-  type.Attribute(kAccepts, "ColorWeightConfig");
-  ENGINE_FIELDS(_difficultyConfigs);
-}
-ENGINE_DESCRIBE(EndGameConfigABTestOverrideData) {
-  type.Attribute(kAccepts, "EndGameConfig");
-  ENGINE_FIELDS(_normalLevelRewardAmountOverride);
-}
-ENGINE_DESCRIBE(SkipToNextLevelEndGameConfigABTestOverrideData) {
-  type.Attribute(kAccepts, "EndGameConfig");
-  ENGINE_FIELDS(_skipToNextLevelEnabled, _skipToNextLevelUnlockLevelIndex);
-}
-ENGINE_DESCRIBE(ReducedMovesAtEndGameTableABTestOverrideData) {
-  type.Attribute(kAccepts, "ReducedMovesAtEndGameTable");
-  ENGINE_FIELDS(_assetNameToOverride, _interalDifficultyToMoveReductionOverride);
-}
+QUILLMOOR_OVERRIDE_KIND(LevelABTestOverrideData, "LevelNodeInfo", levelsToOverride)
+QUILLMOOR_OVERRIDE_KIND(LevelNodeInfoABTestOverrideData, "LevelNodeInfo", levelMapsToOverride,
+                        nodeIndexToOverride, replacementFilename)
+QUILLMOOR_OVERRIDE_KIND(LevelCharacterInfoABTestOverrideData, "LevelCharacterInfo", overrideCharge,
+                        charge)
+QUILLMOOR_OVERRIDE_KIND(CharacterConfigDataListABTestOverrideData, "CharacterConfigDataList",
+                        characterConfigDataList)
+QUILLMOOR_OVERRIDE_KIND(CharacterPowerUpSkillTierABTestOverrideData, "PlayerSkillPowerUpConfig",
+                        enableSkillTierCharacterPowerUp)
+QUILLMOOR_OVERRIDE_KIND(ScalingCharacterPUChargeABTestOverrideData,
+                        "ScalingCharacterPUChargeTableConfig", numberOfTimesMeterHasBeenFilledMin,
+                        numberOfTimesMeterHasBeenFilledMax, increase)
+QUILLMOOR_OVERRIDE_KIND(PlayerStratificationABTestOverrideData, "PlayerSkillTierConfig",
+                        _systemEnabled, _excludedEndOfContentLevels, _excludedStartLevels)
+QUILLMOOR_OVERRIDE_KIND(ColorWeightConfigABTestOverrideData, "ColorWeightConfig",
+                        _difficultyConfigs)
+QUILLMOOR_OVERRIDE_KIND(EndGameConfigABTestOverrideData, "EndGameConfig",
+                        _normalLevelRewardAmountOverride)
+QUILLMOOR_OVERRIDE_KIND(SkipToNextLevelEndGameConfigABTestOverrideData, "EndGameConfig",
+                        _skipToNextLevelEnabled, _skipToNextLevelUnlockLevelIndex)
+QUILLMOOR_OVERRIDE_KIND(ReducedMovesAtEndGameTableABTestOverrideData, "ReducedMovesAtEndGameTable",
+                        _assetNameToOverride, _interalDifficultyToMoveReductionOverride)
 ENGINE_DESCRIBE(BoostConfigABTestOverrideData::BoostConfigOverrideData) {
   ENGINE_FIELDS(costOverride, unlockLevelIndexOverride);
 }
-ENGINE_DESCRIBE(BoostConfigABTestOverrideData) {
-  type.Attribute(kAccepts, "BoostConfig");
-  ENGINE_FIELDS(_boostConfigToOverride, _boostConfigOverrideData);
-}
-ENGINE_DESCRIBE(StackedExtenderOfferABTestOverrideData) {
-  type.Attribute(kAccepts, "StackedExtenderOffer");
-  ENGINE_FIELDS(_offerToOverride, _offerAmountOverride);
-}
-ENGINE_DESCRIBE(ExtenderScreenABTestOverrideData) {
-  type.Attribute(kAccepts, "WindowAndConfiguration");
-  ENGINE_FIELDS(windowId, _timerDuration, _showObjectiveCount, _showSubtitleText, _moveCountLocKey);
-}
-ENGINE_DESCRIBE(TutorialABTestOverrideData) {
-  type.Attribute(kAccepts, "TutorialTrigger");
-  ENGINE_FIELDS(triggerIdToOverride, triggerOverride);
-}
-ENGINE_DESCRIBE(WindowABTestOverrideData) {
-  type.Attribute(kAccepts, "PopupWindow");
-  ENGINE_FIELDS(windowId, newPrefabPath);
-}
+QUILLMOOR_OVERRIDE_KIND(BoostConfigABTestOverrideData, "BoostConfig", _boostConfigToOverride,
+                        _boostConfigOverrideData)
+QUILLMOOR_OVERRIDE_KIND(StackedExtenderOfferABTestOverrideData, "StackedExtenderOffer",
+                        _offerToOverride, _offerAmountOverride)
+QUILLMOOR_OVERRIDE_KIND(ExtenderScreenABTestOverrideData, "WindowAndConfiguration", windowId,
+                        _timerDuration, _showObjectiveCount, _showSubtitleText, _moveCountLocKey)
+QUILLMOOR_OVERRIDE_KIND(TutorialABTestOverrideData, "TutorialTrigger", triggerIdToOverride,
+                        triggerOverride)
+QUILLMOOR_OVERRIDE_KIND(WindowABTestOverrideData, "PopupWindow", windowId, newPrefabPath)
 
 void LevelInfoABTestOverrideData::PerformOverrides(Ref<Object> data) const {
   const auto level = data.As<LevelInfo>();
