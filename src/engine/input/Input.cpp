@@ -19,6 +19,7 @@ struct InputState {
   std::vector<Touch> touchesForTheGame;  ///< `touches` less the caught ones.
   Vec2 pointer{};
   Vec2 scroll{};
+  bool scrollCaught = false;  ///< This frame's notches are kept from the game.
   std::set<Key> held, pressed, released;
   std::vector<Key> strokes;
   std::string text;
@@ -106,7 +107,8 @@ bool Input::WasPointerPressed() {
   return GameTouchOf(0) && GameTouchOf(0)->phase == TouchPhase::Began;
 }
 bool Input::WasPointerReleased() { return GameTouchOf(0) && GameTouchOf(0)->IsLifted(); }
-Vec2 Input::ScrollDelta() { return state.scroll; }
+Vec2 Input::ScrollDelta() { return state.scrollCaught ? Vec2(0) : state.scroll; }
+Vec2 Input::AnyScrollDelta() { return state.scroll; }
 
 bool Input::IsKeyHeld(Key key) { return state.held.contains(key); }
 bool Input::WasKeyPressed(Key key) { return state.pressed.contains(key); }
@@ -185,6 +187,7 @@ void Input::BeginFrame() {
   state.strokes.clear();
   state.text.clear();
   while (!state.pending.empty() && state.pending.front()()) state.pending.pop_front();
+  state.scrollCaught = state.scroll != Vec2(0) && catcher && catcher(state.pointer);
   state.touchesForTheGame.clear();
   for (const Touch& touch : state.touches) {
     if (!state.caught.contains(touch.fingerId)) state.touchesForTheGame.push_back(touch);

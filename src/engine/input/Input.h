@@ -57,7 +57,8 @@ class Input {
   static const Touch* FindAnyTouch(int fingerId);
   /// Asked as each finger lands; a finger that it answers true for is kept from the game, from
   /// its landing to its lifting (the pointer calls too), while `FindAnyTouch` still sees it.
-  /// None: every finger reaches the game.
+  /// Asked too, at the pointer, for a frame's wheel notches, which `AnyScrollDelta` then has
+  /// alone. None: every finger and notch reaches the game.
   static void SetTouchCatcher(std::function<bool(Vec2 position)> catcher);
 
   /// Where the mouse hovers, or finger 0 is or last was, caught or not.
@@ -65,8 +66,10 @@ class Input {
   static bool IsPointerHeld();
   static bool WasPointerPressed();
   static bool WasPointerReleased();
-  /// Wheel notches in this frame; y is positive away from the player.
+  /// Wheel notches in this frame; y is positive away from the player. None while caught.
   static Vec2 ScrollDelta();
+  /// Caught or not: for the overlay that caught them.
+  static Vec2 AnyScrollDelta();
 
   static bool IsKeyHeld(Key key);
   static bool WasKeyPressed(Key key);

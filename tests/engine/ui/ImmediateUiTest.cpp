@@ -61,6 +61,19 @@ TEST_F(ImmediateUiTest, APressOnTheWindowIsTheWindowsAlone) {
   EXPECT_TRUE(clicked.empty());
 }
 
+TEST_F(ImmediateUiTest, TheWheelOverTheWindowIsTheWindowsAlone) {
+  const auto notchesAt = [&](Vec2 pointer) {
+    Input::InjectTouchMove(pointer);
+    Input::InjectScroll({0, 2});
+    Step();
+    return std::pair(Input::ScrollDelta().y, Input::AnyScrollDelta().y);
+  };
+  EXPECT_EQ(notchesAt(CenterOf("Under")), std::pair(0.f, 2.f));
+  EXPECT_EQ(notchesAt(CenterOf("Beside")), std::pair(2.f, 2.f));
+  Step();
+  EXPECT_EQ(Input::AnyScrollDelta().y, 0.f) << "notches last one frame";
+}
+
 TEST_F(ImmediateUiTest, EverywhereElseThePressReachesTheGame) {
   Tap("Beside");
   Tap("Below");

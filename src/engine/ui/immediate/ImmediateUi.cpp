@@ -202,8 +202,8 @@ void FeedInput(ImGuiIO& io) {
   // The windows see the pointer whether or not they caught it.
   const Touch* finger = Input::FindAnyTouch(0);
   io.MouseDown[0] = finger && !finger->IsLifted();
-  io.MouseWheel = Input::ScrollDelta().y;
-  io.MouseWheelH = Input::ScrollDelta().x;
+  io.MouseWheel = Input::AnyScrollDelta().y;
+  io.MouseWheelH = Input::AnyScrollDelta().x;
   for (bool& down : io.KeysDown) down = false;
   for (const int key : io.KeyMap) {
     if (key >= 0 && key < IM_ARRAYSIZE(io.KeysDown))
