@@ -1,5 +1,8 @@
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/controls/Slider.h"
+#include "engine/window/Screen.h"
 #include "game/config/stratification/PlayerStratificationService.h"
+#include "game/debug/console/DebugScreen.h"
 #include "game/debug/panel/Match3SystemInformation.h"
 #include "game/debug/panel/Match3SystemInformationPage.h"
 #include "game/startup/boot/GameManager.h"
@@ -54,6 +57,23 @@ TEST_F(DebugPanelTest, TheHomePageWelcomesAndListsTheServicesPages) {
     EXPECT_NE(std::ranges::find(labels, expected), labels.end()) << expected;
   }
   EXPECT_EQ(std::ranges::find(labels, "Back"), labels.end()) << "the home page has no way back";
+}
+
+TEST_F(DebugPanelTest, TheOpenPanelKeepsBelowTheConsoleAndClearOfTheLogButton) {
+  BootWithTools();
+  const auto panel = OpenPanel();
+  Game().StepSeconds(1);
+  const float covered = DebugScreen::CoveredTop();
+  ASSERT_GT(covered, 0) << "the console's header is up";
+  const Rect frame = panel->GetComponent<RectTransform>()->ScreenRect();
+  EXPECT_LE(frame.y + frame.height, Screen::Size().y - covered + 0.5f);
+  const Rect logButton =
+      SceneObject::Find("ConsoleButton")->GetComponent<RectTransform>()->ScreenRect();
+  EXPECT_GE(logButton.x, frame.x + frame.width - 0.5f) << "beside the panel, not over it";
+  for (const auto& row : panel->GetHomePage()->Rows()) {
+    EXPECT_FALSE(row->GetComponent<RectTransform>()->ScreenRect().Overlaps(logButton))
+        << row->StringLine();
+  }
 }
 
 TEST_F(DebugPanelTest, TheWindowAnimationSwitchStoresTheComplementAndOpensAtOnce) {

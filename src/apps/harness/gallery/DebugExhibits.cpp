@@ -1,6 +1,7 @@
 // The testers' tools, which the setting "debug.tools" brings out: the slide-in panel and its pages,
 // the console over the game and the log beside the panel.
 #include "apps/harness/commands/Exhibit.h"
+#include "apps/harness/gallery/EventStage.h"
 #include "apps/harness/gallery/WindowStage.h"
 #include "apps/shared/Player.h"
 #include "engine/assets/Assets.h"
@@ -8,6 +9,8 @@
 #include "engine/input/Input.h"
 #include "engine/system/Settings.h"
 #include "game/debug/estate/VastmarkEstateDebugUtilities.h"
+#include "game/match3/config/BlackBoard.h"
+#include "game/ui/windows/manager/WindowManager.h"
 
 namespace harness {
 namespace {
@@ -87,6 +90,29 @@ void ShowEstateMenu(apps::HeadlessGame& game, const std::string& item) {
 const Registered<Exhibit> kEstateMenu({"debug-estate",
                                        [] { return std::vector<std::string>{"sets", "set"}; },
                                        ShowEstateMenu});
+
+/// The level select lists the levels of the map in play, the first six won.
+const Registered<WindowStage> kLevelSelect(
+    {.name = "NivoraDebugLevelSelect", .backdrop = Backdrop::start, .open = [](auto& game) {
+       ReachTheEvents(game, "2026-12-30T10:00:00Z", 6);
+       quillmoor::BlackBoard::Instance()->SetCurrentMap("Primary");
+       quillmoor::WindowManager::Instance()->NavigateTo("NivoraDebugLevelSelect");
+     }});
+
+/// The event windows while the lantern festival and the other events of its days run.
+void OpenDuringTheEvents(apps::HeadlessGame& game, const char* window) {
+  ReachTheEvents(game, "2026-12-30T10:00:00Z", 6);
+  quillmoor::WindowManager::Instance()->NavigateTo(window);
+}
+const Registered<WindowStage> kEventDebug({.name = "NivoraDebugEvent",
+                                           .backdrop = Backdrop::start,
+                                           .open = [](auto& game) {
+                                             OpenDuringTheEvents(game, "NivoraDebugEvent");
+                                           }});
+const Registered<WindowStage> kEventSchedule(
+    {.name = "NivoraDebugEventSelector", .backdrop = Backdrop::start, .open = [](auto& game) {
+       OpenDuringTheEvents(game, "NivoraDebugEventSelector");
+     }});
 
 /// The story progress lists the arcs of the room the village shows.
 const Registered<WindowStage> kMetaProgress({.name = "NivoraDebugMetaProgress",

@@ -5,12 +5,15 @@
 
 #include "engine/input/Input.h"
 #include "engine/reflect/Describe.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/immediate/ImmediateUi.h"
 #include "platform/device/Device.h"
 
 namespace quillmoor {
 
 ENGINE_DESCRIBE(DebugScreen) {}
+ENGINE_DESCRIBE(BelowTheConsole) {}
 ENGINE_DESCRIBE(FPSCounter) {
   ENGINE_FIELDS(dontDestroy, percentX, percentY, updateColor, allowDrag, frequency, nbDecimal);
 }
@@ -19,6 +22,9 @@ namespace {
 
 using Ui = ImmediateUi;
 
+Ref<DebugScreen> drawing;  ///< The console whose pass is on.
+
+constexpr float kHeaderMargin = 16;  ///< Around the header's row, in pixels.
 constexpr Color kWarningYellow{1, 235.f / 255, 4.f / 255, 1};
 constexpr std::array<const char*, DebugScreen::kLogTypeCount> kTypeNames = {
     "Error", "Assert", "Warning", "Log", "Exception"};
@@ -90,6 +96,7 @@ void DebugScreen::Start() { UpdateFilteredLogs(); }
 
 void DebugScreen::OnEnable() {
   Subscribe();
+  drawing = this;
   _pass = Ui::AddPass([self = Ref<DebugScreen>(this)] {
     if (self) self->OnGUI();
   });
@@ -97,11 +104,24 @@ void DebugScreen::OnEnable() {
 
 void DebugScreen::OnDisable() {
   Unsubscribe();
+  if (drawing == Ref<DebugScreen>(this)) drawing = nullptr;
   Ui::RemovePass(_pass);
   _pass = 0;
 }
 
 void DebugScreen::OnDestroy() { Unsubscribe(); }
+
+float DebugScreen::CoveredTop() {
+  return drawing && drawing->isVisible ? minimizedHeight + kHeaderMargin : 0;
+}
+
+void BelowTheConsole::LateUpdate() {
+  const auto rect = GetComponent<RectTransform>();
+  const Ref<Canvas> canvas = Canvas::RootOf(*sceneObject);
+  if (!rect || !canvas) return;
+  const float covered = DebugScreen::CoveredTop() / std::max(canvas->ScaleFactor(), 1e-3f);
+  if (rect->OffsetMax().y != -covered) rect->SetOffsetMax({rect->OffsetMax().x, -covered});
+}
 
 void DebugScreen::Subscribe() {
   if (_listener || !_inbox) return;
@@ -166,7 +186,7 @@ void DebugScreen::OnGUI() {
   if (!isVisible) return;
   const Vec2 screen = Ui::ScreenSize();
   windowSize = {screen.x, isMinimized ? minimizedHeight : screen.y * 0.75f};
-  _windowRect = {0, 0, windowSize.x, windowSize.y + (isMinimized ? 16 : 72)};
+  _windowRect = {0, 0, windowSize.x, windowSize.y + (isMinimized ? kHeaderMargin : 72)};
   Ui::WindowStyle style{.titleBar = false, .draggable = false, .scrollable = false};
   if (Ui::BeginWindow("Console", _windowRect, style)) {
     DrawHeader();

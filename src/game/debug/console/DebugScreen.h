@@ -42,6 +42,8 @@ class DebugScreen : public Component {
   int CountOf(LogType group) const { return logTypesCount.at(static_cast<int>(group)); }
   bool IsVisible() const { return isVisible; }
   bool IsMinimized() const { return isMinimized; }
+  /// Screen pixels at the top that the console's header covers; 0 while it is hidden or gone.
+  static float CoveredTop();
   void SetSearch(std::string text) { tempSearchText = searchText = std::move(text); }
 
   bool showInfoLogs = true;
@@ -81,6 +83,15 @@ class DebugScreen : public Component {
   /// was drawing.
   struct Inbox;
   std::shared_ptr<Inbox> _inbox;
+};
+
+/// Keeps the top edge of its stretched rectangle below the console's header, so that what it
+/// holds is not drawn under it.
+class BelowTheConsole : public Component {
+  ENGINE_TYPE(BelowTheConsole, Component)
+
+ protected:
+  void LateUpdate() override;
 };
 
 /// A small window with the frame rate, green from 30 frames a second, red below and yellow at 10
