@@ -8,8 +8,6 @@
 #include "game/meta/quests/QuestManager.h"
 #include "game/meta/quests/states/Quest.h"
 #include "game/meta/world/MetaGameController.h"
-#include "game/tutorials/TutorialTriggerData.h"
-#include "game/tutorials/core/TutorialData.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "scenarios/tutorials/TutorialsTest.h"
 
@@ -31,21 +29,6 @@ class CharacterAndQuestStepsTest : public TutorialsTest {
                                              "questData": "VD_OpenTheDoor", "questStatus": "Complete"}}]},
       {"asset": "DecoChoiceTutorial", "type": "TutorialData", "tutorialSteps": [
         {"setupActions": [], "requirement": {"type": "ConfirmDecoChoiceTutorialRequirementData"}}]}])");
-  }
-  static void AddTrigger(std::string id, std::string_view tutorial) {
-    auto trigger = MakeShared<TutorialTrigger>();
-    trigger->triggerId = std::move(id);
-    trigger->triggerType = Type::Generic;
-    trigger->tutorialData = Assets::Get<TutorialData>(tutorial);
-    Assets::Get<TutorialTriggerData>("Assets/Data/Quillmoor/Tutorials/TutorialTriggerData.asset")
-        ->triggers.push_back(trigger);
-  }
-  void ReachTheVillage() {
-    Launch();
-    Player().WaitForFirstWindow();
-    EnterTheVillage();
-    TakeTheWelcomeReward();
-    Game().StepSeconds(2);
   }
   static Ref<CharacterSystem> System() { return CharacterSystem::Current(); }
   static void Fill() {

@@ -98,6 +98,23 @@ TEST_F(LevelTutorialsTest, TheHollowTeachesABombAndItsDoubleTap) {
   EXPECT_TRUE(Saved()->HasExecutedTrigger("hazel-hollow", Type::LevelId));
 }
 
+TEST_F(LevelTutorialsTest, TheLeavesShowThroughTheScrimWhileTheyAreTaught) {
+  StartLevel("autumn-path");
+  WaitForTutorialText("tutorial_leaves");
+  const auto canvas = GameManager::Instance()->scrimSystem->scrimCanvas();
+  ASSERT_TRUE(canvas);
+  // The leaves lie in rows 2 to 4, columns 1 to 5.
+  for (int row = 0; row < 7; ++row) {
+    for (int col = 0; col < 7; ++col) {
+      const bool leaves = row >= 2 && row <= 4 && col >= 1 && col <= 5;
+      EXPECT_EQ(canvas->IsTileCurrentlyScrimmed({row, col}), leaves) << row << "," << col;
+    }
+  }
+  Player().Tap("Continue");
+  WaitForTheTutorialsEnd();
+  ExpectNothingHeld();
+}
+
 TEST_F(LevelTutorialsTest, TheIcePickIsLiftedUsedForFreeAndPutBack) {
   Boot();
   const auto card = Service::Get<MemoryCard>();

@@ -5,6 +5,8 @@
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
 #include "game/tutorials/TutorialLoader.h"
+#include "game/tutorials/TutorialTriggerData.h"
+#include "game/tutorials/core/TutorialData.h"
 #include "game/tutorials/scrim/ScrimSystem.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/windows/input/InputManager.h"
@@ -20,6 +22,29 @@ class TutorialsTest : public LevelTest {
   }
   static engine::Shared<quillmoor::save::Tutorials> Saved() {
     return quillmoor::Service::Get<quillmoor::MemoryCard>()->tutorials;
+  }
+  /// A trigger of the kind `Generic` for a tutorial of the content, for `LoadTutorial`.
+  static void AddTrigger(std::string id, std::string_view tutorial) {
+    using namespace quillmoor;
+    auto trigger = engine::MakeShared<TutorialTrigger>();
+    trigger->triggerId = std::move(id);
+    trigger->triggerType = TutorialTrigger::TriggerType::Generic;
+    trigger->tutorialData = engine::Assets::Get<TutorialData>(tutorial);
+    engine::Assets::Get<TutorialTriggerData>(
+        "Assets/Data/Quillmoor/Tutorials/TutorialTriggerData.asset")
+        ->triggers.push_back(trigger);
+  }
+  void RunTutorial(std::string id, std::string_view tutorial) {
+    AddTrigger(id, tutorial);
+    Loader()->LoadTutorial(id, quillmoor::TutorialTrigger::TriggerType::Generic);
+  }
+  /// Into the first room with its welcome chest opened.
+  void ReachTheVillage() {
+    Launch();
+    Player().WaitForFirstWindow();
+    EnterTheVillage();
+    TakeTheWelcomeReward();
+    Game().StepSeconds(2);
   }
   void WaitForTutorialText(std::string_view key) {
     Player().WaitForText(quillmoor::Localized(key));

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "game/match3/board/GameBoard.h"
+#include "game/match3/board/pieces/DynamicLayeredBoardPiece.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
@@ -15,6 +16,7 @@
 #include "game/startup/boot/GameManager.h"
 #include "game/tutorials/TutorialLoader.h"
 #include "game/tutorials/board/TutorialBoardController.h"
+#include "game/tutorials/core/TutorialLookups.h"
 #include "game/tutorials/pointers/TutorialHandController.h"
 #include "game/tutorials/scrim/ScrimSystem.h"
 #include "game/ui/hud/boosts/BoostUI.h"
@@ -26,12 +28,8 @@
 namespace quillmoor {
 namespace {
 
-Ref<Match3Manager> Manager() {
-  return Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
-}
-
 void BlockShuffle(ObjectRef key, bool block) {
-  const auto manager = Manager();
+  const auto manager = TutorialLookups::Match3();
   if (!manager || !manager->boardShuffleController) return;
   if (block)
     manager->boardShuffleController->BlockShuffle(key);
@@ -94,7 +92,14 @@ ENGINE_DESCRIBE(DoubleTapTileTutorialActionController) {}
 ENGINE_DESCRIBE(RunBoardConfigTutorialActionController) {}
 ENGINE_DESCRIBE(SetupMatch3TutorialActionController) {}
 ENGINE_DESCRIBE(CleanUpMatch3TutorialActionController) {}
+ENGINE_DESCRIBE(ScrimBoardPiecesByTypeTutorialActionData) {
+  ENGINE_FIELDS(boardPieceTypes);
+  type.Attribute(kActionControllerMap,
+                 std::string("ScrimBoardPiecesByTypeTutorialActionController"));
+}
+ENGINE_DESCRIBE(ScrimBoardCellsTutorialActionController) {}
 ENGINE_DESCRIBE(ScrimTilesByTypeTutorialActionController) {}
+ENGINE_DESCRIBE(ScrimBoardPiecesByTypeTutorialActionController) {}
 
 void SingleTapTileTutorialActionController::Run(Shared<TutorialActionData> actionData) {
   const auto data = actionData.As<SingleTapTileTutorialActionData>();
@@ -133,7 +138,7 @@ void ActivateInLevelBoostTutorialActionController::Run(Shared<TutorialActionData
   _handController = MakeHand(_systemData);
   if (_handController) _handController->SingleTapCell(data->boardPosition.coord());
   TileList targets;
-  if (const auto manager = Manager(); manager && manager->gameBoard()) {
+  if (const auto manager = TutorialLookups::Match3(); manager && manager->gameBoard()) {
     if (const auto tile = manager->gameBoard()->FindTile(data->boardPosition.coord()))
       targets.push_back(tile);
   }
@@ -205,7 +210,7 @@ void DoubleTapTileTutorialActionController::CleanUp() {
 
 void RunBoardConfigTutorialActionController::Run(Shared<TutorialActionData> actionData) {
   _data = actionData.As<RunBoardConfigTutorialActionData>();
-  const auto manager = Manager();
+  const auto manager = TutorialLookups::Match3();
   if (!_data || !_data->boardconfig || !manager) {
     Log::Error("A scripted board needs its configuration and a level");
     return OnAbortTutorial();
@@ -255,7 +260,7 @@ void RunBoardConfigTutorialActionController::SetUp() {
       default:
         break;
     }
-    const auto board = Manager()->gameBoard();
+    const auto board = TutorialLookups::Match3()->gameBoard();
     if (board && board->IsValidPos(opposite)) {
       if ((_oppositeSwapTile = board->FindTile(opposite)))
         _oppositeSwapTile->ignoresDragAttempts = true;
@@ -281,7 +286,7 @@ void RunBoardConfigTutorialActionController::CleanUp() {
   RemoveHand(_handController);
   if (std::exchange(_blockedShuffle, false)) BlockShuffle(this, false);
   if (_oppositeSwapTile) _oppositeSwapTile->ignoresDragAttempts = false;
-  if (const auto manager = Manager(); manager && manager->tileSwitchInput)
+  if (const auto manager = TutorialLookups::Match3(); manager && manager->tileSwitchInput)
     manager->tileSwitchInput->doubleTapsEnabled = true;
   if (scrimSystem()) {
     scrimSystem()->ClearScrimmedBoardCells();
@@ -308,18 +313,33 @@ void CleanUpMatch3TutorialActionController::Run(Shared<TutorialActionData> actio
   OnComplete();
 }
 
-void ScrimTilesByTypeTutorialActionController::Run(Shared<TutorialActionData> actionData) {
-  StartRoutine(ScrimWhenStable(actionData.As<ScrimTilesByTypeTutorialActionData>()));
+void ScrimBoardCellsTutorialActionController::Run(Shared<TutorialActionData> actionData) {
+  StartRoutine(ScrimWhenStable(std::move(actionData)));
 }
 
-Routine ScrimTilesByTypeTutorialActionController::ScrimWhenStable(
-    Shared<ScrimTilesByTypeTutorialActionData> data) {
-  while (Manager() && Manager()->logic && !Manager()->logic->IsBoardStable()) co_await NextFrame();
+Routine ScrimBoardCellsTutorialActionController::ScrimWhenStable(Shared<TutorialActionData> data) {
+  while (TutorialLookups::Match3() && TutorialLookups::Match3()->logic &&
+         !TutorialLookups::Match3()->logic->IsBoardStable())
+    co_await NextFrame();
+  const auto board = TutorialLookups::Match3() ? TutorialLookups::Match3()->gameBoard() : nullptr;
+  // An empty list still makes the scrim.
+  const std::vector<BoardCoord> cells =
+      board && data ? CollectCells(*board, data) : std::vector<BoardCoord>{};
+  if (scrimSystem()) scrimSystem()->ScrimBoardCells(cells);
+  OnComplete();
+}
+
+void ScrimBoardCellsTutorialActionController::CleanUp() {
+  if (scrimSystem()) scrimSystem()->ClearScrimmedBoardCells();
+}
+
+std::vector<BoardCoord> ScrimTilesByTypeTutorialActionController::CollectCells(
+    const GameBoard& board, const Shared<TutorialActionData>& actionData) const {
+  const auto data = actionData.As<ScrimTilesByTypeTutorialActionData>();
   std::vector<BoardCoord> cells;
-  const auto board = Manager() ? Manager()->gameBoard() : nullptr;
-  for (int row = 0; board && data && row < board->numRows; ++row) {
-    for (int col = 0; col < board->numColumns; ++col) {
-      const auto tile = board->FindTile({row, col});
+  for (int row = 0; data && row < board.numRows; ++row) {
+    for (int col = 0; col < board.numColumns; ++col) {
+      const auto tile = board.FindTile({row, col});
       if (!tile || std::ranges::find(data->tileTypes, tile->tileType) == data->tileTypes.end())
         continue;
       if (tile->tileType == 0) {
@@ -332,12 +352,21 @@ Routine ScrimTilesByTypeTutorialActionController::ScrimWhenStable(
       cells.push_back({row, col});
     }
   }
-  if (scrimSystem()) scrimSystem()->ScrimBoardCells(cells);
-  OnComplete();
+  return cells;
 }
 
-void ScrimTilesByTypeTutorialActionController::CleanUp() {
-  if (scrimSystem()) scrimSystem()->ClearScrimmedBoardCells();
+std::vector<BoardCoord> ScrimBoardPiecesByTypeTutorialActionController::CollectCells(
+    const GameBoard& board, const Shared<TutorialActionData>& actionData) const {
+  const auto data = actionData.As<ScrimBoardPiecesByTypeTutorialActionData>();
+  std::vector<BoardCoord> cells;
+  for (int row = 0; data && row < board.numRows; ++row) {
+    for (int col = 0; col < board.numColumns; ++col) {
+      const auto piece = board.Item(row, col).As<DynamicLayeredBoardPiece>();
+      if (piece && piece->DoesDynamicLayeredBoardPieceContainSpecificItem(data->boardPieceTypes))
+        cells.push_back({row, col});
+    }
+  }
+  return cells;
 }
 
 }  // namespace quillmoor

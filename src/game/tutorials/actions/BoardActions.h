@@ -6,6 +6,7 @@
 namespace quillmoor {
 
 class AbstractTile;
+class GameBoard;
 class TutorialBoardConfig;
 
 /// A cell as content writes it: `{"row": 4, "col": 2}`.
@@ -74,6 +75,15 @@ class ScrimTilesByTypeTutorialActionData : public TutorialActionData {
   std::vector<int> tileTypes;
   std::vector<int> specificColors;
   bool scrimOnlyCharacterPowerUpTiles = false;
+};
+
+/// Opens the scrim over the cells whose board pieces have a layer or behaviour of the kinds given,
+/// by their numbers in the `BoardPieceTypes` table.
+class ScrimBoardPiecesByTypeTutorialActionData : public TutorialActionData {
+  ENGINE_TYPE(ScrimBoardPiecesByTypeTutorialActionData, TutorialActionData)
+
+ public:
+  std::vector<int> boardPieceTypes;
 };
 
 class SingleTapTileTutorialActionController : public TutorialActionController {
@@ -167,8 +177,10 @@ class CleanUpMatch3TutorialActionController : public TutorialActionController {
   void Run(Shared<TutorialActionData> actionData) override;
 };
 
-class ScrimTilesByTypeTutorialActionController : public TutorialActionController {
-  ENGINE_TYPE(ScrimTilesByTypeTutorialActionController, TutorialActionController)
+/// The kinds that open the scrim over cells they pick on the board, once it is stable; the holes
+/// close when the step lets the action go.
+class ScrimBoardCellsTutorialActionController : public TutorialActionController {
+  ENGINE_TYPE(ScrimBoardCellsTutorialActionController, TutorialActionController)
 
  public:
   void Run(Shared<TutorialActionData> actionData) override;
@@ -176,9 +188,30 @@ class ScrimTilesByTypeTutorialActionController : public TutorialActionController
 
  protected:
   void CleanUp() override;
+  /// The cells to open, walking the rows from the top and each row from the left.
+  virtual std::vector<BoardCoord> CollectCells(const GameBoard& board,
+                                               const Shared<TutorialActionData>& data) const = 0;
 
  private:
-  Routine ScrimWhenStable(Shared<ScrimTilesByTypeTutorialActionData> data);
+  Routine ScrimWhenStable(Shared<TutorialActionData> data);
+};
+
+class ScrimTilesByTypeTutorialActionController : public ScrimBoardCellsTutorialActionController {
+  ENGINE_TYPE(ScrimTilesByTypeTutorialActionController, ScrimBoardCellsTutorialActionController)
+
+ protected:
+  std::vector<BoardCoord> CollectCells(const GameBoard& board,
+                                       const Shared<TutorialActionData>& data) const override;
+};
+
+class ScrimBoardPiecesByTypeTutorialActionController
+    : public ScrimBoardCellsTutorialActionController {
+  ENGINE_TYPE(ScrimBoardPiecesByTypeTutorialActionController,
+              ScrimBoardCellsTutorialActionController)
+
+ protected:
+  std::vector<BoardCoord> CollectCells(const GameBoard& board,
+                                       const Shared<TutorialActionData>& data) const override;
 };
 
 }  // namespace quillmoor

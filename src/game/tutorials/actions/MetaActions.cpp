@@ -6,22 +6,30 @@
 #include "game/config/abtest/ABTestService.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/levels/LevelsJson.h"
+#include "game/match3/levels/building/Utils.h"
 #include "game/match3/levels/document/LevelInfo.h"
+#include "game/meta/cinematics/Cinematic.h"
+#include "game/meta/cinematics/CinematicManager.h"
+#include "game/meta/decoration/ui/DecoChoiceBubbleUI.h"
+#include "game/meta/decoration/ui/MetaGameDecoChoiceWindowLogic.h"
 #include "game/meta/poi/PoiTrigger.h"
 #include "game/meta/poi/bubbles/PoiBubble.h"
 #include "game/meta/quests/QuestManager.h"
+#include "game/meta/quests/data/CinematicQuestData.h"
 #include "game/meta/quests/data/QuestData.h"
 #include "game/meta/quests/states/Quest.h"
 #include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/MetaGameService.h"
 #include "game/meta/world/camera/IMetaCameraController.h"
 #include "game/meta/world/launch/IMatch3GameMode.h"
+#include "game/meta/world/launch/MetaMatch3Bridge.h"
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/Service.h"
+#include "game/tutorials/core/TutorialLookups.h"
 #include "game/tutorials/scrim/ScrimSystem.h"
 #include "game/ui/screens/loading/LoadingScreen.h"
 #include "game/ui/windows/input/BraskInputManager.h"
@@ -32,6 +40,18 @@ namespace {
 
 void EnableTouches(bool enabled) {
   if (BraskInputManager::IsInstanceValid()) BraskInputManager::Instance()->EnableTouches(enabled);
+}
+
+/// The level, and the character it brings, become the shared context's.
+void StoreLevel(const Ref<BlackBoard>& context, Shared<LevelInfo> level) {
+  context->selectedLevelCharacterInfo =
+      level && !level->levelCharacterInfos.empty() ? level->levelCharacterInfos.front() : nullptr;
+  context->SetLevelInfo(std::move(level));
+}
+
+void EnsureLevelProgression(const std::string& map) {
+  if (const auto card = Service::Get<MemoryCard>(); card && card->planetProgression)
+    card->planetProgression->AddProgression(map, "levelNodes");
 }
 
 }  // namespace
@@ -46,6 +66,20 @@ ENGINE_DESCRIBE(GoToMatch3TutorialActionData) {
   type.Attribute(kActionControllerMap, std::string("GoToMatch3TutorialActionController"));
 }
 ENGINE_DESCRIBE(GoToMatch3TutorialActionController) {}
+ENGINE_DESCRIBE(SetupDecoChoiceTutorialActionData) {
+  type.Attribute(kActionControllerMap, std::string("SetupDecoChoiceTutorialActionController"));
+}
+ENGINE_DESCRIBE(SetupDecoChoiceTutorialActionController) {}
+ENGINE_DESCRIBE(ExecuteCinematicTutorialActionData) {
+  ENGINE_FIELDS(assetReferenceCinematicQuestData);
+  type.Attribute(kActionControllerMap, std::string("ExecuteCinematicTutorialActionController"));
+}
+ENGINE_DESCRIBE(ExecuteCinematicTutorialActionController) {}
+ENGINE_DESCRIBE(ResetMatch3BlackBoardData) {
+  ENGINE_FIELDS(targetLevel, chapterName, levelNumber);
+  type.Attribute(kActionControllerMap, std::string("ResetMatch3BlackBoardController"));
+}
+ENGINE_DESCRIBE(ResetMatch3BlackBoardController) {}
 
 void GoToMatch3TutorialActionController::Run(Shared<TutorialActionData> actionData) {
   const auto data = actionData.As<GoToMatch3TutorialActionData>();
@@ -65,15 +99,13 @@ Task<> GoToMatch3TutorialActionController::Launch(Shared<GoToMatch3TutorialActio
   }
   const std::string map = context->currentMap();
   const int number = context->levelNumber;
-  const auto* list = GameManager::Instance()->gameChapters.Find(map);
-  const LevelNodeList nodes = list && *list ? (*list)->levelNodes() : LevelNodeList{};
-  if (number < 1 || number > int(nodes.size()) || !nodes[number - 1]) {
+  const Shared<LevelNodeInfo> node = TutorialLookups::LevelNode(map, number);
+  if (!node) {
     Log::Error("The tutorial's level {} of the map \"{}\" does not exist, so the tutorial stops",
                number, map);
     OnAbortTutorial();
     co_return;
   }
-  const Shared<LevelNodeInfo> node = nodes[number - 1];
   if (const auto tests = Service::Get<ABTestService>()) tests->PerformOverrides(node);
   context->levelNodeInfo = node;
   const Shared<IMatch3GameMode> mode =
@@ -84,10 +116,9 @@ Task<> GoToMatch3TutorialActionController::Launch(Shared<GoToMatch3TutorialActio
   } catch (const std::exception& error) {
     Log::Error("Level {} of {} could not be read: {}", number, map, error.what());
   }
-  context->SetLevelInfo(level);
+  StoreLevel(context, level);
   context->gameMode = mode;
-  if (const auto card = Service::Get<MemoryCard>(); card && card->planetProgression)
-    card->planetProgression->AddProgression(map, "levelNodes");
+  EnsureLevelProgression(map);
   if (!BlackBoard::isLoadingLevel) {
     context->selectedBoosts = {};
     context->unlimitedBoosts = {};
@@ -108,15 +139,9 @@ Task<> HighlightPoiBubbleTutorialActionController::Highlight(
     Shared<HighlightPoiBubbleTutorialActionData> data) {
   // An aborted tutorial takes the action while it waits; it then does no more.
   const Ref<HighlightPoiBubbleTutorialActionController> self = this;
-  const auto service = Service::Get<MetaGameService>();
-  const auto meta = service ? service->GetController<MetaGameController>() : nullptr;
-  Shared<Quest> quest;
-  if (data && data->questDataForPoi && meta && meta->questManager) {
-    for (const Shared<Quest>& each : meta->questManager->activeQuests()) {
-      if (each && each->data && each->data->uid() == data->questDataForPoi->uid()) quest = each;
-      if (quest) break;
-    }
-  }
+  const Shared<Quest> quest = data && data->questDataForPoi
+                                  ? TutorialLookups::ActiveQuest(data->questDataForPoi->uid())
+                                  : nullptr;
   const Ref<PoiBubble> bubble =
       quest && quest->marker ? dynamic_cast<PoiBubble*>(quest->marker.get()) : nullptr;
   if (!bubble) {
@@ -157,6 +182,120 @@ Task<> HighlightPoiBubbleTutorialActionController::Highlight(
 void HighlightPoiBubbleTutorialActionController::CleanUp() {
   if (std::exchange(_touchesOff, false)) EnableTouches(true);
   if (_arrowController) _arrowController->RemoveAllTutorialArrows(scrimSystem());
+}
+
+void SetupDecoChoiceTutorialActionController::Run(Shared<TutorialActionData>) {
+  _decoWindow = TutorialLookups::DecoChoiceWindow(_systemData);
+  if (_decoWindow) {
+    _decoWindow->ScrimChoiceBubble(scrimSystem());
+    DecoChoiceUI::OnChoiceUISelected.Add(
+        this, &SetupDecoChoiceTutorialActionController::OnDecoChoiceSelected);
+  }
+  OnComplete();
+}
+
+void SetupDecoChoiceTutorialActionController::OnDecoChoiceSelected(Ref<DecoChoiceUI>) {
+  DecoChoiceUI::OnChoiceUISelected.RemoveAll(this);
+  if (_decoWindow) _decoWindow->ScrimAcceptButton(scrimSystem());
+}
+
+void SetupDecoChoiceTutorialActionController::CleanUp() {
+  DecoChoiceUI::OnChoiceUISelected.RemoveAll(this);
+}
+
+void ExecuteCinematicTutorialActionController::Run(Shared<TutorialActionData> actionData) {
+  _data = actionData.As<ExecuteCinematicTutorialActionData>();
+  if (!_data || !TutorialLookups::MetaGame()) return OnComplete();
+  _cinematicManager = TutorialLookups::Cinematics();
+  if (!_cinematicManager) return OnComplete();
+  Execute(_data);
+}
+
+Task<> ExecuteCinematicTutorialActionController::Execute(
+    Shared<ExecuteCinematicTutorialActionData> data) {
+  const Ref<ExecuteCinematicTutorialActionController> self = this;
+  const Shared<CinematicQuestData> quest =
+      co_await data->assetReferenceCinematicQuestData.LoadAssetAsync().AsTask();
+  if (!self) co_return;
+  _loaded = quest != nullptr;
+  // Without a cinematic to wait for, the step goes on rather than stopping here for good.
+  if (!quest || !quest->cinematicConfiguration || !_cinematicManager) {
+    Log::Error("The tutorial's cinematic \"{}\" has nothing to play",
+               data->assetReferenceCinematicQuestData.address);
+    co_return Finish();
+  }
+  _cinematicManager->SetupCinematic(
+      quest->cinematicConfiguration,
+      Bind(this, [this](Ref<Cinematic> cinematic) { OnCinematicSpawned(cinematic); }), nullptr);
+}
+
+void ExecuteCinematicTutorialActionController::OnCinematicSpawned(Ref<Cinematic> cinematic) {
+  if (!cinematic) return Finish();
+  _cinematic = cinematic;
+  _cinematic->OnCinematicComplete.Add(this,
+                                      &ExecuteCinematicTutorialActionController::OnCinematicEnded);
+  _cinematic->OnCinematicCanceled.Add(this,
+                                      &ExecuteCinematicTutorialActionController::OnCinematicEnded);
+}
+
+void ExecuteCinematicTutorialActionController::OnCinematicEnded(Ref<Cinematic>) {
+  if (_cinematic) {
+    _cinematic->OnCinematicComplete.RemoveAll(this);
+    _cinematic->OnCinematicCanceled.RemoveAll(this);
+  }
+  if (_cinematicManager) {
+    _cinematicManager->TerminateCinematic();
+    _cinematicManager->ProgressOnCinematicQueue();
+  }
+  Finish();
+}
+
+void ExecuteCinematicTutorialActionController::Finish() {
+  if (std::exchange(_loaded, false)) _data->assetReferenceCinematicQuestData.ReleaseAsset();
+  OnComplete();
+}
+
+void ExecuteCinematicTutorialActionController::CleanUp() {
+  if (_cinematic) {
+    _cinematic->OnCinematicComplete.RemoveAll(this);
+    _cinematic->OnCinematicCanceled.RemoveAll(this);
+  }
+  if (std::exchange(_loaded, false)) _data->assetReferenceCinematicQuestData.ReleaseAsset();
+}
+
+void ResetMatch3BlackBoardController::Run(Shared<TutorialActionData> actionData) {
+  const auto data = actionData.As<ResetMatch3BlackBoardData>();
+  if (!data || !BlackBoard::IsInstanceValid()) return OnComplete();
+  Reset(data);
+}
+
+Task<> ResetMatch3BlackBoardController::Reset(Shared<ResetMatch3BlackBoardData> data) {
+  const Ref<ResetMatch3BlackBoardController> self = this;
+  const Ref<BlackBoard> context = BlackBoard::Instance();
+  if (!data->targetLevel.empty()) {
+    Shared<LevelInfo> level;
+    try {
+      level = co_await Utils::LoadLevelFile(data->targetLevel);
+    } catch (const std::exception& error) {
+      Log::Error("The tutorial's level \"{}\" could not be read: {}", data->targetLevel,
+                 error.what());
+    }
+    if (!self || !context) co_return;
+    StoreLevel(context, level);
+  }
+  if (!data->chapterName.empty() && data->chapterName != context->currentMap())
+    context->SetCurrentMap(data->chapterName);
+  if (data->levelNumber > 0) context->levelNumber = data->levelNumber;
+  const std::string map = context->currentMap();
+  context->levelNodeInfo = TutorialLookups::LevelNode(map, context->levelNumber);
+  EnsureLevelProgression(map);
+  // A context that names no level yet has no progress to record: a level before the first would
+  // go into the save.
+  if (const auto card = Service::Get<MemoryCard>(); card && context->levelNumber > 0)
+    MetaMatch3Bridge::UpdateLevelProgress(card, map, context->levelNumber);
+  else
+    Log::Warning("The tutorial's level context names no level, so no progress is recorded");
+  OnComplete();
 }
 
 }  // namespace quillmoor

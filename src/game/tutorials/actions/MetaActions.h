@@ -1,10 +1,15 @@
 #pragma once
 
+#include "game/startup/assets/AssetReferences.h"
 #include "game/tutorials/actions/ScreenActions.h"
 
 namespace quillmoor {
 
+class Cinematic;
+class CinematicManager;
+class DecoChoiceUI;
 class InWorldItemUITracker;
+class MetaGameDecoChoiceViewConfigurator;
 class QuestData;
 
 /// Glides the room's camera to a quest's bubble, lifts the bubble above the scrim and points at it.
@@ -27,6 +32,31 @@ class GoToMatch3TutorialActionData : public TutorialActionData {
   std::string chapterName;  ///< Empty: the map in the shared context.
   int levelNumber = 0;      ///< From 1; 0 keeps the context's.
   bool sendRoundStartZuraCall = false;
+};
+
+/// Lifts the open decoration window's choices above the scrim, then its Accept button once the
+/// player has tried a look.
+class SetupDecoChoiceTutorialActionData : public TutorialActionData {
+  ENGINE_TYPE(SetupDecoChoiceTutorialActionData, TutorialActionData)
+};
+
+/// Plays a quest's cinematic and waits for its end.
+class ExecuteCinematicTutorialActionData : public TutorialActionData {
+  ENGINE_TYPE(ExecuteCinematicTutorialActionData, TutorialActionData)
+
+ public:
+  AssetReferenceCinematicQuestData assetReferenceCinematicQuestData;
+};
+
+/// Points the shared level context at a level, without starting it, and records it as the map's
+/// progress.
+class ResetMatch3BlackBoardData : public TutorialActionData {
+  ENGINE_TYPE(ResetMatch3BlackBoardData, TutorialActionData)
+
+ public:
+  std::string targetLevel;  ///< The level file to load; empty keeps the context's.
+  std::string chapterName;  ///< Empty keeps the context's map.
+  int levelNumber = -1;     ///< From 1; -1 keeps the context's.
 };
 
 class GoToMatch3TutorialActionController : public TutorialActionController {
@@ -57,6 +87,53 @@ class HighlightPoiBubbleTutorialActionController : public TutorialActionControll
   Ref<TutorialArrowController> _arrowController;
   Ref<InWorldItemUITracker> _questPoiInWorldItemUiTracker;
   bool _touchesOff = false;
+};
+
+class SetupDecoChoiceTutorialActionController : public TutorialActionController {
+  ENGINE_TYPE(SetupDecoChoiceTutorialActionController, TutorialActionController)
+
+ public:
+  void Run(Shared<TutorialActionData> actionData) override;
+  DestroyBehavior destroyBehavior() const override { return DestroyBehavior::AfterRequirementMet; }
+
+ protected:
+  void CleanUp() override;
+
+ private:
+  void OnDecoChoiceSelected(Ref<DecoChoiceUI> choice);
+
+  Ref<MetaGameDecoChoiceViewConfigurator> _decoWindow;
+};
+
+class ExecuteCinematicTutorialActionController : public TutorialActionController {
+  ENGINE_TYPE(ExecuteCinematicTutorialActionController, TutorialActionController)
+
+ public:
+  void Run(Shared<TutorialActionData> actionData) override;
+
+ protected:
+  void CleanUp() override;
+
+ private:
+  Task<> Execute(Shared<ExecuteCinematicTutorialActionData> data);
+  void OnCinematicSpawned(Ref<Cinematic> cinematic);
+  void OnCinematicEnded(Ref<Cinematic> cinematic);
+  void Finish();
+
+  Shared<ExecuteCinematicTutorialActionData> _data;
+  Ref<CinematicManager> _cinematicManager;
+  Ref<Cinematic> _cinematic;
+  bool _loaded = false;
+};
+
+class ResetMatch3BlackBoardController : public TutorialActionController {
+  ENGINE_TYPE(ResetMatch3BlackBoardController, TutorialActionController)
+
+ public:
+  void Run(Shared<TutorialActionData> actionData) override;
+
+ private:
+  Task<> Reset(Shared<ResetMatch3BlackBoardData> data);
 };
 
 }  // namespace quillmoor

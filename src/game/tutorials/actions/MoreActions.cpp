@@ -12,6 +12,7 @@
 #include "game/meta/world/MetaGameService.h"
 #include "game/startup/boot/Service.h"
 #include "game/tutorials/UIElementTag.h"
+#include "game/tutorials/core/TutorialLookups.h"
 #include "game/tutorials/scrim/ScrimSystem.h"
 #include "game/tutorials/scrim/UIElementTagProvider.h"
 #include "game/ui/hud/panels/GameObjectActiveStateTracker.h"
@@ -61,43 +62,29 @@ void StopQuestManagerTutorialActionController::Run(Shared<TutorialActionData>) {
   OnComplete();
 }
 
-void ScrimBoardSeamsByTypeTutorialActionController::Run(Shared<TutorialActionData>) {
-  StartRoutine(ScrimWhenStable());
-}
-
-Routine ScrimBoardSeamsByTypeTutorialActionController::ScrimWhenStable() {
-  const auto manager = [] {
-    return Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
-  };
-  while (manager() && manager()->logic && !manager()->logic->IsBoardStable()) co_await NextFrame();
+std::vector<BoardCoord> ScrimBoardSeamsByTypeTutorialActionController::CollectCells(
+    const GameBoard& grid, const Shared<TutorialActionData>&) const {
   std::vector<BoardCoord> cells;
   const auto add = [&](BoardCoord cell) {
     if (std::ranges::find(cells, cell) == cells.end()) cells.push_back(cell);
   };
-  const auto board = manager() ? manager()->ActiveBoard() : nullptr;
-  const auto grid = manager() ? manager()->gameBoard() : nullptr;
-  if (board && grid && board->doesBoardHaveWallPieces && board->wallPiecesManager()) {
-    const auto& walls = *board->wallPiecesManager();
-    for (int row = 0; row < grid->numRows; ++row) {
-      for (int col = 0; col < grid->numColumns; ++col) {
-        if (!grid->Item(row, col)) continue;
-        if (walls.DoesWallPieceExist(row, col, WallPieces::Left)) {
-          add({row, col});
-          add({row, col - 1});
-        }
-        if (walls.DoesWallPieceExist(row, col, WallPieces::Top)) {
-          add({row, col});
-          add({row - 1, col});
-        }
+  const auto board = TutorialLookups::Match3() ? TutorialLookups::Match3()->ActiveBoard() : nullptr;
+  if (!board || !board->doesBoardHaveWallPieces || !board->wallPiecesManager()) return cells;
+  const auto& walls = *board->wallPiecesManager();
+  for (int row = 0; row < grid.numRows; ++row) {
+    for (int col = 0; col < grid.numColumns; ++col) {
+      if (!grid.Item(row, col)) continue;
+      if (walls.DoesWallPieceExist(row, col, WallPieces::Left)) {
+        add({row, col});
+        add({row, col - 1});
+      }
+      if (walls.DoesWallPieceExist(row, col, WallPieces::Top)) {
+        add({row, col});
+        add({row - 1, col});
       }
     }
   }
-  if (scrimSystem()) scrimSystem()->ScrimBoardCells(cells);
-  OnComplete();
-}
-
-void ScrimBoardSeamsByTypeTutorialActionController::CleanUp() {
-  if (scrimSystem()) scrimSystem()->ClearScrimmedBoardCells();
+  return cells;
 }
 
 }  // namespace quillmoor

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/tutorials/core/TutorialControllers.h"
+#include "game/tutorials/actions/BoardActions.h"
 
 namespace quillmoor {
 
@@ -52,18 +52,14 @@ class HighlightDecorationTutorialActionController : public TutorialActionControl
   void Run(Shared<TutorialActionData>) override { OnComplete(); }
 };
 
-class ScrimBoardSeamsByTypeTutorialActionController : public TutorialActionController {
-  ENGINE_TYPE(ScrimBoardSeamsByTypeTutorialActionController, TutorialActionController)
-
- public:
-  void Run(Shared<TutorialActionData> actionData) override;
-  DestroyBehavior destroyBehavior() const override { return DestroyBehavior::AfterRequirementMet; }
+class ScrimBoardSeamsByTypeTutorialActionController
+    : public ScrimBoardCellsTutorialActionController {
+  ENGINE_TYPE(ScrimBoardSeamsByTypeTutorialActionController,
+              ScrimBoardCellsTutorialActionController)
 
  protected:
-  void CleanUp() override;
-
- private:
-  Routine ScrimWhenStable();
+  std::vector<BoardCoord> CollectCells(const GameBoard& board,
+                                       const Shared<TutorialActionData>& data) const override;
 };
 
 }  // namespace quillmoor

@@ -1,0 +1,123 @@
+#include "apps/shared/Onlooker.h"
+#include "game/match3/config/BlackBoard.h"
+#include "game/match3/levels/document/LevelInfo.h"
+#include "game/meta/cinematics/Cinematic.h"
+#include "game/meta/cinematics/CinematicManager.h"
+#include "game/meta/decoration/model/DecoQuestion.h"
+#include "game/meta/decoration/ui/DecoChoiceBubbleUI.h"
+#include "game/meta/decoration/ui/MetaGameDecoChoiceWindowLogic.h"
+#include "game/save/areas/progress/PlanetProgression.h"
+#include "game/tutorials/core/TutorialLookups.h"
+#include "game/tutorials/scrim/ScrimCanvas.h"
+#include "game/ui/windows/manager/WindowManager.h"
+#include "scenarios/tutorials/TutorialsTest.h"
+
+namespace quillmoor {
+namespace {
+
+/// The tutorial steps of the room: a decoration choice, a cinematic, and the level context.
+class MetaActionsTest : public TutorialsTest {
+ protected:
+  MetaActionsTest() {
+    AddContent(R"([
+      {"asset": "DecoChoiceTutorial", "type": "TutorialData", "tutorialSteps": [
+        {"setupActions": [{"type": "ShowScrimTutorialActionData"},
+                          {"type": "SetupDecoChoiceTutorialActionData"}],
+         "requirement": {"type": "ConfirmDecoChoiceTutorialRequirementData"}},
+        {"setupActions": [{"type": "RemoveScrimTutorialActionData"}]}]},
+      {"asset": "LoneDecoTutorial", "type": "TutorialData", "tutorialSteps": [
+        {"setupActions": [{"type": "SetupDecoChoiceTutorialActionData"}]}]},
+      {"asset": "CinematicTutorial", "type": "TutorialData", "tutorialSteps": [
+        {"setupActions": [{"type": "ExecuteCinematicTutorialActionData",
+                           "assetReferenceCinematicQuestData": "VD_OpenTheDoor"}]}]},
+      {"asset": "ContextTutorial", "type": "TutorialData", "tutorialSteps": [
+        {"setupActions": [{"type": "ResetMatch3BlackBoardData", "targetLevel": "old-jetty",
+                           "chapterName": "Primary", "levelNumber": 3}]}]},
+      {"asset": "ContextKeptTutorial", "type": "TutorialData", "tutorialSteps": [
+        {"setupActions": [{"type": "ResetMatch3BlackBoardData"}]}]}])");
+  }
+  static bool Lifted(Ref<Transform> object) {
+    const auto canvas = GameManager::Instance()->scrimSystem->scrimCanvas();
+    return object && canvas && object->IsChildOf(canvas->transform);
+  }
+};
+
+TEST_F(MetaActionsTest, TheLooksAreLiftedFirstAndAcceptOnceOneIsTried) {
+  ReachTheVillage();
+  const auto asked = Assets::Get<DecoQuestion>("Deco_MillHearth");
+  WindowManager::Instance()->NavigateTo(
+      "MetaGameDecoChoice", MakeShared<MetaGameDecoChoiceViewConfigurator::DecoWindowConfiguration>(
+                                asked, nullptr, nullptr, nullptr, true, true));
+  Player().WaitFor("MetaGameDecoChoice/Accept");
+  const Ref<Transform> accept =
+      apps::Onlooker::Find("MetaGameDecoChoice/Accept").front()->transform;
+  RunTutorial("deco-choice", "DecoChoiceTutorial");
+  Game().StepSeconds(1);
+  const auto list = FindComponents<DecoChoiceBubbleUI>();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_TRUE(Lifted(list.front()->transform)) << "the looks stand above the scrim";
+  EXPECT_FALSE(Lifted(accept)) << "Accept waits for a look to be tried";
+
+  const auto look = FindComponents<DecoChoiceUI>().back();
+  Game().Tap(*apps::Onlooker::PointOf(look->sceneObject));
+  Game().StepSeconds(0.5);
+  EXPECT_TRUE(Lifted(accept));
+  ASSERT_TRUE(Loader()->isRunningTutorial());
+  Player().Tap("Accept");
+  WaitForTheTutorialsEnd();
+  ExpectNothingHeld();
+  EXPECT_FALSE(Lifted(list.front()->transform));
+}
+
+TEST_F(MetaActionsTest, AStepWithoutTheDecorationWindowLiftsNothingAndGoesOn) {
+  ReachTheVillage();
+  RunTutorial("lone-deco", "LoneDecoTutorial");
+  Game().StepSeconds(0.2);
+  EXPECT_FALSE(Loader()->isRunningTutorial());
+  EXPECT_TRUE(Saved()->HasExecutedTrigger("lone-deco", TutorialTrigger::TriggerType::Generic));
+}
+
+TEST_F(MetaActionsTest, TheCinematicStepEndsWithTheCinematic) {
+  ReachTheVillage();
+  RunTutorial("cinematic", "CinematicTutorial");
+  const auto cinematics = TutorialLookups::Cinematics();
+  ASSERT_TRUE(cinematics);
+  Player().WaitUntil("the cinematic", [&] {
+    return cinematics->state() == CinematicManager::State::PlayingCinematic;
+  });
+  Game().StepSeconds(1);
+  EXPECT_TRUE(Loader()->isRunningTutorial()) << "the cinematic still plays";
+  ASSERT_TRUE(cinematics->generatedCinematic);
+  cinematics->generatedCinematic->Skip();
+  WaitForTheTutorialsEnd();
+  Player().WaitUntil("an idle cinematic manager",
+                     [&] { return cinematics->state() == CinematicManager::State::Idle; });
+  EXPECT_FALSE(cinematics->isExecutingCinematics());
+  ExpectNothingHeld();
+}
+
+TEST_F(MetaActionsTest, TheContextStepPointsAtTheLevelAndRecordsItAsTheMapsProgress) {
+  ReachTheVillage();
+  const auto context = BlackBoard::Instance();
+  RunTutorial("context", "ContextTutorial");
+  WaitForTheTutorialsEnd();
+  EXPECT_EQ(context->currentMap(), "Primary");
+  EXPECT_EQ(context->levelNumber, 3);
+  ASSERT_TRUE(context->levelInfo());
+  EXPECT_EQ(context->levelNodeInfo, TutorialLookups::LevelNode("Primary", 3));
+  const auto progress = Service::Get<MemoryCard>()->planetProgression;
+  const auto track = progress->GetProgression("Primary", "levelNodes");
+  ASSERT_TRUE(track);
+  EXPECT_EQ(track->lastLevelIndexFinished, 2);
+
+  // A step with every field left empty keeps the level, map and number.
+  const auto level = context->levelInfo();
+  RunTutorial("context-kept", "ContextKeptTutorial");
+  WaitForTheTutorialsEnd();
+  EXPECT_EQ(context->levelInfo(), level);
+  EXPECT_EQ(context->levelNumber, 3);
+  EXPECT_EQ(context->levelNodeInfo, TutorialLookups::LevelNode("Primary", 3));
+}
+
+}  // namespace
+}  // namespace quillmoor
