@@ -83,11 +83,7 @@ TEST_F(CharacterAndQuestStepsTest, TheQuestStepEndsWhenThatQuestReachesTheStatus
 
 TEST_F(CharacterAndQuestStepsTest, TheDecorationStepEndsWhenAChoiceIsAccepted) {
   ReachTheVillage();
-  const auto asked = Assets::Get<DecoQuestion>("Deco_MillHearth");
-  WindowManager::Instance()->NavigateTo(
-      "MetaGameDecoChoice", MakeShared<MetaGameDecoChoiceViewConfigurator::DecoWindowConfiguration>(
-                                asked, nullptr, nullptr, nullptr, true, true));
-  Player().WaitFor("MetaGameDecoChoice/Accept");
+  OpenTheHearthsChoice();
   AddTrigger("deco-choice", "DecoChoiceTutorial");
   Loader()->LoadTutorial("deco-choice", Type::Generic);
   Game().StepSeconds(1);

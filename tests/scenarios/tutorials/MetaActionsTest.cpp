@@ -44,11 +44,7 @@ class MetaActionsTest : public TutorialsTest {
 
 TEST_F(MetaActionsTest, TheLooksAreLiftedFirstAndAcceptOnceOneIsTried) {
   ReachTheVillage();
-  const auto asked = Assets::Get<DecoQuestion>("Deco_MillHearth");
-  WindowManager::Instance()->NavigateTo(
-      "MetaGameDecoChoice", MakeShared<MetaGameDecoChoiceViewConfigurator::DecoWindowConfiguration>(
-                                asked, nullptr, nullptr, nullptr, true, true));
-  Player().WaitFor("MetaGameDecoChoice/Accept");
+  OpenTheHearthsChoice();
   const Ref<Transform> accept =
       apps::Onlooker::Find("MetaGameDecoChoice/Accept").front()->transform;
   RunTutorial("deco-choice", "DecoChoiceTutorial");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/meta/decoration/model/DecoQuestion.h"
+#include "game/meta/decoration/ui/MetaGameDecoChoiceWindowLogic.h"
 #include "game/save/areas/progress/Tutorials.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/GameManager.h"
@@ -10,6 +12,7 @@
 #include "game/tutorials/scrim/ScrimSystem.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/windows/input/InputManager.h"
+#include "game/ui/windows/manager/WindowManager.h"
 #include "scenarios/LevelTest.h"
 
 /// The fixture for the tutorials: a player new to them, and what they leave held.
@@ -45,6 +48,16 @@ class TutorialsTest : public LevelTest {
     EnterTheVillage();
     TakeTheWelcomeReward();
     Game().StepSeconds(2);
+  }
+  /// The choice of a look for the mill's hearth, open over the room.
+  void OpenTheHearthsChoice() {
+    using namespace quillmoor;
+    const auto asked = engine::Assets::Get<DecoQuestion>("Deco_MillHearth");
+    WindowManager::Instance()->NavigateTo(
+        "MetaGameDecoChoice",
+        engine::MakeShared<MetaGameDecoChoiceViewConfigurator::DecoWindowConfiguration>(
+            asked, nullptr, nullptr, nullptr, true, true));
+    Player().WaitFor("MetaGameDecoChoice/Accept");
   }
   void WaitForTutorialText(std::string_view key) {
     Player().WaitForText(quillmoor::Localized(key));
