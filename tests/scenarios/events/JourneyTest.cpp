@@ -80,6 +80,11 @@ TEST_F(JourneyTest, ThePlayButtonLeadsOntoTheMapAndItsExitBack) {
   for (const auto& event : Events()->GetActiveMatch3Events())
     EXPECT_TRUE(event == journey || event.As<EventInstanceMatch3BonusExtender>()) << event->Id();
 
+  // The map opens on the next level's popup; closed, the map stays.
+  Player().WaitFor("EventOffMap_PreLevelPopup");
+  Player().WaitForText("Level 1/4");
+  Game().PressBack();
+  Player().WaitUntilGone("EventOffMap_PreLevelPopup");
   Player().Tap("LevelMap/Exit");
   Player().WaitForScene("2_Metagame");
   WaitForLoad();
@@ -95,6 +100,9 @@ TEST_F(JourneyTest, LosingTheLastHeartSendsTheWalkerBackAndAnEarnedChestStaysEar
   const auto journey = OnTheTrail();
   ASSERT_TRUE(journey);
   OntoTheMap();
+  Player().WaitFor("EventOffMap_PreLevelPopup");
+  Game().PressBack();
+  Player().WaitUntilGone("EventOffMap_PreLevelPopup");
   ASSERT_TRUE(ScoreSystem::CoinAmountModifier);
   EXPECT_EQ(ScoreSystem::CoinAmountModifier(25), 13);
   ASSERT_TRUE(StackedExtendersConfig::ModifyExtenderAmount);
@@ -151,14 +159,10 @@ TEST_F(JourneyTest, LosingTheLastHeartSendsTheWalkerBackAndAnEarnedChestStaysEar
   const DateTime deadline = Service::Get<TimeService>()->UtcNow() - remaining;
   EXPECT_LE(std::abs((deadline - (left + TimeSpan::FromHours(2))).TotalSeconds()), 5.0);
 
-  // The map shows the hearts broken and the time to their refill.
-  Game().StepSeconds(0.5);
-  EXPECT_EQ(Hearts(), std::vector<std::string>(3, "Icon_HeartBroken"));
-  EXPECT_TRUE(apps::Onlooker::Sees("LevelMap/Lives/Timer"));
-
-  // Out of hearts, the map's play button offers the refill instead of a level.
-  journey->PlayMatch3();
+  // The map walks the trail back to level 1 and, out of hearts, offers the refill instead of a
+  // level.
   Player().WaitFor("EventOffMap_PopupTryAgain");
+  EXPECT_EQ(journey->LastLevelUnlockSeen(), 1);
   Game().StepSeconds(0.5);
   std::vector<std::string> shown = Hearts();
   std::ranges::sort(shown);
@@ -169,6 +173,11 @@ TEST_F(JourneyTest, LosingTheLastHeartSendsTheWalkerBackAndAnEarnedChestStaysEar
   Player().WaitForText("Refill");
   Game().PressBack();
   Player().WaitUntilGone("EventOffMap_PopupTryAgain");
+
+  // The map shows the hearts broken and the time to their refill.
+  Game().StepSeconds(0.5);
+  EXPECT_EQ(Hearts(), std::vector<std::string>(3, "Icon_HeartBroken"));
+  EXPECT_TRUE(apps::Onlooker::Sees("LevelMap/Lives/Timer"));
 
   // Two levels walked again: the chest of level 2 is not due a second time.
   journey->AddProgressCurrency(1);

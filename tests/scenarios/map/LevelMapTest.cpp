@@ -4,6 +4,7 @@
 #include "game/map/LevelMapSkinData.h"
 #include "game/startup/utils/KelvaneUtils.h"
 #include "game/ui/screens/map/LevelMapWindowLogic.h"
+#include "game/ui/windows/input/InputManager.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "scenarios/meta/WorldTest.h"
 
@@ -49,6 +50,11 @@ TEST_F(WorldTest, TheLevelMapOpensBehindTheLoadingScreenAndItsExitLeadsBack) {
 
   int exits = 0;
   LevelMapWindowLogic::OnExitButtonPressed.AddOwnerless([&] { ++exits; });
+  // The map holds the input while it shows what changed; with no journey that is soon over.
+  Player().WaitUntil("the map takes input", [] {
+    return InputManager::Instance()->State == InputManagerState::WaitingForInput;
+  });
+  EXPECT_FALSE(apps::Onlooker::Sees("JourneyPlay")) << "no journey, no levels to play";
   Player().Tap("LevelMap/Exit");
   Player().WaitForScene("2_Metagame");
   EXPECT_EQ(exits, 1);

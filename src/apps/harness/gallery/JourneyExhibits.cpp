@@ -3,7 +3,9 @@
 #include "apps/harness/commands/Exhibit.h"
 #include "apps/harness/gallery/EventStage.h"
 #include "game/events/EventService.h"
+#include "game/events/match3/EventMatch3IconButton.h"
 #include "game/events/offmap/EventInstanceMatch3OffMap.h"
+#include "game/events/prizetrack/PrizeTrackProcessor.h"
 #include "game/save/areas/live/EventsSaveData.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
@@ -17,7 +19,8 @@ using namespace quillmoor;
 constexpr char kOnTheTrail[] = "2027-03-20T10:00:00Z";
 
 std::vector<std::string> ListJourney() {
-  return {"journey-intro", "journey-map", "journey-pre-level", "journey-try-again"};
+  return {"journey-intro",     "journey-map",       "journey-map-walked", "journey-map-chest",
+          "journey-map-claim", "journey-pre-level", "journey-try-again"};
 }
 
 void CloseThePopups(apps::HeadlessGame& game) {
@@ -43,13 +46,27 @@ void ShowJourney(apps::HeadlessGame& game, const std::string& item) {
     return;
   }
   CloseThePopups(game);
-  journey->PlayMatch3();
-  game.StepSeconds(6);
-  if (item == "journey-pre-level") {
-    journey->PlayMatch3();  // The map's play button.
-    game.StepSeconds(3);
+  if (item == "journey-map-walked" || item == "journey-map-chest" || item == "journey-map-claim") {
+    // Two levels won; the chest of the second is granted on the map, or waits there.
+    journey->AddProgressCurrency(1);
+    journey->AddProgressCurrency(1);
+    journey->SetLastLevelUnlockSeen(item == "journey-map-walked" ? 3 : 2);
+    if (item == "journey-map-walked") {
+      Task<bool> grant = journey->journeyProcessor()->AwardPrizeInTrack(false);
+      game.StepUntil([&] { return grant.IsDone(); });
+    }
+  }
+  if (item == "journey-map-claim") {
+    // The village, with the chest still on the trail: the side button says so.
+    game.StepSeconds(1);
+    if (const auto button = journey->iconButton) button->Show();
+    game.StepSeconds(1);
     return;
   }
+  journey->PlayMatch3();
+  // The map opens on its next level's popup, or first grants the chest that waits.
+  game.StepSeconds(item == "journey-map-chest" ? 4.5 : 6);
+  if (item == "journey-map" || item == "journey-map-walked") CloseThePopups(game);
   if (item == "journey-try-again") {
     // The last heart lost: the trail breaks and the refill timer runs.
     journey->SetLives(1);

@@ -65,7 +65,7 @@ class EventMatch3ChallengeIconButton : public EventMatch3IconButton {
 
   void Init(std::string titleText, DateTime deadline,
             Shared<EventInstanceMatch3> eventInstance) override;
-  void Show();
+  void Show() override;
   void Hide();
   void OnButtonClick();
   void UpdateStateIfNeeded();

@@ -19,7 +19,7 @@ class EventMatch3IconButton : public IconButton {
   virtual void Init(std::string titleText, DateTime deadline,
                     Shared<EventInstanceMatch3> eventInstance);
   /// Shows the button and restarts its countdown to the event's end.
-  void Show();
+  virtual void Show();
   Shared<EventInstanceMatch3> eventInstance() const { return _eventInstance.Lock(); }
 
  protected:

@@ -15,6 +15,9 @@ class BezierCurve : public Component {
 
   /// The point in the world at `t`, from 0 to 1 over the whole spline.
   Vec3 GetPoint(float t) const;
+  /// The point in the world at the fraction `t` of the spline's length, walking the segments by
+  /// their approximate lengths; the object's own position when there are no points.
+  Vec3 GetPointAt(float t) const;
   /// The unit direction of travel in the world.
   Vec3 GetVelocity(float t) const;
   /// Makes `t` local to the segment that holds it, whose first point is `i`.

@@ -26,9 +26,9 @@ void ScrollRectExt::OnDrag(const PointerEvent& event) {
 }
 
 ENGINE_DESCRIBE(ScrollList) {
-  ENGINE_FIELDS(scrollRect, layoutGroup, focusArea, setupOnAwake, snapToClosest, handleSelection,
-                scrollRectLowSpeedThreshold, animateScrollSpeed, maxScrollAnimationTime,
-                accelerationCurve);
+  ENGINE_FIELDS(scrollRect, layoutGroup, focusArea, content, setupOnAwake, snapToClosest,
+                handleSelection, scrollRectLowSpeedThreshold, animateScrollSpeed,
+                maxScrollAnimationTime, accelerationCurve);
   type.Field("onItemSelected", &Self::OnItemSelected)
       .Field("onItemEnterFocusArea", &Self::OnItemEnterfocus)
       .Field("onItemInFocusArea", &Self::OnItemInFocusArea)
