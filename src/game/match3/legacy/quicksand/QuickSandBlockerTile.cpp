@@ -16,11 +16,7 @@ namespace quillmoor {
 
 ENGINE_DESCRIBE(QuickSandBlockerTile) { ENGINE_FIELDS(cagedBlockerTile, cagedBlockerLayers); }
 ENGINE_DESCRIBE(QuickSandCageRenderer) { ENGINE_FIELDS(layersSprites); }
-ENGINE_DESCRIBE(QuickSandRenderer) {
-  ENGINE_FIELDS(sandSprites, nonRegenSprites, nonRegenSpriteRenderers, regenHitParticle,
-                nonRegenHitParticle, regenParticle, readyToRegenParticle, destroyEffectParticle,
-                topLayerRegenAnimTime, topLayerAppearRenderer);
-}
+ENGINE_DESCRIBE(QuickSandRenderer) { ENGINE_FIELDS(sandSprites); }
 ENGINE_DESCRIBE(QuickSandRendererByLayers) { ENGINE_FIELDS(hitParticles); }
 
 namespace {
@@ -143,33 +139,14 @@ void QuickSandCageRenderer::SilentChangeOfLayers(int layers) {
 // Sand over bottom layers.
 
 void QuickSandRenderer::Init(const ValueList& parameters) {
-  totalLayers = parameters.at(0).As<int>();
-  layersNonRegen = parameters.size() > 2 ? parameters.at(2).As<int>() : 0;
-  if (parameters.size() > 3) ownerTile = parameters.at(3).As<Ref<AbstractTile>>();
-  layersRegen = totalLayers - layersNonRegen;
-  layersNonRegen = std::min(layersNonRegen, totalLayers);
-  for (int j = 0; j < static_cast<int>(nonRegenSpriteRenderers.size()); ++j) {
-    const auto renderer = nonRegenSpriteRenderers[j];
-    if (!renderer) continue;
-    const int look = Random::Range(0, 10000) % 2 == 1 ? j + 3 : j;
-    if (look < static_cast<int>(nonRegenSprites.size())) renderer->sprite = nonRegenSprites[look];
-    if (j >= layersNonRegen) renderer->SetEnabled(false);
-  }
+  RegrowingLayersRenderer::Init(parameters);
   ShowGraphic();
-  BlockersRegeneratorController::OnBlockerIsOneTurnToRegen.Add(
-      this, &QuickSandRenderer::HandleOnBlockerIsOneTurnToRegen);
-}
-
-void QuickSandRenderer::OnDestroy() {
-  BlockersRegeneratorController::OnBlockerIsOneTurnToRegen.Remove(
-      this, &QuickSandRenderer::HandleOnBlockerIsOneTurnToRegen);
-  AbstractBlockerRenderer::OnDestroy();
 }
 
 void QuickSandRenderer::ShowGraphic() {
   if (!spriteRenderer) return;
   if (layersRegen > 0) {
-    if (layersRegen <= static_cast<int>(sandSprites.size())) {
+    if (layersRegen <= std::ssize(sandSprites)) {
       spriteRenderer->sprite = sandSprites[layersRegen - 1];
       spriteRenderer->SetEnabled(true);
     }
@@ -179,13 +156,8 @@ void QuickSandRenderer::ShowGraphic() {
     spriteRenderer->SetEnabled(false);
     return;
   }
-  for (int j = std::max(layersNonRegen, 0); j < static_cast<int>(nonRegenSpriteRenderers.size());
-       ++j) {
-    if (nonRegenSpriteRenderers[j]) nonRegenSpriteRenderers[j]->SetEnabled(false);
-  }
+  HideSpentBottomLayers();
 }
-
-void QuickSandRenderer::Launch(Ref<SceneObject> prefab) { Burst(prefab, transform); }
 
 void QuickSandRenderer::PlayHitParticle(bool regrowing) {
   Launch(regrowing ? regenHitParticle : nonRegenHitParticle);
@@ -209,55 +181,11 @@ void QuickSandRenderer::RegenBlocker() {
   ++layersRegen;
   Launch(regenParticle);
   OnRegrown();
-  if (layersRegen == static_cast<int>(sandSprites.size())) {
+  if (layersRegen == std::ssize(sandSprites)) {
     StartRoutine(FadeInTopLayer());
   } else {
     ShowGraphic();
   }
-  StopPreRegen();
-}
-
-Routine QuickSandRenderer::FadeInTopLayer() {
-  const auto material = topLayerAppearRenderer ? topLayerAppearRenderer->OwnMaterial() : nullptr;
-  for (float elapsed = 0; elapsed < 1; elapsed += Time::FixedDeltaTime()) {
-    if (material) material->SetFloat("_Alpha", elapsed);
-    co_await NextFrame();
-  }
-  if (material) material->SetFloat("_Alpha", 1);
-  co_await Seconds(topLayerRegenAnimTime);
-  ShowGraphic();
-  if (material) material->SetFloat("_Alpha", 0);
-}
-
-void QuickSandRenderer::OneTurnFromRegenerating() {
-  AbstractBlockerRenderer::OneTurnFromRegenerating();
-  if (layersRegen > 0 && layersRegen + layersNonRegen < totalLayers) StartPreRegen();
-}
-
-void QuickSandRenderer::HandleOnBlockerIsOneTurnToRegen(Ref<BlockerTile> tile) {
-  if (tile && tile == ownerTile) StartPreRegen();
-}
-
-void QuickSandRenderer::StartPreRegen() {
-  const auto manager = Manager();
-  if (preRegenPart || !readyToRegenParticle || !manager) return;
-  preRegenPart = Instantiate(readyToRegenParticle, manager->fxPool);
-  preRegenPart->transform->SetPosition(transform->Position());
-  for (const auto& particles : preRegenPart->GetComponentsInChildren<ParticleSystem>())
-    particles->Play();
-}
-
-void QuickSandRenderer::StopPreRegen() {
-  const auto part = std::exchange(preRegenPart, nullptr);
-  if (!part) return;
-  for (const auto& particles : part->GetComponentsInChildren<ParticleSystem>(Inactive::Include))
-    particles->rate = 0;
-  Destroy(part, 3.f);
-}
-
-void QuickSandRenderer::SilentChangeOfLayers(int layers) {
-  layersRegen = layers;
-  ShowGraphic();
   StopPreRegen();
 }
 

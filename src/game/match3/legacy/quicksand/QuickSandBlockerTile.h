@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/match3/obstacles/blockers/AbstractBlockerRenderer.h"
+#include "game/match3/legacy/growers/RegrowingLayersRenderer.h"
 #include "game/match3/obstacles/blockers/BlockerTile.h"
 
 namespace engine {
@@ -57,38 +57,20 @@ class QuickSandCageRenderer : public AbstractBlockerRenderer {
 };
 
 /// Sand that drifts back over fixed bottom layers: its sand layers regrow, the bottom ones do not.
-class QuickSandRenderer : public AbstractBlockerRenderer {
-  ENGINE_TYPE(QuickSandRenderer, AbstractBlockerRenderer)
+class QuickSandRenderer : public RegrowingLayersRenderer {
+  ENGINE_TYPE(QuickSandRenderer, RegrowingLayersRenderer)
 
  public:
-  std::vector<Shared<Sprite>> sandSprites;      ///< One for each count of sand layers, from 1.
-  std::vector<Shared<Sprite>> nonRegenSprites;  ///< Two looks a bottom layer: at j and j + 3.
-  std::vector<Ref<SpriteRenderer>> nonRegenSpriteRenderers;  ///< Lowest first.
-  Ref<SceneObject> regenHitParticle, nonRegenHitParticle, regenParticle, readyToRegenParticle,
-      destroyEffectParticle;
-  float topLayerRegenAnimTime = 0.2f;
-  Ref<Renderer> topLayerAppearRenderer;  ///< Its "_Alpha" fades the top sand layer in.
-  int totalLayers = 0, layersNonRegen = 0, layersRegen = 0;
-  Ref<SceneObject> preRegenPart;
+  std::vector<Shared<Sprite>> sandSprites;  ///< One for each count of sand layers, from 1.
 
   void Init(const ValueList& parameters) override;
   void HitBlocker() override;
   void RegenBlocker() override;
-  void SilentChangeOfLayers(int layers) override;
-  void OneTurnFromRegenerating() override;
 
  protected:
-  void OnDestroy() override;
   virtual void PlayHitParticle(bool regrowing);
   virtual void OnRegrown() {}
-  void Launch(Ref<SceneObject> prefab);
-  void ShowGraphic();
-  void StopPreRegen();
-
- private:
-  void HandleOnBlockerIsOneTurnToRegen(Ref<BlockerTile> tile);
-  void StartPreRegen();
-  Routine FadeInTopLayer();
+  void ShowGraphic() override;
 };
 
 /// The same, with a hit particle of its own for each layer.

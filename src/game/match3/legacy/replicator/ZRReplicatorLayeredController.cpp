@@ -36,7 +36,6 @@ const ControllerBuilder kLayeredReplicator(
 
 }  // namespace
 
-ENGINE_DESCRIBE(ZRGrowerRegenerableRenderer) {}
 ENGINE_DESCRIBE(ZRReplicatorLayeredController) {}
 
 void ZRReplicatorLayeredController::Awake() {

@@ -1,0 +1,18 @@
+"""Blockers drawn by their layers: the thornbush, the tinker's charger and the old standing stone."""
+from functools import partial
+
+from .. import LevelError, cell_word
+
+
+def layered(template, most_layers, cell, layers=None):
+    if layers is not None and not 1 <= layers <= most_layers:
+        raise LevelError(f"{template} has 1 to {most_layers} layers, not {layers}")
+    if layers is None:
+        cell.set_tile(template)
+    else:
+        cell.set_tile(template, NumLayers=layers)
+
+
+for word, template, most_layers in [("thornbush", "NVTile_Thornbush", 2), ("charger", "ZRTile_Charger", 3),
+                                    ("oldstone", "ZRTile_Boulder", 1)]:
+    cell_word(word)(partial(layered, template, most_layers))
