@@ -14,12 +14,14 @@
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/characters/actions/tiles/IncrementValueTileAction.h"
 #include "game/match3/characters/director/CharactersDirector.h"
+#include "game/match3/characters/placement/ActorSpot.h"
 #include "game/match3/characters/placement/BoardCharacterEntry.h"
 #include "game/match3/characters/placement/BoardCharacterPlacement.h"
 #include "game/match3/flow/GameFlowLogic.h"
 #include "game/match3/flow/Match3TurnDirector.h"
 #include "game/match3/flow/ZRGame.h"
 #include "game/match3/levels/flights/SendSpecificTileToUI.h"
+#include "game/match3/levels/goals/collect/AbstractCollectGoal.h"
 #include "game/match3/levels/goals/collect/DestroyTilesPair.h"
 #include "game/match3/levels/lose/AbstractLoseCondition.h"
 #include "game/match3/matching/moves/HintsController.h"
@@ -358,6 +360,67 @@ TEST_F(BoardActorsTest, ACollectorEnabledWithAFullCountAsksOnceAndLocksTheLevelO
   Level().WaitForStableBoard();
   EXPECT_FALSE(Manager()->LoseCondition()->IsLocked());
   EXPECT_EQ(acts.begun, 1);
+}
+
+TEST_F(BoardActorsTest, OnTwoBoardsEachJackdawStandsAtItsSpotBesideTheBoardAndActsOnlyOnItsOwn) {
+  StartLevel("jackdaws-beside");
+  const auto all = FindComponents<StealerBehaviour>(Inactive::Include);
+  ASSERT_EQ(all.size(), 2u);
+  const auto boardOf = [](Ref<StealerBehaviour> jackdaw) {
+    return jackdaw->characterBehaviour->myBoard->levelPosition;
+  };
+  const auto first = boardOf(all[0]) == 0 ? all[0] : all[1];
+  const auto second = first == all[0] ? all[1] : all[0];
+  ASSERT_EQ(boardOf(second), 1);
+
+  // Each stands in the layout at the spot its record's position names, not on a board.
+  for (const auto& [jackdaw, spot] : {std::pair{first, 0}, std::pair{second, 1}}) {
+    const auto root = jackdaw->characterBehaviour;
+    const auto holder = root->transform->Parent()->GetComponent<ActorSpot>();
+    ASSERT_TRUE(holder) << "jackdaw of board " << boardOf(jackdaw);
+    EXPECT_EQ(holder->position, spot);
+    EXPECT_FALSE(root->GetComponentInParent<Board>());
+    EXPECT_EQ(root->sceneObject->Layer(), holder->sceneObject->Layer());
+  }
+  EXPECT_TRUE(first->characterBehaviour->IsEnabled());
+  EXPECT_TRUE(first->sceneObject->ActiveInHierarchy());
+  EXPECT_FALSE(second->characterBehaviour->IsEnabled());
+  EXPECT_FALSE(second->sceneObject->ActiveInHierarchy()) << "hidden until its board comes";
+
+  const auto turnsOf = [](Ref<StealerBehaviour> jackdaw) {
+    jackdaw->characterBehaviour->destroyTilesCondition->tilePair->numberRequired = 999;
+    return jackdaw->actionController.As<TurnActionController>();
+  };
+  Acts firstActs(first), secondActs(second);
+  turnsOf(first)->countUntilNextMove = 1;
+  turnsOf(second)->countUntilNextMove = 1;
+  Level().MakeBestMove();
+  StepUntil("the first jackdaw's act", [&] { return firstActs.ended == 1; });
+  Level().WaitForStableBoard();
+  EXPECT_EQ(secondActs.begun, 0);
+
+  // The first board's goal is met: the second board comes, and with it its jackdaw.
+  const auto firstBoard = Manager()->ActiveBoard();
+  for (const auto& goal : firstBoard->winCondition()->GetWinConditions()) {
+    if (const auto collect = goal.As<AbstractCollectGoal>()) {
+      for (const auto& pair : collect->destroyTiles) pair->current = pair->numberRequired;
+    }
+  }
+  for (int move = 0; move < 5 && Manager()->ActiveBoard() == firstBoard; ++move) Move();
+  StepUntil("the second board", [&] { return Manager()->ActiveBoard() != firstBoard; });
+  Level().WaitForStableBoard();
+  EXPECT_TRUE(second->characterBehaviour->IsEnabled());
+  EXPECT_TRUE(second->sceneObject->ActiveInHierarchy());
+  EXPECT_FALSE(first->characterBehaviour->IsEnabled());
+  EXPECT_FALSE(first->sceneObject->ActiveInHierarchy());
+  turnsOf(first)->countUntilNextMove = 1;
+  turnsOf(second)->countUntilNextMove = 1;
+  const int firstBefore = firstActs.begun;
+  Level().MakeBestMove();
+  StepUntil("the second jackdaw's act", [&] { return secondActs.ended == 1; });
+  Level().WaitForStableBoard();
+  EXPECT_EQ(firstActs.begun, firstBefore);
+  EXPECT_EQ(Director()->actionsExecuting, 0);
 }
 
 TEST_F(BoardActorsTest, ThePelicanCatchesTheCakesAndTheLevelIsWon) {

@@ -9,6 +9,7 @@
 #include "game/map/layouts/actors/BompoGizmetAnimationBehaviour.h"
 #include "game/map/layouts/scenery/SpeedChangerRunnerLevelsController.h"
 #include "game/map/layouts/scenery/TerrainMoverController.h"
+#include "game/map/layouts/scenes/DunmereLevel0FSM.h"
 #include "game/map/layouts/scenes/LayoutScenes.h"
 #include "game/match3/actors/board/ThrowingBehaviours.h"
 #include "game/match3/board/GameBoard.h"
@@ -47,6 +48,7 @@ TEST_F(LayoutScenesTest, TheRunnerEasesWhileMovesRemainFretsBelowElevenAndCrosse
   const auto mover = Find<TerrainMoverController>();
   const auto runner = Find<ActorRunnerController>();
   ASSERT_TRUE(mover && runner);
+  EXPECT_EQ(runner->fsm->fsmName, "Runner FSM");
 
   // The hills scroll on their own.
   const auto hills = mover->layersRenderers.front();
@@ -54,13 +56,12 @@ TEST_F(LayoutScenesTest, TheRunnerEasesWhileMovesRemainFretsBelowElevenAndCrosse
   Game().StepSeconds(1);
   EXPECT_NE(hills->OwnMaterial()->GetTextureOffset(mover->textureProperty).x, before);
 
-  using State = ActorRunnerController::RunnerState;
   SetMovesLeft(11);
   Match3Logic::OnStableBoard();
-  EXPECT_EQ(runner->State(), State::Idle);
+  EXPECT_TRUE(runner->IsIn(runner->idleState));
   SetMovesLeft(10);
   Match3Logic::OnStableBoard();
-  EXPECT_EQ(runner->State(), State::HardTime);
+  EXPECT_TRUE(runner->IsIn(runner->hardTimeState));
   Game().StepSeconds(2.2);  // It looks worried two seconds in.
   EXPECT_TRUE(runner->myAnimator->GetCurrentStateInfo(0).IsName("Worried"));
   const float idle = runner->animIdleState.position, hard = runner->animHardTimeState.position;
@@ -72,18 +73,18 @@ TEST_F(LayoutScenesTest, TheRunnerEasesWhileMovesRemainFretsBelowElevenAndCrosse
   // Extra moves bring it back to its ease.
   SetMovesLeft(15);
   Match3Logic::OnStableBoard();
-  EXPECT_EQ(runner->State(), State::Idle);
+  EXPECT_TRUE(runner->IsIn(runner->idleState));
 
   // The win: its place, its cheer and the finish line.
   const auto finish = mover->GetMovingGroup("Finish");
   ASSERT_TRUE(finish);
   Match3Logic::OnWinGame();
   Game().Step(2);
-  EXPECT_EQ(runner->State(), State::Win);
+  EXPECT_TRUE(runner->IsIn(runner->winState));
   EXPECT_FALSE(finish->InInitialPos());
   SetMovesLeft(3);
   Match3Logic::OnStableBoard();
-  EXPECT_EQ(runner->State(), State::Win);
+  EXPECT_TRUE(runner->IsIn(runner->winState));
   StepUntil("the finish", [&] { return runner->myAnimator->GetCurrentStateInfo(0).IsName("Win"); });
 }
 
@@ -167,6 +168,20 @@ TEST_F(LayoutScenesTest, TheRobotWalksToItsPlaceAndChargesAtEachRaise) {
   EXPECT_TRUE(robot->myAnimator->GetCurrentStateInfo(0).IsName("Electrify"));
   Game().StepSeconds(3);
   EXPECT_EQ(robot->fsm->GetCurrentState(), robot->idleState);
+}
+
+TEST_F(LayoutScenesTest, TheChaseShipSailsInBeforeTheGoalsAreShown) {
+  Launch();
+  std::vector<std::string> seen;  // The ship's clip each time the goals show.
+  const auto onShown = Match3Logic::OnShowObjectivePanel.AddOwnerless([&] {
+    const auto ship = Find<DunmereVantaroKestrixChaseBehaviour>();
+    seen.push_back(!ship                                                     ? "no ship"
+                   : ship->myAnimator->GetCurrentStateInfo(0).IsName("Idle") ? "Idle"
+                                                                             : "not yet in");
+  });
+  StartLevel("intro-chase");
+  Match3Logic::OnShowObjectivePanel.Remove(onShown);
+  EXPECT_EQ(seen, std::vector<std::string>{"Idle"});
 }
 
 TEST_F(LayoutScenesTest, AMissingCharacterLeavesItsSceneUnstartedAndTheLevelPlayable) {

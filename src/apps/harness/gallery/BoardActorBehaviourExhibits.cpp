@@ -11,7 +11,7 @@ using namespace quillmoor;
 
 std::vector<std::string> ListLevels() {
   return {"jackdaw", "badger", "otter", "woodpecker",     "squirrel", "owl",
-          "pelican", "beaver", "worm",  "worm-and-robot", "cannons"};
+          "pelican", "beaver", "worm",  "worm-and-robot", "cannons",  "jackdaws-beside"};
 }
 
 void ShowLevel(apps::HeadlessGame& game, const std::string& level) {

@@ -203,7 +203,15 @@ void CharacterBehaviour::OnDestroy() {
 }
 
 void CharacterBehaviour::HandleOnActiveBoardChange(Ref<Board> board) {
-  StartRoutine(UpdateStateWhenUiExists(board && board == myBoard));
+  const bool enable = board && board == myBoard;
+  if (ZRGame::IsInstanceValid() && ZRGame::Instance()->UI()) return UpdateState(enable);
+  // A character hidden with a board that is not played cannot run the wait; it hears of the
+  // change when the interface has loaded.
+  if (!sceneObject->ActiveInHierarchy()) {
+    _stateOnceUiExists = enable;
+    return;
+  }
+  StartRoutine(UpdateStateWhenUiExists(enable));
 }
 
 Routine CharacterBehaviour::UpdateStateWhenUiExists(bool enable) {
@@ -212,6 +220,7 @@ Routine CharacterBehaviour::UpdateStateWhenUiExists(bool enable) {
 }
 
 void CharacterBehaviour::HandleOnGameUiLoaded() {
+  if (const auto pending = std::exchange(_stateOnceUiExists, std::nullopt)) UpdateState(*pending);
   const auto condition = destroyTilesCondition;
   if (!condition || condition->inmortal || !condition->tilePair) {
     OnDestroyConditionInitialized(this, 0, 0);

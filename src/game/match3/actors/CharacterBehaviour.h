@@ -127,6 +127,8 @@ class CharacterBehaviour : public Component {
   void HandleOnActiveBoardChange(Ref<Board> board);
   void HandleOnGameUiLoaded();
   Routine UpdateStateWhenUiExists(bool enable);
+
+  std::optional<bool> _stateOnceUiExists;  ///< For a character that is hidden with its board.
 };
 
 /// Keeps an object's renderers hidden until the blurred popup background has been captured.

@@ -13,6 +13,7 @@
 #include "game/match3/flow/ZRGame.h"
 #include "game/match3/levels/flights/SendSpecificTileToUI.h"
 #include "game/match3/levels/lose/LoseMoves.h"
+#include "game/startup/states/FSM.h"
 #include "game/ui/hud/controller/GameUiController.h"
 
 namespace quillmoor {
@@ -26,10 +27,32 @@ ENGINE_DESCRIBE(ActorRunnerController) {
                 happyVariations, xTiltAnimParam, zTiltAnimParam, targetScore);
   ENGINE_METHODS(DoBounce, DoLookAtCameraHappy, DoLookAtCameraWorried, StartZigZag, StopZigZag);
 }
+ENGINE_DESCRIBE(ActorRunnerController::RunnerLogicState) {}
+
+void ActorRunnerController::RunnerLogicState::Init() { _owner = owner.As<ActorRunnerController>(); }
+
+void ActorRunnerController::RunnerLogicState::Enter(const ValueMap& parameters) {
+  FSMState::Enter(parameters);
+  if (_owner && _enter) (_owner.Get()->*_enter)();
+}
+
+void ActorRunnerController::RunnerLogicState::Exit(Shared<FSMState> nextState) {
+  FSMState::Exit(nextState);
+  if (_owner && _exit) (_owner.Get()->*_exit)();
+}
 
 void ActorRunnerController::Awake() {
   if (!myTransform) myTransform = transform;
-  Enter(RunnerState::Out);
+  outState = MakeShared<RunnerLogicState>(&Self::EnterOut, nullptr);
+  idleState = MakeShared<RunnerLogicState>(&Self::EnterIdle, &Self::StopZigZag);
+  hardTimeState =
+      MakeShared<RunnerLogicState>(&Self::EnterHardTime, &Self::CancelInvokeRepeatingLookAtCamera);
+  winState = MakeShared<RunnerLogicState>(&Self::EnterWin, nullptr);
+  winState->finalState = true;  // The win is never left.
+  fsm = FSM::CreateFSM(this);
+  fsm->fsmName = "Runner FSM";
+  fsm->AddFSMState({outState, idleState, hardTimeState, winState});
+  fsm->ChangeState(outState);
   ChangeCurrentAnimState(animOutState);
   AbstractIdleActorController::Awake();
 }
@@ -70,36 +93,40 @@ float ActorRunnerController::Between(Vec2 range) { return Random::Range(range.x,
 
 // The logical states.
 
-void ActorRunnerController::Enter(RunnerState state) {
-  if (state == _state && state != RunnerState::Out) return;
-  if (_state == RunnerState::Win && state != RunnerState::Win) return;
-  if (_state == RunnerState::Idle) StopZigZag();
-  if (_state == RunnerState::HardTime) CancelInvokeRepeatingLookAtCamera();
-  _state = state;
-  switch (state) {
-    case RunnerState::Out:
-      positionValue = animOutState.position;
-      depthValue = animOutState.depth;
-      tilt = animOutState.tilt;
-      break;
-    case RunnerState::Idle:
-      ChangeCurrentAnimState(animIdleState);
-      if (doZigZag) StartZigZag();
-      break;
-    case RunnerState::HardTime:
-      ChangeCurrentAnimState(animHardTimeState);
-      InvokeRepeatingLookAtCamera();
-      break;
-    case RunnerState::Win:
-      ChangeCurrentAnimState(animWinState);
-      break;
-  }
+void ActorRunnerController::EnterOut() {
+  positionValue = animOutState.position;
+  depthValue = animOutState.depth;
+  tilt = animOutState.tilt;
 }
 
-void ActorRunnerController::ChangeStateToOut() { Enter(RunnerState::Out); }
-void ActorRunnerController::ChangeStateToIdle() { Enter(RunnerState::Idle); }
-void ActorRunnerController::ChangeStateToHardTime() { Enter(RunnerState::HardTime); }
-void ActorRunnerController::ChangeStateToWin() { Enter(RunnerState::Win); }
+void ActorRunnerController::EnterIdle() {
+  ChangeCurrentAnimState(animIdleState);
+  if (doZigZag) StartZigZag();
+}
+
+void ActorRunnerController::EnterHardTime() {
+  ChangeCurrentAnimState(animHardTimeState);
+  InvokeRepeatingLookAtCamera();
+}
+
+void ActorRunnerController::EnterWin() { ChangeCurrentAnimState(animWinState); }
+
+bool ActorRunnerController::IsIn(const Shared<RunnerLogicState>& state) const {
+  return fsm && state && fsm->GetCurrentState() == state;
+}
+
+void ActorRunnerController::ChangeStateToOut(const ValueMap& parameters) {
+  if (fsm) fsm->ChangeState(outState, parameters);
+}
+void ActorRunnerController::ChangeStateToIdle(const ValueMap& parameters) {
+  if (fsm) fsm->ChangeState(idleState, parameters);
+}
+void ActorRunnerController::ChangeStateToHardTime(const ValueMap& parameters) {
+  if (fsm) fsm->ChangeState(hardTimeState, parameters);
+}
+void ActorRunnerController::ChangeStateToWin(const ValueMap& parameters) {
+  if (fsm) fsm->ChangeState(winState, parameters);
+}
 
 void ActorRunnerController::ChangeCurrentAnimState(const RunningState& state) {
   currentAnimState = state;
@@ -111,14 +138,14 @@ void ActorRunnerController::HandleOnStableBoard() {
   const auto moves = Match3Manager::Instance()->LoseCondition().As<LoseMoves>();
   // A timed level has no moves to run out of: the runner keeps its ease.
   if (!moves) {
-    if (_state == RunnerState::Out) ChangeStateToIdle();
+    if (IsIn(outState)) ChangeStateToIdle();
     return;
   }
   const int remaining = moves->remainingMoves();
   if (remaining < 11) {
-    if (_state != RunnerState::HardTime && _state != RunnerState::Win) ChangeStateToHardTime();
-    if (_state == RunnerState::HardTime) ProgressiveHardTime(remaining);
-  } else if (_state != RunnerState::Idle && _state != RunnerState::Win) {
+    if (!IsIn(hardTimeState) && !IsIn(winState)) ChangeStateToHardTime();
+    if (IsIn(hardTimeState)) ProgressiveHardTime(remaining);
+  } else if (!IsIn(idleState) && !IsIn(winState)) {
     ChangeStateToIdle();
   }
 }

@@ -27,6 +27,24 @@ class ActorRunnerController : public AbstractIdleActorController {
   ENGINE_TYPE(ActorRunnerController, AbstractIdleActorController)
 
  public:
+  /// A logical state of the runner (out, idle, hard time, win); what it does on entry and exit is
+  /// its owner's.
+  class RunnerLogicState : public FSMState {
+    ENGINE_TYPE(RunnerLogicState, FSMState)
+
+   public:
+    using Step = void (ActorRunnerController::*)();
+    RunnerLogicState() = default;
+    RunnerLogicState(Step enter, Step exit) : _enter(enter), _exit(exit) {}
+    void Init() override;
+    void Enter(const ValueMap& parameters) override;
+    void Exit(Shared<FSMState> nextState) override;
+
+   private:
+    Ref<ActorRunnerController> _owner;
+    Step _enter = nullptr, _exit = nullptr;
+  };
+
   Ref<Transform> myTransform;
   Ref<Transform> leftCorner, rightCorner, frontCorner, backCorner;
   float positionValue = 0;
@@ -50,14 +68,16 @@ class ActorRunnerController : public AbstractIdleActorController {
   int targetScore = 0;
   std::vector<float> scoreMilestones;
   int bounceCounter = 0;
+  Ref<FSM> fsm;  ///< "Runner FSM".
+  Shared<RunnerLogicState> outState, idleState, hardTimeState, winState;
 
   void InitComponent() override;
   void Handle_OnWinGame() override;
 
-  void ChangeStateToOut();
-  void ChangeStateToIdle();
-  void ChangeStateToHardTime();
-  void ChangeStateToWin();
+  void ChangeStateToOut(const ValueMap& parameters = {});
+  void ChangeStateToIdle(const ValueMap& parameters = {});
+  void ChangeStateToHardTime(const ValueMap& parameters = {});
+  void ChangeStateToWin(const ValueMap& parameters = {});
   void ChangeCurrentAnimState(const RunningState& state);
   static RunningState CloneRunningState(const RunningState& state) { return state; }
   void ApplyAnimationState(const RunningState& state);
@@ -77,9 +97,7 @@ class ActorRunnerController : public AbstractIdleActorController {
   void HandleOnBombDestroyed(Ref<AbstractTile> tile);
   void ScoreSystem_OnScoreUpdated(int score);
 
-  /// The logical state: out, idle, hard time or win.
-  enum class RunnerState { Out, Idle, HardTime, Win };
-  RunnerState State() const { return _state; }
+  bool IsIn(const Shared<RunnerLogicState>& state) const;
 
  protected:
   void Awake() override;
@@ -87,7 +105,10 @@ class ActorRunnerController : public AbstractIdleActorController {
   void OnDestroy() override;
 
  private:
-  void Enter(RunnerState state);
+  void EnterOut();
+  void EnterIdle();
+  void EnterHardTime();
+  void EnterWin();
   void HandleOnStableBoard();
   void HandleOnSpecificTileReachedUI(Ref<SendSpecificTileToUI> sender,
                                      const ObjectiveTileIdentity& tile);
@@ -97,7 +118,6 @@ class ActorRunnerController : public AbstractIdleActorController {
   Routine BounceLater(float seconds);
   float Between(Vec2 range);
 
-  RunnerState _state = RunnerState::Out;
   RoutineHandle _zigzag, _worried, _bounce;
   Ref<TerrainMoverController> _runningController;
   bool _subscribed = false;

@@ -7,6 +7,7 @@
 #include "game/match3/board/Board.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/characters/Character.h"
+#include "game/match3/characters/placement/ActorSpot.h"
 #include "game/match3/characters/placement/BoardCharacterEntry.h"
 #include "game/match3/characters/records/AbstractCharacterSerializer.h"
 #include "game/match3/characters/templates/CharacterTemplate.h"
@@ -83,13 +84,17 @@ void BoardCharacterPlacement::PlaceActor(const BoardCharacterEntry& entry, Ref<B
       AbstractCharacterSerializer::Read(description, entry.actor);
   const auto actorTemplate = Assets::Find<SceneObject>(record->prefab);
   if (!actorTemplate) throw std::runtime_error(fmt::format("there is no actor {}", record->prefab));
-  const auto actor = Instantiate(actorTemplate, board->transform);
-  // A template that places itself keeps its place; any other stands at the record's position, a
+  // The level's layout may have a spot of the record's position beside the board. Without one a
+  // template that places itself keeps its place, and any other stands at the record's position, a
   // cell of the board counted along the rows from the top left, which the level leaves as a hole.
+  const Ref<ActorSpot> spot = ActorSpot::Find(record->position);
+  const auto actor = Instantiate(actorTemplate, spot ? spot->transform : board->transform);
   const auto renderer = board->boardRenderer();
   const auto grid = renderer ? renderer->gameBoard() : nullptr;
-  if (grid && grid->numColumns > 0 && record->position >= 0 &&
-      actorTemplate->transform->LocalPosition() == Vec3(0)) {
+  if (spot) {
+    spot->Hold(actor, board);
+  } else if (grid && grid->numColumns > 0 && record->position >= 0 &&
+             actorTemplate->transform->LocalPosition() == Vec3(0)) {
     const BoardCoord cell{record->position / grid->numColumns, record->position % grid->numColumns};
     actor->transform->SetPosition(
         renderer->transform->TransformPoint(renderer->CellPosition(cell)));
