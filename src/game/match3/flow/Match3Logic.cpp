@@ -197,7 +197,9 @@ void Match3Logic::CheckLastMatchEffectLaunched() {
 }
 
 bool Match3Logic::IsBoardPieceEmpty(int row, int column) const {
-  return Match3Manager::Instance()->gameBoard()->Item(row, column)->IsEmpty();
+  // A cell that a shrinking board has taken away holds no piece.
+  const auto piece = Match3Manager::Instance()->gameBoard()->Item(row, column);
+  return !piece || piece->IsEmpty();
 }
 
 }  // namespace quillmoor

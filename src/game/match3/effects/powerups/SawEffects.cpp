@@ -22,7 +22,13 @@ Ref<Match3BoardPiece> TargetPieceOf(const ValueList& parameters) {
 }
 
 Vec3 CellPosition(int row, int column) {
-  return Match3Manager::Instance()->gameBoard()->Item(row, column)->transform->Position();
+  const auto manager = Match3Manager::Instance();
+  if (const auto piece = manager->gameBoard()->Item(row, column))
+    return piece->transform->Position();
+  // A cell that a shrinking board has taken away: where its piece stood.
+  const auto renderer = manager->BoardRenderer();
+  return renderer ? renderer->transform->TransformPoint(renderer->CellPosition({row, column}))
+                  : Vec3{};
 }
 
 }  // namespace

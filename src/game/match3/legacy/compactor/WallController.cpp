@@ -2,6 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"
+#include "game/match3/flow/Match3Logic.h"
+#include "game/match3/legacy/compactor/TrashCompactorBoardController.h"
 
 namespace quillmoor {
 
@@ -10,6 +12,7 @@ namespace {
 constexpr const char* kMove = "Move";
 constexpr const char* kShaking = "Shaking";
 constexpr const char* kPose = "Close";
+constexpr const char* kStartle = "Move";
 
 bool Approximately(float a, float b) {
   const float scale = std::max(std::abs(a), std::abs(b));
@@ -24,12 +27,27 @@ ENGINE_DESCRIBE(WallConfig) {
 
 ENGINE_DESCRIBE(WallController) {
   ENGINE_FIELDS(myAnimator, targetValue, currentValue, leftGarbageAnimator, rightGarbageAnimator,
-                linearMovement, speed, wallCurrentPosition, myWallConfig, firstStep);
+                brennAnimator, grumboAnimator, daskAnimator, mirraAnimator, linearMovement, speed,
+                wallCurrentPosition, myWallConfig, firstStep);
+  ENGINE_METHODS(DoBoardAnim, MoveWall, ResetWall);
 }
 
 void WallController::Start() {
   if (!myAnimator) myAnimator = GetComponent<Animator>();
   Pose();
+  Match3Logic::OnShowObjectivePanel.Add(this, &WallController::HandleOnShowObjectivePanel);
+  TrashCompactorBoardController::OnWallShouldMove.Add(this,
+                                                      &WallController::HandleOnWallShouldMove);
+}
+
+void WallController::OnDestroy() {
+  Match3Logic::OnShowObjectivePanel.RemoveAll(this);
+  TrashCompactorBoardController::OnWallShouldMove.RemoveAll(this);
+}
+
+void WallController::HandleOnShowObjectivePanel() {
+  // The wall only keeps still while the goals are shown.
+  CallAfter(this, Seconds(5), [] {});
 }
 
 void WallController::ConfigWall(int, int maxRows, int steps) {
@@ -53,6 +71,9 @@ void WallController::MoveTo(float value) {
   SetEnabled(true);
   targetValue = value;
   Shake(true);
+  for (const auto& onlooker : {brennAnimator, grumboAnimator, daskAnimator, mirraAnimator}) {
+    if (onlooker) onlooker->SetTrigger(kStartle);
+  }
 }
 
 void WallController::ForceSetPosition(float value) {

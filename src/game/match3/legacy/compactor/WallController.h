@@ -27,6 +27,8 @@ class WallController : public Component {
   Ref<Animator> myAnimator;
   float targetValue = 0, currentValue = 0;
   Ref<Animator> leftGarbageAnimator, rightGarbageAnimator;
+  /// The four trapped onlookers, who start at every step (trigger "Move").
+  Ref<Animator> brennAnimator, grumboAnimator, daskAnimator, mirraAnimator;
   bool linearMovement = true;
   float speed = 5;
   float wallCurrentPosition = 0;
@@ -37,6 +39,8 @@ class WallController : public Component {
   void ConfigWall(int minRows, int maxRows, int steps);
   /// One step in.
   void DoBoardAnim();
+  void MoveWall() { DoBoardAnim(); }
+  void HandleOnWallShouldMove(int) { DoBoardAnim(); }
   void MoveTo(float value);
   void ForceSetPosition(float value);
   void Block() { MoveTo(currentValue); }
@@ -45,10 +49,12 @@ class WallController : public Component {
  protected:
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void Pose();
   void Shake(bool shaking);
+  void HandleOnShowObjectivePanel();
 };
 
 }  // namespace quillmoor
