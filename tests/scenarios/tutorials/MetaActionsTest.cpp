@@ -53,6 +53,10 @@ TEST_F(MetaActionsTest, TheLooksAreLiftedFirstAndAcceptOnceOneIsTried) {
   ASSERT_EQ(list.size(), 1u);
   EXPECT_TRUE(Lifted(list.front()->transform)) << "the looks stand above the scrim";
   EXPECT_FALSE(Lifted(accept)) << "Accept waits for a look to be tried";
+  // The scrim holds the rest of the screen.
+  Game().Tap(*apps::Onlooker::PointOf(apps::Onlooker::Find("MetaGameDecoChoice/Cancel").front()));
+  Game().StepSeconds(0.5);
+  EXPECT_TRUE(apps::Onlooker::Sees("MetaGameDecoChoice/Cancel"));
 
   const auto look = FindComponents<DecoChoiceUI>().back();
   Game().Tap(*apps::Onlooker::PointOf(look->sceneObject));

@@ -1,6 +1,7 @@
 // Each tutorial of the trigger table, stopped in its first step: at its level, or in the village
-// with its window open.
+// with its window open; and the later steps of some, as the player reaches them.
 #include "apps/harness/commands/Exhibit.h"
+#include "apps/shared/Onlooker.h"
 #include "apps/shared/Player.h"
 #include "apps/shared/level/LevelDriver.h"
 #include "apps/shared/level/ListedLevel.h"
@@ -8,8 +9,11 @@
 #include "engine/reflect/Enum.h"
 #include "game/economy/prizes/PrizePopupConfig.h"
 #include "game/economy/rewards/records/CurrencyRewards.h"
+#include "game/meta/decoration/model/DecoQuestion.h"
 #include "game/meta/decoration/service/MetaDecoService.h"
+#include "game/meta/decoration/ui/DecoChoiceBubbleUI.h"
 #include "game/meta/decoration/ui/DecoSetStoreFrontPopup.h"
+#include "game/meta/decoration/ui/MetaGameDecoChoiceWindowLogic.h"
 #include "game/meta/quests/data/ChapterData.h"
 #include "game/meta/world/MetaGameController.h"
 #include "game/save/areas/progress/PlanetProgression.h"
@@ -76,6 +80,11 @@ void SetTheScene(apps::HeadlessGame& game, Type type, const std::string& id) {
               DecoSetStoreFrontPopup::DecoSetStoreFrontConfiguration{
                   service, nullptr, nullptr, nullptr, chapter,
                   service->GetDecoSetsForLocation(chapter->uid(), true, true)}));
+  } else if (id == "MetaGameDecoChoice") {
+    // The hearth's choice of a look, as the mill's third task asks it.
+    windows->NavigateTo(id, MakeShared<MetaGameDecoChoiceViewConfigurator::DecoWindowConfiguration>(
+                                Assets::Get<DecoQuestion>("Deco_MillHearth"), nullptr, nullptr,
+                                nullptr, true, true));
   } else if (type == Type::WindowShown) {
     windows->NavigateTo(id);
   } else if (type == Type::PreLevel) {
@@ -106,6 +115,47 @@ void ShowTutorial(apps::HeadlessGame& game, const std::string& item) {
 }
 
 const Registered<Exhibit> kTutorials({"tutorial", ListTutorials, ShowTutorial});
+
+/// A later step of a tutorial: how the player gets there from its first step.
+struct LaterStep {
+  std::string name;
+  std::string first;  ///< The tutorial's item in the list above.
+  std::function<void(apps::HeadlessGame&)> reach;
+};
+
+void PressContinue(apps::HeadlessGame& game) {
+  apps::Player(game).Tap("Continue");
+  game.StepSeconds(1.5);
+}
+
+const std::vector<LaterStep>& LaterSteps() {
+  static const std::vector<LaterStep> steps{
+      {"first-decoration-looks", "WindowShown/MetaGameDecoChoice", PressContinue},
+      {"first-decoration-accept", "WindowShown/MetaGameDecoChoice",
+       [](apps::HeadlessGame& game) {
+         PressContinue(game);
+         const auto looks = FindComponents<DecoChoiceUI>();
+         if (!looks.empty()) game.Tap(*apps::Onlooker::PointOf(looks.back()->sceneObject));
+         game.StepSeconds(1);
+       }},
+  };
+  return steps;
+}
+
+const Registered<Exhibit> kLaterSteps({"tutorial-step",
+                                       [] {
+                                         std::vector<std::string> names;
+                                         for (const LaterStep& step : LaterSteps())
+                                           names.push_back(step.name);
+                                         return names;
+                                       },
+                                       [](apps::HeadlessGame& game, const std::string& item) {
+                                         const auto step = std::ranges::find(LaterSteps(), item,
+                                                                             &LaterStep::name);
+                                         if (step == LaterSteps().end()) return;
+                                         ShowTutorial(game, step->first);
+                                         step->reach(game);
+                                       }});
 
 }  // namespace
 }  // namespace harness
