@@ -1,3 +1,5 @@
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/loop/Time.h"
 #include "game/match3/actors/AbstractBaseBehaviour.h"
 #include "game/match3/actors/CharacterBehaviour.h"
@@ -101,6 +103,29 @@ TEST_F(BoardActorsTest, TheJackdawTakesAPieceEveryThreeMovesAndItsCellStaysEmpty
   EXPECT_EQ(Director()->actionsExecuting, 0);
   EXPECT_FALSE(Manager()->boardShuffleController->IsShufflingBlocked());
   EXPECT_EQ(turns->countUntilNextMove, 3);
+}
+
+TEST_F(BoardActorsTest, EachActorIsHeardAtItsAct) {
+  const std::pair<std::string_view, std::string_view> calls[] = {{"jackdaw", "Actor_Caw"},
+                                                                 {"badger", "Actor_Drum"},
+                                                                 {"otter", "Actor_Splash"},
+                                                                 {"beaver", "Actor_Gnaw"},
+                                                                 {"owl", "Actor_Hoot"}};
+  for (const auto& [level, call] : calls) {
+    StartLevel(level);
+    const auto actor = Actor<AbstractBaseBehaviour>();
+    ASSERT_TRUE(actor && actor->actionController) << level;
+    actor->actionController->ManageAction();
+    // A key's takes are its name, or its name and a number.
+    const auto sounding = [&] {
+      for (const auto& source : FindComponents<AudioSource>()) {
+        if (source->IsPlaying() && source->Clip() && source->Clip()->name.starts_with(call))
+          return true;
+      }
+      return false;
+    };
+    EXPECT_TRUE(EngineTest::StepUntil(sounding, 8)) << level << " is silent";
+  }
 }
 
 TEST_F(BoardActorsTest, ACollectorNeedingFiveActsOnTheThirdArrivalAndTheRestCarriesOver) {
