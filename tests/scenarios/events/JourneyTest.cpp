@@ -1,10 +1,13 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/window/Screen.h"
 #include "game/config/extenders/StackedExtendersConfig.h"
 #include "game/events/match3/EventInstanceMatch3BonusExtender.h"
 #include "game/events/offmap/EventInstanceMatch3OffMap.h"
+#include "game/events/offmap/OffMapController.h"
 #include "game/events/offmap/OffMapEventLivesContainer.h"
+#include "game/events/offmap/map/OffMapEventNodePath.h"
 #include "game/match3/board/score/ScoreSystem.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/levels/LevelsJson.h"
@@ -27,6 +30,27 @@ std::vector<std::string> Hearts() {
   return sprites;
 }
 
+using NodeState = OffMapEventNodeController::nodeEstate;
+
+/// The states of the map's stones, level 1 first.
+std::vector<NodeState> Stones() {
+  std::vector<NodeState> states;
+  const Ref<OffMapController> map = OffMapController::Instance();
+  for (int level = 1; map && map->GetLevelNode(level); ++level)
+    states.push_back(map->GetLevelNode(level)->State());
+  return states;
+}
+
+/// Where a level's stone is on the screen; nothing while it is off it.
+std::optional<Vec2> StoneOnScreen(int level) {
+  const Ref<OffMapEventNodeController> node = OffMapController::Instance()->GetLevelNode(level);
+  const auto point = node ? apps::Onlooker::PointOf(node->sceneObject) : std::nullopt;
+  const Vec2 screen = Screen::Size();
+  if (!point || point->x < 0 || point->y < 0 || point->x > screen.x || point->y > screen.y)
+    return std::nullopt;
+  return point;
+}
+
 bool TransitionIsUp() {
   return bool(Service::Get<TransitionManager>()->GetActiveTransition<ScreenTransition>());
 }
@@ -34,8 +58,22 @@ bool TransitionIsUp() {
 /// A player past the trail's level, in the village while the journey runs.
 class JourneyTest : public LiveEventsTest {
  protected:
-  Shared<EventInstanceMatch3OffMap> OnTheTrail() {
-    ComeBackHavingWon(6, kOnTheTrail, "2027-03-10T10:00:00Z");
+  /// With `debugTools`, the testers' panel is there too.
+  Shared<EventInstanceMatch3OffMap> OnTheTrail(bool debugTools = false) {
+    if (!debugTools) {
+      ComeBackHavingWon(6, kOnTheTrail, "2027-03-10T10:00:00Z");
+    } else {
+      HaveWon(6, "2027-03-10T10:00:00Z");
+      engine::Settings::Set("clock.start", kOnTheTrail);
+      engine::Settings::Set("debug.tools", "true");
+      Launch();
+      Player().WaitForFirstWindow();
+      Player().WaitForText("Accept all");  // The panel's start puts the consent a little later.
+      Player().Tap("Accept");
+      Player().Tap("Play");
+      Player().WaitForScene("2_Metagame");
+      WaitForLoad();
+    }
     Player().WaitUntil("the journey", [] {
       const auto journey = Journey();
       return journey && journey->isEventLoaded() && journey->journeyProcessor();
@@ -45,6 +83,32 @@ class JourneyTest : public LiveEventsTest {
              InputManager::Instance()->State == InputManagerState::WaitingForInput;
     });
     return Journey();
+  }
+  /// From the open popup of level `first`: that level and the next won in a row, and back on the
+  /// map, which grants the chest of the second.
+  void WinTwoInARow(int first) {
+    Player().Tap("EventOffMap_PreLevelPopup/Panel/Buttons/Play");
+    apps::LevelDriver level(Game());
+    level.WaitForStableBoard();
+    EXPECT_EQ(BlackBoard::Instance()->levelNumber, first);
+    level.WinByHand();
+    PlayOnTo(first + 1);
+    level.WinByHand();
+    Player().WaitForScene("2_LevelMap");
+    Player().WaitFor("GrantRewardPopup");
+  }
+  /// After a won level, on through its ending and the next level's popup into that level.
+  void PlayOnTo(int next) {
+    Player().WaitUntil("the next level", [this, next] {
+      const Ref<Window> popup = WindowManager::Instance()->currentPopup;
+      if (popup && popup->windowId == "EventOffMap_PreLevelPopup" &&
+          apps::Onlooker::TapPoint("EventOffMap_PreLevelPopup/Panel/Buttons/Play"))
+        Player().Tap("EventOffMap_PreLevelPopup/Panel/Buttons/Play");
+      else if (apps::Onlooker::TapPoint("Skip"))
+        Player().Tap("Skip");
+      return !popup && BlackBoard::Instance()->levelNumber == next &&
+             apps::LevelDriver::IsLevelLoaded() && AutoPlayer::IsLevelAwaitingMove();
+    });
   }
   static Shared<EventInstanceMatch3OffMap> Journey() {
     return Events()->GetActiveEventOfGivenType<EventInstanceMatch3OffMap>(true);
@@ -163,6 +227,9 @@ TEST_F(JourneyTest, LosingTheLastHeartSendsTheWalkerBackAndAnEarnedChestStaysEar
   // level.
   Player().WaitFor("EventOffMap_PopupTryAgain");
   EXPECT_EQ(journey->LastLevelUnlockSeen(), 1);
+  EXPECT_EQ(Stones(), (std::vector<NodeState>{NodeState::CURRENT, NodeState::BLOCKED,
+                                              NodeState::BLOCKED, NodeState::BLOCKED}))
+      << "every stone reached falls back, and level 1 is the next again";
   Game().StepSeconds(0.5);
   std::vector<std::string> shown = Hearts();
   std::ranges::sort(shown);
@@ -192,6 +259,108 @@ TEST_F(JourneyTest, LosingTheLastHeartSendsTheWalkerBackAndAnEarnedChestStaysEar
   Game().StepSeconds(1);
   EXPECT_EQ(Hearts(), std::vector<std::string>(3, "Icon_Heart"));
   EXPECT_FALSE(apps::Onlooker::Sees("LevelMap/Lives/Timer"));
+}
+
+// The map opens on the walker's next level, in view. Two levels won in a row lead back to it: the
+// stones of both complete, the chest of level 2 is granted there, level 3 lights and its popup
+// opens. A drag moves the trail sideways. The last level won, the map grants the great chest and
+// leads back to the village with no popup for a level.
+TEST_F(JourneyTest, WinsWalkTheTrailAndTheLastLeavesTheMap) {
+  const auto journey = OnTheTrail();
+  ASSERT_TRUE(journey);
+  OntoTheMap();
+  Player().WaitFor("EventOffMap_PreLevelPopup");
+  EXPECT_EQ(Stones(), (std::vector<NodeState>{NodeState::CURRENT, NodeState::BLOCKED,
+                                              NodeState::BLOCKED, NodeState::BLOCKED}));
+  EXPECT_TRUE(StoneOnScreen(1)) << "the next level is in view";
+  ASSERT_TRUE(OffMapController::Instance()->GetLevelNode(2)->prize()) << "a chest on level 2";
+  EXPECT_FALSE(OffMapController::Instance()->GetLevelNode(3)->prize());
+
+  // Level 1 and, straight after it, level 2; back on the map both stones complete and the chest is
+  // granted there.
+  WinTwoInARow(1);
+  EXPECT_EQ(Stones(), (std::vector<NodeState>{NodeState::COMPLETED, NodeState::COMPLETED,
+                                              NodeState::UNLOCKING, NodeState::BLOCKED}));
+  EXPECT_TRUE(OffMapController::Instance()->sequencesPaused());
+  EXPECT_TRUE(journey->GetUncollectedPrize());
+  Player().WaitForText("Tap to collect");
+  Player().Tap("Tap to collect");
+  Player().WaitUntilGone("GrantRewardPopup");
+  Player().WaitFor("EventOffMap_PreLevelPopup");
+  Player().WaitForText("Level 3/4");
+  EXPECT_FALSE(journey->GetUncollectedPrize());
+  EXPECT_EQ(Stones(), (std::vector<NodeState>{NodeState::COMPLETED, NodeState::COMPLETED,
+                                              NodeState::CURRENT, NodeState::BLOCKED}));
+  EXPECT_EQ(journey->LastLevelUnlockSeen(), 3);
+  EXPECT_TRUE(StoneOnScreen(3));
+
+  // The trail scrolls under a finger once the map has let go of the input.
+  Game().PressBack();
+  Player().WaitUntilGone("EventOffMap_PreLevelPopup");
+  Player().WaitUntil("the map takes input", [] {
+    return InputManager::Instance()->State == InputManagerState::WaitingForInput &&
+           !OffMapController::Instance()->scrollLocked();
+  });
+  const Vec2 before =
+      *apps::Onlooker::PointOf(OffMapController::Instance()->GetLevelNode(3)->sceneObject);
+  const Vec2 screen = Screen::Size();
+  Game().Swipe({screen.x * 0.7f, screen.y * 0.5f}, {screen.x * 0.4f, screen.y * 0.5f}, 0.3);
+  Game().StepSeconds(1);
+  const Vec2 after =
+      *apps::Onlooker::PointOf(OffMapController::Instance()->GetLevelNode(3)->sceneObject);
+  EXPECT_LT(after.x, before.x - 50) << "the trail follows the finger";
+  EXPECT_NEAR(after.y, before.y, 1) << "sideways only";
+
+  // Level 3 won leads on to level 4; that last one won, the map grants the great chest and leaves.
+  journey->PlayMatch3();
+  Player().WaitFor("EventOffMap_PreLevelPopup");
+  WinTwoInARow(3);
+  bool preLevelShown = false;
+  Player().WaitUntil("the village", [&] {
+    const Ref<Window> popup = WindowManager::Instance()->currentPopup;
+    preLevelShown = preLevelShown || (popup && popup->windowId == "EventOffMap_PreLevelPopup");
+    if (popup && popup->windowId == "GrantRewardPopup" && apps::Onlooker::Reads("Tap to collect"))
+      Player().Tap("Tap to collect");
+    return Scenes::Active() && Scenes::Active()->Name() == "2_Metagame";
+  });
+  EXPECT_FALSE(preLevelShown);
+  EXPECT_EQ(journey->nextLevelNumber(), 5);
+  EXPECT_FALSE(journey->GetUncollectedPrize());
+}
+
+// The testers' page of the journey sets its hearts and its walk by hand, and shortens the refill.
+TEST_F(JourneyTest, TheDebugPageSetsTheHeartsAndTheWalk) {
+  const auto journey = OnTheTrail(true);
+  ASSERT_TRUE(journey);
+  OntoTheMap();
+  Player().WaitFor("EventOffMap_PreLevelPopup");
+  Game().PressBack();
+  Player().WaitUntilGone("EventOffMap_PreLevelPopup");
+
+  Player().Tap("PanelButton");
+  Player().Tap("Off Map >>> ");
+  Player().WaitForText("\t Refill 3 Lives");
+  Player().Tap("\t Add 1 progress");
+  EXPECT_EQ(journey->nextLevelNumber(), 2);
+  Player().Tap("\t Remove 1 life");
+  EXPECT_EQ(journey->currentLives(), 2);
+  Player().Tap("\t Toggle short lives timer");
+  EXPECT_EQ(journey->offMapEventData()->LivesTimerDuration(), TimeSpan::FromSeconds(10));
+  // The last buttons lie further down the page.
+  const Vec2 from = *apps::Onlooker::TapPoint("\t Remove 1 life");
+  Game().Swipe(from, from + Vec2{0, 400}, 0.3);
+  Game().StepSeconds(1);
+  Player().Tap("\t Clear ∞ Lives");
+  EXPECT_EQ(journey->currentLives(), 0);
+  EXPECT_EQ(journey->nextLevelNumber(), 1) << "the walk breaks with the last heart";
+  EXPECT_EQ(journey->attempts(), 1);
+  // No heart was lost in a level, so no refill is due: the page refills them.
+  Game().StepSeconds(11);
+  EXPECT_EQ(journey->currentLives(), 0);
+  Player().Tap("\t Refill 3 Lives");
+  EXPECT_EQ(journey->currentLives(), 3);
+  Player().Tap("\t Toggle short lives timer");
+  EXPECT_EQ(journey->offMapEventData()->LivesTimerDuration(), TimeSpan::FromHours(2));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The journey as a player meets it: its intro, its map, and the refill offered once the last heart
 // is lost.
 #include "apps/harness/commands/Exhibit.h"
+#include "apps/harness/commands/Workload.h"
 #include "apps/harness/gallery/EventStage.h"
 #include "game/events/EventService.h"
 #include "game/events/match3/EventMatch3IconButton.h"
@@ -78,6 +79,28 @@ void ShowJourney(apps::HeadlessGame& game, const std::string& item) {
 }
 
 const Registered<Exhibit> kJourney({"journey", ListJourney, ShowJourney});
+
+// From the journey's play button until its map has walked to the next level and that level's
+// popup has been put away; then the map stands with its trail, hearts and buttons.
+const Registered<Workload> kJourneyMap({
+    .name = "journey-map",
+    .reach =
+        [](apps::HeadlessGame& game) {
+          Service::Get<EventService>()
+              ->GetActiveEventOfGivenType<EventInstanceMatch3OffMap>(true)
+              ->PlayMatch3();
+          game.StepUntil([] {
+            const Ref<Window> popup = WindowManager::Instance()->currentPopup;
+            return popup && popup->windowId == "EventOffMap_PreLevelPopup";
+          });
+          CloseThePopups(game);
+        },
+    .setUp =
+        [](apps::HeadlessGame& game) {
+          ReachTheEvents(game, kOnTheTrail, 6);
+          CloseThePopups(game);
+        },
+});
 
 }  // namespace
 }  // namespace harness

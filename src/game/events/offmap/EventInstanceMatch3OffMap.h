@@ -49,6 +49,8 @@ class EventDataMatch3OffMap : public EventDataMatch3Progression {
   std::vector<std::string> ArgsStartMessageBody() const override;
   std::vector<std::string> ArgsAboutToEndMessageTitle(int warnTimeIndex) const override;
   std::vector<std::string> ArgsAboutToEndMessageBody(int warnTimeIndex) const override;
+  /// The testers' "Off Map" page, while this journey runs.
+  void OnMatch3SystemInformationPressedOpen(Ref<Match3SystemInformation> panel) override;
 
   TimeSpan LivesTimerDuration() const;
   /// The list of the chosen difficulty; the default list when that one is missing.
