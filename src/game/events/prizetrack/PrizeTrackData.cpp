@@ -82,7 +82,8 @@ int MultiPrizePatchSinglePrizeTrackData::GetIndexToUseForPrizePatch(
     const PrizeTrackProcessorSaveData& saveData) const {
   if (const Json* stored = saveData.saveTable.Find(CUR_PRIZE_NODE_COLLECTION_INDEX))
     return int(stored->IntOr());
-  return multiPrizePatchs.empty() ? 0 : Random::Range(0, int(multiPrizePatchs.size()));
+  // One patch is no choice, and draws nothing from the game's randomness.
+  return multiPrizePatchs.size() < 2 ? 0 : Random::Range(0, int(multiPrizePatchs.size()));
 }
 
 const std::vector<Shared<PrizeTrackNode>>& MultiPrizePatchSinglePrizeTrackData::ChosenPatch()

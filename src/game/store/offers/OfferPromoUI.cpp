@@ -341,7 +341,10 @@ Task<Shared<Sprite>> StarterBundlePromoUI::LoadPicture(
     const AssetReferenceQuillmoorSprite& reference, Ref<Image> image) {
   if (!reference) co_return nullptr;
   const Shared<Sprite> sprite = co_await reference.LoadAssetAsync().AsTask();
-  if (sprite && image) image->sprite = sprite;
+  if (sprite && image) {
+    image->sprite = sprite;
+    image->sceneObject->SetActive(true);  // A picture that only some looks have waits hidden.
+  }
   co_return sprite;
 }
 

@@ -163,10 +163,15 @@ void OfferABTestOverrideData::PerformOverrides(Ref<Object> data) const {
   config->shouldDisplayOfferTag = shouldDisplayOfferTag;
 }
 
+// An offer runs on its own copy of its configuration, so the copy of a named one counts as it:
+// compared as the very asset, this kind would never find an offer.
 void GoldenWeekOfferABTestOverrideData::PerformOverrides(Ref<Object> data) const {
   const auto offer = data.As<Offer>();
-  const Object* config = offer->GetOfferConfig().get();
-  if (std::ranges::none_of(baseOffers, [&](const auto& base) { return SameAsset(base, config); }))
+  const auto& config = offer->GetOfferConfig();
+  if (!config) return;
+  if (std::ranges::none_of(baseOffers, [&](const auto& base) {
+        return SameAsset(base, config.get()) || (base && base->UID() == config->UID());
+      }))
     return;
   if (const auto promo = offer->GetOfferPromoUIConfig())
     promo->characteSprite = characterSpriteOverride;
