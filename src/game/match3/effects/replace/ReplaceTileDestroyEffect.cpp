@@ -81,6 +81,12 @@ void ReplaceTileDestroyEffect::ChooseRandomVariant() {
 
 Routine ReplaceTileDestroyEffect::LogicChain() {
   co_await SpawnAndLaunchAnimation();
+  // A shrinking board may have taken the cell away meanwhile: there is nothing to replace.
+  const auto piece = ownerBoardPiece();
+  if (!piece || !piece->isEnabled) {
+    OnEffectFinished(this);
+    co_return;
+  }
   RemoveTarget();
   if (const auto tile = SpawnReplacement()) {
     const auto trigger = tile.As<TriggerTile>();
