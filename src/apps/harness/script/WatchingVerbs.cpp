@@ -2,6 +2,7 @@
 
 #include "apps/harness/script/Verb.h"
 #include "apps/shared/Onlooker.h"
+#include "platform/messaging/LocalNotifications.h"
 
 namespace harness {
 namespace {
@@ -37,6 +38,17 @@ void ExpectNo(ScriptRun&, Arguments& arguments) {
   }
 }
 
+void ExpectNotification(ScriptRun& run, Arguments& arguments) {
+  const std::string text = arguments.Take("TEXT");
+  run.player.WaitUntil(fmt::format("a notification of \"{}\"", text), [&] {
+    for (const auto& each : platform::LocalNotifications::Pending()) {
+      if (each.title.find(text) != std::string::npos || each.body.find(text) != std::string::npos)
+        return true;
+    }
+    return false;
+  });
+}
+
 void Screenshot(ScriptRun& run, Arguments& arguments) {
   run.game.Screenshot(arguments.Take("FILE"));
 }
@@ -53,6 +65,8 @@ const Registered<Verb> kVerbs[] = {
     {{"patience", "SECONDS", "Sets how long verbs wait before they fail (30).", Patience}},
     {{"expect", "TEXT", "Waits for a label that contains the text.", Expect}},
     {{"expect-no", "NAME|TEXT", "Fails if it is there now.", ExpectNo}},
+    {{"expect-notification", "TEXT",
+      "Waits for a scheduled notification whose title or text contains it.", ExpectNotification}},
     {{"screenshot", "FILE.png", "Draws the screen.", Screenshot}},
     {{"tree", "[NAME]", "Prints the active objects with their components and places.", Tree}},
 };
