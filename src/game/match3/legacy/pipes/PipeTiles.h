@@ -23,6 +23,28 @@ class PipeTile : public SpecialTile {
   Routine FindRenderer();
 };
 
+/// A length of pipe that, matched, joins the other pipes of its match in one pipe effect, which
+/// flies them to the moves indicator.
+class PipeTile_Old : public SpecialTile {
+  ENGINE_TYPE(PipeTile_Old, SpecialTile)
+
+ public:
+  Ref<SceneObject> pipeEffectPrefab;
+  bool isInPipeEffect = false;  ///< Its match already has its effect.
+
+  Ref<PipeRenderer> TileRenderer() const;
+  /// It leaves the board a frame later, once its match's effect has its place.
+  void TileDestroy(bool useEffect, bool usePoints, bool useSound, bool useBulkFxSound) override;
+  bool BreakGem(bool isForceBreak = false) override { return isForceBreak; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  Routine SteppedDestroy();
+};
+
 /// A cherry drawn the way a pipe is.
 class CherryTile : public PipeTile {
   ENGINE_TYPE(CherryTile, PipeTile)
