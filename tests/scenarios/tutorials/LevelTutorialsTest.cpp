@@ -31,9 +31,9 @@ TEST_F(LevelTutorialsTest, TheFirstLevelAllowsOnlyTheScriptedSwapAndIsNotTaughtA
     EXPECT_TRUE(Loader()->isRunningTutorial());
     EXPECT_TRUE(GameManager::Instance()->scrimSystem->hasActiveScrim());
     // Every piece but the one to move, and the one it swaps with, refuses a drag.
-    EXPECT_TRUE(TileAt({3, 2})->ignoresDragAttempts);
-    EXPECT_TRUE(TileAt({0, 0})->ignoresDragAttempts);
-    EXPECT_FALSE(TileAt({2, 3})->ignoresDragAttempts);
+    EXPECT_FALSE(TileAt({3, 2})->IsUserMoveable());
+    EXPECT_FALSE(TileAt({0, 0})->IsUserMoveable());
+    EXPECT_TRUE(TileAt({2, 3})->IsUserMoveable());
     const auto before = Rows();
     Level().Swap({3, 2}, {4, 2});
     Game().StepSeconds(1);
@@ -43,7 +43,7 @@ TEST_F(LevelTutorialsTest, TheFirstLevelAllowsOnlyTheScriptedSwapAndIsNotTaughtA
     MakeTheScriptedSwap();
     EXPECT_EQ(Manager()->LoseCondition()->NumberOfUnitsUntilLoseCondition(), 19);
     ExpectNothingHeld();
-    EXPECT_FALSE(TileAt({0, 0})->ignoresDragAttempts) << "the board is free again";
+    EXPECT_TRUE(TileAt({0, 0})->IsUserMoveable()) << "the board is free again";
     EXPECT_TRUE(
         std::ranges::count(Saved()->GetExecutedTutorialTriggers(), "first-ripples-LevelId"));
     Service::Get<MemoryCard>()->SaveGame(true);
@@ -91,7 +91,7 @@ TEST_F(LevelTutorialsTest, TheHollowTeachesABombAndItsDoubleTap) {
   Swap({5, 5}, {5, 4});
   WaitForTutorialText("tutorial_first_bomb_tap");
   ASSERT_EQ(TileAt({5, 4})->tileType, 1) << "a bomb stands where the yellow went";
-  EXPECT_TRUE(TileAt({0, 0})->ignoresDragAttempts);
+  EXPECT_FALSE(TileAt({0, 0})->IsUserMoveable());
   DoubleTap({5, 4});
   WaitForTheTutorialsEnd();
   ExpectNothingHeld();

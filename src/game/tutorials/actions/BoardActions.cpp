@@ -243,23 +243,9 @@ void RunBoardConfigTutorialActionController::SetUp() {
   BoardAnimations::OnUserPerformedNewMove.Add(
       this, &RunBoardConfigTutorialActionController::OnUserPerformedNewMove);
   if (config->lockOppositeSwap) {
-    BoardCoord opposite{move.row, move.col};
-    switch (move.dir) {
-      case DirectionToMoveTile::Up:
-        --opposite.row;
-        break;
-      case DirectionToMoveTile::Right:
-        ++opposite.col;
-        break;
-      case DirectionToMoveTile::Down:
-        ++opposite.row;
-        break;
-      case DirectionToMoveTile::Left:
-        --opposite.col;
-        break;
-      default:
-        break;
-    }
+    // `None` leaves the moved piece itself refusing drags.
+    const BoardCoord opposite = TutorialBoardController::Step({move.row, move.col}, move.dir)
+                                    .value_or(BoardCoord{move.row, move.col});
     const auto board = TutorialLookups::Match3()->gameBoard();
     if (board && board->IsValidPos(opposite)) {
       if ((_oppositeSwapTile = board->FindTile(opposite)))

@@ -1,17 +1,25 @@
 #include "game/tutorials/board/TutorialBoardController.h"
 
 #include "engine/reflect/Describe.h"
+#include "engine/system/Random.h"
+#include "game/match3/board/Board.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
+#include "game/match3/flow/Match3TurnDirector.h"
+#include "game/match3/flow/ZRGame.h"
+#include "game/match3/legacy/extender/BoardExtenderController.h"
 #include "game/match3/matching/Match.h"
+#include "game/match3/matching/MatchesFinder.h"
 #include "game/match3/matching/moves/HintsController.h"
 #include "game/match3/matching/shuffle/BoardShuffleController.h"
 #include "game/match3/matching/spawning/ProbabilisticSpawnController.h"
+#include "game/match3/obstacles/connections/ZRConnectionSpawner.h"
 #include "game/match3/render/Match3BoardRenderer.h"
 #include "game/match3/tiles/AbstractTile.h"
+#include "game/ui/hud/controller/GameUiController.h"
 #include "game/ui/hud/input/AbstractTileSwitchInput.h"
 
 namespace quillmoor {
@@ -24,7 +32,7 @@ ENGINE_DESCRIBE(TutorialBoardConfig) {
                 tutorialTiles, tutorialTileToMove, extraTilesToHighlight,
                 hasAutoCorrectNeighborTiles, turnScrimBackOnAfterMatch, lockBoardAfterMatch);
 }
-ENGINE_DESCRIBE(TutorialBoardController) {}
+ENGINE_DESCRIBE(TutorialBoardController) { ENGINE_FIELDS(tutorialBoardTilesLayerController); }
 
 namespace {
 
@@ -71,26 +79,50 @@ std::optional<BoardCoord> TutorialBoardController::Step(BoardCoord cell, Directi
 
 void TutorialBoardController::RunBoardConfigTutorialSetup(Shared<TutorialBoardConfig> config) {
   SpawnAndProtectTutorialMatch(config);
-  LockBoard(config);
+  LockBoard(config, true, false);
   UnlockInvolvedTiles(config);
+  HighlightInvolvedTiles(config);
+  StartRoutine(HintMatch(config));
 }
 
 bool TutorialBoardController::InitializeBoard(Shared<TutorialBoardConfig> config) {
   if (config && config == _currentTutorialBoardConfig) return true;
   if (!config) return false;
   _currentTutorialBoardConfig = config;
-  Match3Logic::OnDestroyMatch.Remove(this, &TutorialBoardController::OnDestroyMatch);
-  Match3Logic::OnDestroyMatch.Add(this, &TutorialBoardController::OnDestroyMatch);
+  Detach();
   _allInvolvedTiles.clear();
+  _smallMatchDestroyedCount = 0;
+  if (config->tutorialTiles.size() > 1) {
+    Match3Logic::OnDestroyMatch.Add(this, &TutorialBoardController::OnDestroyMatch);
+  } else {
+    // A small match, such as a special swiped with one neighbour, is counted piece by piece.
+    Match3TurnDirector::OnAnyTileDestroyed.Add(this, &TutorialBoardController::OnAnyTileDestroyed);
+    Match3TurnDirector::OnNewMove.Add(this, &TutorialBoardController::OnNewMove);
+  }
   for (const TutorialTile& cell : config->tutorialTiles) {
     if (const auto tile = TileAt(cell.row, cell.col)) _allInvolvedTiles.push_back(tile);
   }
   const TutorialTileToMove& move = config->tutorialTileToMove;
-  if (const auto tile = TileAt(move.row, move.col)) _allInvolvedTiles.push_back(tile);
+  const auto moved = TileAt(move.row, move.col);
+  if (moved) _allInvolvedTiles.push_back(moved);
   _auxMatchTile = nullptr;
-  if (const auto target = Step({move.row, move.col}, move.dir))
+  const auto target = Step({move.row, move.col}, move.dir);
+  if (moved && target && GetPossibleMatch(config).matcheableTiles.size() > 1)
     _auxMatchTile = TileAt(target->row, target->col);
   return true;
+}
+
+PossibleMatch TutorialBoardController::GetPossibleMatch(const Shared<TutorialBoardConfig>& config) {
+  PossibleMatch match;
+  if (!config) return match;
+  for (const TutorialTile& cell : config->tutorialTiles) {
+    if (const auto tile = TileAt(cell.row, cell.col)) match.matcheableTiles.push_back(tile);
+  }
+  const TutorialTileToMove& move = config->tutorialTileToMove;
+  match.toMoveTile = TileAt(move.row, move.col);
+  if (match.toMoveTile) match.matcheableTiles.push_back(match.toMoveTile);
+  match.directionToMove = move.dir;
+  return match;
 }
 
 int TutorialBoardController::DrawColourOtherThan(int avoid, int alsoAvoid) const {
@@ -144,12 +176,12 @@ void TutorialBoardController::SpawnAndProtectTutorialMatch(Shared<TutorialBoardC
     AutoCorrectNeighborTilesOfMatch(permanent, extra);
 }
 
-void TutorialBoardController::ReplaceTileWithOtherColorTile(Ref<AbstractTile> tile,
+bool TutorialBoardController::ReplaceTileWithOtherColorTile(Ref<AbstractTile> tile,
                                                             int colorToAvoid,
                                                             int secondaryColorToAvoid) {
-  if (!tile || !tile->BoardPiece() || !HasManager()) return;
+  if (!tile || !tile->BoardPiece() || !HasManager()) return false;
   const auto manager = Match3Manager::Instance();
-  if (!manager->probabilisticSpawnController || !manager->BoardRenderer()) return;
+  if (!manager->probabilisticSpawnController || !manager->BoardRenderer()) return false;
   const BoardCoord cell = tile->BoardPiece()->BoardPosition;
   int best = -1, fewest = 5;
   for (const int colour : manager->probabilisticSpawnController->GetAllSpawnableColors()) {
@@ -163,8 +195,8 @@ void TutorialBoardController::ReplaceTileWithOtherColorTile(Ref<AbstractTile> ti
     }
     if (count < fewest) best = colour, fewest = count;
   }
-  if (best < 0 || fewest > 1) return;
-  Replace(cell, 0, best);
+  if (best < 0 || fewest > 1) return false;
+  return bool(Replace(cell, 0, best));
 }
 
 void TutorialBoardController::AutoCorrectNeighborTilesOfMatch(const TileList& permanent,
@@ -173,73 +205,152 @@ void TutorialBoardController::AutoCorrectNeighborTilesOfMatch(const TileList& pe
     return tile && tile->tileType == 0 && !Holds(permanent, tile) && !Holds(extra, tile) &&
            (tile->tileColor == _tutorialColor || tile->tileColor == _auxTileColor);
   };
+  const auto moved = TileAt(_currentTutorialBoardConfig->tutorialTileToMove.row,
+                            _currentTutorialBoardConfig->tutorialTileToMove.col);
   for (const Ref<AbstractTile>& piece : permanent) {
-    if (!piece || !piece->BoardPiece() || !piece->canHaveColor) continue;
+    if (!piece || piece == _auxMatchTile || !piece->BoardPiece() || !piece->canHaveColor) continue;
     const BoardCoord cell = piece->BoardPiece()->BoardPosition;
     for (const auto dir : {DirectionToMoveTile::Up, DirectionToMoveTile::Right,
                            DirectionToMoveTile::Down, DirectionToMoveTile::Left}) {
       const auto next = Step(cell, dir);
       const auto neighbour = next ? TileAt(next->row, next->col) : nullptr;
       if (!isCandidate(neighbour)) continue;
-      if (piece == _auxMatchTile)
-        ReplaceTileWithOtherColorTile(neighbour, _tutorialColor, _auxTileColor);
-      else if (neighbour->tileColor == _tutorialColor)
+      if (neighbour->tileColor == _tutorialColor && piece != moved)
         ReplaceTileWithOtherColorTile(neighbour, _tutorialColor, -1);
       else
         ReplaceTileWithOtherColorTile(neighbour, _tutorialColor, _auxTileColor);
     }
   }
+  if (_auxMatchTile && _auxMatchTile->BoardPiece() && _auxMatchTile->canHaveColor) {
+    const BoardCoord cell = _auxMatchTile->BoardPiece()->BoardPosition;
+    for (const auto dir : {DirectionToMoveTile::Up, DirectionToMoveTile::Right,
+                           DirectionToMoveTile::Down, DirectionToMoveTile::Left}) {
+      const auto next = Step(cell, dir);
+      const auto neighbour = next ? TileAt(next->row, next->col) : nullptr;
+      if (isCandidate(neighbour))
+        ReplaceTileWithOtherColorTile(neighbour, _tutorialColor, _auxTileColor);
+    }
+  }
+  BreakStrayMatches(permanent);
 }
 
-void TutorialBoardController::LockBoard(Shared<TutorialBoardConfig> config) {
+void TutorialBoardController::BreakStrayMatches(const TileList& permanent) {
+  if (!HasManager() || !Match3Manager::Instance()->logic) return;
+  const Shared<MatchesFinder> finder = Match3Manager::Instance()->logic->matchesFinder;
+  if (!finder) return;
+  // A board where no repaint changes anything is left as it is after a few passes.
+  for (int pass = 0; pass < kMostMatchBreakingPasses && finder->FindMatches(true); ++pass) {
+    bool repainted = false;
+    for (const Shared<Match>& match : finder->lastFoundAllMatchesCollection) {
+      if (!match) continue;
+      // The scripted pieces are never repainted, or the match they are to make would go.
+      TileList pieces;
+      for (const Ref<AbstractTile>& tile : match->GetMatch())
+        if (tile && !Holds(permanent, tile)) pieces.push_back(tile);
+      if (pieces.empty()) continue;
+      const int count = int(pieces.size());
+      const int first = Random::Range(0, count);
+      repainted |= ReplaceTileWithOtherColorTile(pieces[first], _tutorialColor, _auxTileColor);
+      if (match->GetMatch().size() >= 4 && count > 1) {
+        const int second = (first + Random::Range(1, count)) % count;
+        repainted |= ReplaceTileWithOtherColorTile(pieces[second], _tutorialColor, _auxTileColor);
+      }
+    }
+    if (!repainted) break;
+  }
+}
+
+void TutorialBoardController::LockBoard(Shared<TutorialBoardConfig> config, bool applyDarkness,
+                                        bool force) {
   if (!InitializeBoard(config) || config == _lastLockedTutorialBoardConfig) return;
   _lastLockedTutorialBoardConfig = config;
+  LockTilesLayer(applyDarkness, force);
   LockHints();
 }
 
-void TutorialBoardController::UnlockInvolvedTiles(Shared<TutorialBoardConfig> config) {
-  if (!InitializeBoard(config)) return;
-  TileList movable;
-  if (const auto moved = TileAt(config->tutorialTileToMove.row, config->tutorialTileToMove.col))
-    movable.push_back(moved);
-  if (_auxMatchTile) movable.push_back(_auxMatchTile);
-  // Of the whole board, only the moved piece and the one it swaps with can be dragged.
-  StartRoutine(LockWhenStable(movable));
+std::vector<TutorialTileLayerInfo> TutorialBoardController::InvolvedCells(
+    const Shared<TutorialBoardConfig>& config, bool withTutorialTiles) const {
+  std::vector<TutorialTileLayerInfo> cells;
+  if (withTutorialTiles) {
+    for (const TutorialTile& cell : config->tutorialTiles) cells.push_back({cell.row, cell.col});
+  }
+  cells.push_back({config->tutorialTileToMove.row, config->tutorialTileToMove.col});
+  if (_auxMatchTile && _auxMatchTile->BoardPiece()) {
+    const BoardCoord at = _auxMatchTile->BoardPiece()->BoardPosition;
+    if (TileAt(at.row, at.col) == _auxMatchTile) cells.push_back({at.row, at.col});
+  }
+  return cells;
 }
 
-Routine TutorialBoardController::LockWhenStable(TileList except) {
+void TutorialBoardController::UnlockInvolvedTiles(Shared<TutorialBoardConfig> config) {
+  if (!InitializeBoard(config) || !tutorialBoardTilesLayerController) return;
+  _currentTutorialBoardConfig = nullptr;
+  InitializeBoard(config);
+  // Of the whole board, only the moved piece and the one it swaps with can be dragged.
+  tutorialBoardTilesLayerController->UnlockTiles(InvolvedCells(config, false),
+                                                 InvolvedCells(config, true));
+}
+
+void TutorialBoardController::HighlightInvolvedTiles(Shared<TutorialBoardConfig> config) {
+  if (!InitializeBoard(config) || !tutorialBoardTilesLayerController ||
+      config == _highlighterTutorialBoardConfig)
+    return;
+  _highlighterTutorialBoardConfig = config;
+  tutorialBoardTilesLayerController->HighlightTiles(InvolvedCells(config, true));
+}
+
+Routine TutorialBoardController::HintMatch(Shared<TutorialBoardConfig> config) {
+  if (!InitializeBoard(config)) co_return;
+  co_await NextFrame();
   while (HasManager() && Match3Manager::Instance()->logic &&
          !Match3Manager::Instance()->logic->IsBoardStable())
     co_await NextFrame();
-  LockAll(except);
+  LockHints();
+  // While the tutorial's own hold on the hints lasts this shows nothing: the hand is the guide.
+  if (HasManager() && Match3Manager::Instance()->hintsController)
+    Match3Manager::Instance()->hintsController->ShowSpecificHint(GetPossibleMatch(config));
 }
 
-void TutorialBoardController::LockAll(const TileList& except) {
-  UnlockAll();
-  if (!HasManager() || !Match3Manager::Instance()->gameBoard()) return;
-  const Ref<GameBoard> board = Match3Manager::Instance()->gameBoard();
-  for (int row = 0; row < board->numRows; ++row) {
-    for (int col = 0; col < board->numColumns; ++col) {
-      const auto tile = TileAt(row, col);
-      if (!tile || tile->ignoresDragAttempts || Holds(except, tile)) continue;
-      tile->ignoresDragAttempts = true;
-      _lockedTiles.push_back(tile);
-    }
-  }
-  _boardLocked = true;
+void TutorialBoardController::LockTilesLayer(bool applyDarkness, bool force) {
+  if (tutorialBoardTilesLayerController)
+    tutorialBoardTilesLayerController->LockAll(applyDarkness, force);
 }
 
-void TutorialBoardController::UnlockAll() {
-  for (const Ref<AbstractTile>& tile : std::exchange(_lockedTiles, {})) {
-    if (tile) tile->ignoresDragAttempts = false;
-  }
-  _boardLocked = false;
+void TutorialBoardController::UnlockTiles(const std::vector<TutorialTileLayerInfo>& tiles) {
+  if (tutorialBoardTilesLayerController)
+    tutorialBoardTilesLayerController->UnlockTiles(tiles, tiles);
+}
+
+void TutorialBoardController::HighlightTiles(const std::vector<TutorialTileLayerInfo>& tiles) {
+  if (!tutorialBoardTilesLayerController) return;
+  tutorialBoardTilesLayerController->HighlightTiles(tiles);
+  _highlightedTiles.insert(_highlightedTiles.end(), tiles.begin(), tiles.end());
+}
+
+void TutorialBoardController::DarkenTiles(const std::vector<TutorialTileLayerInfo>& tiles) {
+  if (!tutorialBoardTilesLayerController) return;
+  tutorialBoardTilesLayerController->DarkenTiles(tiles);
+  std::erase_if(_highlightedTiles, [&](const TutorialTileLayerInfo& cell) {
+    return std::ranges::find(tiles, cell) != tiles.end();
+  });
+}
+
+void TutorialBoardController::DarkenHighlightedTiles() {
+  DarkenTiles(std::vector(_highlightedTiles));
+  _highlightedTiles.clear();
+}
+
+bool TutorialBoardController::IsHighlightedTile(int row, int col) const {
+  return std::ranges::find(_highlightedTiles, TutorialTileLayerInfo{row, col}) !=
+         _highlightedTiles.end();
 }
 
 void TutorialBoardController::UnLockBoard() {
-  StopAllRoutines();
-  UnlockAll();
+  if (!tutorialBoardTilesLayerController) return;
+  tutorialBoardTilesLayerController->UnlockAll();
   UnlockHints();
+  if (_tapOnlyTile) _tapOnlyTile->SetIsUserMoveable(true);
+  _tapOnlyTile = nullptr;
   _lastLockedTutorialBoardConfig = nullptr;
   _lastSpawnedTutorialBoardConfig = nullptr;
 }
@@ -247,21 +358,55 @@ void TutorialBoardController::UnLockBoard() {
 void TutorialBoardController::SetupTapAtTile(BoardCoord tilePos, int tileType) {
   Ref<AbstractTile> tile = TileAt(tilePos.row, tilePos.col);
   if (tile && tile->tileType != tileType) tile = Replace(tilePos, tileType, 0);
+  LockTilesLayer(true, false);
   LockHints();
-  LockAll(tile ? TileList{tile} : TileList{});
-  if (tile) tile->SetIsUserMoveable(false);
+  UnlockTiles({{tilePos.row, tilePos.col}});
+  if (tile && tile->IsUserMoveable()) {
+    tile->SetIsUserMoveable(false);
+    _tapOnlyTile = tile;
+  }
 }
 
 void TutorialBoardController::SetupDoubleTapAtTile(Vec2Int tilePos, int tileType) {
-  SetupTapAtTile({tilePos.y, tilePos.x}, tileType);
+  const BoardCoord cell{tilePos.y, tilePos.x};
+  Ref<AbstractTile> tile = TileAt(cell.row, cell.col);
+  if (tile && tile->tileType != tileType) tile = Replace(cell, tileType, 0);
+  LockTilesLayer(true, false);
+  LockHints();
+  if (tile && tile->IsUserMoveable()) {
+    tile->SetIsUserMoveable(false);
+    _tapOnlyTile = tile;
+  }
 }
 
 void TutorialBoardController::OnDestroyMatch(Shared<Match> match) {
-  if (!match || _allInvolvedTiles.empty()) return;
+  if (!match) return;
   const TileList& tiles = match->GetMatch();
-  const bool scripted = std::ranges::all_of(
-      _allInvolvedTiles, [&](const Ref<AbstractTile>& tile) { return Holds(tiles, tile); });
+  const bool scripted = !_allInvolvedTiles.empty() &&
+                        std::ranges::all_of(_allInvolvedTiles, [&](const Ref<AbstractTile>& tile) {
+                          return Holds(tiles, tile);
+                        });
   if (scripted) OnMatchDone();
+  if (!currentGroupId.empty()) LockInput();
+}
+
+void TutorialBoardController::OnAnyTileDestroyed(Ref<AbstractTile> tile) {
+  if (!HasManager() || !Match3Manager::Instance()->match3TurnDirector) return;
+  Match3Manager::Instance()->match3TurnDirector->LockDestroyTurn(
+      this, TurnStates::Basic, 0, Bind(this, [this, tile] {
+        if (Holds(_allInvolvedTiles, tile)) ++_smallMatchDestroyedCount;
+        if (_smallMatchDestroyedCount >= 2) OnMatchDone();
+      }));
+}
+
+void TutorialBoardController::OnNewMove(Ref<AbstractTile> tileA, Ref<AbstractTile> tileB) {
+  if (!HasManager() || !Match3Manager::Instance()->match3TurnDirector) return;
+  const Ref<Match3TurnDirector> director = Match3Manager::Instance()->match3TurnDirector;
+  director->LockMoveTurn(this, TurnStates::Basic, 0, Bind(this, [this, tileA, tileB, director] {
+                           if (Holds(_allInvolvedTiles, tileA) && Holds(_allInvolvedTiles, tileB))
+                             OnSwitchDone();
+                           if (director) director->UnlockMoveTurn(this, TurnStates::Basic);
+                         }));
 }
 
 void TutorialBoardController::LockInput() {
@@ -292,14 +437,83 @@ void TutorialBoardController::UnlockHints() {
   _hintsLocked = false;
 }
 
+Vec3 TutorialBoardController::GetMatchPosition(Shared<TutorialBoardConfig> config) {
+  if (!InitializeBoard(config)) return {};
+  const auto piece = GetBoardPiece(config->tutorialTileToMove.row, config->tutorialTileToMove.col);
+  return piece ? piece->transform->Position() : Vec3{};
+}
+
+DirectionToMoveTile TutorialBoardController::GetMatchDirection(Shared<TutorialBoardConfig> config) {
+  return InitializeBoard(config) ? config->tutorialTileToMove.dir : DirectionToMoveTile::None;
+}
+
+std::optional<TutorialTileLayerInfo> TutorialBoardController::SearchTutorialLayerInfo(
+    Ref<AbstractTile> tile) const {
+  const auto board = HasManager() ? Match3Manager::Instance()->gameBoard() : nullptr;
+  for (int row = 0; tile && board && row < board->numRows; ++row) {
+    for (int col = 0; col < board->numColumns; ++col)
+      if (board->FindTile({row, col}) == tile) return TutorialTileLayerInfo{row, col};
+  }
+  return std::nullopt;
+}
+
+std::vector<Vec3> TutorialBoardController::GetTilesInfoPosition(
+    const std::vector<TutorialTileLayerInfo>& cells) const {
+  std::vector<Vec3> positions;
+  for (const TutorialTileLayerInfo& cell : cells) positions.push_back(GetTileInfoPosition(cell));
+  return positions;
+}
+
+Vec3 TutorialBoardController::GetTileInfoPosition(TutorialTileLayerInfo cell) const {
+  const auto piece = GetBoardPiece(cell.row, cell.col);
+  return piece ? piece->transform->Position() : Vec3{};
+}
+
+Ref<Match3BoardPiece> TutorialBoardController::GetBoardPiece(int row, int col) const {
+  const auto board = HasManager() ? Match3Manager::Instance()->gameBoard() : nullptr;
+  return board && board->IsValidPos(row, col) ? board->Item(row, col) : nullptr;
+}
+
+Ref<ZRConnectionSpawner> TutorialBoardController::GetConnectionSpawner() {
+  if (!_connectionSpawner) {
+    const auto spawners = FindComponents<ZRConnectionSpawner>();
+    if (!spawners.empty()) _connectionSpawner = spawners.front();
+  }
+  return _connectionSpawner;
+}
+
+void TutorialBoardController::SetBoardExtenderControllerCurrentTiles(int count) {
+  const auto board = HasManager() ? Match3Manager::Instance()->ActiveBoard() : nullptr;
+  if (!board) return;
+  for (const auto& controller : board->abstractBoardControllers) {
+    if (const auto extender = controller.As<BoardExtenderController>()) {
+      extender->SetCurrentDestroyTiles(count);
+      return;
+    }
+  }
+}
+
+void TutorialBoardController::HandleOnStartRunningTutorials() {
+  const auto screen = ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
+  if (screen && screen->pauseButtonContainer) screen->pauseButtonContainer->SetActive(false);
+}
+
+void TutorialBoardController::HandleOnFinishRunningTutorials() {
+  const auto screen = ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
+  if (screen && screen->pauseButtonContainer) screen->pauseButtonContainer->SetActive(true);
+}
+
 void TutorialBoardController::Detach() {
   Match3Logic::OnDestroyMatch.Remove(this, &TutorialBoardController::OnDestroyMatch);
+  Match3TurnDirector::OnAnyTileDestroyed.Remove(this, &TutorialBoardController::OnAnyTileDestroyed);
+  Match3TurnDirector::OnNewMove.Remove(this, &TutorialBoardController::OnNewMove);
 }
 
 void TutorialBoardController::OnDestroy() {
   UnLockBoard();
   UnlockInput();
   Detach();
+  Singleton::OnDestroy();
 }
 
 }  // namespace quillmoor

@@ -3,11 +3,14 @@
 #include "game/match3/board/BoardTypes.h"
 #include "game/match3/matching/moves/PossibleMatch.h"
 #include "game/startup/boot/Singleton.h"
+#include "game/tutorials/board/TutorialBoardTilesLayerController.h"
 
 namespace quillmoor {
 
 class AbstractTile;
 class Match;
+class Match3BoardPiece;
+class ZRConnectionSpawner;
 
 /// A cell of the scripted match, and the kind and layers of what is spawned there.
 struct TutorialTile {
@@ -66,11 +69,19 @@ class TutorialBoardController : public Singleton<TutorialBoardController> {
   static inline Event<> OnMatchDone;
   static inline Event<> OnSwitchDone;
 
+  /// The cell one step that way; none for `None`.
+  static std::optional<BoardCoord> Step(BoardCoord cell, DirectionToMoveTile dir);
+
+  Ref<TutorialBoardTilesLayerController> tutorialBoardTilesLayerController;
+  std::string currentGroupId;
+
   void RunBoardConfigTutorialSetup(Shared<TutorialBoardConfig> config);
   bool InitializeBoard(Shared<TutorialBoardConfig> config);
   void SpawnAndProtectTutorialMatch(Shared<TutorialBoardConfig> config);
-  void LockBoard(Shared<TutorialBoardConfig> config);
+  void LockBoard(Shared<TutorialBoardConfig> config, bool applyDarkness, bool force);
   void UnlockInvolvedTiles(Shared<TutorialBoardConfig> config);
+  void HighlightInvolvedTiles(Shared<TutorialBoardConfig> config);
+  Routine HintMatch(Shared<TutorialBoardConfig> config);
   void UnLockBoard();
   void SetupTapAtTile(BoardCoord tilePos, int tileType);
   void SetupDoubleTapAtTile(Vec2Int tilePos, int tileType);
@@ -79,38 +90,65 @@ class TutorialBoardController : public Singleton<TutorialBoardController> {
   void LockHints();
   void UnlockHints();
 
-  /// Every movable piece refuses drags, but for those given.
-  void LockAll(const TileList& except = {});
-  void UnlockAll();
+  void LockTilesLayer(bool applyDarkness, bool force);
+  void UnlockTiles(const std::vector<TutorialTileLayerInfo>& tiles);
+  void HighlightTiles(const std::vector<TutorialTileLayerInfo>& tiles);
+  void DarkenTiles(const std::vector<TutorialTileLayerInfo>& tiles);
+  void DarkenHighlightedTiles();
+  bool IsHighlightedTile(int row, int col) const;
+
+  /// The scripted match: the tutorial pieces, then the moved one, which moves in `dir`.
+  PossibleMatch GetPossibleMatch(const Shared<TutorialBoardConfig>& config);
+  Vec3 GetMatchPosition(Shared<TutorialBoardConfig> config);
+  DirectionToMoveTile GetMatchDirection(Shared<TutorialBoardConfig> config);
+  std::optional<TutorialTileLayerInfo> SearchTutorialLayerInfo(Ref<AbstractTile> tile) const;
+  std::vector<Vec3> GetTilesInfoPosition(const std::vector<TutorialTileLayerInfo>& cells) const;
+  Vec3 GetTileInfoPosition(TutorialTileLayerInfo cell) const;
+  Ref<Match3BoardPiece> GetBoardPiece(int row, int col) const;
+  Ref<ZRConnectionSpawner> GetConnectionSpawner();
+  void SetBoardExtenderControllerCurrentTiles(int count);
+
+  void HandleOnChangeGroupId(std::string groupId) { currentGroupId = std::move(groupId); }
+  void HandleOnStartRunningTutorials();
+  void HandleOnFinishRunningTutorials();
+
   const TileList& allInvolvedTiles() const { return _allInvolvedTiles; }
   Ref<AbstractTile> auxMatchTile() const { return _auxMatchTile; }
   int tutorialColor() const { return _tutorialColor; }
+  int smallMatchDestroyedCount() const { return _smallMatchDestroyedCount; }
 
  protected:
   void OnDestroy() override;
 
  private:
   static Ref<AbstractTile> TileAt(int row, int col);
-  static std::optional<BoardCoord> Step(BoardCoord cell, DirectionToMoveTile dir);
   void OnDestroyMatch(Shared<Match> match);
+  void OnAnyTileDestroyed(Ref<AbstractTile> tile);
+  void OnNewMove(Ref<AbstractTile> tileA, Ref<AbstractTile> tileB);
   void Detach();
   int DrawColourOtherThan(int avoid, int alsoAvoid) const;
-  void ReplaceTileWithOtherColorTile(Ref<AbstractTile> tile, int colorToAvoid,
+  bool ReplaceTileWithOtherColorTile(Ref<AbstractTile> tile, int colorToAvoid,
                                      int secondaryColorToAvoid);
   void AutoCorrectNeighborTilesOfMatch(const TileList& permanent, const TileList& extra);
-  Routine LockWhenStable(TileList except);
+  void BreakStrayMatches(const TileList& permanent);
+  std::vector<TutorialTileLayerInfo> InvolvedCells(const Shared<TutorialBoardConfig>& config,
+                                                   bool withTutorialTiles) const;
 
   Shared<TutorialBoardConfig> _currentTutorialBoardConfig;
   Shared<TutorialBoardConfig> _lastLockedTutorialBoardConfig;
+  Shared<TutorialBoardConfig> _highlighterTutorialBoardConfig;
   Shared<TutorialBoardConfig> _lastSpawnedTutorialBoardConfig;
   TileList _allInvolvedTiles;
   Ref<AbstractTile> _auxMatchTile;
   int _tutorialColor = 0;
   int _auxTileColor = 0;
+  int _smallMatchDestroyedCount = 0;
   bool _hintsLocked = false;
   bool _inputLocked = false;
-  TileList _lockedTiles;
-  bool _boardLocked = false;
+  std::vector<TutorialTileLayerInfo> _highlightedTiles;
+  Ref<ZRConnectionSpawner> _connectionSpawner;
+  /// The piece a tap tutorial made tap-only; it can be moved again once the board is let go.
+  Ref<AbstractTile> _tapOnlyTile;
 };
 
 }  // namespace quillmoor
