@@ -28,20 +28,34 @@ constexpr std::string_view kHelp = R"(Quillmoor. Play with the mouse or a finger
 
 volatile std::sig_atomic_t terminationRequested = 0;
 
-/// Measures frames, and holds them back where the display's refresh does not.
+/// Measures frames, and holds them back where the display's refresh does not, at the setting's
+/// rate or the game's target rate.
 class FramePacer {
  public:
+  explicit FramePacer(Window& window) : _window(window) {}
+
   /// Returns the seconds since the last call.
   double NextFrame() {
+    Follow(Application::TargetFrameRate());
     std::this_thread::sleep_until(_last + _shortestFrame);
     const Clock::time_point before = std::exchange(_last, Clock::now());
     return std::chrono::duration<double>(_last - before).count();
   }
 
  private:
+  void Follow(int target) {
+    if (target == _target) return;
+    _target = target;
+    const int rate = target > 0 ? target : _displayRate;
+    _shortestFrame = std::chrono::duration<double>(1.0 / std::max(1, rate));
+    _window.SetVSync(rate <= _displayRate);
+  }
+
+  Window& _window;
+  const int _displayRate = std::max(1, Settings::GetInt("display.maxFrameRate", 144));
+  int _target = 0;
   Clock::time_point _last = Clock::now();
-  std::chrono::duration<double> _shortestFrame{
-      1.0 / std::max(1, Settings::GetInt("display.maxFrameRate", 144))};
+  std::chrono::duration<double> _shortestFrame{1.0 / _displayRate};
 };
 
 void Play() {
@@ -53,12 +67,12 @@ void Play() {
   const apps::GameHost game(local::LocalServices::Mode::Sockets,
                             Settings::GetString("scene", apps::GameHost::kFirstScene));
 
-  FramePacer pacer;
+  FramePacer pacer(window);
   while (!window.IsCloseRequested() && !Application::QuitRequested() && !terminationRequested) {
     const double seconds = pacer.NextFrame();
     window.PumpEvents();
     Application::SetFocused(window.HasFocus());
-    Application::SetPaused(window.IsMinimised());
+    Application::SetPaused(window.IsMinimised() && !Application::RunInBackground());
     if (Application::IsPaused()) continue;
     FrameLoop::Step(seconds);
     window.Present();

@@ -1,5 +1,7 @@
 #include "engine/loop/Application.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/Lifecycle.h"
@@ -11,11 +13,14 @@ constinit bool quitRequested = false;
 constinit bool quitting = false;
 constinit bool isPaused = false;
 constinit bool isFocused = true;
+constinit int targetFrameRate = 0;
+constinit bool runInBackground = false;
 
 /// Whatever runs after a game that quit starts as an application that runs, in front.
 const FrameSystem kRunningAgain(Phase::Shutdown, "application", [] {
-  quitRequested = quitting = isPaused = false;
+  quitRequested = quitting = isPaused = runInBackground = false;
   isFocused = true;
+  targetFrameRate = 0;
 });
 
 }  // namespace
@@ -41,6 +46,13 @@ void Application::SetFocused(bool focused) {
   Lifecycle::DeliverFocus(focused);
   Guarded("Application::OnFocus", [&] { OnFocus(focused); });
 }
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+  targetFrameRate = std::max(0, framesPerSecond);
+}
+int Application::TargetFrameRate() { return targetFrameRate; }
+void Application::SetRunInBackground(bool run) { runInBackground = run; }
+bool Application::RunInBackground() { return runInBackground; }
 
 void Application::DeliverQuit() {
   if (quitting) return;

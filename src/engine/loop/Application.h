@@ -24,6 +24,14 @@ class Application {
   static void SetFocused(bool focused);
   /// For the main loop: delivers pause, then quit, while the objects still exist.
   static void DeliverQuit();
+
+  /// Frames a second that the main loop may draw at most; 0, as at the start, leaves the pace to
+  /// the display. A rate above the display's also stops waiting for its refresh.
+  static void SetTargetFrameRate(int framesPerSecond);
+  static int TargetFrameRate();
+  /// Whether the main loop keeps stepping while the window is minimised; off at the start.
+  static void SetRunInBackground(bool run);
+  static bool RunInBackground();
 };
 
 }  // namespace engine

@@ -157,6 +157,8 @@ Window::Window(const std::string& title) : _native(std::make_unique<Native>()) {
 
 Window::~Window() = default;
 
+void Window::SetVSync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+
 void Window::PumpEvents() {
   if (Input::IsTextInputActive() != static_cast<bool>(SDL_IsTextInputActive())) {
     Input::IsTextInputActive() ? SDL_StartTextInput() : SDL_StopTextInput();

@@ -16,6 +16,8 @@ class Window {
   void PumpEvents();
   /// Shows the frame that was drawn, at the display's next refresh.
   void Present();
+  /// Whether presenting waits for the display's refresh; on at the start.
+  void SetVSync(bool on);
 
   bool IsCloseRequested() const;
   bool IsMinimised() const;

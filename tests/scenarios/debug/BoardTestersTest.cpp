@@ -1,8 +1,12 @@
 #include "engine/json/Json.h"
+#include "engine/loop/Application.h"
+#include "engine/physics/Collider.h"
 #include "game/debug/testers/ZRAutoMatcherTester.h"
 #include "game/debug/testers/ZRBoardDataAcquisitionController.h"
+#include "game/match3/board/GameBoard.h"
 #include "game/match3/levels/goals/AbstractWinCondition.h"
 #include "game/match3/levels/lose/AbstractLoseCondition.h"
+#include "game/match3/tiles/AbstractTile.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "scenarios/LevelTest.h"
@@ -37,6 +41,48 @@ TEST_F(BoardTestersTest, AStressTestHoldsTheLevelOpenWhileItSwapsAndReleasesItWh
   tester->Terminate();
   EXPECT_TRUE(tester->HasFinished());
   EXPECT_FALSE(tester->HoldsLocks()) << "the end of the test gives the level its ending back";
+}
+
+// The probes meet the very pieces they are cast at and change nothing; a sped-up data run lifts
+// the frame-rate cap, and the data runs go on in the background.
+TEST_F(BoardTestersTest, TheProbesMeetTheirPiecesAndAFastDataRunLiftsTheFrameCap) {
+  Launch();
+  Level().WaitForStartUp();
+  StartLevel("collect-ten");
+  Level().WaitForStableBoard();
+  Game().StepSeconds(1);  // The last landings settle.
+  const auto tiles = Manager()->gameBoard()->GetAllTilesInBoard();
+  const int pieces =
+      static_cast<int>(std::ranges::count_if(tiles, [](const Ref<AbstractTile>& tile) {
+        const auto collider = tile ? tile->GetComponent<Collider>() : nullptr;
+        return collider && collider->IsActiveAndEnabled();
+      }));
+  ASSERT_GT(pieces, 0);
+  // The board's character stands in front of a piece or two, and the probe meets it there.
+  EXPECT_GE(ZRAutoMatcherTesterBase::TestAllTileColliders(), pieces - 2);
+  const std::vector<std::string> before = Rows();
+  ZRAutoMatcherTesterBase::TestTileCollider(tiles.front());
+  Game().StepSeconds(0.5);
+  EXPECT_EQ(Rows(), before);
+
+  const auto tester = Kept<ZRAutoMatcherTesterForDatAcquisition>("Tester");
+  tester->testColliderOfTileToSwap = true;
+  tester->testCollidersOfAllTilesOnStableBoard = true;
+  tester->forcedTimeScale = 2;
+  tester->switchesBeforeStoppingForStableBoard = 1;
+  tester->secondsBeforeTestCanFinish = 20;
+  tester->Init();
+  EXPECT_EQ(Application::TargetFrameRate(), 0);
+  StartLevel("collect-ten");
+  Game().StepSeconds(3);
+  EXPECT_EQ(Application::TargetFrameRate(), std::numeric_limits<int>::max());
+  EXPECT_GT(tester->currentTotalSwitches(), 0) << "the probes leave the swaps going";
+  tester->Terminate();
+
+  EXPECT_FALSE(Application::RunInBackground());
+  const Ref<SceneObject> holder = SceneObject::Create("DataAcquisition");
+  holder->AddComponent<ZRBoardDataAcquisitionController>();
+  EXPECT_TRUE(Application::RunInBackground());
 }
 
 TEST_F(BoardTestersTest, TwoDataRunsLeaveOneFileWithBothCounts) {

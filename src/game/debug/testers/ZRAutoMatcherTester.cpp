@@ -2,7 +2,10 @@
 
 #include <limits>
 
+#include "engine/loop/Application.h"
+#include "engine/physics/Physics.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Transform.h"
 #include "engine/system/Random.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
@@ -113,6 +116,8 @@ void ZRAutoMatcherTesterBase::HandleOnShowBoard(float, float) {
   TakeLocks();
   initialTimeOnStart = Time::UnscaledNow();
   originalTimeScale = Time::Scale();
+  if (LiftsFrameCap() && forcedTimeScale > 1.0f)
+    Application::SetTargetFrameRate(std::numeric_limits<int>::max());
   Time::SetScale(forcedTimeScale);
   Match3Logic::OnStableBoard.Remove(this, &ZRAutoMatcherTesterBase::HandleOnStableBoard);
   Match3Logic::OnStableBoard.Add(this, &ZRAutoMatcherTesterBase::HandleOnStableBoard);
@@ -121,6 +126,25 @@ void ZRAutoMatcherTesterBase::HandleOnShowBoard(float, float) {
 void ZRAutoMatcherTesterBase::HandleOnStableBoard() {
   TakeLocks();
   StartRoutine(LogicChain());
+  if (testCollidersOfAllTilesOnStableBoard) TestAllTileColliders();
+}
+
+Ref<AbstractTile> ZRAutoMatcherTesterBase::TestTileCollider(Ref<AbstractTile> tile) {
+  if (!tile) return nullptr;
+  constexpr float kInFront = 10;
+  constexpr float kReach = 500;
+  const Ray ray{tile->transform->Position() - Vec3(0, 0, kInFront), kForward};
+  const std::optional<RaycastHit> hit = Physics::Raycast(ray, kReach);
+  return hit && hit->collider ? hit->collider->sceneObject->GetComponentInParent<AbstractTile>()
+                              : nullptr;
+}
+
+int ZRAutoMatcherTesterBase::TestAllTileColliders() {
+  if (!Match3Manager::IsInstanceValid()) return 0;
+  int met = 0;
+  for (const Ref<AbstractTile>& tile : Match3Manager::Instance()->gameBoard()->GetAllTilesInBoard())
+    if (tile && TestTileCollider(tile) == tile) ++met;
+  return met;
 }
 
 Routine ZRAutoMatcherTesterBase::LogicChain() {
@@ -218,6 +242,7 @@ std::optional<PossibleMatch> ZRAutoMatcherTesterBase::PossibleMatchChooser(
 }
 
 bool ZRAutoMatcherTesterBase::LaunchMatchSwitch(const PossibleMatch& possibleMatch) {
+  if (testColliderOfTileToSwap) TestTileCollider(possibleMatch.toMoveTile);
   const DirectionToMoveTile direction = possibleMatch.directionToMove == DirectionToMoveTile::None
                                             ? DirectionToMoveTile::Up
                                             : possibleMatch.directionToMove;
@@ -244,8 +269,13 @@ void ZRAutoMatcherTesterBase::LaunchRandomSwitch() {
       const auto piece = candidate->BoardPiece()->GetNeighbor(side);
       if (piece && CanSwapRandomly(piece->Tile())) neighbours.push_back(piece->Tile());
     }
-    if (!neighbours.empty() && manager->boardAnimations->TryToMoveTile(
-                                   candidate, neighbours[Random::Index(neighbours.size())])) {
+    const Ref<AbstractTile> neighbour =
+        neighbours.empty() ? nullptr : neighbours[Random::Index(neighbours.size())];
+    if (neighbour && manager->boardAnimations->TryToMoveTile(candidate, neighbour)) {
+      if (testColliderOfTileToSwap) {
+        TestTileCollider(candidate);
+        TestTileCollider(neighbour);
+      }
       break;
     }
     candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(index));

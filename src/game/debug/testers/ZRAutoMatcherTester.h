@@ -35,10 +35,18 @@ class ZRAutoMatcherTesterBase : public Component {
   /// Picks among the matches that share no tile with those chosen in this group; none when none.
   std::optional<PossibleMatch> PossibleMatchChooser(PossibleMatchList& list);
 
+  /// Casts a ray at the tile from in front of the board and reads whose collider it meets first,
+  /// as a tester checks that a piece can be touched; play is not changed. The piece met, if any.
+  static Ref<AbstractTile> TestTileCollider(Ref<AbstractTile> tile);
+  /// Every piece on the board; how many probes met the very piece they were cast at.
+  static int TestAllTileColliders();
+
  protected:
   void StartTest();
   void StopTest();
   virtual bool GuardsSwitchesInProgress() const { return false; }
+  /// Whether a forced time scale above 1 lifts the frame-rate cap too.
+  virtual bool LiftsFrameCap() const { return false; }
 
   void TakeLocks();
   void HandleOnShowBoard(float delay, float duration);
@@ -78,6 +86,9 @@ class ZRAutoMatcherTesterForDatAcquisition : public ZRAutoMatcherTesterBase {
   ZRAutoMatcherTesterForDatAcquisition() { switchesBeforeTheGameCanBeEnded = 100000; }
   void Init();
   void Terminate();
+
+ protected:
+  bool LiftsFrameCap() const override { return true; }
 };
 
 }  // namespace quillmoor

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/loop/Application.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Scenes.h"
@@ -47,6 +48,7 @@ Ref<ZRBoardDataAcquisitionController> ZRBoardDataAcquisitionController::Instance
 void ZRBoardDataAcquisitionController::Awake() {
   current = this;
   sceneObject->KeepAcrossScenes();
+  Application::SetRunInBackground(true);  // Runs go on while the window is minimised.
   runStarTime = DateTime::Now();
   RunInit();
 }
