@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Image.h"
@@ -5,6 +6,8 @@
 #include "game/config/extenders/StackedExtendersConfig.h"
 #include "game/events/match3/EventInstanceMatch3BonusExtender.h"
 #include "game/events/offmap/EventInstanceMatch3OffMap.h"
+#include "game/events/offmap/EventMatch3OffMapEventProgress.h"
+#include "game/events/offmap/EventMatch3OffMapIconButton.h"
 #include "game/events/offmap/OffMapController.h"
 #include "game/events/offmap/OffMapEventLivesContainer.h"
 #include "game/events/offmap/map/OffMapEventNodePath.h"
@@ -49,6 +52,14 @@ std::optional<Vec2> StoneOnScreen(int level) {
   if (!point || point->x < 0 || point->y < 0 || point->x > screen.x || point->y > screen.y)
     return std::nullopt;
   return point;
+}
+
+/// For each milestone of the open journey level's popup, whether it is lit.
+std::vector<bool> LitMilestones() {
+  std::vector<bool> lit;
+  for (const auto& dot : FindComponents<EventMatch3OffMapEventProgressDot>())
+    lit.push_back(dot->_animator && dot->_animator->GetBool("Highlight"));
+  return lit;
 }
 
 bool TransitionIsUp() {
@@ -273,6 +284,8 @@ TEST_F(JourneyTest, WinsWalkTheTrailAndTheLastLeavesTheMap) {
   EXPECT_EQ(Stones(), (std::vector<NodeState>{NodeState::CURRENT, NodeState::BLOCKED,
                                               NodeState::BLOCKED, NodeState::BLOCKED}));
   EXPECT_TRUE(StoneOnScreen(1)) << "the next level is in view";
+  EXPECT_EQ(LitMilestones(), (std::vector<bool>{true, false}))
+      << "a milestone for each prize, the next to earn lit";
   ASSERT_TRUE(OffMapController::Instance()->GetLevelNode(2)->prize()) << "a chest on level 2";
   EXPECT_FALSE(OffMapController::Instance()->GetLevelNode(3)->prize());
 
@@ -293,6 +306,7 @@ TEST_F(JourneyTest, WinsWalkTheTrailAndTheLastLeavesTheMap) {
                                               NodeState::CURRENT, NodeState::BLOCKED}));
   EXPECT_EQ(journey->LastLevelUnlockSeen(), 3);
   EXPECT_TRUE(StoneOnScreen(3));
+  EXPECT_EQ(LitMilestones(), (std::vector<bool>{false, true}));
 
   // The trail scrolls under a finger once the map has let go of the input.
   Game().PressBack();
@@ -361,6 +375,44 @@ TEST_F(JourneyTest, TheDebugPageSetsTheHeartsAndTheWalk) {
   EXPECT_EQ(journey->currentLives(), 3);
   Player().Tap("\t Toggle short lives timer");
   EXPECT_EQ(journey->offMapEventData()->LivesTimerDuration(), TimeSpan::FromHours(2));
+}
+
+// While a chest waits on the trail, the journey's side button says so in place of its countdown
+// and shows its badge; a tap puts the countdown back, is reported and opens the journey's popup.
+TEST_F(JourneyTest, TheSideButtonCallsForAChestThatWaits) {
+  const auto journey = OnTheTrail();
+  ASSERT_TRUE(journey);
+  const auto button = journey->iconButton.As<EventMatch3OffMapIconButton>();
+  ASSERT_TRUE(button) << "the journey's own side button";
+  EXPECT_FALSE(button->showsClaimText());
+
+  journey->AddProgressCurrency(1);
+  journey->AddProgressCurrency(1);
+  ASSERT_TRUE(journey->GetUncollectedPrize());
+  button->Show();
+  Game().StepSeconds(1);
+  EXPECT_TRUE(button->showsClaimText());
+  EXPECT_TRUE(apps::Onlooker::Reads("Claim!"));
+  const Ref<SceneObject> badge = apps::Onlooker::Find("EventIcon_Journey/Badge").front();
+  EXPECT_GT(badge->transform->LocalScale().x, 0.9f) << "the badge is up";
+
+  const auto clicks = [&] {
+    const auto& collector =
+        local::LocalServices::Current().GetServer().Get<local::AnalyticsCollector>();
+    int count = 0;
+    for (const Json& each : collector.Events("GameInteraction"))
+      if (each["event"]["featureId"].ToString() == journey->GetZuraId() &&
+          each["event"]["interactionType"].ToString() == "click" &&
+          each["event"]["description"].ToString().empty())
+        ++count;
+    return count;
+  };
+  const int before = clicks();
+  Player().Tap("EventIcon_Journey(Clone)");
+  Player().WaitFor("NivoraEventMatch3Popup");
+  EXPECT_FALSE(button->showsClaimText());
+  EXPECT_FALSE(apps::Onlooker::Reads("Claim!"));
+  Player().WaitUntil("the tap reported", [&] { return clicks() > before; });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "game/config/extenders/StackedExtendersConfig.h"
+#include "game/debug/tools/NivoraDebugTrigger.h"
 #include "game/events/EventService.h"
 #include "game/map/LevelMapSkinData.h"
 #include "game/match3/board/score/ScoreSystem.h"
@@ -519,6 +520,13 @@ void EventInstanceMatch3OffMap::RegisterHandlers() {
   Match3Logic::OnPlayingGame.Add(this, &EventInstanceMatch3OffMap::HandlePlayingGame);
   Match3Logic::OnMatch3LogicDestroyed.Add(this,
                                           &EventInstanceMatch3OffMap::HandleOnMatch3LogicDestroyed);
+  // The testers' way to the refill offer; it holds the journey weakly, as the event may end first.
+  const Ref<EventInstanceMatch3OffMap> self(this);
+  NivoraDebugTrigger::AddTrigger(
+      NivoraDebugTrigger::TriggerType::Popup, TryAgainTriggerName(), [self] {
+        if (const auto journey = self.Lock().As<EventInstanceMatch3OffMap>())
+          journey->ShowOutOfLivesPopup();
+      });
   EventInstanceMatch3Progression::RegisterHandlers();
 }
 
@@ -531,6 +539,7 @@ void EventInstanceMatch3OffMap::UnregisterHandlers() {
   Match3Logic::OnPlayingGame.Remove(this, &EventInstanceMatch3OffMap::HandlePlayingGame);
   Match3Logic::OnMatch3LogicDestroyed.Remove(
       this, &EventInstanceMatch3OffMap::HandleOnMatch3LogicDestroyed);
+  NivoraDebugTrigger::RemoveTrigger(NivoraDebugTrigger::TriggerType::Popup, TryAgainTriggerName());
   EventInstanceMatch3Progression::UnregisterHandlers();
 }
 

@@ -272,6 +272,7 @@ class EventInstanceMatch3OffMap : public EventInstanceMatch3Progression {
   void HandlePlayingGame() {}
   void HandleOnMatch3LogicDestroyed();
   void StoreTimeLastLost();
+  std::string TryAgainTriggerName() const { return Id() + "_EventOffMap_PopupTryAgain"; }
 
   bool _isInLevelMapFlow = false;
   Shared<EventDataMatch3OffMap> _offMapEventData;

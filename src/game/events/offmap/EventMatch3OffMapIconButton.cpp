@@ -107,9 +107,10 @@ void EventMatch3OffMapIconButton::ResetToDefaultState() {
     Tint(_timerText, journey->skinData->timerTextColor(),
          journey->skinData->timerTextOutlineColor());
   _showsClaimText = false;
+  // Resumed first, so that the restart shows the countdown at once rather than at its next tick.
+  if (_timer) _timer->ResumeTimer();
   if (_timer && journey && journey->config)
     _timer->StartTimer(journey->config->activeDateTime.endTime);
-  if (_timer) _timer->ResumeTimer();
 }
 
 }  // namespace quillmoor
