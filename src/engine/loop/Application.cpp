@@ -28,6 +28,7 @@ const FrameSystem kRunningAgain(Phase::Shutdown, "application", [] {
 Event<bool> Application::OnPause;
 Event<bool> Application::OnFocus;
 Event<> Application::OnQuit;
+Event<> Application::OnQuitting;
 
 void Application::Quit() { quitRequested = true; }
 bool Application::QuitRequested() { return quitRequested; }
@@ -58,6 +59,7 @@ void Application::DeliverQuit() {
   if (quitting) return;
   SetPaused(true);
   quitting = true;
+  Guarded("Application::OnQuitting", [] { OnQuitting(); });
   Lifecycle::DeliverQuit();
   Guarded("Application::OnQuit", [] { OnQuit(); });
 }

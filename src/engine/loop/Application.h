@@ -11,6 +11,9 @@ class Application {
   static Event<bool> OnPause;
   static Event<bool> OnFocus;
   static Event<> OnQuit;
+  /// Raised when a quit begins, after the pause and before any component's quit hook, while every
+  /// object still answers as it did in play.
+  static Event<> OnQuitting;
 
   /// Asks the main loop to end after this frame.
   static void Quit();

@@ -1,5 +1,7 @@
 #include "sdk/analytics/AnalyticsInjector.h"
 
+#include "engine/loop/Application.h"
+
 #include "sdk/common/collections/StorageDictionary.h"
 #include "sdk/common/executor/engine/CommonAppBehavior.h"
 #include "sdk/common/extensions/PathExtensions.h"
@@ -84,6 +86,8 @@ void AnalyticsInjector::PostInit() {
   const auto zura = Zura.Value();
   app->OnPause.Add(zura, &ZuraAnalytics::AppBackground);
   app->OnResume.Add(zura, &ZuraAnalytics::AppForeground);
+  // The game's own quit handlers have run by then, and may have raised events after the pause.
+  engine::Application::OnQuit.Add(zura, &ZuraAnalytics::AppQuit);
   app->IsPaused() ? zura->AppBackground() : zura->AppForeground();
 }
 

@@ -2,9 +2,11 @@
 
 #include "apps/shared/Onlooker.h"
 #include "apps/shared/level/LevelDriver.h"
+#include "engine/reflect/Type.h"
 #include "engine/system/Settings.h"
 #include "game/debug/autoplayer/AutoPlayer.h"
 #include "game/events/EventService.h"
+#include "game/events/challenge/ChallengePopupContent.h"
 #include "game/events/challenge/EventInstanceMatch3Challenge.h"
 #include "game/events/missions/ChallengeService.h"
 #include "game/events/missions/Mission.h"
@@ -188,6 +190,38 @@ TEST_F(ChallengeTest, RepeatedUpdatesLeaveOneWaitingUpdate) {
   Game().StepSeconds(8);
   EXPECT_EQ(updates, 4) << "one waiting update, not one per ask";
   board->OnChallengeServiceUpdated.Remove(handler);
+}
+
+// A notice done in the board's popup that reaches a milestone grants its prize once: the popup
+// that shows the prize does not grant it a second time, even when nothing delays it.
+TEST_F(ChallengeTest, AMilestoneReachedInThePopupGrantsItsPrizeOnce) {
+  HaveWon(4, "2026-12-01T10:00:00Z");
+  InTheVillage(kFirstDay);
+  Service::Get<MemoryCard>()->eventsSaveData->SetViewedIntro(kBoard);
+  const auto board = Board();
+  board->SetInProgress();
+  board->prizeTrackProcessor->AddPrizeTrackProgress(2);  // One dot short of the first milestone.
+  const auto missions = Missions();
+  ASSERT_FALSE(missions.empty());
+  missions[0]->SetCurrentProgress(missions[0]->GetTotalProgress());
+  ASSERT_TRUE(missions[0]->IsComplete());
+  const auto inventory = Service::Get<InventoryService>();
+  const int coins = inventory->coins();
+
+  board->OnIconButtonClicked();
+  Player().WaitFor("ChallengeMilestone(Clone)");
+  // Without its burst the milestone does not wait at all before its prize shows.
+  for (const auto& icon : FindComponents<EventMatch3ChallengeMilestoneIcon>())
+    icon->GetType()
+        .FindField("_chestCollectionParticleSystemPrefab")
+        ->Set(icon.Get(), Ref<SceneObject>());
+  Player().WaitFor("GrantRewardPopup");
+  Game().StepSeconds(3);
+  Player().Tap("GrantRewardPopup/Scrim");
+  Player().WaitUntilGone("GrantRewardPopup");
+  Game().StepSeconds(3);
+  EXPECT_EQ(board->prizeTrackProcessor->GetProgressInPrizeTrack(), 3);
+  EXPECT_EQ(inventory->coins(), coins + 150) << "the first milestone's coins, once";
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "apps/shared/Onlooker.h"
 #include "apps/shared/level/LevelDriver.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/system/Random.h"
 #include "engine/system/Settings.h"
 #include "game/debug/autoplayer/AutoPlayer.h"
@@ -27,6 +29,9 @@
 namespace quillmoor {
 namespace {
 
+/// Where the ledger keeps every event's grants.
+constexpr char kGrants[] = "grants";
+
 /// What the last saved start left of every event and mission: its prizes earned and its progress.
 /// It lives beside the save, so that each start, in a process of its own, can compare.
 class Ledger {
@@ -42,20 +47,28 @@ class Ledger {
     return Json::TryParse(text.str()).value_or(Json::Object());
   }
 
-  /// The game's events and missions as they are now.
-  static Json Take() {
+  /// The game's events and missions as they are now. `grants` holds, by event and by the
+  /// progress that earns it, how often a prize was granted in saved starts, this one included.
+  static Json Take(const Json& grants = Json::Object()) {
     Json ledger = Json::Object();
     for (const auto& event : Service::Get<EventService>()->activatedEvents()) {
       if (!event) continue;
       const auto match3 = event.As<EventInstanceMatch3>();
       const auto track = match3 ? match3->prizeTrackProcessor : nullptr;
       if (!track) continue;
-      ledger.Set(event->Id(),
-                 Json::Object({{"earned", track->GetProgressValueOfLastPrizeEarned()},
-                               {"progress", track->GetProgressInPrizeTrack()},
-                               {"resets", Resets(*event)},
-                               {"single", bool(track.As<SinglePrizeTrackProcessor>())}}));
+      std::vector<int> thresholds;
+      for (const auto& node : track->GetPrizeTrackNodes())
+        if (node) thresholds.push_back(node->currencyToObtain);
+      const Json* granted = grants.Find(event->Id());
+      ledger.Set(event->Id(), Json::Object({{"earned", track->GetProgressValueOfLastPrizeEarned()},
+                                            {"progress", track->GetProgressInPrizeTrack()},
+                                            {"resets", Resets(*event)},
+                                            {"single", bool(track.As<SinglePrizeTrackProcessor>())},
+                                            {"thresholds", Json::ArrayOf(thresholds)},
+                                            {"grants", granted ? *granted : Json::Object()}}));
     }
+    // Kept apart as well, for the events that are not running when the ledger is taken.
+    ledger.Set(kGrants, grants);
     if (const auto missions = Service::Get<MissionService>()) {
       for (const auto& mission : missions->missions())
         ledger.Set("mission:" + mission->GetUid(),
@@ -77,23 +90,29 @@ class Ledger {
 
 /// A week of server time with every shipped event running: starts six hours apart and now and then
 /// back, a level played in each, some killed in a level without a save. What a saved start left
-/// is never lost, no prize is earned twice and no mission counts past its total.
+/// is never lost, each prize earned was granted once and no mission counts past its total.
 class EventsSoakTest : public LiveEventsTest {
- protected:
+ public:
   void Start(const std::string& when, bool kill, int level) {
     engine::Settings::Set("clock.start", when);
+    const Json before = Ledger::Read();
+    if (const Json* granted = before.Find(kGrants)) _grants = *granted;
+    counting = this;  // From the first frame, since an event may grant a prize as it loads.
     Launch();
     BackInTheVillage();
     CloseEventPopups();
-    Compare(Ledger::Read(), Ledger::Take());
+    Compare(before, Ledger::Take(_grants));
 
     Service::Get<EventService>()->GetActiveMatch3Events();  // The events follow the level.
     apps::LevelDriver driver(Game());
     if (kill) {
+      // What the village granted is kept; the level that follows is lost with the game.
+      Service::Get<MemoryCard>()->SaveGame(false);
+      Ledger::Write(Ledger::Take(_grants));
       driver.Start(std::to_string(level));
       driver.MakeBestMove();
       Game().StepSeconds(1);
-      Check(Ledger::Take());
+      Check(Ledger::Take(_grants));
       std::fflush(nullptr);
       std::_Exit(HasFailure() ? 1 : 0);  // Nothing is shut down or saved.
     }
@@ -102,9 +121,32 @@ class EventsSoakTest : public LiveEventsTest {
     Game().StepSeconds(2);
     CloseEventPopups();
     Service::Get<MemoryCard>()->SaveGame(false);
-    const Json now = Ledger::Take();
+    const Json now = Ledger::Take(_grants);
     Check(now);
     Ledger::Write(now);
+  }
+
+  /// The start whose grants are counted, at the top of each frame.
+  static inline EventsSoakTest* counting = nullptr;
+  ~EventsSoakTest() override { counting = nullptr; }
+
+  /// From now on, each prize an event's track grants is counted under the progress that earned it.
+  void CountGrants() {
+    const auto events = Service::Get<EventService>();
+    if (!events) return;
+    for (const auto& event : events->activatedEvents()) {
+      const auto match3 = event.As<EventInstanceMatch3>();
+      const auto track = match3 ? match3->prizeTrackProcessor : nullptr;
+      if (!track || !_counted.insert(track.get()).second) continue;
+      const std::string id = event->Id();
+      const Shared<PrizeTrackProcessor> counted = track;
+      counted->OnPrizeAwardedFromTrackSuccess.AddOwnerless([this, id, counted] {
+        Json forEvent = _grants.Find(id) ? *_grants.Find(id) : Json::Object();
+        const std::string at = std::to_string(counted->GetProgressValueOfLastPrizeEarned());
+        forEvent.Set(at, forEvent.Get(at).IntOr(0) + 1);
+        _grants.Set(id, forEvent);
+      });
+    }
   }
 
   void CloseEventPopups() {
@@ -118,12 +160,23 @@ class EventsSoakTest : public LiveEventsTest {
   /// Each record on its own: prizes earned within the progress, missions within their totals.
   static void Check(const Json& ledger) {
     for (const auto& [id, entry] : ledger.Members()) {
+      if (id == kGrants) continue;
       if (id.starts_with("mission:")) {
         EXPECT_LE(entry["progress"].AsInt(), entry["total"].AsInt())
             << id << " counted past its total";
       } else if (entry["single"].BoolOr()) {
         // A prize is earned at most once: never past the progress that earns it.
         EXPECT_LE(entry["earned"].AsInt(), entry["progress"].AsInt()) << id << " earned ahead";
+        if (entry["resets"].BoolOr()) continue;
+        // Each prize up to the last one earned was granted, and once.
+        for (const Json& threshold : entry.Get("thresholds").Items()) {
+          const int at = threshold.AsInt();
+          const int grants = entry.Get("grants").Get(std::to_string(at)).IntOr(0);
+          EXPECT_LE(grants, 1) << id << " granted the prize at " << at << " " << grants << " times";
+          if (at <= entry["earned"].AsInt())
+            EXPECT_EQ(grants, 1) << id << " earned the prize at " << at << " without granting it "
+                                 << entry.Dump();
+        }
       }
     }
   }
@@ -132,7 +185,7 @@ class EventsSoakTest : public LiveEventsTest {
   static void Compare(const Json& before, const Json& now) {
     for (const auto& [id, entry] : before.Members()) {
       const Json* later = now.Find(id);
-      if (!later) continue;  // The event ended, or the mission was completed.
+      if (!later || id == kGrants) continue;  // The event ended, or the mission was completed.
       if (id.starts_with("mission:")) {
         EXPECT_GE((*later)["progress"].AsInt(), entry["progress"].AsInt())
             << id << " lost progress";
@@ -142,7 +195,14 @@ class EventsSoakTest : public LiveEventsTest {
       }
     }
   }
+
+  Json _grants = Json::Object();  ///< By event, then by the progress of the prize: how often.
+  std::set<const PrizeTrackProcessor*> _counted;  ///< The tracks whose grants are counted.
 };
+
+const engine::FrameSystem kCountGrants(engine::Phase::Io, "soak grants", [] {
+  if (EventsSoakTest::counting) EventsSoakTest::counting->CountGrants();
+});
 
 TEST_F(EventsSoakTest, SoakAWeekOfEventsKeepsWhatWasSavedAndEarnsEachPrizeOnce) {
   engine::Settings::Set("events.rollingWindows", "true");
@@ -163,7 +223,7 @@ TEST_F(EventsSoakTest, SoakAWeekOfEventsKeepsWhatWasSavedAndEarnsEachPrizeOnce) 
   const Json ledger = Ledger::Read();
   int events = 0, missions = 0;
   for (const auto& [id, entry] : ledger.Members())
-    ++(id.starts_with("mission:") ? missions : events);
+    if (id != kGrants) ++(id.starts_with("mission:") ? missions : events);
   EXPECT_GE(events, 3);
   EXPECT_GE(missions, 2);
 }

@@ -1,3 +1,4 @@
+#include "engine/loop/Application.h"
 #include "game/match3/config/BlackBoard.h"
 #include "local/LocalServices.h"
 #include "local/analytics/AnalyticsCollector.h"
@@ -115,6 +116,47 @@ TEST_F(RoundAnalyticsTest, AFirstEveningRaisesTheEventsOfLoadingTheAgeGateQuests
                            "GameInteraction post_level_win click",
                        }))
       << testing::PrintToString(Heard());
+}
+
+// Quitting the app in the middle of a level reports the round as closed; the report waits on the
+// device and reaches the collector at the next start.
+TEST_F(RoundAnalyticsTest, ARoundEndedByQuittingTheAppReachesTheCollectorAtTheNextStart) {
+  PlayAnEarlierStart([this] {
+    StartTheFirstLevelFromTheVillage();
+    Level().MakeBestMove();
+    Level().WaitForStableBoard();
+    Game().StepSeconds(2);
+    engine::Application::DeliverQuit();
+  });
+  Boot();
+  const Json end = WaitForEvents("RoundEnd", 1).back();
+  EXPECT_EQ(end["resultType"].AsString(), "Close");
+  EXPECT_EQ(end["moves"]["used"].AsInt(), 1);
+  EXPECT_GT(end["roundDurationMs"].AsInt(), 0);
+}
+
+// A quit after a won level, before the next level's round has begun, reports that round as having
+// lasted nothing, at no frame rate.
+TEST_F(RoundAnalyticsTest, AQuitBeforeTheRoundBeginsReportsARoundOfNoLength) {
+  PlayAnEarlierStart([this] {
+    StartTheFirstLevelFromTheVillage();
+    Manager()->logic->ChangeStateToWinGame();
+    Game().StepSeconds(3);
+    bool begun = false;
+    Match3Logic::OnStartGame.AddOwnerless([&begun](int) { begun = true; });
+    const Ref<Match3Manager> first = Manager();
+    Level().Launch("2");
+    ASSERT_TRUE(Game().StepUntil([&] {
+      return Match3Manager::IsInstanceValid() && Match3Manager::Instance() != first;
+    }));
+    ASSERT_FALSE(begun) << "the quit must come before the round";
+    engine::Application::DeliverQuit();
+  });
+  Boot();
+  const Json end = WaitForEvents("RoundEnd", 2).back();
+  EXPECT_EQ(end["resultType"].AsString(), "Close");
+  EXPECT_EQ(end["roundDurationMs"].AsInt(), 0);
+  EXPECT_EQ(Custom(end, "framerate"), "0.00");
 }
 
 }  // namespace

@@ -63,7 +63,9 @@ TEST_F(PurchaseAnalyticsTest, ABundleIsReportedOnceGrantedWithItsReceiptAndALink
   EXPECT_TRUE(bought[0]["customData"].Contains("sub_category"));
 }
 
-TEST_F(PurchaseAnalyticsTest, ACancelledPurchaseAndAPackOfCoinsAloneAreNotReportedAsTransactions) {
+// A cancelled purchase is reported as a failure and not as a transaction; a pack of coins, once
+// granted, is a transaction whose one change is its coins.
+TEST_F(PurchaseAnalyticsTest, ACancelledPurchaseIsNotATransactionAndAPackOfCoinsIsOneOfItsCoins) {
   Launch();
   ReachTheVillage();
   OpenTheStore();
@@ -74,11 +76,17 @@ TEST_F(PurchaseAnalyticsTest, ACancelledPurchaseAndAPackOfCoinsAloneAreNotReport
   EXPECT_EQ(errors.back()["event"]["errorId"].StringOr(), "transaction_failure");
 
   Player().WaitForText("More deals");
+  EXPECT_TRUE(Events("Transaction").empty());
+  const int coins = Coins();
   Buy("$1.99");
   Collect();
-  StepSeconds(3);
-  EXPECT_TRUE(Events("Transaction").empty());
-  EXPECT_TRUE(Logged("grants no bundle of prizes"));
+  const std::vector<Json> transactions = Arrived("Transaction", 1);
+  ASSERT_EQ(transactions.size(), 1u);
+  const Json& details = transactions[0]["event"]["productDetails"];
+  ASSERT_EQ(details.Size(), 1u);
+  EXPECT_EQ(details[0]["resource"]["resourceId"].StringOr(), "coins");
+  EXPECT_EQ(details[0]["credits"].IntOr(), Coins() - coins);
+  EXPECT_EQ(details[0]["finalBalance"].IntOr(), Coins());
 }
 
 /// A bundle as the phone's store reported it bought, in a currency of its own.

@@ -15,6 +15,8 @@
 #include "game/events/missions/ChallengeService.h"
 #include "game/events/missions/Mission.h"
 #include "game/events/prizetrack/PrizeTrackProcessor.h"
+#include "game/match3/flow/Match3Manager.h"
+#include "game/match3/levels/lose/LoseMoves.h"
 #include "game/meta/world/launch/MetaMatch3Bridge.h"
 #include "game/save/areas/live/EventsSaveData.h"
 #include "game/save/areas/progress/MetaGameSave.h"
@@ -34,9 +36,10 @@ using namespace quillmoor;
 constexpr char kDuringTheEvents[] = "2026-12-30T10:00:00Z";
 
 std::vector<std::string> ListEvents() {
-  return {"intro-lantern", "intro-kite",  "intro-streak", "intro-honey",   "intro-board",
-          "buttons",       "how-to-play", "win-progress", "win-prize",     "board-missions",
-          "board-done",    "end-lantern", "end-kite",     "keeper-chests", "keeper-chest"};
+  return {"intro-lantern", "intro-kite",     "intro-streak",  "intro-honey",
+          "intro-board",   "buttons",        "how-to-play",   "win-progress",
+          "win-prize",     "board-missions", "board-done",    "board-moves",
+          "end-lantern",   "end-kite",       "keeper-chests", "keeper-chest"};
 }
 
 Shared<EventInstanceMatch3> Event(const std::string& idRoot) {
@@ -81,6 +84,29 @@ void ShowKeeper(apps::HeadlessGame& game, const std::string& item) {
   game.StepSeconds(item == "keeper-chest" ? 1.2 : 3);
 }
 
+/// A level about to be lost that would move two of the notice board's tasks: past the usual offer,
+/// the board's own extra-moves screen lists them.
+void ShowBoardMoves(apps::HeadlessGame& game) {
+  const auto board = Event("board").As<EventInstanceMatch3Challenge>();
+  if (!board) return;
+  Service::Get<MemoryCard>()->eventsSaveData->SetViewedIntro(board->Id());
+  board->SetInProgress();
+  for (const auto& mission : board->challengeService()->GetActiveMissions())
+    mission->SetIntroAsSeen();
+  CloseEventPopups(game);
+  Service::Get<EventService>()->GetActiveMatch3Events();
+  apps::LevelDriver level(game);
+  level.Start("7");
+  level.WaitForStableBoard();
+  Match3Manager::Instance()->LoseCondition().As<LoseMoves>()->SetRemainingMoves(1);
+  level.MakeBestMove();
+  apps::Player player(game);
+  player.WaitFor("NivoraExtenderScreen/Close");
+  player.Tap("NivoraExtenderScreen/Close");
+  player.WaitFor("NivoraChallengeExtenderScreen");
+  game.StepSeconds(3);
+}
+
 void ShowEvent(apps::HeadlessGame& game, const std::string& item) {
   ReachTheEvents(game, kDuringTheEvents, 6);
   if (item.starts_with("keeper-")) {
@@ -119,6 +145,8 @@ void ShowEvent(apps::HeadlessGame& game, const std::string& item) {
       game.StepSeconds(2);
     }
     return;
+  } else if (item == "board-moves") {
+    return ShowBoardMoves(game);
   } else if (item.starts_with("board-")) {
     // The notice board on its fourth day: its three notes, one half done or, for "done", finished.
     const auto board = Event("board").As<EventInstanceMatch3Challenge>();
@@ -150,7 +178,8 @@ const Registered<Exhibit> kEvents({"events", ListEvents, ShowEvent});
 const Registered<WindowStage> kEventPopup({.name = "NivoraEventMatch3Popup", .shownBy = "events"});
 const Registered<WindowStage> kPlayLoop({.name = "NivoraEventPlayLoopPopup", .shownBy = "events"});
 const Registered<WindowStage> kChallengeMoves({.name = "NivoraChallengeExtenderScreen",
-                                               .backdrop = Backdrop::level});
+                                               .backdrop = Backdrop::level,
+                                               .shownBy = "events"});
 const Registered<WindowStage> kRaceMoves({.name = "NivoraRaceExtenderScreen",
                                           .backdrop = Backdrop::level,
                                           .shownBy = "race"});

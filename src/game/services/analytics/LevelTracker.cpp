@@ -1,5 +1,6 @@
 #include "game/services/analytics/LevelTracker.h"
 
+#include "engine/loop/Application.h"
 #include "engine/reflect/Describe.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Format.h"
@@ -83,6 +84,7 @@ void LevelTracker::Start() {
     _tileTypeAsset = GameManager::Instance()->tileTypeAsset;
   }
   _triggerTileCombinations.clear();
+  Application::OnQuitting.Add(this, &LevelTracker::HandleAppQuitting);
   Match3Logic::OnWinGame.Add(this, &LevelTracker::HandleOnWinGame);
   Match3Logic::OnStartGame.Add(this, &LevelTracker::HandleOnStartGame);
   NivoraExtenderScreen::ExtenderCloseButtonPressed.Add(this, &LevelTracker::HandleExtenderClosed);
@@ -97,6 +99,7 @@ void LevelTracker::Start() {
 }
 
 void LevelTracker::OnDestroy() {
+  Application::OnQuitting.RemoveAll(this);
   Match3Logic::OnWinGame.RemoveAll(this);
   Match3Logic::OnStartGame.RemoveAll(this);
   NivoraExtenderScreen::ExtenderCloseButtonPressed.RemoveAll(this);
@@ -118,7 +121,14 @@ void LevelTracker::OnApplicationPause(bool paused) {
   if (paused) ++_appBackgroundedCount;
 }
 
-void LevelTracker::OnApplicationQuit() {
+Ref<DynamicDifficultyController> LevelTracker::RoundsDifficulty() const {
+  // Before its round begins the level has not set up its difficulty, which then has nothing to say.
+  if (!_roundStarted || !GameManager::IsInstanceValid()) return nullptr;
+  return GameManager::Instance()->dynamicDifficultyController;
+}
+
+void LevelTracker::HandleAppQuitting() {
+  // Before the components' own quit hooks, after which the level's singletons answer no more.
   if (Match3Manager::IsInstanceValid()) CallRoundEndZuraEvent(event::ResultType::Close);
 }
 
@@ -226,9 +236,7 @@ std::vector<std::pair<std::string, std::string>> LevelTracker::RoundCustomData(
   const Shared<LevelInfo> level = board ? board->levelInfo() : nullptr;
   const Ref<Match3Manager> manager =
       Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
-  const Ref<DynamicDifficultyController> difficulty =
-      GameManager::IsInstanceValid() ? GameManager::Instance()->dynamicDifficultyController
-                                     : nullptr;
+  const Ref<DynamicDifficultyController> difficulty = RoundsDifficulty();
 
   if (level && !level->recommendedLevelCharacterName.empty())
     add("recommended_character", engine::strings::ToLower(level->recommendedLevelCharacterName));
@@ -328,9 +336,7 @@ void LevelTracker::CallRoundEndZuraEvent(event::ResultType resultType) {
   // A round that never started lasted nothing.
   const double seconds =
       _roundStartTime ? std::max(0.0, (DateTime::UtcNow() - *_roundStartTime).TotalSeconds()) : 0;
-  const Ref<DynamicDifficultyController> difficulty =
-      GameManager::IsInstanceValid() ? GameManager::Instance()->dynamicDifficultyController
-                                     : nullptr;
+  const Ref<DynamicDifficultyController> difficulty = RoundsDifficulty();
   const int attempt = difficulty ? difficulty->GetLevelRetries() : 0;
   const auto custom = RoundCustomData(attempt, seconds);
 

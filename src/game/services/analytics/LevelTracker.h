@@ -8,6 +8,7 @@ namespace quillmoor {
 
 class AbstractPowerUp;
 class AbstractTile;
+class DynamicDifficultyController;
 class MatchesFinder;
 class TileTypeAsset;
 
@@ -28,9 +29,10 @@ class LevelTracker : public Component {
   void OnDestroy() override;
   void Update() override;
   void OnApplicationPause(bool paused) override;
-  void OnApplicationQuit() override;
 
  private:
+  void HandleAppQuitting();
+  Ref<DynamicDifficultyController> RoundsDifficulty() const;
   void HandleOnWinGame();
   void HandleOnStartGame(int);
   void HandleExtenderClosed(bool wasFinal);

@@ -60,8 +60,11 @@ void ZuraService::HandleOnTransactionConsumed(Shared<ITransaction> transaction, 
 std::vector<std::shared_ptr<event::BalanceChange>> ZuraService::PurchaseChanges(
     const Shared<Product>& product) const {
   std::vector<std::shared_ptr<event::BalanceChange>> changes;
-  const auto bundle = product->GetRewardData().As<MultiPrizeRewardData>();
-  for (const Shared<RewardData>& prize : bundle->prizeRewardDatas) {
+  // A product that grants one thing, such as a pack of coins, is its own only prize.
+  const Shared<RewardData> reward = product->GetRewardData();
+  const auto bundle = reward.As<MultiPrizeRewardData>();
+  for (const Shared<RewardData>& prize :
+       bundle ? bundle->prizeRewardDatas : std::vector<Shared<RewardData>>{reward}) {
     if (!prize) continue;
     const Resource resource = PrizeResource(prize);
     if (!resource) {
@@ -88,8 +91,8 @@ std::optional<event::UUID> ZuraService::SendIAPTransactionEvent(Shared<Product> 
                  product->GetExternalStoreUID());
     return std::nullopt;
   }
-  if (!product->GetRewardData().As<MultiPrizeRewardData>()) {
-    Log::Warning("[ZuraService] The purchase of {} grants no bundle of prizes and is not reported",
+  if (!product->GetRewardData()) {
+    Log::Warning("[ZuraService] The purchase of {} grants nothing and is not reported",
                  product->GetExternalStoreUID());
     return std::nullopt;
   }

@@ -32,6 +32,9 @@ class ZuraAnalytics final : public engine::Object, public IEventClient {
   void AppInitialize();
   void AppForeground();
   void AppBackground();
+  /// What was raised after the last background, such as the round that the quit ends, is boxed
+  /// and kept on the device, to be sent at once or at the next start.
+  void AppQuit() { _parts.sender->PrepareMessageBox(false); }
   void Flush() { _parts.sender->PrepareMessageBox(true); }
 
   void SetAgeState(std::optional<event::AgeClass> ageClass,
