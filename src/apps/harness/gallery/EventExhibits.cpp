@@ -98,13 +98,7 @@ void ShowBoardMoves(apps::HeadlessGame& game) {
   apps::LevelDriver level(game);
   level.Start("7");
   level.WaitForStableBoard();
-  Match3Manager::Instance()->LoseCondition().As<LoseMoves>()->SetRemainingMoves(1);
-  level.MakeBestMove();
-  apps::Player player(game);
-  player.WaitFor("NivoraExtenderScreen/Close");
-  player.Tap("NivoraExtenderScreen/Close");
-  player.WaitFor("NivoraChallengeExtenderScreen");
-  game.StepSeconds(3);
+  LoseTheLastMoveUpToTheEventsOffer(game, "NivoraChallengeExtenderScreen");
 }
 
 void ShowEvent(apps::HeadlessGame& game, const std::string& item) {
@@ -185,6 +179,17 @@ const Registered<WindowStage> kRaceMoves({.name = "NivoraRaceExtenderScreen",
                                           .shownBy = "race"});
 
 }  // namespace
+
+void LoseTheLastMoveUpToTheEventsOffer(apps::HeadlessGame& game, const char* window) {
+  using namespace quillmoor;
+  Match3Manager::Instance()->LoseCondition().As<LoseMoves>()->SetRemainingMoves(1);
+  apps::LevelDriver(game).MakeBestMove();
+  apps::Player player(game);
+  player.WaitFor("NivoraExtenderScreen/Close");
+  player.Tap("NivoraExtenderScreen/Close");
+  player.WaitFor(window);
+  game.StepSeconds(3);
+}
 
 void ReachTheEvents(apps::HeadlessGame& game, const char* date, int levels) {
   using namespace quillmoor;

@@ -10,4 +10,8 @@ namespace harness {
 /// events' popups of the arrival put away. The events keep their shipped windows.
 void ReachTheEvents(apps::HeadlessGame& game, const char* date, int levels);
 
+/// In a level at rest: its last move is played and the usual extra-moves offer declined, up to
+/// the event's own extra-moves screen `window`.
+void LoseTheLastMoveUpToTheEventsOffer(apps::HeadlessGame& game, const char* window);
+
 }  // namespace harness

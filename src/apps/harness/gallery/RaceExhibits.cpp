@@ -9,7 +9,6 @@
 #include "game/events/race/EventInstanceMatch3Race.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
-#include "game/match3/levels/lose/LoseMoves.h"
 #include "game/save/areas/live/EventsSaveData.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
@@ -79,13 +78,7 @@ void ShowRace(apps::HeadlessGame& game, const std::string& item) {
       race->eventDataMatch3Race->chanceToSpawnCollectionTile = 1;
       level.MakeBestMove();
       level.WaitForStableBoard();
-      Match3Manager::Instance()->LoseCondition().As<LoseMoves>()->SetRemainingMoves(1);
-      level.MakeBestMove();
-      apps::Player player(game);
-      player.WaitFor("NivoraExtenderScreen/Close");
-      player.Tap("NivoraExtenderScreen/Close");
-      player.WaitFor("NivoraRaceExtenderScreen");
-      game.StepSeconds(3);
+      LoseTheLastMoveUpToTheEventsOffer(game, "NivoraRaceExtenderScreen");
     }
     race->eventDataMatch3Race->chanceToSpawnCollectionTile = 0.1f;
     return;
