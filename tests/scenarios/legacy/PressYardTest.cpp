@@ -226,3 +226,36 @@ TEST_F(WormBiteTest, TheJawRisesARowForEachBiteAndTheWormChompsWhenTheLevelIsLos
 }
 
 }  // namespace
+
+namespace {
+
+/// content/levels/tests/press-yard-after.level: a plain board, then the press yard on the second.
+using PressYardAfterTest = LevelTest;
+
+TEST_F(PressYardAfterTest, APressOfTheSecondBoardWaitsForItsBoardAndThenPresses) {
+  StartLevel("press-yard-after");
+  const auto first = Manager()->ActiveBoard();
+  const auto press = FindComponent<TrashCompactorBoardController>(Inactive::Include);
+  ASSERT_TRUE(press);
+  EXPECT_FALSE(press->IsActiveAndEnabled()) << "it comes with its own board";
+  const int rows = Manager()->gameBoard()->numRows;
+  for (int move = 0; move < 25 && Manager()->ActiveBoard() == first; ++move) {
+    Level().MakeBestMove();
+    Level().WaitForStableBoard();
+    EXPECT_EQ(press->actionsCounter, 0);
+  }
+  ASSERT_NE(Manager()->ActiveBoard(), first) << "the first board is won";
+  EXPECT_EQ(rows, 7);
+  ASSERT_TRUE(press->IsActiveAndEnabled());
+  EXPECT_TRUE(FindComponent<TrashCompactorQ7T7Behaviour>()->myAnimator->IsActiveAndEnabled());
+
+  const auto board = Manager()->gameBoard();
+  const int left = Manager()->LoseCondition().As<LoseMoves>()->remainingMoves();
+  press->oneUseActions = {OneUseAction(left - 1)};
+  Level().MakeBestMove();
+  ASSERT_TRUE(Game().StepUntil([&] { return press->actionsCounter == 1; }, 10));
+  Level().WaitForStableBoard();
+  for (int col = 0; col < board->numColumns; ++col) EXPECT_FALSE(board->Item(7, col)) << col;
+}
+
+}  // namespace

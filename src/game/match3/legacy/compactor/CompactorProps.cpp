@@ -126,7 +126,8 @@ void TrashCompactorQ7T7Behaviour::OnDestroy() {
 }
 
 bool TrashCompactorQ7T7Behaviour::DoEnterQ7() {
-  if (!myAnimator) return true;
+  // A keeper of a later board is not on the screen yet: its entry would never end.
+  if (!myAnimator || !myAnimator->IsActiveAndEnabled()) return true;
   _entering = true;
   myAnimator->SetTrigger("Enter");
   return false;
