@@ -1,4 +1,5 @@
-"""Blockers drawn by their layers: the thornbush, the tinker's charger and the old standing stone."""
+"""Blockers drawn by their layers, the thornbush, the tinker's charger and the old standing stone;
+and growers drawn by their neighbours or by their growth, the box hedge and the sapling."""
 from functools import partial
 
 from .. import LevelError, cell_word
@@ -14,5 +15,6 @@ def layered(template, most_layers, cell, layers=None):
 
 
 for word, template, most_layers in [("thornbush", "NVTile_Thornbush", 2), ("charger", "ZRTile_Charger", 3),
-                                    ("oldstone", "ZRTile_Boulder", 1)]:
+                                    ("oldstone", "ZRTile_Boulder", 1), ("hedge", "NVTile_Hedge", 1),
+                                    ("sapling", "NVTile_Sapling", 1)]:
     cell_word(word)(partial(layered, template, most_layers))
