@@ -16,6 +16,8 @@
 #include "game/meta/decoration/service/MetaDecoService.h"
 #include "game/meta/progression/RoomReward.h"
 #include "game/meta/progression/UpdateProgressAndGrantRewardsAsyncOperation.h"
+#include "game/save/areas/player/StoreArea.h"
+#include "game/save/record/StoreSlot.h"
 #include "game/store/offers/OfferPromoUI.h"
 #include "game/store/offers/OffersService.h"
 #include "game/ui/windows/window/WindowViewConfiguration.h"
@@ -211,6 +213,72 @@ const KindCase kKinds[] = {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ExperimentKindsTest, testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(info.param.kind); });
+
+/// What the economy test's variant shows a player, or a payer, on the screens it changes.
+struct EconomyScreens {
+  bool payer = false;
+  const char* coinPack;     ///< The first coin pack's coins in the store.
+  const char* lanternGoal;  ///< The lantern's first prize on the popup before a level.
+  const char* extraMoves;   ///< The first offer of more moves.
+};
+
+void PrintTo(const EconomyScreens& screens, std::ostream* out) {
+  *out << (screens.payer ? "payer" : "non-payer");
+}
+
+class EconomyScreensTest : public LiveEventsTest,
+                           public testing::WithParamInterface<EconomyScreens> {};
+
+TEST_P(EconomyScreensTest, TheRicherVariantShowsOnItsScreensToNonPayersOnly) {
+  const EconomyScreens& expected = GetParam();
+  engine::Settings::Set("clock.start", "2026-12-01T10:00:00Z");
+  PlayAnEarlierStart([this, payer = expected.payer] {
+    Player().WaitForFirstWindow();
+    EnterTheVillage();
+    WaitForLoad();
+    TakeTheWelcomeReward();
+    const auto card = Service::Get<MemoryCard>();
+    card->planetProgression->AddProgression("Primary", "levelNodes");
+    for (int level = 0; level < 4; ++level)
+      card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
+    card->metaGame->SetLastCompletedQuest("VD_OpenTheDoor");
+    if (payer) card->store->SetPayerStatus(PayerStatus::Payer);
+    card->SaveGame(false);
+  });
+  engine::Settings::Set("clock.start", kDuringTheEvents);
+  Launch();
+  local::LocalServices::Current().GetServer().Get<local::ExperimentService>().SetTreatments(
+      Json::Parse(R"({"economy": "richer"})"));
+  BackInTheVillage();
+  PassTheIntros();
+  Player().WaitUntil("the village at rest", [] {
+    return InputManager::Instance()->State == InputManagerState::WaitingForInput;
+  });
+
+  Player().Tap("Coins");
+  Player().WaitFor("NivoraStorePopup");
+  Player().WaitForText(expected.coinPack);
+  Player().Tap("NivoraStorePopup/Close");
+  Player().WaitUntilGone("NivoraStorePopup");
+
+  Player().Tap("NextLevel");
+  Player().WaitFor("NivoraPreLevelPopup");
+  Player().WaitForText(expected.lanternGoal);
+  Player().Tap("NivoraPreLevelPopup/Play");
+  apps::LevelDriver level(Game());
+  level.WaitForStableBoard();
+  Match3Manager::Instance()->LoseCondition().As<LoseMoves>()->SetRemainingMoves(1);
+  level.MakeBestMove();
+  Player().WaitFor("NivoraExtenderScreen/PlayOn");
+  Player().WaitForText(expected.extraMoves);
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, EconomyScreensTest,
+                         testing::Values(EconomyScreens{false, "x 1500", "0/3", " 700"},
+                                         EconomyScreens{true, "x 1200", "0/5", " 900"}),
+                         [](const auto& info) {
+                           return std::string(info.param.payer ? "Payer" : "NonPayer");
+                         });
 
 }  // namespace
 }  // namespace quillmoor
