@@ -231,19 +231,8 @@ class EconomyScreensTest : public LiveEventsTest,
 
 TEST_P(EconomyScreensTest, TheRicherVariantShowsOnItsScreensToNonPayersOnly) {
   const EconomyScreens& expected = GetParam();
-  engine::Settings::Set("clock.start", "2026-12-01T10:00:00Z");
-  PlayAnEarlierStart([this, payer = expected.payer] {
-    Player().WaitForFirstWindow();
-    EnterTheVillage();
-    WaitForLoad();
-    TakeTheWelcomeReward();
-    const auto card = Service::Get<MemoryCard>();
-    card->planetProgression->AddProgression("Primary", "levelNodes");
-    for (int level = 0; level < 4; ++level)
-      card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
-    card->metaGame->SetLastCompletedQuest("VD_OpenTheDoor");
-    if (payer) card->store->SetPayerStatus(PayerStatus::Payer);
-    card->SaveGame(false);
+  HaveWon(4, "2026-12-01T10:00:00Z", [payer = expected.payer] {
+    if (payer) Service::Get<MemoryCard>()->store->SetPayerStatus(PayerStatus::Payer);
   });
   engine::Settings::Set("clock.start", kDuringTheEvents);
   Launch();

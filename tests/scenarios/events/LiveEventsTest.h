@@ -49,10 +49,11 @@ class LiveEventsTest : public WorldTest {
     Launch();
     BackInTheVillage();
   }
-  /// An earlier start at `before` in which a new player won the first `levels` levels.
-  void HaveWon(int levels, const char* before) {
+  /// An earlier start at `before` in which a new player won the first `levels` levels, and did
+  /// what `alsoDid` does.
+  void HaveWon(int levels, const char* before, std::function<void()> alsoDid = {}) {
     engine::Settings::Set("clock.start", before);
-    PlayAnEarlierStart([this, levels] {
+    PlayAnEarlierStart([this, levels, alsoDid] {
       Player().WaitForFirstWindow();
       EnterTheVillage();
       WaitForLoad();
@@ -62,6 +63,7 @@ class LiveEventsTest : public WorldTest {
       for (int level = 0; level < levels; ++level)
         card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
       card->metaGame->SetLastCompletedQuest("VD_OpenTheDoor");  // Past the story's start.
+      if (alsoDid) alsoDid();
       card->SaveGame(false);
     });
   }
