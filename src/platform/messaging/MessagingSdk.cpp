@@ -2,6 +2,8 @@
 
 #include "engine/loop/FrameLoop.h"
 #include "engine/system/Settings.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
 
 namespace platform {
 
@@ -17,6 +19,20 @@ constexpr std::pair<Status, std::string_view> kNames[] = {
 };
 
 bool defaultInstance = false;
+
+struct Analytics {
+  bool collecting = false;
+  std::vector<MessagingSdk::LoggedEvent> logged;
+};
+
+Analytics& TheAnalytics() {
+  static Analytics analytics;
+  return analytics;
+}
+
+/// A game's run starts with nothing collected.
+const engine::FrameSystem kForgetAnalytics(engine::Phase::Shutdown, "mobile analytics",
+                                           [] { TheAnalytics() = Analytics(); });
 
 }  // namespace
 
@@ -39,5 +55,25 @@ void MessagingSdk::CheckAndFixDependenciesAsync(std::function<void(DependencySta
 void MessagingSdk::DefaultInstance() { defaultInstance = true; }
 
 bool MessagingSdk::HasDefaultInstance() { return defaultInstance; }
+
+void MessagingSdk::SetAnalyticsCollectionEnabled(bool enabled) {
+  TheAnalytics().collecting = enabled;
+}
+
+bool MessagingSdk::AnalyticsCollectionEnabled() { return TheAnalytics().collecting; }
+
+void MessagingSdk::LogEvent(std::string name, engine::Json parameters) {
+  Analytics& analytics = TheAnalytics();
+  if (!analytics.collecting) return;
+  analytics.logged.push_back({std::move(name), std::move(parameters)});
+  engine::Json list = engine::Json::Array();
+  for (const LoggedEvent& each : analytics.logged)
+    list.Push(engine::Json::Object({{"name", each.name}, {"parameters", each.parameters}}));
+  files::TryWrite(files::Join(Folders::Data(), "device/mobile-analytics.json"), list.Dump(2));
+}
+
+const std::vector<MessagingSdk::LoggedEvent>& MessagingSdk::LoggedEvents() {
+  return TheAnalytics().logged;
+}
 
 }  // namespace platform

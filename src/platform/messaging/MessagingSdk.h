@@ -2,6 +2,9 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
+
+#include "engine/json/Json.h"
 
 namespace platform {
 
@@ -22,6 +25,17 @@ class MessagingSdk {
   /// Creates the SDK's default application the first time.
   static void DefaultInstance();
   static bool HasDefaultInstance();
+
+  // Its analytics, which keep nothing until collection is on. On a desktop what was logged is kept
+  // in "device/mobile-analytics.json" of the data folder, for a person or a test to read.
+  struct LoggedEvent {
+    std::string name;
+    engine::Json parameters;  ///< An object of texts and numbers.
+  };
+  static void SetAnalyticsCollectionEnabled(bool enabled);
+  static bool AnalyticsCollectionEnabled();
+  static void LogEvent(std::string name, engine::Json parameters);
+  static const std::vector<LoggedEvent>& LoggedEvents();
 };
 
 std::string_view NameOf(MessagingSdk::DependencyStatus status);

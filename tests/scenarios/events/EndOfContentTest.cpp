@@ -15,6 +15,7 @@
 #include "game/save/areas/progress/MetaGameSave.h"
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/save/container/MemoryCard.h"
+#include "game/services/analytics/LevelTracker.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/screens/meta/PlayButtonUIController.h"
 #include "game/ui/windows/input/InputManager.h"
@@ -85,6 +86,16 @@ TEST_F(EndOfContentTest, AfterTheLastLevelWinsGiveKeysOnTheKeepersMaps) {
   Service::Get<EventService>()->GetActiveMatch3Events();
   apps::LevelDriver level(Game());
   level.Start(firstMap == "Orchard" ? "orchard-1" : firstMap == "Marsh" ? "marsh-1" : "ridge-1");
+  // The round's report names the keeper's map, and the level's place on the main map: none.
+  const auto trackers = FindComponents<LevelTracker>();
+  ASSERT_EQ(trackers.size(), 1u);
+  const auto custom = trackers[0]->RoundCustomData(0, 0);
+  const auto value = [&](std::string_view key) {
+    const auto found = std::ranges::find(custom, key, &std::pair<std::string, std::string>::first);
+    return found == custom.end() ? std::string("(none)") : found->second;
+  };
+  EXPECT_EQ(value("original_level"), "-1");
+  EXPECT_EQ(value("end_of_content_level_set"), firstMap);
   ASSERT_EQ(level.Play(AutoPlayerConfig()).outcome, apps::LevelResult::Outcome::won);
   Game().StepSeconds(1);
   EXPECT_EQ(keeper->prizeTrackProcessor->GetProgressInPrizeTrack(), 1) << "a key";

@@ -417,3 +417,24 @@ TEST_F(JourneyTest, TheSideButtonCallsForAChestThatWaits) {
 
 }  // namespace
 }  // namespace quillmoor
+
+namespace quillmoor {
+namespace {
+
+// A journey level is reported as started from the journey's map, and played at the journey's map.
+TEST_F(JourneyTest, AJourneyLevelIsReportedFromTheJourneysMap) {
+  ASSERT_TRUE(OnTheTrail());
+  OntoTheMap();
+  Player().WaitFor("EventOffMap_PreLevelPopup");
+  Player().Tap("EventOffMap_PreLevelPopup/Panel/Buttons/Play");
+  apps::LevelDriver(Game()).WaitForStableBoard();
+  const auto& collector =
+      local::LocalServices::Current().GetServer().Get<local::AnalyticsCollector>();
+  Player().WaitUntil("the round's start", [&] { return !collector.Events("RoundStart").empty(); });
+  const Json start = collector.Events("RoundStart").back()["event"];
+  EXPECT_EQ(start["customData"].Get("src").StringOr(""), "journey_map");
+  EXPECT_EQ(start["playerState"]["location"].StringOr(""), "journeymap");
+}
+
+}  // namespace
+}  // namespace quillmoor

@@ -8,12 +8,14 @@
 #include "game/economy/inventory/InventoryService.h"
 #include "game/events/EventService.h"
 #include "game/events/collectibles/EventInstanceMatch3CollectibleSpawner.h"
+#include "game/events/endofcontent/EventInstanceMatch3EndOfContent.h"
 #include "game/events/race/EventInstanceMatch3Race.h"
 #include "game/events/winstreak/EventInstanceMatch3WinStreak.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/config/difficulty/DynamicDifficultyController.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
+#include "game/match3/levels/LevelDataController.h"
 #include "game/match3/levels/document/LevelInfo.h"
 #include "game/match3/levels/goals/AbstractWinCondition.h"
 #include "game/match3/levels/lose/AbstractLoseCondition.h"
@@ -30,6 +32,7 @@
 #include "game/meta/world/launch/IMatch3GameMode.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/GameManager.h"
+#include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/screens/level/NivoraExtenderScreen.h"
 #include "game/ui/screens/level/NivoraMatch3QuitPopup.h"
@@ -297,6 +300,15 @@ std::vector<std::pair<std::string, std::string>> LevelTracker::RoundCustomData(
   }
   add("crystals_cleared", JsonObject(crystals));
   if (const auto events = Service::Get<EventService>()) {
+    if (const auto keeper = events->GetActiveEventOfGivenType<EventInstanceMatch3EndOfContent>()) {
+      const std::string file = board && board->levelNodeInfo ? board->levelNodeInfo->filename : "";
+      const auto levels =
+          GameManager::IsInstanceValid() ? GameManager::Instance()->mapConfig : nullptr;
+      add("original_level", levels ? LevelDataController::GetLevelNumberIndexFrom(
+                                         levels, file, QuillmoorConstants::PRIMARY_MAP_NAME)
+                                   : -1);
+      add("end_of_content_level_set", keeper->GetMapName());
+    }
     if (const auto race = events->GetActiveEventOfGivenType<EventInstanceMatch3Race>())
       add("race_collectible_crystals_cleared", race->itemsCollectedInRound);
     if (const auto spawner =

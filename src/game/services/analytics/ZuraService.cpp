@@ -8,6 +8,7 @@
 #include "game/startup/boot/Service.h"
 #include "game/store/Store.h"
 #include "platform/device/Device.h"
+#include "platform/messaging/MessagingSdk.h"
 #include "sdk/analytics/EngineAnalyticsService.h"
 #include "sdk/compliance/ComplianceService.h"
 #include "sdk/marro/MarroService.h"
@@ -43,6 +44,7 @@ ZuraService::ZuraService(Shared<MemoryCard> memoryCard, Shared<LocationTracker> 
       reporter->ReportException(std::make_exception_ptr(std::runtime_error(message)));
     }
   }
+  platform::MessagingSdk::SetAnalyticsCollectionEnabled(true);
 }
 
 void ZuraService::FollowPurchases() {

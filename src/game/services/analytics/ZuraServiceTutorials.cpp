@@ -2,6 +2,7 @@
 #include "game/save/container/MemoryCard.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/services/analytics/ZuraTutorialLoggingData.h"
+#include "platform/messaging/MessagingSdk.h"
 #include "sdk/analytics/IAnalyticsService.h"
 
 namespace quillmoor {
@@ -23,6 +24,9 @@ void ZuraService::SendGameTutorialEvent(Shared<ZuraTutorialStepData> stepData) {
         .Send();
   }
   if (saved) saved->SetMaxTutorialStepLogged(stepData->tutorialType, number);
+  if (stepData->sendToFirebase)
+    platform::MessagingSdk::LogEvent(
+        stepData->zuraId, Json::Object({{"tutorial_type", type}, {"tutorial_step", number}}));
 }
 
 void ZuraService::SendGameTutorialEvent(const std::string& zuraId) {
