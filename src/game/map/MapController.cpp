@@ -69,9 +69,15 @@ void MapController::Awake() {
   if (GizmetBayFSM::Find()) {
     if (cameraMap) cameraMap->SetEnabled(false);
   } else {
-    InitComponent();
+    // The path and its nodes wake after this object in the scene: building the path now would
+    // find no nodes and leave the pins unmade.
+    _initAtStart = true;
   }
   if (flowManager) flowManager->OnFlowPreChecks.Add(this, &MapController::OnFlowPreChecks);
+}
+
+void MapController::Start() {
+  if (std::exchange(_initAtStart, false)) InitComponent();
 }
 
 void MapController::OnFlowPreChecks() {

@@ -62,9 +62,12 @@ class MapController : public Singleton<MapController> {
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:
+  bool _initAtStart = false;  ///< Loaded without the bay: set up once every object has woken.
+
   void CacheBlackboard();
   void OnFlowCompleted();
   void OnFlowPreChecks();

@@ -16,6 +16,7 @@
 #include "game/map/buttons/AbstractLevelButton.h"
 #include "game/map/camera/MovePathCameraBehaviour.h"
 #include "game/map/path/AbstractPathDrawer.h"
+#include "game/match3/config/BlackBoard.h"
 #include "game/startup/utils/KelvaneUtils.h"
 #include "game/ui/screens/loading/LoadingScreen.h"
 #include "game/ui/screens/localization/LanguageConfig.h"
@@ -67,7 +68,7 @@ ENGINE_DESCRIBE(BackToGalaxyButton) {
   ENGINE_METHODS(BackToScene);
 }
 ENGINE_DESCRIBE(GotoMap) {
-  ENGINE_FIELDS(scene);
+  ENGINE_FIELDS(scene, map);
   ENGINE_METHODS(LoadMap);
 }
 ENGINE_DESCRIBE(MapChestPositionController) { ENGINE_FIELDS(chestTransformsList); }
@@ -238,6 +239,9 @@ void BackToGalaxyButton::BackToScene() {
   isLoading = true;
 }
 
-void GotoMap::LoadMap() { LoadingScreen::PushLoadingScreen()->LoadScene(scene, true); }
+void GotoMap::LoadMap() {
+  if (!map.empty()) BlackBoard::Instance()->SetCurrentMap(map);
+  LoadingScreen::PushLoadingScreen()->LoadScene(scene, true);
+}
 
 }  // namespace quillmoor

@@ -219,6 +219,7 @@ class GotoMap : public Component {
 
  public:
   std::string scene;
+  std::string map;  ///< The levels list's map that the scene shows; the current one when empty.
 
   void LoadMap();
 };
