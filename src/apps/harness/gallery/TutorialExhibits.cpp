@@ -1,6 +1,7 @@
 // Each tutorial of the trigger table, stopped in its first step: at its level, or in the village
 // with its window open; and the later steps of some, as the player reaches them.
 #include "apps/harness/commands/Exhibit.h"
+#include "apps/harness/gallery/EventStage.h"
 #include "apps/shared/Onlooker.h"
 #include "apps/shared/Player.h"
 #include "apps/shared/level/LevelDriver.h"
@@ -9,6 +10,9 @@
 #include "engine/reflect/Enum.h"
 #include "game/economy/prizes/PrizePopupConfig.h"
 #include "game/economy/rewards/records/CurrencyRewards.h"
+#include "game/events/EventService.h"
+#include "game/events/offmap/EventInstanceMatch3OffMap.h"
+#include "game/events/offmap/OffMapController.h"
 #include "game/meta/decoration/model/DecoQuestion.h"
 #include "game/meta/decoration/service/MetaDecoService.h"
 #include "game/meta/decoration/ui/DecoChoiceBubbleUI.h"
@@ -99,12 +103,27 @@ void SetTheScene(apps::HeadlessGame& game, Type type, const std::string& id) {
   game.StepSeconds(2);
 }
 
+/// On the journey's map, its level's popup put away, while the trail runs.
+void OnTheJourneysMap(apps::HeadlessGame& game) {
+  ReachTheEvents(game, "2027-03-20T10:00:00Z", 6);
+  const auto journey =
+      Service::Get<EventService>()->GetActiveEventOfGivenType<EventInstanceMatch3OffMap>(true);
+  if (!journey) return;
+  journey->PlayMatch3();
+  game.StepSeconds(6);
+  if (const Ref<Window> popup = WindowManager::Instance()->currentPopup)
+    WindowManager::Instance()->ClosePopup(popup->windowId);
+  game.StepSeconds(1);
+}
+
 void ShowTutorial(apps::HeadlessGame& game, const std::string& item) {
   const std::size_t slash = item.find('/');
   const Type type = ParseEnum<Type>(item.substr(0, slash)).value_or(Type::Generic);
   const std::string id = item.substr(slash + 1);
   if (type == Type::LevelId) {
     apps::LevelDriver(game).Start(id);
+  } else if (id == OffMapController::TUTORIAL_TRIGGER_ID) {
+    OnTheJourneysMap(game);
   } else {
     EnterTheVillage(game);
     SetTheScene(game, type, id);
@@ -137,6 +156,16 @@ const std::vector<LaterStep>& LaterSteps() {
          const auto looks = FindComponents<DecoChoiceUI>();
          if (!looks.empty()) game.Tap(*apps::Onlooker::PointOf(looks.back()->sceneObject));
          game.StepSeconds(1);
+       }},
+      {"journey-lives", "Generic/OffMapEvent",
+       [](apps::HeadlessGame& game) {
+         game.Tap({640, 200});
+         game.StepSeconds(2.5);
+       }},
+      {"estate-welcome-after-its-opening", "MinLevelReached/45",
+       [](apps::HeadlessGame& game) {
+         PressContinue(game);
+         game.StepSeconds(6);
        }},
   };
   return steps;

@@ -85,6 +85,10 @@ class MetaGameChapterSelectionWindow : public NivoraWindowLogic,
   ENGINE_TYPE(MetaGameChapterSelectionWindow, NivoraWindowLogic)
 
  public:
+  /// The estate's row of sets, which a tutorial may hold still.
+  Ref<MetaGameChapterSelectionWindowVastmarkEstateList> vastmarkEstateList() const {
+    return _vastmarkEstateList;
+  }
   static constexpr float WINDOW_SHOW_FADE_TIME = 1.0f;
 
   /// Whether the completion sequence's time-machine clip jumps: when nothing is to unlock.

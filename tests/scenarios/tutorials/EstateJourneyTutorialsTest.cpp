@@ -1,0 +1,97 @@
+#include "engine/window/Screen.h"
+#include "game/events/offmap/EventInstanceMatch3OffMap.h"
+#include "game/events/offmap/OffMapController.h"
+#include "game/events/offmap/map/OffMapEventNodePath.h"
+#include "game/meta/tooltips/PrizeChestScreenToolTip.h"
+#include "game/meta/world/MetaGameController.h"
+#include "game/save/areas/progress/Tutorials.h"
+#include "game/startup/boot/GameManager.h"
+#include "game/tutorials/TutorialLoader.h"
+#include "game/tutorials/scrim/ScrimSystem.h"
+#include "game/ui/screens/localization/LocalizationService.h"
+#include "game/ui/windows/transitions/TransitionManager.h"
+#include "scenarios/events/LiveEventsTest.h"
+
+namespace quillmoor {
+namespace {
+
+using Type = TutorialTrigger::TriggerType;
+
+Ref<TutorialLoader> Loader() { return GameManager::Instance()->tutorialLoader; }
+Shared<save::Tutorials> Tutorials() { return Service::Get<MemoryCard>()->tutorials; }
+
+/// The estate's and the journey's own tutorial steps, as a player past their levels meets them.
+class EstateJourneyTutorialsTest : public LiveEventsTest {
+ protected:
+  void RunAgain(const std::string& id, Type type) {
+    Tutorials()->ResetExecutedTutorial(id, type);
+    Loader()->LoadTutorial(id, type);
+  }
+  /// Whether the map shows that level's stone.
+  static bool StoneInSight(int level) {
+    const auto node = OffMapController::Instance()->GetLevelNode(level);
+    const auto point = node ? apps::Onlooker::PointOf(node->sceneObject) : std::nullopt;
+    return point && point->y > 0 && point->y < Screen::Size().y;
+  }
+  void WaitForTheEnd() {
+    Player().WaitUntil("the tutorial's end", [] { return !Loader()->isRunningTutorial(); });
+    EXPECT_FALSE(GameManager::Instance()->scrimSystem->hasActiveScrim());
+  }
+};
+
+// The estate's opening tutorial takes the player there, and the estate's welcome follows; once
+// the welcome has been seen, going there again starts nothing.
+TEST_F(EstateJourneyTutorialsTest, TheEstatesOpeningTakesThePlayerThereAndItsWelcomeFollows) {
+  ComeBackHavingWon(6);
+  PutAwayPopupsUntil("the village at rest", [] {
+    return !WindowManager::Instance()->currentPopup &&
+           InputManager::Instance()->State == InputManagerState::WaitingForInput;
+  });
+  Tutorials()->ResetExecutedTutorial("VESection", Type::ChapterLocationLoaded);
+  RunAgain("45", Type::MinLevelReached);
+  Player().WaitForText(Localized("tutorial_estate_open"));
+  Player().Tap("Continue");
+  Player().WaitForText(Localized("tutorial_estate_welcome"));
+  EXPECT_EQ(MetaGameController::Find()->lastVisitedChapterId(), "VastmarkEstate");
+  Player().Tap("Continue");
+  WaitForTheEnd();
+  EXPECT_TRUE(Tutorials()->HasExecutedTrigger("VESection", Type::ChapterLocationLoaded));
+}
+
+// The journey's first visit climbs to the great chest and opens its tooltip with the welcome, then
+// comes down to the first chest with the trail's lives; a tap goes on each time.
+TEST_F(EstateJourneyTutorialsTest, TheJourneysFirstVisitShowsTheTopChestAndTheLives) {
+  ComeBackHavingWon(6, "2027-03-20T10:00:00Z", "2027-03-10T10:00:00Z");
+  const auto journey = [] {
+    return Service::Get<EventService>()->GetActiveEventOfGivenType<EventInstanceMatch3OffMap>(true);
+  };
+  Player().WaitUntil("the journey", [&] { return journey() && journey()->isEventLoaded(); });
+  PutAwayPopupsUntil("the village at rest", [] {
+    return !WindowManager::Instance()->currentPopup &&
+           InputManager::Instance()->State == InputManagerState::WaitingForInput;
+  });
+  Player().Tap("EventIcon_Journey(Clone)");
+  Player().Tap("NivoraEventMatch3Popup/Confirm");
+  Player().WaitFor("EventOffMap_PreLevelPopup");
+  Game().PressBack();
+  Player().WaitUntilGone("EventOffMap_PreLevelPopup");
+
+  RunAgain(OffMapController::TUTORIAL_TRIGGER_ID, Type::Generic);
+  Player().WaitForText(
+      Localized("tutorial_event.off_map_welcome",
+                {Localized("event_journey_name"), Localized("event_journey_guide")}));
+  EXPECT_TRUE(StoneInSight(4)) << "the top of the trail";
+  EXPECT_FALSE(StoneInSight(1));
+  Game().StepSeconds(0.5);
+  Game().Tap({640, 200});
+  Player().WaitForText(Localized("tutorial_event.off_map_lives", {3, std::string("1")}));
+  EXPECT_TRUE(StoneInSight(2)) << "the first chest's level";
+  Game().StepSeconds(0.5);
+  Game().Tap({640, 200});
+  WaitForTheEnd();
+  EXPECT_TRUE(
+      Tutorials()->HasExecutedTrigger(OffMapController::TUTORIAL_TRIGGER_ID, Type::Generic));
+}
+
+}  // namespace
+}  // namespace quillmoor
