@@ -4,6 +4,8 @@
 #include "game/events/EventService.h"
 #include "game/events/config/EventData.h"
 #include "game/events/match3/EventInstanceMatch3.h"
+#include "game/events/match3/EventMatch3ProgressWidget.h"
+#include "game/events/prizetrack/PrizeTrackProcessor.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/windows/manager/WindowManager.h"
@@ -25,7 +27,8 @@ class EventDebugTest : public WorldTest {
   }
 };
 
-TEST_F(EventDebugTest, TheThirdChosenEventRunsThreeDaysAndProgressAddedByTenIsCounted) {
+TEST_F(EventDebugTest,
+       TheThirdChosenEventRunsThreeDaysAndTenMoreProgressMovesItsWidgetAndAwardsTheDuePrize) {
   ReachTheWorld();
   const auto events = Service::Get<EventService>();
   const auto selector = OpenSelector();
@@ -57,10 +60,18 @@ TEST_F(EventDebugTest, TheThirdChosenEventRunsThreeDaysAndProgressAddedByTenIsCo
   const auto popup = FindComponent<NivoraDebugEventPopup>();
   ASSERT_TRUE(popup->CurrentEvent()) << "a level event runs";
   const int before = popup->CurrentEvent()->GetProgressCurrencyQuantity();
+  const auto track = popup->CurrentEvent()->prizeTrackProcessor;
+  ASSERT_TRUE(track && popup->ProgressWidget());
+  const int prizeBefore = track->GetCurrentPrizeTrackNodeIndex();
+  const float shownBefore = popup->ProgressWidget()->currentValue();
   popup->SetMultiplier(10);
   popup->AddProgress();
   EXPECT_EQ(popup->CurrentEvent()->GetProgressCurrencyQuantity(), before + 10);
   EXPECT_EQ(popup->_currencyInfo->curValue(), before + 10);
+  Game().StepSeconds(0.5);
+  EXPECT_GT(popup->ProgressWidget()->currentValue(), shownBefore) << "the widget moves on";
+  Player().WaitUntil("the due prize",
+                     [&] { return track->GetCurrentPrizeTrackNodeIndex() > prizeBefore; });
 }
 
 TEST_F(EventDebugTest, WithoutARunningEventTheLinesAreEmptyAndTheActionsDoNothing) {

@@ -2,8 +2,10 @@
 #include "game/debug/popups/NivoraDebugSmallPopups.h"
 #include "game/debug/qa/TestTools.h"
 #include "game/economy/rewards/records/PremiumDecoRewardData.h"
+#include "game/meta/decoration/manager/DecoChoiceManager.h"
 #include "game/meta/decoration/model/DecoChoice.h"
 #include "game/meta/decoration/service/MetaDecoService.h"
+#include "game/meta/world/MetaGameController.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/screens/localization/LanguageService.h"
 #include "game/ui/windows/manager/WindowManager.h"
@@ -14,8 +16,19 @@ namespace {
 
 class SmallDebugPopupsTest : public WorldTest {};
 
-TEST_F(SmallDebugPopupsTest, AChosenPremiumDecorationIsGrantedAndAnEmptyChoiceKeepsIt) {
+// Given in the estate, the decoration stands at its spot there at once.
+TEST_F(SmallDebugPopupsTest, AChosenPremiumDecorationIsGrantedAndStandsInItsRoom) {
   ReachTheWorld();
+  const Task<> estate =
+      MetaGameController::Find()->LoadChapterAsync("VastmarkEstate", "", false, nullptr);
+  Game().StepUntil([estate] { return estate.IsDone(); });
+  WaitForLoad();
+  const auto shown = [] {
+    std::vector<std::string> looks;
+    for (const auto& spot : FindComponents<DecoChoiceManager>()) looks.push_back(spot->currentId());
+    return looks;
+  };
+
   WindowManager::Instance()->NavigateTo("NivoraDebugGivePremiumDeco");
   Player().WaitForText("Premium Decoration");
   const auto popup = FindComponent<NivoraDebugGivePremiumDeco>();
@@ -28,13 +41,17 @@ TEST_F(SmallDebugPopupsTest, AChosenPremiumDecorationIsGrantedAndAnEmptyChoiceKe
   popup->_countryCodeDropDown->SetValue(0);
   ASSERT_TRUE(popup->Chosen()) << "the empty option keeps the decoration chosen";
   EXPECT_EQ(popup->Chosen()->decoChoice->uid(), uid);
+  const std::string look = popup->Chosen()->decoChoice->decoChoiceIdentifier;
   const auto decorations = Service::Get<MetaDecoService>();
   EXPECT_NE(decorations->GetDecoChoiceState(uid, DecoChoiceState::Locked),
             DecoChoiceState::Unlocked);
+  EXPECT_THAT(shown(), testing::Not(testing::Contains(look)));
   Player().Tap("Give");
   Player().WaitUntilGone("Premium Decoration");
-  EXPECT_EQ(decorations->GetDecoChoiceState(uid, DecoChoiceState::Locked),
-            DecoChoiceState::Unlocked);
+  EXPECT_EQ(decorations->GetDecoChoiceState(uid, DecoChoiceState::Locked), DecoChoiceState::Seen)
+      << "owned, and seen where it stands";
+  Game().StepSeconds(1);
+  EXPECT_THAT(shown(), testing::Contains(look));
 }
 
 TEST_F(SmallDebugPopupsTest, TheQuoteWindowReloadsTheVillageAndThePopupQueueStandClosesItself) {

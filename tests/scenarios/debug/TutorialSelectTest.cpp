@@ -9,8 +9,9 @@
 #include "game/tutorials/TutorialLoader.h"
 #include "game/tutorials/TutorialTriggerData.h"
 #include "game/tutorials/core/TutorialData.h"
+#include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/windows/manager/WindowManager.h"
-#include "scenarios/ScenarioTest.h"
+#include "scenarios/LevelTest.h"
 
 namespace quillmoor {
 namespace {
@@ -116,6 +117,33 @@ TEST_F(TutorialSelectTest, InputIsFreeWhileItIsUpAndAsItWasAfterwards) {
             0);
   input->RemoveLockContext(InputManagerLockContext::Tutorial);
   input->UnlockAndroidBackButton(AndroidBackButtonLockContext::Match3Tutorial);
+}
+
+// With the game's own tutorials, all done: one switched off in the window plays again.
+class TutorialResetTest : public LevelTest {};
+
+TEST_F(TutorialResetTest, AResetTutorialPlaysAgainInItsLevel) {
+  Launch();
+  Level().WaitForStartUp();
+  const auto tutorials = Service::Get<MemoryCard>()->tutorials;
+  ASSERT_TRUE(
+      tutorials->HasExecutedTrigger("first-ripples", TutorialTrigger::TriggerType::LevelId));
+  WindowManager::Instance()->NavigateTo("NivoraDebugFTUESelect");
+  Player().WaitForText("Select All");
+  const auto popup = FindComponent<NivoraDebugFTUESelect>();
+  const auto row = std::ranges::find_if(popup->Rows(), [](const auto& entry) {
+    return entry.second->triggerId == "first-ripples" &&
+           entry.second->triggerType == TutorialTrigger::TriggerType::LevelId;
+  });
+  ASSERT_NE(row, popup->Rows().end());
+  ASSERT_TRUE(row->first->isOn());
+  row->first->_toggle->SetIsOn(false);
+  Player().Tap("Commit");
+  Player().WaitUntilGone("Select All");
+
+  StartLevel("first-ripples");
+  Player().WaitForText(Localized("tutorial_first_swap"));
+  EXPECT_TRUE(GameManager::Instance()->tutorialLoader->isRunningTutorial());
 }
 
 }  // namespace
