@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/loop/Time.h"
@@ -11,6 +12,7 @@
 #include "game/match3/actors/controllers/TurnActionController.h"
 #include "game/match3/actors/targets/AssetActionForWinCondition.h"
 #include "game/match3/actors/worm/TunnelThroughBoardBehaviour.h"
+#include "game/match3/actors/worm/WormAnimationBehaviours.h"
 #include "game/match3/board/Board.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
@@ -539,6 +541,56 @@ TEST_F(WormTest, TheWormDigsInThenClearsTheReddestColumnWhichReopensAfterItsLast
   StepUntil("the second tunnel", [&] { return acts.begun == 2; });
   EXPECT_EQ(worm->initialDirection, DirectionToMoveTile::Up);
   StepUntil("its end", [&] { return acts.ended == 2; }, 60);
+}
+
+TEST_F(WormTest, TheRobotRunsInFromTheWormsSideAndTurnsOnlyWhenItComesFromTheOtherSide) {
+  if (!IsLaunched()) Launch();
+  Level().Launch("worm-and-robot");
+  Ref<KT5ScaresVornwyrmWormAnimationBehaviour> scare;
+  StepUntil("the robot",
+            [&] { return bool(scare = Actor<KT5ScaresVornwyrmWormAnimationBehaviour>()); });
+  const auto worm = Actor<TunnelThroughBoardBehaviour>();
+  StepUntil("the board", [&] {
+    return Match3Manager::IsInstanceValid() && worm->characterBehaviour &&
+           worm->characterBehaviour->IsEnabled();
+  });
+  Level().WaitForStableBoard();
+  const auto robot = scare->kt5Object->transform;
+  const auto running = [&]() -> std::string {
+    for (const char* run : {"RunLeft", "RunRight", "TurnAndRunLeft", "TurnAndRunRight"}) {
+      if (scare->kt5Animator->GetCurrentStateInfo(0).IsName(run)) return run;
+    }
+    return {};
+  };
+  Acts acts(worm);
+  std::vector<std::string> runs;
+  for (int act = 1; act <= 2; ++act) {
+    const float turnBefore = robot->LocalEulerAngles().y;
+    worm->actionController->ManageAction();
+    StepUntil("the robot's run", [&] { return !running().empty(); });
+    // The side is the one of the half of the screen where the worm went down.
+    const bool fromLeft = scare->enterLeft;
+    const bool sameSide = scare->lastEnterLeft == fromLeft;
+    EXPECT_EQ(running(),
+              std::string(sameSide ? "TurnAndRun" : "Run") + (fromLeft ? "Left" : "Right"))
+        << "act " << act;
+    runs.push_back(running());
+    StepUntil("the run's end", [&] { return running().empty(); });
+    // It stops short of the worm on that side, turned towards it only when the side changed.
+    const Vec3 hole = scare->cachedWormPosBeforeHiding;
+    EXPECT_NEAR(robot->Position().x, hole.x + (fromLeft ? -1 : 1) * scare->KT5StopDistanceFromWorm,
+                1e-3);
+    EXPECT_NEAR(robot->Position().z, hole.z, 1e-3);
+    if (sameSide) {
+      EXPECT_NEAR(robot->LocalEulerAngles().y, turnBefore, 0.5);
+    } else {
+      EXPECT_NEAR(std::fmod(robot->LocalEulerAngles().y + 360, 360), fromLeft ? 135 : 225, 0.5);
+    }
+    StepUntil("the end of the tunnel", [&] { return acts.ended == act; }, 60);
+    Level().WaitForStableBoard();
+  }
+  // Both of the worm's holes are on the right of the screen: a turn first, then none.
+  EXPECT_EQ(runs, (std::vector<std::string>{"RunLeft", "TurnAndRunLeft"}));
 }
 
 TEST_F(WormTest, AWormOnABoardWithoutItsTunnelIsLeftOutAndTheLevelPlays) {
