@@ -36,22 +36,17 @@
 #include "game/match3/tiles/TileTypeAsset.h"
 #include "game/ui/hud/counters/UICounterPanel.h"
 #include "game/ui/hud/input/AbstractTileSwitchInput.h"
-#include "scenarios/LevelTest.h"
+#include "scenarios/actors/ActorLevelTest.h"
 
 using namespace quillmoor;
 
 namespace {
 
-class BoardActorsTest : public LevelTest {
+class BoardActorsTest : public ActorLevelTest {
  protected:
   template <class T>
   static Ref<T> Actor() {
-    const auto found = FindComponents<T>(Inactive::Include);
-    return found.empty() ? nullptr : found.front();
-  }
-  void StepUntil(std::string_view what, const std::function<bool()>& condition,
-                 double seconds = 30) {
-    if (!EngineTest::StepUntil(condition, seconds)) FAIL() << "Timed out waiting for " << what;
+    return Find<T>();
   }
   void Move() {
     Level().MakeBestMove();
@@ -344,6 +339,27 @@ TEST_F(BoardActorsTest, ALowerPriorityActsFirstOnTheSameStableBoard) {
   AbstractBaseBehaviour::OnActionStarted.Remove(started);
   EXPECT_EQ(order, (std::vector<Ref<AbstractBaseBehaviour>>{otter, badger}));
   StepUntil("the end of both", [&] { return Director()->actionsExecuting == 0; }, 60);
+}
+
+TEST_F(BoardActorsTest, AnActorOwedATurnActsTheMomentTheBoardComesToRest) {
+  StartLevel("badger");
+  const auto badger = Actor<EarthquakeBehaviour>();
+  ASSERT_TRUE(badger && badger->WaitForStableBoardToDoAction());
+  Acts acts(badger);
+  // A player who moves the instant the board rests would otherwise keep it from its turn.
+  std::optional<int> begunAtRest;
+  const auto atRest = Match3Logic::OnStableBoard.AddOwnerless([&] {
+    if (!begunAtRest) begunAtRest = acts.begun;
+  });
+  Level().MakeBestMove();
+  StepUntil("the move", [&] { return !Manager()->logic->IsBoardStable(); });
+  badger->actionController->ManageAction();
+  Game().Step();
+  EXPECT_EQ(acts.begun, 0) << "not while the board moves";
+  StepUntil("the board at rest", [&] { return begunAtRest.has_value(); });
+  Match3Logic::OnStableBoard.Remove(atRest);
+  EXPECT_EQ(begunAtRest, 1);
+  StepUntil("the end of the act", [&] { return acts.ended == 1; });
 }
 
 TEST_F(BoardActorsTest, AJackdawKilledDuringItsActDiesOnceTheActIsOver) {

@@ -20,7 +20,7 @@
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/ui/hud/counters/UICounterPanel.h"
 #include "game/ui/hud/input/AbstractTileSwitchInput.h"
-#include "scenarios/LevelTest.h"
+#include "scenarios/actors/ActorLevelTest.h"
 
 using namespace quillmoor;
 
@@ -29,22 +29,8 @@ namespace {
 constexpr int kRed = 1;
 constexpr int kBomb = 1;
 
-class ComposedActorsTest : public LevelTest {
+class ComposedActorsTest : public ActorLevelTest {
  protected:
-  template <class T>
-  static Ref<T> Find() {
-    return FindComponent<T>(Inactive::Include);
-  }
-
-  void StepUntil(std::string_view what, const std::function<bool()>& condition,
-                 double seconds = 20) {
-    for (int frame = 0; frame < 60 * seconds; ++frame) {
-      if (condition()) return;
-      Game().Step();
-    }
-    FAIL() << "Timed out waiting for " << what;
-  }
-
   /// The composed actor whose template has that name.
   static Ref<VeltrinBaseBehaviour> Actor(std::string_view name) {
     for (const auto& behaviour : FindComponents<VeltrinBaseBehaviour>(Inactive::Include)) {

@@ -18,26 +18,14 @@
 #include "game/match3/levels/lose/LoseMoves.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/startup/states/FSM.h"
-#include "scenarios/LevelTest.h"
+#include "scenarios/actors/ActorLevelTest.h"
 
 using namespace quillmoor;
 
 namespace {
 
-class LayoutScenesTest : public LevelTest {
+class LayoutScenesTest : public ActorLevelTest {
  protected:
-  template <class T>
-  static Ref<T> Find() {
-    return FindComponent<T>(Inactive::Include);
-  }
-  void StepUntil(std::string_view what, const std::function<bool()>& condition,
-                 double seconds = 20) {
-    for (int frame = 0; frame < 60 * seconds; ++frame) {
-      if (condition()) return;
-      Game().Step();
-    }
-    FAIL() << "Timed out waiting for " << what;
-  }
   static void SetMovesLeft(int moves) {
     Manager()->LoseCondition().As<LoseMoves>()->SetRemainingMoves(moves);
   }

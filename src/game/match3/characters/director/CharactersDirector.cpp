@@ -53,31 +53,41 @@ void CharactersDirector::InvokeAction(const Action<>& action) {
 }
 
 void CharactersDirector::HandleOnStableBoard() {
-  if (!isCheckingForActions) StartRoutine(ActionsExcuter());
+  if (!isCheckingForActions) {
+    StartRoutine(ActionsExcuter());
+  } else if (!actionBlocksFlow) {
+    // The pass that sees the board still runs now, not at the next frame: a move made in between
+    // would keep an actor that waits for a still board from its turn for as long as the player
+    // keeps moving at once.
+    StartDueActions();
+  }
+}
+
+void CharactersDirector::StartDueActions() {
+  std::vector<Shared<ActionReservation>> started;
+  for (std::size_t i = 0; i < actionsReservedPool.size(); ++i) {
+    const auto reservation = actionsReservedPool[i];
+    if (actionsExecuting > 0 && reservation->priority != currentActionPriority) break;
+    if (reservation->GetIfWaitForStableBoard() && !IsBoardStable()) continue;
+    currentActionPriority = reservation->priority;
+    currentActionReservations.push_back(reservation);
+    _running.push_back(reservation);
+    started.push_back(reservation);
+    if (reservation->actsAlone) actionBlocksFlow = true;
+    InvokeAction(reservation->action);
+    if (reservation->actsAlone) break;
+  }
+  for (std::size_t i = actionsReservedPool.size(); i-- > 0;) {
+    if (std::ranges::count(started, actionsReservedPool[i]) > 0)
+      actionsReservedPool.erase(actionsReservedPool.begin() + i);
+  }
 }
 
 Routine CharactersDirector::ActionsExcuter() {
   isCheckingForActions = true;
-  std::vector<Shared<ActionReservation>> started;
   while (!actionsReservedPool.empty()) {
     while (actionBlocksFlow) co_await NextFrame();
-    for (std::size_t i = 0; i < actionsReservedPool.size(); ++i) {
-      const auto reservation = actionsReservedPool[i];
-      if (actionsExecuting > 0 && reservation->priority != currentActionPriority) break;
-      if (reservation->GetIfWaitForStableBoard() && !IsBoardStable()) continue;
-      currentActionPriority = reservation->priority;
-      currentActionReservations.push_back(reservation);
-      _running.push_back(reservation);
-      started.push_back(reservation);
-      if (reservation->actsAlone) actionBlocksFlow = true;
-      InvokeAction(reservation->action);
-      if (reservation->actsAlone) break;
-    }
-    for (std::size_t i = actionsReservedPool.size(); i-- > 0;) {
-      if (std::ranges::count(started, actionsReservedPool[i]) > 0)
-        actionsReservedPool.erase(actionsReservedPool.begin() + i);
-    }
-    started.clear();
+    StartDueActions();
     co_await NextFrame();
   }
   isCheckingForActions = false;

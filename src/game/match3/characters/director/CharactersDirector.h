@@ -58,6 +58,8 @@ class CharactersDirector : public Component {
  private:
   void ActionAdderToPool(Shared<ActionReservation> reservation);
   void HandleOnStableBoard();
+  /// One pass over the pool: starts what may start now.
+  void StartDueActions();
   void HandleOnCharacterDone(Ref<CharacterBehaviour> character);
   void Finish(std::vector<Shared<ActionReservation>>::iterator running);
   Routine ActionsExcuter();
