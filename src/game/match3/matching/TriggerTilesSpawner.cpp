@@ -18,6 +18,7 @@ void TriggerTilesSpawner::InitComponent() {
   _spawnActions.clear();
   Match3Logic::OnDestroyMatch.Add(this, &Self::HandleOnDestroyMatch);
   Match3TurnDirector::OnAnyTileDestroyed.Add(this, &Self::HandleOnAnyTileDestroyed);
+  Match3Logic::OnStableBoard.Add(this, [this] { HandleOnStableBoard(); });
 
   for (const SimpleAction& entry : assetPossibleCombinations->simpleActions) {
     if (auto checker = CreateByName<AbstractActionForCombinations>(entry.action)) {
@@ -35,7 +36,11 @@ void TriggerTilesSpawner::HandleOnDestroyMatch(Shared<Match> match) {
     if (!tile || !tile->canSpawnTriggers) return;
     isCreatedByUser |= tile->movedByInput;
   }
-  if (CheckForSpawnPatterns(*match)) _spawnActions.back().isCreatedByUser = isCreatedByUser;
+  const auto action = CheckForSpawnPatterns(*match);
+  if (action) _spawnActions.back().isCreatedByUser = isCreatedByUser;
+  for (const auto& pending : _spawnActions)
+    if (pending.matchedWithTiles) PrepareTilesForTriggerCreation(*pending.matchedWithTiles);
+  if (action) SpawnFakeTilesAndAnimate(_spawnActions.back());
 }
 
 std::optional<SpawnAction> TriggerTilesSpawner::CheckForSpawnPatterns(const Match& match) {

@@ -23,6 +23,13 @@ class TriggerTilesSpawner : public Component {
   void TileDestroyed(Ref<AbstractTile> tile);
   virtual void SpawnTile(const SpawnAction& action);
 
+ protected:
+  // For a spawner that animates the making of its pieces; here they do nothing.
+  virtual void HandleOnStableBoard() {}
+  /// With the tiles of each pending piece's match, oldest first.
+  virtual void PrepareTilesForTriggerCreation(const TileList& match) {}
+  virtual void SpawnFakeTilesAndAnimate(const SpawnAction& action) {}
+
  private:
   void HandleOnDestroyMatch(Shared<Match> match);
   void HandleOnAnyTileDestroyed(Ref<AbstractTile> tile);
