@@ -21,6 +21,7 @@
 #include "game/ui/windows/input/InputManager.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "scenarios/events/LiveEventsTest.h"
+#include "scenarios/services/Heard.h"
 
 namespace quillmoor {
 namespace {
@@ -136,6 +137,18 @@ TEST_F(ChallengeTest, NoticesComeTwoADayCountWonLevelsAndMoveTheTrackWhenDone) {
   const Json slots = board->challengeService()->GetActiveMissionUids();
   EXPECT_EQ(slots[0].AsString(), ChallengeService::INVALID_MISSION_UID);
   Player().WaitForText("New notice in");
+
+  // The collector heard of the notice as begun and as done, under the board's own id.
+  const auto task = [&](std::string timeline) {
+    return [&, timeline](const Json& event) {
+      return CustomOf(event, "category") == "event" && event["timeline"].ToString() == timeline &&
+             event["taskId"].StringOr("") == board->GetZuraId() &&
+             CustomOf(event, "sub_category") == missions[0]->GetZuraId();
+    };
+  };
+  EXPECT_TRUE(Game().StepUntil([&] {
+    return CollectorHas("GameProgress", task("Start")) && CollectorHas("GameProgress", task("End"));
+  }));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/ui/screens/popups/PopupService.h"
 #include "platform/device/AddressOpener.h"
 #include "scenarios/events/LiveEventsTest.h"
+#include "scenarios/services/Heard.h"
 
 namespace quillmoor {
 namespace {
@@ -43,6 +44,18 @@ TEST_F(DrawTest, FiveTicketsAtThreeWinsEachAndNoneForAPlayerUnderAge) {
     EXPECT_EQ(draw->TicketResourceCustomValueProvider(), std::min(win, 15) / 3) << win;
   }
   EXPECT_TRUE(draw->HasCollectedAllTheTickets());
+  // Each ticket reached the collector with the wins it took; the fifth is the last.
+  const auto ticket = [](int number) {
+    return [number](const Json& event) {
+      const Json& deltas = event["itemDeltas"];
+      return event["reasonForBonus"].StringOr("") == "prize_track" && deltas.Size() == 2 &&
+             deltas[0]["debits"].IntOr() == 3 && deltas[1]["credits"].IntOr() == 1 &&
+             deltas[1]["finalBalance"].IntOr() == number;
+    };
+  };
+  EXPECT_TRUE(Game().StepUntil([&] {
+    return CollectorHas("ItemAction", ticket(1)) && CollectorHas("ItemAction", ticket(5));
+  }));
   EXPECT_EQ(draw->GetProgressMade(), 0);
   EXPECT_FALSE(draw->HasProgressWidget(false));
   EXPECT_TRUE(draw->HasProgressMeterAssociatedWithEndOfMatch3Round());

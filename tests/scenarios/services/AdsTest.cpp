@@ -7,6 +7,8 @@
 #include "game/economy/inventory/InventoryService.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/levels/lose/LoseMoves.h"
+#include "game/save/areas/progress/PlanetProgression.h"
+#include "game/save/container/MemoryCard.h"
 #include "game/services/ads/AdsService.h"
 #include "game/services/tracking/AppTrackingTransparencyService.h"
 #include "game/startup/boot/QuillmoorConstants.h"
@@ -194,9 +196,49 @@ TEST_F(AdsTest, OutOfLivesAFilmBuysALife) {
   // The film's steps and its reward reach the collector.
   EXPECT_TRUE(StepUntil([] {
     return CollectorHas("AppAd") && CollectorHas("ItemAction", [](const engine::Json& event) {
-             return event["action"].ToString() == "AdsBonus";
+             return event["action"].ToString() == "AdsBonus" &&
+                    CustomOf(event, "sub_category") == "out_of_lives";
            });
   }));
+}
+
+/// Whether the collector has an ad's reward reported from that place.
+bool HeardAdReward(std::string_view place) {
+  return CollectorHas("ItemAction", [place](const engine::Json& event) {
+    return event["action"].ToString() == "AdsBonus" && CustomOf(event, "sub_category") == place;
+  });
+}
+
+// The moves a film gave for the retry are reported as used once the retry's first pieces go.
+TEST_F(AdsTest, TheMovesOfAFilmAreReportedUsedOnceTheRetryBegins) {
+  Settings::Set("ads.network.capped", "qm_is_level,qmk_is_level");
+  ReachVillage();
+  LoseTheNextLevel();
+  Player().WaitFor("NivoraExtraMovesAdsPopup");
+  Player().Tap("Watch");
+  Player().WaitFor("StandInRewardedAd");
+  Player().WaitFor("NivoraRetryPopup");
+  EXPECT_FALSE(HeardAdReward("starting_moves"));
+  Player().Tap("NivoraRetryPopup/Play");
+  Level().WaitForStableBoard();
+  Level().MakeBestMove();
+  Level().WaitForStableBoard();
+  EXPECT_TRUE(StepUntil([] { return HeardAdReward("starting_moves"); }));
+}
+
+// A film watched on the pre-level popup grants its boost and is reported with its place.
+TEST_F(AdsTest, AFilmBeforeALevelIsReportedWithItsPlace) {
+  ReachVillage();
+  const auto card = Service::Get<MemoryCard>();  // Past the levels that offer no film first.
+  for (int level = 0; level < 6; ++level)
+    card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
+  Player().Tap("NextLevel");
+  Player().WaitFor("NivoraPreLevelPopup");
+  Player().Tap("NivoraPreLevelPopup/WatchAd");
+  Player().WaitFor("StandInRewardedAd");
+  Level().WaitForStableBoard();
+  EXPECT_TRUE(
+      StepUntil([] { return HeardAdReward("pre_level_ad_offer") && CollectorHas("AppAd"); }));
 }
 
 TEST_F(AdsTest, OnTheOtherPhoneTheTrackingQuestionIsAskedOnceOfAnOlderPlayer) {
