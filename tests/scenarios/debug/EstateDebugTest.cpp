@@ -3,6 +3,7 @@
 #include "game/meta/decoration/model/DecoChoice.h"
 #include "game/meta/decoration/service/DecoSet.h"
 #include "game/meta/decoration/service/MetaDecoService.h"
+#include "game/meta/world/MetaGameController.h"
 #include "game/startup/boot/Service.h"
 #include "scenarios/meta/WorldTest.h"
 
@@ -51,6 +52,23 @@ TEST_F(EstateDebugTest, ChoosingASetKeepsTheMenuAndOpeningAWindowPutsItAway) {
       VastmarkEstateDebugUtilities::VastmarkEstateDebugActions::OpenIntroPopup);
   Game().Step();
   EXPECT_FALSE(menu);
+}
+
+// In the estate the intro shows the set's letter and then its store front, with no callback to
+// call.
+TEST_F(EstateDebugTest, RunIntroSequenceShowsTheSetsLetterAndThenItsStoreFront) {
+  ReachTheWorld();
+  const Task<> estate =
+      MetaGameController::Find()->LoadChapterAsync("VastmarkEstate", "", false, nullptr);
+  Game().StepUntil([estate] { return estate.IsDone(); });
+  WaitForLoad();
+  const auto menu = OpenMenu();
+  ASSERT_TRUE(menu);
+  menu->Utilities()->StartIntroSequence();
+  Player().WaitForText("Let's see!");  // The set's letter.
+  Player().Tap("Let's see!");
+  Player().WaitFor("DecoSetStoreFrontPopup");
+  EXPECT_FALSE(Logged("[MetaDecoService]")) << "the intro ran to its end";
 }
 
 }  // namespace
