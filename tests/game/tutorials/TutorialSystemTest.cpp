@@ -2,9 +2,11 @@
 
 #include "game/tutorials/core/GenericTutorialController.h"
 
+#include "engine/reflect/Describe.h"
 #include "engine/ui/events/EventSystem.h"
 #include "game/tutorials/actions/ScreenActions.h"
 #include "game/tutorials/actions/UtilityActions.h"
+#include "game/tutorials/scrim/IUIElementScrimActiveTracker.h"
 #include "game/tutorials/scrim/ScrimCanvas.h"
 #include "game/tutorials/scrim/ScrimSystem.h"
 #include "game/ui/windows/input/InputManager.h"
@@ -12,6 +14,20 @@
 
 namespace quillmoor {
 namespace {
+
+/// A part of a control that wants to know while it is lifted.
+class LiftWatcher : public Component, public IUIElementScrimActiveTracker {
+  ENGINE_TYPE(LiftWatcher, Component)
+
+ public:
+  bool active() const override { return _active; }
+  void SetActive(bool active) override { _active = active; }
+
+ private:
+  bool _active = true;
+};
+
+ENGINE_DESCRIBE(LiftWatcher) {}
 
 /// Runs tutorials of real action and requirement kinds through the real runner.
 class TutorialSystemTest : public EngineTest {
@@ -28,6 +44,7 @@ class TutorialSystemTest : public EngineTest {
       {"template": "TestPressButton", "components": {"PressButtonToContinueTutorialRequirementController": {}}},
       {"template": "TestPress", "components": {"PressToContinueTutorialRequirementController": {}}},
       {"template": "TestLiftSome", "components": {"ScrimUIElementWithLimitsTutorialActionController": {}}},
+      {"template": "TestLift", "components": {"ScrimUIElementTutorialActionController": {}}},
       {"asset": "TestTag", "type": "UIElementTag"},
       {"template": "TestTagged", "layer": "UI", "size": 50, "components": {"UIElementTagProvider": {"_tags": ["TestTag"]}}},
       {"template": "TestDialog", "layer": "UI",
@@ -39,7 +56,7 @@ class TutorialSystemTest : public EngineTest {
        "_genericTutorialStepController": "@TestStep", "_genericTutorialController": "@TestTutorial",
        "_defaultDialogScreen": "@TestDialog",
        "_genericActionControllers": ["@TestLog", "@TestWait", "@TestSwitch", "@TestDialogAction",
-                                     "@TestLiftSome", "@TestHighlightDeco"],
+                                     "@TestLiftSome", "@TestHighlightDeco", "@TestLift"],
        "_genericRequirementControllers": ["@TestPress", "@TestPressButton"]},
       {"template": "TestSystem", "components": {"TutorialSystem": {"_systemData": "TestSystemData"}}}])");
     system = Spawn("TestSystem")->GetComponent<TutorialSystem>();
@@ -57,6 +74,16 @@ class TutorialSystemTest : public EngineTest {
   }
   void Run(std::string_view steps) {
     system->Run(Tutorial(steps), MakeShared<TutorialDependencies>());
+  }
+  /// A scrim of its own, made as the game makes it.
+  static Ref<ScrimSystem> MakeScrim() {
+    AddContent(R"([{"template": "TestScrimCamera", "components": {"Camera": {}}},
+                 {"template": "TestScrimCanvas", "components": {"Canvas": {}, "ScrimCanvas": {"_canvas": "."}}},
+                 {"template": "TestScrimSystem", "components": {"ScrimSystem": {
+                    "_scrimCanvasPrefab": "@TestScrimCanvas", "_scrimCameraPrefab": "@TestScrimCamera"}}}])");
+    const Ref<ScrimSystem> scrim = Spawn("TestScrimSystem")->GetComponent<ScrimSystem>();
+    scrim->CreateScrim();
+    return scrim;
   }
   static bool TutorialLocksInput() {
     return std::ranges::count(InputManager::Instance()->LockedContexts,
@@ -108,13 +135,7 @@ TEST_F(TutorialSystemTest, ThePressOfTheDialogsButtonEndsItsStep) {
 }
 
 TEST_F(TutorialSystemTest, ALimitedLiftTakesTheFirstElementsByTheirPlace) {
-  // A scrim of its own, made as the game makes it.
-  AddContent(R"([{"template": "TestScrimCamera", "components": {"Camera": {}}},
-                 {"template": "TestScrimCanvas", "components": {"Canvas": {}, "ScrimCanvas": {"_canvas": "."}}},
-                 {"template": "TestScrimSystem", "components": {"ScrimSystem": {
-                    "_scrimCanvasPrefab": "@TestScrimCanvas", "_scrimCameraPrefab": "@TestScrimCamera"}}}])");
-  const Ref<ScrimSystem> scrim = Spawn("TestScrimSystem")->GetComponent<ScrimSystem>();
-  scrim->CreateScrim();
+  const Ref<ScrimSystem> scrim = MakeScrim();
   std::vector<Ref<SceneObject>> elements;
   for (const float x : {10.f, 30.f, 20.f}) {
     elements.push_back(Spawn("TestTagged"));
@@ -140,6 +161,22 @@ TEST_F(TutorialSystemTest, ALimitedLiftTakesTheFirstElementsByTheirPlace) {
     Step(5);
     EXPECT_EQ(lifted(), expected) << "searching from the end: " << fromEnd;
   }
+}
+
+TEST_F(TutorialSystemTest, ALiftedControlIsToldWhileItIsAboveTheScrim) {
+  const Ref<ScrimSystem> scrim = MakeScrim();
+  const Ref<SceneObject> element = Spawn("TestTagged");
+  const Ref<LiftWatcher> watcher = element->AddComponent<LiftWatcher>();
+  auto dependencies = MakeShared<TutorialDependencies>();
+  dependencies->scrimSystem = scrim;
+  system->Run(Tutorial(R"([{"setupActions": [{"type": "ScrimUIElementTutorialActionData",
+                             "uiElementTag": "TestTag", "addArrow": false}],
+                            "requirement": {"type": "PressToContinueTutorialRequirementData"}}])"),
+              dependencies);
+  Step(3);
+  EXPECT_FALSE(watcher->active());
+  scrim->RemoveAllObjectsFromScrim();
+  EXPECT_TRUE(watcher->active());
 }
 
 TEST_F(TutorialSystemTest, AnAbortFromAnyCauseGivesTheInputBack) {

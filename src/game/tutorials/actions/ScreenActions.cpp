@@ -9,6 +9,7 @@
 #include "game/startup/boot/Service.h"
 #include "game/tutorials/UIElementTag.h"
 #include "game/tutorials/board/TutorialBoardController.h"
+#include "game/tutorials/scrim/IUIElementScrimActiveTracker.h"
 #include "game/tutorials/scrim/ScrimSystem.h"
 #include "game/tutorials/scrim/UIElementTagProvider.h"
 #include "game/ui/hud/boosts/BoostUI.h"
@@ -68,7 +69,14 @@ Routine ScrimUIElementTutorialActionController::LiftAll() {
   for (const Ref<UIElementTagProvider>& provider : _matchingTagProviders) {
     if (!provider) continue;
     const Ref<Transform> element = provider->transform;
-    if (!_data->arrowOnly && scrim) scrim->AddObjectToScrim(element);
+    if (!_data->arrowOnly && scrim) {
+      const auto trackers = provider->sceneObject->GetComponents<IUIElementScrimActiveTracker>();
+      for (const Ref<IUIElementScrimActiveTracker>& tracker : trackers) tracker->SetActive(false);
+      scrim->AddObjectToScrim(element, [trackers](Ref<Transform>) {
+        for (const Ref<IUIElementScrimActiveTracker>& tracker : trackers)
+          if (tracker) tracker->SetActive(true);
+      });
+    }
     co_await EndOfFrame();
     if (_data->addArrow && _arrowController && provider) {
       const TutorialArrowConfigurationData arrow{_data->arrowDirection, _data->arrowOffset};
