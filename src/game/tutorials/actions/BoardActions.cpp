@@ -101,13 +101,18 @@ ENGINE_DESCRIBE(ScrimBoardCellsTutorialActionController) {}
 ENGINE_DESCRIBE(ScrimTilesByTypeTutorialActionController) {}
 ENGINE_DESCRIBE(ScrimBoardPiecesByTypeTutorialActionController) {}
 
+void SingleTapTileTutorialActionController::PointAtCell(
+    const SingleTapTileTutorialActionData& data) {
+  TutorialBoardController::Instance()->SetupTapAtTile(data.boardPosition.coord(), data.tileType);
+  if (scrimSystem()) scrimSystem()->ScrimBoardCells({data.boardPosition.coord()});
+  _handController = MakeHand(_systemData);
+  if (_handController) _handController->SingleTapCell(data.boardPosition.coord());
+}
+
 void SingleTapTileTutorialActionController::Run(Shared<TutorialActionData> actionData) {
   const auto data = actionData.As<SingleTapTileTutorialActionData>();
   if (!data) return OnAbortTutorial();
-  TutorialBoardController::Instance()->SetupTapAtTile(data->boardPosition.coord(), data->tileType);
-  if (scrimSystem()) scrimSystem()->ScrimBoardCells({data->boardPosition.coord()});
-  _handController = MakeHand(_systemData);
-  if (_handController) _handController->SingleTapCell(data->boardPosition.coord());
+  PointAtCell(*data);
   ZRTileSwitchInput::OnTileTapped.Add(this, &SingleTapTileTutorialActionController::OnTileTapped);
   OnComplete();
 }
@@ -133,10 +138,7 @@ void SingleTapTileTutorialActionController::CleanUp() {
 void ActivateInLevelBoostTutorialActionController::Run(Shared<TutorialActionData> actionData) {
   const auto data = actionData.As<SingleTapTileTutorialActionData>();
   if (!data) return OnAbortTutorial();
-  TutorialBoardController::Instance()->SetupTapAtTile(data->boardPosition.coord(), data->tileType);
-  if (scrimSystem()) scrimSystem()->ScrimBoardCells({data->boardPosition.coord()});
-  _handController = MakeHand(_systemData);
-  if (_handController) _handController->SingleTapCell(data->boardPosition.coord());
+  PointAtCell(*data);
   TileList targets;
   if (const auto manager = TutorialLookups::Match3(); manager && manager->gameBoard()) {
     if (const auto tile = manager->gameBoard()->FindTile(data->boardPosition.coord()))
@@ -157,13 +159,7 @@ void ActivateInLevelBoostTutorialActionController::OnHandleTap() {
 
 void ActivateInLevelBoostTutorialActionController::CleanUp() {
   PowerUpEffect::OnHandleTap.RemoveAll(this);
-  if (scrimSystem()) {
-    scrimSystem()->ClearScrimmedBoardCells();
-    scrimSystem()->ShowScrimBackground();
-  }
-  RemoveHand(_handController);
-  if (TutorialBoardController::IsInstanceValid())
-    TutorialBoardController::Instance()->UnLockBoard();
+  SingleTapTileTutorialActionController::CleanUp();
   if (std::exchange(_blockedShuffle, false)) BlockShuffle(this, false);
 }
 

@@ -95,19 +95,21 @@ class SingleTapTileTutorialActionController : public TutorialActionController {
 
  protected:
   void CleanUp() override;
+  /// Readies the cell for a tap alone, opens the scrim over it and shows the tap on it.
+  void PointAtCell(const SingleTapTileTutorialActionData& data);
+
+  Ref<TutorialHandController> _handController;
 
  private:
   void OnTileTapped(Ref<AbstractTile> tile);
-
-  Ref<TutorialHandController> _handController;
 };
 
-class ActivateInLevelBoostTutorialActionController : public TutorialActionController {
-  ENGINE_TYPE(ActivateInLevelBoostTutorialActionController, TutorialActionController)
+/// Fires the picked boost on the cell, which is readied and shown as for a tap.
+class ActivateInLevelBoostTutorialActionController : public SingleTapTileTutorialActionController {
+  ENGINE_TYPE(ActivateInLevelBoostTutorialActionController, SingleTapTileTutorialActionController)
 
  public:
   void Run(Shared<TutorialActionData> actionData) override;
-  DestroyBehavior destroyBehavior() const override { return DestroyBehavior::AfterRequirementMet; }
 
  protected:
   void CleanUp() override;
@@ -115,7 +117,6 @@ class ActivateInLevelBoostTutorialActionController : public TutorialActionContro
  private:
   void OnHandleTap();
 
-  Ref<TutorialHandController> _handController;
   bool _blockedShuffle = false;
 };
 

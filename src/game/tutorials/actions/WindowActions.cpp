@@ -9,6 +9,7 @@
 #include "game/startup/boot/Service.h"
 #include "game/store/piggybank/PiggyBankPopup.h"
 #include "game/store/piggybank/PiggyBankService.h"
+#include "game/tutorials/core/TutorialLookups.h"
 #include "game/ui/screens/ScreenOperations.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/screens/meta/MetaGameMainWindowLogic.h"
@@ -54,19 +55,10 @@ ENGINE_DESCRIBE(InputSwitchTutorialActionController) {}
 
 namespace {
 
-Ref<WindowManager> Windows() {
-  return WindowManager::IsInstanceValid() ? WindowManager::Instance() : nullptr;
-}
-
 Ref<MetaGameMainWindowLogic> MetaScreen() {
-  const auto windows = Windows();
+  const auto windows = TutorialLookups::Windows();
   if (!windows || !windows->currentWindow) return nullptr;
   return windows->currentWindow->windowLogic.As<MetaGameMainWindowLogic>();
-}
-
-Ref<MetaGameController> MetaGame() {
-  const auto service = Service::Get<MetaGameService>();
-  return service ? service->GetController<MetaGameController>() : nullptr;
 }
 
 }  // namespace
@@ -99,7 +91,7 @@ Task<> NavigateToWindowTutorialActionController::Open(
 
 void ClosePopupsTutorialActionController::Run(Shared<TutorialActionData> actionData) {
   _data = actionData.As<ClosePopupsTutorialActionData>();
-  _windowManager = Windows();
+  _windowManager = TutorialLookups::Windows();
   if (!_windowManager || !_data) return OnComplete();
   _windowManager->OnBack.Add(this, &ClosePopupsTutorialActionController::OnBack);
   TryClose();
@@ -140,7 +132,8 @@ void PauseWindowElementsTutorialActionController::Run(Shared<TutorialActionData>
   }
   if (data->pauseQuestInitialization !=
       PauseWindowElementsTutorialActionData::PauseAction::NoChanges) {
-    if (const auto controller = MetaGame(); controller && controller->questManager) {
+    if (const auto controller = TutorialLookups::MetaGame();
+        controller && controller->questManager) {
       controller->questManager->SetQuestInitializationPausedState(
           data->pauseQuestInitialization ==
           PauseWindowElementsTutorialActionData::PauseAction::Pause);

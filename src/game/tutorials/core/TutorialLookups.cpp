@@ -20,6 +20,10 @@ Ref<Match3Manager> TutorialLookups::Match3() {
   return Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
 }
 
+Ref<WindowManager> TutorialLookups::Windows() {
+  return WindowManager::IsInstanceValid() ? WindowManager::Instance() : nullptr;
+}
+
 Ref<MetaGameController> TutorialLookups::MetaGame() {
   const auto service = Service::Get<MetaGameService>();
   return service ? service->GetController<MetaGameController>() : nullptr;
@@ -32,7 +36,7 @@ Ref<CinematicManager> TutorialLookups::Cinematics() {
 
 Ref<MetaGameDecoChoiceViewConfigurator> TutorialLookups::DecoChoiceWindow(
     const Shared<TutorialSystemData>& systemData) {
-  const auto windows = WindowManager::IsInstanceValid() ? WindowManager::Instance() : nullptr;
+  const auto windows = Windows();
   const std::string windowId =
       systemData ? systemData->metaDecoWindowName() : "MetaGameDecoChoiceWindow";
   const auto window = windows ? windows->GetActiveWindow(windowId) : nullptr;

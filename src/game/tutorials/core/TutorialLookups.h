@@ -11,12 +11,14 @@ class MetaGameController;
 class MetaGameDecoChoiceViewConfigurator;
 class Quest;
 class TutorialSystemData;
+class WindowManager;
 
 /// What the tutorial kinds look up in the rest of the game; each answers none when it is not
 /// there, so that a kind can skip what it cannot do.
 class TutorialLookups {
  public:
   static Ref<Match3Manager> Match3();
+  static Ref<WindowManager> Windows();
   static Ref<MetaGameController> MetaGame();
   static Ref<CinematicManager> Cinematics();
   /// The open decoration window named by the system data, or none.

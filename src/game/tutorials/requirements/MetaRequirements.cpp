@@ -15,20 +15,14 @@
 #include "game/meta/world/MetaGameService.h"
 #include "game/startup/boot/Service.h"
 #include "game/tutorials/core/TutorialData.h"
+#include "game/tutorials/core/TutorialLookups.h"
 #include "game/ui/windows/manager/WindowManager.h"
 
 namespace quillmoor {
 namespace {
 
-Ref<MetaGameController> MetaGame() {
-  const auto service = Service::Get<MetaGameService>();
-  return service ? service->GetController<MetaGameController>() : nullptr;
-}
-
 bool IsCinematicPlaying() {
-  const auto meta = MetaGame();
-  const auto quests = meta ? meta->questManager : nullptr;
-  const auto cinematics = quests ? quests->cinematicManager() : nullptr;
+  const auto cinematics = TutorialLookups::Cinematics();
   return cinematics && cinematics->generatedCinematic;
 }
 
@@ -109,14 +103,10 @@ void FillCharacterPowerupTutorialRequirementController::StopListening() {
 
 void ConfirmDecoChoiceTutorialRequirementController::StartListening(
     Shared<TutorialRequirementData>) {
-  const auto windows = WindowManager::IsInstanceValid() ? WindowManager::Instance() : nullptr;
-  const std::string windowId =
-      _systemData ? _systemData->metaDecoWindowName() : "MetaGameDecoChoiceWindow";
-  const auto window = windows ? windows->GetActiveWindow(windowId) : nullptr;
-  _configurator =
-      window ? window->windowViewConfigurator.As<MetaGameDecoChoiceViewConfigurator>() : nullptr;
+  _configurator = TutorialLookups::DecoChoiceWindow(_systemData);
   if (!_configurator) {
-    Log::Error("A tutorial waits for a decoration choice but \"{}\" is not open", windowId);
+    Log::Error("A tutorial waits for a decoration choice but \"{}\" is not open",
+               _systemData ? _systemData->metaDecoWindowName() : "");
     return;
   }
   _configurator->OnAcceptanceCallback.Add(
@@ -147,16 +137,7 @@ void QuestStatusChangedTutorialRequirementController::OnQuestDataLoaded(
     Log::Error("A tutorial waits for the quest \"{}\", which does not load", _reference.address);
     return Meet();
   }
-  const auto meta = MetaGame();
-  const auto quests = meta ? meta->questManager : nullptr;
-  if (quests) {
-    for (const auto& quest : quests->activeQuests()) {
-      if (quest && quest->data && quest->data->uid() == _questData->uid()) {
-        _quest = quest;
-        break;
-      }
-    }
-  }
+  _quest = TutorialLookups::ActiveQuest(_questData->uid());
   if (!_quest) return Meet();
   _quest->StatusChanged.Add(this,
                             &QuestStatusChangedTutorialRequirementController::OnStatusChanged);
@@ -226,7 +207,7 @@ void CinematicStartedTutorialRequirementController::StartListening(
 }
 
 void CinematicStartedTutorialRequirementController::Check() {
-  if (!MetaGame()) return;
+  if (!TutorialLookups::MetaGame()) return;
   if (IsCinematicPlaying()) return Meet();
   if (!std::exchange(_waiting, true)) StartRoutine(WaitForCinematic());
 }

@@ -22,6 +22,7 @@
 #include "game/startup/boot/Service.h"
 #include "game/tutorials/UIElementTag.h"
 #include "game/tutorials/board/TutorialBoardController.h"
+#include "game/tutorials/core/TutorialLookups.h"
 #include "game/tutorials/scrim/UIElementTagProvider.h"
 #include "game/ui/hud/input/ZRTileSwitchInput.h"
 #include "game/ui/screens/level/NivoraExtenderScreen.h"
@@ -40,15 +41,6 @@ bool HoldsTagNamed(const std::vector<Shared<UIElementTag>>& tags, const Shared<U
 
 bool Listed(const std::vector<int>& types, int type) {
   return std::ranges::find(types, type) != types.end();
-}
-
-Ref<WindowManager> Windows() {
-  return WindowManager::IsInstanceValid() ? WindowManager::Instance() : nullptr;
-}
-
-Ref<MetaGameController> MetaGame() {
-  const auto service = Service::Get<MetaGameService>();
-  return service ? service->GetController<MetaGameController>() : nullptr;
 }
 
 void UnlockTutorialBoard() {
@@ -372,7 +364,7 @@ void Match3LoadedTutorialRequirementController::StopListening() {
 void WindowShownTutorialRequirementController::StartListening(
     Shared<TutorialRequirementData> data) {
   const auto own = data.As<WindowShownTutorialRequirementData>();
-  const auto windows = Windows();
+  const auto windows = TutorialLookups::Windows();
   if (!own || !windows) return;
   _windowId = own->windowId;
   using State = WindowShownTutorialRequirementData::WindowShownState;
@@ -394,7 +386,7 @@ void WindowShownTutorialRequirementController::OnWindow(Ref<Window> window) {
 }
 
 void WindowShownTutorialRequirementController::StopListening() {
-  if (const auto windows = Windows()) {
+  if (const auto windows = TutorialLookups::Windows()) {
     windows->OnWindowShown.RemoveAll(this);
     windows->OnWindowPreShow.RemoveAll(this);
     windows->OnPreNavigateToWindow.RemoveAll(this);
@@ -412,7 +404,7 @@ void WindowPreHideTutorialRequirementController::StartListening(
 
 void HideWindowTutorialRequirementController::Follow(std::string windowId) {
   _windowId = std::move(windowId);
-  if (const auto windows = Windows())
+  if (const auto windows = TutorialLookups::Windows())
     windows->OnWindowPreHide.Add(this, &HideWindowTutorialRequirementController::OnWindowPreHide);
 }
 
@@ -421,15 +413,14 @@ void HideWindowTutorialRequirementController::OnWindowPreHide(Ref<Window> window
 }
 
 void HideWindowTutorialRequirementController::StopListening() {
-  if (const auto windows = Windows()) windows->OnWindowPreHide.RemoveAll(this);
+  if (const auto windows = TutorialLookups::Windows()) windows->OnWindowPreHide.RemoveAll(this);
 }
 
 void WaitForBoardTutorialRequirementController::StartListening(
     Shared<TutorialRequirementData> data) {
   const auto own = data.As<WaitForBoardTutorialRequirementData>();
   _boardIndex = own ? own->boardIndex : 0;
-  const auto board =
-      Match3Manager::IsInstanceValid() ? Match3Manager::Instance()->ActiveBoard() : nullptr;
+  const auto board = TutorialLookups::Match3() ? TutorialLookups::Match3()->ActiveBoard() : nullptr;
   if (board && board->levelPosition >= _boardIndex) return Meet();
   Match3Logic::OnStartGame.Add(this, &WaitForBoardTutorialRequirementController::OnStartGame);
 }
@@ -438,7 +429,7 @@ void WaitForBoardTutorialRequirementController::OnStartGame(int boardIndex) {
   if (boardIndex < _boardIndex) return;
   Match3Logic::OnStartGame.RemoveAll(this);
   const auto lose =
-      Match3Manager::IsInstanceValid() ? Match3Manager::Instance()->LoseCondition() : nullptr;
+      TutorialLookups::Match3() ? TutorialLookups::Match3()->LoseCondition() : nullptr;
   if (!lose || lose->NumberOfUnitsUntilLoseCondition() > 0) return Meet();
   // Out of moves: the next board comes only with the extender's moves.
   NivoraExtenderScreen::ExtenderPurchased.Add(
@@ -481,9 +472,7 @@ void WaitForUITagToBecomeActiveRequirementController::StopListening() {
 
 void CinematicCompletedTutorialRequirementController::StartListening(
     Shared<TutorialRequirementData>) {
-  const auto meta = MetaGame();
-  const auto quests = meta ? meta->questManager : nullptr;
-  const auto cinematics = quests ? quests->cinematicManager() : nullptr;
+  const auto cinematics = TutorialLookups::Cinematics();
   _cinematic = cinematics ? cinematics->generatedCinematic : nullptr;
   if (!_cinematic) return Meet();
   _cinematic->OnCinematicComplete.Add(
@@ -511,7 +500,7 @@ void QuestCompletedTutorialRequirementController::StartListening(
 
 void QuestCompletedTutorialRequirementController::Check() {
   if (_questData->IsComplete(false)) return Meet();
-  const auto meta = MetaGame();
+  const auto meta = TutorialLookups::MetaGame();
   if (!meta) {
     MetaGameController::MetaGameControllerPreInitialize.Add(
         this, &QuestCompletedTutorialRequirementController::Check);
