@@ -3,7 +3,6 @@
 #include "game/meta/decoration/model/DecoChoice.h"
 #include "game/meta/decoration/service/DecoSet.h"
 #include "game/meta/decoration/service/MetaDecoService.h"
-#include "game/meta/world/MetaGameController.h"
 #include "game/startup/boot/Service.h"
 #include "scenarios/meta/WorldTest.h"
 
@@ -58,10 +57,7 @@ TEST_F(EstateDebugTest, ChoosingASetKeepsTheMenuAndOpeningAWindowPutsItAway) {
 // call.
 TEST_F(EstateDebugTest, RunIntroSequenceShowsTheSetsLetterAndThenItsStoreFront) {
   ReachTheWorld();
-  const Task<> estate =
-      MetaGameController::Find()->LoadChapterAsync("VastmarkEstate", "", false, nullptr);
-  Game().StepUntil([estate] { return estate.IsDone(); });
-  WaitForLoad();
+  LoadChapter("VastmarkEstate");
   const auto menu = OpenMenu();
   ASSERT_TRUE(menu);
   menu->Utilities()->StartIntroSequence();

@@ -5,7 +5,6 @@
 #include "game/meta/decoration/manager/DecoChoiceManager.h"
 #include "game/meta/decoration/model/DecoChoice.h"
 #include "game/meta/decoration/service/MetaDecoService.h"
-#include "game/meta/world/MetaGameController.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/screens/localization/LanguageService.h"
 #include "game/ui/windows/manager/WindowManager.h"
@@ -19,10 +18,7 @@ class SmallDebugPopupsTest : public WorldTest {};
 // Given in the estate, the decoration stands at its spot there at once.
 TEST_F(SmallDebugPopupsTest, AChosenPremiumDecorationIsGrantedAndStandsInItsRoom) {
   ReachTheWorld();
-  const Task<> estate =
-      MetaGameController::Find()->LoadChapterAsync("VastmarkEstate", "", false, nullptr);
-  Game().StepUntil([estate] { return estate.IsDone(); });
-  WaitForLoad();
+  LoadChapter("VastmarkEstate");
   const auto shown = [] {
     std::vector<std::string> looks;
     for (const auto& spot : FindComponents<DecoChoiceManager>()) looks.push_back(spot->currentId());

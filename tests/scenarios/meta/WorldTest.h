@@ -28,4 +28,11 @@ class WorldTest : public ScenarioTest {
                   ->GetActiveTransition<quillmoor::ScreenTransition>();
     });
   }
+  /// Loads a room as a button does, and waits until it is up.
+  void LoadChapter(std::string chapter, std::string location = "") {
+    const engine::Task<> load = quillmoor::MetaGameController::Find()->LoadChapterAsync(
+        std::move(chapter), std::move(location), false, nullptr);
+    Game().StepUntil([load] { return load.IsDone(); });
+    WaitForLoad();
+  }
 };
