@@ -28,6 +28,7 @@
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "scenarios/meta/WorldTest.h"
+#include "scenarios/services/Heard.h"
 
 namespace quillmoor {
 namespace {
@@ -271,6 +272,21 @@ TEST_F(DecorationTest, TheLastChoiceOfASetCompletesItWithACelebration) {
   Player().Tap(Localized("ve_celebration_continue"));
   Player().WaitUntilGone("DecoSetCompleteCelebration");
   EXPECT_EQ(lamps->GetState(*decoration), DecoChoiceState::Seen);
+
+  // The set's first purchase began it, and the collector heard of the lamps and the set's end.
+  const auto theme = [](std::string timeline) {
+    return [timeline](const Json& event) {
+      return CustomOf(event, "category") == "vastmark_estate" &&
+             event["timeline"].ToString() == timeline;
+    };
+  };
+  EXPECT_TRUE(StepUntil([&] {
+    return CollectorHas("GameProgress", theme("Start")) &&
+           CollectorHas("GameProgress", theme("End")) &&
+           CollectorHas("ItemAction", [](const Json& event) {
+             return event["reasonForBonus"].StringOr("") == "vastmark_estate";
+           });
+  }));
 }
 
 TEST_F(DecorationTest, ASetsLastDaysArePromotedOnceAndTheNextSetOpensTheEstateWithItsLetter) {
