@@ -325,9 +325,19 @@ TEST_F(JourneyTest, WinsWalkTheTrailAndTheLastLeavesTheMap) {
   EXPECT_LT(after.x, before.x - 50) << "the trail follows the finger";
   EXPECT_NEAR(after.y, before.y, 1) << "sideways only";
 
-  // Level 3 won leads on to level 4; that last one won, the map grants the great chest and leaves.
-  journey->PlayMatch3();
+  // A tap on the lit stone opens its level; a locked one takes none.
+  const auto locked = StoneOnScreen(4);
+  if (locked) {
+    Game().Tap(*locked);
+    Game().StepSeconds(1);
+    EXPECT_FALSE(WindowManager::Instance()->currentPopup);
+  }
+  const auto lit = StoneOnScreen(3);
+  ASSERT_TRUE(lit);
+  Game().Tap(*lit);
   Player().WaitFor("EventOffMap_PreLevelPopup");
+
+  // Level 3 won leads on to level 4; that last one won, the map grants the great chest and leaves.
   WinTwoInARow(3);
   bool preLevelShown = false;
   Player().WaitUntil("the village", [&] {
