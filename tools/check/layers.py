@@ -14,18 +14,52 @@ MAY_INCLUDE = {
     "apps": {"engine", "platform", "local", "sdk", "game", "apps"},
 }
 LIBRARIES_ALLOWED_IN_HEADERS = ("fmt/", "glm/")
+# The game's later areas, which the rest of it reaches through their services and events. Each
+# stands above those listed after it: it may include them and the rest of the game, and none of
+# them includes it. Tutorials steer every other area; the journey is the event with a map of its
+# own, so it stands over both.
+GAME_AREAS = (
+    ("tutorials", "game/tutorials/"),
+    ("the journey", "game/events/offmap/"),
+    ("the store", "game/store/"),
+    ("ads", "game/services/ads/"),
+    ("events", "game/events/"),
+    ("the map", "game/map/"),
+    ("characters", "game/match3/characters/"),
+)
+# Includes that still run back up between those areas, each to be turned round: the journey starts
+# its tutorial through the loader itself, and the journey's popup contents sit among the events'.
+CROSSINGS_TO_MEND = {
+    ("game/events/offmap/OffMapController.cpp", "game/tutorials/TutorialLoader.h"),
+    (
+        "game/events/popups/EventMatch3PopupContents.cpp",
+        "game/events/offmap/EventInstanceMatch3OffMap.h",
+    ),
+}
 
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 GAME_WORD = re.compile(r"match[-_ ]?3", re.IGNORECASE)
 
 
-def include_fault(layer, in_header, bracket, name):
-    """What is wrong with one include, or None."""
+def game_area(name):
+    """The place among GAME_AREAS of a path under src/, or None for the rest of the game."""
+    places = (place for place, (_, folder) in enumerate(GAME_AREAS) if name.startswith(folder))
+    return next(places, None)
+
+
+def include_fault(layer, in_header, bracket, name, path=""):
+    """What is wrong with one include in the file at path, or None."""
     folder = name.split("/")[0]
     if ".." in name.split("/"):
         return f"{name} must be named from src/"
     if folder in MAY_INCLUDE:
-        return None if folder in MAY_INCLUDE[layer] else f"{layer} may not include {name}"
+        if folder not in MAY_INCLUDE[layer]:
+            return f"{layer} may not include {name}"
+        here, there = game_area(path), game_area(name)
+        crossing = here is not None and there is not None and there < here
+        if crossing and (path, name) not in CROSSINGS_TO_MEND:
+            return f"{GAME_AREAS[here][0]} may not include {name}, of {GAME_AREAS[there][0]}"
+        return None
     is_standard = "." not in name and "/" not in name
     if bracket == "<" and in_header and not is_standard:
         if not name.startswith(LIBRARIES_ALLOWED_IN_HEADERS):
@@ -41,7 +75,8 @@ def faults_in(path, text):
         return
     for number, line in enumerate(text.splitlines(), 1):
         if include := INCLUDE.match(line):
-            if fault := include_fault(layer, path.suffix == ".h", *include.groups()):
+            in_header = path.suffix == ".h"
+            if fault := include_fault(layer, in_header, *include.groups(), path.as_posix()):
                 yield number, fault
         elif layer == "engine" and GAME_WORD.search(line):
             yield number, "the engine knows nothing of the game"

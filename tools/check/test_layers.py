@@ -16,6 +16,11 @@ class LayerCheckTest(unittest.TestCase):
             ("engine/A.h", "#include <glm/glm.hpp>", False),
             ("engine/A.h", "class Match3Camera;", True),
             ("stray/A.h", "", True),
+            ("game/events/A.cpp", '#include "game/store/B.h"', True),
+            ("game/store/A.cpp", '#include "game/events/B.h"', False),
+            ("game/events/offmap/A.cpp", '#include "game/store/B.h"', False),
+            ("game/ui/A.cpp", '#include "game/events/B.h"', False),
+            ("game/events/A.cpp", '#include "game/ui/B.h"', False),
         ]
         for path, line, is_fault in cases:
             with self.subTest(path=path, line=line):

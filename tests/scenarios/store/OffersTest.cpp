@@ -1,6 +1,9 @@
 #include "engine/system/Settings.h"
+#include "game/events/progression/EventInstanceMatch3Progression.h"
+#include "game/save/areas/player/StoreArea.h"
 #include "game/save/areas/progress/MetaGameSave.h"
 #include "game/save/areas/progress/PlanetProgression.h"
+#include "game/save/container/MemoryCard.h"
 #include "game/store/offers/OfferPromoUI.h"
 #include "game/store/offers/OffersService.h"
 #include "game/store/piggybank/PiggyBankService.h"
@@ -146,6 +149,14 @@ TEST_F(OffersTest, TheLanternFestivalsOwnOfferComesInItsLastDay) {
   EXPECT_LE(finale->GetTimeLeftForOffer(), TimeSpan::FromHours(21));
   EXPECT_GT(finale->GetTimeLeftForOffer(), TimeSpan::FromHours(20));
   EXPECT_TRUE(OfferOf("lantern_bundle_offer")->IsOfferExpired()) << "ran out long ago";
+
+  // The festival begun afresh, the store forgets what it kept of the festival's offer.
+  const auto store = Service::Get<MemoryCard>()->store;
+  store->CreateAndStorePromotionInfo(finale->GetOfferConfig()->UID());
+  EventInstanceMatch3Progression::OnBegunAfresh("kite");
+  EXPECT_TRUE(store->GetPromotionShownInfo(finale->GetOfferConfig()->UID())) << "another event's";
+  EventInstanceMatch3Progression::OnBegunAfresh("lantern");
+  EXPECT_FALSE(store->GetPromotionShownInfo(finale->GetOfferConfig()->UID()));
 }
 
 }  // namespace

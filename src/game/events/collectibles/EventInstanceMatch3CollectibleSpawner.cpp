@@ -29,7 +29,6 @@
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/time/TimeService.h"
-#include "game/tutorials/TutorialLoader.h"
 #include "game/ui/hud/goals/ObjectiveInfoView.h"
 #include "game/ui/hud/goals/ObjectivesViewer.h"
 #include "game/ui/hud/widgets/ProgressBar.h"
@@ -216,13 +215,8 @@ bool EventInstanceMatch3CollectibleSpawner::CanSpawnCollectiblesInLevel() const 
   _canSpawnOnlevel = true;
   _level = level;
   const Ref<GameManager> game = GameManager::Instance();
-  if (level && game && game->tutorialLoader) {
-    const Ref<TutorialLoader> tutorials = game->tutorialLoader;
-    const auto kind = TutorialTrigger::TriggerType::LevelId;
-    if (tutorials->TriggerHasTutorial(level->fileAddress, kind) &&
-        !tutorials->HasUserCompletedExecutedTutorialTrigger(level->fileAddress, kind))
-      _canSpawnOnlevel = false;
-  }
+  if (level && levelHasTutorialToCome && levelHasTutorialToCome(level->fileAddress))
+    _canSpawnOnlevel = false;
   if (_canSpawnOnlevel && _collectibleSpawnerEventData && _collectibleSpawnerEventData->blacklist &&
       game) {
     const std::string map = game->defaultGameMode ? game->defaultGameMode->mapName() : "Primary";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "game/economy/rewards/RewardData.h"
 #include "game/events/progression/EventInstanceMatch3Progression.h"
@@ -101,6 +103,9 @@ class EventCollectibleSpawnerRewardData : public RewardData {
 /// that grows after every roll that fails; a won level turns what was collected into progress.
 class EventInstanceMatch3CollectibleSpawner : public EventInstanceMatch3Progression {
  public:
+  /// Whether the level at this address has a tutorial the player has still to finish: no
+  /// collectibles fall there. The tutorials answer it; without them, none has.
+  static inline std::function<bool(const std::string& level)> levelHasTutorialToCome;
   static constexpr char PRIZE_TRACK_ASSET_FOLDER[] =
       "Assets/Data/Quillmoor/Events/EventCollectibleSpawner/PrizeTrack/{0}.asset";
   static constexpr char POPUP_PROGRESS_SHOWED_KEY[] = "collectibleSpawnerPopupProgressShowed_";

@@ -26,7 +26,6 @@
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/time/TimeService.h"
-#include "game/store/offers/OffersService.h"
 #include "game/ui/hud/controller/GameUiController.h"
 #include "game/ui/hud/goals/ObjectiveInfoView.h"
 #include "game/ui/hud/goals/ObjectivesViewer.h"
@@ -503,10 +502,9 @@ void EventInstanceMatch3Progression::StoreBootPromoShownToday() {
 
 void ProgressionMatch3FirstRunEventState::Enter() {
   Match3FirstRunEventState::Enter();
-  // The event's offers start afresh with the event; the store clears what it kept of them.
-  const auto event = instance();
-  if (const auto offers = Service::Get<OffersService>(); offers && event && event->config)
-    offers->ResetOffer(event->config->idRoot);
+  // The event's offers start afresh with the event: the store clears what it kept of them.
+  if (const auto event = instance(); event && event->config)
+    EventInstanceMatch3Progression::OnBegunAfresh(event->config->idRoot);
 }
 
 bool ProgressionMatch3FirstRunEventState::HasPopupForLocation(PopupLocation location) {

@@ -127,6 +127,8 @@ using ProgressionEventProgressWidget = EventMatch3ProgressionProgressWidget;
 /// A live event in which won levels fill a track of prizes. The base of most kinds.
 class EventInstanceMatch3Progression : public EventInstanceMatch3 {
  public:
+  /// An event of this kind begins its first run: the id root of its configuration.
+  static inline Event<std::string> OnBegunAfresh;
   static constexpr char LAST_SEEN_BOOT_PROMO_DATE_SAVE_KEY[] = "LastViewedEventPromoDate";
   static constexpr char LAST_LEVEL_PLAYED[] = "LastLevelPlayed";
   static constexpr char LAST_LEVEL_PLAYED_COUNT[] = "LastLevelPlayedCount";

@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "game/common/reflection/ReflectionHelper.h"
 #include "game/config/abtest/ABTestService.h"
+#include "game/events/progression/EventInstanceMatch3Progression.h"
 #include "game/save/areas/player/StoreArea.h"
 #include "game/save/areas/player/User.h"
 #include "game/save/areas/progress/PlanetProgression.h"
@@ -66,6 +67,8 @@ OffersService::~OffersService() {
 void OffersService::Initialize() {
   if (const auto game = GameManager::Instance())
     game->OnGameManagerUpdated.Add(this, &OffersService::Update);
+  EventInstanceMatch3Progression::OnBegunAfresh.Add(
+      this, [this](const std::string& idRoot) { ResetOffer(idRoot); });
   if (_store && _store->IsStoreInitialized()) {
     OnStoreReady();
   } else if (_store) {
