@@ -446,5 +446,32 @@ TEST_F(JourneyTest, AJourneyLevelIsReportedFromTheJourneysMap) {
   EXPECT_EQ(start["playerState"]["location"].StringOr(""), "journeymap");
 }
 
+// Out of moves in a journey level, the usual offer of more moves comes first; put away, the
+// journey's own screen shows its hearts with the one at stake still whole.
+TEST_F(JourneyTest, OutOfMovesTheJourneysScreenShowsTheHeartAtStake) {
+  const auto journey = OnTheTrail();
+  ASSERT_TRUE(journey);
+  OntoTheMap();
+  Player().WaitFor("EventOffMap_PreLevelPopup");
+  Player().Tap("EventOffMap_PreLevelPopup/Panel/Buttons/Play");
+  apps::LevelDriver level(Game());
+  level.WaitForStableBoard();
+  Match3Manager::Instance()->LoseCondition().As<LoseMoves>()->SetRemainingMoves(1);
+  level.MakeBestMove();
+  Player().WaitFor("NivoraExtenderScreen/Close");
+  Player().Tap("NivoraExtenderScreen/Close");
+  Player().WaitFor("NivoraEventExtenderScreen");
+  Game().StepSeconds(1);
+  const auto screen = apps::Onlooker::Find("NivoraEventExtenderScreen").front()->transform;
+  int whole = 0, broken = 0;
+  for (const auto& heart : FindComponents<OffMapEventLive>()) {
+    if (!heart->transform->IsChildOf(screen)) continue;
+    const std::string sprite = heart->heartImage->sprite ? heart->heartImage->sprite->name : "";
+    ++(sprite == "Icon_Heart" ? whole : broken);
+  }
+  EXPECT_EQ(whole + broken, 3);
+  EXPECT_EQ(whole, std::min(journey->currentLives() + 1, 3)) << "the heart at stake is whole";
+}
+
 }  // namespace
 }  // namespace quillmoor

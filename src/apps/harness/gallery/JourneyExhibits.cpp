@@ -3,10 +3,14 @@
 #include "apps/harness/commands/Exhibit.h"
 #include "apps/harness/commands/Workload.h"
 #include "apps/harness/gallery/EventStage.h"
+#include "apps/shared/Player.h"
+#include "apps/shared/level/LevelDriver.h"
 #include "game/events/EventService.h"
 #include "game/events/match3/EventMatch3IconButton.h"
 #include "game/events/offmap/EventInstanceMatch3OffMap.h"
 #include "game/events/prizetrack/PrizeTrackProcessor.h"
+#include "game/match3/flow/Match3Manager.h"
+#include "game/match3/levels/lose/LoseMoves.h"
 #include "game/save/areas/live/EventsSaveData.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
@@ -21,7 +25,7 @@ constexpr char kOnTheTrail[] = "2027-03-20T10:00:00Z";
 
 std::vector<std::string> ListJourney() {
   return {"journey-intro",     "journey-map",       "journey-map-walked", "journey-map-chest",
-          "journey-map-claim", "journey-pre-level", "journey-try-again"};
+          "journey-map-claim", "journey-pre-level", "journey-try-again",  "journey-moves"};
 }
 
 void CloseThePopups(apps::HeadlessGame& game) {
@@ -64,10 +68,26 @@ void ShowJourney(apps::HeadlessGame& game, const std::string& item) {
     game.StepSeconds(1);
     return;
   }
+  if (item == "journey-moves") {
+    // Out of moves in level 1: past the usual offer, the journey's own screen with its hearts.
+    journey->PlayMatch3();
+    apps::Player player(game);
+    player.WaitFor("EventOffMap_PreLevelPopup");
+    player.Tap("EventOffMap_PreLevelPopup/Panel/Buttons/Play");
+    apps::LevelDriver level(game);
+    level.WaitForStableBoard();
+    Match3Manager::Instance()->LoseCondition().As<LoseMoves>()->SetRemainingMoves(1);
+    level.MakeBestMove();
+    player.WaitFor("NivoraExtenderScreen/Close");
+    player.Tap("NivoraExtenderScreen/Close");
+    player.WaitFor("NivoraEventExtenderScreen");
+    game.StepSeconds(2);
+    return;
+  }
   journey->PlayMatch3();
   // The map opens on its next level's popup, or first grants the chest that waits.
   game.StepSeconds(item == "journey-map-chest" ? 4.5 : 6);
-  if (item == "journey-map" || item == "journey-map-walked") CloseThePopups(game);
+  if (item != "journey-map-chest" && item != "journey-pre-level") CloseThePopups(game);
   if (item == "journey-try-again") {
     // The last heart lost: the trail breaks and the refill timer runs.
     journey->SetLives(1);

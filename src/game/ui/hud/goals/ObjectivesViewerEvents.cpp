@@ -20,8 +20,10 @@ void ObjectivesViewer::AddOffMapCustomObjectiveInfoView(Ref<ObjectiveInfoView> v
                                                         int maxLives, int currentLives,
                                                         Shared<Sprite> brokenHeart,
                                                         Shared<Sprite> healthyHeart) {
-  const auto lives = AddCustomObjective(nullptr, "", viewTemplate)
-                         ->GetComponentInChildren<OffMapEventLivesContainer>(Inactive::Include);
+  const auto view = AddCustomObjective(nullptr, "", viewTemplate);
+  const auto lives =
+      view ? view->GetComponentInChildren<OffMapEventLivesContainer>(Inactive::Include) : nullptr;
+  if (!lives) return Log::Error("The journey's goal view has no hearts to show");
   lives->Initialize(maxLives, currentLives, std::move(brokenHeart), std::move(healthyHeart), true,
                     false);
 }
