@@ -2,6 +2,7 @@
 #include "game/economy/rewards/records/CurrencyRewards.h"
 #include "game/match3/levels/lose/LoseMoves.h"
 #include "game/save/areas/player/StoreArea.h"
+#include "game/save/areas/progress/PlanetProgression.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/save/record/StoreSlot.h"
 #include "game/startup/boot/GameManager.h"
@@ -110,6 +111,14 @@ class EconomyExperimentTest : public ExperimentsTest {
     seen.fullCoins = stages[2].requiredCoins;
     return seen;
   }
+  /// Opens the piggy bank, which runs past level 8, for its bar of coins to the full stage.
+  void OpenThePiggyBank() {
+    for (int level = 0; level < 8; ++level)
+      Service::Get<MemoryCard>()->planetProgression->AddOrUpdateProgression("Primary", "levelNodes",
+                                                                            level, 1, 0);
+    Service::Get<PiggyBankService>()->DisplayPopup({});
+    Player().WaitFor("PiggyBankPopup");
+  }
 };
 
 TEST_F(EconomyExperimentTest, ANonPayerGetsTheRicherStoreAndPiggyBank) {
@@ -118,6 +127,8 @@ TEST_F(EconomyExperimentTest, ANonPayerGetsTheRicherStoreAndPiggyBank) {
   EXPECT_EQ(seen.chestPage, ProductTilePageView::Scroll);
   EXPECT_EQ(seen.enoughCoins, 100);  // Only the full stage is named.
   EXPECT_EQ(seen.fullCoins, 250);
+  OpenThePiggyBank();
+  Player().WaitForText("0/250");
 }
 
 TEST_F(EconomyExperimentTest, APayerKeepsTheStoreAndPiggyBankAsTheyAre) {
@@ -125,6 +136,8 @@ TEST_F(EconomyExperimentTest, APayerKeepsTheStoreAndPiggyBankAsTheyAre) {
   EXPECT_EQ(seen.coinPackCoins, 1200);
   EXPECT_EQ(seen.chestPage, ProductTilePageView::Single);
   EXPECT_EQ(seen.fullCoins, 300);
+  OpenThePiggyBank();
+  Player().WaitForText("0/300");
 }
 
 }  // namespace
