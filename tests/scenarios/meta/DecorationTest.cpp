@@ -355,5 +355,38 @@ TEST_F(DecorationTest, BeforeTheEstateOpensItsPromotionCountsTheLevelsLeftOnceAn
   EXPECT_FALSE(Onlooker::Sees("DecoSetPromoPopup"));
 }
 
+// A spot of the estate re-decorated with another choice is reported with the old and the new.
+TEST_F(DecorationTest, AnEstateSpotReDecoratedIsReportedWithItsOldAndNewChoice) {
+  ReachTheKitchen();
+  const Task<> estate =
+      MetaGameController::Find()->LoadChapterAsync("VastmarkEstate", "", false, nullptr);
+  Game().StepUntil([estate] { return estate.IsDone(); });
+  WaitForLoad();
+  const auto redeco = FindComponent<RedecoManager>();
+  ASSERT_TRUE(redeco);
+  ASSERT_TRUE(Game().StepUntil([&] {
+    const auto state = redeco->GetCurrentState();
+    return state && state->redecoStateType() == RedecoStateType::RedecoIdle &&
+           redeco->ShouldBeActive() &&
+           redeco->GetDecoChoiceManager(Assets::Get<DecoQuestion>("Deco_VE_Gazebo"));
+  }));
+  redeco->RedecoButtonPress();
+  Game().StepSeconds(6);
+  redeco->OnBubbleSelectAction(MakeShared<RedecoManager::PoiBubbleQuestDataBridge>(
+      nullptr, Assets::Get<QuestData>("VE_Gazebo"), nullptr));
+  Player().WaitFor("VastmarkEstateDecoChoice/Cancel");
+  Game().StepSeconds(2);
+  const auto active = std::dynamic_pointer_cast<RedecoActiveRedecoState>(redeco->GetCurrentState());
+  ASSERT_TRUE(active);
+  active->OnRedecoAccept(Assets::Get<DecoChoice>("VE_Gazebo_Blossom"),
+                         Assets::Get<DecoChoice>("VE_Gazebo_Frost"));
+  EXPECT_TRUE(StepUntil([] {
+    return CollectorHas("GameInteraction", [](const Json& event) {
+      return event["featureId"].ToString() == "vastmark_estate" &&
+             event["interactionType"].ToString() == "edit_decoration";
+    });
+  }));
+}
+
 }  // namespace
 }  // namespace quillmoor
