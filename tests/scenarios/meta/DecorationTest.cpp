@@ -36,6 +36,26 @@ namespace {
 /// The mill's kitchen, with its three decoration spots.
 class DecorationTest : public WorldTest {
  protected:
+  /// From the kitchen into the estate, and into its re-decoration once its gazebo can be changed.
+  Ref<RedecoManager> IntoTheEstatesReDecoration() {
+    ReachTheKitchen();
+    const Task<> estate =
+        MetaGameController::Find()->LoadChapterAsync("VastmarkEstate", "", false, nullptr);
+    Game().StepUntil([estate] { return estate.IsDone(); });
+    WaitForLoad();
+    const auto redeco = FindComponent<RedecoManager>();
+    if (!redeco) return nullptr;
+    const bool ready = Game().StepUntil([&] {
+      const auto state = redeco->GetCurrentState();
+      return state && state->redecoStateType() == RedecoStateType::RedecoIdle &&
+             redeco->ShouldBeActive() &&
+             redeco->GetDecoChoiceManager(Assets::Get<DecoQuestion>("Deco_VE_Gazebo"));
+    });
+    if (!ready) return nullptr;
+    redeco->RedecoButtonPress();
+    Game().StepSeconds(6);
+    return redeco;
+  }
   void ReachTheKitchen() {
     Boot();
     EnterTheVillage();
@@ -199,21 +219,8 @@ TEST_F(DecorationTest, CancellingRestoresTheObjectTheSpotShowedBefore) {
 }
 
 TEST_F(DecorationTest, TheEstateOffersReDecorationAndASpotOpensItsChoiceWindowUntilACancel) {
-  ReachTheKitchen();
-  const Task<> estate =
-      MetaGameController::Find()->LoadChapterAsync("VastmarkEstate", "", false, nullptr);
-  Game().StepUntil([estate] { return estate.IsDone(); });
-  WaitForLoad();
-  const auto redeco = FindComponent<RedecoManager>();
+  const auto redeco = IntoTheEstatesReDecoration();
   ASSERT_TRUE(redeco);
-  ASSERT_TRUE(Game().StepUntil([&] {
-    const auto state = redeco->GetCurrentState();
-    return state && state->redecoStateType() == RedecoStateType::RedecoIdle &&
-           redeco->ShouldBeActive() &&
-           redeco->GetDecoChoiceManager(Assets::Get<DecoQuestion>("Deco_VE_Gazebo"));
-  }));
-  redeco->RedecoButtonPress();
-  Game().StepSeconds(6);
   ASSERT_EQ(redeco->GetCurrentState()->redecoStateType(), RedecoStateType::RedecoMode);
   // A spot's bubble is picked: the camera goes there and the estate's choice window opens.
   redeco->OnBubbleSelectAction(MakeShared<RedecoManager::PoiBubbleQuestDataBridge>(
@@ -357,21 +364,8 @@ TEST_F(DecorationTest, BeforeTheEstateOpensItsPromotionCountsTheLevelsLeftOnceAn
 
 // A spot of the estate re-decorated with another choice is reported with the old and the new.
 TEST_F(DecorationTest, AnEstateSpotReDecoratedIsReportedWithItsOldAndNewChoice) {
-  ReachTheKitchen();
-  const Task<> estate =
-      MetaGameController::Find()->LoadChapterAsync("VastmarkEstate", "", false, nullptr);
-  Game().StepUntil([estate] { return estate.IsDone(); });
-  WaitForLoad();
-  const auto redeco = FindComponent<RedecoManager>();
+  const auto redeco = IntoTheEstatesReDecoration();
   ASSERT_TRUE(redeco);
-  ASSERT_TRUE(Game().StepUntil([&] {
-    const auto state = redeco->GetCurrentState();
-    return state && state->redecoStateType() == RedecoStateType::RedecoIdle &&
-           redeco->ShouldBeActive() &&
-           redeco->GetDecoChoiceManager(Assets::Get<DecoQuestion>("Deco_VE_Gazebo"));
-  }));
-  redeco->RedecoButtonPress();
-  Game().StepSeconds(6);
   redeco->OnBubbleSelectAction(MakeShared<RedecoManager::PoiBubbleQuestDataBridge>(
       nullptr, Assets::Get<QuestData>("VE_Gazebo"), nullptr));
   Player().WaitFor("VastmarkEstateDecoChoice/Cancel");
