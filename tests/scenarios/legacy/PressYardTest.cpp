@@ -165,11 +165,17 @@ TEST_F(PressYardTest, ASkippedTurnMovesNoWallAndClearsTheFlag) {
 }
 
 TEST_F(PressYardTest, TheKeeperWalksInFirstAndEveryStepThrowsChaffAndSparks) {
+  // The goals are shown only once the keeper's entry has ended.
+  std::vector<bool> keeperInAtGoals;
+  const auto goals = Match3Logic::OnShowObjectivePanel.AddOwnerless([&] {
+    const auto keeper = FindComponent<TrashCompactorQ7T7Behaviour>();
+    keeperInAtGoals.push_back(keeper && keeper->myAnimator->GetCurrentStateInfo().IsName("Idle"));
+  });
   StartPressYard();
+  Match3Logic::OnShowObjectivePanel.Remove(goals);
+  EXPECT_EQ(keeperInAtGoals, std::vector<bool>{true});
   const auto keeper = FindComponent<TrashCompactorQ7T7Behaviour>();
   ASSERT_TRUE(keeper && keeper->myAnimator);
-  EXPECT_TRUE(keeper->myAnimator->GetCurrentStateInfo().IsName("Idle"))
-      << "the goals waited for the end of its entry";
 
   const auto steam = FindComponent<SteamParticlesController>();
   ASSERT_TRUE(steam);
