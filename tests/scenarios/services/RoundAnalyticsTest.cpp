@@ -146,9 +146,8 @@ TEST_F(RoundAnalyticsTest, AQuitBeforeTheRoundBeginsReportsARoundOfNoLength) {
     Match3Logic::OnStartGame.AddOwnerless([&begun](int) { begun = true; });
     const Ref<Match3Manager> first = Manager();
     Level().Launch("2");
-    ASSERT_TRUE(Game().StepUntil([&] {
-      return Match3Manager::IsInstanceValid() && Match3Manager::Instance() != first;
-    }));
+    ASSERT_TRUE(Game().StepUntil(
+        [&] { return Match3Manager::IsInstanceValid() && Match3Manager::Instance() != first; }));
     ASSERT_FALSE(begun) << "the quit must come before the round";
     engine::Application::DeliverQuit();
   });
