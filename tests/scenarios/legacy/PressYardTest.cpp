@@ -254,6 +254,10 @@ TEST_F(PressYardAfterTest, APressOfTheSecondBoardWaitsForItsBoardAndThenPresses)
   EXPECT_EQ(rows, 7);
   ASSERT_TRUE(press->IsActiveAndEnabled());
   EXPECT_TRUE(FindComponent<TrashCompactorQ7T7Behaviour>()->myAnimator->IsActiveAndEnabled());
+  // The beam takes its first step as its board starts.
+  const auto wall = FindComponent<WallController>();
+  ASSERT_TRUE(wall);
+  EXPECT_TRUE(Game().StepUntil([&] { return wall->wallCurrentPosition > 0; }, 5));
 
   const auto board = Manager()->gameBoard();
   const int left = Manager()->LoseCondition().As<LoseMoves>()->remainingMoves();

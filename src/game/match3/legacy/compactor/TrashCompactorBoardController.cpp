@@ -1,6 +1,8 @@
 #include "game/match3/legacy/compactor/TrashCompactorBoardController.h"
 
 #include "engine/reflect/Describe.h"
+#include "game/match3/board/Board.h"
+#include "game/match3/board/loading/AbstractMatch3Loader.h"
 #include "game/match3/effects/screen/FxManager.h"
 #include "game/match3/flow/GameFlowLogic.h"
 #include "game/match3/flow/Match3Manager.h"
@@ -27,13 +29,21 @@ void TrashCompactorBoardController::InitComponent() {
   const auto manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
   const auto moves = manager ? manager->LoseCondition().As<LoseMoves>() : nullptr;
   for (int turn = 0; moves && turn <= moves->startMoves; ++turn) moveWallActions.emplace_back(turn);
+  if (!cameraShake) {
+    if (const auto fx = FxManager::Current()) cameraShake = fx->cameraShake;
+  }
+  // The level's start waits for the first step of a press on its first board. A later board
+  // starts after that moment, which would never come again: its press steps in as it starts.
+  const auto own = GetComponentInParent<Board>(Inactive::Include);
+  const auto loader = manager ? manager->gameLoader : nullptr;
+  if (own && loader && !loader->boards.empty() && loader->boards.front() != own) {
+    StartFirstSteps();
+    return;
+  }
   const auto game = ZRGame::IsInstanceValid() ? ZRGame::Instance() : nullptr;
   if (game && game->Logic)
     game->Logic->AddActionAfterTheTilesAreOnTheBoard(
         {this, &TrashCompactorBoardController::FirstWallDestruction});
-  if (!cameraShake) {
-    if (const auto fx = FxManager::Current()) cameraShake = fx->cameraShake;
-  }
 }
 
 int TrashCompactorBoardController::WallActionsDelay() const {
@@ -51,10 +61,14 @@ void TrashCompactorBoardController::HandleOnNewMove(Ref<AbstractTile> first,
   StartRoutine(DelayedWallActionLaunch(0));
 }
 
-bool TrashCompactorBoardController::FirstWallDestruction() {
+void TrashCompactorBoardController::StartFirstSteps() {
   if (cameraShake) StartRoutine(DelayedCameraShake(kShakeDelay));
   StartRoutine(DelayedActionLaunch(kFirstReductionDelay));
   StartRoutine(DelayedWallActionLaunch(kFirstWallDelay));
+}
+
+bool TrashCompactorBoardController::FirstWallDestruction() {
+  StartFirstSteps();
   CallAfter(this, Seconds(kFirstStepLength), [this] { FinishFirstWallDestruction(); });
   return false;
 }

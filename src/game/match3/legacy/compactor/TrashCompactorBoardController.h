@@ -28,6 +28,7 @@ class TrashCompactorBoardController : public DynamicBoardController {
 
  private:
   bool FirstWallDestruction();
+  void StartFirstSteps();
   void FinishFirstWallDestruction();
   Routine DelayedWallActionLaunch(float delay);
   Routine DelayedCameraShake(float delay);
