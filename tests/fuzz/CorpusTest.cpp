@@ -33,5 +33,9 @@ TEST(FuzzCorpus, LevelDocument) { Replay("LevelDocument"); }
 TEST(FuzzCorpus, RemoteConfig) { Replay("RemoteConfig"); }
 TEST(FuzzCorpus, BackendAnswer) { Replay("BackendAnswer"); }
 TEST(FuzzCorpus, RichText) { Replay("RichText"); }
+TEST(FuzzCorpus, BillingAnswer) { Replay("BillingAnswer"); }
+TEST(FuzzCorpus, EventConfig) { Replay("EventConfig"); }
+TEST(FuzzCorpus, AdConfig) { Replay("AdConfig"); }
+TEST(FuzzCorpus, ComplianceAnswer) { Replay("ComplianceAnswer"); }
 
 }  // namespace

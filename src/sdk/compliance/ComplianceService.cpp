@@ -272,8 +272,10 @@ IFuture<StatePtr> ComplianceService::Send(const std::string& method, Json body) 
     ConsentMap copy = state->ComplianceStatus;
     if (json.IsObject() && json["options"].IsObject()) {
       for (const auto& [name, value] : json["options"].Members()) {
+        // A choice of a kind this version does not know, or one that is not true or false, is
+        // passed over like an unknown option; the others still count.
         const auto option = engine::ParseEnum<ComplianceOption>(name);
-        if (!option) continue;
+        if (!option || !value.IsBool()) continue;
         copy[*option] = value.AsBool() ? PermissionValue::Permitted : PermissionValue::Restricted;
       }
     }
@@ -308,7 +310,9 @@ IFuture<int64_t> ComplianceService::GetServerUtcEpochTime() {
           throw Exception(
               fmt::format("Failed to fetch server time. Status code: {}", answer->StatusCode));
         }
-        return ParseJsonText(answer->BodyAsString())["serverTime"].AsInt64();
+        const Json time = ParseJsonText(answer->BodyAsString())["serverTime"];
+        if (!time.IsInt()) throw FormatException("The server time answer has no whole serverTime");
+        return time.AsInt64();
       });
 }
 
