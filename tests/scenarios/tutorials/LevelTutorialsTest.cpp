@@ -1,3 +1,4 @@
+#include "engine/ui/graphics/Image.h"
 #include "game/economy/inventory/InventoryService.h"
 #include "game/match3/levels/lose/AbstractLoseCondition.h"
 #include "game/match3/tiles/AbstractTile.h"
@@ -20,6 +21,10 @@ class LevelTutorialsTest : public TutorialsTest {
   void MakeTheScriptedSwap() {
     Swap({2, 3}, {3, 3});
     WaitForTutorialText("tutorial_first_swap_done");
+    const auto canvas = GameManager::Instance()->scrimSystem->scrimCanvas();
+    ASSERT_TRUE(canvas);
+    Game().StepSeconds(1.5);
+    EXPECT_EQ(canvas->scrimImage()->color.a, canvas->startingAlpha()) << "the praise darkens it";
     Player().Tap("Continue");
     WaitForTheTutorialsEnd();
   }
