@@ -37,5 +37,6 @@ TEST(FuzzCorpus, BillingAnswer) { Replay("BillingAnswer"); }
 TEST(FuzzCorpus, EventConfig) { Replay("EventConfig"); }
 TEST(FuzzCorpus, AdConfig) { Replay("AdConfig"); }
 TEST(FuzzCorpus, ComplianceAnswer) { Replay("ComplianceAnswer"); }
+TEST(FuzzCorpus, MissionTable) { Replay("MissionTable"); }
 
 }  // namespace
