@@ -38,5 +38,6 @@ TEST(FuzzCorpus, EventConfig) { Replay("EventConfig"); }
 TEST(FuzzCorpus, AdConfig) { Replay("AdConfig"); }
 TEST(FuzzCorpus, ComplianceAnswer) { Replay("ComplianceAnswer"); }
 TEST(FuzzCorpus, MissionTable) { Replay("MissionTable"); }
+TEST(FuzzCorpus, TutorialData) { Replay("TutorialData"); }
 
 }  // namespace

@@ -1,0 +1,65 @@
+// A tutorial as content describes it: its steps, their setup actions and requirements, read into
+// their classes and run by the game's own tutorial system for a few seconds.
+
+#include "game/tutorials/core/TutorialData.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Catalogue.h"
+#include "engine/json/Json.h"
+#include "engine/loop/FrameLoop.h"
+#include "fuzz/support/Fuzzing.h"
+#include "game/tutorials/core/TutorialSystem.h"
+
+namespace quillmoor {
+namespace {
+
+constexpr char kName[] = "Tutorial_Fuzzed";
+
+/// A list is the tutorial's steps; an object's members become those of the tutorial's entry.
+std::string AsTutorialEntry(const Json& input) {
+  Json entry = Json::Object({{"asset", kName}, {"type", "TutorialData"}});
+  if (input.IsArray()) {
+    entry.Set("tutorialSteps", input);
+    return entry.Dump();
+  }
+  for (const auto& [key, value] : input.Members()) {
+    if (key != "asset" && key != "template" && key != "scene" && key != "text" && key != "type" &&
+        key != "address" && key != "labels")
+      entry.Set(key, value);
+  }
+  return entry.Dump();
+}
+
+void RunTutorial(std::string_view input) {
+  // Out of a level, a board's steps have no board to work on, and say so.
+  const fuzz::LogWatch watch({kName, "needs its configuration and a level"});
+  const std::optional<Json> document = Json::TryParse(input);
+  if (!document || !(document->IsArray() || document->IsObject())) return;
+  try {
+    Catalogue::Add(AsTutorialEntry(*document), "tutorial.json");
+  } catch (const JsonError& error) {
+    return fuzz::RequireClear(error, "The tutorial");
+  }
+  const CatalogueEntry* entry = Catalogue::Find(kName, EntryKind::Asset);
+  fuzz::Require(entry != nullptr, "A tutorial could not be found by its name");
+  const auto tutorial = std::dynamic_pointer_cast<TutorialData>(Catalogue::Load(*entry));
+  if (!tutorial) return;
+
+  static const Ref<SceneObject> kSystem = Assets::Get<SceneObject>("TutorialSystem");
+  const Ref<SceneObject> object = Instantiate(kSystem);
+  const Ref<TutorialSystem> system = object->GetComponent<TutorialSystem>();
+  int ended = 0;
+  system->TutorialComplete.Add(system, [&](Ref<TutorialSystem>) { ++ended; });
+  system->AbortTutorial.Add(system, [&](Ref<TutorialSystem>) { ++ended; });
+  system->Run(tutorial, MakeShared<TutorialDependencies>());
+  for (int frame = 0; frame < 120 && system->HasActiveTutorial(); ++frame) FrameLoop::Step();
+  fuzz::Require(ended <= 1, "A tutorial ended more than once");
+  fuzz::Require(system->HasActiveTutorial() || ended == 1,
+                "A tutorial stopped without being reported complete or aborted");
+  DestroyImmediate(object);
+  FrameLoop::Step();
+}
+
+}  // namespace
+}  // namespace quillmoor
+
+QUILLMOOR_FUZZ_TARGET(TutorialData, quillmoor::RunTutorial)
