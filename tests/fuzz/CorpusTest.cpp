@@ -39,5 +39,6 @@ TEST(FuzzCorpus, AdConfig) { Replay("AdConfig"); }
 TEST(FuzzCorpus, ComplianceAnswer) { Replay("ComplianceAnswer"); }
 TEST(FuzzCorpus, MissionTable) { Replay("MissionTable"); }
 TEST(FuzzCorpus, TutorialData) { Replay("TutorialData"); }
+TEST(FuzzCorpus, BoardCharacter) { Replay("BoardCharacter"); }
 
 }  // namespace
