@@ -4,8 +4,10 @@
 #include "game/debug/testers/ZRAutoMatcherTester.h"
 #include "game/debug/testers/ZRBoardDataAcquisitionController.h"
 #include "game/match3/board/GameBoard.h"
+#include "game/match3/effects/powerups/PowerUpMoreMoves.h"
 #include "game/match3/levels/goals/AbstractWinCondition.h"
 #include "game/match3/levels/lose/AbstractLoseCondition.h"
+#include "game/match3/levels/lose/LoseMoves.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
@@ -113,6 +115,36 @@ TEST_F(BoardTestersTest, TwoDataRunsLeaveOneFileWithBothCounts) {
                                                   ZRBoardDataAcquisitionController::FOLDER_NAME))
           .size(),
       1u);
+}
+
+// A data run starts the level with the most moves there are; moves given on top of them keep that
+// count instead of wrapping to a lost level, and a move still spends one.
+TEST_F(BoardTestersTest, ADataRunsMostMovesStayTheMostWhenMoreMovesAreGiven) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  Launch();
+  Level().WaitForStartUp();
+  const Ref<SceneObject> holder = SceneObject::Create("DataAcquisition");
+  holder->SetActive(false);
+  const auto controller = holder->AddComponent<ZRBoardDataAcquisitionController>();
+  controller->autoplay = false;
+  controller->saveDataToFile = false;
+  holder->SetActive(true);
+  StartLevel("collect-ten");
+  const auto moves = Manager()->LoseCondition().As<LoseMoves>();
+  ASSERT_TRUE(moves);
+  ASSERT_EQ(moves->remainingMoves(), kMost);
+
+  moves->GrantExtenderUnits(5);
+  EXPECT_EQ(moves->remainingMoves(), kMost) << "moves bought at the end of a level";
+  const Ref<SceneObject> powerUp = SceneObject::Create("MoreMoves");
+  powerUp->AddComponent<PowerUpMoreMoves>()->Activate();
+  EXPECT_EQ(moves->remainingMoves(), kMost) << "the more-moves power-up";
+  moves->GrantExtraMoves(3);
+  EXPECT_EQ(moves->remainingMoves(), kMost) << "moves from boosts";
+
+  Level().MakeBestMove();
+  Level().WaitForStableBoard();
+  EXPECT_EQ(moves->remainingMoves(), kMost - 1);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ void AddPowerUp(const std::string& id, int amount) {
 void AddMoves(int amount) {
   if (Match3Manager::IsInstanceValid()) {
     if (const auto moves = Match3Manager::Instance()->LoseCondition().As<LoseMoves>())
-      moves->SetRemainingMoves(moves->remainingMoves() + amount);
+      moves->AddRemainingMoves(amount);
     return;
   }
   GameManager::Instance()->itemController->AddConsumible("ExtraMoves", amount);

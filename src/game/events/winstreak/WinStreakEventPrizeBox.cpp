@@ -117,12 +117,13 @@ Routine WinStreakEventRewardFlyerExtraMoves::GiveMoves() {
     co_return;
   }
   SendRewardAppliedZuraEvent();
-  const int before = moves->remainingMoves();
-  moves->SetRemainingMoves(before + _numberOfMovesToAdd);
+  moves->AddRemainingMoves(_numberOfMovesToAdd);
+  const int after = moves->remainingMoves();  // The counter counts up to the new total.
   const Ref<ZRGame> game = ZRGame::Instance();
   const Ref<GameUiController> ui = game ? game->UI() : nullptr;
   for (int i = 0; i < _numberOfMovesToAdd; ++i) {
-    if (ui && ui->loseConditionText) ui->loseConditionText->SetText(std::to_string(before + i + 1));
+    if (ui && ui->loseConditionText)
+      ui->loseConditionText->SetText(std::to_string(after - (_numberOfMovesToAdd - i - 1)));
     if (ui && ui->loseCondition()) {
       tween::Kill(ui->loseCondition()->transform, true);
       tween::PunchScale(ui->loseCondition()->transform, kOne * _punchScaleMultiplier,

@@ -10,7 +10,7 @@ ENGINE_DESCRIBE(PowerUpMoreMoves) { ENGINE_FIELDS(extraMoves); }
 
 void PowerUpMoreMoves::Activate() {
   if (const auto limit = Match3Manager::Instance()->LoseCondition().As<LoseMoves>())
-    limit->SetRemainingMoves(limit->remainingMoves() + extraMoves);
+    limit->AddRemainingMoves(extraMoves);
   ActionComplete();
 }
 

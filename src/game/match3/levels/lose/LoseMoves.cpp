@@ -37,8 +37,8 @@ void LoseMoves::SetRemainingMoves(int moves) {
 }
 
 void LoseMoves::GrantExtenderUnits(int toAdd) {
-  SetRemainingMoves(_remainingMoves + toAdd);
-  _extenderUnitsGranted += toAdd;
+  AddRemainingMoves(toAdd);
+  _extenderUnitsGranted = SaturatedSum(_extenderUnitsGranted, toAdd);
 }
 
 void LoseMoves::HandleOnNewMove() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/economy/Amounts.h"
 #include "game/match3/levels/goals/ConditionSerializers.h"
 #include "game/match3/levels/lose/AbstractLoseCondition.h"
 
@@ -18,8 +19,11 @@ class LoseMoves : public AbstractLoseConditionNivora {
   int remainingMoves() const { return _remainingMoves; }
   /// Locks the input at exactly 0, and tells the HUD.
   void SetRemainingMoves(int moves);
+  /// Adds (or, when negative, takes) moves as SetRemainingMoves does. The sum stops at the
+  /// largest count instead of wrapping, so a level started with the most moves keeps them.
+  void AddRemainingMoves(int moves) { SetRemainingMoves(MovesWith(moves)); }
   /// Adds moves silently: no event, and no change to the input lock.
-  void GrantExtraMoves(int moves) { _remainingMoves += moves; }
+  void GrantExtraMoves(int moves) { _remainingMoves = MovesWith(moves); }
 
   int NumberOfUnitsUntilLoseCondition() const override { return _remainingMoves; }
   int OriginalNumberOfUnitsUntilLoseCondition() const override { return startMoves; }
@@ -38,6 +42,7 @@ class LoseMoves : public AbstractLoseConditionNivora {
   bool IsFailed() const override { return _remainingMoves < 1; }
 
  private:
+  int MovesWith(int added) const { return SaturatedSum(_remainingMoves, added); }
   void HandleOnNewMove();
   void SpendMove();
   void LogicChain();

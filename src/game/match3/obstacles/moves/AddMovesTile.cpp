@@ -33,7 +33,7 @@ void AddMovesTile::OnDestroy() {
   const bool pays = isDestroying && Match3Manager::IsInstanceValid();
   if (const auto limit =
           pays ? Match3Manager::Instance()->LoseCondition().As<LoseMoves>() : nullptr) {
-    limit->SetRemainingMoves(limit->remainingMoves() + _movesToAdd);
+    limit->AddRemainingMoves(_movesToAdd);
   }
   Base::OnDestroy();
 }

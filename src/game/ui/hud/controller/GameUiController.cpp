@@ -147,8 +147,7 @@ void GameUiController::InitComponent() {
 void GameUiController::ApplySkillTierMoves() {
   const auto moves = LevelLimit().As<LoseMoves>();
   const auto difficulty = GameManager::Instance()->dynamicDifficultyController;
-  if (moves && difficulty)
-    moves->SetRemainingMoves(moves->remainingMoves() + difficulty->GetSkillTierAdjustment());
+  if (moves && difficulty) moves->AddRemainingMoves(difficulty->GetSkillTierAdjustment());
 }
 
 void GameUiController::InitializeMultipleWinCondition() {

@@ -43,7 +43,7 @@ void PipeCounterController::HandleOnPipesMatch(const TileList& tiles) {
   const int pipes = std::ssize(tiles);
   ShowCount(wallsDelayed + pipes);
   ignoreNextUpdateOnMove = true;
-  moves->SetRemainingMoves(moves->remainingMoves() + pipes);
+  moves->AddRemainingMoves(pipes);
 }
 
 void PipeCounterController::HandleOnLoseConditionUpdated() {
