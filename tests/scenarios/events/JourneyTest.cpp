@@ -348,6 +348,9 @@ TEST_F(JourneyTest, WinsWalkTheTrailAndTheLastLeavesTheMap) {
     return Scenes::Active() && Scenes::Active()->Name() == "2_Metagame";
   });
   EXPECT_FALSE(preLevelShown);
+  Player().WaitUntil("the village takes input", [] {
+    return InputManager::Instance()->State == InputManagerState::WaitingForInput;
+  });
   EXPECT_EQ(journey->nextLevelNumber(), 5);
   EXPECT_FALSE(journey->GetUncollectedPrize());
 }

@@ -48,14 +48,25 @@ constexpr float kWalkSpeed = 2;
 
 }  // namespace
 
-void OffMapController::AddInputLock() const {
+void OffMapController::AddInputLock() {
+  _holdsInputLock = true;
   if (InputManager::IsInstanceValid())
     InputManager::Instance()->AddLockContext(InputManagerLockContext::ScreenElementAnimating);
 }
 
-void OffMapController::RemoveInputLock() const {
+void OffMapController::RemoveInputLock() {
+  _holdsInputLock = false;
   if (InputManager::IsInstanceValid())
     InputManager::Instance()->RemoveLockContext(InputManagerLockContext::ScreenElementAnimating);
+}
+
+// The map may be left while a sequence runs (its last level won, or the debug page's reload):
+// the sequence then ends where it stands, and the input it held is given back here.
+void OffMapController::OnDestroy() {
+  if (_holdsInputLock) RemoveInputLock();
+  if (_scrollListMap)
+    _scrollListMap->OnCompletedScrolling.Remove(this, &OffMapController::OnCompletedScrolling);
+  Base::OnDestroy();
 }
 
 // Building the map.

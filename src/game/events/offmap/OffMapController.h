@@ -78,8 +78,9 @@ class OffMapController : public DesignPatterns::Singleton<OffMapController> {
   Ref<ScrollList> _scrollListMap;
 
  private:
-  void AddInputLock() const;
-  void RemoveInputLock() const;
+  void OnDestroy() override;
+  void AddInputLock();
+  void RemoveInputLock();
 
   Shared<IconButtonService> _iconButtonService;
   Shared<PopupService> _popupService;
@@ -88,6 +89,7 @@ class OffMapController : public DesignPatterns::Singleton<OffMapController> {
   Ref<OffMapEventNodePathController> _nodePathController;
   Shared<CaptureGrantRewardPopupEvents> _captureGrantRewardPopupEvents;
   bool _sequencesPaused = false;
+  bool _holdsInputLock = false;  ///< Given back if the map goes while a sequence holds it.
   Ref<LevelMapWindowLogic> _windowLogic;
   bool _scrollLocked = false;
   Action<> _onCompletedScrollingCallback;
