@@ -2,8 +2,15 @@
 #include "engine/ui/controls/Toggle.h"
 #include "game/debug/meta/QuestDebugController.h"
 #include "game/debug/popups/NivoraDebugMetaProgressPopup.h"
+#include "game/meta/cinematics/CinematicConfiguration.h"
+#include "game/meta/cinematics/tracks/ActionTracks.h"
+#include "game/meta/quests/QuestManager.h"
 #include "game/meta/quests/data/ArcData.h"
+#include "game/meta/quests/data/CinematicQuestData.h"
 #include "game/meta/quests/data/QuestData.h"
+#include "game/meta/quests/states/Quest.h"
+#include "game/meta/world/MetaGameController.h"
+#include "game/meta/world/story/MetaBlackboard.h"
 #include "game/save/areas/progress/MetaGameSave.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/save/record/MetaGameStateSlot.h"
@@ -134,6 +141,58 @@ TEST_F(MetaProgressTest, SkippingToAQuestCompletesWhatItNeedsOnceAndLeavesItOpen
   // Asked again, the completed prerequisite is passed over.
   debug.SkipToSpecifiedQuest(nullptr, nullptr, second);
   EXPECT_EQ(Progress(first->uid()), 1.0f);
+}
+
+// The controller lists the quests on offer and looks into a quest's cinematic: its clips of one
+// kind, and the first of its travels to another location.
+TEST_F(MetaProgressTest, TheControllerListsTheQuestsOnOfferAndTheClipsOfAQuestsCinematic) {
+  const auto controller = ReachTheWorld();
+  QuestDebugController debug(controller);
+  const auto active = debug.GetActiveQuests();
+  ASSERT_FALSE(active.empty());
+  EXPECT_EQ(active, controller->questManager->activeQuests());
+  EXPECT_TRUE(debug.GetAvailableQuestDatas().empty()) << "the quest manager keeps no such list";
+
+  const auto quest = MakeShared<CinematicQuestData>();
+  EXPECT_TRUE(QuestDebugController::GetTimelineClipAssets<LocationLoaderClip>(*quest).empty());
+  EXPECT_FALSE(QuestDebugController::GetLocationLoaderBehaviorFromQuest(*quest));
+
+  quest->cinematicConfiguration = MakeShared<CinematicConfiguration>();
+  const auto timeline = MakeShared<TimelineAsset>();
+  quest->cinematicConfiguration->timelineAsset = timeline;
+  const auto place = [](const Shared<TrackAsset>& track, double start,
+                        Shared<PlayableAsset> asset) {
+    TimelineClip clip;
+    clip.start = start;
+    clip.duration = 1;
+    clip.asset = std::move(asset);
+    track->AddClip(clip);
+  };
+  const auto events = MakeShared<ExecuteBlackboardEventTrack>();
+  const auto sent = MakeShared<ExecuteBlackboardEventClip>();
+  sent->GetBehavior()->AddEventToSend(MetaEvent("GateOpened", ""));
+  place(events, 0, sent);
+  timeline->tracks.push_back(events);
+  EXPECT_FALSE(QuestDebugController::GetLocationLoaderBehaviorFromQuest(*quest))
+      << "a cinematic without a travel";
+
+  const auto travels = MakeShared<LocationLoaderTrack>();
+  const auto toHarbour = MakeShared<LocationLoaderClip>();
+  toHarbour->GetBehavior()->targetLocationDataUid = "Harbour";
+  const auto toMill = MakeShared<LocationLoaderClip>();
+  toMill->GetBehavior()->targetLocationDataUid = "Mill";
+  place(travels, 2, toMill);
+  place(travels, 1, toHarbour);
+  timeline->tracks.push_back(travels);
+
+  EXPECT_EQ(QuestDebugController::GetTimelineClipAssets<LocationLoaderClip>(*quest),
+            (std::set<Shared<LocationLoaderClip>>{toHarbour, toMill}));
+  EXPECT_EQ(QuestDebugController::GetTimelineClipAssets<ExecuteBlackboardEventClip>(*quest),
+            (std::set<Shared<ExecuteBlackboardEventClip>>{sent}));
+  const auto first = QuestDebugController::GetLocationLoaderBehaviorFromQuest(*quest);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->targetLocationDataUid, "Harbour") << "the first clip in time on its track";
+  EXPECT_EQ(QuestDebugController::GetQuestEvents(*quest), (std::set<std::string>{"GateOpened"}));
 }
 
 }  // namespace

@@ -91,30 +91,60 @@ void QuestDebugController::ResetQuest(const QuestData& quest) {
   for (const std::string& name : GetQuestEvents(quest)) _blackboard->ResetMessage(name);
 }
 
-std::set<std::string> QuestDebugController::GetQuestEvents(const QuestData& quest) {
-  std::set<std::string> names;
+std::vector<Shared<PlayableAsset>> QuestDebugController::TimelineClipAssets(
+    const QuestData& quest) {
+  std::vector<Shared<PlayableAsset>> assets;
   const auto* cinematic = dynamic_cast<const CinematicQuestData*>(&quest);
   if (!cinematic || !cinematic->cinematicConfiguration ||
       !cinematic->cinematicConfiguration->timelineAsset) {
-    return names;
+    return assets;
   }
   for (const auto& track : cinematic->cinematicConfiguration->timelineAsset->tracks) {
     if (!track) continue;
     for (const auto& clip : track->clips) {
-      if (const auto events = std::dynamic_pointer_cast<ExecuteBlackboardEventClip>(clip.asset)) {
-        if (const auto behaviour = events->GetBehavior()) {
-          for (const MetaEvent& event : behaviour->_eventsToSend) names.insert(event.name);
-        }
-      } else if (const auto deco = std::dynamic_pointer_cast<DecoChoiceClip>(clip.asset)) {
-        const auto behaviour = deco->GetBehavior();
-        const auto question = behaviour ? behaviour->decoQuestion() : nullptr;
-        if (!question) continue;
-        if (!question->decoEventName.empty()) names.insert(question->decoEventName);
-        if (!question->decoSavedEventName.empty()) names.insert(question->decoSavedEventName);
-      }
+      if (clip.asset) assets.push_back(clip.asset);
     }
   }
+  return assets;
+}
+
+std::set<std::string> QuestDebugController::GetQuestEvents(const QuestData& quest) {
+  std::set<std::string> names;
+  for (const auto& events : GetTimelineClipAssets<ExecuteBlackboardEventClip>(quest)) {
+    if (const auto behaviour = events->GetBehavior()) {
+      for (const MetaEvent& event : behaviour->_eventsToSend) names.insert(event.name);
+    }
+  }
+  for (const auto& deco : GetTimelineClipAssets<DecoChoiceClip>(quest)) {
+    const auto behaviour = deco->GetBehavior();
+    const auto question = behaviour ? behaviour->decoQuestion() : nullptr;
+    if (!question) continue;
+    if (!question->decoEventName.empty()) names.insert(question->decoEventName);
+    if (!question->decoSavedEventName.empty()) names.insert(question->decoSavedEventName);
+  }
   return names;
+}
+
+Shared<LocationLoaderBehaviour> QuestDebugController::GetLocationLoaderBehaviorFromQuest(
+    const QuestData& quest) {
+  for (const Shared<PlayableAsset>& asset : TimelineClipAssets(quest)) {
+    if (const auto loader = std::dynamic_pointer_cast<LocationLoaderClip>(asset))
+      return loader->behaviourTemplate.As<LocationLoaderBehaviour>();
+  }
+  return nullptr;
+}
+
+std::vector<Shared<Quest>> QuestDebugController::GetActiveQuests() const {
+  return _questManager ? _questManager->activeQuests() : std::vector<Shared<Quest>>{};
+}
+
+std::vector<Shared<QuestData>> QuestDebugController::GetAvailableQuestDatas() const {
+  // Found by name among the described fields, the inherited ones included.
+  const Field* field =
+      _questManager ? _questManager->GetType().FindField("_availableQuestDatas") : nullptr;
+  if (!field) return {};
+  return field->Get(static_cast<const Object*>(_questManager.Get()))
+      .As<std::vector<Shared<QuestData>>>();
 }
 
 }  // namespace quillmoor
