@@ -62,7 +62,9 @@ class Device {
 void ReadAdConfig(std::string_view input) {
   const std::optional<Json> contents = Json::TryParse(input);
   if (!contents) return;  // The configuration service publishes only documents.
-  const fuzz::LogWatch watch({"An error occurred"});
+  // A configuration without a placement for a kind of ad says so when one is asked for.
+  const fuzz::LogWatch watch(
+      {"An error occurred", "no fallback placement", "no placement in settings"});
   Device device;
   device.Server().Get<local::ConfigService>().Publish(SDKAdConfigResolver::AdConfigRootKey,
                                                       *contents);

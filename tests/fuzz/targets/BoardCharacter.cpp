@@ -55,7 +55,8 @@ void PlaceCharacter(std::string_view input) {
   if (input.empty()) return;
   const auto route = static_cast<Route>(static_cast<unsigned char>(input.front()) % 2);
   input.remove_prefix(1);
-  const fuzz::LogWatch watch({kEntry, kTemplates});
+  // A script may name a template or effect that the content lacks; the loader says which.
+  const fuzz::LogWatch watch({kEntry, kTemplates, "Nothing has the address"});
   const std::vector<Ref<Board>>& boards = Boards();
 
   Json entryJson;

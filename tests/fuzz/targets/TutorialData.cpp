@@ -1,5 +1,7 @@
 // A tutorial as content describes it: its steps, their setup actions and requirements, read into
-// their classes and run by the game's own tutorial system for a few seconds.
+// their classes and run by the game's own tutorial system for a few seconds. It runs out of a
+// level, as the tutorials of the village and the windows do; the steps of a level's tutorials
+// work on a board that is not built here, so its corpus holds none of them.
 
 #include "game/tutorials/core/TutorialData.h"
 #include "engine/assets/Assets.h"
@@ -30,8 +32,9 @@ std::string AsTutorialEntry(const Json& input) {
 }
 
 void RunTutorial(std::string_view input) {
-  // Out of a level, a board's steps have no board to work on, and say so.
-  const fuzz::LogWatch watch({kName, "needs its configuration and a level"});
+  // Out of its level or window, a step has nothing to work on; the tutorial system says so, in
+  // an error that names the tutorial, and stops it.
+  const fuzz::LogWatch watch({kName, "utorial", "needs its configuration and a level"});
   const std::optional<Json> document = Json::TryParse(input);
   if (!document || !(document->IsArray() || document->IsObject())) return;
   try {

@@ -1,5 +1,8 @@
 #include "game/match3/tiles/TileTypeAsset.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
@@ -12,6 +15,14 @@ int FindRow(const std::vector<TileTypeClass>& rows, std::string TileTypeClass::*
             std::string_view text) {
   const auto row = std::ranges::find(rows, text, column);
   return row == rows.end() ? -1 : static_cast<int>(row - rows.begin());
+}
+
+/// The row of a tile type; a number that names none, as a level or a script may give, is refused
+/// with its number.
+const TileTypeClass& Row(const std::vector<TileTypeClass>& rows, int index) {
+  if (index < 0 || index >= static_cast<int>(rows.size()))
+    throw std::out_of_range("There is no tile type " + std::to_string(index));
+  return rows[static_cast<std::size_t>(index)];
 }
 
 }  // namespace
@@ -41,15 +52,15 @@ int TileTypeAsset::GetTileByLocalizedName(std::string_view localizedName) const 
 }
 
 const std::string& TileTypeAsset::GetNameByIndex(int index) const {
-  return tileNames.at(index).tileName;
+  return Row(tileNames, index).tileName;
 }
 
 const std::string& TileTypeAsset::GetLocalizedNameByIndex(int index) const {
-  return tileNames.at(index).localizedName;
+  return Row(tileNames, index).localizedName;
 }
 
 const std::string& TileTypeAsset::GetTileFamily(int index) const {
-  return tileNames.at(index).family;
+  return Row(tileNames, index).family;
 }
 
 std::string TileTypeAsset::GetTileFamily(std::string_view tileName) const {
