@@ -106,7 +106,7 @@ class FPSCounter : public Component {
   static Color ColorOf(float rate);
 
   bool dontDestroy = false;
-  float percentX = 0.9f;
+  float percentX = 0.01f;  ///< The lower left, clear of the log window on the right.
   float percentY = 0.9f;
   bool updateColor = true;
   bool allowDrag = true;
