@@ -74,13 +74,15 @@ TEST_F(LogUploadTest, ARefusedUploadShowsTheCodeAndKeepsNothing) {
   EXPECT_FALSE(platform::KeyStore::Get(DebugPublishConsoleLogsScreen::JIRA_API_TOKEN));
 }
 
-TEST_F(LogUploadTest, MissingInputsSendNothing) {
+TEST_F(LogUploadTest, MissingOrInvalidInputsSendNothing) {
   const auto screen = OpenScreen();
   const struct {
     std::string ticket, user, token, logs, message;
   } cases[] = {
       {"QM-12", "", "lantern-77", "a line", "Invalid username or password!"},
       {"", "wren@quillmoor.test", "lantern-77", "a line", "Missing Jira Ticket!"},
+      {".", "wren@quillmoor.test", "lantern-77", "a line", "Invalid Jira Ticket!"},
+      {"..", "wren@quillmoor.test", "lantern-77", "a line", "Invalid Jira Ticket!"},
       {"QM-12", "wren@quillmoor.test", "lantern-77", "", "Missing Log Output!"},
   };
   for (const auto& c : cases) {

@@ -86,6 +86,8 @@ Task<> DebugPublishConsoleLogsScreen::Upload(std::string logsString) {
   const std::string ticket = TextOf(_jiraTicket);
   if (user.empty() || token.empty()) co_return OutputMessage("Invalid username or password!", true);
   if (ticket.empty()) co_return OutputMessage("Missing Jira Ticket!", true);
+  // Escaping keeps dots, so a key of dots alone would climb the tracker's path.
+  if (ticket == "." || ticket == "..") co_return OutputMessage("Invalid Jira Ticket!", true);
   if (logsString.empty()) co_return OutputMessage("Missing Log Output!", true);
   if (_isSending) co_return OutputMessage("Web request already in progress.", true);
   // The request carries the credentials, so it goes only where they cannot be read on the way.
