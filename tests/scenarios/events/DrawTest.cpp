@@ -137,5 +137,17 @@ TEST_F(DrawTest, AParticipantIsThankedOnceAndTheEventStaysUntilTheOfficialEnd) {
   EXPECT_TRUE(Saved()->IsComplete(draw->Id()));
 }
 
+// The ticket behind the bar fills only over the bar's last fifth: empty up to four fifths, then
+// evenly to full.
+TEST(DrawWidgetTest, TheTicketFillsOverTheLastFifthOfTheBar) {
+  struct Case {
+    float bar, ticket;
+  };
+  for (const Case each : {Case{0.f, 0.f}, Case{0.5f, 0.f}, Case{0.8f, 0.f}, Case{0.9f, 0.5f},
+                          Case{0.95f, 0.75f}, Case{1.f, 1.f}})
+    EXPECT_NEAR(EventMatch3SweepstakesProgressWidget::TicketFill(each.bar), each.ticket, 1e-5f)
+        << "bar at " << each.bar;
+}
+
 }  // namespace
 }  // namespace quillmoor
