@@ -18,6 +18,7 @@
 #include "game/ui/screens/map/LevelMapWindowLogic.h"
 #include "game/ui/windows/transitions/TransitionManager.h"
 #include "scenarios/events/LiveEventsTest.h"
+#include "scenarios/services/Heard.h"
 
 namespace quillmoor {
 namespace {
@@ -270,6 +271,16 @@ TEST_F(JourneyTest, LosingTheLastHeartSendsTheWalkerBackAndAnEarnedChestStaysEar
   Game().StepSeconds(1);
   EXPECT_EQ(Hearts(), std::vector<std::string>(3, "Icon_Heart"));
   EXPECT_FALSE(apps::Onlooker::Sees("LevelMap/Lives/Timer"));
+  Player().WaitUntil("the refill reported as a bonus of three hearts", [&] {
+    return CollectorHas("ItemAction", [&](const Json& event) {
+      const Json& deltas = event["itemDeltas"];
+      return event["reasonForBonus"].StringOr("") == "refill" &&
+             FirstResourceOf(event) == "journey_lives" && deltas.Size() == 1 &&
+             deltas[0]["credits"].IntOr() == 3 &&
+             CustomOf(event, "sub_category") == journey->GetZuraId() &&
+             CustomOf(event, "description") == "attempt_1";
+    });
+  });
 }
 
 // The map opens on the walker's next level, in view. Two levels won in a row lead back to it: the
@@ -307,6 +318,24 @@ TEST_F(JourneyTest, WinsWalkTheTrailAndTheLastLeavesTheMap) {
   EXPECT_EQ(journey->LastLevelUnlockSeen(), 3);
   EXPECT_TRUE(StoneOnScreen(3));
   EXPECT_EQ(LitMilestones(), (std::vector<bool>{false, true}));
+  const auto milestoneHeard = [&](std::string_view subCategory) {
+    return CollectorHas("GameProgress", [&](const Json& event) {
+      return CustomOf(event, "category") == "event" &&
+             CustomOf(event, "sub_category") == subCategory;
+    });
+  };
+  Player().WaitUntil("the first chest reported as a milestone",
+                     [&] { return milestoneHeard("milestone_1, attempt_0"); });
+  EXPECT_FALSE(milestoneHeard("milestone_2, attempt_0"));
+  // The whole trail walked ends the journey, reported with no level left short.
+  const auto completeHeard = [&] {
+    return CollectorHas("GameProgress", [&](const Json& event) {
+      return CustomOf(event, "category") == "event" && event["timeline"].ToString() == "End" &&
+             CustomOf(event, "sub_category") == "attempt_0" &&
+             event["customData"].Get("progress_made").IsNull();
+    });
+  };
+  EXPECT_FALSE(completeHeard()) << "not halfway";
 
   // The trail scrolls under a finger once the map has let go of the input.
   Game().PressBack();
@@ -353,6 +382,10 @@ TEST_F(JourneyTest, WinsWalkTheTrailAndTheLastLeavesTheMap) {
   });
   EXPECT_EQ(journey->nextLevelNumber(), 5);
   EXPECT_FALSE(journey->GetUncollectedPrize());
+  Player().WaitUntil("the great chest reported as a milestone",
+                     [&] { return milestoneHeard("milestone_2, attempt_0"); });
+
+  Player().WaitUntil("the journey reported walked to its end at the first attempt", completeHeard);
 }
 
 // The testers' page of the journey sets its hearts and its walk by hand, and shortens the refill.
