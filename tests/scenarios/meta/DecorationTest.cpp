@@ -296,6 +296,36 @@ TEST_F(DecorationTest, TheLastChoiceOfASetCompletesItWithACelebration) {
   }));
 }
 
+// The set's first chest comes at forty stars spent in it: the arbour's thirty do not reach it, the
+// hedges after it do, and the collector hears of the first milestone.
+TEST_F(DecorationTest, TheStarsSpentInASetReachItsFirstChestAndAreReportedAsItsMilestone) {
+  const auto arbour = Assets::Get<DecoChoice>("VE_Gazebo_Blossom");
+  const auto hedges = Assets::Get<DecoChoice>("VE_Hedges_Blossom");
+  OpenTheEstateWithStars(arbour->starCost + hedges->starCost);
+  const auto milestone = [](const Json& event) {
+    return CustomOf(event, "category") == "vastmark_estate" &&
+           event["timeline"].ToString() == "Update" &&
+           CustomOf(event, "progress_made") == " milestone_1";
+  };
+
+  Player().Tap("The Estate Store");
+  Player().Tap("Blossom arbour");
+  Player().Tap("Accept");
+  Player().WaitUntil("the arbour paid",
+                     [&] { return Service::Get<InventoryService>()->stars() == hedges->starCost; });
+  Player().WaitForText("Blossom hedges");
+  Game().StepSeconds(1);
+  EXPECT_FALSE(CollectorHas("GameProgress", milestone)) << "thirty stars are short of the chest";
+
+  Player().Tap("Blossom hedges");
+  Player().Tap("Accept");
+  Player().WaitUntil("the first milestone reported", [&] {
+    if (const auto point = Onlooker::TapPoint("Tap to collect")) Game().Tap(*point);
+    return CollectorHas("GameProgress", milestone);
+  });
+  EXPECT_EQ(Service::Get<InventoryService>()->stars(), 0);
+}
+
 TEST_F(DecorationTest, ASetsLastDaysArePromotedOnceAndTheNextSetOpensTheEstateWithItsLetter) {
   // Two days before the blossom set: a player of the estate who has seen the frost set.
   Settings::Set("clock.start", "2027-02-27T12:00:00Z");
