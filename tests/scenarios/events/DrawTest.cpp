@@ -1,3 +1,4 @@
+#include "engine/ui/graphics/Image.h"
 #include "game/economy/rewards/TransactionType.h"
 #include "game/economy/rewards/records/EventRewards.h"
 #include "game/events/prizetrack/PrizeTrackProcessor.h"
@@ -135,6 +136,32 @@ TEST_F(DrawTest, AParticipantIsThankedOnceAndTheEventStaysUntilTheOfficialEnd) {
   draw->ChooseNextState();
   EXPECT_FALSE(Events()->GetActiveEventInstance(draw->Id()));
   EXPECT_TRUE(Saved()->IsComplete(draw->Id()));
+}
+
+// Two wins into a ticket of three, the won round's meter shows the draw's ticket filling to full
+// as the bar reaches its end.
+TEST_F(DrawTest, TheWonRoundsMeterFillsTheTicketAtTheEndOfItsBar) {
+  const auto draw = DuringTheDraw();
+  ASSERT_TRUE(draw);
+  Award(draw);
+  Award(draw);
+  Events()->GetActiveMatch3Events();  // As the pre-level popup does: the events follow the level.
+  apps::LevelDriver level(Game());
+  level.Start("14");
+  AutoPlayerConfig autoPlayer;
+  autoPlayer.keepsWinPopup = true;
+  ASSERT_EQ(level.Play(autoPlayer).outcome, apps::LevelResult::Outcome::won);
+  float least = 2, most = -1;
+  Game().StepUntil([&] {
+    for (const auto& widget : FindComponents<EventMatch3SweepstakesProgressWidget>())
+      if (const auto fill = widget->sceneObject->transform->Find("Ticket/Fill")) {
+        least = std::min(least, fill->GetComponent<Image>()->fillAmount);
+        most = std::max(most, fill->GetComponent<Image>()->fillAmount);
+      }
+    return most >= 1;
+  });
+  EXPECT_FLOAT_EQ(least, 0) << "empty at two wins of three";
+  EXPECT_FLOAT_EQ(most, 1) << "the ticket fills as the third win completes it";
 }
 
 // The ticket behind the bar fills only over the bar's last fifth: empty up to four fifths, then
