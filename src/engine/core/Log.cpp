@@ -104,9 +104,4 @@ std::string MessageOf(std::exception_ptr error) {
   }
 }
 
-void NotBuiltYet(std::string_view area) {
-  const std::string message = fmt::format("Not built yet: {}", area);
-  if (TheConsole().FirstTime(message)) Log::Info(message);
-}
-
 }  // namespace engine

@@ -72,7 +72,4 @@ bool Guarded(std::string_view where, Action&& action) {
   }
 }
 
-/// The body of a member that is declared for its callers but whose feature does not exist yet.
-void NotBuiltYet(std::string_view area);
-
 }  // namespace engine
