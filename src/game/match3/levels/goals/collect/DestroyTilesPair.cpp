@@ -14,7 +14,7 @@
 namespace quillmoor {
 
 ENGINE_DESCRIBE(DestroyTilesPair) {
-  ENGINE_FIELDS(tileType, isRequireAll, isByColor, tileColor, numberRequired, current);
+  ENGINE_FIELDS(tileType, isRequireAll, isByColor, tileColor, numberRequired, current, picture);
 }
 
 bool HasColoredObstacleArt(int tileType) {
@@ -35,11 +35,14 @@ DestroyTilesPair::DestroyTilesPair(const DestroyTilesPair& other)
     : DestroyTilesPair(other.tileType, other.isRequireAll, other.isByColor, other.tileColor,
                        other.numberRequired, other.current) {
   totalNumberRequired = other.totalNumberRequired;
+  picture = other.picture;
 }
 
 Shared<DestroyTilesPair> DestroyTilesPair::Clone() const {
-  return MakeShared<DestroyTilesPair>(tileType, isRequireAll, isByColor, tileColor, numberRequired,
-                                      current);
+  auto clone = MakeShared<DestroyTilesPair>(tileType, isRequireAll, isByColor, tileColor,
+                                            numberRequired, current);
+  clone->picture = picture;
+  return clone;
 }
 
 void DestroyTilesPair::ReadFrom(const Json& json, ReadContext& context) {
@@ -48,6 +51,7 @@ void DestroyTilesPair::ReadFrom(const Json& json, ReadContext& context) {
 }
 
 Shared<Sprite> DestroyTilesPair::uiSprite() const {
+  if (picture) return picture;
   if (!isByColor) return TileTypeAsset::Current()->GetSpriteFromTile(tileType);
   const Shared<ColorsAsset> colors = ColorsAsset::Current();
   if (!HasColoredObstacleArt(tileType)) return colors->GetSpriteFromColor(tileColor);

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "game/Game.h"
 #include "game/match3/board/BoardTypes.h"
-
-namespace engine {
-class Sprite;
-}  // namespace engine
 
 namespace quillmoor {
 
@@ -27,6 +24,8 @@ class DestroyTilesPair : public Object {
   int numberRequired = 5;  ///< On this board.
   int current = 0;
   int totalNumberRequired = 0;  ///< On this board and the later ones.
+  /// Shown instead of the kind's picture, for tiles of a shared kind that look their own.
+  Shared<Sprite> picture = nullptr;
   Event<> OnRequirementChanged;
 
   int Pending() const { return numberRequired - current; }
