@@ -275,8 +275,9 @@ TEST_F(BoardCharactersTest, ARaisedTileCountsMoreAndItsTagFadesMoveByMove) {
     EXPECT_EQ(left->ownerTile->TileValue, 2);
     survivors.push_back(left->ownerTile);
   }
+  ASSERT_FALSE(survivors.empty()) << "a raised tile should outlast one move";
   Move();
-  EXPECT_TRUE(FindComponents<TileIncremented>().empty() || survivors.empty());
+  EXPECT_TRUE(FindComponents<TileIncremented>().empty());
   for (const auto& kept : survivors) {
     if (kept) EXPECT_EQ(kept->TileValue, 2);
   }
