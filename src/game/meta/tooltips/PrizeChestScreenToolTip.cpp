@@ -1,5 +1,7 @@
 #include "game/meta/tooltips/PrizeChestScreenToolTip.h"
 
+#include <algorithm>
+
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
@@ -386,6 +388,24 @@ void PrizeChestScreenToolTipType::SetUpToolTipImagesAndQuantities(const PrizeRew
     element->Setup(prizes.prizeImages[i],
                    i < prizes.prizeQuantityStrings.size() ? prizes.prizeQuantityStrings[i] : "");
     _prizeChestElements.push_back(element);
+  }
+  // The row and the card around it grow to hold every prize in the line.
+  const auto row = _screenToolTipBackgroundHorizontalExtender;
+  const auto layout = row ? row->GetComponent<HorizontalLayoutGroup>() : nullptr;
+  const auto element = _screenToolTipElementPrefab->transform.As<RectTransform>();
+  if (!row || !element) return;
+  int inLine = 0;
+  for (size_t i = 0; i < prizes.prizeImages.size(); ++i)
+    if (i >= prizes.outOfLines.size() || !prizes.outOfLines[i]) ++inLine;
+  const float width =
+      static_cast<float>(inLine) * element->Size().x +
+      static_cast<float>(std::max(inLine - 1, 0)) * (layout ? layout->Spacing() : 0);
+  const Vec2 rowSize = row->Size();
+  if (width <= rowSize.x) return;
+  row->SetSize({width, rowSize.y});
+  if (_prizeChestBackgroundRectTransform) {
+    const Vec2 card = _prizeChestBackgroundRectTransform->Size();
+    _prizeChestBackgroundRectTransform->SetSize({card.x + width - rowSize.x, card.y});
   }
 }
 
