@@ -461,6 +461,26 @@ TEST_F(JourneyTest, TheSideButtonCallsForAChestThatWaits) {
   Player().WaitUntil("the tap reported", [&] { return clicks() > before; });
 }
 
+// A side button hidden through the plain button type still drops the journey's claim text, so that
+// it shows the countdown when it is next shown with no chest waiting.
+TEST_F(JourneyTest, HidingTheSideButtonAsAPlainButtonDropsItsClaimText) {
+  const auto journey = OnTheTrail();
+  ASSERT_TRUE(journey);
+  const auto button = journey->iconButton.As<EventMatch3OffMapIconButton>();
+  ASSERT_TRUE(button);
+  journey->AddProgressCurrency(1);
+  journey->AddProgressCurrency(1);
+  ASSERT_TRUE(journey->GetUncollectedPrize());
+  button->Show();
+  Game().StepSeconds(1);
+  ASSERT_TRUE(button->showsClaimText());
+
+  const Ref<IconButton> plain = button;
+  plain->Hide();
+  EXPECT_TRUE(button->isHidden);
+  EXPECT_FALSE(button->showsClaimText()) << "the claim text goes with the button";
+}
+
 }  // namespace
 }  // namespace quillmoor
 

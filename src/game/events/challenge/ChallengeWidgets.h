@@ -66,7 +66,7 @@ class EventMatch3ChallengeIconButton : public EventMatch3IconButton {
   void Init(std::string titleText, DateTime deadline,
             Shared<EventInstanceMatch3> eventInstance) override;
   void Show() override;
-  void Hide();
+  void Hide() override;
   void OnButtonClick();
   void UpdateStateIfNeeded();
   void ResetToDefaultState();

@@ -24,7 +24,8 @@ class IconButton : public Component {
 
   void Init(std::string title, std::optional<DateTime> deadline = {});
   void Show();
-  void Hide();
+  /// Hides the button; a feature's button that dresses itself undresses here too.
+  virtual void Hide();
   void SetAlpha(float alpha);
   void OnButtonClick() { OnButtonClicked(); }
   void PlayImpactBurstParticleSystem();
