@@ -89,7 +89,9 @@ TEST_F(HostileClient, StalledConnectionsDoNotDelayOthers) {
     RawClient client(_listener.Address());
     ASSERT_TRUE(client.Send(Post("/nothing", "1")));
     EXPECT_EQ(client.Status(), 404);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << request;
+    // A request queued behind the stalled ones would wait for their two seconds of read timeout;
+    // half of that leaves room for a loaded machine and the sanitizers.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000)) << request;
   }
 }
 
