@@ -49,9 +49,11 @@ TEST_F(LayeredBlockersTest, AThornbushLosesABlossomAtEachHitAndFadesTheSecondBac
   EXPECT_EQ(look->layersRegen, 2);
   EXPECT_EQ(Blooms(look), std::pair(true, false)) << "the second blossom fades in first";
   Game().StepSeconds(0.5f);
-  EXPECT_GT(fade->GetFloat("_Alpha"), 0.2f);
-  EXPECT_LT(fade->GetFloat("_Alpha"), 0.8f);
-  Game().StepSeconds(1.f);  // The fade takes a second, then a pause of 0.2 s.
+  EXPECT_NEAR(fade->GetFloat("_Alpha"), 0.5f, 0.06f);
+  Game().StepSeconds(0.4f);  // The fade takes a whole second, at any frame rate.
+  EXPECT_NEAR(fade->GetFloat("_Alpha"), 0.9f, 0.06f);
+  EXPECT_EQ(Blooms(look), std::pair(true, false));
+  Game().StepSeconds(0.6f);  // Then a pause of 0.2 s.
   EXPECT_EQ(Blooms(look), std::pair(false, true));
   EXPECT_EQ(fade->GetFloat("_Alpha"), 0.f);
 }

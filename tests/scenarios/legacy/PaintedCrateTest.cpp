@@ -3,6 +3,7 @@
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/legacy/surprise/SurpriseBlockerTile.h"
 #include "game/match3/matching/Match.h"
+#include "game/match3/obstacles/troll/TrollBallTile.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "scenarios/LevelTest.h"
 #include "scenarios/legacy/Matched.h"
@@ -60,6 +61,31 @@ TEST_F(PaintedCrateTest, OnlyItsOwnColourHitsAPaintedCrateAndEveryColourAPlainOn
   blue->CollateralHitIfCorrectColor(besideBlue);
   EXPECT_EQ(blue->NumLayers, 1);
   EXPECT_TRUE(blue->WillBlockCarpetSpreadOnPiece() == false);
+}
+
+/// content/levels/tests/crated-troll-ball.level: a red crate of two layers at 1,0 hides the troll
+/// ball at the head of its path.
+TEST_F(PaintedCrateTest, ACrateHidesATrollBallUntilItsOwnColourBreaksIt) {
+  StartLevel("crated-troll-ball");
+  Level().WaitForStableBoard();
+  const auto crate = TileAt({1, 0}).As<SurpriseBlockerTile>();
+  ASSERT_TRUE(crate);
+  EXPECT_EQ(crate->boxColor, kRed);
+  EXPECT_TRUE(FindComponents<TrollBallTile>().empty()) << "the ball is inside";
+
+  MatchBeside(crate, {2, 0}, kBlue);
+  EXPECT_EQ(crate->NumLayers, 2);
+  MatchBeside(crate, {2, 0}, kRed);
+  EXPECT_EQ(crate->NumLayers, 1);
+  MatchBeside(crate, {1, 1}, kRed);
+  Ref<TrollBallTile> ball;
+  for (int frame = 0; frame < 60 * 3 && !ball; ++frame) {
+    Game().StepSeconds(1.0 / 60);
+    ball = TileAt({1, 0}).As<TrollBallTile>();
+  }
+  ASSERT_TRUE(ball) << "the broken crate lets the ball out where it stood";
+  Game().StepSeconds(0.2);
+  EXPECT_EQ(ball->trollBallBoardPiecesToFollow().size(), 4u) << "on its path to the cairn";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 """Troll crystals, which want a match of each of their colours beside them, and troll balls that
 roll along their paths to a cairn."""
-from .. import LevelError, Typed, area_word, cell_word, finisher, tile_text
+from .. import LevelError, Typed, area_word, cell_word, color_number, finisher, tile_text
 
 
 @area_word("trollcrystal")
@@ -34,13 +34,22 @@ def troll_cairn(area, balls=0):
 
 
 @cell_word("trollball")
-def troll_ball(cell, snow=0):
+def troll_ball(cell, snow=0, crate=None, layers=1):
     """A troll ball at the start of its path; with `snow` it is hidden in a snowdrift of so many
-    layers until the drift is swept away."""
+    layers until the drift is swept away, and with `crate=red` (or `crate=any`) in a painted crate
+    of `layers` layers that only matches of its colour beside it break."""
+    if snow and crate:
+        raise LevelError("a troll ball hides in snow or in a crate, not both")
     if snow:
         if not 1 <= snow <= 3:
             raise LevelError(f"snow has 1 to 3 layers, not {snow}")
         cell.set_tile("NVTile_Snow", NumLayers=snow, spawnData=Typed("TILE", tile_text(BALL)))
+    elif crate:
+        if not 1 <= layers <= 3:
+            raise LevelError(f"a crate has 1 to 3 layers, not {layers}")
+        box_color = 0 if crate == "any" else color_number(crate)
+        cell.set_tile("ZRTile_SurpriseCrate", NumLayers=layers, boxColor=box_color,
+                      spawnData=Typed("TILE", tile_text(BALL)))
     else:
         cell.set_tile(BALL)
     cell.troll_ball = True

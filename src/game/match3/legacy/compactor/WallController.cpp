@@ -1,6 +1,7 @@
 #include "game/match3/legacy/compactor/WallController.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/reflect/Describe.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/legacy/compactor/TrashCompactorBoardController.h"
@@ -28,7 +29,8 @@ ENGINE_DESCRIBE(WallConfig) {
 ENGINE_DESCRIBE(WallController) {
   ENGINE_FIELDS(myAnimator, targetValue, currentValue, leftGarbageAnimator, rightGarbageAnimator,
                 brennAnimator, grumboAnimator, daskAnimator, mirraAnimator, linearMovement, speed,
-                wallCurrentPosition, myWallConfig, firstStep);
+                wallCurrentPosition, myWallConfig, moveWallSound, breakRowSound, characterVoices,
+                currentWallAudioSource, currentCharacterAudioSource, lastPlayed, firstStep);
   ENGINE_METHODS(DoBoardAnim, MoveWall, ResetWall);
 }
 

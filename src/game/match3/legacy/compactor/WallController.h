@@ -4,6 +4,7 @@
 
 namespace engine {
 class Animator;
+class AudioSource;
 }  // namespace engine
 
 namespace quillmoor {
@@ -33,6 +34,11 @@ class WallController : public Component {
   float speed = 5;
   float wallCurrentPosition = 0;
   WallConfig myWallConfig;
+  /// Sound keys of a step, of a row breaking off and of the onlookers' cries; none is played.
+  std::string moveWallSound, breakRowSound;
+  std::vector<std::string> characterVoices;
+  Ref<AudioSource> currentWallAudioSource, currentCharacterAudioSource;
+  int lastPlayed = -1;
   bool firstStep = false;
 
   /// `minRows` is not used.

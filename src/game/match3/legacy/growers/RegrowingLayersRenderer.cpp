@@ -66,9 +66,12 @@ void RegrowingLayersRenderer::Launch(Ref<SceneObject> prefab) {
 
 Routine RegrowingLayersRenderer::FadeInTopLayer() {
   const auto material = topLayerAppearRenderer ? topLayerAppearRenderer->OwnMaterial() : nullptr;
-  for (float elapsed = 0; elapsed < 1; elapsed += Time::FixedDeltaTime()) {
-    if (material) material->SetFloat("_Alpha", elapsed);
-    co_await NextFrame();
+  // Paced by the fixed-step clock, so the fade lasts one second at any frame rate.
+  const float start = Time::FixedNow();
+  for (float value = 0; value < 1;) {
+    value = std::clamp(Time::FixedNow() - start, 0.f, 1.f);
+    if (material) material->SetFloat("_Alpha", value);
+    if (value < 1) co_await NextFrame();
   }
   if (material) material->SetFloat("_Alpha", 1);
   co_await Seconds(topLayerRegenAnimTime);
