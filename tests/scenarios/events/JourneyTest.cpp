@@ -125,6 +125,20 @@ class JourneyTest : public LiveEventsTest {
   static Shared<EventInstanceMatch3OffMap> Journey() {
     return Events()->GetActiveEventOfGivenType<EventInstanceMatch3OffMap>(true);
   }
+  /// From the village onto the map and into level 1, whose last move is lost; past the usual
+  /// offer of moves, up to the journey's own.
+  void LoseLevelOneUpToTheJourneysOffer() {
+    OntoTheMap();
+    Player().WaitFor("EventOffMap_PreLevelPopup");
+    Player().Tap("EventOffMap_PreLevelPopup/Panel/Buttons/Play");
+    apps::LevelDriver level(Game());
+    level.WaitForStableBoard();
+    Match3Manager::Instance()->LoseCondition().As<LoseMoves>()->SetRemainingMoves(1);
+    level.MakeBestMove();
+    Player().WaitFor("NivoraExtenderScreen/Close");
+    Player().Tap("NivoraExtenderScreen/Close");
+    Player().WaitFor("NivoraEventExtenderScreen");
+  }
   /// From the village, by the journey's button and the play button of its popup.
   void OntoTheMap() {
     Player().Tap("EventIcon_Journey(Clone)");
@@ -507,16 +521,7 @@ TEST_F(JourneyTest, AJourneyLevelIsReportedFromTheJourneysMap) {
 TEST_F(JourneyTest, OutOfMovesTheJourneysScreenShowsTheHeartAtStake) {
   const auto journey = OnTheTrail();
   ASSERT_TRUE(journey);
-  OntoTheMap();
-  Player().WaitFor("EventOffMap_PreLevelPopup");
-  Player().Tap("EventOffMap_PreLevelPopup/Panel/Buttons/Play");
-  apps::LevelDriver level(Game());
-  level.WaitForStableBoard();
-  Match3Manager::Instance()->LoseCondition().As<LoseMoves>()->SetRemainingMoves(1);
-  level.MakeBestMove();
-  Player().WaitFor("NivoraExtenderScreen/Close");
-  Player().Tap("NivoraExtenderScreen/Close");
-  Player().WaitFor("NivoraEventExtenderScreen");
+  LoseLevelOneUpToTheJourneysOffer();
   Game().StepSeconds(1);
   const auto screen = apps::Onlooker::Find("NivoraEventExtenderScreen").front()->transform;
   int whole = 0, broken = 0;
@@ -527,6 +532,29 @@ TEST_F(JourneyTest, OutOfMovesTheJourneysScreenShowsTheHeartAtStake) {
   }
   EXPECT_EQ(whole + broken, 3);
   EXPECT_EQ(whole, std::min(journey->currentLives() + 1, 3)) << "the heart at stake is whole";
+}
+
+// A level lost with hearts left: past the two offers of moves, the journey's own retry popup, with
+// its milestones and the level's number on the trail, takes one heart and starts the level again.
+TEST_F(JourneyTest, ALevelLostWithHeartsLeftIsRetriedFromTheJourneysPopup) {
+  const auto journey = OnTheTrail();
+  ASSERT_TRUE(journey);
+  const int lives = journey->currentLives();
+  LoseLevelOneUpToTheJourneysOffer();
+  Player().WaitFor("NivoraEventExtenderScreen/Close");
+  Player().Tap("NivoraEventExtenderScreen/Close");
+  Player().WaitFor("EventOffMap_RetryPopup");
+  EXPECT_FALSE(WindowManager::Instance()->GetActiveWindow("NivoraRetryPopup"));
+  EXPECT_EQ(journey->currentLives(), lives - 1);
+  Player().WaitForText("Level 1/4");
+  EXPECT_EQ(LitMilestones().size(), 2u) << "the trail's two chests stand on the popup";
+  Player().Tap("EventOffMap_RetryPopup/Panel/Buttons/Play");
+  Player().WaitUntil("level 1 again", [] {
+    return !WindowManager::Instance()->currentPopup && apps::LevelDriver::IsLevelLoaded() &&
+           AutoPlayer::IsLevelAwaitingMove();
+  });
+  EXPECT_EQ(BlackBoard::Instance()->levelNumber, 1);
+  EXPECT_TRUE(journey->IsOnEventLevel());
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ TEST_F(WorldTest, TheLevelMapOpensBehindTheLoadingScreenAndItsExitLeadsBack) {
     return InputManager::Instance()->State == InputManagerState::WaitingForInput;
   });
   EXPECT_FALSE(apps::Onlooker::Sees("JourneyPlay")) << "no journey, no levels to play";
+  EXPECT_FALSE(apps::Onlooker::Sees("JourneyTimer")) << "and no end to count down to";
   Player().Tap("LevelMap/Exit");
   Player().WaitForScene("2_Metagame");
   EXPECT_EQ(exits, 1);

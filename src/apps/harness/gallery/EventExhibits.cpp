@@ -191,11 +191,11 @@ void LoseTheLastMoveUpToTheEventsOffer(apps::HeadlessGame& game, const char* win
   game.StepSeconds(3);
 }
 
-void ReachTheEvents(apps::HeadlessGame& game, const char* date, int levels) {
+void ReachTheEvents(apps::HeadlessGame& game, const char* date, int levels, const char* installed) {
   using namespace quillmoor;
   // The pictures show the shipped windows, not those the backend would place around its date.
   engine::Settings::Set("events.rollingWindows", "false");
-  WallClock::Set(DateTime::Parse("2026-12-01T10:00:00Z", DateTimeStyle::Universal));
+  WallClock::Set(DateTime::Parse(installed, DateTimeStyle::Universal));
   ReachBackdrop(game, Backdrop::home);
   const auto card = Service::Get<MemoryCard>();
   card->planetProgression->AddProgression("Primary", "levelNodes");

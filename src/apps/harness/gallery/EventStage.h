@@ -7,8 +7,10 @@ class HeadlessGame;
 namespace harness {
 
 /// A player who has won the first `levels` levels, back in the village at `date` (UTC) with the
-/// events' popups of the arrival put away. The events keep their shipped windows.
-void ReachTheEvents(apps::HeadlessGame& game, const char* date, int levels);
+/// events' popups of the arrival put away. The events keep their shipped windows. The game was
+/// installed at `installed`.
+void ReachTheEvents(apps::HeadlessGame& game, const char* date, int levels,
+                    const char* installed = "2026-12-01T10:00:00Z");
 
 /// In a level at rest: its last move is played and the usual extra-moves offer declined, up to
 /// the event's own extra-moves screen `window`.

@@ -25,7 +25,8 @@ constexpr char kOnTheTrail[] = "2027-03-20T10:00:00Z";
 
 std::vector<std::string> ListJourney() {
   return {"journey-intro",     "journey-map",       "journey-map-walked", "journey-map-chest",
-          "journey-map-claim", "journey-pre-level", "journey-try-again",  "journey-moves"};
+          "journey-map-claim", "journey-pre-level", "journey-try-again",  "journey-moves",
+          "journey-retry",     "journey-map-offers"};
 }
 
 void CloseThePopups(apps::HeadlessGame& game) {
@@ -37,7 +38,12 @@ void CloseThePopups(apps::HeadlessGame& game) {
 }
 
 void ShowJourney(apps::HeadlessGame& game, const std::string& item) {
-  ReachTheEvents(game, kOnTheTrail, 6);
+  // Installed the day before, the player still has the newcomers' offers: three beside the play
+  // button.
+  if (item == "journey-map-offers")
+    ReachTheEvents(game, kOnTheTrail, 6, "2027-03-19T10:00:00Z");
+  else
+    ReachTheEvents(game, kOnTheTrail, 6);
   game.OpenDisplay();
   const auto journey =
       Service::Get<EventService>()->GetActiveEventOfGivenType<EventInstanceMatch3OffMap>(true);
@@ -68,8 +74,9 @@ void ShowJourney(apps::HeadlessGame& game, const std::string& item) {
     game.StepSeconds(1);
     return;
   }
-  if (item == "journey-moves") {
-    // Out of moves in level 1: past the usual offer, the journey's own screen with its hearts.
+  if (item == "journey-moves" || item == "journey-retry") {
+    // Out of moves in level 1: past the usual offer, the journey's own screen with its hearts, and
+    // past that the journey's retry popup, a heart lighter.
     journey->PlayMatch3();
     apps::Player player(game);
     player.WaitFor("EventOffMap_PreLevelPopup");
@@ -81,6 +88,11 @@ void ShowJourney(apps::HeadlessGame& game, const std::string& item) {
     player.WaitFor("NivoraExtenderScreen/Close");
     player.Tap("NivoraExtenderScreen/Close");
     player.WaitFor("NivoraEventExtenderScreen");
+    if (item == "journey-retry") {
+      player.WaitFor("NivoraEventExtenderScreen/Close");
+      player.Tap("NivoraEventExtenderScreen/Close");
+      player.WaitFor("EventOffMap_RetryPopup");
+    }
     game.StepSeconds(2);
     return;
   }

@@ -202,7 +202,7 @@ void EventMatch3OffMapSkinData::LoadAssets() {
   _loadAssetTasks.push_back(LoadSprite(_offmapBrokenHeartImageRef, &offmapBrokenHeartSprite));
   _loadAssetTasks.push_back(
       LoadSprite(_offmapBrokenBlueHeartImageRef, &offmapBrokenBlueHeartSprite));
-  _loadAssetTasks.push_back(LoadSprite(_offmapHealtyHeartImageRef, &offmapHealthyHeartSprite));
+  _loadAssetTasks.push_back(LoadSprite(_offmapHealtyHeartImageRef, &offmapHealtyHeartSprite));
   _loadAssetTasks.push_back(LoadMapSkin());
 }
 
@@ -589,7 +589,7 @@ void EventInstanceMatch3OffMap::CreateEventExtenderObjectives(Ref<ObjectivesView
   const Ref<SceneObject> view = skin->eventExtenderObjectiveInfoView();
   viewer->AddOffMapCustomObjectiveInfoView(
       view ? view->GetComponent<ObjectiveInfoView>() : nullptr, maxLives(), _currentLives + 1,
-      skin->offmapBrokenHeartSprite, skin->offmapHealthyHeartSprite);
+      skin->offmapBrokenHeartSprite, skin->offmapHealtyHeartSprite);
 }
 
 // What the map and the popups read.

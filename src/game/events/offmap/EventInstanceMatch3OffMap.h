@@ -149,7 +149,7 @@ class EventMatch3OffMapSkinData : public EventMatch3ProgressionSkinData {
   Color offMapExtenderLoseLifeTextColor{1, 1, 1, 1};
 
   // What the loads give.
-  Shared<Sprite> offmapBrokenHeartSprite, offmapBrokenBlueHeartSprite, offmapHealthyHeartSprite;
+  Shared<Sprite> offmapBrokenHeartSprite, offmapBrokenBlueHeartSprite, offmapHealtyHeartSprite;
   Shared<LevelMapSkinData> mapSkinDataData;
 
  protected:

@@ -79,7 +79,9 @@ Task<> OffMapController::Initialize() {
   _iconButtonService = Service::Get<IconButtonService>();
   _popupService = Service::Get<PopupService>();
   if (!_eventInstance) {
-    // A map reached without a journey has no levels to offer; its exit is the way on.
+    // A map reached without a journey has no levels to offer and no end to count down to; its
+    // exit is the way on.
+    if (_eventTimerWidget) _eventTimerWidget->sceneObject->SetActive(false);
     if (_playButtonUIController) {
       _playButtonUIController->Hide();
       _playButtonUIController->canBeShown = false;

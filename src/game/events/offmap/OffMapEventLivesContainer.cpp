@@ -80,7 +80,7 @@ void OffMapEventLivesWidget::OnEnable() {
   if (_livesContainer)
     _livesContainer->Initialize(_eventInstance->maxLives(), _eventInstance->currentLives(),
                                 skin ? skin->offmapBrokenHeartSprite : nullptr,
-                                skin ? skin->offmapHealthyHeartSprite : nullptr, false, false);
+                                skin ? skin->offmapHealtyHeartSprite : nullptr, false, false);
   UpdateTimer();
   _eventInstance->OnLivesTimerStopped.Add(this, &OffMapEventLivesWidget::UpdateTimer);
   _eventInstance->OnLivesTimerStarted.Add(this, &OffMapEventLivesWidget::UpdateTimer);

@@ -59,7 +59,7 @@ void NivoraOffMapTryAgain::WindowPreShow(Ref<Window> window, bool forward) {
   if (livesContainerWidget) {
     livesContainerWidget->Initialize(maxLives, maxLives,
                                      skin ? skin->offmapBrokenHeartSprite : nullptr,
-                                     skin ? skin->offmapHealthyHeartSprite : nullptr, false, true);
+                                     skin ? skin->offmapHealtyHeartSprite : nullptr, false, true);
   }
   _tryAgainPrice = data ? data->tryAgainPrice : 0;
   actionButtonText->SetText(Localized("out_of_lives_buy_button_text", _tryAgainPrice));
