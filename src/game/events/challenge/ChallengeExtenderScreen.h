@@ -1,24 +1,20 @@
 #pragma once
 
-#include "game/ui/screens/level/NivoraExtenderScreen.h"
+#include "game/events/match3/EventMatch3ExtenderScreen.h"
 
 namespace quillmoor {
 
-class ObjectiveInfoView;
-
 /// The extra-moves screen while the notice board runs: it lists the tasks that this level has
 /// moved, which a lost level would not count.
-class EventMatch3ChallengeExtenderScreen : public NivoraExtenderScreen {
-  ENGINE_TYPE(EventMatch3ChallengeExtenderScreen, NivoraExtenderScreen)
+class EventMatch3ChallengeExtenderScreen : public EventMatch3ExtenderScreen {
+  ENGINE_TYPE(EventMatch3ChallengeExtenderScreen, EventMatch3ExtenderScreen)
 
  public:
   /// The window used in place of the event extender screen while a challenge offers moves.
   static constexpr char WINDOW_ID[] = "NivoraChallengeExtenderScreen";
 
  protected:
-  void OnExtenderOffersLoaded(Shared<StackedExtendersConfig> config) override;
-
-  Ref<ObjectiveInfoView> _objectiveInfoViewPrefab;
+  void AddEventObjectives() override;
 };
 
 }  // namespace quillmoor
