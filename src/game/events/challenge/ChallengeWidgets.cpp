@@ -7,9 +7,7 @@
 #include "game/events/challenge/ChallengePopupContent.h"
 #include "game/events/challenge/EventInstanceMatch3Challenge.h"
 #include "game/events/prizetrack/PrizeTrackProcessor.h"
-#include "game/startup/boot/Service.h"
 #include "game/ui/hud/widgets/TimerWidget.h"
-#include "game/ui/screens/localization/LocalizationService.h"
 
 namespace quillmoor {
 
@@ -76,7 +74,6 @@ void EventMatch3ChallengeAttentionMarker::UpdateStateIfNeeded() {
 void EventMatch3ChallengeIconButton::Init(std::string titleText, DateTime deadline,
                                           Shared<EventInstanceMatch3> eventInstance) {
   EventMatch3IconButton::Init(std::move(titleText), deadline, eventInstance);
-  _localizationService = Service::Get<LocalizationService>();
   const auto challenge = eventInstance.As<EventInstanceMatch3Challenge>();
   if (!challenge) return;
   _challengeEventInstance = challenge;
@@ -96,11 +93,6 @@ void EventMatch3ChallengeIconButton::Start() {
 void EventMatch3ChallengeIconButton::Show() {
   EventMatch3IconButton::Show();
   UpdateStateIfNeeded();
-}
-
-void EventMatch3ChallengeIconButton::Hide() {
-  ResetToDefaultState();
-  IconButton::Hide();
 }
 
 void EventMatch3ChallengeIconButton::OnButtonClick() {
@@ -131,21 +123,16 @@ void EventMatch3ChallengeIconButton::ResetToDefaultState() {
   EventMatch3ChallengePopupContent::OnChallengePopupContentClosed.Remove(
       this, &EventMatch3ChallengeIconButton::HandleOnChallengePopupContentClosed);
   if (_attentionMarker) _attentionMarker->ResetToDefaultState();
-  _showsClaimText = false;
+  EventMatch3IconButton::ResetToDefaultState();
   const auto event = _challengeEventInstance.Lock().As<EventInstanceMatch3Challenge>();
-  if (_timerText && event && event->skinData) _timerText->color = event->skinData->timerTextColor();
+  if (event && event->skinData) TintTimerText(event->skinData->timerTextColor());
 }
 
 void EventMatch3ChallengeIconButton::SetTimerTextToClaimText() {
-  if (_timer) _timer->PauseTimer();
-  _showsClaimText = true;
+  EventMatch3IconButton::SetTimerTextToClaimText();
   const auto event = _challengeEventInstance.Lock().As<EventInstanceMatch3Challenge>();
   const auto skin = event ? event->challengeSkinData() : nullptr;
-  if (!_timerText) return;
-  if (skin) _timerText->color = skin->claimTextColor();
-  _timerText->SetText(_localizationService
-                          ? _localizationService->Localize(CLAIM_TEXT_LOCALIZATION_TOKEN)
-                          : std::string(CLAIM_TEXT_LOCALIZATION_TOKEN));
+  if (skin) TintTimerText(skin->claimTextColor());
 }
 
 void EventMatch3ChallengeIconButton::OnDestroy() {

@@ -7,7 +7,6 @@
 namespace quillmoor {
 
 class EventInstanceMatch3Challenge;
-class LocalizationService;
 
 /// A challenge's look: beside the event's own, the tracker's dots, the milestone backgrounds, the
 /// final prize's tick, the attention badge and the colours of the claim text.
@@ -61,17 +60,13 @@ class EventMatch3ChallengeIconButton : public EventMatch3IconButton {
   ENGINE_TYPE(EventMatch3ChallengeIconButton, EventMatch3IconButton)
 
  public:
-  static constexpr char CLAIM_TEXT_LOCALIZATION_TOKEN[] = "event.challenge_claim";
-
   void Init(std::string titleText, DateTime deadline,
             Shared<EventInstanceMatch3> eventInstance) override;
   void Show() override;
-  void Hide() override;
   void OnButtonClick();
   void UpdateStateIfNeeded();
-  void ResetToDefaultState();
-  void SetTimerTextToClaimText();
-  bool showsClaimText() const { return _showsClaimText; }
+  void ResetToDefaultState() override;
+  void SetTimerTextToClaimText() override;
 
  protected:
   void Start() override;
@@ -79,10 +74,8 @@ class EventMatch3ChallengeIconButton : public EventMatch3IconButton {
   void HandleOnChallengePopupContentClosed() { ResetToDefaultState(); }
   void HandleOnChallengeServiceUpdated() { UpdateStateIfNeeded(); }
 
-  Shared<LocalizationService> _localizationService;
   Ref<EventInstanceMatch3Challenge> _challengeEventInstance;
   Ref<EventMatch3ChallengeAttentionMarker> _attentionMarker;
-  bool _showsClaimText = false;
 };
 
 /// A challenge's meter, with its badge; on the win popup the badge is always on.

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"
 #include "engine/tween/Tween.h"
+#include "engine/typography/TextStyle.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
@@ -11,8 +12,10 @@
 #include "game/events/match3/EventInstanceMatch3.h"
 #include "game/events/match3/EventMatch3IconButton.h"
 #include "game/events/match3/EventMatch3SkinData.h"
+#include "game/startup/boot/Service.h"
 #include "game/ui/hud/widgets/ProgressBar.h"
 #include "game/ui/hud/widgets/TimerWidget.h"
+#include "game/ui/screens/localization/LocalizationService.h"
 
 namespace quillmoor {
 
@@ -112,6 +115,31 @@ void EventMatch3IconButton::Show() {
     _timer->StartTimer(event->config->activeDateTime.endTime);
     _timer->ResumeTimer();
   }
+}
+
+void EventMatch3IconButton::Hide() {
+  ResetToDefaultState();
+  IconButton::Hide();
+}
+
+void EventMatch3IconButton::SetTimerTextToClaimText() {
+  if (_timer) _timer->PauseTimer();
+  _showsClaimText = true;
+  if (!_timerText) return;
+  const auto texts = Service::Get<LocalizationService>();
+  _timerText->SetText(texts ? texts->Localize(CLAIM_TEXT_LOCALIZATION_TOKEN)
+                            : std::string(CLAIM_TEXT_LOCALIZATION_TOKEN));
+}
+
+void EventMatch3IconButton::TintTimerText(Color color, std::optional<Color> outline) {
+  if (!_timerText) return;
+  _timerText->color = color;
+  if (!outline) return;
+  const Shared<TextStyle>& style = _timerText->Style();
+  if (!style || style->outlineColor == *outline) return;
+  auto own = MakeShared<TextStyle>(*style);
+  own->outlineColor = *outline;
+  _timerText->SetStyle(own);
 }
 
 // The marker.

@@ -2,13 +2,9 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/typography/TextStyle.h"
 #include "engine/ui/graphics/Image.h"
-#include "engine/ui/graphics/Text.h"
 #include "game/events/offmap/EventInstanceMatch3OffMap.h"
-#include "game/startup/boot/Service.h"
 #include "game/ui/hud/widgets/TimerWidget.h"
-#include "game/ui/screens/localization/LocalizationService.h"
 
 namespace quillmoor {
 
@@ -17,22 +13,6 @@ ENGINE_DESCRIBE(EventMatch3OffMapIconButton) {
   ENGINE_FIELDS(_attentionMarker);
   ENGINE_METHODS(OnButtonClick);
 }
-
-namespace {
-
-/// Tints a label and its outline; the outline belongs to the label's style, which is shared, so
-/// the label gets a copy of its own.
-void Tint(Ref<Text> text, Color color, Color outline) {
-  if (!text) return;
-  text->color = color;
-  const Shared<TextStyle>& style = text->Style();
-  if (!style || style->outlineColor == outline) return;
-  auto own = MakeShared<TextStyle>(*style);
-  own->outlineColor = outline;
-  text->SetStyle(own);
-}
-
-}  // namespace
 
 // The marker.
 
@@ -54,7 +34,6 @@ void EventMatch3OffMapAttentionMarker::UpdateState() {
 void EventMatch3OffMapIconButton::Init(std::string titleText, DateTime deadline,
                                        Shared<EventInstanceMatch3> eventInstance) {
   EventMatch3IconButton::Init(std::move(titleText), deadline, eventInstance);
-  _localizationService = Service::Get<LocalizationService>();
   const auto journey = eventInstance.As<EventInstanceMatch3OffMap>();
   _offMapEventInstance = journey;
   if (journey && _attentionMarker) _attentionMarker->Init(journey);
@@ -63,11 +42,6 @@ void EventMatch3OffMapIconButton::Init(std::string titleText, DateTime deadline,
 void EventMatch3OffMapIconButton::Show() {
   EventMatch3IconButton::Show();
   UpdateStateIfNeeded();
-}
-
-void EventMatch3OffMapIconButton::Hide() {
-  ResetToDefaultState();
-  IconButton::Hide();
 }
 
 void EventMatch3OffMapIconButton::OnButtonClick() {
@@ -89,24 +63,18 @@ void EventMatch3OffMapIconButton::UpdateStateIfNeeded() {
 }
 
 void EventMatch3OffMapIconButton::SetTimerTextToClaimText() {
-  if (_timer) _timer->PauseTimer();
-  _showsClaimText = true;
+  EventMatch3IconButton::SetTimerTextToClaimText();
   const auto journey = _offMapEventInstance.Lock().As<EventInstanceMatch3OffMap>();
   const auto skin = journey ? journey->offMapSkinData() : nullptr;
-  if (!_timerText) return;
-  if (skin) Tint(_timerText, skin->claimTextColor(), skin->claimTextOutlineColor());
-  _timerText->SetText(_localizationService
-                          ? _localizationService->Localize(CLAIM_TEXT_LOCALIZATION_TOKEN)
-                          : std::string(CLAIM_TEXT_LOCALIZATION_TOKEN));
+  if (skin) TintTimerText(skin->claimTextColor(), skin->claimTextOutlineColor());
 }
 
 void EventMatch3OffMapIconButton::ResetToDefaultState() {
   if (_attentionMarker) _attentionMarker->ResetToDefaultState();
   const auto journey = _offMapEventInstance.Lock().As<EventInstanceMatch3OffMap>();
   if (journey && journey->skinData)
-    Tint(_timerText, journey->skinData->timerTextColor(),
-         journey->skinData->timerTextOutlineColor());
-  _showsClaimText = false;
+    TintTimerText(journey->skinData->timerTextColor(), journey->skinData->timerTextOutlineColor());
+  EventMatch3IconButton::ResetToDefaultState();
   // Resumed first, so that the restart shows the countdown at once rather than at its next tick.
   if (_timer) _timer->ResumeTimer();
   if (_timer && journey && journey->config)

@@ -5,7 +5,6 @@
 namespace quillmoor {
 
 class EventInstanceMatch3OffMap;
-class LocalizationService;
 
 /// The journey's badge on its side button, shown while a chest waits on the map.
 class EventMatch3OffMapAttentionMarker : public EventMatch3AttentionMarker {
@@ -24,23 +23,18 @@ class EventMatch3OffMapIconButton : public EventMatch3IconButton {
   ENGINE_TYPE(EventMatch3OffMapIconButton, EventMatch3IconButton)
 
  public:
-  static constexpr char CLAIM_TEXT_LOCALIZATION_TOKEN[] = "event.challenge_claim";
-
   void Init(std::string titleText, DateTime deadline,
             Shared<EventInstanceMatch3> eventInstance) override;
   void Show() override;
-  void Hide() override;
   void OnButtonClick();
   void UpdateStateIfNeeded();
-  void ResetToDefaultState();
-  void SetTimerTextToClaimText();
-  bool showsClaimText() const { return _showsClaimText; }
+  /// Also restarts the countdown to the journey's end.
+  void ResetToDefaultState() override;
+  void SetTimerTextToClaimText() override;
 
  private:
-  Shared<LocalizationService> _localizationService;
   Ref<EventInstanceMatch3OffMap> _offMapEventInstance;
   Ref<EventMatch3OffMapAttentionMarker> _attentionMarker;
-  bool _showsClaimText = false;
 };
 
 }  // namespace quillmoor
