@@ -113,19 +113,14 @@ void SingleTapTileTutorialActionController::Run(Shared<TutorialActionData> actio
   const auto data = actionData.As<SingleTapTileTutorialActionData>();
   if (!data) return OnAbortTutorial();
   PointAtCell(*data);
-  ZRTileSwitchInput::OnTileTapped.Add(this, &SingleTapTileTutorialActionController::OnTileTapped);
+  _listeners.AddOnce(this, ZRTileSwitchInput::OnTileTapped, [this] {
+    RemoveHand(_handController);
+    if (scrimSystem()) scrimSystem()->HideScrimBackground();
+  });
   OnComplete();
 }
 
-void SingleTapTileTutorialActionController::OnTileTapped(Ref<AbstractTile>) {
-  ZRTileSwitchInput::OnTileTapped.Remove(this,
-                                         &SingleTapTileTutorialActionController::OnTileTapped);
-  RemoveHand(_handController);
-  if (scrimSystem()) scrimSystem()->HideScrimBackground();
-}
-
 void SingleTapTileTutorialActionController::CleanUp() {
-  ZRTileSwitchInput::OnTileTapped.RemoveAll(this);
   if (scrimSystem()) {
     scrimSystem()->ClearScrimmedBoardCells();
     scrimSystem()->ShowScrimBackground();
@@ -147,18 +142,14 @@ void ActivateInLevelBoostTutorialActionController::Run(Shared<TutorialActionData
   if (const auto screen = LevelScreen()) screen->TutorialActivateBoost(AISearchResult(targets));
   BlockShuffle(this, true);
   _blockedShuffle = true;
-  PowerUpEffect::OnHandleTap.Add(this, &ActivateInLevelBoostTutorialActionController::OnHandleTap);
+  _listeners.AddOnce(this, PowerUpEffect::OnHandleTap, [this] {
+    RemoveHand(_handController);
+    if (scrimSystem()) scrimSystem()->HideScrimBackground();
+  });
   OnComplete();
 }
 
-void ActivateInLevelBoostTutorialActionController::OnHandleTap() {
-  PowerUpEffect::OnHandleTap.RemoveAll(this);
-  RemoveHand(_handController);
-  if (scrimSystem()) scrimSystem()->HideScrimBackground();
-}
-
 void ActivateInLevelBoostTutorialActionController::CleanUp() {
-  PowerUpEffect::OnHandleTap.RemoveAll(this);
   SingleTapTileTutorialActionController::CleanUp();
   if (std::exchange(_blockedShuffle, false)) BlockShuffle(this, false);
 }
@@ -185,18 +176,12 @@ void DoubleTapTileTutorialActionController::Run(Shared<TutorialActionData> actio
   _handController = MakeHand(_systemData);
   if (_handController) _handController->DoubleTapCell(cell);
   BlockShuffle(this, true);
-  ZRTileSwitchInput::OnTileDoubleTapped.Add(
-      this, &DoubleTapTileTutorialActionController::OnTileDoubleTapped);
+  _listeners.AddOnce(this, ZRTileSwitchInput::OnTileDoubleTapped,
+                     [this] { RemoveHand(_handController); });
   OnComplete();
 }
 
-void DoubleTapTileTutorialActionController::OnTileDoubleTapped(Ref<AbstractTile>) {
-  ZRTileSwitchInput::OnTileDoubleTapped.RemoveAll(this);
-  RemoveHand(_handController);
-}
-
 void DoubleTapTileTutorialActionController::CleanUp() {
-  ZRTileSwitchInput::OnTileDoubleTapped.RemoveAll(this);
   if (scrimSystem()) scrimSystem()->ClearScrimmedBoardCells();
   RemoveHand(_handController);
   if (TutorialBoardController::IsInstanceValid())
@@ -213,12 +198,7 @@ void RunBoardConfigTutorialActionController::Run(Shared<TutorialActionData> acti
   }
   if (manager->tileSwitchInput) manager->tileSwitchInput->doubleTapsEnabled = false;
   if (manager->logic && manager->logic->IsBoardStable()) return SetUp();
-  Match3Logic::OnStableBoard.Add(this, &RunBoardConfigTutorialActionController::OnStableBoard);
-}
-
-void RunBoardConfigTutorialActionController::OnStableBoard() {
-  Match3Logic::OnStableBoard.Remove(this, &RunBoardConfigTutorialActionController::OnStableBoard);
-  SetUp();
+  _listeners.AddOnce(this, Match3Logic::OnStableBoard, [this] { SetUp(); });
 }
 
 void RunBoardConfigTutorialActionController::SetUp() {
@@ -236,8 +216,8 @@ void RunBoardConfigTutorialActionController::SetUp() {
       aux && aux->BoardPiece())
     cells.push_back(aux->BoardPiece()->BoardPosition);
   if (scrimSystem()) scrimSystem()->ScrimBoardCells(cells);
-  BoardAnimations::OnUserPerformedNewMove.Add(
-      this, &RunBoardConfigTutorialActionController::OnUserPerformedNewMove);
+  _listeners.AddOnce(this, BoardAnimations::OnUserPerformedNewMove,
+                     [this] { OnUserPerformedNewMove(); });
   if (config->lockOppositeSwap) {
     // `None` leaves the moved piece itself refusing drags.
     const BoardCoord opposite = TutorialBoardController::Step({move.row, move.col}, move.dir)
@@ -253,9 +233,7 @@ void RunBoardConfigTutorialActionController::SetUp() {
   OnComplete();
 }
 
-void RunBoardConfigTutorialActionController::OnUserPerformedNewMove(Ref<AbstractTile>,
-                                                                    Ref<AbstractTile>) {
-  BoardAnimations::OnUserPerformedNewMove.RemoveAll(this);
+void RunBoardConfigTutorialActionController::OnUserPerformedNewMove() {
   RemoveHand(_handController);
   if (scrimSystem()) scrimSystem()->HideScrimBackground();
   if (_data->boardconfig->lockBoardAfterMatch && InputManager::IsInstanceValid())
@@ -263,8 +241,6 @@ void RunBoardConfigTutorialActionController::OnUserPerformedNewMove(Ref<Abstract
 }
 
 void RunBoardConfigTutorialActionController::CleanUp() {
-  Match3Logic::OnStableBoard.RemoveAll(this);
-  BoardAnimations::OnUserPerformedNewMove.RemoveAll(this);
   RemoveHand(_handController);
   if (std::exchange(_blockedShuffle, false)) BlockShuffle(this, false);
   if (_oppositeSwapTile) _oppositeSwapTile->ignoresDragAttempts = false;

@@ -86,12 +86,11 @@ class ScrimBoardPiecesByTypeTutorialActionData : public TutorialActionData {
   std::vector<int> boardPieceTypes;
 };
 
-class SingleTapTileTutorialActionController : public TutorialActionController {
-  ENGINE_TYPE(SingleTapTileTutorialActionController, TutorialActionController)
+class SingleTapTileTutorialActionController : public HeldTutorialActionController {
+  ENGINE_TYPE(SingleTapTileTutorialActionController, HeldTutorialActionController)
 
  public:
   void Run(Shared<TutorialActionData> actionData) override;
-  DestroyBehavior destroyBehavior() const override { return DestroyBehavior::AfterRequirementMet; }
 
  protected:
   void CleanUp() override;
@@ -99,9 +98,6 @@ class SingleTapTileTutorialActionController : public TutorialActionController {
   void PointAtCell(const SingleTapTileTutorialActionData& data);
 
   Ref<TutorialHandController> _handController;
-
- private:
-  void OnTileTapped(Ref<AbstractTile> tile);
 };
 
 /// Fires the picked boost on the cell, which is readied and shown as for a tap.
@@ -115,8 +111,6 @@ class ActivateInLevelBoostTutorialActionController : public SingleTapTileTutoria
   void CleanUp() override;
 
  private:
-  void OnHandleTap();
-
   bool _blockedShuffle = false;
 };
 
@@ -127,36 +121,31 @@ class ActivateInfiniteInLevelBoostTutorialActionController : public TutorialActi
   void Run(Shared<TutorialActionData> actionData) override;
 };
 
-class DoubleTapTileTutorialActionController : public TutorialActionController {
-  ENGINE_TYPE(DoubleTapTileTutorialActionController, TutorialActionController)
+class DoubleTapTileTutorialActionController : public HeldTutorialActionController {
+  ENGINE_TYPE(DoubleTapTileTutorialActionController, HeldTutorialActionController)
 
  public:
   void Run(Shared<TutorialActionData> actionData) override;
-  DestroyBehavior destroyBehavior() const override { return DestroyBehavior::AfterRequirementMet; }
 
  protected:
   void CleanUp() override;
 
  private:
-  void OnTileDoubleTapped(Ref<AbstractTile> tile);
-
   Ref<TutorialHandController> _handController;
 };
 
-class RunBoardConfigTutorialActionController : public TutorialActionController {
-  ENGINE_TYPE(RunBoardConfigTutorialActionController, TutorialActionController)
+class RunBoardConfigTutorialActionController : public HeldTutorialActionController {
+  ENGINE_TYPE(RunBoardConfigTutorialActionController, HeldTutorialActionController)
 
  public:
   void Run(Shared<TutorialActionData> actionData) override;
-  DestroyBehavior destroyBehavior() const override { return DestroyBehavior::AfterRequirementMet; }
 
  protected:
   void CleanUp() override;
 
  private:
   void SetUp();
-  void OnStableBoard();
-  void OnUserPerformedNewMove(Ref<AbstractTile> tileA, Ref<AbstractTile> tileB);
+  void OnUserPerformedNewMove();
 
   Shared<RunBoardConfigTutorialActionData> _data;
   Ref<TutorialHandController> _handController;
@@ -180,12 +169,11 @@ class CleanUpMatch3TutorialActionController : public TutorialActionController {
 
 /// The kinds that open the scrim over cells they pick on the board, once it is stable; the holes
 /// close when the step lets the action go.
-class ScrimBoardCellsTutorialActionController : public TutorialActionController {
-  ENGINE_TYPE(ScrimBoardCellsTutorialActionController, TutorialActionController)
+class ScrimBoardCellsTutorialActionController : public HeldTutorialActionController {
+  ENGINE_TYPE(ScrimBoardCellsTutorialActionController, HeldTutorialActionController)
 
  public:
   void Run(Shared<TutorialActionData> actionData) override;
-  DestroyBehavior destroyBehavior() const override { return DestroyBehavior::AfterRequirementMet; }
 
  protected:
   void CleanUp() override;

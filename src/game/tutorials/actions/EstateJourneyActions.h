@@ -58,15 +58,14 @@ class VastmarkEstateStoreFrontTutorialActionController : public TutorialActionCo
   Task<> PlayIntro(bool storeFront);
 };
 
-class OffMapTutorialActionController : public TutorialActionController {
-  ENGINE_TYPE(OffMapTutorialActionController, TutorialActionController)
+class OffMapTutorialActionController : public HeldTutorialActionController {
+  ENGINE_TYPE(OffMapTutorialActionController, HeldTutorialActionController)
 
  public:
   static constexpr char WELCOME_KEY[] = "tutorial_event.off_map_welcome";
   static constexpr char LIVES_KEY[] = "tutorial_event.off_map_lives";
 
   void Run(Shared<TutorialActionData> actionData) override;
-  DestroyBehavior destroyBehavior() const override { return DestroyBehavior::AfterRequirementMet; }
 
  protected:
   void CleanUp() override;

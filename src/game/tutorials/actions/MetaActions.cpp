@@ -185,22 +185,15 @@ void HighlightPoiBubbleTutorialActionController::CleanUp() {
 }
 
 void SetupDecoChoiceTutorialActionController::Run(Shared<TutorialActionData>) {
-  _decoWindow = TutorialLookups::DecoChoiceWindow(_systemData);
-  if (_decoWindow) {
-    _decoWindow->ScrimChoiceBubble(scrimSystem());
-    DecoChoiceUI::OnChoiceUISelected.Add(
-        this, &SetupDecoChoiceTutorialActionController::OnDecoChoiceSelected);
+  const Ref<MetaGameDecoChoiceViewConfigurator> window =
+      TutorialLookups::DecoChoiceWindow(_systemData);
+  if (window) {
+    window->ScrimChoiceBubble(scrimSystem());
+    _listeners.AddOnce(this, DecoChoiceUI::OnChoiceUISelected, [this, window] {
+      if (window) window->ScrimAcceptButton(scrimSystem());
+    });
   }
   OnComplete();
-}
-
-void SetupDecoChoiceTutorialActionController::OnDecoChoiceSelected(Ref<DecoChoiceUI>) {
-  DecoChoiceUI::OnChoiceUISelected.RemoveAll(this);
-  if (_decoWindow) _decoWindow->ScrimAcceptButton(scrimSystem());
-}
-
-void SetupDecoChoiceTutorialActionController::CleanUp() {
-  DecoChoiceUI::OnChoiceUISelected.RemoveAll(this);
 }
 
 void ExecuteCinematicTutorialActionController::Run(Shared<TutorialActionData> actionData) {
@@ -231,18 +224,14 @@ Task<> ExecuteCinematicTutorialActionController::Execute(
 
 void ExecuteCinematicTutorialActionController::OnCinematicSpawned(Ref<Cinematic> cinematic) {
   if (!cinematic) return Finish();
-  _cinematic = cinematic;
-  _cinematic->OnCinematicComplete.Add(this,
-                                      &ExecuteCinematicTutorialActionController::OnCinematicEnded);
-  _cinematic->OnCinematicCanceled.Add(this,
-                                      &ExecuteCinematicTutorialActionController::OnCinematicEnded);
+  _listeners.Add(this, cinematic, &Cinematic::OnCinematicComplete,
+                 &ExecuteCinematicTutorialActionController::OnCinematicEnded);
+  _listeners.Add(this, cinematic, &Cinematic::OnCinematicCanceled,
+                 &ExecuteCinematicTutorialActionController::OnCinematicEnded);
 }
 
-void ExecuteCinematicTutorialActionController::OnCinematicEnded(Ref<Cinematic>) {
-  if (_cinematic) {
-    _cinematic->OnCinematicComplete.RemoveAll(this);
-    _cinematic->OnCinematicCanceled.RemoveAll(this);
-  }
+void ExecuteCinematicTutorialActionController::OnCinematicEnded() {
+  _listeners.RemoveAll();
   if (_cinematicManager) {
     _cinematicManager->TerminateCinematic();
     _cinematicManager->ProgressOnCinematicQueue();
@@ -256,10 +245,6 @@ void ExecuteCinematicTutorialActionController::Finish() {
 }
 
 void ExecuteCinematicTutorialActionController::CleanUp() {
-  if (_cinematic) {
-    _cinematic->OnCinematicComplete.RemoveAll(this);
-    _cinematic->OnCinematicCanceled.RemoveAll(this);
-  }
   if (std::exchange(_loaded, false)) _data->assetReferenceCinematicQuestData.ReleaseAsset();
 }
 

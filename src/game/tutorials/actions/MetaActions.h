@@ -7,9 +7,7 @@ namespace quillmoor {
 
 class Cinematic;
 class CinematicManager;
-class DecoChoiceUI;
 class InWorldItemUITracker;
-class MetaGameDecoChoiceViewConfigurator;
 class QuestData;
 
 /// Glides the room's camera to a quest's bubble, lifts the bubble above the scrim and points at it.
@@ -71,12 +69,11 @@ class GoToMatch3TutorialActionController : public TutorialActionController {
   Task<> Launch(Shared<GoToMatch3TutorialActionData> data);
 };
 
-class HighlightPoiBubbleTutorialActionController : public TutorialActionController {
-  ENGINE_TYPE(HighlightPoiBubbleTutorialActionController, TutorialActionController)
+class HighlightPoiBubbleTutorialActionController : public HeldTutorialActionController {
+  ENGINE_TYPE(HighlightPoiBubbleTutorialActionController, HeldTutorialActionController)
 
  public:
   void Run(Shared<TutorialActionData> actionData) override;
-  DestroyBehavior destroyBehavior() const override { return DestroyBehavior::AfterRequirementMet; }
 
  protected:
   void CleanUp() override;
@@ -89,20 +86,11 @@ class HighlightPoiBubbleTutorialActionController : public TutorialActionControll
   bool _touchesOff = false;
 };
 
-class SetupDecoChoiceTutorialActionController : public TutorialActionController {
-  ENGINE_TYPE(SetupDecoChoiceTutorialActionController, TutorialActionController)
+class SetupDecoChoiceTutorialActionController : public HeldTutorialActionController {
+  ENGINE_TYPE(SetupDecoChoiceTutorialActionController, HeldTutorialActionController)
 
  public:
   void Run(Shared<TutorialActionData> actionData) override;
-  DestroyBehavior destroyBehavior() const override { return DestroyBehavior::AfterRequirementMet; }
-
- protected:
-  void CleanUp() override;
-
- private:
-  void OnDecoChoiceSelected(Ref<DecoChoiceUI> choice);
-
-  Ref<MetaGameDecoChoiceViewConfigurator> _decoWindow;
 };
 
 class ExecuteCinematicTutorialActionController : public TutorialActionController {
@@ -117,12 +105,11 @@ class ExecuteCinematicTutorialActionController : public TutorialActionController
  private:
   Task<> Execute(Shared<ExecuteCinematicTutorialActionData> data);
   void OnCinematicSpawned(Ref<Cinematic> cinematic);
-  void OnCinematicEnded(Ref<Cinematic> cinematic);
+  void OnCinematicEnded();
   void Finish();
 
   Shared<ExecuteCinematicTutorialActionData> _data;
   Ref<CinematicManager> _cinematicManager;
-  Ref<Cinematic> _cinematic;
   bool _loaded = false;
 };
 

@@ -80,12 +80,11 @@ class ShowDialogScreenTutorialActionData : public TutorialActionData {
   float dialogAnchorOffset = TutorialDialogScreen::DEFAULT_ANCHOR_OFFSET;
 };
 
-class ScrimUIElementTutorialActionController : public TutorialActionController {
-  ENGINE_TYPE(ScrimUIElementTutorialActionController, TutorialActionController)
+class ScrimUIElementTutorialActionController : public HeldTutorialActionController {
+  ENGINE_TYPE(ScrimUIElementTutorialActionController, HeldTutorialActionController)
 
  public:
   void Run(Shared<TutorialActionData> actionData) override;
-  DestroyBehavior destroyBehavior() const override { return DestroyBehavior::AfterRequirementMet; }
 
  protected:
   void CleanUp() override;

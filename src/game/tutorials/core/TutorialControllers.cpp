@@ -8,12 +8,29 @@
 namespace quillmoor {
 
 ENGINE_DESCRIBE(TutorialActionController) {}
+ENGINE_DESCRIBE(HeldTutorialActionController) {}
 ENGINE_DESCRIBE(TutorialRequirementController) {}
 ENGINE_DESCRIBE(TutorialStepController) {}
 ENGINE_DESCRIBE(TutorialController) {}
 
+void TutorialListeners::Remove(const EventBase& event) {
+  std::vector<Removal> kept;
+  for (Removal& each : std::exchange(_removals, {})) {
+    if (each.event == &event)
+      each.remove();
+    else
+      kept.push_back(std::move(each));
+  }
+  _removals = std::move(kept);
+}
+
+void TutorialListeners::RemoveAll() {
+  for (const Removal& each : std::exchange(_removals, {})) each.remove();
+}
+
 void TutorialActionController::Release() {
   if (std::exchange(_released, true)) return;
+  _listeners.RemoveAll();
   CleanUp();
 }
 
@@ -38,6 +55,7 @@ Ref<ScrimSystem> TutorialActionController::scrimSystem() const {
 
 void TutorialRequirementController::Release() {
   if (std::exchange(_released, true)) return;
+  _listeners.RemoveAll();
   CleanUp();
 }
 

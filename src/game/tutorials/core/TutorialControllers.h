@@ -7,6 +7,50 @@ namespace quillmoor {
 class UIElementTag;
 class UIElementTagProvider;
 
+/// The handlers a tutorial controller added to events, taken off together when it lets go, or one
+/// event's at a time. A handler may be a method of the controller or a lambda; it lapses with it.
+class TutorialListeners {
+ public:
+  /// A class-wide event.
+  template <class Owner, class... Args, class Function>
+  void Add(Owner* owner, Event<Args...>& event, Function function) {
+    event.Add(owner, std::move(function));
+    _removals.push_back({&event, [&event, ref = ObjectRef(owner)] { event.RemoveAll(ref); }});
+  }
+  /// An event of `source`, a `Ref` or `Shared`; adds nothing, and answers false, without one.
+  template <class Owner, class Source, class Member, class Function>
+  bool Add(Owner* owner, const Source& source, Member member, Function function) {
+    if (!source) return false;
+    auto& event = (*source).*member;
+    event.Add(owner, std::move(function));
+    _removals.push_back({&event, [source, member, ref = ObjectRef(owner)] {
+                           if (source) ((*source).*member).RemoveAll(ref);
+                         }});
+    return true;
+  }
+  /// A class-wide event, heard once: its handlers are taken off before the function runs.
+  template <class Owner, class... Args, class Function>
+  void AddOnce(Owner* owner, Event<Args...>& event, Function function) {
+    Add(owner, event, [this, &event, function = std::move(function)](Args... args) mutable {
+      Remove(event);
+      if constexpr (std::is_invocable_v<Function&, Args...>)
+        function(args...);
+      else
+        function();
+    });
+  }
+  /// Takes the handlers off one event.
+  void Remove(const EventBase& event);
+  void RemoveAll();
+
+ private:
+  struct Removal {
+    const EventBase* event;
+    std::function<void()> remove;
+  };
+  std::vector<Removal> _removals;
+};
+
 /// Runs one kind of setup action. Made from its template by the step, which destroys it as its
 /// `destroyBehavior` says; whatever it changed is put back in `CleanUp`, which runs when the step
 /// lets it go and, at the latest, when its object is destroyed.
@@ -43,9 +87,19 @@ class TutorialActionController : public Component {
 
   DestroyBehavior _destroyBehavior = DestroyBehavior::Immediately;
   Shared<TutorialSystemData> _systemData;
+  /// Taken off when the action is let go.
+  TutorialListeners _listeners;
 
  private:
   bool _released = false;
+};
+
+/// An action whose changes stay until the step's requirement is met; they are put back then.
+class HeldTutorialActionController : public TutorialActionController {
+  ENGINE_TYPE(HeldTutorialActionController, TutorialActionController)
+
+ public:
+  DestroyBehavior destroyBehavior() const override { return DestroyBehavior::AfterRequirementMet; }
 };
 
 /// Watches for what ends a step. Whatever it changed is put back in `CleanUp`.
@@ -67,6 +121,8 @@ class TutorialRequirementController : public Component {
   Ref<ScrimSystem> scrimSystem() const;
 
   Shared<TutorialSystemData> _systemData;
+  /// Taken off when the requirement is let go.
+  TutorialListeners _listeners;
 
  private:
   bool _released = false;

@@ -72,49 +72,24 @@ ENGINE_DESCRIBE(RoundWinTutorialRequirementController) {}
 
 void CharacterPowerUpMeterFilledRequirementController::StartListening(
     Shared<TutorialRequirementData>) {
-  _characterSystem = CharacterSystem::Current();
-  if (!_characterSystem) {
+  if (!MeetOn(CharacterSystem::Current(), &CharacterSystem::OnMeterFull))
     Log::Error("A tutorial waits for a character meter with no character");
-    return;
-  }
-  _characterSystem->OnMeterFull.Add(this,
-                                    &CharacterPowerUpMeterFilledRequirementController::OnMeterFull);
-}
-
-void CharacterPowerUpMeterFilledRequirementController::StopListening() {
-  if (_characterSystem) _characterSystem->OnMeterFull.RemoveAll(this);
 }
 
 void FillCharacterPowerupTutorialRequirementController::StartListening(
     Shared<TutorialRequirementData>) {
   const auto characters = CharacterSystem::Current();
-  _animator = characters ? characters->characterAnimator : nullptr;
-  if (!_animator) {
+  if (!MeetOn(characters ? characters->characterAnimator : nullptr,
+              &InGameCharacterAnimator::PowerUpAnimationComplete))
     Log::Error("A tutorial waits for a character that is not shown");
-    return;
-  }
-  _animator->PowerUpAnimationComplete.Add(
-      this, &FillCharacterPowerupTutorialRequirementController::OnAnimationComplete);
-}
-
-void FillCharacterPowerupTutorialRequirementController::StopListening() {
-  if (_animator) _animator->PowerUpAnimationComplete.RemoveAll(this);
 }
 
 void ConfirmDecoChoiceTutorialRequirementController::StartListening(
     Shared<TutorialRequirementData>) {
-  _configurator = TutorialLookups::DecoChoiceWindow(_systemData);
-  if (!_configurator) {
+  if (!MeetOn(TutorialLookups::DecoChoiceWindow(_systemData),
+              &MetaGameDecoChoiceViewConfigurator::OnAcceptanceCallback))
     Log::Error("A tutorial waits for a decoration choice but \"{}\" is not open",
                _systemData ? _systemData->metaDecoWindowName() : "");
-    return;
-  }
-  _configurator->OnAcceptanceCallback.Add(
-      this, &ConfirmDecoChoiceTutorialRequirementController::OnAccepted);
-}
-
-void ConfirmDecoChoiceTutorialRequirementController::StopListening() {
-  if (_configurator) _configurator->OnAcceptanceCallback.RemoveAll(this);
 }
 
 void QuestStatusChangedTutorialRequirementController::StartListening(
@@ -137,22 +112,14 @@ void QuestStatusChangedTutorialRequirementController::OnQuestDataLoaded(
     Log::Error("A tutorial waits for the quest \"{}\", which does not load", _reference.address);
     return Meet();
   }
-  _quest = TutorialLookups::ActiveQuest(_questData->uid());
-  if (!_quest) return Meet();
-  _quest->StatusChanged.Add(this,
-                            &QuestStatusChangedTutorialRequirementController::OnStatusChanged);
-}
-
-void QuestStatusChangedTutorialRequirementController::OnStatusChanged(QuestStatus status) {
-  if (status == _target) Meet();
-}
-
-void QuestStatusChangedTutorialRequirementController::StopListening() {
-  if (_quest) _quest->StatusChanged.RemoveAll(this);
+  const Shared<Quest> quest = TutorialLookups::ActiveQuest(_questData->uid());
+  if (!quest) return Meet();
+  _listeners.Add(this, quest, &Quest::StatusChanged, [this](QuestStatus status) {
+    if (status == _target) Meet();
+  });
 }
 
 void QuestStatusChangedTutorialRequirementController::CleanUp() {
-  StopListening();
   if (_questData) {
     _reference.ReleaseAsset();
     _questData = nullptr;
@@ -162,47 +129,36 @@ void QuestStatusChangedTutorialRequirementController::CleanUp() {
 void ActivateRedecoTutorialRequirementController::StartListening(
     Shared<TutorialRequirementData> data) {
   const auto own = data.As<ActivateRedecoTutorialRequirementData>();
-  if (own) _target = own->targetRedecoState;
+  const RedecoStateType target = own ? own->targetRedecoState : RedecoStateType::RedecoIdle;
   const auto service = Service::Get<MetaGameService>();
-  _redecoManager = service ? service->GetController<RedecoManager>() : nullptr;
-  if (!_redecoManager) return;
-  const auto state = _redecoManager->GetCurrentState();
-  if (state && state->redecoStateType() == _target) return Meet();
-  _redecoManager->OnRedecoStateChanged.Add(
-      this, &ActivateRedecoTutorialRequirementController::OnStateChanged);
-}
-
-void ActivateRedecoTutorialRequirementController::OnStateChanged(Shared<RedecoState> state) {
-  if (state && state->redecoStateType() == _target) Meet();
-}
-
-void ActivateRedecoTutorialRequirementController::StopListening() {
-  if (_redecoManager) _redecoManager->OnRedecoStateChanged.RemoveAll(this);
+  const Ref<RedecoManager> redeco = service ? service->GetController<RedecoManager>() : nullptr;
+  if (!redeco) return;
+  const auto reached = [target](const Shared<RedecoState>& state) {
+    return state && state->redecoStateType() == target;
+  };
+  if (reached(redeco->GetCurrentState())) return Meet();
+  _listeners.Add(this, redeco, &RedecoManager::OnRedecoStateChanged,
+                 [this, reached](Shared<RedecoState> state) {
+                   if (reached(state)) Meet();
+                 });
 }
 
 void WaitForVastmarkEstateToDownloadRequirementController::StartListening(
     Shared<TutorialRequirementData>) {
-  _decorations = Service::Get<MetaDecoService>();
-  if (!_decorations) return;
-  if (_decorations->initializationStatus() == MetaDecoService::InitializationStatus::Completed)
-    return Meet();
-  _decorations->OnDecoServiceFinishLoading.Add(
-      this, &WaitForVastmarkEstateToDownloadRequirementController::OnFinishLoading);
-}
-
-void WaitForVastmarkEstateToDownloadRequirementController::OnFinishLoading(
-    MetaDecoService::InitializationStatus status) {
-  if (status == MetaDecoService::InitializationStatus::Completed) Meet();
-}
-
-void WaitForVastmarkEstateToDownloadRequirementController::StopListening() {
-  if (_decorations) _decorations->OnDecoServiceFinishLoading.RemoveAll(this);
+  using Status = MetaDecoService::InitializationStatus;
+  const auto decorations = Service::Get<MetaDecoService>();
+  if (!decorations) return;
+  if (decorations->initializationStatus() == Status::Completed) return Meet();
+  _listeners.Add(this, decorations, &MetaDecoService::OnDecoServiceFinishLoading,
+                 [this](Status status) {
+                   if (status == Status::Completed) Meet();
+                 });
 }
 
 void CinematicStartedTutorialRequirementController::StartListening(
     Shared<TutorialRequirementData>) {
-  MetaGameController::MetaGameControllerPreInitialize.Add(
-      this, &CinematicStartedTutorialRequirementController::Check);
+  _listeners.Add(this, MetaGameController::MetaGameControllerPreInitialize,
+                 &CinematicStartedTutorialRequirementController::Check);
   Check();
 }
 
@@ -217,19 +173,9 @@ Routine CinematicStartedTutorialRequirementController::WaitForCinematic() {
   Meet();
 }
 
-void CinematicStartedTutorialRequirementController::StopListening() {
-  MetaGameController::MetaGameControllerPreInitialize.RemoveAll(this);
-}
-
 void RoundWinTutorialRequirementController::StartListening(Shared<TutorialRequirementData>) {
   const auto logic = ZRGame::IsInstanceValid() ? ZRGame::Instance()->Logic : nullptr;
-  _ending = logic ? logic->endingGameState : nullptr;
-  if (_ending)
-    _ending->OnGameProgressSaved.Add(this, &RoundWinTutorialRequirementController::OnSaved);
-}
-
-void RoundWinTutorialRequirementController::StopListening() {
-  if (_ending) _ending->OnGameProgressSaved.RemoveAll(this);
+  MeetOn(logic ? logic->endingGameState : nullptr, &EndingGameState::OnGameProgressSaved);
 }
 
 }  // namespace quillmoor

@@ -8,13 +8,6 @@
 
 namespace quillmoor {
 
-class CharacterSystem;
-class EndingGameState;
-class InGameCharacterAnimator;
-class MetaGameDecoChoiceViewConfigurator;
-class Quest;
-class RedecoManager;
-
 /// Met when re-decoration reaches a state of that kind.
 class ActivateRedecoTutorialRequirementData : public TutorialRequirementData {
   ENGINE_TYPE(ActivateRedecoTutorialRequirementData, TutorialRequirementData)
@@ -67,14 +60,6 @@ class CharacterPowerUpMeterFilledRequirementController
 
  public:
   void StartListening(Shared<TutorialRequirementData> data) override;
-
- protected:
-  void StopListening() override;
-
- private:
-  void OnMeterFull() { Meet(); }
-
-  Ref<CharacterSystem> _characterSystem;
 };
 
 class FillCharacterPowerupTutorialRequirementController
@@ -84,14 +69,6 @@ class FillCharacterPowerupTutorialRequirementController
 
  public:
   void StartListening(Shared<TutorialRequirementData> data) override;
-
- protected:
-  void StopListening() override;
-
- private:
-  void OnAnimationComplete() { Meet(); }
-
-  Ref<InGameCharacterAnimator> _animator;
 };
 
 class ConfirmDecoChoiceTutorialRequirementController
@@ -100,16 +77,9 @@ class ConfirmDecoChoiceTutorialRequirementController
 
  public:
   void StartListening(Shared<TutorialRequirementData> data) override;
-
- protected:
-  void StopListening() override;
-
- private:
-  void OnAccepted() { Meet(); }
-
-  Ref<MetaGameDecoChoiceViewConfigurator> _configurator;
 };
 
+/// Holds the quest's data while it waits.
 class QuestStatusChangedTutorialRequirementController
     : public OneEventTutorialRequirementController {
   ENGINE_TYPE(QuestStatusChangedTutorialRequirementController,
@@ -119,17 +89,14 @@ class QuestStatusChangedTutorialRequirementController
   void StartListening(Shared<TutorialRequirementData> data) override;
 
  protected:
-  void StopListening() override;
   void CleanUp() override;
 
  private:
   void OnQuestDataLoaded(Shared<QuestData> questData);
-  void OnStatusChanged(QuestStatus status);
 
   AssetReferenceQuestData _reference;
   QuestStatus _target = QuestStatus::Intro;
   Shared<QuestData> _questData;
-  Shared<Quest> _quest;
 };
 
 class ActivateRedecoTutorialRequirementController : public OneEventTutorialRequirementController {
@@ -137,15 +104,6 @@ class ActivateRedecoTutorialRequirementController : public OneEventTutorialRequi
 
  public:
   void StartListening(Shared<TutorialRequirementData> data) override;
-
- protected:
-  void StopListening() override;
-
- private:
-  void OnStateChanged(Shared<RedecoState> state);
-
-  Ref<RedecoManager> _redecoManager;
-  RedecoStateType _target = RedecoStateType::RedecoIdle;
 };
 
 class WaitForVastmarkEstateToDownloadRequirementController
@@ -155,14 +113,6 @@ class WaitForVastmarkEstateToDownloadRequirementController
 
  public:
   void StartListening(Shared<TutorialRequirementData> data) override;
-
- protected:
-  void StopListening() override;
-
- private:
-  void OnFinishLoading(MetaDecoService::InitializationStatus status);
-
-  Shared<MetaDecoService> _decorations;
 };
 
 class CinematicStartedTutorialRequirementController : public OneEventTutorialRequirementController {
@@ -170,9 +120,6 @@ class CinematicStartedTutorialRequirementController : public OneEventTutorialReq
 
  public:
   void StartListening(Shared<TutorialRequirementData> data) override;
-
- protected:
-  void StopListening() override;
 
  private:
   void Check();
@@ -186,14 +133,6 @@ class RoundWinTutorialRequirementController : public OneEventTutorialRequirement
 
  public:
   void StartListening(Shared<TutorialRequirementData> data) override;
-
- protected:
-  void StopListening() override;
-
- private:
-  void OnSaved() { Meet(); }
-
-  Shared<EndingGameState> _ending;
 };
 
 }  // namespace quillmoor

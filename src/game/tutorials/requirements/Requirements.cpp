@@ -144,8 +144,15 @@ ENGINE_DESCRIBE(QuestCompletedTutorialRequirementController) {}
 
 void OneEventTutorialRequirementController::Meet() {
   if (std::exchange(_met, true)) return;
+  _listeners.RemoveAll();
   StopListening();
   OnRequirementSatisfied();
+}
+
+void OneEventTutorialRequirementController::MeetFreeingBoard() {
+  _listeners.RemoveAll();
+  UnlockTutorialBoard();
+  Meet();
 }
 
 void PressButtonToContinueTutorialRequirementController::StartListening(
@@ -168,24 +175,16 @@ void PressToContinueTutorialRequirementController::Update() {
 void PressUIElementTutorialRequirementController::StartListening(
     Shared<TutorialRequirementData> data) {
   const auto own = data.As<PressUIElementTutorialRequirementData>();
-  _tag = own ? own->tagToClick : nullptr;
-  UIElementTagProvider::OnUIElementClicked.Add(
-      this, &PressUIElementTutorialRequirementController::OnClicked);
-}
-
-void PressUIElementTutorialRequirementController::OnClicked(
-    const std::vector<Shared<UIElementTag>>& tags) {
-  if (HoldsTagNamed(tags, _tag)) Meet();
-}
-
-void PressUIElementTutorialRequirementController::StopListening() {
-  UIElementTagProvider::OnUIElementClicked.RemoveAll(this);
+  _listeners.Add(
+      this, UIElementTagProvider::OnUIElementClicked,
+      [this, tag = own ? own->tagToClick : nullptr](const std::vector<Shared<UIElementTag>>& tags) {
+        if (HoldsTagNamed(tags, tag)) Meet();
+      });
 }
 
 void IgnoreButtonPressToContinueTutorialRequirementController::StartListening(
     Shared<TutorialRequirementData> data) {
   const auto own = data.As<IgnoreButtonPressToContinueTutorialRequirementData>();
-  _tag = own ? own->tagToClick : nullptr;
   for (const Ref<UIElementTagProvider>& provider : FindComponents<UIElementTagProvider>()) {
     if (!own || provider->sceneObject->Name() != own->gameObjectToClick) continue;
     if (const Ref<InputEngineAction> action = provider->GetComponent<InputEngineAction>()) {
@@ -197,17 +196,14 @@ void IgnoreButtonPressToContinueTutorialRequirementController::StartListening(
       button->SetEnabled(true);
     }
   }
-  UIElementTagProvider::OnIgnoreEngineInputClicked.Add(
-      this, &IgnoreButtonPressToContinueTutorialRequirementController::OnClicked);
-}
-
-void IgnoreButtonPressToContinueTutorialRequirementController::OnClicked(
-    const std::vector<Shared<UIElementTag>>& tags) {
-  if (HoldsTagNamed(tags, _tag)) Meet();
+  _listeners.Add(
+      this, UIElementTagProvider::OnIgnoreEngineInputClicked,
+      [this, tag = own ? own->tagToClick : nullptr](const std::vector<Shared<UIElementTag>>& tags) {
+        if (HoldsTagNamed(tags, tag)) Meet();
+      });
 }
 
 void IgnoreButtonPressToContinueTutorialRequirementController::StopListening() {
-  UIElementTagProvider::OnIgnoreEngineInputClicked.RemoveAll(this);
   // Also when the step is aborted: the control must not stay dead.
   for (const Ref<Component>& action : std::exchange(_inputEngineActions, {})) {
     if (action) action->SetEnabled(true);
@@ -218,98 +214,46 @@ void IgnoreButtonPressToContinueTutorialRequirementController::StopListening() {
 }
 
 void MakeMatchTutorialRequirementController::StartListening(Shared<TutorialRequirementData>) {
-  TutorialBoardController::OnMatchDone.Add(this,
-                                           &MakeMatchTutorialRequirementController::OnMatchDone);
-}
-
-void MakeMatchTutorialRequirementController::OnMatchDone() {
-  TutorialBoardController::OnMatchDone.RemoveAll(this);
-  UnlockTutorialBoard();
-  Meet();
-}
-
-void MakeMatchTutorialRequirementController::StopListening() {
-  TutorialBoardController::OnMatchDone.RemoveAll(this);
+  _listeners.Add(this, TutorialBoardController::OnMatchDone, [this] { MeetFreeingBoard(); });
 }
 
 void MakeMatchWithTileTypeTutorialRequirementController::StartListening(
     Shared<TutorialRequirementData> data) {
-  if (const auto own = data.As<MakeMatchWithTileTypeTutorialRequirementData>())
-    _types = own->acceptableTypes;
-  AbstractTile::OnTileGameObjectDestroyed.Add(
-      this, &MakeMatchWithTileTypeTutorialRequirementController::OnTileDestroyed);
-}
-
-void MakeMatchWithTileTypeTutorialRequirementController::OnTileDestroyed(Ref<AbstractTile> tile) {
-  if (!tile || !Listed(_types, tile->tileType)) return;
-  StopListening();
-  UnlockTutorialBoard();
-  Meet();
-}
-
-void MakeMatchWithTileTypeTutorialRequirementController::StopListening() {
-  AbstractTile::OnTileGameObjectDestroyed.RemoveAll(this);
+  const auto own = data.As<MakeMatchWithTileTypeTutorialRequirementData>();
+  _listeners.Add(
+      this, AbstractTile::OnTileGameObjectDestroyed,
+      [this, types = own ? own->acceptableTypes : std::vector<int>{}](Ref<AbstractTile> tile) {
+        if (tile && Listed(types, tile->tileType)) MeetFreeingBoard();
+      });
 }
 
 void SwipeTilesTutorialRequirementController::StartListening(Shared<TutorialRequirementData> data) {
-  if (const auto own = data.As<SwipeTilesTutorialRequirementData>())
-    _types = own->acceptableTileTypes;
-  AbstractTile::OnTileSwitchAnimEnded.Add(this,
-                                          &SwipeTilesTutorialRequirementController::OnSwitchEnded);
-}
-
-void SwipeTilesTutorialRequirementController::OnSwitchEnded(Ref<AbstractTile> a,
-                                                            Ref<AbstractTile> b) {
-  if (!(a && Listed(_types, a->tileType)) && !(b && Listed(_types, b->tileType))) return;
-  StopListening();
-  UnlockTutorialBoard();
-  Meet();
-}
-
-void SwipeTilesTutorialRequirementController::StopListening() {
-  AbstractTile::OnTileSwitchAnimEnded.RemoveAll(this);
+  const auto own = data.As<SwipeTilesTutorialRequirementData>();
+  _listeners.Add(this, AbstractTile::OnTileSwitchAnimEnded,
+                 [this, types = own ? own->acceptableTileTypes : std::vector<int>{}](
+                     Ref<AbstractTile> a, Ref<AbstractTile> b) {
+                   if ((a && Listed(types, a->tileType)) || (b && Listed(types, b->tileType)))
+                     MeetFreeingBoard();
+                 });
 }
 
 void SwipeSpecialTutorialRequirementController::StartListening(
     Shared<TutorialRequirementData> data) {
-  if (const auto own = data.As<SwipeSpecialTutorialRequirementData>())
-    _types = own->acceptableTileTypes;
-  TriggerTile::OnTriggerTilesCombined.Add(this,
-                                          &SwipeSpecialTutorialRequirementController::OnCombined);
-}
-
-void SwipeSpecialTutorialRequirementController::OnCombined(int typeA, int typeB) {
-  if (!Listed(_types, typeA) && !Listed(_types, typeB)) return;
-  StopListening();
-  UnlockTutorialBoard();
-  Meet();
-}
-
-void SwipeSpecialTutorialRequirementController::StopListening() {
-  TriggerTile::OnTriggerTilesCombined.RemoveAll(this);
+  const auto own = data.As<SwipeSpecialTutorialRequirementData>();
+  _listeners.Add(
+      this, TriggerTile::OnTriggerTilesCombined,
+      [this, types = own ? own->acceptableTileTypes : std::vector<int>{}](int typeA, int typeB) {
+        if (Listed(types, typeA) || Listed(types, typeB)) MeetFreeingBoard();
+      });
 }
 
 void DoubleTapTileTutorialRequirementController::StartListening(Shared<TutorialRequirementData>) {
-  ZRTileSwitchInput::OnTileDoubleTapped.Add(
-      this, &DoubleTapTileTutorialRequirementController::OnDoubleTapped);
-}
-
-void DoubleTapTileTutorialRequirementController::OnDoubleTapped(Ref<AbstractTile>) { Meet(); }
-
-void DoubleTapTileTutorialRequirementController::StopListening() {
-  ZRTileSwitchInput::OnTileDoubleTapped.RemoveAll(this);
+  MeetOn(ZRTileSwitchInput::OnTileDoubleTapped);
 }
 
 void ActivateInLevelBoostTutorialRequirementController::StartListening(
     Shared<TutorialRequirementData>) {
-  PowerUpEffect::OnHandleTap.Add(this,
-                                 &ActivateInLevelBoostTutorialRequirementController::OnHandleTap);
-}
-
-void ActivateInLevelBoostTutorialRequirementController::OnHandleTap() { Meet(); }
-
-void ActivateInLevelBoostTutorialRequirementController::StopListening() {
-  PowerUpEffect::OnHandleTap.RemoveAll(this);
+  MeetOn(PowerUpEffect::OnHandleTap);
 }
 
 void WaitForStableBoardTutorialRequirementController::StartListening(
@@ -317,79 +261,51 @@ void WaitForStableBoardTutorialRequirementController::StartListening(
   const bool stable = Match3Manager::IsInstanceValid() && Match3Manager::Instance()->logic &&
                       Match3Manager::Instance()->logic->IsBoardStable();
   if (stable) return Meet();
-  Match3Logic::OnStableBoard.Add(this,
-                                 &WaitForStableBoardTutorialRequirementController::OnStableBoard);
-}
-
-void WaitForStableBoardTutorialRequirementController::OnStableBoard() { Meet(); }
-
-void WaitForStableBoardTutorialRequirementController::StopListening() {
-  Match3Logic::OnStableBoard.RemoveAll(this);
+  MeetOn(Match3Logic::OnStableBoard);
 }
 
 void Match3LoadedTutorialRequirementController::StartListening(
     Shared<TutorialRequirementData> data) {
-  _data = data.As<Match3LoadedTutorialRequirementData>();
-  if (!_data) return;
+  const auto own = data.As<Match3LoadedTutorialRequirementData>();
+  if (!own) return;
+  const auto onStep = [this, levelId = own->levelId] {
+    if (!BlackBoard::IsInstanceValid()) return;
+    const auto node = BlackBoard::Instance()->levelNodeInfo;
+    if (node && node->filename == levelId) Meet();
+  };
   using Step = Match3LoadedTutorialRequirementData::LoadedStep;
-  switch (_data->loadedStep) {
+  switch (own->loadedStep) {
     case Step::OnLevelPreLoaded:
-      Match3Logic::OnLevelPreLoaded.Add(this, &Match3LoadedTutorialRequirementController::OnStep);
-      break;
+      return _listeners.Add(this, Match3Logic::OnLevelPreLoaded, onStep);
     case Step::OnLevelLoaded:
-      Match3Logic::OnLevelLoaded.Add(this, &Match3LoadedTutorialRequirementController::OnStep);
-      break;
+      return _listeners.Add(this, Match3Logic::OnLevelLoaded, onStep);
     case Step::OnStartGame:
-      Match3Logic::OnStartGame.Add(this, &Match3LoadedTutorialRequirementController::OnStartGame);
-      break;
+      return _listeners.Add(this, Match3Logic::OnStartGame, onStep);
     case Step::OnPlayingGame:
-      Match3Logic::OnPlayingGame.Add(this, &Match3LoadedTutorialRequirementController::OnStep);
-      break;
+      return _listeners.Add(this, Match3Logic::OnPlayingGame, onStep);
   }
-}
-
-void Match3LoadedTutorialRequirementController::OnStep() {
-  if (!BlackBoard::IsInstanceValid()) return;
-  const auto node = BlackBoard::Instance()->levelNodeInfo;
-  if (node && node->filename == _data->levelId) Meet();
-}
-
-void Match3LoadedTutorialRequirementController::StopListening() {
-  Match3Logic::OnLevelPreLoaded.RemoveAll(this);
-  Match3Logic::OnLevelLoaded.RemoveAll(this);
-  Match3Logic::OnStartGame.RemoveAll(this);
-  Match3Logic::OnPlayingGame.RemoveAll(this);
 }
 
 void WindowShownTutorialRequirementController::StartListening(
     Shared<TutorialRequirementData> data) {
   const auto own = data.As<WindowShownTutorialRequirementData>();
   const auto windows = TutorialLookups::Windows();
-  if (!own || !windows) return;
-  _windowId = own->windowId;
+  if (!own) return;
+  const auto onWindow = [this, windowId = own->windowId](Ref<Window> window) {
+    if (window && window->windowId == windowId) Meet();
+  };
   using State = WindowShownTutorialRequirementData::WindowShownState;
   switch (own->windowShownState) {
     case State::WindowShown:
-      windows->OnWindowShown.Add(this, &WindowShownTutorialRequirementController::OnWindow);
+      _listeners.Add(this, windows, &WindowManager::OnWindowShown, onWindow);
       break;
     case State::WindowPreShown:
-      windows->OnWindowPreShow.Add(this, &WindowShownTutorialRequirementController::OnWindowLogic);
+      _listeners.Add(this, windows, &WindowManager::OnWindowPreShow,
+                     [onWindow](Ref<Window> window, bool) { onWindow(window); });
       break;
     case State::PreNavigateToWindow:
-      windows->OnPreNavigateToWindow.Add(this, &WindowShownTutorialRequirementController::OnWindow);
+      _listeners.Add(this, windows, &WindowManager::OnPreNavigateToWindow, onWindow);
       break;
-  }
-}
-
-void WindowShownTutorialRequirementController::OnWindow(Ref<Window> window) {
-  if (window && window->windowId == _windowId) Meet();
-}
-
-void WindowShownTutorialRequirementController::StopListening() {
-  if (const auto windows = TutorialLookups::Windows()) {
-    windows->OnWindowShown.RemoveAll(this);
-    windows->OnWindowPreShow.RemoveAll(this);
-    windows->OnPreNavigateToWindow.RemoveAll(this);
   }
 }
 
@@ -403,17 +319,10 @@ void WindowPreHideTutorialRequirementController::StartListening(
 }
 
 void HideWindowTutorialRequirementController::Follow(std::string windowId) {
-  _windowId = std::move(windowId);
-  if (const auto windows = TutorialLookups::Windows())
-    windows->OnWindowPreHide.Add(this, &HideWindowTutorialRequirementController::OnWindowPreHide);
-}
-
-void HideWindowTutorialRequirementController::OnWindowPreHide(Ref<Window> window, bool) {
-  if (window && window->windowId == _windowId) Meet();
-}
-
-void HideWindowTutorialRequirementController::StopListening() {
-  if (const auto windows = TutorialLookups::Windows()) windows->OnWindowPreHide.RemoveAll(this);
+  _listeners.Add(this, TutorialLookups::Windows(), &WindowManager::OnWindowPreHide,
+                 [this, windowId = std::move(windowId)](Ref<Window> window, bool) {
+                   if (window && window->windowId == windowId) Meet();
+                 });
 }
 
 void WaitForBoardTutorialRequirementController::StartListening(
@@ -422,69 +331,46 @@ void WaitForBoardTutorialRequirementController::StartListening(
   _boardIndex = own ? own->boardIndex : 0;
   const auto board = TutorialLookups::Match3() ? TutorialLookups::Match3()->ActiveBoard() : nullptr;
   if (board && board->levelPosition >= _boardIndex) return Meet();
-  Match3Logic::OnStartGame.Add(this, &WaitForBoardTutorialRequirementController::OnStartGame);
+  _listeners.Add(this, Match3Logic::OnStartGame,
+                 &WaitForBoardTutorialRequirementController::OnStartGame);
 }
 
 void WaitForBoardTutorialRequirementController::OnStartGame(int boardIndex) {
   if (boardIndex < _boardIndex) return;
-  Match3Logic::OnStartGame.RemoveAll(this);
+  _listeners.Remove(Match3Logic::OnStartGame);
   const auto lose =
       TutorialLookups::Match3() ? TutorialLookups::Match3()->LoseCondition() : nullptr;
   if (!lose || lose->NumberOfUnitsUntilLoseCondition() > 0) return Meet();
   // Out of moves: the next board comes only with the extender's moves.
-  NivoraExtenderScreen::ExtenderPurchased.Add(
-      this, &WaitForBoardTutorialRequirementController::OnExtenderPurchased);
-  NivoraExtenderScreen::ExtenderCloseButtonPressed.Add(
-      this, &WaitForBoardTutorialRequirementController::OnExtenderClosed);
-}
-
-void WaitForBoardTutorialRequirementController::StopListening() {
-  Match3Logic::OnStartGame.RemoveAll(this);
-  NivoraExtenderScreen::ExtenderPurchased.RemoveAll(this);
-  NivoraExtenderScreen::ExtenderCloseButtonPressed.RemoveAll(this);
-}
-
-bool WaitForUITagToBecomeActiveRequirementController::Carries(
-    const Ref<UIElementTagProvider>& provider) const {
-  return provider && provider->sceneObject->ActiveInHierarchy() &&
-         HoldsTagNamed(provider->tags(), _tag);
+  MeetOn(NivoraExtenderScreen::ExtenderPurchased);
+  _listeners.Add(this, NivoraExtenderScreen::ExtenderCloseButtonPressed,
+                 [this] { _listeners.RemoveAll(); });
 }
 
 void WaitForUITagToBecomeActiveRequirementController::StartListening(
     Shared<TutorialRequirementData> data) {
   const auto own = data.As<WaitForUITagToBecomeActiveRequirementData>();
-  _tag = own ? own->uiElementTag : nullptr;
+  const auto carries = [tag = own ? own->uiElementTag
+                                  : nullptr](const Ref<UIElementTagProvider>& provider) {
+    return provider && provider->sceneObject->ActiveInHierarchy() &&
+           HoldsTagNamed(provider->tags(), tag);
+  };
   for (const Ref<UIElementTagProvider>& provider : FindComponents<UIElementTagProvider>()) {
-    if (Carries(provider)) return Meet();
+    if (carries(provider)) return Meet();
   }
-  UIElementTagProvider::OnUIElementTagProviderBecomesActive.Add(
-      this, &WaitForUITagToBecomeActiveRequirementController::OnBecomesActive);
-}
-
-void WaitForUITagToBecomeActiveRequirementController::OnBecomesActive(
-    Ref<UIElementTagProvider> provider) {
-  if (Carries(provider)) Meet();
-}
-
-void WaitForUITagToBecomeActiveRequirementController::StopListening() {
-  UIElementTagProvider::OnUIElementTagProviderBecomesActive.RemoveAll(this);
+  _listeners.Add(this, UIElementTagProvider::OnUIElementTagProviderBecomesActive,
+                 [this, carries](Ref<UIElementTagProvider> provider) {
+                   if (carries(provider)) Meet();
+                 });
 }
 
 void CinematicCompletedTutorialRequirementController::StartListening(
     Shared<TutorialRequirementData>) {
   const auto cinematics = TutorialLookups::Cinematics();
-  _cinematic = cinematics ? cinematics->generatedCinematic : nullptr;
-  if (!_cinematic) return Meet();
-  _cinematic->OnCinematicComplete.Add(
-      this, &CinematicCompletedTutorialRequirementController::OnCinematicEnded);
-  _cinematic->OnCinematicCanceled.Add(
-      this, &CinematicCompletedTutorialRequirementController::OnCinematicEnded);
-}
-
-void CinematicCompletedTutorialRequirementController::StopListening() {
-  if (!_cinematic) return;
-  _cinematic->OnCinematicComplete.RemoveAll(this);
-  _cinematic->OnCinematicCanceled.RemoveAll(this);
+  const Ref<Cinematic> cinematic = cinematics ? cinematics->generatedCinematic : nullptr;
+  if (!cinematic) return Meet();
+  MeetOn(cinematic, &Cinematic::OnCinematicComplete);
+  MeetOn(cinematic, &Cinematic::OnCinematicCanceled);
 }
 
 void QuestCompletedTutorialRequirementController::StartListening(
@@ -499,27 +385,19 @@ void QuestCompletedTutorialRequirementController::StartListening(
 }
 
 void QuestCompletedTutorialRequirementController::Check() {
+  _listeners.Remove(MetaGameController::MetaGameControllerPreInitialize);
   if (_questData->IsComplete(false)) return Meet();
   const auto meta = TutorialLookups::MetaGame();
   if (!meta) {
-    MetaGameController::MetaGameControllerPreInitialize.Add(
-        this, &QuestCompletedTutorialRequirementController::Check);
+    _listeners.Add(this, MetaGameController::MetaGameControllerPreInitialize,
+                   &QuestCompletedTutorialRequirementController::Check);
     return;
   }
-  MetaGameController::MetaGameControllerPreInitialize.RemoveAll(this);
   if (!meta->questManager) return Meet();
-  _questManager = meta->questManager;
-  _questManager->OnQuestFinished.Add(this,
-                                     &QuestCompletedTutorialRequirementController::OnQuestFinished);
-}
-
-void QuestCompletedTutorialRequirementController::OnQuestFinished(Shared<Quest> quest) {
-  if (quest && quest->data && quest->data->uid() == _questData->uid()) Meet();
-}
-
-void QuestCompletedTutorialRequirementController::StopListening() {
-  MetaGameController::MetaGameControllerPreInitialize.RemoveAll(this);
-  if (_questManager) _questManager->OnQuestFinished.RemoveAll(this);
+  _listeners.Add(this, meta->questManager, &QuestManager::OnQuestFinished,
+                 [this](Shared<Quest> quest) {
+                   if (quest && quest->data && quest->data->uid() == _questData->uid()) Meet();
+                 });
 }
 
 }  // namespace quillmoor

@@ -138,14 +138,28 @@ class QuestCompletedTutorialRequirementData : public TutorialRequirementData {
   Shared<QuestData> RequiredQuestData;
 };
 
-/// A controller that waits for one event and reports once.
+/// A controller that waits for one event and reports once. What it listens to through
+/// `_listeners` is taken off when it is met or let go.
 class OneEventTutorialRequirementController : public TutorialRequirementController {
   ENGINE_TYPE(OneEventTutorialRequirementController, TutorialRequirementController)
 
  protected:
   /// Stops listening, then reports.
   void Meet();
+  /// The same for the board's kinds, once the scripted board has let its pieces go.
+  void MeetFreeingBoard();
+  /// Met when a class-wide event is raised.
+  template <class... Args>
+  void MeetOn(Event<Args...>& event) {
+    _listeners.Add(this, event, [this] { Meet(); });
+  }
+  /// Met when an event of `source` is raised; false without a source.
+  template <class Source, class Member>
+  bool MeetOn(const Source& source, Member member) {
+    return _listeners.Add(this, source, member, [this] { Meet(); });
+  }
   void CleanUp() override { StopListening(); }
+  /// What else the kind puts back when it stops.
   virtual void StopListening() {}
 
  private:
@@ -184,16 +198,9 @@ class PressUIElementTutorialRequirementController : public OneEventTutorialRequi
 
  public:
   void StartListening(Shared<TutorialRequirementData> data) override;
-
- protected:
-  void StopListening() override;
-
- private:
-  void OnClicked(const std::vector<Shared<UIElementTag>>& tags);
-
-  Shared<UIElementTag> _tag;
 };
 
+/// Turns the control's own actions off while it waits, and back on when it stops, met or not.
 class IgnoreButtonPressToContinueTutorialRequirementController
     : public OneEventTutorialRequirementController {
   ENGINE_TYPE(IgnoreButtonPressToContinueTutorialRequirementController,
@@ -206,9 +213,6 @@ class IgnoreButtonPressToContinueTutorialRequirementController
   void StopListening() override;
 
  private:
-  void OnClicked(const std::vector<Shared<UIElementTag>>& tags);
-
-  Shared<UIElementTag> _tag;
   std::vector<Ref<Component>> _inputEngineActions;
   std::vector<std::pair<Ref<Component>, bool>> _toggleButtons;
 };
@@ -218,12 +222,6 @@ class MakeMatchTutorialRequirementController : public OneEventTutorialRequiremen
 
  public:
   void StartListening(Shared<TutorialRequirementData> data) override;
-
- protected:
-  void StopListening() override;
-
- private:
-  void OnMatchDone();
 };
 
 class MakeMatchWithTileTypeTutorialRequirementController
@@ -233,14 +231,6 @@ class MakeMatchWithTileTypeTutorialRequirementController
 
  public:
   void StartListening(Shared<TutorialRequirementData> data) override;
-
- protected:
-  void StopListening() override;
-
- private:
-  void OnTileDestroyed(Ref<AbstractTile> tile);
-
-  std::vector<int> _types;
 };
 
 class SwipeTilesTutorialRequirementController : public OneEventTutorialRequirementController {
@@ -248,14 +238,6 @@ class SwipeTilesTutorialRequirementController : public OneEventTutorialRequireme
 
  public:
   void StartListening(Shared<TutorialRequirementData> data) override;
-
- protected:
-  void StopListening() override;
-
- private:
-  void OnSwitchEnded(Ref<AbstractTile> a, Ref<AbstractTile> b);
-
-  std::vector<int> _types;
 };
 
 class SwipeSpecialTutorialRequirementController : public OneEventTutorialRequirementController {
@@ -263,14 +245,6 @@ class SwipeSpecialTutorialRequirementController : public OneEventTutorialRequire
 
  public:
   void StartListening(Shared<TutorialRequirementData> data) override;
-
- protected:
-  void StopListening() override;
-
- private:
-  void OnCombined(int typeA, int typeB);
-
-  std::vector<int> _types;
 };
 
 class DoubleTapTileTutorialRequirementController : public OneEventTutorialRequirementController {
@@ -278,12 +252,6 @@ class DoubleTapTileTutorialRequirementController : public OneEventTutorialRequir
 
  public:
   void StartListening(Shared<TutorialRequirementData> data) override;
-
- protected:
-  void StopListening() override;
-
- private:
-  void OnDoubleTapped(Ref<AbstractTile> tile);
 };
 
 class ActivateInLevelBoostTutorialRequirementController
@@ -293,12 +261,6 @@ class ActivateInLevelBoostTutorialRequirementController
 
  public:
   void StartListening(Shared<TutorialRequirementData> data) override;
-
- protected:
-  void StopListening() override;
-
- private:
-  void OnHandleTap();
 };
 
 class WaitForStableBoardTutorialRequirementController
@@ -308,12 +270,6 @@ class WaitForStableBoardTutorialRequirementController
 
  public:
   void StartListening(Shared<TutorialRequirementData> data) override;
-
- protected:
-  void StopListening() override;
-
- private:
-  void OnStableBoard();
 };
 
 class Match3LoadedTutorialRequirementController : public OneEventTutorialRequirementController {
@@ -321,15 +277,6 @@ class Match3LoadedTutorialRequirementController : public OneEventTutorialRequire
 
  public:
   void StartListening(Shared<TutorialRequirementData> data) override;
-
- protected:
-  void StopListening() override;
-
- private:
-  void OnStep();
-  void OnStartGame(int) { OnStep(); }
-
-  Shared<Match3LoadedTutorialRequirementData> _data;
 };
 
 class WindowShownTutorialRequirementController : public OneEventTutorialRequirementController {
@@ -337,15 +284,6 @@ class WindowShownTutorialRequirementController : public OneEventTutorialRequirem
 
  public:
   void StartListening(Shared<TutorialRequirementData> data) override;
-
- protected:
-  void StopListening() override;
-
- private:
-  void OnWindow(Ref<Window> window);
-  void OnWindowLogic(Ref<Window> window, bool) { OnWindow(window); }
-
-  std::string _windowId;
 };
 
 /// Met when the window of that id begins to close.
@@ -356,13 +294,7 @@ class HideWindowTutorialRequirementController : public OneEventTutorialRequireme
   void StartListening(Shared<TutorialRequirementData> data) override;
 
  protected:
-  void StopListening() override;
   void Follow(std::string windowId);
-
- private:
-  void OnWindowPreHide(Ref<Window> window, bool);
-
-  std::string _windowId;
 };
 
 class WindowPreHideTutorialRequirementController : public HideWindowTutorialRequirementController {
@@ -378,13 +310,8 @@ class WaitForBoardTutorialRequirementController : public OneEventTutorialRequire
  public:
   void StartListening(Shared<TutorialRequirementData> data) override;
 
- protected:
-  void StopListening() override;
-
  private:
   void OnStartGame(int boardIndex);
-  void OnExtenderPurchased() { Meet(); }
-  void OnExtenderClosed(bool) { StopListening(); }
 
   int _boardIndex = 0;
 };
@@ -396,15 +323,6 @@ class WaitForUITagToBecomeActiveRequirementController
 
  public:
   void StartListening(Shared<TutorialRequirementData> data) override;
-
- protected:
-  void StopListening() override;
-
- private:
-  bool Carries(const Ref<UIElementTagProvider>& provider) const;
-  void OnBecomesActive(Ref<UIElementTagProvider> provider);
-
-  Shared<UIElementTag> _tag;
 };
 
 class CinematicCompletedTutorialRequirementController
@@ -414,14 +332,6 @@ class CinematicCompletedTutorialRequirementController
 
  public:
   void StartListening(Shared<TutorialRequirementData> data) override;
-
- protected:
-  void StopListening() override;
-
- private:
-  void OnCinematicEnded(Ref<Cinematic>) { Meet(); }
-
-  Ref<Cinematic> _cinematic;
 };
 
 class QuestCompletedTutorialRequirementController : public OneEventTutorialRequirementController {
@@ -430,15 +340,10 @@ class QuestCompletedTutorialRequirementController : public OneEventTutorialRequi
  public:
   void StartListening(Shared<TutorialRequirementData> data) override;
 
- protected:
-  void StopListening() override;
-
  private:
   void Check();
-  void OnQuestFinished(Shared<class Quest> quest);
 
   Shared<QuestData> _questData;
-  Ref<QuestManager> _questManager;
 };
 
 }  // namespace quillmoor
