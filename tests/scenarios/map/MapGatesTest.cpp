@@ -6,9 +6,9 @@ using namespace quillmoor;
 
 // The testers' window leads onto the Hollow map loaded on its own, with two stops placed past its
 // three levels. The map sets itself up without the bay; the two stops past the levels take the
-// gate's pin, and having no level they stay shrunk out of sight, locked, and a tap there opens
-// nothing.
-TEST_F(MapTest, PastItsOwnLevelsTheMapPutsGatesThatStayHidden) {
+// gate's pin, which shows where the levels end: in sight, shut and locked, and a tap there opens
+// nothing. The camera may go as far as the last gate.
+TEST_F(MapTest, PastItsOwnLevelsTheMapShowsGatesThatStayShut) {
   ReachTheWorld();
   WindowManager::Instance()->NavigateTo("DebugTriggerPopup");
   Player().Tap("Map gates");
@@ -26,12 +26,13 @@ TEST_F(MapTest, PastItsOwnLevelsTheMapPutsGatesThatStayHidden) {
     const auto renderer = Pin(level)->abtractLevelButtonRenderer;
     ASSERT_TRUE(renderer) << level;
     EXPECT_EQ(bool(renderer.As<PinGateButtonRenderer>()), level > 3) << level;
-    EXPECT_EQ(Pin(level)->isVisible, level <= 3) << level;
+    EXPECT_TRUE(Pin(level)->isVisible) << level;
+    EXPECT_FLOAT_EQ(Pin(level)->transform->LocalScale().x, 1) << level;
+    EXPECT_EQ(Pin(level)->isUnlocked, level == 1) << level;
   }
-  EXPECT_TRUE(Pin(1)->isActive && Pin(1)->isUnlocked);
-  EXPECT_FLOAT_EQ(Pin(3)->transform->LocalScale().x, 1);
-  EXPECT_LT(Pin(4)->transform->LocalScale().x, 0.01f);
-  EXPECT_FALSE(Pin(4)->isUnlocked);
+  EXPECT_TRUE(Pin(1)->isActive);
+  EXPECT_EQ(map->pathDrawer->MaxVisibleLevelNumber(), 5);
+  EXPECT_EQ(map->pathDrawer->MaxUnlockedLevelNumber(), 1);
 
   Game().Tap(OnScreen(4));
   Game().StepSeconds(1);

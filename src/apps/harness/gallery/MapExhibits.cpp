@@ -57,12 +57,28 @@ void ComeBackFromAFirstWin(apps::HeadlessGame& game) {
 
 const Registered<Exhibit> kMap({
     .name = "map",
-    .list = [] { return std::vector<std::string>{"map-bay", "map-path", "map-after-win"}; },
+    .list =
+        [] {
+          return std::vector<std::string>{"map-bay", "map-path", "map-after-win", "map-gates"};
+        },
     .show =
         [](apps::HeadlessGame& game, const std::string& item) {
           if (item == "map-after-win") {
             ComeBackFromAFirstWin(game);  // The stars come in as the path grows.
             return game.StepSeconds(0.8);
+          }
+          if (item == "map-gates") {
+            // The Hollow map's three levels and, past the last, its two gates, as the testers'
+            // window leads there; the camera drifts up to the first gate.
+            ReachBackdrop(game, Backdrop::village);
+            BlackBoard::Instance()->SetCurrentMap("Hollow");
+            LoadingScreen::PushLoadingScreen()->LoadScene("BasicMapGates", true);
+            game.StepUntil([] {
+              const auto map = MapController::Find();
+              return map && map->moveCameraBehaviour && map->moveCameraBehaviour->isEnable;
+            });
+            MapController::Find()->moveCameraBehaviour->StartAutoMove(2, 1, false);
+            return game.StepSeconds(2);
           }
           ReachTheBay(game);
           if (item == "map-bay") return game.StepSeconds(1);

@@ -217,7 +217,10 @@ void PlanetLevelButton::ConfigureButton() {
   _abstractLevel = list && number >= 1 && number <= int(list->levelNodes().size())
                        ? list->levelNodes()[number - 1]
                        : nullptr;
-  if (!_abstractLevel) SetIsVisible(false);
+  // A pin with no level behind it is hidden, but a gate, which stands past the map's last level
+  // and so never has one, shows the player where the map's levels end.
+  if (!_abstractLevel && !abtractLevelButtonRenderer.Is<PinGateButtonRenderer>())
+    SetIsVisible(false);
   const auto progression = Progression();
   if (!progression || !progression->GetProgression(mapName, QuillmoorConstants::LEVEL_NODES))
     return;
