@@ -18,21 +18,17 @@ namespace quillmoor {
 
 namespace {
 
-const ControllerBuilder kLayeredReplicator(
-    ControllerInfo::REPLICATOR_LAYERED_TOKEN, [](const ControllerContext& board) -> Ref<SceneNode> {
-      if (board.info.ReplicationLayeredGroups.empty()) return nullptr;
-      const auto controller = board.Instantiate<ZRReplicatorLayeredController>();
-      controller->canGrowOnBlankPieces = board.info.CanGrowOnBlankPieces_Layered;
-      int index = 0;
-      for (const auto& group : board.info.ReplicationLayeredGroups) {
-        controller->replicationGroups.push_back(
-            {.typeToReplicate = group.TypeToReplicate,
-             .layersToReplicateWith = group.LayersToReplicateWith,
-             .turnsBeforeReplicating = group.TurnsBeforeReplicating,
-             .groupIndex = index++});
-      }
-      return controller;
-    });
+const ControllerBuilder kLayeredReplicator(ControllerInfo::REPLICATOR_LAYERED_TOKEN,
+                                           [](const ControllerContext& board) -> Ref<SceneNode> {
+                                             if (board.info.ReplicationLayeredGroups.empty())
+                                               return nullptr;
+                                             const auto controller =
+                                                 board.Instantiate<ZRReplicatorLayeredController>();
+                                             controller->SetUp(
+                                                 board.info.ReplicationLayeredGroups,
+                                                 board.info.CanGrowOnBlankPieces_Layered);
+                                             return controller;
+                                           });
 
 }  // namespace
 

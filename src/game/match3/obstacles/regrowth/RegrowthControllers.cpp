@@ -49,16 +49,8 @@ const ControllerBuilder kReplicator(ControllerInfo::REPLICATOR_TOKEN,
                                       if (board.info.ReplicationGroups.empty()) return nullptr;
                                       const auto controller =
                                           board.Instantiate<ReplicatorController>();
-                                      controller->canGrowOnBlankPieces =
-                                          board.info.CanGrowOnBlankPieces;
-                                      int index = 0;
-                                      for (const auto& group : board.info.ReplicationGroups) {
-                                        controller->replicationGroups.push_back(
-                                            {.typeToReplicate = group.TypeToReplicate,
-                                             .layersToReplicateWith = group.LayersToReplicateWith,
-                                             .turnsBeforeReplicating = group.TurnsBeforeReplicating,
-                                             .groupIndex = index++});
-                                      }
+                                      controller->SetUp(board.info.ReplicationGroups,
+                                                        board.info.CanGrowOnBlankPieces);
                                       return controller;
                                     });
 
@@ -165,6 +157,19 @@ void ReplicatorController::OnDestroy() {
   Match3Logic::OnStableBoard.RemoveAll(this);
   Match3TurnDirector::OnNewMove.RemoveAll(this);
   Match3TurnDirector::OnAnyTileDestroyed.RemoveAll(this);
+}
+
+void ReplicatorController::SetUp(const std::vector<ReplicatorGroupInfo>& groups,
+                                 bool growsOnBlankPieces) {
+  canGrowOnBlankPieces = growsOnBlankPieces;
+  replicationGroups.clear();
+  int index = 0;
+  for (const auto& group : groups) {
+    replicationGroups.push_back({.typeToReplicate = group.TypeToReplicate,
+                                 .layersToReplicateWith = group.LayersToReplicateWith,
+                                 .turnsBeforeReplicating = group.TurnsBeforeReplicating,
+                                 .groupIndex = index++});
+  }
 }
 
 void ReplicatorController::HitValidGroups(Ref<AbstractTile> tile) {

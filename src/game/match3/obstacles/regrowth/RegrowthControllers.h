@@ -6,6 +6,7 @@
 namespace quillmoor {
 
 class BlockerTile;
+struct ReplicatorGroupInfo;
 
 /// A group of growers that regrows after so many moves.
 struct RegenerationGroup {
@@ -67,6 +68,9 @@ class ReplicatorController : public Component {
 
   std::vector<ReplicationGroup> replicationGroups;
   bool canGrowOnBlankPieces = false;
+
+  /// The level's groups, numbered in their order.
+  void SetUp(const std::vector<ReplicatorGroupInfo>& groups, bool growsOnBlankPieces);
 
  protected:
   void Awake() override;
