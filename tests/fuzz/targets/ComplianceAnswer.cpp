@@ -7,7 +7,7 @@
 #include "local/LocalServices.h"
 #include "platform/Sandbox.h"
 #include "platform/storage/Files.h"
-#include "sdk/analytics/EngineAnalyticsService.h"
+#include "sdk/SdkAnalytics.h"
 #include "sdk/common/CommonService.h"
 #include "sdk/common/extensions/PathExtensions.h"
 #include "sdk/common/settings/CommonSettingsBuilder.h"
@@ -37,16 +37,7 @@ class Device {
     EngineCommonService::Init(
         CommonSettingsBuilder::Create("quillmoor").AnalyticsGameName("Quillmoor").Build());
     // The SDK reports the age gate to analytics, as it does in the game.
-    namespace event = qv::analytics::event;
-    analytics::EngineAnalyticsService::Init(
-        analytics::AnalyticsSettingsBuilder().Build(),
-        analytics::AnalyticsCallbacksBuilder::Create()
-            .GameBalances([] {
-              return std::make_shared<event::GameBalances>(
-                  event::UUID::Create(), decltype(event::GameBalances::allBalances)::Empty());
-            })
-            .Build());
-    analytics::EngineAnalyticsService::Service()->AppInitialized();
+    StartAnalyticsSdk();
     ComplianceService::Init();
   }
   static std::shared_ptr<IComplianceService> Compliance() { return ComplianceService::Service(); }
