@@ -23,23 +23,12 @@ constexpr char kBundle[] = "com.orvane.quillmoor.starterbundle";
 constexpr const char* kMethods[] = {"OnEventReceived", "OnCallbackReceived", "OnLogReceived"};
 
 /// Counts the purchases that the store reports as paid.
-class Listener : public IStorekitListener {
+class Listener : public StorekitListenerBase {
  public:
   std::vector<std::string> paid;
   void OnPurchaseSuccess(const StorekitProductPtr& product) override {
     paid.push_back(product ? product->ProductId : "");
   }
-  void OnPurchaseDeferred(const StorekitProductPtr&) override {}
-  void OnPurchaseFail(const StorekitProductPtr&, StorekitFailure) override {}
-  void OnConsumeSuccess(const StorekitProductPtr&) override {}
-  void OnConsumeFail(const StorekitProductPtr&, StorekitFailure) override {}
-  void OnPurchasesRestoreSuccess() override {}
-  void OnPurchasesRestoreFail(StorekitFailure) override {}
-  void OnInitializeSuccess() override {}
-  void OnInitializeFail(StorekitFailure) override {}
-  void OnPurchaseInitiatedFromStore(const StorekitProductPtr&) override {}
-  void OnSubscriptionChecked(const StorekitProductPtr&, bool) override {}
-  void OnPendingPurchase(const StorekitProductPtr&) override {}
 };
 
 class Device {

@@ -18,21 +18,10 @@ namespace billing = local::billing;
 constexpr char kCoins[] = "com.orvane.quillmoor.coinpack1";
 
 /// Keeps the last product the store reported as bought.
-class LastPurchase : public IStorekitListener {
+class LastPurchase : public StorekitListenerBase {
  public:
   StorekitProductPtr bought;
   void OnPurchaseSuccess(const StorekitProductPtr& product) override { bought = product; }
-  void OnPurchaseDeferred(const StorekitProductPtr&) override {}
-  void OnPurchaseFail(const StorekitProductPtr&, StorekitFailure) override {}
-  void OnConsumeSuccess(const StorekitProductPtr&) override {}
-  void OnConsumeFail(const StorekitProductPtr&, StorekitFailure) override {}
-  void OnPurchasesRestoreSuccess() override {}
-  void OnPurchasesRestoreFail(StorekitFailure) override {}
-  void OnInitializeSuccess() override {}
-  void OnInitializeFail(StorekitFailure) override {}
-  void OnPurchaseInitiatedFromStore(const StorekitProductPtr&) override {}
-  void OnSubscriptionChecked(const StorekitProductPtr&, bool) override {}
-  void OnPendingPurchase(const StorekitProductPtr&) override {}
 };
 
 /// The backend checks the receipts that the billing service signs, as the game sends them.

@@ -28,6 +28,23 @@ class IStorekitListener {
   virtual void OnPendingPurchase(const StorekitProductPtr& product) = 0;
 };
 
+/// A listener that hears only the events it overrides.
+class StorekitListenerBase : public IStorekitListener {
+ public:
+  void OnPurchaseSuccess(const StorekitProductPtr&) override {}
+  void OnPurchaseDeferred(const StorekitProductPtr&) override {}
+  void OnPurchaseFail(const StorekitProductPtr&, StorekitFailure) override {}
+  void OnConsumeSuccess(const StorekitProductPtr&) override {}
+  void OnConsumeFail(const StorekitProductPtr&, StorekitFailure) override {}
+  void OnPurchasesRestoreSuccess() override {}
+  void OnPurchasesRestoreFail(StorekitFailure) override {}
+  void OnInitializeSuccess() override {}
+  void OnInitializeFail(StorekitFailure) override {}
+  void OnPurchaseInitiatedFromStore(const StorekitProductPtr&) override {}
+  void OnSubscriptionChecked(const StorekitProductPtr&, bool) override {}
+  void OnPendingPurchase(const StorekitProductPtr&) override {}
+};
+
 /// Raises each event on every listener, in the order they were added. Listeners are held weakly:
 /// one that is gone hears nothing more. An error raised by a listener ends that event.
 class StorekitEventDispatcher {

@@ -33,7 +33,7 @@ class DefaultInitialization final : public IStorekitInitialization {
 /// one more attempt with the last list.
 class RetryLogicInitialization final
     : public IStorekitInitialization,
-      public IStorekitListener,
+      public StorekitListenerBase,
       public std::enable_shared_from_this<RetryLogicInitialization> {
  public:
   static constexpr double RETRY_DELAY_SECONDS = 5;
@@ -48,17 +48,6 @@ class RetryLogicInitialization final
 
   void OnInitializeSuccess() override { _failedInitializations = 0; }
   void OnInitializeFail(StorekitFailure failure) override;
-
-  void OnPurchaseSuccess(const StorekitProductPtr&) override {}
-  void OnPurchaseDeferred(const StorekitProductPtr&) override {}
-  void OnPurchaseFail(const StorekitProductPtr&, StorekitFailure) override {}
-  void OnConsumeSuccess(const StorekitProductPtr&) override {}
-  void OnConsumeFail(const StorekitProductPtr&, StorekitFailure) override {}
-  void OnPurchasesRestoreSuccess() override {}
-  void OnPurchasesRestoreFail(StorekitFailure) override {}
-  void OnPurchaseInitiatedFromStore(const StorekitProductPtr&) override {}
-  void OnSubscriptionChecked(const StorekitProductPtr&, bool) override {}
-  void OnPendingPurchase(const StorekitProductPtr&) override {}
 
   int FailedInitializations() const { return _failedInitializations; }
 
