@@ -40,5 +40,9 @@ TEST(FuzzCorpus, ComplianceAnswer) { Replay("ComplianceAnswer"); }
 TEST(FuzzCorpus, MissionTable) { Replay("MissionTable"); }
 TEST(FuzzCorpus, TutorialData) { Replay("TutorialData"); }
 TEST(FuzzCorpus, BoardCharacter) { Replay("BoardCharacter"); }
+TEST(FuzzCorpus, EventWindows) { Replay("EventWindows"); }
+TEST(FuzzCorpus, PendingPurchase) { Replay("PendingPurchase"); }
+TEST(FuzzCorpus, AdDailyCap) { Replay("AdDailyCap"); }
+TEST(FuzzCorpus, AgeRules) { Replay("AgeRules"); }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "sdk/ads/AdSearchOptionFinder.h"
 
 #include <charconv>
+#include <limits>
 #include "sdk/ads/AdOpportunity.h"
 #include "sdk/common/logging/LoggerManager.h"
 
@@ -68,17 +69,24 @@ std::shared_ptr<AdSearchOptions> AdSearchOptionFinder::GetAdSearchOptionsByTrigg
 
 bool AdSearchOptionFinder::IsTriggerExceedCap(const Trigger& trigger, AdType adType) {
   if (adType != AdType::RewardedVideo || trigger.RewardAdDailyCap == 0) return false;
-  return _counts->Get(trigger.Name) >= trigger.RewardAdDailyCap;
+  return GetCountFromTriggerId(trigger.Name) >= trigger.RewardAdDailyCap;
 }
 
 void AdSearchOptionFinder::UpdateCountOnAdFinished(const AdEventResult& result) {
   if (!(result.Succeed || result.Rewarded) || !result.TriggerId || result.TriggerId->empty())
     return;
-  _counts->Put(*result.TriggerId, _counts->Get(*result.TriggerId) + 1);
+  const int count = GetCountFromTriggerId(*result.TriggerId);
+  _counts->Put(*result.TriggerId, count < std::numeric_limits<int>::max() ? count + 1 : count);
 }
 
 int AdSearchOptionFinder::GetCountFromTriggerId(const std::string& triggerId) {
-  return _counts->Get(triggerId);
+  const int count = _counts->Get(triggerId);
+  if (count >= 0) return count;
+  // A damaged file: the films it counted are unknown, as if it could not be read.
+  Log.Warn(fmt::format("The trigger (ID: {}) had a count of {} films; it counts as none.",
+                       triggerId, count));
+  _counts->Invalidate(triggerId);
+  return 0;
 }
 
 }  // namespace sdk::ads

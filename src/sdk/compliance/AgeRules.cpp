@@ -28,16 +28,19 @@ std::optional<T> ParseAsset(const std::string& name) {
 void BaseAgeMapper::Init() {
   if (_regionRules) return;
   const RegionRules rules = LoadCountyRules();
-  auto& map = _regionRules.emplace();
+  // A map that is refused leaves no rules at all, rather than the regions read before the fault.
+  _regionRules.emplace();
+  std::map<std::string, std::shared_ptr<Ages>> map;
+  std::shared_ptr<Ages> defaultRule;
   for (const Ages& region : rules.regions.value_or(std::vector<Ages>())) {
     const auto ages = std::make_shared<Ages>(region);
     if (!region.Countries || region.Countries->empty()) {
-      if (_defaultRule) {
+      if (defaultRule) {
         throw Exception(
             "More than one default section detected (no countries specified) in "
             "age-mapper.json!");
       }
-      _defaultRule = ages;
+      defaultRule = ages;
       continue;
     }
     for (const std::string& code : *region.Countries) {
@@ -49,7 +52,9 @@ void BaseAgeMapper::Init() {
     }
   }
   // Every country that no region lists takes the default region, so there must be one.
-  if (!_defaultRule) throw Exception("The age map has no default region (no countries specified)");
+  if (!defaultRule) throw Exception("The age map has no default region (no countries specified)");
+  _regionRules = std::move(map);
+  _defaultRule = std::move(defaultRule);
 }
 
 std::shared_ptr<Ages> BaseAgeMapper::ForCountry(const std::string& code) {

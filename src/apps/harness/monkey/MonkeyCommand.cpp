@@ -134,6 +134,10 @@ int RunMonkey(Arguments& arguments) {
                   .tells = arguments.TakeFlag("--tell")};
   arguments.ExpectEnd();
   if (options.seconds <= 0) throw UsageError("the hours must be more than none");
+  // Every area plays as it would for a player: the ad network fills, but about half its loads find
+  // nothing and half its films fail or are closed early, as on a poor connection.
+  if (!Settings::Find("ads.network.fill")) Settings::Set("ads.network.fill", "yes");
+  if (!Settings::Find("ads.network.chaos")) Settings::Set("ads.network.chaos", "0.5");
 
   Planner planner(options.seed);
   double played = 0;
