@@ -4,6 +4,7 @@
 #include "engine/json/Json.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/time/DateTime.h"
+#include "fuzz/support/Device.h"
 #include "fuzz/support/Fuzzing.h"
 #include "local/LocalServices.h"
 #include "local/sdk/ConfigService.h"
@@ -27,10 +28,7 @@ constexpr AdType kTypes[] = {AdType::None, AdType::Banner, AdType::Interstitial,
 class Device {
  public:
   Device() {
-    engine::WallClock::Set(engine::DateTime(2025, 5, 1, 12, 0, 0, engine::DateTimeKind::Utc));
-    EngineCommonService::Dispose();
-    engine::FrameLoop::Step();
-    EngineCommonService::Init(CommonSettingsBuilder::Create("quillmoor").Build());
+    fuzz::StartSdks();
     EngineConfigService::Init(config::ConfigSettingsBuilder::Create()
                                   .EmbeddedConfigResourcePath("EmbeddedConfigRoots")
                                   .Build());
@@ -38,10 +36,7 @@ class Device {
       return std::make_shared<config::NullConfigAnalytics>();
     };
   }
-  ~Device() {
-    EngineCommonService::Dispose();
-    engine::FrameLoop::Step();
-  }
+  ~Device() { fuzz::StopSdks(); }
 
   template <class T>
   static void Finish(const IFuture<T>& future) {

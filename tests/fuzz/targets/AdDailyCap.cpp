@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/loop/FrameLoop.h"
-#include "engine/time/DateTime.h"
+#include "fuzz/support/Device.h"
 #include "fuzz/support/Fuzzing.h"
 #include "platform/Sandbox.h"
 #include "platform/storage/Files.h"
@@ -12,7 +12,6 @@
 #include "sdk/ads/AdSearchOptionFinder.h"
 #include "sdk/common/CommonService.h"
 #include "sdk/common/executor/ExecutorExtensions.h"
-#include "sdk/common/settings/CommonSettingsBuilder.h"
 
 namespace sdk::ads {
 namespace {
@@ -31,16 +30,8 @@ class NoResolver final : public IAdConfigResolver {
 
 class Device {
  public:
-  Device() {
-    engine::WallClock::Set(engine::DateTime(2025, 5, 1, 12, 0, 0, engine::DateTimeKind::Utc));
-    EngineCommonService::Dispose();
-    engine::FrameLoop::Step();
-    EngineCommonService::Init(CommonSettingsBuilder::Create("quillmoor").Build());
-  }
-  ~Device() {
-    EngineCommonService::Dispose();
-    engine::FrameLoop::Step();
-  }
+  Device() { fuzz::StartSdks(); }
+  ~Device() { fuzz::StopSdks(); }
 
   /// The trigger finder of a start, with a configuration that caps the trigger's films.
   std::unique_ptr<AdSearchOptionFinder> Start() const {

@@ -3,6 +3,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/loop/FrameLoop.h"
+#include "fuzz/support/Device.h"
 #include "fuzz/support/Fuzzing.h"
 #include "game/backend/client/PlayFabRequestService.h"
 #include "local/LocalServices.h"
@@ -39,14 +40,7 @@ class Client {
     login->Login();
     Settle();
   }
-  /// Plays frames until no request is left, as the game would go on playing.
-  static void Settle() {
-    for (int frame = 0; frame < 6000 && platform::Http::PendingCount() > 0; ++frame) {
-      FrameLoop::Step();
-      platform::Platform::Update();
-    }
-    fuzz::Require(platform::Http::PendingCount() == 0, "Requests were still going after 100 s");
-  }
+  static void Settle() { fuzz::SettleRequests(); }
   local::Server& Server() { return _services.GetServer(); }
 
   Shared<PlayFabAuthenticator> login;

@@ -3,6 +3,7 @@
 
 #include "engine/loop/FrameLoop.h"
 #include "engine/time/DateTime.h"
+#include "fuzz/support/Device.h"
 #include "fuzz/support/Fuzzing.h"
 #include "local/LocalServices.h"
 #include "local/devices/billing/Billing.h"
@@ -34,10 +35,7 @@ class Listener : public StorekitListenerBase {
 class Device {
  public:
   Device() {
-    engine::WallClock::Set(engine::DateTime(2025, 5, 1, 12, 0, 0, engine::DateTimeKind::Utc));
-    EngineCommonService::Dispose();
-    engine::FrameLoop::Step();
-    EngineCommonService::Init(CommonSettingsBuilder::Create("quillmoor").Build());
+    fuzz::StartSdks();
     listener = std::make_shared<Listener>();
     const auto context = platform::NativeBridge::Create(
         plugin::PluginContext::JavaClass, {engine::Json(QVStorekit::GAME_OBJECT_NAME)});
@@ -48,8 +46,7 @@ class Device {
   ~Device() {
     store = nullptr;
     local::billing::SetAutoAnswer(std::nullopt);
-    EngineCommonService::Dispose();
-    engine::FrameLoop::Step();
+    fuzz::StopSdks();
   }
 
   static void Play() {

@@ -5,6 +5,7 @@
 #include "engine/json/Json.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/time/DateTime.h"
+#include "fuzz/support/Device.h"
 #include "fuzz/support/Fuzzing.h"
 #include "game/backend/client/PlayFabRequestService.h"
 #include "game/events/EventService.h"
@@ -12,7 +13,6 @@
 #include "game/startup/time/TimeService.h"
 #include "local/LocalServices.h"
 #include "platform/Sandbox.h"
-#include "platform/http/Http.h"
 
 namespace quillmoor {
 namespace {
@@ -32,13 +32,7 @@ class Client {
     RestoreShippedWindows();
   }
 
-  static void Settle() {
-    for (int frame = 0; frame < 6000 && platform::Http::PendingCount() > 0; ++frame) {
-      FrameLoop::Step();
-      platform::Platform::Update();
-    }
-    fuzz::Require(platform::Http::PendingCount() == 0, "Requests were still going after 100 s");
-  }
+  static void Settle() { fuzz::SettleRequests(); }
   /// The event configurations are loaded once for the process: each run starts from their own.
   static void RestoreShippedWindows() {
     for (const CatalogueEntry* entry : Catalogue::WithLabel(EventService::EVENT_DATA_TAG)) {

@@ -2,7 +2,7 @@
 // record is read when the store, at its next start, finds the purchase paid.
 
 #include "engine/loop/FrameLoop.h"
-#include "engine/time/DateTime.h"
+#include "fuzz/support/Device.h"
 #include "fuzz/support/Fuzzing.h"
 #include "local/LocalServices.h"
 #include "platform/Sandbox.h"
@@ -18,10 +18,9 @@ namespace {
 
 constexpr char kGems[] = "gems";
 
-/// The game above the store layer: counts what it is told to grant.
-class Client : public IStorekitClientListener,
-               public IProductProvider,
-               public IZuraDetailsProvider {
+/// The game above the store layer: counts what it is told to grant. The simulated store reports
+/// no purchase details to analytics, so it needs none.
+class Client : public IStorekitClientListener, public IProductProvider {
  public:
   int grants = 0;
 
@@ -34,42 +33,19 @@ class Client : public IStorekitClientListener,
   }
   void OnPurchaseDeferred(const StorekitProductPtr&) override {}
   void OnPurchaseFail(const StorekitProductPtr&, StorekitFailure) override {}
-  std::vector<std::shared_ptr<qv::analytics::event::BalanceChange>> GetProductDetails(
-      const std::string&) override {
-    return {};
-  }
-  std::optional<std::map<std::string, std::string>> GetCustomTransactionData(
-      const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::map<std::string, std::string>> GetCustomItemData(const std::string&) override {
-    return std::nullopt;
-  }
-  std::shared_ptr<qv::analytics::event::GameBalances> GetGameBalance() override { return nullptr; }
-  qv::analytics::event::ExecutionEnvironment GetExecutionEnvironment() override {
-    return qv::analytics::event::ExecutionEnvironment::Development;
-  }
-  std::string GetProductBundleId(const std::string& productId) override { return productId; }
 };
 
 class Device {
  public:
-  Device() {
-    engine::WallClock::Set(engine::DateTime(2025, 5, 1, 12, 0, 0, engine::DateTimeKind::Utc));
-  }
   ~Device() {
     service = nullptr;
-    EngineCommonService::Dispose();
-    engine::FrameLoop::Step();
+    fuzz::StopSdks();
   }
 
   /// Starts the SDKs and the store layer over the simulated store, keeping only what is on disk.
   void Start() {
     service = nullptr;
-    EngineCommonService::Dispose();
-    engine::FrameLoop::Step();
-    EngineCommonService::Init(
-        CommonSettingsBuilder::Create("quillmoor").AnalyticsGameName("Quillmoor").Build());
+    fuzz::StartSdks(CommonSettingsBuilder::Create("quillmoor").AnalyticsGameName("Quillmoor"));
     analytics::EngineAnalyticsService::Init(analytics::AnalyticsSettingsBuilder::Create().Build(),
                                             analytics::AnalyticsCallbacksBuilder::Create().Build());
     EngineStorekitService::Init(client, client,
