@@ -6,12 +6,11 @@
 #include "fuzz/support/Fuzzing.h"
 #include "local/LocalServices.h"
 #include "platform/Sandbox.h"
-#include "sdk/analytics/EngineAnalyticsService.h"
 #include "sdk/common/CommonService.h"
 #include "sdk/common/collections/FileSystemStorageDictionary.h"
 #include "sdk/common/extensions/PathExtensions.h"
 #include "sdk/common/settings/CommonSettingsBuilder.h"
-#include "sdk/purchase/client/StorekitInjector.h"
+#include "sdk/purchase/SimulatedStoreLayer.h"
 
 namespace sdk::storekit {
 namespace {
@@ -46,15 +45,7 @@ class Device {
   void Start() {
     service = nullptr;
     fuzz::StartSdks(CommonSettingsBuilder::Create("quillmoor").AnalyticsGameName("Quillmoor"));
-    analytics::EngineAnalyticsService::Init(analytics::AnalyticsSettingsBuilder::Create().Build(),
-                                            analytics::AnalyticsCallbacksBuilder::Create().Build());
-    EngineStorekitService::Init(client, client,
-                                StorekitSettingsBuilder::Create()
-                                    .UseFakeStorekit(true)
-                                    .DisableRetryInitializationLogic()
-                                    .SetFakeStorekitSimulations(simulations)
-                                    .Build());
-    service = EngineStorekitService::Service();
+    service = StartSimulatedStoreLayer(client, simulations);
     service->Initialize({{kGems, StorekitProductType::Consumable}});
     Play(0.5);
   }

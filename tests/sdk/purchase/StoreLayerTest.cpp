@@ -3,7 +3,7 @@
 #include "sdk/SdkTest.h"
 #include "sdk/analytics/EngineAnalyticsService.h"
 #include "sdk/common/collections/FileSystemStorageDictionary.h"
-#include "sdk/purchase/client/StorekitInjector.h"
+#include "sdk/purchase/SimulatedStoreLayer.h"
 #include "sdk/purchase/models/PriceUtils.h"
 
 namespace sdk::storekit {
@@ -69,16 +69,8 @@ class StoreLayerTest : public SdkTest {
   void Restart() {
     client = nullptr;
     Start(Settings().AnalyticsGameName("Quillmoor"));
-    analytics::EngineAnalyticsService::Init(analytics::AnalyticsSettingsBuilder::Create().Build(),
-                                            analytics::AnalyticsCallbacksBuilder::Create().Build());
     client = std::make_shared<Client>();
-    EngineStorekitService::Init(client, client,
-                                StorekitSettingsBuilder::Create()
-                                    .UseFakeStorekit(true)
-                                    .DisableRetryInitializationLogic()
-                                    .SetFakeStorekitSimulations(simulations)
-                                    .Build());
-    service = EngineStorekitService::Service();
+    service = StartSimulatedStoreLayer(client, simulations);
     service->Initialize(
         {{kGems, StorekitProductType::Consumable}, {kCrown, StorekitProductType::NonConsumable}});
     Play(0.5);
