@@ -8,11 +8,14 @@
 #include "apps/shared/level/ListedLevel.h"
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Enum.h"
+#include "game/debug/autoplayer/AutoPlayer.h"
 #include "game/economy/prizes/PrizePopupConfig.h"
 #include "game/economy/rewards/records/CurrencyRewards.h"
 #include "game/events/EventService.h"
 #include "game/events/offmap/EventInstanceMatch3OffMap.h"
 #include "game/events/offmap/OffMapController.h"
+#include "game/match3/specials/character/CharacterConfigData.h"
+#include "game/match3/specials/character/CharacterSystem.h"
 #include "game/meta/decoration/model/DecoQuestion.h"
 #include "game/meta/decoration/service/MetaDecoService.h"
 #include "game/meta/decoration/ui/DecoChoiceBubbleUI.h"
@@ -147,6 +150,13 @@ void PressContinue(apps::HeadlessGame& game) {
   game.StepSeconds(1.5);
 }
 
+/// The firework night's first lesson done: the colour bomb goes up into the piece above it.
+void SwapTheColourBomb(apps::HeadlessGame& game) {
+  apps::LevelDriver(game).Swap({6, 4}, {5, 4});
+  apps::LevelDriver(game).WaitForStableBoard();
+  game.StepSeconds(2.5);
+}
+
 const std::vector<LaterStep>& LaterSteps() {
   static const std::vector<LaterStep> steps{
       {"first-decoration-looks", "WindowShown/MetaGameDecoChoice", PressContinue},
@@ -166,6 +176,36 @@ const std::vector<LaterStep>& LaterSteps() {
        [](apps::HeadlessGame& game) {
          PressContinue(game);
          game.StepSeconds(6);
+       }},
+      {"power-pieces-tap", "LevelId/firework-night", SwapTheColourBomb},
+      {"power-pieces-combination", "LevelId/firework-night",
+       [](apps::HeadlessGame& game) {
+         SwapTheColourBomb(game);
+         apps::LevelDriver(game).DoubleTap({4, 6});
+         apps::LevelDriver(game).WaitForStableBoard();
+         game.StepSeconds(2.5);
+       }},
+      {"character-power", "LevelId/berry-basket",
+       [](apps::HeadlessGame& game) {
+         PressContinue(game);
+         const auto meter = CharacterSystem::Current();
+         if (!meter) return;
+         meter->ChargePowerUpMeter(meter->fillRequirement() - meter->currentFillAmount(),
+                                   std::max(meter->selectedCharacter->SpecificPieceColor, 1), 0);
+         meter->SpawnChargeEffect();
+         game.StepUntil([] { return apps::Onlooker::Sees("Continue"); }, 20);
+         game.StepSeconds(1);
+       }},
+      {"walls-first-fence", "LevelId/garden-fences",
+       [](apps::HeadlessGame& game) {
+         PressContinue(game);
+         for (int move = 0; move < 20 && !apps::Onlooker::Sees("Continue"); ++move) {
+           apps::LevelDriver(game).MakeBestMove();
+           game.StepUntil(
+               [] { return apps::Onlooker::Sees("Continue") || AutoPlayer::IsLevelAwaitingMove(); },
+               10);
+         }
+         game.StepSeconds(1);
        }},
   };
   return steps;
