@@ -62,6 +62,14 @@ void EnterTheVillage(apps::HeadlessGame& game) {
   game.StepSeconds(3);
 }
 
+/// The levels of the main map before that one are won, as by a player who reaches it.
+void WinTheLevelsBefore(const std::string& level) {
+  const auto card = Service::Get<MemoryCard>();
+  card->planetProgression->AddProgression("Primary", "levelNodes");
+  for (int index = 0; index < apps::ListedLevel::Find(level).number - 1; ++index)
+    card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", index, 3, 100);
+}
+
 /// What each kind of moment has on the screen when its tutorial starts.
 void SetTheScene(apps::HeadlessGame& game, Type type, const std::string& id) {
   const auto windows = WindowManager::Instance();
@@ -96,10 +104,7 @@ void SetTheScene(apps::HeadlessGame& game, Type type, const std::string& id) {
     windows->NavigateTo(id);
   } else if (type == Type::PreLevel) {
     // The levels before it are won, so that the play button opens its popup.
-    const auto card = Service::Get<MemoryCard>();
-    card->planetProgression->AddProgression("Primary", "levelNodes");
-    for (int level = 0; level < apps::ListedLevel::Find(id).number - 1; ++level)
-      card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 3, 100);
+    WinTheLevelsBefore(id);
     apps::Player(game).Tap("NextLevel");
     apps::Player(game).WaitFor("NivoraPreLevelPopup");
   }
@@ -124,6 +129,9 @@ void ShowTutorial(apps::HeadlessGame& game, const std::string& item) {
   const Type type = ParseEnum<Type>(item.substr(0, slash)).value_or(Type::Generic);
   const std::string id = item.substr(slash + 1);
   if (type == Type::LevelId) {
+    // The boosts it shows are those such a player has unlocked.
+    apps::Player(game).WaitForFirstWindow();
+    WinTheLevelsBefore(id);
     apps::LevelDriver(game).Start(id);
   } else if (id == OffMapController::TUTORIAL_TRIGGER_ID) {
     OnTheJourneysMap(game);
