@@ -67,7 +67,7 @@ TEST_F(PowerLessonsTest, TheFireworkNightTeachesASpecialSwapATapAndACombinationI
   StartLevel("firework-night");
   WaitForTutorialText("tutorial_special_swap");
   ASSERT_EQ(TileAt({6, 4})->tileType, TileTypeAsset::COLORBOMB);
-  EXPECT_TRUE(TileAt({6, 4})->IsUserMoveable());
+  EXPECT_TRUE(TileAt({5, 4})->IsUserMoveable());
   EXPECT_FALSE(TileAt({0, 0})->IsUserMoveable());
   EXPECT_FALSE(TileAt({4, 2})->IsUserMoveable()) << "the line clear waits for its own lesson";
   const auto before = Rows();
@@ -75,7 +75,7 @@ TEST_F(PowerLessonsTest, TheFireworkNightTeachesASpecialSwapATapAndACombinationI
   Game().StepSeconds(1);
   EXPECT_EQ(Rows(), before) << "another power piece refuses the drag";
 
-  Swap({6, 4}, {5, 4});
+  Swap({5, 4}, {6, 4});
   WaitForTutorialText("tutorial_single_tap");
   Level().WaitForStableBoard();
   EXPECT_EQ(OpenCells(), (std::vector<Cell>{{4, 6}}));

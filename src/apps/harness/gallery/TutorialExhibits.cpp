@@ -158,9 +158,9 @@ void PressContinue(apps::HeadlessGame& game) {
   game.StepSeconds(1.5);
 }
 
-/// The firework night's first lesson done: the colour bomb goes up into the piece above it.
+/// The firework night's first lesson done: the piece above the colour bomb goes down into it.
 void SwapTheColourBomb(apps::HeadlessGame& game) {
-  apps::LevelDriver(game).Swap({6, 4}, {5, 4});
+  apps::LevelDriver(game).Swap({5, 4}, {6, 4});
   apps::LevelDriver(game).WaitForStableBoard();
   game.StepSeconds(2.5);
 }
