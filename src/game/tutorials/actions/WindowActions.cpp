@@ -118,8 +118,11 @@ void ClosePopupsTutorialActionController::CleanUp() {
 void PauseWindowElementsTutorialActionController::Run(Shared<TutorialActionData> actionData) {
   const auto data = actionData.As<PauseWindowElementsTutorialActionData>();
   if (!data) return OnComplete();
-  if (const auto popups = Service::Get<PopupService>())
+  if (const auto popups = Service::Get<PopupService>()) {
     popups->pauseAllPopUps = data->pauseAllPopups;
+    // What was asked for while they were held back comes now.
+    popups->DisplayHeldBackPopups();
+  }
   const Ref<MetaGameMainWindowLogic> meta = MetaScreen();
   if (meta) {
     meta->SetActive(!data->pauseBottomHudMovement);

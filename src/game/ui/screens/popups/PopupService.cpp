@@ -51,12 +51,18 @@ void PopupService::UnregisterPopupProvider(Shared<IPopupProvider> provider) {
 
 void PopupService::DisplayLocationPopups(PopupLocation popupLocation) {
   const bool bootIsOver = popupLocation == PopupLocation::Boot && _hasRunThisBoot;
+  if (pauseAllPopUps && !bootIsOver) _heldBack = popupLocation;
   if (bootIsOver || _sequence || pauseAllPopUps) return OnDisplaySequenceFinished();
 
   const Providers providers = GatherValidProvidersForLocation(popupLocation);
   if (_logReporter) _logReporter->SendBreadCrumb("Starting Popup Queue " + EnumName(popupLocation));
   DisplayPopupSequence(popupLocation, CreateSequence(providers));
   _hasRunThisBoot = true;
+}
+
+void PopupService::DisplayHeldBackPopups() {
+  if (pauseAllPopUps || !_heldBack) return;
+  DisplayLocationPopups(*std::exchange(_heldBack, std::nullopt));
 }
 
 void PopupService::EnqueuePopup(Shared<IPopupProvider> provider) {

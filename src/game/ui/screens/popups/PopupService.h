@@ -38,6 +38,8 @@ class PopupService : public Object {
   /// Always leads to `OnDisplaySequenceFinished`, maybe inside this call. A request made while a
   /// sequence runs only ends that sequence.
   void DisplayLocationPopups(PopupLocation popupLocation);
+  /// Shows the popups of the last place asked for while they were paused, once they no longer are.
+  void DisplayHeldBackPopups();
   /// Joins the running sequence, if there is one.
   void EnqueuePopup(Shared<IPopupProvider> provider);
   Providers GatherValidProvidersForLocation(PopupLocation location) const;
@@ -45,6 +47,8 @@ class PopupService : public Object {
   bool hasRunThisBoot() const { return _hasRunThisBoot; }
 
   Event<> OnDisplaySequenceFinished;
+  /// While set, asking for a place's popups shows none; the place is kept for
+  /// `DisplayHeldBackPopups`.
   bool pauseAllPopUps = false;
 
  private:
@@ -62,6 +66,7 @@ class PopupService : public Object {
   std::optional<Sequence> _sequence;
   int _popupsLeftToDisplay = 0;
   bool _hasRunThisBoot = false;
+  std::optional<PopupLocation> _heldBack;
 };
 
 }  // namespace quillmoor
