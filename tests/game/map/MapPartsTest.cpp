@@ -1,3 +1,5 @@
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -5,13 +7,29 @@
 #include "game/map/LevelMapSkinData.h"
 #include "game/map/MapController.h"
 #include "game/map/buttons/LevelButtonRenderers.h"
+#include "game/map/camera/MovePathCameraBehaviour.h"
 #include "game/presentation/cameras/Tobren_LookupFilter.h"
 #include "support/EngineTest.h"
 
 namespace quillmoor {
 namespace {
 
-class MapPartsTest : public EngineTest {};
+class MapPartsTest : public EngineTest {
+ protected:
+  /// Sprites named by their digit, 0 to 9.
+  static std::vector<Shared<Sprite>> Digits() {
+    std::vector<Shared<Sprite>> digits;
+    for (int digit = 0; digit < 10; ++digit) {
+      digits.push_back(MakeShared<Sprite>());
+      digits.back()->name = std::to_string(digit);
+    }
+    return digits;
+  }
+  /// A digit's renderer on an object of its own under `number`.
+  static Ref<SpriteRenderer> Digit(const Ref<Component>& number, const char* name) {
+    return SceneObject::Create(name, number->transform)->AddComponent<SpriteRenderer>();
+  }
+};
 
 // All senders share one count; giving back more than was taken keeps it at zero and still says so.
 TEST_F(MapPartsTest, TheInputLockCountsAndNeverGoesBelowZero) {
@@ -55,14 +73,8 @@ TEST_F(MapPartsTest, TheFilterBlendIsClampedAndAnInstantBlendEndsAtOnce) {
 // One, two and three digits show their own group of digit sprites; four change nothing.
 TEST_F(MapPartsTest, ANumberShowsTheGroupOfItsLength) {
   const auto number = Make<NumberRenderer>();
-  for (int digit = 0; digit < 10; ++digit) {
-    const auto sprite = MakeShared<Sprite>();
-    sprite->name = std::to_string(digit);
-    number->levelNumbers.push_back(sprite);
-  }
-  const auto digit = [&](const char* name) {
-    return SceneObject::Create(name, number->transform)->AddComponent<SpriteRenderer>();
-  };
+  number->levelNumbers = Digits();
+  const auto digit = [&](const char* name) { return Digit(number, name); };
   number->levelSingleDecimal = digit("One");
   number->levelDoubleFirstDecimal = digit("TwoA");
   number->levelDoubleSecondDecimal = digit("TwoB");
@@ -99,6 +111,99 @@ TEST_F(MapPartsTest, TheSkinLoadsOnce) {
   EXPECT_FALSE(skin->isLoading());
   EXPECT_TRUE(skin->Load().IsDone());
   EXPECT_TRUE(skin->isLoaded());
+}
+
+// A count and its target, split at a slash or else at a backslash: each shows one or two digits.
+TEST_F(MapPartsTest, AProgressShowsItsCountAndItsTarget) {
+  const auto number = Make<NumberProgressRenderer>();
+  number->levelNumbers = Digits();
+  const auto digit = [&](const char* name) { return Digit(number, name); };
+  number->levelProgressFirstDecimal = digit("DoneA");
+  number->levelProgressSecondDecimal = digit("DoneB");
+  number->levelTargetFirstDecimal = digit("OfA");
+  number->levelTargetSecondDecimal = digit("OfB");
+  const auto shown = [&] {
+    std::string text;
+    for (const auto& renderer :
+         {number->levelProgressFirstDecimal, number->levelProgressSecondDecimal,
+          number->levelTargetFirstDecimal, number->levelTargetSecondDecimal})
+      text += renderer->sceneObject->ActiveSelf() && renderer->sprite ? renderer->sprite->name
+              : renderer->sceneObject->ActiveSelf()                   ? "?"
+                                                                      : ".";
+    return text;
+  };
+  const std::pair<const char*, const char*> cases[] = {
+      {"3/10", "3.10"},    {"12/40", "1240"}, {"7\\9", "7.9."}, {"5", "5..."},
+      {"345/678", "3467"}, {"a/1", "?.1."},   {"", "...."}};
+  for (const auto& [value, expected] : cases) {
+    number->SetValue(value);
+    EXPECT_EQ(shown(), expected) << value;
+    EXPECT_EQ(number->m_value, value);
+  }
+}
+
+/// Two lines across the way, each paired with an animator that waits for "Start", and the volume
+/// that crosses them.
+class TriggerCameraTest : public EngineTest {
+ protected:
+  TriggerCameraTest() {
+    AddContent(R"([{"template": "Released", "components": {"Animator": {"states": {
+                     "Rest": {}, "Start": {"y": [[0, 0], [1, 5]]}}}}}])");
+    for (const float z : {-10.f, -20.f}) {
+      const auto line = SceneObject::Create("Line")->AddComponent<BoxCollider>();
+      line->size = {20, 20, 0.5f};
+      line->transform->SetPosition({0, 0, z});
+      lines.push_back(line);
+      released.push_back(Spawn("Released")->GetComponent<Animator>());
+    }
+  }
+  /// The volume, with its listener, sent along z in steps of one.
+  Ref<TriggerCamera> Volume(std::vector<Ref<Animator>> animators) {
+    const auto volume = SceneObject::Create("Volume");
+    const auto sphere = volume->AddComponent<SphereCollider>();
+    sphere->isTrigger = true;
+    sphere->radius = 1;
+    const auto trigger = volume->AddComponent<TriggerCamera>();
+    trigger->animators = std::move(animators);
+    trigger->triggers = {lines.begin(), lines.end()};
+    return trigger;
+  }
+  void MoveTo(const Ref<TriggerCamera>& volume, float z) {
+    for (float at = volume->transform->Position().z; at > z; --at) {
+      volume->transform->SetPosition({0, 0, at - 1});
+      Step();
+    }
+  }
+  std::string States() const {
+    std::string states;
+    for (const auto& animator : released)
+      states += animator->GetCurrentStateInfo().IsName("Start") ? "S" : "-";
+    return states;
+  }
+
+  std::vector<Ref<Collider>> lines;
+  std::vector<Ref<Animator>> released;
+};
+
+// Crossing a line sets off the animator of its pair, once: the line is switched off behind it.
+TEST_F(TriggerCameraTest, EachLineSetsOffItsOwnAnimatorOnce) {
+  const auto volume = Volume({released.begin(), released.end()});
+  Step();
+  EXPECT_EQ(States(), "--");
+  MoveTo(volume, -11);
+  EXPECT_EQ(States(), "S-");
+  EXPECT_FALSE(lines[0]->IsEnabled());
+  EXPECT_TRUE(lines[1]->IsEnabled());
+  MoveTo(volume, -25);
+  EXPECT_EQ(States(), "SS");
+  EXPECT_FALSE(lines[1]->IsEnabled());
+}
+
+TEST_F(TriggerCameraTest, PairsOfDifferentLengthsAreRefusedOnWaking) {
+  AddContent(R"([{"template": "Mismatched", "components": {"Animator": {},
+                   "TriggerCamera": {"animators": [".", "."], "triggers": []}}}])");
+  ExpectError("The two arrays must have the same length");
+  Spawn("Mismatched");
 }
 
 }  // namespace

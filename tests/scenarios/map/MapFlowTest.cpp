@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/save/areas/player/User.h"
 #include "game/save/areas/progress/PlanetProgression.h"
@@ -27,10 +28,17 @@ void ComeBackFromLevelThree(bool won) {
   context->wasAlreadyCompleted = false;
 }
 
+/// Whether the camera has let go of that group of sky lanterns.
+bool Released(std::string_view lanterns) {
+  const Ref<SceneObject> group = SceneObject::Find(lanterns);
+  return group && group->GetComponent<Animator>()->GetCurrentStateInfo().IsName("Start");
+}
+
 }  // namespace
 
 // The stars of the level just won come in one by one, the path's newest stretch fades in over a
-// second, the camera travels to the next node in a second, and that node's level opens.
+// second, the camera travels to the next node in a second, and that node's level opens. On the
+// way it crosses the first line of sky lanterns, and lets them go.
 TEST_F(MapTest, AfterAFirstWinThePathGrowsToTheNextLevelAndItOpens) {
   ReachTheWorld();
   ComeBackFromLevelThree(true);
@@ -45,6 +53,7 @@ TEST_F(MapTest, AfterAFirstWinThePathGrowsToTheNextLevelAndItOpens) {
   const double flowStarted = engine::Time::Now();
   EXPECT_EQ(starsShown, std::vector<int>{3});
   EXPECT_FLOAT_EQ(map->moveCameraBehaviour->T_CurrentDistance, 7);
+  EXPECT_FALSE(Released("LanternsNear"));
 
   AbstractPathDrawer::OnLineAnimationEnded.AddOwnerless([&] { lineEnded = engine::Time::Now(); });
   Game().StepUntil([&] { return lineEnded > 0; });
@@ -55,6 +64,8 @@ TEST_F(MapTest, AfterAFirstWinThePathGrowsToTheNextLevelAndItOpens) {
   EXPECT_NEAR(engine::Time::Now() - moveStarted, 1, 0.05);
   EXPECT_FLOAT_EQ(map->moveCameraBehaviour->T_CurrentDistance, 10.5f);
   Player().WaitFor("NivoraPreLevelPopup");
+  EXPECT_TRUE(Released("LanternsNear"));
+  EXPECT_FALSE(Released("LanternsFar"));
   EXPECT_TRUE(Pin(4)->isActive && Pin(4)->isUnlocked);
   EXPECT_EQ(BlackBoard::Instance()->levelNumber, 4);
   EXPECT_EQ(Pin(3)->Stars(), 3);
