@@ -121,21 +121,7 @@ Task<> EventInstanceMatch3EndOfContent::InitializeAsync(Shared<EventData> eventD
 }
 
 Task<> EventInstanceMatch3EndOfContent::LoadCurrencyData() {
-  const auto data = match3Config();
-  if (!data || !data->progressCurrencyRewardRef) co_return;
-  currencyRewardDataAsyncOperationHandle =
-      Assets::Load<EventMatch3CurrencyRewardData>(data->progressCurrencyRewardRef.address);
-  const Shared<EventMatch3CurrencyRewardData> reward =
-      co_await currencyRewardDataAsyncOperationHandle.AsTask();
-  if (!reward) co_return;
-  _progressCurrencyRewardData = reward;
-  reward->eventId = Id();
-  if (GetCurrencyQuantity(reward->zuraId()) < 0) LoadCurrency(reward->zuraId());
-  const Shared<EventService> service = eventService.Lock();
-  if (service && service->zuraService) {
-    if (const auto resource = reward->GetZuraResource())
-      TrackEventResource(*service->zuraService, *resource);
-  }
+  return LoadProgressCurrencyRewardData(true);
 }
 
 Task<> EventInstanceMatch3EndOfContent::LoadPrizeTrackData() {

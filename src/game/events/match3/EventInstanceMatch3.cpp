@@ -156,6 +156,25 @@ bool EventInstanceMatch3::CanUseNormalPlayButton() const {
   return map.empty() || map == kPrimaryMap;
 }
 
+Task<> EventInstanceMatch3::LoadProgressCurrencyRewardData(bool givesCurrency) {
+  const auto data = match3Config();
+  if (!data || !data->progressCurrencyRewardRef) co_return;
+  currencyRewardDataAsyncOperationHandle =
+      Assets::Load<EventMatch3CurrencyRewardData>(data->progressCurrencyRewardRef.address);
+  const Shared<EventMatch3CurrencyRewardData> reward =
+      co_await currencyRewardDataAsyncOperationHandle.AsTask();
+  if (!reward) co_return;
+  _progressCurrencyRewardData = reward;
+  reward->eventId = Id();
+  if (!givesCurrency) co_return;
+  if (GetCurrencyQuantity(reward->zuraId()) < 0) LoadCurrency(reward->zuraId());
+  const Shared<EventService> service = eventService.Lock();
+  if (service && service->zuraService) {
+    if (const auto resource = reward->GetZuraResource())
+      TrackEventResource(*service->zuraService, *resource);
+  }
+}
+
 Task<> EventInstanceMatch3::ShowMatch3IconButton(Ref<RectTransform> parent) {
   const Shared<EventInstanceMatch3> self = SharedFrom(this);
   if (!iconButton) {

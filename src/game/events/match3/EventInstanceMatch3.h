@@ -161,6 +161,9 @@ class EventInstanceMatch3 : public EventInstance, public IMatch3GameMode, public
  protected:
   /// Makes the event's side button once, under the given parent, and shows it.
   Task<> ShowMatch3IconButton(Ref<RectTransform> parent);
+  /// Loads the reward data of the event's progress currency. An event that gives the currency
+  /// also counts it in the inventory and reports it to analytics.
+  Task<> LoadProgressCurrencyRewardData(bool givesCurrency);
 
   Shared<EventMatch3CurrencyRewardData> _progressCurrencyRewardData;
   Shared<IMatch3LevelStrategy> _levelStrategy;
