@@ -116,6 +116,26 @@ Task<bool> Match3PopupEventStateCore::WaitUntilReady(
   co_return true;
 }
 
+Task<bool> Match3PopupEventStateCore::ShowPlayPopup(Shared<EventInstanceMatch3> event,
+                                                    Action<bool> onDisplayCompleted,
+                                                    std::function<void(EventPopupConfig&)> prepare,
+                                                    Action<bool> onClosed) {
+  if (!event || !co_await WaitUntilReady(event, _popupConfigAsyncOp)) {
+    if (onDisplayCompleted) onDisplayCompleted(false);
+    co_return false;
+  }
+  const Shared<EventPopupConfig> config = LoadedConfig();
+  if (prepare) prepare(*config);
+  const Ref<EventInstanceMatch3> weak = event;
+  event->ShowPopup(
+      config,
+      [weak] {
+        if (const auto e = weak.Lock()) e->PlayMatch3();
+      },
+      std::move(onClosed));
+  co_return true;
+}
+
 namespace {
 
 bool ConfigAllows(const Match3PopupEventStateCore& popup, PopupLocation location) {
@@ -149,24 +169,18 @@ void Match3FirstRunEventState::DisplayPopup(Action<bool> onDisplayCompleted) {
 
 Task<> Match3FirstRunEventState::Display(Action<bool> onDisplayCompleted) {
   const Shared<EventInstanceMatch3> event = Match3Of(_eventInstance);
-  if (!event ||
-      !co_await Match3PopupEventStateCore::WaitUntilReady(event, _popup._popupConfigAsyncOp)) {
-    if (onDisplayCompleted) onDisplayCompleted(false);
-    co_return;
-  }
-  const Shared<EventPopupConfig> config = _popup.LoadedConfig();
-  if (const auto events = event->saveData()) events->SetViewedIntro(event->Id());
-  config->showDecoBadge = true;
   const Ref<EventInstanceMatch3> weak = event;
-  event->ShowPopup(
-      config,
-      [weak] {
-        if (const auto e = weak.Lock()) e->PlayMatch3();
+  const bool shown = co_await _popup.ShowPlayPopup(
+      event, onDisplayCompleted,
+      [event](EventPopupConfig& config) {
+        if (const auto events = event->saveData()) events->SetViewedIntro(event->Id());
+        config.showDecoBadge = true;
       },
       [weak, onDisplayCompleted](bool interrupt) {
         if (onDisplayCompleted) onDisplayCompleted(interrupt);
         if (const auto e = weak.Lock()) e->ChooseNextState();
       });
+  if (!shown) co_return;
   if (const Shared<EventService> service = _eventService.Lock(); service && service->zuraService)
     service->zuraService->SendGameInteractionEvent("view", event->Id(), "event_info_promo");
 }
@@ -192,21 +206,9 @@ void Match3InProgressEventState::DisplayPopup(Action<bool> onDisplayCompleted) {
 }
 
 Task<> Match3InProgressEventState::Display(Action<bool> onDisplayCompleted) {
-  const Shared<EventInstanceMatch3> event = Match3Of(_eventInstance);
-  if (!event ||
-      !co_await Match3PopupEventStateCore::WaitUntilReady(event, _popup._popupConfigAsyncOp)) {
-    if (onDisplayCompleted) onDisplayCompleted(false);
-    co_return;
-  }
-  const Shared<EventPopupConfig> config = _popup.LoadedConfig();
-  config->showDecoBadge = true;
-  const Ref<EventInstanceMatch3> weak = event;
-  event->ShowPopup(
-      config,
-      [weak] {
-        if (const auto e = weak.Lock()) e->PlayMatch3();
-      },
-      onDisplayCompleted);
+  co_await _popup.ShowPlayPopup(
+      Match3Of(_eventInstance), onDisplayCompleted,
+      [](EventPopupConfig& config) { config.showDecoBadge = true; }, onDisplayCompleted);
 }
 
 // The warning period.
@@ -223,19 +225,8 @@ void Match3WarningPeriodEventState::DisplayPopup(Action<bool> onDisplayCompleted
 }
 
 Task<> Match3WarningPeriodEventState::Display(Action<bool> onDisplayCompleted) {
-  const Shared<EventInstanceMatch3> event = Match3Of(_eventInstance);
-  if (!event ||
-      !co_await Match3PopupEventStateCore::WaitUntilReady(event, _popup._popupConfigAsyncOp)) {
-    if (onDisplayCompleted) onDisplayCompleted(false);
-    co_return;
-  }
-  const Ref<EventInstanceMatch3> weak = event;
-  event->ShowPopup(
-      _popup.LoadedConfig(),
-      [weak] {
-        if (const auto e = weak.Lock()) e->PlayMatch3();
-      },
-      onDisplayCompleted);
+  co_await _popup.ShowPlayPopup(Match3Of(_eventInstance), onDisplayCompleted, {},
+                                onDisplayCompleted);
 }
 
 // The end.

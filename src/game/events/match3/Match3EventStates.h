@@ -53,6 +53,11 @@ class Match3PopupEventStateCore {
   /// Waits for the configuration and the event's currency record.
   static Task<bool> WaitUntilReady(Shared<EventInstanceMatch3> instance,
                                    LoadOperation<Shared<EventPopupConfig>> handle);
+  /// Once ready, shows the popup, whose play button plays the event's level; `prepare` may change
+  /// the configuration first. Without a popup to show, `onDisplayCompleted` hears false at once and
+  /// the answer is false.
+  Task<bool> ShowPlayPopup(Shared<EventInstanceMatch3> event, Action<bool> onDisplayCompleted,
+                           std::function<void(EventPopupConfig&)> prepare, Action<bool> onClosed);
 
   LoadOperation<Shared<EventPopupConfig>> _popupConfigAsyncOp;
 };
