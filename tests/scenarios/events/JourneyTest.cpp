@@ -14,7 +14,10 @@
 #include "game/match3/board/score/ScoreSystem.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/levels/LevelsJson.h"
+#include "game/save/areas/player/StoreArea.h"
+#include "game/save/container/MemoryCard.h"
 #include "game/startup/utils/LevelExits.h"
+#include "game/store/piggybank/PiggyBankService.h"
 #include "game/ui/screens/map/LevelMapWindowLogic.h"
 #include "game/ui/windows/transitions/TransitionManager.h"
 #include "scenarios/events/LiveEventsTest.h"
@@ -71,11 +74,12 @@ bool TransitionIsUp() {
 class JourneyTest : public LiveEventsTest {
  protected:
   /// With `debugTools`, the testers' panel is there too.
-  Shared<EventInstanceMatch3OffMap> OnTheTrail(bool debugTools = false) {
+  Shared<EventInstanceMatch3OffMap> OnTheTrail(bool debugTools = false, int levelsWon = 6,
+                                               const char* before = "2027-03-10T10:00:00Z") {
     if (!debugTools) {
-      ComeBackHavingWon(6, kOnTheTrail, "2027-03-10T10:00:00Z");
+      ComeBackHavingWon(levelsWon, kOnTheTrail, before);
     } else {
-      HaveWon(6, "2027-03-10T10:00:00Z");
+      HaveWon(levelsWon, before);
       engine::Settings::Set("clock.start", kOnTheTrail);
       engine::Settings::Set("debug.tools", "true");
       Launch();
@@ -555,6 +559,44 @@ TEST_F(JourneyTest, ALevelLostWithHeartsLeftIsRetriedFromTheJourneysPopup) {
   });
   EXPECT_EQ(BlackBoard::Instance()->levelNumber, 1);
   EXPECT_TRUE(journey->IsOnEventLevel());
+}
+
+// Past level 8 the piggy bank runs. When it reached a new stage during the journey's levels, the
+// map shows it once the stones and the chest are done with, and the next level's popup only after
+// it is put away.
+TEST_F(JourneyTest, ABankThatFilledOnTheTrailShowsBeforeTheNextLevelsPopup) {
+  // A bank lasts three days: this one began two days and 22 hours before.
+  const auto journey = OnTheTrail(false, 9, "2027-03-17T12:00:00Z");
+  ASSERT_TRUE(journey);
+  const auto bank = Service::Get<PiggyBankService>();
+  ASSERT_TRUE(bank && bank->IsActive(true));
+  OntoTheMap();
+  Player().WaitFor("EventOffMap_PreLevelPopup");
+  Player().Tap("EventOffMap_PreLevelPopup/Panel/Buttons/Play");
+  apps::LevelDriver level(Game());
+  level.WaitForStableBoard();
+  level.WinByHand();
+  PlayOnTo(2);
+  // A coin short of the stage at which the pig can be opened: level 2's coins take it there.
+  Service::Get<MemoryCard>()->store->GetPiggyBankMemoryCardRecord()->accumulatedCoins = 99;
+  level.WinByHand();
+  Player().WaitForScene("2_LevelMap");
+  Player().WaitFor("GrantRewardPopup");
+  EXPECT_GE(bank->GetCoinsTotal(), 100);
+  EXPECT_TRUE(bank->HasStatesChanged());
+  EXPECT_FALSE(WindowManager::Instance()->GetActiveWindow("PiggyBankPopup")) << "the chest first";
+  Player().WaitForText("Tap to collect");
+  Player().Tap("Tap to collect");
+  Player().WaitFor("PiggyBankPopupInner/Close");
+  EXPECT_FALSE(WindowManager::Instance()->GetActiveWindow("EventOffMap_PreLevelPopup"));
+  EXPECT_TRUE(OffMapController::Instance()->sequencesPaused());
+  EXPECT_EQ(journey->LastLevelUnlockSeen(), 3);
+  EXPECT_EQ(InputManager::Instance()->State, InputManagerState::WaitingForInput)
+      << "the map lets go of the input while the bank waits for the player";
+  Player().Tap("PiggyBankPopupInner/Close");
+  Player().WaitFor("EventOffMap_PreLevelPopup");
+  Player().WaitForText("Level 3/4");
+  EXPECT_FALSE(bank->HasStatesChanged()) << "seen";
 }
 
 }  // namespace
