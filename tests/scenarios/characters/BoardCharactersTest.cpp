@@ -18,6 +18,7 @@
 #include "game/match3/legacy/combining/VirtualTilesCombiner.h"
 #include "game/match3/levels/actions/AbstractAction.h"
 #include "game/match3/levels/goals/collect/DestroyTilesPair.h"
+#include "game/match3/levels/goals/collect/WinCollectTiles.h"
 #include "game/match3/levels/lose/AbstractLoseCondition.h"
 #include "game/match3/render/Match3BoardRenderer.h"
 #include "game/match3/tiles/AbstractTile.h"
@@ -267,6 +268,19 @@ TEST_F(BoardCharactersTest, ARaisedTileCountsMoreAndItsTagFadesMoveByMove) {
   EXPECT_EQ(tag->TileAmmountValue(), 3);
   EXPECT_EQ(tile->TileValue, 3);
   EXPECT_EQ(tag->textMeshPro->GetText(), "x3");
+
+  // Taken on its own, the raised tile counts its value towards the red goal.
+  const auto goals = FindComponents<WinCollectTiles>();
+  ASSERT_EQ(goals.size(), 1u);
+  const auto goal = goals.front();
+  const auto red = goal->destroyTiles.front();
+  const int before = red->current;
+  ASSERT_TRUE(tile && tile->tileColor == red->tileColor);
+  tile->ForceTileDestroy();
+  StepUntil("the flight to the goal", [&] { return red->current != before; });
+  Game().StepSeconds(2);
+  EXPECT_EQ(red->current, before + 3);
+  Level().WaitForStableBoard();
 
   Move();
   std::vector<Ref<AbstractTile>> survivors;

@@ -53,6 +53,8 @@ Task<> ZRLevelLoader::LoadLevelAsync() {
     centerToPosition = false;
     if (const auto quad = ZRGame::Instance()->quadRenderer)
       quad->OwnMaterial()->SetFloat("_Alpha", 1);
+  } else {
+    DrawBoardsThroughFadingPicture();
   }
 
   co_await BuildBoardsAsync(level, node->filename);
@@ -61,6 +63,20 @@ Task<> ZRLevelLoader::LoadLevelAsync() {
   co_await LoadLayoutAsync(level);
   if (IsDestroyed()) co_return;
   co_await LoadRoundConfigurationAsync(level);
+}
+
+void ZRLevelLoader::DrawBoardsThroughFadingPicture() {
+  const auto game = ZRGame::Instance();
+  const Ref<Renderer> quad = game->quadRenderer;
+  if (!quad || !quad->transform->Parent()) return;
+  // Unseen until the first board is shown: the picture fades in with it.
+  quad->OwnMaterial()->SetFloat("_Alpha", 0);
+  if (const Ref<Camera> camera = game->renderBoardCamera) {
+    // A picture that is not cleared would keep what the board left behind.
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::Clear();
+  }
+  quad->transform->Parent()->sceneObject->SetActive(true);
 }
 
 Shared<LevelNodeInfo> ZRLevelLoader::FindLevelNode() const {

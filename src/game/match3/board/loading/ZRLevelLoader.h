@@ -23,6 +23,8 @@ class ZRLevelLoader : public AbstractMatch3Loader {
   Task<> LoadLevelAsync() override;
 
  private:
+  /// The boards of a level that changes them by fading are drawn into a picture that fades.
+  void DrawBoardsThroughFadingPicture();
   Shared<LevelNodeInfo> FindLevelNode() const;
   Task<> BuildBoardsAsync(Shared<LevelInfo> level, std::string fileName);
   Task<> LoadBoardBackgroundAsync(Ref<Board> board);
