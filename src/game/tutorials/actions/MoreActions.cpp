@@ -43,8 +43,9 @@ void ChangeGameObjectActiveStateTutorialActionController::Run(
     Shared<TutorialActionData> actionData) {
   const auto data = actionData.As<ChangeGameObjectActiveStateTutorialActionData>();
   if (!data) return OnComplete();
+  // Hidden elements too: an element the tutorial switched off must be found to come back.
   for (const Ref<UIElementTagProvider>& provider :
-       FindMatchingUIElementTagProviders(data->uiElementsTag)) {
+       FindMatchingUIElementTagProviders(data->uiElementsTag, Inactive::Include)) {
     if (const auto tracker = provider->GetComponent<GameObjectActiveStateTracker>()) {
       tracker->ForceState(data->activeState);
       tracker->isStateLocked = data->lockState;

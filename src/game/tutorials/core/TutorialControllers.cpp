@@ -35,10 +35,10 @@ void TutorialActionController::Release() {
 }
 
 std::vector<Ref<UIElementTagProvider>> TutorialActionController::FindMatchingUIElementTagProviders(
-    const Shared<UIElementTag>& elementTag) const {
+    const Shared<UIElementTag>& elementTag, Inactive inactive) const {
   std::vector<Ref<UIElementTagProvider>> found;
   if (!elementTag) return found;
-  for (const Ref<UIElementTagProvider>& provider : FindComponents<UIElementTagProvider>()) {
+  for (const Ref<UIElementTagProvider>& provider : FindComponents<UIElementTagProvider>(inactive)) {
     const auto& tags = provider->tags();
     const bool matches = std::ranges::any_of(tags, [&](const Shared<UIElementTag>& tag) {
       return tag && (tag == elementTag || tag->name == elementTag->name);

@@ -80,9 +80,10 @@ class TutorialActionController : public Component {
   void SendActionEvent(Shared<TutorialActionEvent> event) { ActionEventTriggered(event); }
   void OnExitAnimationComplete() { ExitAnimationComplete(this); }
   void OnAbortTutorial() { AbortTutorial(this); }
-  /// The active tag providers of the scenes whose tags hold this tag, or one of the same name.
+  /// The active tag providers of the scenes whose tags hold this tag, or one of the same name;
+  /// with `Inactive::Include` the hidden ones too.
   std::vector<Ref<UIElementTagProvider>> FindMatchingUIElementTagProviders(
-      const Shared<UIElementTag>& elementTag) const;
+      const Shared<UIElementTag>& elementTag, Inactive inactive = Inactive::Skip) const;
   Ref<ScrimSystem> scrimSystem() const;
 
   DestroyBehavior _destroyBehavior = DestroyBehavior::Immediately;

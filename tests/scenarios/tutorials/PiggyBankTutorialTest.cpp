@@ -1,0 +1,73 @@
+#include "apps/shared/Onlooker.h"
+#include "game/save/areas/progress/PlanetProgression.h"
+#include "game/store/piggybank/PiggyBankService.h"
+#include "game/tutorials/core/TutorialSystem.h"
+#include "game/tutorials/scrim/ScrimCanvas.h"
+#include "game/tutorials/scrim/UIElementTagProvider.h"
+#include "scenarios/tutorials/TutorialsTest.h"
+
+namespace quillmoor {
+namespace {
+
+using Type = TutorialTrigger::TriggerType;
+
+/// The piggy bank's first showing: the owl takes the press of its information button and opens
+/// the page itself.
+class PiggyBankTutorialTest : public TutorialsTest {
+ protected:
+  /// In the village, far enough on for the bank, with its popup open and the tutorial speaking.
+  void OpenTheBank() {
+    ReachTheVillage();
+    for (int level = 0; level < 8; ++level)
+      Service::Get<MemoryCard>()->planetProgression->AddOrUpdateProgression("Primary", "levelNodes",
+                                                                            level, 1, 0);
+    ASSERT_TRUE(Service::Get<PiggyBankService>()->IsActive(true));
+    Service::Get<PiggyBankService>()->DisplayPopup({});
+    WaitForTutorialText("tutorial_piggy_bank");
+    Game().StepSeconds(1);
+  }
+  /// Found by its tag, wherever it stands.
+  static Ref<SceneObject> Info() {
+    for (const Ref<UIElementTagProvider>& provider : FindComponents<UIElementTagProvider>()) {
+      if (provider->sceneObject->Name() == "Info") return provider->sceneObject;
+    }
+    return nullptr;
+  }
+  static bool Lifted(const Ref<SceneObject>& object) {
+    const auto canvas = GameManager::Instance()->scrimSystem->scrimCanvas();
+    return object && canvas && object->transform->IsChildOf(canvas->transform);
+  }
+  /// A tap on the information button; true when its page then opens.
+  bool TapInfoOpensThePage() {
+    Game().Tap(*apps::Onlooker::PointOf(Info()));
+    return Game().StepUntil([] { return apps::Onlooker::Sees("PiggyBankInfoPopup"); }, 3);
+  }
+};
+
+TEST_F(PiggyBankTutorialTest,
+       ThePressOfTheInfoButtonIsTheTutorialsWhichOpensThePageUntilItIsPutAway) {
+  OpenTheBank();
+  ASSERT_TRUE(Lifted(Info())) << "the information button stands above the scrim";
+  ASSERT_TRUE(TapInfoOpensThePage()) << "the tutorial opens the page";
+  Game().StepSeconds(1);
+  EXPECT_TRUE(Loader()->isRunningTutorial()) << "until the page is put away";
+  Player().Tap("PiggyBankInfoInner/Close");
+  WaitForTheTutorialsEnd();
+  EXPECT_TRUE(Saved()->HasExecutedTrigger("PiggyBankPopup", Type::WindowShown));
+  ExpectNothingHeld();
+  Player().WaitUntilGone("PiggyBankInfoPopup");
+  EXPECT_FALSE(Lifted(Info()));
+  EXPECT_TRUE(TapInfoOpensThePage()) << "the button's own press opens the page again";
+}
+
+TEST_F(PiggyBankTutorialTest, AnAbortWhileThePressIsTheTutorialsGivesTheButtonItsOwnPressBack) {
+  OpenTheBank();
+  Loader()->tutorialSystem()->TutorialSystemAbort();
+  Game().StepSeconds(0.5);
+  ExpectNothingHeld();
+  EXPECT_FALSE(Saved()->HasExecutedTrigger("PiggyBankPopup", Type::WindowShown));
+  EXPECT_TRUE(TapInfoOpensThePage()) << "the button was left dead";
+}
+
+}  // namespace
+}  // namespace quillmoor
