@@ -105,6 +105,16 @@ TEST_F(FirstQuestTutorialTest, TheCameraGlidesToTheBubbleAndTheRoomsPopupsWaitUn
   EXPECT_TRUE(Saved()->HasExecutedTrigger("1", Type::MinLevelReached));
   EXPECT_TRUE(Assets::Get<QuestData>("VD_OpenTheDoor")->IsComplete(false));
   ExpectNothingHeld();
+  // The first level's and the first quest's steps reach the collector in their order.
+  const std::vector<std::string> told = ToldSteps();
+  std::vector<std::string> ours;
+  for (const std::string& step : told) {
+    if (step.starts_with("ftue_level1_") || step.starts_with("ftue_first_quest_"))
+      ours.push_back(step.substr(0, step.find(' ')));
+  }
+  EXPECT_THAT(ours, testing::ElementsAre("ftue_level1_start", "ftue_level1_end",
+                                         "ftue_first_quest_start", "ftue_first_quest_end"))
+      << fmt::format("{}", fmt::join(told, ", "));
 }
 
 }  // namespace

@@ -6,9 +6,13 @@
 #include "game/meta/decoration/model/DecoQuestion.h"
 #include "game/meta/decoration/ui/DecoChoiceBubbleUI.h"
 #include "game/meta/decoration/ui/MetaGameDecoChoiceWindowLogic.h"
+#include "game/meta/poi/bubbles/PoiBubble.h"
+#include "game/meta/quests/states/Quest.h"
+#include "game/meta/world/camera/MetaCameraController.h"
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/tutorials/core/TutorialLookups.h"
 #include "game/tutorials/scrim/ScrimCanvas.h"
+#include "game/ui/windows/input/BraskInputManager.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "scenarios/tutorials/TutorialsTest.h"
 
@@ -34,7 +38,15 @@ class MetaActionsTest : public TutorialsTest {
         {"setupActions": [{"type": "ResetMatch3BlackBoardData", "targetLevel": "old-jetty",
                            "chapterName": "Primary", "levelNumber": 3}]}]},
       {"asset": "ContextKeptTutorial", "type": "TutorialData", "tutorialSteps": [
-        {"setupActions": [{"type": "ResetMatch3BlackBoardData"}]}]}])");
+        {"setupActions": [{"type": "ResetMatch3BlackBoardData"}]}]},
+      {"asset": "GlideTutorial", "type": "TutorialData", "tutorialSteps": [
+        {"setupActions": [{"type": "ShowScrimTutorialActionData"},
+                          {"type": "HighlightPoiBubbleTutorialActionData", "questDataForPoi": "VD_OpenTheDoor"}],
+         "requirement": {"type": "PressUIElementTutorialRequirementData", "tagToClick": "Tag_QuestBubble"}},
+        {"setupActions": [{"type": "RemoveScrimTutorialActionData"}]}]},
+      {"asset": "EmptyTutorial", "type": "TutorialData", "tutorialSteps": []},
+      {"asset": "NoteTutorial", "type": "TutorialData", "tutorialSteps": [
+        {"setupActions": [{"type": "ConsoleLogTutorialActionData", "logText": "A note"}]}]}])");
   }
   static bool Lifted(Ref<Transform> object) {
     const auto canvas = GameManager::Instance()->scrimSystem->scrimCanvas();
@@ -117,6 +129,41 @@ TEST_F(MetaActionsTest, TheContextStepPointsAtTheLevelAndRecordsItAsTheMapsProgr
   EXPECT_EQ(context->levelInfo(), level);
   EXPECT_EQ(context->levelNumber, 3);
   EXPECT_EQ(context->levelNodeInfo, TutorialLookups::LevelNode("Primary", 3));
+}
+
+TEST_F(MetaActionsTest, AGlideWithNoCameraToPanStillLiftsTheBubbleAndGivesTouchesBack) {
+  ReachTheVillage();
+  for (const Ref<MetaCameraController>& camera : FindComponents<MetaCameraController>())
+    Destroy(camera);
+  Game().StepSeconds(0.1);
+  ASSERT_FALSE(MetaCamera::Get());
+  RunTutorial("glide", "GlideTutorial");
+  Game().StepSeconds(1);
+  ASSERT_TRUE(Loader()->isRunningTutorial());
+  EXPECT_TRUE(BraskInputManager::Instance()->touchesEnabled());
+  const Shared<Quest> quest = TutorialLookups::ActiveQuest("VD_OpenTheDoor");
+  const Ref<PoiBubble> bubble =
+      quest && quest->marker ? dynamic_cast<PoiBubble*>(quest->marker.get()) : nullptr;
+  ASSERT_TRUE(bubble);
+  EXPECT_TRUE(Lifted(bubble->transform)) << "the bubble is lifted without the glide";
+  Player().Tap("Badge");
+  WaitForTheTutorialsEnd();
+  EXPECT_TRUE(Saved()->HasExecutedTrigger("glide", TutorialTrigger::TriggerType::Generic));
+  ExpectNothingHeld();
+}
+
+TEST_F(MetaActionsTest, ATutorialDoneInsideItsStartIsRecordedOnceAndTheNextStillRuns) {
+  ReachTheVillage();
+  for (const char* tutorial : {"EmptyTutorial", "NoteTutorial"}) {
+    RunTutorial(tutorial, tutorial);
+    EXPECT_FALSE(Loader()->isRunningTutorial()) << tutorial;
+    EXPECT_TRUE(Saved()->HasExecutedTrigger(tutorial, TutorialTrigger::TriggerType::Generic))
+        << tutorial;
+  }
+  Game().StepSeconds(0.5);
+  RunTutorial("glide", "GlideTutorial");
+  Game().StepSeconds(1);
+  EXPECT_TRUE(Loader()->isRunningTutorial()) << "the loader still starts tutorials";
 }
 
 }  // namespace

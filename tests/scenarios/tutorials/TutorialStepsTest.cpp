@@ -1,7 +1,4 @@
 #include "game/services/analytics/ZuraService.h"
-#include "local/LocalServices.h"
-#include "local/analytics/AnalyticsCollector.h"
-#include "local/server/Server.h"
 #include "scenarios/tutorials/TutorialsTest.h"
 
 namespace quillmoor {
@@ -10,18 +7,6 @@ namespace {
 /// The steps of the new player's road as the analytics collector has them.
 class TutorialStepsTest : public TutorialsTest {
  protected:
-  static std::vector<std::string> ToldSteps() {
-    const auto& collector =
-        local::LocalServices::Current().GetServer().Get<local::AnalyticsCollector>();
-    std::vector<std::string> steps;
-    for (const Json& each : collector.Events("GameTutorial")) {
-      const Json& event = each["event"];
-      steps.push_back(fmt::format("{} {} {}", event["stepId"].StringOr(""),
-                                  event["stepNum"].AsInt(),
-                                  event["customData"].Get("tutorial_type").StringOr("")));
-    }
-    return steps;
-  }
   void WaitForSteps(size_t count) {
     Player().WaitUntil("the tutorial steps", [&] { return ToldSteps().size() >= count; });
   }

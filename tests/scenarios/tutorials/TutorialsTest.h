@@ -13,6 +13,9 @@
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/windows/input/InputManager.h"
 #include "game/ui/windows/manager/WindowManager.h"
+#include "local/LocalServices.h"
+#include "local/analytics/AnalyticsCollector.h"
+#include "local/server/Server.h"
 #include "scenarios/LevelTest.h"
 
 /// The fixture for the tutorials: a player new to them, and what they leave held.
@@ -64,6 +67,19 @@ class TutorialsTest : public LevelTest {
   }
   void WaitForTheTutorialsEnd() {
     Player().WaitUntil("the tutorial's end", [] { return !Loader()->isRunningTutorial(); });
+  }
+  /// The tutorial steps the analytics collector has heard, in order: each "id number type".
+  static std::vector<std::string> ToldSteps() {
+    const auto& collector =
+        local::LocalServices::Current().GetServer().Get<local::AnalyticsCollector>();
+    std::vector<std::string> steps;
+    for (const engine::Json& each : collector.Events("GameTutorial")) {
+      const engine::Json& event = each["event"];
+      steps.push_back(fmt::format("{} {} {}", event["stepId"].StringOr(""),
+                                  event["stepNum"].AsInt(),
+                                  event["customData"].Get("tutorial_type").StringOr("")));
+    }
+    return steps;
   }
   /// No tutorial runs, and nothing of one holds the screen or the player's input.
   static void ExpectNothingHeld() {
