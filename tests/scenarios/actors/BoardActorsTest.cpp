@@ -4,6 +4,7 @@
 #include "engine/loop/Time.h"
 #include "game/match3/actors/AbstractBaseBehaviour.h"
 #include "game/match3/actors/CharacterBehaviour.h"
+#include "game/match3/actors/behaviours/CageDestroyer.h"
 #include "game/match3/actors/behaviours/DropperDestroyer.h"
 #include "game/match3/actors/behaviours/StealerBehaviour.h"
 #include "game/match3/actors/board/BoardBehaviours.h"
@@ -22,15 +23,18 @@
 #include "game/match3/characters/placement/BoardCharacterEntry.h"
 #include "game/match3/characters/placement/BoardCharacterPlacement.h"
 #include "game/match3/flow/GameFlowLogic.h"
+#include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3TurnDirector.h"
 #include "game/match3/flow/ZRGame.h"
 #include "game/match3/levels/flights/SendSpecificTileToUI.h"
 #include "game/match3/levels/goals/collect/AbstractCollectGoal.h"
 #include "game/match3/levels/goals/collect/DestroyTilesPair.h"
 #include "game/match3/levels/lose/AbstractLoseCondition.h"
+#include "game/match3/levels/lose/LoseMoves.h"
 #include "game/match3/matching/moves/HintsController.h"
 #include "game/match3/matching/shuffle/BoardShuffleController.h"
 #include "game/match3/obstacles/blockers/BlockerTile.h"
+#include "game/match3/obstacles/tray/AppleTray.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/match3/tiles/ObjectiveTileData.h"
 #include "game/match3/tiles/TileTypeAsset.h"
@@ -53,6 +57,16 @@ class BoardActorsTest : public ActorLevelTest {
     Level().WaitForStableBoard();
   }
   static Ref<CharactersDirector> Director() { return ZRGame::Instance()->Logic->levelDirector; }
+  /// Lands as many of its pieces as a collecting actor needs, as a match would.
+  static void FillCounter(Ref<CollectTilesActionController> collect) {
+    ASSERT_TRUE(collect && collect->tilePair);
+    ObjectiveTileIdentity identity;
+    identity.tileColor = collect->tilePair->tileColor;
+    identity.tileValue = collect->tilePair->numberRequired;
+    SendSpecificTileToUI::OnSpecificTileLaunchedToUI(collect->collectSendSpecificTileToUI,
+                                                     identity);
+    SendSpecificTileToUI::OnSpecificTileReachedUI(collect->collectSendSpecificTileToUI, identity);
+  }
   /// Counts the acts that begin and end, for one behaviour.
   struct Acts {
     explicit Acts(Ref<AbstractBaseBehaviour> behaviour) : behaviour(behaviour) {
@@ -188,10 +202,12 @@ TEST_F(BoardActorsTest, TheBadgersTwoSweepsCrackTheCratesRowByRowATenthOfASecond
   EXPECT_EQ(crates(), 0);
 }
 
-TEST_F(BoardActorsTest, TheWoodpeckerPecksEachOfThreeStonesAndThenLeaves) {
+TEST_F(BoardActorsTest, TheWoodpeckerPecksAStoneEveryTwoMovesUntilNoneIsLeftAndThenLeaves) {
   StartLevel("woodpecker");
   const auto pecker = Actor<KlarbillBehaviour>();
   ASSERT_TRUE(pecker);
+  // It stands beside the board, in the meadow, and flies out to each stone.
+  EXPECT_FALSE(pecker->sceneObject->GetComponentInParent<Board>(Inactive::Include));
   EXPECT_EQ(pecker->inmortalBlockersCount, 3);
   Acts acts(pecker);
   const int stone = TileTypeAsset::Current()->GetTileByName("InmortalBlocker");
@@ -200,13 +216,17 @@ TEST_F(BoardActorsTest, TheWoodpeckerPecksEachOfThreeStonesAndThenLeaves) {
     Manager()->gameBoard()->GetAllTilesOfTypeInBoard(stone, found);
     return found.size();
   };
-  for (int act = 1; act <= 3; ++act) {
-    pecker->actionController->ManageAction();
-    StepUntil("a peck", [&] { return acts.ended == act; });
-    Level().WaitForStableBoard();
-    EXPECT_EQ(stones(), 3u - act);
+  // The plain pieces the moves match do not wear it down: its record makes it immortal, so it
+  // leaves only once no stone is left.
+  int moves = 0;
+  while (!pecker->IsDead() && moves < 16) {
+    Move();
+    ++moves;
+    if (pecker->IsDead()) EXPECT_EQ(stones(), 0u) << "gone after move " << moves;
   }
   EXPECT_TRUE(pecker->IsDead());
+  EXPECT_EQ(acts.ended, 3);
+  EXPECT_GE(moves, 6);  // A peck every two moves.
   EXPECT_EQ(Director()->actionsExecuting, 0);
 }
 
@@ -260,34 +280,91 @@ TEST_F(BoardActorsTest, TheOwlRaisesThreePiecesThatTheGoalStillNeeds) {
   EXPECT_EQ(raised, 3);
 }
 
-TEST_F(BoardActorsTest, AnActorDisabledWhileItsTurnWaitsGivesTheTurnAndItsLocksBack) {
-  StartLevel("badger");
+TEST_F(BoardActorsTest, AnActorDisabledOrKilledWhileItsTurnWaitsGivesTheTurnAndItsLocksBack) {
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "killed" : "disabled");
+    StartLevel("badger");
+    const auto badger = Actor<EarthquakeBehaviour>();
+    ASSERT_TRUE(badger);
+    const auto collect = badger->actionController.As<CollectTilesActionController>();
+    // Another act runs alone, so the badger's turn waits in the pool.
+    Director()->actionBlocksFlow = true;
+    FillCounter(collect);
+    Game().Step(2);
+    EXPECT_TRUE(collect->isDoingAction);
+    EXPECT_TRUE(Manager()->LoseCondition()->IsLocked());
+    ASSERT_EQ(Director()->actionsReservedPool.size(), 1u);
+    EXPECT_TRUE(Manager()->boardShuffleController->IsShufflingBlocked());
+    if (killed) {
+      badger->Die();
+      EXPECT_TRUE(badger->IsDead());
+    } else {
+      badger->characterBehaviour->UpdateState(false);
+    }
+    EXPECT_TRUE(Director()->actionsReservedPool.empty());
+    EXPECT_FALSE(collect->isDoingAction);
+    EXPECT_FALSE(Manager()->boardShuffleController->IsShufflingBlocked());
+    EXPECT_FALSE(Manager()->LoseCondition()->IsLocked());
+    Director()->actionBlocksFlow = false;
+    Acts acts(badger);
+    if (killed) {
+      // Nothing is left waiting for it: the board plays on and it never acts.
+      Move();
+      Move();
+      EXPECT_EQ(acts.begun, 0);
+      EXPECT_EQ(Director()->actionsExecuting, 0);
+    } else {
+      // Back on its board, it takes its subscriptions again and acts on its next turn.
+      badger->characterBehaviour->UpdateState(true);
+      collect->ManageAction();
+      StepUntil("the quake", [&] { return acts.begun == 1; });
+    }
+  }
+}
+
+TEST_F(BoardActorsTest, TheLastMoveLosesOnlyOnceBothActorsItCalledHaveActed) {
+  StartLevel("drum-and-splash");
   const auto badger = Actor<EarthquakeBehaviour>();
-  ASSERT_TRUE(badger);
-  const auto collect = badger->actionController.As<CollectTilesActionController>();
-  // Another act runs alone, so the badger's turn waits in the pool.
-  Director()->actionBlocksFlow = true;
-  ObjectiveTileIdentity identity;
-  identity.tileColor = collect->tilePair->tileColor;
-  identity.tileValue = collect->tilePair->numberRequired;
-  SendSpecificTileToUI::OnSpecificTileLaunchedToUI(collect->collectSendSpecificTileToUI, identity);
-  SendSpecificTileToUI::OnSpecificTileReachedUI(collect->collectSendSpecificTileToUI, identity);
+  const auto otter = Actor<WaterSplashBehaviour>();
+  ASSERT_TRUE(badger && otter);
+  Acts badgerActs(badger), otterActs(otter);
+  std::vector<int> endedWhenLost;
+  const auto lost = Match3Logic::OnLoseGame.AddOwnerless([&] {
+    if (endedWhenLost.empty()) endedWhenLost = {badgerActs.ended, otterActs.ended};
+  });
+  Manager()->LoseCondition().As<LoseMoves>()->SetRemainingMoves(1);
+  Level().MakeBestMove();
   Game().Step(2);
-  EXPECT_TRUE(collect->isDoingAction);
-  EXPECT_TRUE(Manager()->LoseCondition()->IsLocked());
-  ASSERT_EQ(Director()->actionsReservedPool.size(), 1u);
-  EXPECT_TRUE(Manager()->boardShuffleController->IsShufflingBlocked());
-  badger->characterBehaviour->UpdateState(false);
-  EXPECT_TRUE(Director()->actionsReservedPool.empty());
-  EXPECT_FALSE(collect->isDoingAction);
-  EXPECT_FALSE(Manager()->boardShuffleController->IsShufflingBlocked());
-  EXPECT_FALSE(Manager()->LoseCondition()->IsLocked());
-  Director()->actionBlocksFlow = false;
-  // Back on its board, it takes its subscriptions again and acts on its next turn.
-  badger->characterBehaviour->UpdateState(true);
-  Acts acts(badger);
-  collect->ManageAction();
-  StepUntil("the quake", [&] { return acts.begun == 1; });
+  // Both have their pieces during the last move, and wait for the board to come to rest.
+  for (const Ref<AbstractBaseBehaviour> actor :
+       {Ref<AbstractBaseBehaviour>(badger), Ref<AbstractBaseBehaviour>(otter)})
+    FillCounter(actor->actionController.As<CollectTilesActionController>());
+  StepUntil("the loss", [&] { return !endedWhenLost.empty(); }, 60);
+  Match3Logic::OnLoseGame.Remove(lost);
+  EXPECT_EQ(endedWhenLost, (std::vector<int>{1, 1}));
+}
+
+TEST_F(BoardActorsTest, TheBeaverBreaksTheFirstCarrotBedLeftOnItsTurn) {
+  StartLevel("beaver");
+  const auto beaver = Actor<CageDestroyer>();
+  ASSERT_TRUE(beaver);
+  EXPECT_FALSE(beaver->sceneObject->GetComponentInParent<Board>(Inactive::Include));
+  const auto beds = [&] {
+    std::vector<Ref<AppleTray>> left;
+    for (const auto& bed :
+         Manager()->ActiveBoard()->sceneObject->GetComponentsInChildren<AppleTray>())
+      if (bed) left.push_back(bed);
+    return left;
+  };
+  const auto before = beds();
+  ASSERT_GE(before.size(), 2u);
+  Acts acts(beaver);
+  beaver->actionController->ManageAction();
+  StepUntil("the beaver's act", [&] { return acts.ended == 1; });
+  StepUntil("the bed to go", [&] { return beds().size() == before.size() - 1; });
+  const auto after = beds();
+  EXPECT_EQ(after.front(), before[1]);  // The first bed went.
+  EXPECT_EQ(Director()->actionsExecuting, 0);
 }
 
 TEST_F(BoardActorsTest, ATurnControllerAllowedOneActNeverCountsAgain) {

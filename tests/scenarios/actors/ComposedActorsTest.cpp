@@ -143,6 +143,34 @@ TEST_F(ComposedActorsTest, AnArcherHitsFirstThenAimsBesideAndEachLandingWakesASt
   EXPECT_TRUE(owl->isDisabled);
 }
 
+TEST_F(ComposedActorsTest, AnArchersKeptAimWrapsIntoFewerTargetsAndShortEntriesAreLeftOut) {
+  constexpr int kGreen = 2;
+  StartLevel("owl-and-swallows");
+  const auto owl = Actor("OwlArcher");
+  ASSERT_TRUE(owl);
+  const auto thrower = Find<ThrowGraphicAtCharacterBaseBehaviourActor>();
+  ASSERT_TRUE(thrower);
+  StepUntil("the counter panel", [&] { return bool(owl->uiCounterPanel); });
+  // An aim kept from acts at a longer list, and a record whose lists are of unequal length: only
+  // the first entry has a turn, an action and a vector.
+  thrower->currentTargetIndex = 7;
+  thrower->turns = {1, 1};
+  thrower->actions = {ThrowGraphicAction::SetOffset};
+  thrower->parameters = {{.vector_x = 0.25f}, {.vector_x = 9}};
+  Ref<Transform> aimedAt;
+  const auto onLanded =
+      ThrowGraphicAtCharacterBaseBehaviourActor::OnGraphicEndedMoving.AddOwnerless(
+          [&](Ref<SceneObject>, Ref<Transform> target, bool) { aimedAt = target; });
+  Feed(owl->uiCounterPanel, {6}, kGreen);
+  StepUntil("a landing", [&] { return bool(aimedAt); });
+  ThrowGraphicAtCharacterBaseBehaviourActor::OnGraphicEndedMoving.Remove(onLanded);
+  StepUntil("the act", [&] { return owl->currentActionsExecuted == 1; });
+  const auto& targets = thrower->targetTransforms;
+  ASSERT_FALSE(targets.empty());
+  EXPECT_EQ(aimedAt, targets[7 % targets.size()]);
+  EXPECT_EQ(thrower->offsetToTarget, Vec3(0.25f, 0, 0));
+}
+
 TEST_F(ComposedActorsTest, ACaptainsBoatsTurnPiecesIntoLinePiecesAndSwapsComeBackWhileTheyGlide) {
   constexpr int kBlue = 7, kYellow = 4, kLineAcross = 3;
   StartLevel("badger-and-hare");

@@ -16,6 +16,7 @@
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3TurnDirector.h"
 #include "game/match3/levels/lose/LoseMoves.h"
+#include "game/match3/obstacles/blockers/BlockerTile.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/startup/states/FSM.h"
 #include "scenarios/actors/ActorLevelTest.h"
@@ -96,6 +97,85 @@ TEST_F(LayoutScenesTest, TwoCratesBrokenInOneMoveWalkTheCrosserTwoSteps) {
   Game().StepSeconds(step);
   EXPECT_FALSE(desert->isWalking);
   EXPECT_GT(desert->saelAnimator->transform->Position().x, start);
+}
+
+TEST_F(LayoutScenesTest, BlockersRegrowingInOneFrameHitTheCrosserOnce) {
+  StartLevel("dune-crossing");
+  const auto desert = Find<DunmereCrossingDesertController>();
+  ASSERT_TRUE(desert && desert->saelAnimator);
+  Ref<BlockerTile> blocker;
+  for (const auto& tile : Manager()->gameBoard()->GetAllTilesInBoard())
+    if (!blocker && tile.Is<BlockerTile>()) blocker = tile.As<BlockerTile>();
+  ASSERT_TRUE(blocker);
+  const int listening = BlockerTile::OnHasBlockerRegenerated.Count();
+  for (int regrown = 0; regrown < 3; ++regrown) BlockerTile::OnHasBlockerRegenerated(blocker);
+  // The first of the frame hit it; the others found it deaf until the frame's end.
+  EXPECT_EQ(BlockerTile::OnHasBlockerRegenerated.Count(), listening - 1);
+  Game().Step();
+  EXPECT_EQ(BlockerTile::OnHasBlockerRegenerated.Count(), listening);
+  EXPECT_TRUE(desert->saelAnimator->GetCurrentStateInfo(0).IsName("Hit"));
+}
+
+TEST_F(LayoutScenesTest, TheIntroTellsItsStoryAnActABoardAndHandsTheLastBoardToPlay) {
+  StartLevel("intro-chase");
+  const auto intro = Find<DunmereLevel0FSM>();
+  ASSERT_TRUE(intro);
+  StepUntil("the story's cast", [&] { return intro->fsm != nullptr; });
+  ASSERT_TRUE(intro->worm1Controller && intro->worm2Controller && intro->kt5ActorController);
+  // First act: the robot and the fox set out, with the worms out of sight.
+  EXPECT_EQ(intro->fsm->GetCurrentState(), intro->kezKT5State);
+  EXPECT_FALSE(intro->worm1Controller->sceneObject->ActiveSelf());
+  EXPECT_FALSE(intro->worm2Controller->sceneObject->ActiveSelf());
+  const auto playUntil = [&](const Shared<FSMState>& act) {
+    for (int move = 0; move < 60 && intro->fsm->GetCurrentState() != act; ++move) {
+      Level().MakeBestMove();
+      Level().WaitForStableBoard();
+    }
+    return intro->fsm->GetCurrentState() == act;
+  };
+  const auto piece = [&](int kind) {
+    const auto tile = Manager()->gameBoard()->GetAllTilesInBoard().front();
+    const int was = tile->tileType;
+    tile->tileType = kind;  // As a line piece or a bomb going would.
+    Match3TurnDirector::OnAnyTileDestroyed(tile);
+    tile->tileType = was;
+  };
+  const auto wormsFree = [&] {
+    Game().StepSeconds(std::max(0.f, 10.5f - (Time::SinceSceneLoad() - intro->lastTimeWorm)));
+    StepUntil("the worms at rest",
+              [&] { return intro->wormOccupied <= 0 && intro->gizmetOccupied <= 0; });
+  };
+  const auto state = [](Ref<AbstractIdleActorController> actor) {
+    return actor->myAnimator->GetCurrentStateInfo(0);
+  };
+  EXPECT_EQ(intro->lastTimeWorm, 0);  // No line piece of the first board called a worm.
+
+  // Second act, when the first board ends: line pieces going call up a worm, bombs do not.
+  ASSERT_TRUE(playUntil(intro->kt5WormScaresState));
+  wormsFree();
+  piece(1);
+  EXPECT_FALSE(intro->worm1Controller->sceneObject->ActiveSelf());
+  piece(3);
+  const float shown = intro->lastTimeWorm;
+  EXPECT_GT(shown, 0);
+  EXPECT_TRUE(intro->worm1Controller->sceneObject->ActiveSelf());
+  EXPECT_TRUE(intro->worm2Controller->sceneObject->ActiveSelf());
+  Game().Step();
+  EXPECT_TRUE(state(intro->kt5ActorController).IsName("ScareLeft"));
+
+  // Third act, when the second board ends: a bomb going sends a worm at the robot.
+  ASSERT_TRUE(playUntil(intro->kt5WormAttacksState));
+  wormsFree();
+  piece(3);
+  EXPECT_EQ(intro->lastTimeWorm, shown);
+  piece(1);
+  EXPECT_GT(intro->lastTimeWorm, shown);
+  Game().Step();
+  EXPECT_TRUE(state(intro->worm2Controller).IsName("Attack"));
+  EXPECT_TRUE(state(intro->kt5ActorController).IsName("Attack"));
+
+  // The last board plays on to the win like any other.
+  EXPECT_EQ(Level().Play().outcome, apps::LevelResult::Outcome::won);
 }
 
 TEST_F(LayoutScenesTest, AtNightAWormShowsAtMostOnceInTenSecondsAndNotWhileAClipRuns) {

@@ -136,7 +136,13 @@ void AbstractBaseBehaviour::OnDestroy() {
 
 void AbstractBaseBehaviour::UpdateFromJson(Shared<AbstractCharacterSerializer> jsonData,
                                            int /*boardNumber*/) {
-  if (!jsonData || !actionController) return;
+  if (!jsonData) return;
+  // A record that says its character cannot be killed holds for every kind of actor, not only for
+  // those whose goal entry sets the condition: a turn actor's template condition would otherwise
+  // count any plain pieces destroyed and end it after a few matches.
+  const auto condition = characterBehaviour ? characterBehaviour->destroyTilesCondition : nullptr;
+  if (condition && jsonData->isInmortal) condition->inmortal = true;
+  if (!actionController) return;
   actionController->invokeDoActionAfterStableBoard = jsonData->invokeOnStableBoard;
   actionController->actsAlone = jsonData->actsAlone;
   actionController->priority = jsonData->priority;

@@ -106,7 +106,7 @@ void CharacterDestroyTilesCondition::HandleOnAnyTileDestroyed(Ref<AbstractTile> 
 }
 
 void CharacterDestroyTilesCondition::TileDestroyed(Ref<AbstractTile> tile) {
-  if (!isOperative || !tilePair || !tile) return;
+  if (!isOperative || inmortal || !tilePair || !tile) return;
   if (tilePair->isByColor ? tilePair->tileColor != tile->tileColor
                           : tilePair->tileType != tile->tileType)
     return;
