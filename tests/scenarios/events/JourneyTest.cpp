@@ -143,6 +143,13 @@ class JourneyTest : public LiveEventsTest {
     Player().Tap("NivoraExtenderScreen/Close");
     Player().WaitFor("NivoraEventExtenderScreen");
   }
+  /// Onto the map, and the popup of its next level put away with the back key.
+  void OntoTheMapWithItsLevelPutAway() {
+    OntoTheMap();
+    Player().WaitFor("EventOffMap_PreLevelPopup");
+    Game().PressBack();
+    Player().WaitUntilGone("EventOffMap_PreLevelPopup");
+  }
   /// From the village, by the journey's button and the play button of its popup.
   void OntoTheMap() {
     Player().Tap("EventIcon_Journey(Clone)");
@@ -410,10 +417,7 @@ TEST_F(JourneyTest, WinsWalkTheTrailAndTheLastLeavesTheMap) {
 TEST_F(JourneyTest, TheDebugPageSetsTheHeartsAndTheWalk) {
   const auto journey = OnTheTrail(true);
   ASSERT_TRUE(journey);
-  OntoTheMap();
-  Player().WaitFor("EventOffMap_PreLevelPopup");
-  Game().PressBack();
-  Player().WaitUntilGone("EventOffMap_PreLevelPopup");
+  OntoTheMapWithItsLevelPutAway();
 
   Player().Tap("PanelButton");
   Player().Tap("Off Map >>> ");
@@ -597,6 +601,17 @@ TEST_F(JourneyTest, ABankThatFilledOnTheTrailShowsBeforeTheNextLevelsPopup) {
   Player().WaitFor("EventOffMap_PreLevelPopup");
   Player().WaitForText("Level 3/4");
   EXPECT_FALSE(bank->HasStatesChanged()) << "seen";
+}
+
+// On the journey the testers' window lists its own trigger, which opens its refill offer.
+TEST_F(JourneyTest, TheTestersTriggerOpensTheJourneysRefillOffer) {
+  const auto journey = OnTheTrail(true);
+  ASSERT_TRUE(journey);
+  OntoTheMapWithItsLevelPutAway();
+  WindowManager::Instance()->NavigateTo("DebugTriggerPopup");
+  Player().Tap("Select a trigger of type Popup");
+  Player().Tap(journey->Id() + "_EventOffMap_PopupTryAgain");
+  Player().WaitFor("EventOffMap_PopupTryAgain");
 }
 
 }  // namespace

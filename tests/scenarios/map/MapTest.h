@@ -19,13 +19,12 @@ class MapTest : public WorldTest {
   using MapController = quillmoor::MapController;
   using GizmetBayFSM = quillmoor::GizmetBayFSM;
 
-  /// Into the bay from the village, as its button does; until its window is up.
+  /// Into the bay from the village, by the testers' window's button; until the bay's window is up.
   engine::Ref<GizmetBayFSM> ReachTheBay() {
     ReachTheWorld();
-    return OpenTheBay();
-  }
-  engine::Ref<GizmetBayFSM> OpenTheBay() {
-    LoadTheBay();
+    quillmoor::WindowManager::Instance()->NavigateTo("DebugTriggerPopup");
+    Player().Tap("Map bay");
+    Player().WaitForScene("GizmetBay");
     Player().WaitFor("GizmetInfoWindow/Card/Go");
     return GizmetBayFSM::Find();
   }

@@ -3,6 +3,7 @@
 #include "apps/harness/commands/Exhibit.h"
 #include "apps/harness/commands/Workload.h"
 #include "apps/harness/gallery/EventStage.h"
+#include "apps/harness/gallery/WindowStage.h"
 #include "apps/shared/Player.h"
 #include "apps/shared/level/LevelDriver.h"
 #include "game/events/EventService.h"
@@ -111,6 +112,15 @@ void ShowJourney(apps::HeadlessGame& game, const std::string& item) {
 }
 
 const Registered<Exhibit> kJourney({"journey", ListJourney, ShowJourney});
+
+// The journey's windows show a level of its trail and its hearts: they are pictured on the way
+// there, not opened bare.
+const Registered<WindowStage> kJourneyLevel({.name = "EventOffMap_PreLevelPopup",
+                                             .shownBy = "journey"});
+const Registered<WindowStage> kJourneyRetry({.name = "EventOffMap_RetryPopup",
+                                             .shownBy = "journey"});
+const Registered<WindowStage> kJourneyTryAgain({.name = "EventOffMap_PopupTryAgain",
+                                                .shownBy = "journey"});
 
 // From the journey's play button until its map has walked to the next level and that level's
 // popup has been put away; then the map stands with its trail, hearts and buttons.
