@@ -1,5 +1,8 @@
 #include "scenarios/events/LiveEventsTest.h"
 
+#include "game/events/winstreak/WinStreakEventPrizeBox.h"
+#include "game/events/winstreak/WinStreakEventPrizeTrack.h"
+
 namespace quillmoor {
 namespace {
 
@@ -358,6 +361,25 @@ TEST_F(LiveEventsTest, TheHoneyHourGivesTenExtraMovesAndTwentyOnTheLastOffer) {
     level.WaitForStableBoard();
     EXPECT_EQ(moves()->remainingMoves(), bought);
   }
+}
+
+// The streak's popup lines up a box for each tier of its track in its row of tiers.
+TEST_F(LiveEventsTest, TheStreaksPopupLinesUpABoxForEachTier) {
+  const auto streak = InTheVillageOnTheStreak();
+  ASSERT_TRUE(streak);
+  int tiers = 0;
+  for (const auto& node : streak->prizeTrackProcessor->GetPrizeTrackNodes())
+    if (const auto tier = node.As<WinStreakEventPrizeTrackNode>();
+        tier && tier->tierPopupIconPrefab)
+      ++tiers;
+  ASSERT_GT(tiers, 1);
+  streak->DisplayPopup();
+  Player().WaitFor("NivoraEventMatch3Popup");
+  Game().StepSeconds(1);
+  int boxes = 0;
+  for (const auto& box : FindComponents<WinStreakEventPrizeBox>())
+    boxes += box->transform->Parent() && box->transform->Parent()->Name() == "Tiers";
+  EXPECT_EQ(boxes, tiers);
 }
 
 }  // namespace

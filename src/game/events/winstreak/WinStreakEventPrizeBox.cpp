@@ -13,6 +13,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/events/EventService.h"
+#include "game/events/offmap/map/PrizeTrackNodePopulators.h"
 #include "game/events/winstreak/EventInstanceMatch3WinStreak.h"
 #include "game/match3/effects/DestroyEffect.h"
 #include "game/match3/flow/Match3Manager.h"
@@ -312,11 +313,19 @@ void EventMatch3WinStreakPopupContent::Start() {
   if (!event || !event->prizeTrackProcessor) return;
   const int current = event->prizeTrackProcessor->GetCurrentPrizeTrackNodeIndex();
   const auto nodes = event->prizeTrackProcessor->GetPrizeTrackNodes();
+  // The boxes go into the popup through the prize populator beside this content, when it has one.
+  IPrizeTrackNodePopupator* populator = nullptr;
+  for (const auto& component : sceneObject->Components())
+    if ((populator = dynamic_cast<IPrizeTrackNodePopupator*>(component.get()))) break;
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     const auto tier = nodes[i].As<WinStreakEventPrizeTrackNode>();
     if (!tier || !tier->tierPopupIconPrefab) continue;
-    const Ref<WinStreakEventPrizeBox> box =
-        Instantiate(tier->tierPopupIconPrefab, _tierList ? _tierList : transform, false);
+    Ref<WinStreakEventPrizeBox> box;
+    if (!populator)
+      box = Instantiate(tier->tierPopupIconPrefab, _tierList ? _tierList : transform, false);
+    else if (const Ref<SceneObject> copy =
+                 populator->AddPrize(tier->tierPopupIconPrefab->sceneObject))
+      box = copy->GetComponent<WinStreakEventPrizeBox>();
     if (!box) continue;
     box->Init(event, tier->rewardToGrant);
     if (int(i) == current) box->MarkPrizeTierActive();
