@@ -27,8 +27,10 @@
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
+#include "game/store/piggybank/PiggyBankService.h"
 #include "game/tutorials/TutorialLoader.h"
 #include "game/tutorials/TutorialTriggerData.h"
+#include "game/tutorials/dialog/TutorialDialogScreen.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/window/Window.h"
 
@@ -100,6 +102,13 @@ void SetTheScene(apps::HeadlessGame& game, Type type, const std::string& id) {
     windows->NavigateTo(id, MakeShared<MetaGameDecoChoiceViewConfigurator::DecoWindowConfiguration>(
                                 Assets::Get<DecoQuestion>("Deco_MillHearth"), nullptr, nullptr,
                                 nullptr, true, true));
+  } else if (id == "PiggyBankPopup") {
+    // The bank runs for players past level 8, and opens as its button opens it.
+    const auto progress = Service::Get<MemoryCard>()->planetProgression;
+    progress->AddProgression("Primary", "levelNodes");
+    for (int index = 0; index < 9; ++index)
+      progress->AddOrUpdateProgression("Primary", "levelNodes", index, 3, 100);
+    Service::Get<PiggyBankService>()->DisplayPopup({});
   } else if (type == Type::WindowShown) {
     windows->NavigateTo(id);
   } else if (type == Type::PreLevel) {
@@ -142,6 +151,10 @@ void ShowTutorial(apps::HeadlessGame& game, const std::string& item) {
   if (!GameManager::Instance()->tutorialLoader->isRunningTutorial())
     GameManager::Instance()->tutorialLoader->LoadTutorial(id, type);
   game.StepSeconds(2.5);
+  // A tutorial that waits before it speaks is shown once it does.
+  if (!FindComponent<TutorialDialogScreen>() &&
+      game.StepUntil([] { return bool(FindComponent<TutorialDialogScreen>()); }, 4))
+    game.StepSeconds(1);
 }
 
 const Registered<Exhibit> kTutorials({"tutorial", ListTutorials, ShowTutorial});
