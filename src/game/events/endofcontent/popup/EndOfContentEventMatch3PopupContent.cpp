@@ -707,37 +707,30 @@ void PlaySound(const std::string& key) {
 
 }  // namespace
 
-void EndOfContentPrizeChestContentElementUI::PlayOpenIntroAnimationState() {
+void EndOfContentPrizeChestContentElementUI::ShowChest(bool open, const std::string& sound,
+                                                       std::string_view state) {
   if (!_chest) return;
-  PlaySound(_chestOpenIntro);
-  _isOpen = true;
-  if (_header) _header->SetActive(false);
-  if (_endOfContentChestAnimator) _endOfContentChestAnimator->Play(std::string(INTRO_OPEN));
+  PlaySound(sound);
+  _isOpen = open;
+  if (_header) _header->SetActive(!open);
+  if (!open && _headerAnimator) _headerAnimator->Play(std::string(HEADER_ANIMATE_SHOW));
+  if (_endOfContentChestAnimator) _endOfContentChestAnimator->Play(std::string(state));
+}
+
+void EndOfContentPrizeChestContentElementUI::PlayOpenIntroAnimationState() {
+  ShowChest(true, _chestOpenIntro, INTRO_OPEN);
 }
 
 void EndOfContentPrizeChestContentElementUI::PlayClosedIntroAnimationState() {
-  if (!_chest) return;
-  PlaySound(_chestClosedIntro);
-  _isOpen = false;
-  if (_header) _header->SetActive(true);
-  if (_headerAnimator) _headerAnimator->Play(std::string(HEADER_ANIMATE_SHOW));
-  if (_endOfContentChestAnimator) _endOfContentChestAnimator->Play(std::string(INTRO_CLOSED));
+  ShowChest(false, _chestClosedIntro, INTRO_CLOSED);
 }
 
 void EndOfContentPrizeChestContentElementUI::SetOpenAnimationState() {
-  if (!_chest) return;
-  PlaySound(_chestOpen);
-  _isOpen = true;
-  if (_header) _header->SetActive(false);
-  if (_endOfContentChestAnimator) _endOfContentChestAnimator->Play(std::string(OPEN));
+  ShowChest(true, _chestOpen, OPEN);
 }
 
 void EndOfContentPrizeChestContentElementUI::SetCloseAnimationState() {
-  if (!_chest) return;
-  _isOpen = false;
-  if (_header) _header->SetActive(true);
-  if (_headerAnimator) _headerAnimator->Play(std::string(HEADER_ANIMATE_SHOW));
-  if (_endOfContentChestAnimator) _endOfContentChestAnimator->Play(std::string(CLOSED));
+  ShowChest(false, "", CLOSED);
 }
 
 void EndOfContentPrizeChestContentElementUI::PlayAnimation(const std::string& animation) {

@@ -98,6 +98,8 @@ class EndOfContentPrizeChestContentElementUI : public Component {
 
  protected:
   void LateUpdate() override;
+  /// Opens or closes the chest with the animator's `state`; a closed chest shows its header.
+  void ShowChest(bool open, const std::string& sound, std::string_view state);
 
   Ref<Text> _numberOfKeysToUnlockTextComponent;
   Ref<RectTransform> _chestModelScreenPosition;
