@@ -7,11 +7,13 @@
 
 namespace quillmoor {
 
-Shared<PrizePopupConfig> PrizePopupConfig::Granting(Shared<RewardData> reward, std::string title) {
+Shared<PrizePopupConfig> PrizePopupConfig::Granting(
+    Shared<RewardData> reward, std::string title, Shared<CaptureGrantRewardPopupEvents> listener) {
   const auto config = MakeShared<PrizePopupConfig>();
   config->rewardToGrant = reward;
   config->transaction = reward;
-  config->listenerForGrantPopupEvents = MakeShared<CaptureGrantRewardPopupEvents>();
+  config->listenerForGrantPopupEvents =
+      listener ? std::move(listener) : MakeShared<CaptureGrantRewardPopupEvents>();
   config->rewardService = Service::Get<RewardService>();
   config->popupMessage = std::move(title);
   return config;

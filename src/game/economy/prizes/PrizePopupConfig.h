@@ -19,8 +19,11 @@ struct CaptureGrantRewardPopupEvents {
 /// What a prize popup is opened with, as its first parameter.
 class PrizePopupConfig : public Object {
  public:
-  /// For a reward that the popup is to grant itself.
-  static Shared<PrizePopupConfig> Granting(Shared<RewardData> reward, std::string title = {});
+  /// For a reward that the popup is to grant itself; it tells `listener`, or a new one, of the
+  /// popup's events.
+  static Shared<PrizePopupConfig> Granting(
+      Shared<RewardData> reward, std::string title = {},
+      Shared<CaptureGrantRewardPopupEvents> listener = nullptr);
   /// Opens the popup when the window manager is ready.
   void Open(std::string_view windowId = "GrantRewardPopup");
 

@@ -175,17 +175,13 @@ Routine EventMatch3ChallengeTracker::GiveReward(Shared<RewardData> reward) {
     service->zuraService->SendRewardBonusEvent(reward, "event", event->GetZuraId(),
                                                "milestone_" + std::to_string(milestone));
   }
-  const auto prize = MakeShared<PrizePopupConfig>();
+  const auto texts = Service::Get<LocalizationService>();
+  const auto prize = PrizePopupConfig::Granting(
+      reward, texts ? texts->Localize("event.congrats_heres_your_prize") : "Challenge Event Prize!",
+      _captureGrantRewardPopupEvents);
   prize->rewardStatus = event->givenPrizeOnBackEnd() ? RewardStatus::ProcessedAndSucceeded
                                                      : RewardStatus::NotProcessed;
-  prize->rewardToGrant = reward;
-  prize->transaction = reward;
-  prize->listenerForGrantPopupEvents = _captureGrantRewardPopupEvents;
-  prize->rewardService = Service::Get<RewardService>();
-  const auto texts = Service::Get<LocalizationService>();
-  prize->popupMessage =
-      texts ? texts->Localize("event.congrats_heres_your_prize") : "Challenge Event Prize!";
-  prize->Open("GrantRewardPopup");
+  prize->Open();
 }
 
 void EventMatch3ChallengeTracker::HandleOnGrantRewardPopupClosed() {

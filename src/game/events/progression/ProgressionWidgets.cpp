@@ -269,17 +269,14 @@ void EventMatch3ProgressionProgressWidget::GrantShownPrize() {
   if (service && service->zuraService)
     service->zuraService->SendEventMilestoneProgressEvent(event->GetZuraId(),
                                                           _currentPrizeTrackNodeIndex + 1);
-  const auto prize = MakeShared<PrizePopupConfig>();
+  const Ref<Localization> texts = Localization::Current();
+  const auto prize = PrizePopupConfig::Granting(
+      _rewardDataToGive,
+      texts ? texts->Get("event.progression_cakes.prize_header") : "Progression Event Prize!",
+      _captureGrantRewardPopupEvents);
   prize->rewardStatus = event->givenPrizeOnBackEnd() ? RewardStatus::ProcessedAndSucceeded
                                                      : RewardStatus::NotProcessed;
-  prize->rewardToGrant = _rewardDataToGive;
-  prize->transaction = _rewardDataToGive;
-  prize->listenerForGrantPopupEvents = _captureGrantRewardPopupEvents;
-  prize->rewardService = Service::Get<RewardService>();
-  const Ref<Localization> texts = Localization::Current();
-  prize->popupMessage =
-      texts ? texts->Get("event.progression_cakes.prize_header") : "Progression Event Prize!";
-  prize->Open("GrantRewardPopup");
+  prize->Open();
 }
 
 void EventMatch3ProgressionProgressWidget::HandleOnGrantRewardPopupClosed() {

@@ -244,14 +244,11 @@ void RaceMatch3EndedEventState::GiveEventReward() {
   _listener = MakeShared<CaptureGrantRewardPopupEvents>();
   const Shared<RaceMatch3EndedEventState> self = SharedFrom(this).As<RaceMatch3EndedEventState>();
   _listener->OnGrantRewardPopupClosed.Add(ObjectRef(), [self] { self->OnPrizeClosed(); });
-  const auto prize = MakeShared<PrizePopupConfig>();
-  prize->rewardToGrant = _prize;
-  prize->transaction = _prize;
-  prize->rewardService = Service::Get<RewardService>();
-  prize->listenerForGrantPopupEvents = _listener;
   const Ref<Localization> texts = Localization::Current();
-  prize->popupMessage = texts ? texts->Get("event.congrats_heres_your_prize") : "Race Event Prize!";
-  prize->Open("GrantRewardPopup");
+  PrizePopupConfig::Granting(
+      _prize, texts ? texts->Get("event.congrats_heres_your_prize") : "Race Event Prize!",
+      _listener)
+      ->Open();
 }
 
 void RaceMatch3EndedEventState::OnPrizeClosed() {

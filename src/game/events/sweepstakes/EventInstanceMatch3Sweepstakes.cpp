@@ -432,13 +432,7 @@ Task<> SweepstakesEndedEventState::GiveParticipationPrize() {
       analytics->SendRewardBonusEvent(prize, "event", id);
     self->CallBack();
   });
-  const auto popup = MakeShared<PrizePopupConfig>();
-  popup->rewardToGrant = prize;
-  popup->transaction = prize;
-  popup->rewardService = Service::Get<RewardService>();
-  popup->listenerForGrantPopupEvents = listener;
-  popup->popupMessage = Text(data->participationPrizePopupTitle);
-  popup->Open("GrantRewardPopup");
+  PrizePopupConfig::Granting(prize, Text(data->participationPrizePopupTitle), listener)->Open();
 }
 
 SweepstakesWinnerEventState::SweepstakesWinnerEventState(Shared<EventInstance> eventInstance,
