@@ -300,5 +300,28 @@ TEST_F(TutorialBoardBoundsTest, ASetUpThatCannotRepaintEndsAndLeavesThePiecesAsT
   TutorialBoardController::Instance()->UnLockBoard();
 }
 
+TEST_F(TutorialBoardBoundsTest, ALockAskedForDuringACascadeHoldsEveryPieceOnceTheBoardSettles) {
+  const auto layer = TutorialBoardController::Instance()->tutorialBoardTilesLayerController;
+  ASSERT_TRUE(layer);
+  // The cyan of row 1 goes up into row 0 and makes five cyans, which fall in new.
+  Level().Swap({1, 2}, {0, 2});
+  ASSERT_TRUE(Game().StepUntil([] { return !Manager()->logic->IsBoardStable(); }, 2));
+  layer->LockAll(true, false);
+  layer->UnlockTiles({{6, 0}}, {{6, 0}});
+  Game().Step();
+  ASSERT_FALSE(Manager()->logic->IsBoardStable());
+  EXPECT_TRUE(TileAt({6, 8})->IsUserMoveable()) << "nothing is locked while pieces fall";
+  Level().WaitForStableBoard();
+  Game().StepSeconds(0.2);
+  std::vector<Cell> movable;
+  for (int row = 0; row < 7; ++row)
+    for (int col = 0; col < 9; ++col)
+      if (TileAt({row, col}) && TileAt({row, col})->IsUserMoveable()) movable.push_back({row, col});
+  EXPECT_EQ(movable, (std::vector<Cell>{{6, 0}})) << "the pieces that fell in are held too";
+  layer->UnlockAll();
+  Game().StepSeconds(0.2);
+  EXPECT_TRUE(TileAt({0, 2})->IsUserMoveable());
+}
+
 }  // namespace
 }  // namespace quillmoor
