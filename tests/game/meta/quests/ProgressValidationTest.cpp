@@ -1,13 +1,9 @@
-#include "game/config/overrides/GameConfigService.h"
-#include "game/economy/inventory/InventoryService.h"
-#include "game/economy/rewards/RewardService.h"
 #include "game/meta/quests/QuestManager.h"
+#include "game/meta/quests/QuestServicesTest.h"
 #include "game/meta/quests/data/ChapterData.h"
 #include "game/meta/quests/relink/MetaGameDataValidator.h"
 #include "game/meta/world/MetaGameController.h"
-#include "game/meta/world/MetaGameService.h"
 #include "game/meta/world/chapters/ChapterList.h"
-#include "game/save/SaveTest.h"
 #include "game/save/areas/progress/MetaGameSave.h"
 
 namespace quillmoor {
@@ -28,24 +24,18 @@ constexpr char kChapter[] = R"([
   {"asset": "V_List", "type": "ChapterList", "chapters": [
     {"name": "Earlier", "chapterDataRef": ""}, {"name": "V_Chapter", "chapterDataRef": "V_Chapter"}]}])";
 
-class ProgressValidationTest : public SaveTest {
+class ProgressValidationTest : public QuestServicesTest {
  protected:
   ProgressValidationTest() {
     AddContent(kChapter);
-    Service::Set<GameConfigService>(MakeShared<GameConfigService>());
-    Service::Set<MemoryCard>(_card = Load());
-    Service::Set<MetaGameService>(MakeShared<MetaGameService>());
-    Service::Set<RewardService>(MakeShared<RewardService>(_card));
-    Service::Set<InventoryService>(MakeShared<InventoryService>(_card, nullptr));
+    StartServices();
     _controller = Make<MetaGameController>();
     _controller->SetChapterList(Assets::Get<ChapterList>("V_List"));
     _controller->inProgressChapterId = "V_Chapter";
     _manager = Make<QuestManager>();
     _manager->Initialize(nullptr, _controller, _card);
   }
-  ~ProgressValidationTest() override { Service::ResetAll(); }
 
-  Shared<MemoryCard> _card;
   Ref<MetaGameController> _controller;
   Ref<QuestManager> _manager;
 };

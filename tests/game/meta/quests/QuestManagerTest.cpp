@@ -1,17 +1,13 @@
-#include "game/config/overrides/GameConfigService.h"
-#include "game/economy/inventory/InventoryService.h"
-#include "game/economy/rewards/RewardService.h"
 #include "game/meta/progression/RoomProgressionManager.h"
 #include "game/meta/quests/QuestManager.h"
+#include "game/meta/quests/QuestServicesTest.h"
 #include "game/meta/quests/data/ChapterData.h"
 #include "game/meta/quests/data/CollectibleQuestData.h"
 #include "game/meta/quests/items/CollectibleQuestItem.h"
 #include "game/meta/quests/items/QuestItemManager.h"
 #include "game/meta/quests/kinds/CollectibleQuest.h"
 #include "game/meta/world/MetaGameController.h"
-#include "game/meta/world/MetaGameService.h"
 #include "game/meta/world/chapters/ChapterList.h"
-#include "game/save/SaveTest.h"
 #include "game/save/areas/progress/MetaGameSave.h"
 
 namespace quillmoor {
@@ -42,15 +38,11 @@ constexpr char kChapter[] = R"([
    "roomRewardProgressionData": "M_Prizes", "collectibleQuestItemDatas": ["M_Item"]},
   {"asset": "M_List", "type": "ChapterList", "chapters": [{"name": "M_Chapter", "chapterDataRef": "M_Chapter"}]}])";
 
-class QuestManagerTest : public SaveTest {
+class QuestManagerTest : public QuestServicesTest {
  protected:
   QuestManagerTest() {
     AddContent(kChapter);
-    Service::Set<GameConfigService>(MakeShared<GameConfigService>());
-    Service::Set<MemoryCard>(_card = Load());
-    Service::Set<MetaGameService>(MakeShared<MetaGameService>());
-    Service::Set<RewardService>(MakeShared<RewardService>(_card));
-    Service::Set<InventoryService>(_inventory = MakeShared<InventoryService>(_card, nullptr));
+    StartServices();
     _items = Make<QuestItemManager>();
     _controller = Make<MetaGameController>();
     _controller->SetChapterList(Assets::Get<ChapterList>("M_List"));
@@ -59,7 +51,6 @@ class QuestManagerTest : public SaveTest {
     _manager->Initialize(nullptr, _controller, _card);
     Step();
   }
-  ~QuestManagerTest() override { Service::ResetAll(); }
 
   void Start() {
     const auto chapter = Assets::Get<ChapterData>("M_Chapter");
@@ -96,8 +87,6 @@ class QuestManagerTest : public SaveTest {
     return uids;
   }
 
-  Shared<MemoryCard> _card;
-  Shared<InventoryService> _inventory;
   Ref<QuestItemManager> _items;
   Ref<MetaGameController> _controller;
   Ref<QuestManager> _manager;

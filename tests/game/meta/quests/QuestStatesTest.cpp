@@ -1,16 +1,12 @@
 #include "engine/ui/canvas/Canvas.h"
-#include "game/config/overrides/GameConfigService.h"
-#include "game/economy/inventory/InventoryService.h"
-#include "game/economy/rewards/RewardService.h"
 #include "game/meta/poi/IPoiBubble.h"
 #include "game/meta/poi/PoiManager.h"
 #include "game/meta/poi/bubbles/PoiBubbleConfigurator.h"
 #include "game/meta/quests/QuestManager.h"
+#include "game/meta/quests/QuestServicesTest.h"
 #include "game/meta/quests/data/CinematicQuestData.h"
 #include "game/meta/quests/kinds/CinematicQuest.h"
 #include "game/meta/world/MetaGameController.h"
-#include "game/meta/world/MetaGameService.h"
-#include "game/save/SaveTest.h"
 #include "game/save/areas/progress/MetaGameSave.h"
 #include "game/ui/windows/input/InputManager.h"
 #include "game/ui/windows/manager/WindowManager.h"
@@ -51,15 +47,11 @@ constexpr char kQuest[] = R"([
   {"asset": "S_Quest", "type": "CinematicQuestData", "_uid": "S_Quest", "triggerId": "T_Quest",
    "completeCost": 3}])";
 
-class QuestStatesTest : public SaveTest {
+class QuestStatesTest : public QuestServicesTest {
  protected:
   QuestStatesTest() {
     AddContent(kQuest);
-    Service::Set<GameConfigService>(MakeShared<GameConfigService>());
-    Service::Set<MemoryCard>(_card = Load());
-    Service::Set<MetaGameService>(MakeShared<MetaGameService>());
-    Service::Set<RewardService>(MakeShared<RewardService>(_card));
-    Service::Set<InventoryService>(_inventory = MakeShared<InventoryService>(_card, nullptr));
+    StartServices();
     // The top HUD needs a canvas to stand on.
     WindowManager::Instance()->canvas = Spawn("UiCanvas")->GetComponent<Canvas>();
     _controller = Make<MetaGameController>();
@@ -68,7 +60,6 @@ class QuestStatesTest : public SaveTest {
     _manager->Initialize(nullptr, _controller, _card);
     _manager->OnQuestExecutionComplete.Add(nullptr, [this](Shared<Quest>) { ++_executionsEnded; });
   }
-  ~QuestStatesTest() override { Service::ResetAll(); }
 
   /// A quest on a bubble, with the statuses it goes through.
   Shared<Quest> Build(bool alternateUI) {
@@ -80,8 +71,6 @@ class QuestStatesTest : public SaveTest {
   }
   void Say(const char* action) { _bubble->OnPoiBubbleAction(action); }
 
-  Shared<MemoryCard> _card;
-  Shared<InventoryService> _inventory;
   Ref<MetaGameController> _controller;
   Ref<QuestManager> _manager;
   Shared<FakeBubble> _bubble;
