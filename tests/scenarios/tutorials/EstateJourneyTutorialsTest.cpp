@@ -33,6 +33,44 @@ class EstateJourneyTutorialsTest : public LiveEventsTest {
     const auto point = node ? apps::Onlooker::PointOf(node->sceneObject) : std::nullopt;
     return point && point->y > 0 && point->y < Screen::Size().y;
   }
+  /// Back in the village with the journey running, and into its map; `neverTaught` as before its
+  /// tutorial was ever seen.
+  void OpenTheJourney(bool neverTaught = false) {
+    ComeBackHavingWon(6, "2027-03-20T10:00:00Z", "2027-03-10T10:00:00Z");
+    Player().WaitUntil("the journey", [] {
+      const auto journey =
+          Service::Get<EventService>()->GetActiveEventOfGivenType<EventInstanceMatch3OffMap>(true);
+      return journey && journey->isEventLoaded();
+    });
+    PutAwayPopupsUntil("the village at rest", [] {
+      return !WindowManager::Instance()->currentPopup &&
+             InputManager::Instance()->State == InputManagerState::WaitingForInput;
+    });
+    if (neverTaught)
+      Tutorials()->ResetExecutedTutorial(OffMapController::TUTORIAL_TRIGGER_ID, Type::Generic);
+    Player().Tap("EventIcon_Journey(Clone)");
+    Player().Tap("NivoraEventMatch3Popup/Confirm");
+  }
+  /// The welcome at the top of the trail, then the lives at its first chest, with no level's
+  /// popup over either; a tap goes on each time.
+  void FollowTheJourneysTutorial() {
+    Player().WaitForText(
+        Localized("tutorial_event.off_map_welcome",
+                  {Localized("event_journey_name"), Localized("event_journey_guide")}));
+    EXPECT_TRUE(StoneInSight(4)) << "the top of the trail";
+    EXPECT_FALSE(StoneInSight(1));
+    EXPECT_FALSE(apps::Onlooker::Sees("EventOffMap_PreLevelPopup"));
+    Game().StepSeconds(0.5);
+    Game().Tap({640, 200});
+    Player().WaitForText(Localized("tutorial_event.off_map_lives", {3, std::string("1")}));
+    EXPECT_TRUE(StoneInSight(2)) << "the first chest's level";
+    EXPECT_FALSE(apps::Onlooker::Sees("EventOffMap_PreLevelPopup"));
+    Game().StepSeconds(0.5);
+    Game().Tap({640, 200});
+    WaitForTheEnd();
+    EXPECT_TRUE(
+        Tutorials()->HasExecutedTrigger(OffMapController::TUTORIAL_TRIGGER_ID, Type::Generic));
+  }
   void WaitForTheEnd() {
     Player().WaitUntil("the tutorial's end", [] { return !Loader()->isRunningTutorial(); });
     EXPECT_FALSE(GameManager::Instance()->scrimSystem->hasActiveScrim());
@@ -61,36 +99,20 @@ TEST_F(EstateJourneyTutorialsTest, TheEstatesOpeningTakesThePlayerThereAndItsWel
 // The journey's first visit climbs to the great chest and opens its tooltip with the welcome, then
 // comes down to the first chest with the trail's lives; a tap goes on each time.
 TEST_F(EstateJourneyTutorialsTest, TheJourneysFirstVisitShowsTheTopChestAndTheLives) {
-  ComeBackHavingWon(6, "2027-03-20T10:00:00Z", "2027-03-10T10:00:00Z");
-  const auto journey = [] {
-    return Service::Get<EventService>()->GetActiveEventOfGivenType<EventInstanceMatch3OffMap>(true);
-  };
-  Player().WaitUntil("the journey", [&] { return journey() && journey()->isEventLoaded(); });
-  PutAwayPopupsUntil("the village at rest", [] {
-    return !WindowManager::Instance()->currentPopup &&
-           InputManager::Instance()->State == InputManagerState::WaitingForInput;
-  });
-  Player().Tap("EventIcon_Journey(Clone)");
-  Player().Tap("NivoraEventMatch3Popup/Confirm");
+  OpenTheJourney();
   Player().WaitFor("EventOffMap_PreLevelPopup");
   Game().PressBack();
   Player().WaitUntilGone("EventOffMap_PreLevelPopup");
-
   RunAgain(OffMapController::TUTORIAL_TRIGGER_ID, Type::Generic);
-  Player().WaitForText(
-      Localized("tutorial_event.off_map_welcome",
-                {Localized("event_journey_name"), Localized("event_journey_guide")}));
-  EXPECT_TRUE(StoneInSight(4)) << "the top of the trail";
-  EXPECT_FALSE(StoneInSight(1));
-  Game().StepSeconds(0.5);
-  Game().Tap({640, 200});
-  Player().WaitForText(Localized("tutorial_event.off_map_lives", {3, std::string("1")}));
-  EXPECT_TRUE(StoneInSight(2)) << "the first chest's level";
-  Game().StepSeconds(0.5);
-  Game().Tap({640, 200});
-  WaitForTheEnd();
-  EXPECT_TRUE(
-      Tutorials()->HasExecutedTrigger(OffMapController::TUTORIAL_TRIGGER_ID, Type::Generic));
+  FollowTheJourneysTutorial();
+}
+
+// On a first visit that is really the first, the map teaches itself before it opens any level's
+// popup.
+TEST_F(EstateJourneyTutorialsTest, TheJourneysFirstRealVisitTeachesBeforeAnyLevelsPopup) {
+  OpenTheJourney(true);
+  FollowTheJourneysTutorial();
+  Player().WaitFor("EventOffMap_PreLevelPopup");
 }
 
 }  // namespace
