@@ -19,15 +19,7 @@ class DrawTest : public LiveEventsTest {
  protected:
   Shared<EventInstanceMatch3Sweepstakes> DuringTheDraw() {
     ComeBackHavingWon(13, kDuringTheDraw, "2027-02-01T10:00:00Z");
-    Player().WaitUntil("the draw", [&] {
-      const auto draw = Events()->GetActiveEventOfGivenType<EventInstanceMatch3Sweepstakes>(true);
-      return draw && draw->isEventLoaded();
-    });
-    PutAwayPopupsUntil("the village at rest", [] {
-      return !WindowManager::Instance()->currentPopup &&
-             InputManager::Instance()->State == InputManagerState::WaitingForInput;
-    });
-    return Events()->GetActiveEventOfGivenType<EventInstanceMatch3Sweepstakes>(true);
+    return WhenTheEventHasLoaded<EventInstanceMatch3Sweepstakes>("the draw");
   }
 };
 

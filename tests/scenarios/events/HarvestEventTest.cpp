@@ -14,17 +14,7 @@ class HarvestEventTest : public LiveEventsTest {
  protected:
   Shared<EventInstanceMatch3CollectibleSpawner> DuringTheHarvest() {
     ComeBackHavingWon(11, kDuringTheHarvest, "2027-01-20T10:00:00Z");
-    const auto events = Events();
-    Player().WaitUntil("the harvest", [&] {
-      const auto hamper =
-          events->GetActiveEventOfGivenType<EventInstanceMatch3CollectibleSpawner>(true);
-      return hamper && hamper->isEventLoaded();
-    });
-    PutAwayPopupsUntil("the village at rest", [] {
-      return !WindowManager::Instance()->currentPopup &&
-             InputManager::Instance()->State == InputManagerState::WaitingForInput;
-    });
-    return events->GetActiveEventOfGivenType<EventInstanceMatch3CollectibleSpawner>(true);
+    return WhenTheEventHasLoaded<EventInstanceMatch3CollectibleSpawner>("the harvest");
   }
   static int HampersOnTheBoard() { return int(FindComponents<CollectibleSpawnerTile>().size()); }
   /// Plays moves of the level, counting the hampers on each board at rest; the most seen.

@@ -94,6 +94,20 @@ class LiveEventsTest : public WorldTest {
       return false;
     });
   }
+  /// Waits for the running event of kind `E` to load, then puts away what greets the player until
+  /// the village is at rest, with no popup open; the event.
+  template <class E>
+  Shared<E> WhenTheEventHasLoaded(std::string_view what) {
+    Player().WaitUntil(what, [] {
+      const auto event = Events()->template GetActiveEventOfGivenType<E>(true);
+      return event && event->isEventLoaded();
+    });
+    PutAwayPopupsUntil("the village at rest", [] {
+      return !WindowManager::Instance()->currentPopup &&
+             InputManager::Instance()->State == InputManagerState::WaitingForInput;
+    });
+    return Events()->template GetActiveEventOfGivenType<E>(true);
+  }
   /// Closes the intros of the start.
   void PassTheIntros() {
     for (int i = 0; i < 2; ++i) {
