@@ -61,11 +61,7 @@ TEST_F(LevelTutorialsTest, TheFirstLevelAllowsOnlyTheScriptedSwapAndIsNotTaughtA
 
 TEST_F(LevelTutorialsTest, ALossEndsTheTutorialFreesEverythingAndIsNotRecorded) {
   StartTheFirstLevel();
-  Manager()->logic->ChangeStateToLoseGame();
-  Game().StepSeconds(1);
-  ExpectNothingHeld();
-  EXPECT_FALSE(Saved()->HasExecutedTrigger("first-ripples", Type::LevelId))
-      << "an aborted tutorial starts again next time";
+  LoseTheLevelAndExpectItsTutorialUnrecorded("first-ripples");
 }
 
 TEST_F(LevelTutorialsTest, ALossAfterAnEarlierTutorialHasCompletedStillEndsTheNext) {

@@ -52,6 +52,20 @@ class PowerLessonsTest : public TutorialsTest {
       if (std::ranges::find(ids, step) != ids.end()) told.push_back(step);
     return told;
   }
+  /// Best moves until the first fence breaks and the owl praises it, then on past the praise.
+  void BreakAFenceAndHearThePraise() {
+    const std::string praise = Localized("tutorial_walls_done");
+    for (int move = 0; move < 20 && !Onlooker::Reads(praise); ++move) {
+      Level().MakeBestMove();
+      Game().StepUntil([&] { return Onlooker::Reads(praise) || AutoPlayer::IsLevelAwaitingMove(); },
+                       10);
+    }
+    WaitForTutorialText("tutorial_walls_done");
+    Player().Tap("Continue");
+    Game().StepSeconds(1);
+    ASSERT_TRUE(Loader()->isRunningTutorial()) << "it waits for the end of the level";
+    EXPECT_FALSE(Saved()->HasExecutedTrigger("garden-fences", Type::LevelId));
+  }
   /// The levels before it are won, as a player who reaches it has done.
   void WinTheLevelsBefore(int number) {
     const auto card = Service::Get<MemoryCard>();
@@ -139,7 +153,7 @@ TEST_F(PowerLessonsTest, TheBerryBasketShowsTheMeterThenThePiecesItsPowerPenned)
   EXPECT_THAT(ToldOf({"ftue_character_power"}), testing::ElementsAre("ftue_character_power"));
 }
 
-TEST_F(PowerLessonsTest, TheFencesShowThroughTheirSeamsAndTheLessonCountsOnceTheLevelIsWon) {
+TEST_F(PowerLessonsTest, TheFencesShowThroughTheirSeamsAndTheLessonCountsOnlyOnceTheLevelIsWon) {
   Boot();
   WinTheLevelsBefore(78);
   StartLevel("garden-fences");
@@ -181,20 +195,14 @@ TEST_F(PowerLessonsTest, TheFencesShowThroughTheirSeamsAndTheLessonCountsOnceThe
   DoubleTap({0, 0});
   EXPECT_NE(TileAt({0, 0}), boost);
 
-  for (int move = 0; move < 20 && !Onlooker::Reads(Localized("tutorial_walls_done")); ++move) {
-    Level().MakeBestMove();
-    Game().StepUntil(
-        [] {
-          return Onlooker::Reads(Localized("tutorial_walls_done")) ||
-                 AutoPlayer::IsLevelAwaitingMove();
-        },
-        10);
-  }
-  WaitForTutorialText("tutorial_walls_done");
+  BreakAFenceAndHearThePraise();
+  LoseTheLevelAndExpectItsTutorialUnrecorded("garden-fences");  // And is taught again:
+
+  StartLevel("garden-fences");
+  WaitForTutorialText("tutorial_walls");
   Player().Tap("Continue");
   Game().StepSeconds(1);
-  ASSERT_TRUE(Loader()->isRunningTutorial()) << "it waits for the win";
-  EXPECT_FALSE(Saved()->HasExecutedTrigger("garden-fences", Type::LevelId));
+  BreakAFenceAndHearThePraise();
   Manager()->logic->ChangeStateToWinGame();
   WaitForTheTutorialsEnd();
   ExpectNothingHeld();

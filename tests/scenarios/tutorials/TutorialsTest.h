@@ -81,6 +81,15 @@ class TutorialsTest : public LevelTest {
     }
     return steps;
   }
+  /// The level is lost: its tutorial of that level ends, holds nothing, and is not recorded, so
+  /// that it starts again next time.
+  void LoseTheLevelAndExpectItsTutorialUnrecorded(const std::string& level) {
+    quillmoor::Match3Manager::Instance()->logic->ChangeStateToLoseGame();
+    Game().StepSeconds(1);
+    ExpectNothingHeld();
+    EXPECT_FALSE(
+        Saved()->HasExecutedTrigger(level, quillmoor::TutorialTrigger::TriggerType::LevelId));
+  }
   /// No tutorial runs, and nothing of one holds the screen or the player's input.
   static void ExpectNothingHeld() {
     using namespace quillmoor;
