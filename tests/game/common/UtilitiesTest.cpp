@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/reflect/Describe.h"
 #include "game/common/collections/SerializableDictionaryTemplate.h"
 #include "game/common/extensions/ListExtensions.h"
@@ -9,6 +11,7 @@
 #include "game/common/logging/Configurator.h"
 #include "game/common/logging/TBLogger.h"
 #include "game/common/math/CoreQuormMath.h"
+#include "game/common/reflection/ReflectionHelper.h"
 #include "game/common/reflection/RegisterHelper.h"
 #include "game/common/text/AesCipher.h"
 #include "game/common/text/StringHelper.h"
@@ -46,6 +49,24 @@ TEST(TypedReads, ConvertsOnlyFloatsDatesSpansAndEnumerations) {
   EXPECT_EQ(read("date", DateTime()), DateTime(2027, 1, 31));
   EXPECT_THAT(read("texts", std::vector<std::string>()), ElementsAre("a"));
   EXPECT_THAT(read("mixed", std::vector<std::string>{"z"}), ElementsAre("z"));
+}
+
+// Asked of every class, the list holds each concrete one and each of their bases up to the one
+// asked for, once, in order of name.
+TEST(ReflectionHelper, FindsEachSubclassAndItsBasesOnce) {
+  const Type& base = Object::StaticType();
+  const ReflectionHelper::Types types = ReflectionHelper::FindDerivedTypes(base);
+  const std::set<const Type*> listed(types.begin(), types.end());
+  EXPECT_EQ(listed.size(), types.size());
+  EXPECT_TRUE(std::ranges::is_sorted(types, {}, &Type::Name));
+  EXPECT_TRUE(listed.contains(&base));
+  for (const Type* concrete : Type::Derived(base)) {
+    for (const Type* type = concrete; type != &base; type = type->BaseType()) {
+      EXPECT_TRUE(listed.contains(type)) << type->FullName();
+    }
+  }
+  for (const Type* type : types) EXPECT_TRUE(type->IsA(base)) << type->FullName();
+  EXPECT_FALSE(std::ranges::count(ReflectionHelper::GetAllDerivedTypes(base), &base));
 }
 
 TEST(Lists, AShuffleMovesEveryElementAndAWeightOfZeroIsNeverDrawn) {

@@ -1,5 +1,7 @@
 #include "game/common/reflection/ReflectionHelper.h"
 
+#include <unordered_set>
+
 #include "engine/text/Strings.h"
 
 namespace quillmoor {
@@ -15,9 +17,12 @@ bool IsInTestNamespace(const Type& type) {
 }  // namespace
 
 ReflectionHelper::Types ReflectionHelper::FindDerivedTypes(const Type& baseType) {
+  // Every class comes from the base, so the walk up from each stops at one already seen. Asked of
+  // `Object`, this lists some thousands of classes, so what has been seen is looked up in a set.
   Types types{&baseType};
+  std::unordered_set<const Type*> seen{&baseType};
   for (const Type* concrete : Type::Derived(baseType)) {
-    for (const Type* type = concrete; std::ranges::count(types, type) == 0; type = type->BaseType())
+    for (const Type* type = concrete; seen.insert(type).second; type = type->BaseType())
       types.push_back(type);
   }
   std::ranges::sort(types, {}, &Type::Name);
