@@ -1,5 +1,7 @@
 #include "game/match3/board/NeighbourMatchesListener.h"
 
+#include <cctype>
+
 #include "engine/reflect/Describe.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/flow/Match3Logic.h"
@@ -39,7 +41,14 @@ Ref<Match3BoardPiece> NeighbourMatchesListener::OwnerPiece() const {
 
 bool NeighbourMatchesListener::Passes(Ref<AbstractTile> tile) const {
   if (!tile || tile->destroyedBy().empty()) return true;
-  return std::ranges::count(excludeByDestroyEffect, tile->destroyedBy()) == 0;
+  // An effect marks what it destroys with its kind and its own number ("Bomb95"), so a kind
+  // on the list stands for every effect of that kind.
+  const std::string destroyer = tile->destroyedBy();
+  return std::ranges::none_of(excludeByDestroyEffect, [&](const std::string& kind) {
+    if (!destroyer.starts_with(kind)) return false;
+    return std::ranges::all_of(destroyer.substr(kind.size()),
+                               [](unsigned char c) { return std::isdigit(c) != 0; });
+  });
 }
 
 void NeighbourMatchesListener::ListenNeighborMatches(bool listen) {

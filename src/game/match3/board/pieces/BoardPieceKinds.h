@@ -36,6 +36,15 @@ class EmptyBoardPiece : public Match3BoardPiece {
 /// A cell taken by a board character's picture.
 class CharacterEmptyBoardPiece : public EmptyBoardPiece {
   ENGINE_TYPE(CharacterEmptyBoardPiece, EmptyBoardPiece)
+
+ public:
+  /// A piece aimed at the character has struck its cell.
+  Event<Ref<ZRDestroyEffect>> OnHitByDestroyEffect;
+
+  void BoardPieceHitByDestroyEffect(Ref<ZRDestroyEffect> destroyEffect) override {
+    EmptyBoardPiece::BoardPieceHitByDestroyEffect(destroyEffect);
+    OnHitByDestroyEffect(destroyEffect);
+  }
 };
 
 class CarpetBoardPiece : public Match3BoardPiece {

@@ -12,6 +12,7 @@
 #include "game/match3/characters/CharacterAnimator.h"
 #include "game/match3/characters/actions/ScriptBoard.h"
 #include "game/match3/effects/DestroyEffect.h"
+#include "game/match3/effects/ZRDestroyEffect.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/flow/Match3TurnDirector.h"
@@ -55,6 +56,10 @@ bool MatchesListenerAction::CanReceiveHits() const {
   return data && currentMatches < Record().numMatches;
 }
 
+Ref<Match3BoardPiece> MatchesListenerAction::GetPieceToHit() const {
+  return CanReceiveHits() ? Ref<Match3BoardPiece>(emptyBoardPiece) : nullptr;
+}
+
 void MatchesListenerAction::SetTargetCount(int count) {
   currentMatches = Record().numMatches - count;
   ShowCount();
@@ -77,6 +82,9 @@ void MatchesListenerAction::InitComponent() {
     holder->transform->SetParent(transform, false);
     emptyBoardPiece = holder->AddComponent<CharacterEmptyBoardPiece>();
   }
+  // An aimed piece that strikes the character's cell, as a crystal bomb does, is one more hit.
+  emptyBoardPiece->OnHitByDestroyEffect.Add(
+      this, [this](Ref<ZRDestroyEffect> effect) { OnEffectEnter(effect); });
   MakeAuxiliarTile();
   GameUiController::OnUiInitialized.Add(this, &MatchesListenerAction::CreateCounter);
   Match3Logic::OnStableBoard.Add(this, &MatchesListenerAction::OnStableBoard);
@@ -103,6 +111,7 @@ void MatchesListenerAction::DestroyComponent() {
   if (uiCounter) Destroy(uiCounter->sceneObject);  // Its character has gone.
   ReleaseArea();
   if (auxiliarTile) auxiliarTile->OnFakeDestroy.RemoveAll(this);
+  if (emptyBoardPiece) emptyBoardPiece->OnHitByDestroyEffect.RemoveAll(this);
   GameUiController::OnUiInitialized.RemoveAll(this);
   Match3Logic::OnStableBoard.RemoveAll(this);
   Match3TurnDirector::OnNewMove.RemoveAll(this);

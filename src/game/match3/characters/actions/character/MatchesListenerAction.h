@@ -2,6 +2,7 @@
 
 #include "game/match3/characters/UICounter.h"
 #include "game/match3/levels/actions/AbstractAction.h"
+#include "game/match3/specials/targeting/searches/MechanicSearches.h"
 
 namespace quillmoor {
 
@@ -27,7 +28,9 @@ class MatchesListenerActionData : public AbstractActionData {
 /// it, tiles that other characters destroy beside it, effects over it and specials aimed at it
 /// each count one hit. Once it has them it holds the level from being lost, and at the next stable
 /// board it frees its cells and the script goes on.
-class MatchesListenerAction : public AbstractAction, public IUICounterOwner {
+class MatchesListenerAction : public AbstractAction,
+                              public IUICounterOwner,
+                              public IBoardCharacterTargets {
   ENGINE_TYPE(MatchesListenerAction, AbstractAction)
 
  public:
@@ -40,6 +43,8 @@ class MatchesListenerAction : public AbstractAction, public IUICounterOwner {
   Ref<CharacterEmptyBoardPiece> EmptyBoardPiece() const { return emptyBoardPiece; }
   Ref<UICounter> GetUICounter() override { return uiCounter; }
   bool CanReceiveHits() const;
+  /// Its stand-in cell, offered to aimed pieces while it still counts hits.
+  Ref<Match3BoardPiece> GetPieceToHit() const override;
   void ForceReceiveHit() { CountHit(); }
   void SetTargetCount(int count);
   void FinishAction() { RaiseOnFinishAction(); }

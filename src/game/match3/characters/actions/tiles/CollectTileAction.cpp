@@ -103,6 +103,11 @@ void CollectTileAction::InitData() {
   if (source) Data().destroyData = source->destroyData;
 }
 
+Shared<DestroyTilesPair> CollectTileAction::GetTilesToCollect() const {
+  const auto source = editorData ? editorData.As<CollectTileActionData>() : nullptr;
+  return source ? source->destroyData : nullptr;
+}
+
 std::vector<ObjectiveTileData> CollectTileAction::GetObjectiveTiles() {
   return {ObjectiveTileData(Data().destroyData->tileType, Data().destroyData->tileColor, 1)};
 }

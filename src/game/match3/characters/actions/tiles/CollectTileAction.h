@@ -2,6 +2,7 @@
 
 #include "game/match3/characters/UICounter.h"
 #include "game/match3/levels/actions/AbstractAction.h"
+#include "game/match3/specials/targeting/searches/MechanicSearches.h"
 
 namespace quillmoor {
 
@@ -55,7 +56,9 @@ class CollectTileActionData : public AbstractActionData {
 /// A character's collection: it counts the tiles of one kind that are destroyed, with each one
 /// flying into a counter beside it, and finishes once it has its number. While the character does
 /// the rest of its script, the level cannot be lost.
-class CollectTileAction : public AbstractAction, public IUICounterOwner {
+class CollectTileAction : public AbstractAction,
+                          public IUICounterOwner,
+                          public IBoardCharacterTargets {
   ENGINE_TYPE(CollectTileAction, AbstractAction)
 
  public:
@@ -71,6 +74,8 @@ class CollectTileAction : public AbstractAction, public IUICounterOwner {
   void OnEnter() override;
   void OnExit() override;
   Ref<UICounter> GetUICounter() override { return uiCounter; }
+  /// The entry as the script gives it, for aimed pieces to look for.
+  Shared<DestroyTilesPair> GetTilesToCollect() const override;
   std::vector<ObjectiveTileData> GetObjectiveTiles();
   void HideUIPermanently() { hideUi = true; }
   void SetCollectorValue(int current, int total = -1);

@@ -102,7 +102,8 @@ bool CharacterAISearch::IsValidTarget(Ref<Match3BoardPiece> piece) const {
 AISearchResult CharacterAISearch::GetCandidates() {
   PieceList pieces;
   for (const auto& listener : characterListeners) {
-    if (listener) pieces.push_back(listener->GetPieceToHit());
+    const auto piece = listener ? listener->GetPieceToHit() : nullptr;
+    if (IsValidTarget(piece)) pieces.push_back(piece);
   }
   return ResultOf(std::move(pieces));
 }
