@@ -1,11 +1,14 @@
 #include "engine/loop/Time.h"
 #include "engine/reflect/Type.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/typography/WorldText.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/characters/ActionKinds.h"
 #include "game/match3/characters/Character.h"
 #include "game/match3/characters/CharacterActions.h"
+#include "game/match3/characters/CharacterAnimator.h"
 #include "game/match3/characters/UICounter.h"
 #include "game/match3/characters/actions/character/MatchesListenerAction.h"
 #include "game/match3/characters/actions/control/ActionsGroup.h"
@@ -14,12 +17,15 @@
 #include "game/match3/characters/actions/tiles/IncrementValueTileAction.h"
 #include "game/match3/characters/templates/CharacterTemplate.h"
 #include "game/match3/characters/templates/DataStore.h"
+#include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3TurnDirector.h"
 #include "game/match3/legacy/combining/VirtualTilesCombiner.h"
 #include "game/match3/levels/actions/AbstractAction.h"
 #include "game/match3/levels/goals/collect/DestroyTilesPair.h"
 #include "game/match3/levels/goals/collect/WinCollectTiles.h"
 #include "game/match3/levels/lose/AbstractLoseCondition.h"
+#include "game/match3/levels/lose/LoseMoves.h"
+#include "game/match3/levels/queries/CameraHelpers.h"
 #include "game/match3/render/Match3BoardRenderer.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/match3/tiles/AuxiliarTile.h"
@@ -157,6 +163,35 @@ TEST_F(BoardCharactersTest, TheCollectorCountsItsTilesAndHoldsTheLevelWhileItThr
   EXPECT_EQ(bomb->tileType, 1);
 }
 
+TEST_F(BoardCharactersTest, TheLastMoveSpentWhileTheCollectorThrowsLosesOnlyOnceItCollectsAgain) {
+  StartLevel("collector");
+  const auto magpie = Named("Collector");
+  ASSERT_TRUE(magpie);
+  const auto moves = Manager()->LoseCondition().As<LoseMoves>();
+  ASSERT_TRUE(moves);
+  moves->SetRemainingMoves(1);
+  bool lost = false;
+  const auto onLoss = Match3Logic::OnLoseGame.AddOwnerless([&] { lost = true; });
+
+  for (int i = 0; i < 10; ++i) {
+    const auto tile = Manager()->BoardRenderer()->SpawnSpecificTile(0, 1);
+    Match3TurnDirector::OnAnyTileDestroyed(tile);
+    Destroy(tile->sceneObject);
+  }
+  StepUntil("the throw", [&] { return Current(magpie) != "CollectTileAction:Collect"; });
+  ASSERT_TRUE(Manager()->LoseCondition()->IsLocked()) << "its ten are in, and it throws";
+  Level().MakeBestMove();
+  ASSERT_TRUE(Game().StepUntil([&] { return moves->remainingMoves() == 0; }, 5));
+  ASSERT_TRUE(Game().StepUntil([] { return Manager()->logic->IsBoardStable(); }, 5));
+  ASSERT_TRUE(Manager()->LoseCondition()->IsLocked());
+  Game().StepSeconds(0.2);
+  EXPECT_FALSE(lost) << "not on a settled board while the magpie throws";
+  StepUntil("the next collection", [&] { return Current(magpie) == "CollectTileAction:Collect"; });
+  StepUntil("the loss", [&] { return lost; });
+  EXPECT_FALSE(Manager()->LoseCondition()->IsLocked());
+  Match3Logic::OnLoseGame.Remove(onLoss);
+}
+
 TEST_F(BoardCharactersTest, TheCollectorsBombCombinesWithALineClearItLandsOn) {
   StartLevel("collector");
   const auto magpie = Named("Collector");
@@ -256,6 +291,19 @@ TEST_F(BoardCharactersTest, TheTargetCountsAHitForEachMatchBesideItAndFreesItsCe
 
 TEST_F(BoardCharactersTest, ARaisedTileCountsMoreAndItsTagFadesMoveByMove) {
   StartLevel("raiser");
+  // The firefly stands in front of the board, on a layer with its own camera.
+  const auto firefly = Named("Raiser");
+  ASSERT_TRUE(firefly && firefly->Animator());
+  const int front = firefly->Animator()->sceneObject->Layer();
+  EXPECT_EQ(Layers::Name(front), "BoardTile Front");
+  const auto body = firefly->Animator()->GetComponentInChildren<SpriteRenderer>();
+  ASSERT_TRUE(body);
+  EXPECT_EQ(body->sceneObject->Layer(), front);
+  const auto camera = CameraHelpers::GetCameraLayer(front);
+  ASSERT_TRUE(camera);
+  EXPECT_NE(camera, Manager()->gameCamera);
+  EXPECT_TRUE(camera->cullingMask.Contains(front));
+  EXPECT_FALSE(Manager()->gameCamera->cullingMask.Contains(front));
   for (int i = 0; i < 3; ++i) Move();
   std::vector<Ref<TileIncremented>> tags;
   StepUntil("the sparks", [&] {
