@@ -8,6 +8,8 @@
 #include "apps/shared/level/ListedLevel.h"
 #include "engine/reflect/Enum.h"
 #include "engine/system/Settings.h"
+#include "game/match3/flow/Match3Manager.h"
+#include "game/match3/levels/lose/LoseMoves.h"
 
 namespace harness {
 namespace {
@@ -55,6 +57,16 @@ void Move(ScriptRun& run, Arguments& arguments) {
   AtRest(run).Swap(from, TakeCell(arguments));
 }
 
+/// A level that counts moves is left with that many, as if the player had made the others.
+void MovesLeft(ScriptRun& run, Arguments& arguments) {
+  const int moves = static_cast<int>(arguments.TakeNumber("MOVES"));
+  AtRest(run);
+  const auto manager = quillmoor::Match3Manager::Instance();
+  const auto counted = manager ? manager->LoseCondition().As<quillmoor::LoseMoves>() : nullptr;
+  if (!counted) throw std::runtime_error("The level on the screen does not count moves");
+  counted->SetRemainingMoves(moves);
+}
+
 void PrintBoard(ScriptRun& run, Arguments&) {
   AtRest(run);
   for (const std::string& row : apps::BoardInspector::Rows()) fmt::print("{}\n", row);
@@ -69,6 +81,8 @@ const Registered<Verb> kVerbs[] = {
     {{"move", "[ROW COLUMN [ROW COLUMN]]",
       "On the next stable board: the best move, a double tap or a swap.", Move}},
     {{"board", "", "Waits for a stable board and prints it.", PrintBoard}},
+    {{"moves-left", "MOVES", "On the next stable board, leaves the level that many moves.",
+      MovesLeft}},
 };
 
 const Registered<Exhibit> kLevels({

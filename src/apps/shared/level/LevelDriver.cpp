@@ -142,7 +142,9 @@ void LevelDriver::DoubleTap(Cell cell) {
 }
 
 void LevelDriver::MakeBestMove() {
-  const AutoPlayerBoardMatch move = AutoPlayer::GetBestPossibleMatch().value();
+  const std::optional<AutoPlayerBoardMatch> best = AutoPlayer::GetBestPossibleMatch();
+  if (!best) throw std::runtime_error("There is no move to make on this board.\n" + Describe());
+  const AutoPlayerBoardMatch move = *best;
   if (move.directionToMove == DirectionToMoveTile::None) return DoubleTap(move.nodeToMove);
   Swap(move.nodeToMove, move.nodeToMove + BoardAnimations::tilesMoveDirections.at(
                                               int(ToTileMoveDirection(move.directionToMove))));
