@@ -27,16 +27,6 @@ GAME_AREAS = (
     ("the map", "game/map/"),
     ("characters", "game/match3/characters/"),
 )
-# Includes that still run back up between those areas, each to be turned round: the journey starts
-# its tutorial through the loader itself, and the journey's popup contents sit among the events'.
-CROSSINGS_TO_MEND = {
-    ("game/events/offmap/OffMapController.cpp", "game/tutorials/TutorialLoader.h"),
-    (
-        "game/events/popups/EventMatch3PopupContents.cpp",
-        "game/events/offmap/EventInstanceMatch3OffMap.h",
-    ),
-}
-
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 GAME_WORD = re.compile(r"match[-_ ]?3", re.IGNORECASE)
 
@@ -56,8 +46,7 @@ def include_fault(layer, in_header, bracket, name, path=""):
         if folder not in MAY_INCLUDE[layer]:
             return f"{layer} may not include {name}"
         here, there = game_area(path), game_area(name)
-        crossing = here is not None and there is not None and there < here
-        if crossing and (path, name) not in CROSSINGS_TO_MEND:
+        if here is not None and there is not None and there < here:
             return f"{GAME_AREAS[here][0]} may not include {name}, of {GAME_AREAS[there][0]}"
         return None
     is_standard = "." not in name and "/" not in name

@@ -16,7 +16,6 @@
 #include "game/startup/boot/Service.h"
 #include "game/startup/utils/KelvaneUtils.h"
 #include "game/store/piggybank/PiggyBankService.h"
-#include "game/tutorials/TutorialLoader.h"
 #include "game/ui/hud/widgets/TimerWidget.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/screens/map/LevelMapWindowLogic.h"
@@ -152,10 +151,7 @@ Task<> OffMapController::HandleOnMapEnterFromGameplay() { co_await ProgressSeque
 
 Task<> OffMapController::HandleOnMapEnterFromMeta() {
   const Ref<OffMapController> self = this;
-  const Ref<GameManager> game = GameManager::IsInstanceValid() ? GameManager::Instance() : nullptr;
-  const Ref<TutorialLoader> tutorials = game ? game->tutorialLoader : nullptr;
-  if (tutorials && !tutorials->HasUserCompletedExecutedTutorialTrigger(
-                       TUTORIAL_TRIGGER_ID, TutorialTrigger::TriggerType::Generic)) {
+  if (hasTutorialToCome && hasTutorialToCome(TUTORIAL_TRIGGER_ID)) {
     co_await TriggerTutorial();
     if (!self) co_return;
   }
@@ -168,12 +164,7 @@ Task<> OffMapController::TriggerTutorial() {
   const Ref<OffMapController> self = this;
   const bool wasLocked = _scrollLocked;
   LockScroll(true);
-  const Ref<GameManager> game = GameManager::IsInstanceValid() ? GameManager::Instance() : nullptr;
-  const Ref<TutorialLoader> tutorials = game ? game->tutorialLoader : nullptr;
-  if (tutorials) {
-    tutorials->LoadTutorial(TUTORIAL_TRIGGER_ID, TutorialTrigger::TriggerType::Generic);
-    co_await Until([tutorials] { return !tutorials || !tutorials->isRunningTutorial(); });
-  }
+  if (teach) co_await teach(TUTORIAL_TRIGGER_ID);
   if (self && !wasLocked) LockScroll(false);
 }
 

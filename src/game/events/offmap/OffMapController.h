@@ -31,6 +31,10 @@ class OffMapController : public DesignPatterns::Singleton<OffMapController> {
 
  public:
   static constexpr char TUTORIAL_TRIGGER_ID[] = "OffMapEvent";
+  /// The tutorials answer these: whether the player has still to be taught the journey, and
+  /// teaching it, to the tutorial's end. Without them the journey has no tutorial.
+  static inline std::function<bool(const std::string& trigger)> hasTutorialToCome;
+  static inline std::function<Task<>(std::string trigger)> teach;
 
   /// Builds the map for the current journey.
   Task<> Initialize();

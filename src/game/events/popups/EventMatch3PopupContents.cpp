@@ -9,7 +9,6 @@
 #include "engine/ui/graphics/Text.h"
 #include "game/events/collectibles/EventInstanceMatch3CollectibleSpawner.h"
 #include "game/events/config/EventData.h"
-#include "game/events/offmap/EventInstanceMatch3OffMap.h"
 #include "game/events/prizetrack/PrizeTrackProcessor.h"
 #include "game/events/progression/EventInstanceMatch3Progression.h"
 #include "game/match3/config/BlackBoard.h"
@@ -36,10 +35,6 @@ ENGINE_DESCRIBE(SweepstakesEventMatch3ProgressionPopupContent) {}
 ENGINE_DESCRIBE(EventMatch3CollectibleSpawnerPopupContent) {
   ENGINE_FIELDS(_backgroundImage, _eventProgressTracker);
 }
-ENGINE_DESCRIBE(EventMatch3OffMapPopupContent) {
-  ENGINE_FIELDS(_headerText, _detailsBoxText, _timerWidget, _eventMiddleImage, _characterContainer);
-}
-ENGINE_DESCRIBE(OffMapEventEndPopupButtonHandler) {}
 
 namespace {
 
@@ -141,51 +136,6 @@ void EventMatch3CollectibleSpawnerPopupContent::Initialize(Ref<EventMatch3Popup>
   if (const Value* details = Find(parameters, EventMatch3Popup::DETAILS);
       details && _detailsBoxText)
     _detailsBoxText->SetText(details->As<std::string>());
-}
-
-void EventMatch3OffMapPopupContent::Initialize(Ref<EventMatch3Popup>, const ValueMap& parameters) {
-  if (const Value* header = Find(parameters, EventMatch3Popup::HEADER); header && _headerText)
-    _headerText->SetText(Localized(header->As<std::string>()));
-  if (const Value* details = Find(parameters, EventMatch3Popup::DETAILS);
-      details && _detailsBoxText)
-    _detailsBoxText->SetText(Localized(details->As<std::string>()));
-  const auto journey = EventOf(parameters).As<EventInstanceMatch3OffMap>();
-  if (!journey || !_timerWidget) return;
-  eventInstance = journey;
-  _timerWidget->StartTimer(journey->config->activeDateTime.endTime);
-  if (const auto analytics = Service::Get<ZuraService>())
-    analytics->SendGameInteractionEvent("view", journey->GetZuraId());
-  if (journey->skinData) {
-    if (_eventMiddleImage && journey->skinData->eventPopupMiddleSprite())
-      _eventMiddleImage->SetSprite(journey->skinData->eventPopupMiddleSprite());
-    if (_characterContainer)
-      _characterContainer->SetActive(journey->skinData->eventPopupShowCharacter());
-  }
-}
-
-void EventMatch3OffMapPopupContent::ExitButton(bool closeButtonPressed) {
-  if (!closeButtonPressed || !eventInstance) return;
-  if (const auto analytics = Service::Get<ZuraService>())
-    analytics->SendGameInteractionEvent("close", eventInstance->GetZuraId());
-}
-
-namespace {
-
-void LeaveTheJourney() {
-  const auto journey = BlackBoard::Instance()->gameMode.As<EventInstanceMatch3OffMap>();
-  if (journey) journey->ReturnToFrontEnd();
-}
-
-}  // namespace
-
-void OffMapEventEndPopupButtonHandler::OnClose(Action<> callback) {
-  if (callback) callback();
-  LeaveTheJourney();
-}
-
-void OffMapEventEndPopupButtonHandler::OnConfirm(Action<> callback) {
-  if (callback) callback();
-  LeaveTheJourney();
 }
 
 }  // namespace quillmoor
