@@ -1,6 +1,7 @@
 #include "fuzz/support/Fuzzing.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -43,11 +44,31 @@ void Fail(std::string_view fault) {
   std::abort();
 }
 
+namespace {
+
+/// A name in C++'s own notation, "vector::_M_range_check": a colon the input ends a field's name
+/// with, before the reader's own ": ", is none.
+bool NamesAScope(std::string_view message) {
+  const auto isNameCharacter = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+  };
+  for (size_t at = message.find("::"); at != std::string_view::npos;
+       at = message.find("::", at + 2)) {
+    if (at > 0 && at + 2 < message.size() && isNameCharacter(message[at - 1]) &&
+        isNameCharacter(message[at + 2]))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool IsClear(std::string_view message) {
   static constexpr std::string_view kLibraryWords[] = {
-      "::",    "bad_", "bad optional", "bad any", "bad variant",    "stoi",        "stol",
-      "stoul", "stod", "stof",         "std::",   "json.exception", "basic_string"};
+      "bad_",  "bad optional", "bad any", "bad variant", "stoi",           "stol",
+      "stoul", "stod",         "stof",    "std::",       "json.exception", "basic_string"};
   if (message.find_first_not_of(" \t\n") == std::string_view::npos) return false;
+  if (NamesAScope(message) && currentInput.find("::") == std::string_view::npos) return false;
   return std::ranges::none_of(kLibraryWords, [&](std::string_view word) {
     return message.find(word) != std::string_view::npos &&
            currentInput.find(word) == std::string_view::npos;

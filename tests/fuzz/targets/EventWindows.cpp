@@ -32,7 +32,14 @@ class Client {
     RestoreShippedWindows();
   }
 
-  static void Settle() { fuzz::SettleRequests(); }
+  /// Until no request is left, also none that an answer sends on.
+  static void Settle() {
+    for (int round = 0; round < 3; ++round) {
+      fuzz::SettleRequests();
+      for (int frame = 0; frame < 30; ++frame) FrameLoop::Step();
+    }
+    fuzz::SettleRequests();
+  }
   /// The event configurations are loaded once for the process: each run starts from their own.
   static void RestoreShippedWindows() {
     for (const CatalogueEntry* entry : Catalogue::WithLabel(EventService::EVENT_DATA_TAG)) {
@@ -74,7 +81,7 @@ void ReadEventWindows(std::string_view input) {
   // The text as it arrives, after the answer's own encoding (which mends bytes that are no UTF-8).
   const std::string text = Json::Parse(answer.Dump())["data"]["Data"]["EventConfigs"].StringOr();
   const std::optional<Json> served = Json::TryParse(text);
-  const Json& kept = client.backend->eventWindows;
+  const Json kept = client.backend->eventWindows;
   if (served && served->IsObject()) {
     fuzz::Require(kept == *served, "The served windows were not kept as the backend sent them");
   } else {
@@ -99,11 +106,14 @@ void ReadEventWindows(std::string_view input) {
 
   for (const auto& [data, was] : before) {
     const TimeConstraint now = data->activeDateTime;
-    const std::optional<TimeConstraint> window = ServedWindow(kept, data->name);
     const bool moved = now.startTime != was.startTime || now.endTime != was.endTime;
-    fuzz::Require(
-        !moved || (window && now.startTime == window->startTime && now.endTime == window->endTime),
-        "An event was given a window that the backend did not serve");
+    // A window that is over makes the service ask the backend again, which may serve others.
+    const auto servedThis = [&](const Json& windows) {
+      const std::optional<TimeConstraint> window = ServedWindow(windows, data->name);
+      return window && now.startTime == window->startTime && now.endTime == window->endTime;
+    };
+    fuzz::Require(!moved || servedThis(kept) || servedThis(client.backend->eventWindows),
+                  "An event was given a window that the backend did not serve");
     if (const Shared<EventInstance> running = events->GetActiveEventInstance(data->Id()))
       fuzz::Require(running->config == data, "A running event lost its configuration");
   }
