@@ -1,7 +1,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/events/offmap/map/OffMapEventNodePath.h"
-#include "game/events/offmap/map/PrizeTrackNodePopulators.h"
+#include "game/events/prizetrack/PrizeTrackNodePopulators.h"
 #include "game/presentation/curves/BezierSpline.h"
 #include "support/EngineTest.h"
 

@@ -13,7 +13,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/events/EventService.h"
-#include "game/events/offmap/map/PrizeTrackNodePopulators.h"
+#include "game/events/prizetrack/PrizeTrackNodePopulators.h"
 #include "game/events/winstreak/EventInstanceMatch3WinStreak.h"
 #include "game/match3/effects/DestroyEffect.h"
 #include "game/match3/flow/Match3Manager.h"

@@ -1,4 +1,4 @@
-#include "game/events/offmap/map/PrizeTrackNodePopulators.h"
+#include "game/events/prizetrack/PrizeTrackNodePopulators.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
