@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -47,8 +48,30 @@ class Ledger {
     return Json::TryParse(text.str()).value_or(Json::Object());
   }
 
-  /// The game's events and missions as they are now. `grants` holds, by event and by the
-  /// progress that earns it, how often a prize was granted in saved starts, this one included.
+  /// The lap a track is on: a repeating track pays its prizes again on each lap, and stays full
+  /// after its last one. Single tracks have one lap.
+  static int Lap(const PrizeTrackProcessor& track) {
+    const auto* laps = dynamic_cast<const RepeatablePrizeTrackProcessor*>(&track);
+    if (!laps) return 0;
+    const int last = laps->GetNumberOfPrizeTracks();
+    return last == 0 ? laps->laps() : std::min(laps->laps(), last);
+  }
+
+  /// A repeating track past its last lap stays full: what it records after that grants nothing,
+  /// since no prize is left to take.
+  static bool Finished(const PrizeTrackProcessor& track) {
+    const auto* laps = dynamic_cast<const RepeatablePrizeTrackProcessor*>(&track);
+    return laps && laps->GetNumberOfPrizeTracks() != 0 &&
+           laps->laps() > laps->GetNumberOfPrizeTracks();
+  }
+
+  /// Where a grant is counted: by the lap and the progress that earns it.
+  static std::string GrantKey(int lap, int progress) {
+    return std::to_string(lap) + "/" + std::to_string(progress);
+  }
+
+  /// The game's events and missions as they are now. `grants` holds, by event and by the lap
+  /// and progress that earn it, how often a prize was granted in saved starts, this one included.
   static Json Take(const Json& grants = Json::Object()) {
     Json ledger = Json::Object();
     for (const auto& event : Service::Get<EventService>()->activatedEvents()) {
@@ -62,6 +85,7 @@ class Ledger {
       const Json* granted = grants.Find(event->Id());
       ledger.Set(event->Id(), Json::Object({{"earned", track->GetProgressValueOfLastPrizeEarned()},
                                             {"progress", track->GetProgressInPrizeTrack()},
+                                            {"lap", Lap(*track)},
                                             {"resets", Resets(*event)},
                                             {"single", bool(track.As<SinglePrizeTrackProcessor>())},
                                             {"thresholds", Json::ArrayOf(thresholds)},
@@ -142,7 +166,10 @@ class EventsSoakTest : public LiveEventsTest {
       const Shared<PrizeTrackProcessor> counted = track;
       counted->OnPrizeAwardedFromTrackSuccess.AddOwnerless([this, id, counted] {
         Json forEvent = _grants.Find(id) ? *_grants.Find(id) : Json::Object();
-        const std::string at = std::to_string(counted->GetProgressValueOfLastPrizeEarned());
+        if (Ledger::Finished(*counted)) return;
+        // Counted before a finished lap starts the track over.
+        const std::string at =
+            Ledger::GrantKey(Ledger::Lap(*counted), counted->GetProgressValueOfLastPrizeEarned());
         forEvent.Set(at, forEvent.Get(at).IntOr(0) + 1);
         _grants.Set(id, forEvent);
       });
@@ -168,11 +195,13 @@ class EventsSoakTest : public LiveEventsTest {
         // A prize is earned at most once: never past the progress that earns it.
         EXPECT_LE(entry["earned"].AsInt(), entry["progress"].AsInt()) << id << " earned ahead";
         if (entry["resets"].BoolOr()) continue;
-        // Each prize up to the last one earned was granted, and once.
+        // Each prize of this lap up to the last one earned was granted, and once.
+        const int lap = entry["lap"].AsInt();
         for (const Json& threshold : entry.Get("thresholds").Items()) {
           const int at = threshold.AsInt();
-          const int grants = entry.Get("grants").Get(std::to_string(at)).IntOr(0);
-          EXPECT_LE(grants, 1) << id << " granted the prize at " << at << " " << grants << " times";
+          const int grants = entry.Get("grants").Get(Ledger::GrantKey(lap, at)).IntOr(0);
+          EXPECT_LE(grants, 1) << id << " granted the prize at " << at << " of lap " << lap << " "
+                               << grants << " times";
           if (at <= entry["earned"].AsInt())
             EXPECT_EQ(grants, 1) << id << " earned the prize at " << at << " without granting it "
                                  << entry.Dump();
@@ -190,6 +219,10 @@ class EventsSoakTest : public LiveEventsTest {
         EXPECT_GE((*later)["progress"].AsInt(), entry["progress"].AsInt())
             << id << " lost progress";
       } else if (!entry["resets"].BoolOr()) {
+        // A repeating track starts over on its next lap, never on an earlier one.
+        const int lap = entry["lap"].AsInt(), laterLap = (*later)["lap"].AsInt();
+        EXPECT_GE(laterLap, lap) << id << " went back a lap";
+        if (laterLap != lap) continue;
         EXPECT_GE((*later)["progress"].AsInt(), entry["progress"].AsInt()) << id << " went back";
         EXPECT_GE((*later)["earned"].AsInt(), entry["earned"].AsInt()) << id << " lost a prize";
       }
