@@ -4,6 +4,7 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Sequence.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/LayoutGroup.h"
+#include "engine/window/Screen.h"
 #include "game/audio/AudioManager.h"
 #include "game/economy/rewards/records/MultiPrizeRewardData.h"
 #include "game/events/popups/EventMatch3Popup.h"
@@ -41,7 +43,7 @@ ENGINE_DESCRIBE(PrizeChestScreenToolTipType) {
       _prizeChestToolTipRectTransform, _prizeChestBackgroundRectTransform,
       _specialScreenToolTipDecoSetReward, _verticalLayoutGroup, _verticalLayoutGroupTopSpacing,
       _prizeChestPopUpSFX, _prizeChestBackGroundCenterBurstParticleEffectPrefab,
-      _prizeChestBackGroundCornerIdleParticleEffectPrefab);
+      _prizeChestBackGroundCornerIdleParticleEffectPrefab, _screenEdgeMargin);
 }
 
 namespace {
@@ -371,9 +373,50 @@ void PrizeChestScreenToolTipType::SetImageDistance(ScreenToolTipBoundary boundar
          0});
   float vertical = v * (background.y * 0.5f * s + py * 2 * s);
   if (hasSpecialDecoSet) vertical *= 1.75f;
+  _cardPosition = {h * background.x * 0.5f * s, vertical, 0};
   if (_prizeChestToolTipRectTransform)
-    _prizeChestToolTipRectTransform->SetLocalPosition({h * background.x * 0.5f * s, vertical, 0});
-  if (pointer) pointer->SetEnabled(true);
+    _prizeChestToolTipRectTransform->SetLocalPosition(_cardPosition);
+  _pointer = pointer;
+  if (pointer) {
+    pointer->SetEnabled(true);
+    _pointerPosition = pointer->transform->LocalPosition();
+  }
+  _placed = true;
+}
+
+void PrizeChestScreenToolTipType::LateUpdate() { KeepCardOnScreen(); }
+
+void PrizeChestScreenToolTipType::KeepCardOnScreen() {
+  const Ref<RectTransform> card = _prizeChestToolTipRectTransform;
+  if (!_placed || !card) return;
+  // The card's own canvas may be seen by a camera of its own, so its sides are measured on the
+  // screen from where the card rests, whatever its pop's scale.
+  const Ref<Camera> camera = card->CanvasCamera();
+  const Rect rest = card->LocalRect();
+  const auto onScreen = [&](float x) {
+    return RectTransform::WorldToScreenPoint(camera,
+                                             transform->TransformPoint({x, _cardPosition.y, 0}))
+        .x;
+  };
+  const float left = onScreen(_cardPosition.x + rest.x);
+  const float right = onScreen(_cardPosition.x + rest.x + rest.width);
+  const float pixelsPerUnit = rest.width > 0 ? (right - left) / rest.width : 0;
+  if (!(pixelsPerUnit > 0)) return;
+  const float width = float(Screen::Width());
+  float shift = 0;
+  if (right - left > width - 2 * _screenEdgeMargin)
+    shift = (width - left - right) / 2;
+  else if (left < _screenEdgeMargin)
+    shift = _screenEdgeMargin - left;
+  else if (right > width - _screenEdgeMargin)
+    shift = width - _screenEdgeMargin - right;
+  const float units = shift / pixelsPerUnit;
+  card->SetLocalPosition(_cardPosition + Vec3(units, 0, 0));
+  if (!_pointer) return;
+  const auto tail = _pointer->transform.As<RectTransform>();
+  const float reach = std::max(rest.width / 2 - (tail ? tail->Size().x : 0.f), 0.f);
+  _pointer->transform->SetLocalPosition(_pointerPosition +
+                                        Vec3(std::clamp(-units, -reach, reach), 0, 0));
 }
 
 void PrizeChestScreenToolTipType::SetUpToolTipImagesAndQuantities(const PrizeRewardInfo& prizes) {

@@ -81,8 +81,13 @@ class PrizeChestScreenToolTipType : public ScreenToolTipType {
   void ToggleScreenToolTipTypeEffects(bool active) override;
   static void SetSortingOrder(Ref<Canvas> canvas, int order);
 
+ protected:
+  void LateUpdate() override;
+
  private:
   void BackgroundEffects(bool on);
+  /// Slides the open card sideways to lie inside the screen; its tail still points at the chest.
+  void KeepCardOnScreen();
 
   float _toolTipHeightScaler = 100;
   float _toggleChestPrizePopInOverSize = 1.5f, _toggleChestPrizePopInOverSizeTime = 0.1f;
@@ -104,6 +109,10 @@ class PrizeChestScreenToolTipType : public ScreenToolTipType {
   std::vector<Ref<ScreenToolTipElement>> _prizeChestElements;
   std::vector<Ref<SceneObject>> _prizeChestBackGroundParticleEffects;
   bool _effectsMade = false;
+  float _screenEdgeMargin = 12;  ///< Pixels kept between the card and the screen's sides.
+  bool _placed = false;
+  Vec3 _cardPosition{}, _pointerPosition{};
+  Ref<Image> _pointer;
 };
 
 }  // namespace quillmoor

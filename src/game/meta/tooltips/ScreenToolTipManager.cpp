@@ -25,17 +25,6 @@ ScreenToolTipManager::ScreenToolTipManager(Shared<ScreenToolTipManagerData> data
 
 namespace {
 
-/// The world rectangle that a canvas rectangle covers.
-Rect WorldRect(const RectTransform& rectangle) {
-  const auto corners = rectangle.WorldCorners();
-  Vec2 min{corners[0]}, max{corners[0]};
-  for (const Vec3& corner : corners) {
-    min = glm::min(min, Vec2(corner));
-    max = glm::max(max, Vec2(corner));
-  }
-  return {min.x, min.y, max.x - min.x, max.y - min.y};
-}
-
 bool Overlaps(const Rect& a, const Rect& b) {
   return a.x < b.x + b.width && a.x + a.width > b.x && a.y < b.y + b.height && a.y + a.height > b.y;
 }
@@ -51,7 +40,7 @@ void ScreenToolTipManager::ComputeRegions() {
   if (!WindowManager::IsInstanceValid()) return;
   const auto windows = WindowManager::Instance();
   if (!windows->canvas || !_screenToolTipManagerData) return;
-  ComputeRegions(WorldRect(*windows->canvas->transform.As<RectTransform>()));
+  ComputeRegions(windows->canvas->transform.As<RectTransform>()->ScreenRect());
 }
 
 void ScreenToolTipManager::ComputeRegions(const Rect& canvas) {
@@ -70,7 +59,8 @@ ScreenToolTipBoundary ScreenToolTipManager::SetUpScreenToolTipBoundary(
   if (!element) return ScreenToolTipBoundary::TopMiddle;
   // The windows' canvas may not have existed when the manager was made.
   if (_regions[4].width == 0) const_cast<ScreenToolTipManager*>(this)->ComputeRegions();
-  const Rect chest = WorldRect(*element);
+  // Canvases each lie in a world of their own, so the chest is compared on the screen.
+  const Rect chest = element->ScreenRect();
   for (int i = 0; i < 6; ++i)
     if (Overlaps(chest, _regions[i])) return kRegionBoundaries[i];
   return ScreenToolTipBoundary::TopMiddle;

@@ -56,11 +56,11 @@ class ScreenToolTipManager : public Object {
   void RegisterScreenToolTip(Ref<ScreenToolTip> toolTip);
   void UnregisterScreenToolTip(Ref<ScreenToolTip> toolTip);
 
-  /// In world units: top-left, top-middle, top-right, bottom-left, bottom-middle, bottom-right.
+  /// In screen pixels: top-left, top-middle, top-right, bottom-left, bottom-middle, bottom-right.
   const std::array<Rect, 6>& regions() const { return _regions; }
   /// From the window manager's canvas.
   void ComputeRegions();
-  /// From a canvas's world rectangle.
+  /// From a canvas's rectangle on the screen.
   void ComputeRegions(const Rect& canvas);
 
  private:
