@@ -1,3 +1,4 @@
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/window/Screen.h"
 #include "game/events/offmap/EventInstanceMatch3OffMap.h"
 #include "game/events/offmap/OffMapController.h"
@@ -33,6 +34,15 @@ class EstateJourneyTutorialsTest : public LiveEventsTest {
     const auto point = node ? apps::Onlooker::PointOf(node->sceneObject) : std::nullopt;
     return point && point->y > 0 && point->y < Screen::Size().y;
   }
+  /// The screen rectangles of the prize cards open now.
+  static std::vector<Rect> OpenPrizeCards() {
+    std::vector<Rect> cards;
+    for (const Ref<PrizeChestScreenToolTipType>& bubble :
+         FindComponents<PrizeChestScreenToolTipType>())
+      if (const auto card = RectOf(bubble->transform->Find("Card")))
+        cards.push_back(card->ScreenRect());
+    return cards;
+  }
   /// Back in the village with the journey running, and into its map; `neverTaught` as before its
   /// tutorial was ever seen.
   void OpenTheJourney(bool neverTaught = false) {
@@ -61,6 +71,11 @@ class EstateJourneyTutorialsTest : public LiveEventsTest {
     EXPECT_FALSE(StoneInSight(1));
     EXPECT_FALSE(apps::Onlooker::Sees("EventOffMap_PreLevelPopup"));
     Game().StepSeconds(0.5);
+    // The great chest stands near the screen's right edge; its card opens wholly on the screen.
+    const auto cards = OpenPrizeCards();
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_GE(cards[0].x, 0);
+    EXPECT_LE(cards[0].x + cards[0].width, Screen::Size().x);
     Game().Tap({640, 200});
     Player().WaitForText(Localized("tutorial_event.off_map_lives", {3, std::string("1")}));
     EXPECT_TRUE(StoneInSight(2)) << "the first chest's level";
