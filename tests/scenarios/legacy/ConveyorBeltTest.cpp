@@ -138,4 +138,15 @@ TEST_F(ConveyorBeltTest, ABeltOffTheBoardIsLeftOutAndTheOthersRun) {
   EXPECT_EQ(FindComponents<ConveyorBeltBehavior>().size(), 5u);
 }
 
+TEST_F(ConveyorBeltTest, AnEmptyListOfBeltsBuildsNoBeltAndTheLevelPlaysOn) {
+  StartLevel("belt-empty");
+  Level().WaitForStableBoard();
+  EXPECT_FALSE(FindComponent<ConveyorBeltController>());
+  EXPECT_TRUE(FindComponents<ConveyorBeltBehavior>().empty());
+  EXPECT_TRUE(FindComponents<ConveyorBeltBoardPieceRenderer>().empty());
+  const std::string bottom = Rows()[kBeltRow];
+  Swap({0, 2}, {1, 2});
+  EXPECT_EQ(Rows()[kBeltRow], bottom);
+}
+
 }  // namespace
