@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/loop/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
@@ -8,6 +9,7 @@
 #include "game/match3/legacy/compactor/WallController.h"
 #include "game/match3/levels/lose/LoseMoves.h"
 #include "game/match3/matching/moves/HintsController.h"
+#include "game/match3/render/tiles/AbstractTileRenderer.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/ui/hud/input/AbstractTileSwitchInput.h"
 #include "scenarios/LevelTest.h"
@@ -22,11 +24,17 @@ class PressYardTest : public LevelTest {
  protected:
   void SetUp() override {
     LevelTest::SetUp();
-    _wallListener = TrashCompactorBoardController::OnWallShouldMove.AddOwnerless(
-        [this](int turn) { wallTurns.push_back(turn); });
+    _wallListener = TrashCompactorBoardController::OnWallShouldMove.AddOwnerless([this](int turn) {
+      wallTurns.push_back(turn);
+      wallTimes.push_back(Time::Now());
+    });
+    _tilesListener = AbstractTileRenderer::OnAppearEffectsFinished.AddOwnerless([this] {
+      if (tilesAppeared < 0) tilesAppeared = Time::Now();
+    });
   }
   void TearDown() override {
     TrashCompactorBoardController::OnWallShouldMove.Remove(_wallListener);
+    AbstractTileRenderer::OnAppearEffectsFinished.Remove(_tilesListener);
     LevelTest::TearDown();
   }
 
@@ -63,16 +71,21 @@ class PressYardTest : public LevelTest {
 
   Ref<TrashCompactorBoardController> compactor;
   std::vector<int> wallTurns;
+  std::vector<double> wallTimes;
+  double tilesAppeared = -1;  ///< When the tiles of the first board had all come in.
 
  private:
   Delegate<int> _wallListener;
+  Delegate<> _tilesListener;
 };
 
 TEST_F(PressYardTest, TheBeamStepsEveryMoveAndTheBottomRowsGoOnTheirTurnsDownToThree) {
   StartPressYard();
   // The first step comes 1.5 s after the tiles land, before the first move; there is no reduction
   // for the starting moves.
-  EXPECT_EQ(wallTurns, std::vector<int>{24});
+  ASSERT_EQ(wallTurns, std::vector<int>{24});
+  ASSERT_GE(tilesAppeared, 0);
+  EXPECT_NEAR(wallTimes[0] - tilesAppeared, 1.5, 0.05);
   EXPECT_EQ(RowsGone(), 0);
   const auto wall = FindComponent<WallController>();
   ASSERT_TRUE(wall);
