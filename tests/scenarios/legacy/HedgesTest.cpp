@@ -1,5 +1,6 @@
 #include "engine/scene/Transform.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
+#include "game/match3/flow/Match3TurnDirector.h"
 #include "game/match3/legacy/growers/ZRBlockerGrowerRenderer.h"
 #include "game/match3/obstacles/blockers/BlockerTile.h"
 #include "game/match3/obstacles/regrowth/RegrowthControllers.h"
@@ -75,6 +76,22 @@ TEST_F(HedgesTest, LosingAHedgeBelowRedrawsTheOneAboveTwoFramesLaterAndOnceTheBo
       << "a row's middle, nothing below";
   Level().WaitForStableBoard();
   EXPECT_EQ(Shown(above)->Name(), above->center.idle_vertex->Name());
+}
+
+TEST_F(HedgesTest, TheHedgesOfALevelThatHasEndedNoLongerListenForTilesComingAndGoing) {
+  StartLevel("hedges");
+  Level().WaitForStableBoard();
+  const auto looks = FindComponents<ZRBlockerGrowerRenderer_v2>().size();
+  ASSERT_GT(looks, 0u);
+  const int created = Match3TurnDirector::OnTileCreated.Count();
+  const int destroyed = Match3TurnDirector::OnAnyTileDestroyed.Count();
+  EXPECT_GE(created, static_cast<int>(looks));
+  EXPECT_GE(destroyed, static_cast<int>(looks));
+  StartLevel("hedges");
+  Level().WaitForStableBoard();
+  EXPECT_EQ(FindComponents<ZRBlockerGrowerRenderer_v2>().size(), looks);
+  EXPECT_EQ(Match3TurnDirector::OnTileCreated.Count(), created);
+  EXPECT_EQ(Match3TurnDirector::OnAnyTileDestroyed.Count(), destroyed);
 }
 
 TEST_F(HedgesTest, ASaplingGrowsInFromItsParentWithItsCellClosedUntilItHasLanded) {

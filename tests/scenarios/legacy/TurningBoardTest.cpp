@@ -52,6 +52,17 @@ TEST_F(TurningBoardTest, TheBoardTurnsInRowByRowAndTheCreaturesLeaveAndARetryPla
   PlayAPass();
 }
 
+TEST_F(TurningBoardTest, OnlyTheCreaturesOfTheLevelBeingPlayedListenForTheBoardTurningIn) {
+  StartLevel("turning-board");
+  Level().WaitForStableBoard();
+  ASSERT_EQ(FindComponents<MurkelTile>().size(), 2u);
+  EXPECT_EQ(TurnBoardModificatorController::OnFullTurnModificator.Count(), 2);
+  StartLevel("turning-board");  // The first level's creatures are still on its board as it ends.
+  Level().WaitForStableBoard();
+  ASSERT_EQ(FindComponents<MurkelTile>().size(), 2u);
+  EXPECT_EQ(TurnBoardModificatorController::OnFullTurnModificator.Count(), 2);
+}
+
 TEST_F(TurningBoardTest, ACreatureSwallowsATileAfterAMoveAndAHitOnlyMakesItSubmerge) {
   StartLevel("turning-board");
   Level().WaitForStableBoard();
