@@ -5,6 +5,7 @@
 #include "engine/assets/Catalogue.h"
 #include "engine/json/Json.h"
 #include "engine/loop/FrameLoop.h"
+#include "fuzz/support/CatalogueInput.h"
 #include "fuzz/support/Fuzzing.h"
 #include "game/match3/board/Board.h"
 #include "game/match3/characters/placement/BoardCharacterEntry.h"
@@ -38,17 +39,6 @@ const std::vector<Ref<Board>>& Boards() {
   return kBoards;
 }
 
-/// The entry's members, under the target's own name.
-std::string AsEntry(const Json& input) {
-  Json entry = Json::Object({{"asset", kEntry}, {"type", "BoardCharacterEntry"}});
-  for (const auto& [key, value] : input.Members()) {
-    if (key != "asset" && key != "template" && key != "scene" && key != "text" && key != "type" &&
-        key != "address" && key != "labels")
-      entry.Set(key, value);
-  }
-  return entry.Dump();
-}
-
 /// The first byte picks the route. An entry arrives as it is; a list of templates arrives as the
 /// text of the resource, after a first line that names the script to place from it.
 void PlaceCharacter(std::string_view input) {
@@ -70,13 +60,10 @@ void PlaceCharacter(std::string_view input) {
     Catalogue::Add(Json::Object({{"text", kTemplates}, {"body", std::string(input)}}).Dump(),
                    "characters.json");
   }
-  try {
-    Catalogue::Add(AsEntry(entryJson), "level.json");
-  } catch (const JsonError& error) {
-    return fuzz::RequireClear(error, "The character entry");
-  }
-  const auto entry = std::dynamic_pointer_cast<BoardCharacterEntry>(
-      Catalogue::Load(*Catalogue::Find(kEntry, EntryKind::Asset)));
+  // The entry's members, under the target's own name.
+  const auto entry = fuzz::LoadCatalogueEntry<BoardCharacterEntry>(
+      fuzz::AsCatalogueEntry(entryJson, kEntry, "BoardCharacterEntry"), "level.json",
+      "The character entry");
   if (!entry) return;
 
   const std::size_t before = boards.front()->transform->Children().size();

@@ -1,10 +1,10 @@
 // A live event's configuration as a download delivers it: an entry of the content, read into its
 // class, prepared and asked what the event service asks of it.
 
-#include "engine/assets/Catalogue.h"
 #include "engine/json/Json.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/time/DateTime.h"
+#include "fuzz/support/CatalogueInput.h"
 #include "fuzz/support/Fuzzing.h"
 #include "game/events/EventService.h"
 #include "game/events/config/EventData.h"
@@ -17,29 +17,18 @@ constexpr char kName[] = "Event_Downloaded";
 
 /// The input's members become those of a downloaded entry; its name and labels are the target's,
 /// so that every run reads a fresh entry.
-std::string AsDownloadedEntry(const Json& input) {
-  Json entry = Json::Object({{"asset", kName}});
-  for (const auto& [key, value] : input.Members()) {
-    if (key != "asset" && key != "template" && key != "scene" && key != "text" &&
-        key != "address" && key != "labels")
-      entry.Set(key, value);
-  }
+Json AsDownloadedEntry(const Json& input) {
+  Json entry = fuzz::AsCatalogueEntry(input, kName);
   entry.Set("labels", Json::Array({Json(EventService::EVENT_DATA_TAG)}));
-  return entry.Dump();
+  return entry;
 }
 
 void ReadEventConfig(std::string_view input) {
   const fuzz::LogWatch watch({kName});
   const std::optional<Json> document = Json::TryParse(input);
   if (!document || !document->IsObject()) return;  // The content reader refuses it outright.
-  try {
-    Catalogue::Add(AsDownloadedEntry(*document), "downloaded.json");
-  } catch (const JsonError& error) {
-    return fuzz::RequireClear(error, "The downloaded event");
-  }
-  const CatalogueEntry* entry = Catalogue::Find(kName, EntryKind::Asset);
-  fuzz::Require(entry != nullptr, "A downloaded event could not be found by its name");
-  const Shared<EventData> data = std::dynamic_pointer_cast<EventData>(Catalogue::Load(*entry));
+  const Shared<EventData> data = fuzz::LoadCatalogueEntry<EventData>(
+      AsDownloadedEntry(*document), "downloaded.json", "The downloaded event");
   if (!data) return;  // Not an event: the event service's label load passes over it.
 
   data->Init();

@@ -2,9 +2,9 @@
 // player's save keeps: the table read into its class, its missions made, and the queue walked
 // from the saved place to the end.
 
-#include "engine/assets/Catalogue.h"
 #include "engine/json/Json.h"
 #include "engine/loop/FrameLoop.h"
+#include "fuzz/support/CatalogueInput.h"
 #include "fuzz/support/Fuzzing.h"
 #include "game/events/missions/ChallengeQueueConfig.h"
 #include "game/events/missions/Mission.h"
@@ -15,17 +15,6 @@ namespace {
 constexpr char kName[] = "MissionTable_Downloaded";
 constexpr char kPrefix[] = "board_20261227";
 
-/// The input's members become those of a downloaded table, under the target's own name.
-std::string AsDownloadedTable(const Json& input) {
-  Json entry = Json::Object({{"asset", kName}, {"type", "ChallengeTableConfig"}});
-  for (const auto& [key, value] : input.Members()) {
-    if (key != "asset" && key != "template" && key != "scene" && key != "text" && key != "type" &&
-        key != "address" && key != "labels")
-      entry.Set(key, value);
-  }
-  return entry.Dump();
-}
-
 /// The table first, then, after a line "--", the queue's saved data.
 void ReadMissionTable(std::string_view input) {
   const fuzz::LogWatch watch({kName});
@@ -33,14 +22,10 @@ void ReadMissionTable(std::string_view input) {
   if (!table || !table->IsObject()) return;  // The content reader refuses it outright.
   Json saved = Json::TryParse(input).value_or(Json::Object());
   if (!saved.IsObject()) saved = Json::Object();
-  try {
-    Catalogue::Add(AsDownloadedTable(*table), "downloaded.json");
-  } catch (const JsonError& error) {
-    return fuzz::RequireClear(error, "The downloaded mission table");
-  }
-  const CatalogueEntry* entry = Catalogue::Find(kName, EntryKind::Asset);
-  fuzz::Require(entry != nullptr, "A downloaded table could not be found by its name");
-  const auto config = std::dynamic_pointer_cast<ChallengeTableConfig>(Catalogue::Load(*entry));
+  // The table's members become those of a downloaded table, under the target's own name.
+  const auto config = fuzz::LoadCatalogueEntry<ChallengeTableConfig>(
+      fuzz::AsCatalogueEntry(*table, kName, "ChallengeTableConfig"), "downloaded.json",
+      "The downloaded mission table");
   if (!config) return;
   const auto queueConfig = MakeShared<ChallengeQueueConfig>();
   queueConfig->SetChallengeTableConfigs({config});

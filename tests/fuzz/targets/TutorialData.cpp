@@ -5,9 +5,9 @@
 
 #include "game/tutorials/core/TutorialData.h"
 #include "engine/assets/Assets.h"
-#include "engine/assets/Catalogue.h"
 #include "engine/json/Json.h"
 #include "engine/loop/FrameLoop.h"
+#include "fuzz/support/CatalogueInput.h"
 #include "fuzz/support/Fuzzing.h"
 #include "game/tutorials/core/TutorialSystem.h"
 
@@ -17,18 +17,11 @@ namespace {
 constexpr char kName[] = "Tutorial_Fuzzed";
 
 /// A list is the tutorial's steps; an object's members become those of the tutorial's entry.
-std::string AsTutorialEntry(const Json& input) {
-  Json entry = Json::Object({{"asset", kName}, {"type", "TutorialData"}});
-  if (input.IsArray()) {
-    entry.Set("tutorialSteps", input);
-    return entry.Dump();
-  }
-  for (const auto& [key, value] : input.Members()) {
-    if (key != "asset" && key != "template" && key != "scene" && key != "text" && key != "type" &&
-        key != "address" && key != "labels")
-      entry.Set(key, value);
-  }
-  return entry.Dump();
+Json AsTutorialEntry(const Json& input) {
+  if (!input.IsArray()) return fuzz::AsCatalogueEntry(input, kName, "TutorialData");
+  Json entry = fuzz::AsCatalogueEntry(Json::Object(), kName, "TutorialData");
+  entry.Set("tutorialSteps", input);
+  return entry;
 }
 
 void RunTutorial(std::string_view input) {
@@ -37,14 +30,8 @@ void RunTutorial(std::string_view input) {
   const fuzz::LogWatch watch({kName, "utorial", "needs its configuration and a level"});
   const std::optional<Json> document = Json::TryParse(input);
   if (!document || !(document->IsArray() || document->IsObject())) return;
-  try {
-    Catalogue::Add(AsTutorialEntry(*document), "tutorial.json");
-  } catch (const JsonError& error) {
-    return fuzz::RequireClear(error, "The tutorial");
-  }
-  const CatalogueEntry* entry = Catalogue::Find(kName, EntryKind::Asset);
-  fuzz::Require(entry != nullptr, "A tutorial could not be found by its name");
-  const auto tutorial = std::dynamic_pointer_cast<TutorialData>(Catalogue::Load(*entry));
+  const auto tutorial = fuzz::LoadCatalogueEntry<TutorialData>(AsTutorialEntry(*document),
+                                                               "tutorial.json", "The tutorial");
   if (!tutorial) return;
 
   static const Ref<SceneObject> kSystem = Assets::Get<SceneObject>("TutorialSystem");

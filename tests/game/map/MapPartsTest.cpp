@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
@@ -28,6 +30,25 @@ class MapPartsTest : public EngineTest {
   /// A digit's renderer on an object of its own under `number`.
   static Ref<SpriteRenderer> Digit(const Ref<Component>& number, const char* name) {
     return SceneObject::Create(name, number->transform)->AddComponent<SpriteRenderer>();
+  }
+  /// Gives each of the number's digit fields a renderer of its own, named as given, and returns
+  /// what the digits show, in turn: each shown digit's sprite, "?" for one shown without a
+  /// sprite, and "." for one hidden.
+  template <class T>
+  static std::function<std::string()> WithDigits(
+      const Ref<T>& number,
+      std::initializer_list<std::pair<Ref<SpriteRenderer> T::*, const char*>> fields) {
+    std::vector<Ref<SpriteRenderer>> digits;
+    for (const auto& [field, name] : fields)
+      digits.push_back((*number).*field = Digit(number, name));
+    return [digits] {
+      std::string text;
+      for (const auto& renderer : digits)
+        text += !renderer->sceneObject->ActiveSelf() ? "."
+                : renderer->sprite                   ? renderer->sprite->name
+                                                     : "?";
+      return text;
+    };
   }
 };
 
@@ -74,21 +95,12 @@ TEST_F(MapPartsTest, TheFilterBlendIsClampedAndAnInstantBlendEndsAtOnce) {
 TEST_F(MapPartsTest, ANumberShowsTheGroupOfItsLength) {
   const auto number = Make<NumberRenderer>();
   number->levelNumbers = Digits();
-  const auto digit = [&](const char* name) { return Digit(number, name); };
-  number->levelSingleDecimal = digit("One");
-  number->levelDoubleFirstDecimal = digit("TwoA");
-  number->levelDoubleSecondDecimal = digit("TwoB");
-  number->levelTripleFirstDecimal = digit("ThreeA");
-  number->levelTripleSecondDecimal = digit("ThreeB");
-  number->levelTripleThirdDecimal = digit("ThreeC");
-  const auto shown = [&] {
-    std::string text;
-    for (const auto& renderer : {number->levelSingleDecimal, number->levelDoubleFirstDecimal,
-                                 number->levelDoubleSecondDecimal, number->levelTripleFirstDecimal,
-                                 number->levelTripleSecondDecimal, number->levelTripleThirdDecimal})
-      text += renderer->sceneObject->ActiveSelf() ? renderer->sprite->name : ".";
-    return text;
-  };
+  const auto shown = WithDigits(number, {{&NumberRenderer::levelSingleDecimal, "One"},
+                                         {&NumberRenderer::levelDoubleFirstDecimal, "TwoA"},
+                                         {&NumberRenderer::levelDoubleSecondDecimal, "TwoB"},
+                                         {&NumberRenderer::levelTripleFirstDecimal, "ThreeA"},
+                                         {&NumberRenderer::levelTripleSecondDecimal, "ThreeB"},
+                                         {&NumberRenderer::levelTripleThirdDecimal, "ThreeC"}});
   number->SetValue("7");
   EXPECT_EQ(shown(), "7.....");
   number->SetValue("42");
@@ -117,21 +129,11 @@ TEST_F(MapPartsTest, TheSkinLoadsOnce) {
 TEST_F(MapPartsTest, AProgressShowsItsCountAndItsTarget) {
   const auto number = Make<NumberProgressRenderer>();
   number->levelNumbers = Digits();
-  const auto digit = [&](const char* name) { return Digit(number, name); };
-  number->levelProgressFirstDecimal = digit("DoneA");
-  number->levelProgressSecondDecimal = digit("DoneB");
-  number->levelTargetFirstDecimal = digit("OfA");
-  number->levelTargetSecondDecimal = digit("OfB");
-  const auto shown = [&] {
-    std::string text;
-    for (const auto& renderer :
-         {number->levelProgressFirstDecimal, number->levelProgressSecondDecimal,
-          number->levelTargetFirstDecimal, number->levelTargetSecondDecimal})
-      text += renderer->sceneObject->ActiveSelf() && renderer->sprite ? renderer->sprite->name
-              : renderer->sceneObject->ActiveSelf()                   ? "?"
-                                                                      : ".";
-    return text;
-  };
+  const auto shown =
+      WithDigits(number, {{&NumberProgressRenderer::levelProgressFirstDecimal, "DoneA"},
+                          {&NumberProgressRenderer::levelProgressSecondDecimal, "DoneB"},
+                          {&NumberProgressRenderer::levelTargetFirstDecimal, "OfA"},
+                          {&NumberProgressRenderer::levelTargetSecondDecimal, "OfB"}});
   const std::pair<const char*, const char*> cases[] = {
       {"3/10", "3.10"},    {"12/40", "1240"}, {"7\\9", "7.9."}, {"5", "5..."},
       {"345/678", "3467"}, {"a/1", "?.1."},   {"", "...."}};

@@ -255,9 +255,7 @@ TEST_P(EconomyScreensTest, TheRicherVariantShowsOnItsScreensToNonPayersOnly) {
   Player().WaitForText(expected.lanternGoal);
   Player().Tap("NivoraPreLevelPopup/Play");
   apps::LevelDriver level(Game());
-  level.WaitForStableBoard();
-  Match3Manager::Instance()->LoseCondition().As<LoseMoves>()->SetRemainingMoves(1);
-  level.MakeBestMove();
+  level.SpendTheLastMove();
   Player().WaitFor("NivoraExtenderScreen/PlayOn");
   Player().WaitForText(expected.extraMoves);
 }

@@ -24,6 +24,17 @@ class BoardTestersTest : public LevelTest {
     object->KeepAcrossScenes();
     return object->AddComponent<T>();
   }
+  /// A data run's controller on an object of its own, which plays no moves itself.
+  static Ref<ZRBoardDataAcquisitionController> DataRun(bool saveDataToFile) {
+    const Ref<SceneObject> holder = SceneObject::Create("DataAcquisition");
+    holder->SetActive(false);
+    const auto controller = holder->AddComponent<ZRBoardDataAcquisitionController>();
+    controller->autoplay = false;
+    controller->saveDataToFile = saveDataToFile;
+    if (saveDataToFile) controller->fileNameSuffix = "test";
+    holder->SetActive(true);
+    return controller;
+  }
 };
 
 TEST_F(BoardTestersTest, AStressTestHoldsTheLevelOpenWhileItSwapsAndReleasesItWhenItEnds) {
@@ -90,12 +101,7 @@ TEST_F(BoardTestersTest, TheProbesMeetTheirPiecesAndAFastDataRunLiftsTheFrameCap
 TEST_F(BoardTestersTest, TwoDataRunsLeaveOneFileWithBothCounts) {
   Launch();
   Level().WaitForStartUp();
-  const Ref<SceneObject> holder = SceneObject::Create("DataAcquisition");
-  holder->SetActive(false);
-  const auto controller = holder->AddComponent<ZRBoardDataAcquisitionController>();
-  controller->autoplay = false;
-  controller->fileNameSuffix = "test";
-  holder->SetActive(true);
+  const auto controller = DataRun(true);
   StartLevel("collect-ten");
   Level().Play();
   ASSERT_TRUE(Game().StepUntil([&] { return controller->MovesToWinList().size() == 1; }, 60));
@@ -123,12 +129,7 @@ TEST_F(BoardTestersTest, ADataRunsMostMovesStayTheMostWhenMoreMovesAreGiven) {
   constexpr int kMost = std::numeric_limits<int>::max();
   Launch();
   Level().WaitForStartUp();
-  const Ref<SceneObject> holder = SceneObject::Create("DataAcquisition");
-  holder->SetActive(false);
-  const auto controller = holder->AddComponent<ZRBoardDataAcquisitionController>();
-  controller->autoplay = false;
-  controller->saveDataToFile = false;
-  holder->SetActive(true);
+  DataRun(false);
   StartLevel("collect-ten");
   const auto moves = Manager()->LoseCondition().As<LoseMoves>();
   ASSERT_TRUE(moves);

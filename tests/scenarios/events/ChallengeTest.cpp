@@ -171,9 +171,7 @@ TEST_F(ChallengeTest, ALostLevelWithATaskMovedOffersTheBoardsExtraMoves) {
   level.Start("5");
   // "Win 3 levels" would take this level, if it were won.
   ASSERT_EQ(missions[0]->GetUnsavedProgress(), 1);
-  level.WaitForStableBoard();
-  Match3Manager::Instance()->LoseCondition().As<LoseMoves>()->SetRemainingMoves(1);
-  level.MakeBestMove();
+  level.SpendTheLastMove();
   Player().WaitFor("NivoraExtenderScreen/Close");
   Player().Tap("NivoraExtenderScreen/Close");
   Player().WaitFor("NivoraChallengeExtenderScreen");

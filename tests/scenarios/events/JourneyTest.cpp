@@ -126,6 +126,17 @@ class JourneyTest : public LiveEventsTest {
              apps::LevelDriver::IsLevelLoaded() && AutoPlayer::IsLevelAwaitingMove();
     });
   }
+  /// Two levels' progress on the trail, so that its first chest waits, and the journey's side
+  /// button shown a second later; whether the chest waits.
+  bool ShowTheSideButtonWithAChestWaiting(const Shared<EventInstanceMatch3OffMap>& journey,
+                                          const Ref<EventMatch3OffMapIconButton>& button) {
+    journey->AddProgressCurrency(1);
+    journey->AddProgressCurrency(1);
+    if (!journey->GetUncollectedPrize()) return false;
+    button->Show();
+    Game().StepSeconds(1);
+    return true;
+  }
   static Shared<EventInstanceMatch3OffMap> Journey() {
     return Events()->GetActiveEventOfGivenType<EventInstanceMatch3OffMap>(true);
   }
@@ -136,9 +147,7 @@ class JourneyTest : public LiveEventsTest {
     Player().WaitFor("EventOffMap_PreLevelPopup");
     Player().Tap("EventOffMap_PreLevelPopup/Panel/Buttons/Play");
     apps::LevelDriver level(Game());
-    level.WaitForStableBoard();
-    Match3Manager::Instance()->LoseCondition().As<LoseMoves>()->SetRemainingMoves(1);
-    level.MakeBestMove();
+    level.SpendTheLastMove();
     Player().WaitFor("NivoraExtenderScreen/Close");
     Player().Tap("NivoraExtenderScreen/Close");
     Player().WaitFor("NivoraEventExtenderScreen");
@@ -454,11 +463,7 @@ TEST_F(JourneyTest, TheSideButtonCallsForAChestThatWaits) {
   ASSERT_TRUE(button) << "the journey's own side button";
   EXPECT_FALSE(button->showsClaimText());
 
-  journey->AddProgressCurrency(1);
-  journey->AddProgressCurrency(1);
-  ASSERT_TRUE(journey->GetUncollectedPrize());
-  button->Show();
-  Game().StepSeconds(1);
+  ASSERT_TRUE(ShowTheSideButtonWithAChestWaiting(journey, button));
   EXPECT_TRUE(button->showsClaimText());
   EXPECT_TRUE(apps::Onlooker::Reads("Claim!"));
   const Ref<SceneObject> badge = apps::Onlooker::Find("EventIcon_Journey/Badge").front();
@@ -490,11 +495,7 @@ TEST_F(JourneyTest, HidingTheSideButtonAsAPlainButtonDropsItsClaimText) {
   ASSERT_TRUE(journey);
   const auto button = journey->iconButton.As<EventMatch3OffMapIconButton>();
   ASSERT_TRUE(button);
-  journey->AddProgressCurrency(1);
-  journey->AddProgressCurrency(1);
-  ASSERT_TRUE(journey->GetUncollectedPrize());
-  button->Show();
-  Game().StepSeconds(1);
+  ASSERT_TRUE(ShowTheSideButtonWithAChestWaiting(journey, button));
   ASSERT_TRUE(button->showsClaimText());
 
   const Ref<IconButton> plain = button;

@@ -12,6 +12,7 @@
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/flow/Match3TurnDirector.h"
+#include "game/match3/levels/lose/LoseMoves.h"
 #include "game/match3/matching/shuffle/BoardShuffleController.h"
 #include "game/match3/matching/swap/BoardAnimations.h"
 #include "game/match3/tiles/AbstractTile.h"
@@ -148,6 +149,16 @@ void LevelDriver::MakeBestMove() {
   if (move.directionToMove == DirectionToMoveTile::None) return DoubleTap(move.nodeToMove);
   Swap(move.nodeToMove, move.nodeToMove + BoardAnimations::tilesMoveDirections.at(
                                               int(ToTileMoveDirection(move.directionToMove))));
+}
+
+void LevelDriver::SpendTheLastMove() {
+  WaitForStableBoard();
+  const auto manager = Match3Manager::Instance();
+  const auto moves = manager ? manager->LoseCondition().As<LoseMoves>() : nullptr;
+  if (!moves)
+    throw std::runtime_error("The level on the screen does not count moves.\n" + Describe());
+  moves->SetRemainingMoves(1);
+  MakeBestMove();
 }
 
 int LevelDriver::WinByHand() {

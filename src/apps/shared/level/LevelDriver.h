@@ -38,6 +38,9 @@ class LevelDriver {
   void DoubleTap(Cell cell);
   /// The move that the automatic player would make.
   void MakeBestMove();
+  /// On the next stable board, leaves the level one move and makes that move, so that a level
+  /// that is not won by it is lost; throws if the level does not count moves.
+  void SpendTheLastMove();
   /// Makes that move, one stable board after another, until the level is won; throws if it is not.
   /// Returns the moves made.
   int WinByHand();
