@@ -8,7 +8,6 @@
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
 #include "game/tutorials/TutorialLoader.h"
-#include "game/tutorials/core/TutorialData.h"
 #include "game/tutorials/core/TutorialSystem.h"
 
 namespace quillmoor {

@@ -4,7 +4,6 @@
 #include "game/economy/flights/RewardFXRoot.h"
 #include "game/events/EventService.h"
 #include "game/events/match3/EventMatch3IconButton.h"
-#include "game/events/progression/EventInstanceMatch3Progression.h"
 #include "game/events/race/EventInstanceMatch3Race.h"
 #include "game/startup/boot/Service.h"
 

@@ -10,7 +10,6 @@
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
-#include "game/tutorials/TutorialTrigger.h"
 #include "game/ui/windows/input/InputManager.h"
 
 // What the controller asks of the quest manager, the cinematics, the decoration service and the

@@ -6,7 +6,6 @@
 #include "game/services/analytics/ZuraTutorialLoggingData.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/init/InitAction.h"
-#include "game/store/Store.h"
 #include "platform/device/Device.h"
 
 namespace quillmoor {

@@ -3,9 +3,6 @@
 #include "game/economy/rewards/RewardService.h"
 #include "game/economy/rewards/records/MultiPrizeRewardData.h"
 #include "game/services/analytics/ZuraService.h"
-#include "game/store/Store.h"
-#include "game/store/catalogue/Product.h"
-#include "game/store/catalogue/StoreFailure.h"
 #include "game/store/offers/OffersService.h"
 #include "sdk/analytics/IAnalyticsService.h"
 

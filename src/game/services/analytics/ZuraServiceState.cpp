@@ -3,7 +3,6 @@
 #include "game/economy/inventory/InventoryService.h"
 #include "game/events/EventService.h"
 #include "game/events/collectibles/EventInstanceMatch3CollectibleSpawner.h"
-#include "game/events/config/EventData.h"
 #include "game/events/endofcontent/EventInstanceMatch3EndOfContent.h"
 #include "game/events/offmap/EventInstanceMatch3OffMap.h"
 #include "game/events/race/EventInstanceMatch3Race.h"

@@ -11,7 +11,6 @@
 #include "game/events/endofcontent/EventInstanceMatch3EndOfContent.h"
 #include "game/events/match3/EventInstanceMatch3BonusExtender.h"
 #include "game/events/missions/ChallengeQueueConfig.h"
-#include "game/events/progression/EventInstanceMatch3Progression.h"
 #include "game/meta/decoration/service/DecoSet.h"
 #include "game/meta/decoration/service/MetaDecoService.h"
 #include "game/meta/progression/RoomReward.h"

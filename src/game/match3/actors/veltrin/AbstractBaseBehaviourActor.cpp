@@ -3,7 +3,6 @@
 #include "engine/reflect/Describe.h"
 #include "game/match3/actors/veltrin/VeltrinBaseBehaviour.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
-#include "game/match3/characters/records/AbstractCharacterSerializer.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
 

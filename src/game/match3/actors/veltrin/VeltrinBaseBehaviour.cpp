@@ -10,7 +10,6 @@
 #include "game/match3/actors/veltrin/actors/ThrowFakeTileAtBaseBehaviourActor.h"
 #include "game/match3/actors/veltrin/helpers/BoardChangeHelpers.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
-#include "game/match3/characters/records/AbstractCharacterSerializer.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/levels/goals/collect/DestroyTilesPair.h"

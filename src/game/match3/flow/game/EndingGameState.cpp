@@ -3,7 +3,6 @@
 #include "game/economy/rewards/records/CurrencyRewards.h"
 #include "game/economy/rewards/records/MultiPrizeRewardData.h"
 #include "game/events/EventService.h"
-#include "game/events/match3/EventInstanceMatch3.h"
 #include "game/match3/board/score/ScoreSystem.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/config/LevelConfigs.h"

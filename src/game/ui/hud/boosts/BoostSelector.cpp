@@ -8,7 +8,6 @@
 #include "game/match3/specials/boosts/InGameBoostConfig.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/tutorials/TutorialLoader.h"
-#include "game/tutorials/TutorialTrigger.h"
 #include "game/ui/hud/boosts/BoostUI.h"
 
 namespace quillmoor {

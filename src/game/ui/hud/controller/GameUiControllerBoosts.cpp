@@ -18,7 +18,6 @@
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
-#include "game/tutorials/dialog/TutorialDialogScreen.h"
 #include "game/tutorials/scrim/ScrimSystem.h"
 #include "game/ui/hud/boosts/BoostReminder.h"
 #include "game/ui/hud/boosts/BoostUI.h"

@@ -4,7 +4,6 @@
 #include "engine/ui/Ui.h"
 #include "game/events/offmap/EventInstanceMatch3OffMap.h"
 #include "game/events/offmap/EventMatch3OffMapEventProgress.h"
-#include "game/events/prizetrack/PrizeTrackProcessor.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/levels/document/LevelInfo.h"
 #include "game/match3/specials/character/CharacterConfigData.h"

@@ -7,8 +7,6 @@
 #include "game/events/collectibles/EventInstanceMatch3CollectibleSpawner.h"
 #include "game/events/endofcontent/EventInstanceMatch3EndOfContent.h"
 #include "game/events/match3/EventCounterProgression.h"
-#include "game/events/prizetrack/PrizeTrackProcessor.h"
-#include "game/events/race/EventInstanceMatch3Race.h"
 #include "game/events/race/EventMatch3RaceSkinData.h"
 #include "game/events/sweepstakes/EventInstanceMatch3Sweepstakes.h"
 #include "game/startup/boot/Service.h"

@@ -7,7 +7,6 @@
 #include "game/meta/world/launch/MetaMatch3Bridge.h"
 #include "game/save/areas/player/User.h"
 #include "game/save/container/MemoryCard.h"
-#include "game/services/ads/AdsService.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/environment/EnvironmentManager.h"

@@ -1,7 +1,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Ui.h"
 #include "game/events/EventService.h"
-#include "game/events/match3/EventInstanceMatch3.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/screens/NivoraWindowLogic.h"
 #include "game/ui/screens/localization/LocalizationService.h"

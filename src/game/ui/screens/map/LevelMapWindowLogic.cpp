@@ -3,7 +3,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "game/events/offmap/OffMapController.h"
-#include "game/map/LevelMapSkinData.h"
 #include "game/startup/utils/KelvaneUtils.h"
 
 namespace quillmoor {
