@@ -37,21 +37,6 @@ class PowerLessonsTest : public TutorialsTest {
         if (Canvas() && Canvas()->IsTileCurrentlyScrimmed({row, col})) cells.push_back({row, col});
     return cells;
   }
-  /// The steps the collector has heard, in the order told.
-  static std::vector<std::string> ToldSteps() {
-    const auto& collector =
-        local::LocalServices::Current().GetServer().Get<local::AnalyticsCollector>();
-    std::vector<std::string> steps;
-    for (const Json& each : collector.Events("GameTutorial"))
-      steps.push_back(each["event"]["stepId"].StringOr(""));
-    return steps;
-  }
-  static std::vector<std::string> ToldOf(std::initializer_list<std::string_view> ids) {
-    std::vector<std::string> told;
-    for (const std::string& step : ToldSteps())
-      if (std::ranges::find(ids, step) != ids.end()) told.push_back(step);
-    return told;
-  }
   /// Best moves until the first fence breaks and the owl praises it, then on past the praise.
   void BreakAFenceAndHearThePraise() {
     const std::string praise = Localized("tutorial_walls_done");

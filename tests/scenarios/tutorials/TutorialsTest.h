@@ -81,6 +81,15 @@ class TutorialsTest : public LevelTest {
     }
     return steps;
   }
+  /// The ids of the told steps that are among these, in the order told.
+  static std::vector<std::string> ToldOf(std::initializer_list<std::string_view> ids) {
+    std::vector<std::string> told;
+    for (const std::string& step : ToldSteps()) {
+      std::string id = step.substr(0, step.find(' '));
+      if (std::ranges::find(ids, id) != ids.end()) told.push_back(std::move(id));
+    }
+    return told;
+  }
   /// The level is lost: its tutorial of that level ends, holds nothing, and is not recorded, so
   /// that it starts again next time.
   void LoseTheLevelAndExpectItsTutorialUnrecorded(const std::string& level) {
