@@ -1,4 +1,7 @@
 #include "game/config/abtest/overrides/EconomyOverrides.h"
+#include "game/events/EventOverrides.h"
+#include "game/services/ads/AdsOverrides.h"
+#include "game/store/StoreOverrides.h"
 
 #include <gtest/gtest.h>
 

@@ -40,6 +40,12 @@ class ABTestOverrideData : public Asset {
     ENGINE_FIELDS(__VA_ARGS__);                                              \
   }
 
+/// Whether `object` is the very asset that `asset` holds: overrides that name an asset match so.
+template <class T>
+bool SameAsset(const Shared<T>& asset, const Object* object) {
+  return asset && asset.get() == object;
+}
+
 /// One variant of a test: its overrides, applied in order.
 class ABTestVariantData : public Asset {
   ENGINE_TYPE(ABTestVariantData, Asset)
