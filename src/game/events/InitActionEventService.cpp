@@ -1,4 +1,3 @@
-#include "engine/reflect/Describe.h"
 #include "game/backend/client/PlayFabRequestService.h"
 #include "game/config/abtest/ABTestService.h"
 #include "game/config/stratification/PlayerStratificationService.h"
@@ -8,7 +7,7 @@
 #include "game/save/container/MemoryCard.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/Service.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 #include "game/startup/time/TimeService.h"
 #include "game/ui/screens/popups/PopupService.h"
 #include "game/ui/windows/widgets/IconButtonService.h"
@@ -16,22 +15,11 @@
 namespace quillmoor {
 
 /// Creates the service of live events.
-class InitActionEventService : public InitAction {
-  ENGINE_TYPE(InitActionEventService, InitAction)
-
- public:
-  InitActionEventService()
-      : InitAction({"InitActionMetaControllersService", "InitActionPopupService",
-                    "InitActionIconButtonService", "InitActionTimeService", "InitActionMemoryCard",
-                    "InitActionPlayerStratification", "InitActionPlayFabServices",
-                    "InitActionABTestService", "InitActionInventoryService", "InitActionZura"}) {}
-
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionEventService) {
-  type.FullName("Pelvar.Quillmoor.Init.InitActionEventService");
-}
+QUILLMOOR_START_UP_STEP(InitActionEventService, "InitActionMetaControllersService",
+                        "InitActionPopupService", "InitActionIconButtonService",
+                        "InitActionTimeService", "InitActionMemoryCard",
+                        "InitActionPlayerStratification", "InitActionPlayFabServices",
+                        "InitActionABTestService", "InitActionInventoryService", "InitActionZura")
 
 Routine InitActionEventService::Perform() {
   const auto service = MakeShared<EventService>();

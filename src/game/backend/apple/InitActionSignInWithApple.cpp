@@ -1,28 +1,16 @@
-#include "engine/reflect/Describe.h"
 #include "engine/text/Strings.h"
 #include "game/backend/apple/SignInWithAppleService.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 #include "platform/accounts/AppleSignIn.h"
 #include "platform/device/Device.h"
 
 namespace quillmoor {
 
 /// Creates the Apple sign-in service, on the devices that have it.
-class InitActionSignInWithApple : public InitAction {
-  ENGINE_TYPE(InitActionSignInWithApple, InitAction)
-
- public:
-  InitActionSignInWithApple()
-      : InitAction({"InitActionEnvironmentManager", "InitActionMemoryCard"}) {}
-
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionSignInWithApple) {
-  type.FullName("Pelvar.Quillmoor.Init.InitActionSignInWithApple");
-}
+QUILLMOOR_START_UP_STEP(InitActionSignInWithApple, "InitActionEnvironmentManager",
+                        "InitActionMemoryCard")
 
 namespace {
 

@@ -1,27 +1,15 @@
-#include "engine/reflect/Describe.h"
 #include "engine/system/Settings.h"
 #include "game/backend/client/PlayFabRequestService.h"
 #include "game/backend/login/EncryptedAccountCreationPlayFabAuthenticator.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/environment/ServerEnvironmentManager.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 
 namespace quillmoor {
 
 /// Starts the backend login, without waiting for it.
-class InitActionPlayFabLoginSequence : public InitAction {
-  ENGINE_TYPE(InitActionPlayFabLoginSequence, InitAction)
-
- public:
-  InitActionPlayFabLoginSequence()
-      : InitAction({"InitActionServerEnvironmentManager", "InitActionPlayFabServices"}) {}
-
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionPlayFabLoginSequence) {
-  type.FullName("Pelvar.Quillmoor.Init.InitActionPlayFabLoginSequence");
-}
+QUILLMOOR_START_UP_STEP(InitActionPlayFabLoginSequence, "InitActionServerEnvironmentManager",
+                        "InitActionPlayFabServices")
 
 Routine InitActionPlayFabLoginSequence::Perform() {
   const auto authenticator = Service::Get<PlayFabRequestService>()->playFabAuthenticator;

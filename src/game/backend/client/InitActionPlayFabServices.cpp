@@ -1,27 +1,14 @@
-#include "engine/reflect/Describe.h"
 #include "game/backend/client/PlayFabRequestService.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/environment/EnvironmentManager.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 #include "game/startup/time/TimeService.h"
 
 namespace quillmoor {
 
 /// Creates the backend's request service and hands it to the clock.
-class InitActionPlayFabServices : public InitAction {
-  ENGINE_TYPE(InitActionPlayFabServices, InitAction)
-
- public:
-  InitActionPlayFabServices()
-      : InitAction({"InitActionEnvironmentManager", "InitActionFacebookService",
-                    "InitActionSignInWithApple"}) {}
-
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionPlayFabServices) {
-  type.FullName("Pelvar.Quillmoor.Init.InitActionPlayFabServices");
-}
+QUILLMOOR_START_UP_STEP(InitActionPlayFabServices, "InitActionEnvironmentManager",
+                        "InitActionFacebookService", "InitActionSignInWithApple")
 
 Routine InitActionPlayFabServices::Perform() {
   Shared<IFacebookWrapper> facebook = Service::Get<IFacebookWrapper>();

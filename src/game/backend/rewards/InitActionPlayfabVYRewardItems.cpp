@@ -1,28 +1,15 @@
 #include "engine/assets/Assets.h"
-#include "engine/reflect/Describe.h"
 #include "game/backend/client/PlayFabRequestService.h"
 #include "game/backend/rewards/PlayfabVYRewardItems.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/Service.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 
 namespace quillmoor {
 
 /// Creates the service of rewards that the backend grants.
-class InitActionPlayfabVYRewardItems : public InitAction {
-  ENGINE_TYPE(InitActionPlayfabVYRewardItems, InitAction)
-
- public:
-  InitActionPlayfabVYRewardItems()
-      : InitAction(
-            {"InitActionPlayFabLoginSequence", "InitActionSocialService", "InitActionZura"}) {}
-
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionPlayfabVYRewardItems) {
-  type.FullName("Pelvar.Quillmoor.Init.InitActionPlayfabVYRewardItems");
-}
+QUILLMOOR_START_UP_STEP(InitActionPlayfabVYRewardItems, "InitActionPlayFabLoginSequence",
+                        "InitActionSocialService", "InitActionZura")
 
 Routine InitActionPlayfabVYRewardItems::Perform() {
   // The step does not wait for the backend; the service does.

@@ -1,20 +1,10 @@
-#include "engine/reflect/Describe.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 #include "sdk/marro/MarroService.h"
 
 namespace quillmoor {
 
 /// Initialises the cross-app user id.
-class InitActionMarro : public InitAction {
-  ENGINE_TYPE(InitActionMarro, InitAction)
-
- public:
-  InitActionMarro() : InitAction({"InitActionOrvaneCommonService"}) {}
-
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionMarro) {}
+QUILLMOOR_START_UP_STEP_NAMED(InitActionMarro, "InitActionMarro", "InitActionOrvaneCommonService")
 
 Routine InitActionMarro::Perform() {
   sdk::marro::MarroService::Init();

@@ -1,7 +1,6 @@
-#include "engine/reflect/Describe.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/environment/ServerEnvironmentManager.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 #include "sdk/common/CommonService.h"
 #include "sdk/common/settings/CommonSettingsBuilder.h"
 #include "sdk/common/settings/Deployment.h"
@@ -9,14 +8,7 @@
 namespace quillmoor {
 
 /// Initialises the foundation of the service SDKs.
-class InitActionOrvaneCommonService : public InitAction {
-  ENGINE_TYPE(InitActionOrvaneCommonService, InitAction)
-
- public:
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionOrvaneCommonService) {}
+QUILLMOOR_START_UP_STEP_NAMED(InitActionOrvaneCommonService, "InitActionOrvaneCommonService")
 
 static sdk::RuntimeEnvironment SwitchToRuntimeEnvironment(
     ServerEnvironmentManager::Environment environment) {

@@ -1,28 +1,16 @@
 #include "engine/assets/Assets.h"
-#include "engine/reflect/Describe.h"
 #include "game/backend/social/FacebookService.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 #include "game/startup/time/TimeService.h"
 #include "game/ui/screens/popups/PopupService.h"
 
 namespace quillmoor {
 
 /// Connects the social network.
-class InitActionFacebookService : public InitAction {
-  ENGINE_TYPE(InitActionFacebookService, InitAction)
-
- public:
-  InitActionFacebookService()
-      : InitAction({"InitActionPopupService", "InitActionTimeService", "InitActionMemoryCard"}) {}
-
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionFacebookService) {
-  type.FullName("Pelvar.Quillmoor.Init.InitActionFacebookService");
-}
+QUILLMOOR_START_UP_STEP(InitActionFacebookService, "InitActionPopupService",
+                        "InitActionTimeService", "InitActionMemoryCard")
 
 Routine InitActionFacebookService::Perform() {
   const Shared<FacebookServiceConfig> config =

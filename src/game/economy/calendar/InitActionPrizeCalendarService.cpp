@@ -1,24 +1,11 @@
-#include "engine/reflect/Describe.h"
 #include "game/economy/calendar/PrizeCalendarService.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 
 namespace quillmoor {
 
 /// Creates the daily prize calendar.
-class InitActionPrizeCalendarService : public InitAction {
-  ENGINE_TYPE(InitActionPrizeCalendarService, InitAction)
-
- public:
-  InitActionPrizeCalendarService()
-      : InitAction({"InitActionPopupService", "InitActionTimeService", "InitActionMemoryCard",
-                    "InitActionZura"}) {}
-
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionPrizeCalendarService) {
-  type.FullName("Pelvar.Quillmoor.Init.InitActionPrizeCalendarService");
-}
+QUILLMOOR_START_UP_STEP(InitActionPrizeCalendarService, "InitActionPopupService",
+                        "InitActionTimeService", "InitActionMemoryCard", "InitActionZura")
 
 Routine InitActionPrizeCalendarService::Perform() {
   const auto calendar = MakeShared<PrizeCalendarService>();

@@ -1,24 +1,11 @@
-#include "engine/reflect/Describe.h"
 #include "game/economy/gifts/GiftService.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 
 namespace quillmoor {
 
 /// Creates the gift service.
-class InitActionGiftService : public InitAction {
-  ENGINE_TYPE(InitActionGiftService, InitAction)
-
- public:
-  InitActionGiftService()
-      : InitAction({"InitActionPopupService", "InitActionTimeService", "InitActionMemoryCard",
-                    "InitActionLocalization", "InitActionZura"}) {}
-
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionGiftService) {
-  type.FullName("Pelvar.Quillmoor.Init.InitActionGiftService");
-}
+QUILLMOOR_START_UP_STEP(InitActionGiftService, "InitActionPopupService", "InitActionTimeService",
+                        "InitActionMemoryCard", "InitActionLocalization", "InitActionZura")
 
 Routine InitActionGiftService::Perform() {
   const auto gifts = MakeShared<GiftService>();

@@ -1,28 +1,16 @@
-#include "engine/reflect/Describe.h"
 #include "game/config/abtest/ABTestService.h"
 #include "game/economy/rewards/RewardData.h"
 #include "game/economy/rewards/RewardService.h"
 #include "game/save/areas/player/User.h"
 #include "game/save/container/MemoryCard.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 
 namespace quillmoor {
 
 /// Grants the starting coins, once for each save.
-class InitActionSeedStartingCurrency : public InitAction {
-  ENGINE_TYPE(InitActionSeedStartingCurrency, InitAction)
-
- public:
-  InitActionSeedStartingCurrency()
-      : InitAction({"InitActionRewardService", "InitActionABTestService", "InitActionGameConfig",
-                    "InitActionInventoryService"}) {}
-
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionSeedStartingCurrency) {
-  type.FullName("Pelvar.Quillmoor.Init.InitActionSeedStartingCurrency");
-}
+QUILLMOOR_START_UP_STEP(InitActionSeedStartingCurrency, "InitActionRewardService",
+                        "InitActionABTestService", "InitActionGameConfig",
+                        "InitActionInventoryService")
 
 Routine InitActionSeedStartingCurrency::Perform() {
   constexpr char SeededCoinsRewardPath[] =

@@ -1,25 +1,13 @@
 #include "engine/assets/Assets.h"
-#include "engine/reflect/Describe.h"
 #include "game/meta/tooltips/ScreenToolTipManager.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/Service.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 
 namespace quillmoor {
 
 /// Creates the tooltips of the prize chests.
-class InitActionScreenToolTipManager : public InitAction {
-  ENGINE_TYPE(InitActionScreenToolTipManager, InitAction)
-
- public:
-  InitActionScreenToolTipManager() : InitAction({"InitActionAssetLoader", "InitActionZura"}) {}
-
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionScreenToolTipManager) {
-  type.FullName("Pelvar.Quillmoor.Init.InitActionScreenToolTipManager");
-}
+QUILLMOOR_START_UP_STEP(InitActionScreenToolTipManager, "InitActionAssetLoader", "InitActionZura")
 
 Routine InitActionScreenToolTipManager::Perform() {
   // Without its settings the game runs on with no tooltips.

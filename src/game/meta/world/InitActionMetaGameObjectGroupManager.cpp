@@ -1,21 +1,11 @@
-#include "engine/reflect/Describe.h"
 #include "game/meta/world/groups/MetaGameObjectGroupManager.h"
 #include "game/startup/boot/Service.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 
 namespace quillmoor {
 
 /// Creates the registry of scene objects by group.
-class InitActionMetaGameObjectGroupManager : public InitAction {
-  ENGINE_TYPE(InitActionMetaGameObjectGroupManager, InitAction)
-
- public:
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionMetaGameObjectGroupManager) {
-  type.FullName("Pelvar.Quillmoor.Init.InitActionMetaGameObjectGroupManager");
-}
+QUILLMOOR_START_UP_STEP(InitActionMetaGameObjectGroupManager)
 
 Routine InitActionMetaGameObjectGroupManager::Perform() {
   Service::Set<MetaGameObjectGroupManager>(MakeShared<MetaGameObjectGroupManager>());

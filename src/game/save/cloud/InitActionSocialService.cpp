@@ -1,29 +1,17 @@
-#include "engine/reflect/Describe.h"
 #include "game/backend/apple/SignInWithAppleService.h"
 #include "game/backend/client/PlayFabRequestService.h"
 #include "game/backend/social/FacebookService.h"
 #include "game/save/cloud/SocialService.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 
 namespace quillmoor {
 
 /// Creates the service of social logins and cloud saves.
-class InitActionSocialService : public InitAction {
-  ENGINE_TYPE(InitActionSocialService, InitAction)
-
- public:
-  InitActionSocialService()
-      : InitAction({"InitActionTimeService", "InitActionMemoryCard", "InitActionFacebookService",
-                    "InitActionSignInWithApple", "InitActionPlayFabServices"}) {}
-
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionSocialService) {
-  type.FullName("Pelvar.Quillmoor.Init.InitActionSocialService");
-}
+QUILLMOOR_START_UP_STEP(InitActionSocialService, "InitActionTimeService", "InitActionMemoryCard",
+                        "InitActionFacebookService", "InitActionSignInWithApple",
+                        "InitActionPlayFabServices")
 
 Routine InitActionSocialService::Perform() {
   if (const auto backend = Service::Get<PlayFabRequestService>()) {

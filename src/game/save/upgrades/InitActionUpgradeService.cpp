@@ -1,26 +1,14 @@
-#include "engine/reflect/Describe.h"
 #include "game/config/overrides/GameConfigService.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/save/upgrades/UpgradeService.h"
 #include "game/startup/boot/Service.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 
 namespace quillmoor {
 
 /// Creates the service that upgrades old story saves.
-class InitActionUpgradeService : public InitAction {
-  ENGINE_TYPE(InitActionUpgradeService, InitAction)
-
- public:
-  InitActionUpgradeService()
-      : InitAction({"InitActionAssetLoader", "InitActionMemoryCard", "InitActionGameConfig"}) {}
-
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionUpgradeService) {
-  type.FullName("Pelvar.Quillmoor.Init.InitActionUpgradeService");
-}
+QUILLMOOR_START_UP_STEP(InitActionUpgradeService, "InitActionAssetLoader", "InitActionMemoryCard",
+                        "InitActionGameConfig")
 
 Routine InitActionUpgradeService::Perform() {
   const auto configs = Service::Get<GameConfigService>();

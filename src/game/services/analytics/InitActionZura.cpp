@@ -1,11 +1,10 @@
 #include "engine/assets/Assets.h"
-#include "engine/reflect/Describe.h"
 #include "game/backend/client/PlayFabRequestService.h"
 #include "game/services/analytics/LocationTracker.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/services/analytics/ZuraTutorialLoggingData.h"
 #include "game/startup/boot/Service.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 #include "platform/device/Device.h"
 
 namespace quillmoor {
@@ -14,21 +13,11 @@ constexpr char kTutorialLoggingData[] =
     "Assets/Data/Quillmoor/Analytics/TutorialSteps/Zura Tutorial Logging Data.asset";
 
 /// Creates the location tracker and the game's analytics.
-class InitActionZura : public InitAction {
-  ENGINE_TYPE(InitActionZura, InitAction)
-
- public:
-  InitActionZura()
-      : InitAction({"InitActionMetaControllersService", "InitActionMemoryCard",
-                    "InitActionPlayerStratification", "InitActionOrvaneCommonService",
-                    "InitActionPlayFabServices", "InitActionABTestService", "InitActionIAPStore",
-                    "InitActionPiggyBankService", "InitActionInventoryService",
-                    "InitActionMarro"}) {}
-
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionZura) { type.FullName("Pelvar.Quillmoor.Init.InitActionZura"); }
+QUILLMOOR_START_UP_STEP(InitActionZura, "InitActionMetaControllersService", "InitActionMemoryCard",
+                        "InitActionPlayerStratification", "InitActionOrvaneCommonService",
+                        "InitActionPlayFabServices", "InitActionABTestService",
+                        "InitActionIAPStore", "InitActionPiggyBankService",
+                        "InitActionInventoryService", "InitActionMarro")
 
 Routine InitActionZura::Perform() {
   const Shared<ZuraTutorialLoggingData> tutorialLoggingData =

@@ -1,18 +1,10 @@
-#include "engine/reflect/Describe.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 #include "platform/messaging/MessagingSdk.h"
 
 namespace quillmoor {
 
 /// Starts the messaging service's dependency check.
-class InitActionFirebase : public InitAction {
-  ENGINE_TYPE(InitActionFirebase, InitAction)
-
- public:
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionFirebase) { type.FullName("Pelvar.Quillmoor.Init.InitActionFirebase"); }
+QUILLMOOR_START_UP_STEP(InitActionFirebase)
 
 Routine InitActionFirebase::Perform() {
   // Start-up does not wait for the check; the SDK comes up when it has passed.

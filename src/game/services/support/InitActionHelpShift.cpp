@@ -1,21 +1,11 @@
-#include "engine/reflect/Describe.h"
 #include "game/services/support/HelpShiftMobileImplementation.h"
 #include "game/startup/boot/Service.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 
 namespace quillmoor {
 
 /// Installs the support desk.
-class InitActionHelpShift : public InitAction {
-  ENGINE_TYPE(InitActionHelpShift, InitAction)
-
- public:
-  InitActionHelpShift() : InitAction({"InitActionMemoryCard", "InitActionPlayFabServices"}) {}
-
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionHelpShift) { type.FullName("Pelvar.Quillmoor.Init.InitActionHelpShift"); }
+QUILLMOOR_START_UP_STEP(InitActionHelpShift, "InitActionMemoryCard", "InitActionPlayFabServices")
 
 Routine InitActionHelpShift::Perform() {
   const auto desk = MakeShared<HelpShiftAndroidImplementation>();

@@ -1,22 +1,10 @@
-#include "engine/reflect/Describe.h"
 #include "game/startup/assets/SpriteAtlasHandlerService.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 
 namespace quillmoor {
 
 /// Starts serving sprite atlases.
-class InitActionSpriteAtlasHandlerService : public InitAction {
-  ENGINE_TYPE(InitActionSpriteAtlasHandlerService, InitAction)
-
- public:
-  InitActionSpriteAtlasHandlerService() : InitAction({"InitActionAssetLoader"}) {}
-
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionSpriteAtlasHandlerService) {
-  type.FullName("Pelvar.Quillmoor.Init.InitActionSpriteAtlasHandlerService");
-}
+QUILLMOOR_START_UP_STEP(InitActionSpriteAtlasHandlerService, "InitActionAssetLoader")
 
 Routine InitActionSpriteAtlasHandlerService::Perform() {
   const auto handler = MakeShared<SpriteAtlasHandlerService>();

@@ -1,21 +1,11 @@
-#include "engine/reflect/Describe.h"
 #include "game/common/logging/TBLogger.h"
 #include "game/startup/environment/EnvironmentManagerAndroid.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 
 namespace quillmoor {
 
 /// Reads the facts of the device and the package.
-class InitActionEnvironmentManager : public InitAction {
-  ENGINE_TYPE(InitActionEnvironmentManager, InitAction)
-
- public:
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionEnvironmentManager) {
-  type.FullName("Pelvar.Quillmoor.Init.InitActionEnvironmentManager");
-}
+QUILLMOOR_START_UP_STEP(InitActionEnvironmentManager)
 
 Routine InitActionEnvironmentManager::Perform() {
   const auto environment = MakeShared<EnvironmentManagerAndroid>();

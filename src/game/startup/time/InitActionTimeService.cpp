@@ -1,20 +1,10 @@
-#include "engine/reflect/Describe.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 #include "game/startup/time/TimeService.h"
 
 namespace quillmoor {
 
 /// Starts the game's clock.
-class InitActionTimeService : public InitAction {
-  ENGINE_TYPE(InitActionTimeService, InitAction)
-
- public:
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionTimeService) {
-  type.FullName("Pelvar.Quillmoor.Init.InitActionTimeService");
-}
+QUILLMOOR_START_UP_STEP(InitActionTimeService)
 
 Routine InitActionTimeService::Perform() {
   const auto timeService = MakeShared<TimeService>();

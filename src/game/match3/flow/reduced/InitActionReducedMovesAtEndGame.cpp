@@ -1,24 +1,12 @@
 #include "engine/assets/Assets.h"
-#include "engine/reflect/Describe.h"
 #include "game/match3/flow/reduced/ReducedMovesAtEndGameManager.h"
 #include "game/startup/boot/Service.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 
 namespace quillmoor {
 
 /// Creates the reduction of moves near the end of the map.
-class InitActionReducedMovesAtEndGame : public InitAction {
-  ENGINE_TYPE(InitActionReducedMovesAtEndGame, InitAction)
-
- public:
-  InitActionReducedMovesAtEndGame() : InitAction({"InitActionABTestService"}) {}
-
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionReducedMovesAtEndGame) {
-  type.FullName("Pelvar.Quillmoor.Init.InitActionReducedMovesAtEndGame");
-}
+QUILLMOOR_START_UP_STEP(InitActionReducedMovesAtEndGame, "InitActionABTestService")
 
 Routine InitActionReducedMovesAtEndGame::Perform() {
   if (const auto config = co_await Assets::Load<ReducedMovesAtEndGameConfig>(

@@ -1,6 +1,5 @@
 #include "engine/assets/Assets.h"
-#include "engine/reflect/Describe.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 #include "game/ui/screens/localization/LanguageService.h"
 #include "game/ui/screens/localization/LocalizationDataSources.h"
 #include "game/ui/screens/localization/LocalizationService.h"
@@ -8,14 +7,7 @@
 namespace quillmoor {
 
 /// Loads the texts and creates the language and localization services.
-class InitActionLocalization : public InitAction {
-  ENGINE_TYPE(InitActionLocalization, InitAction)
-
- public:
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionLocalization) {}
+QUILLMOOR_START_UP_STEP_NAMED(InitActionLocalization, "InitActionLocalization")
 
 Routine InitActionLocalization::Perform() {
   constexpr char DataSourcePath[] =

@@ -1,23 +1,11 @@
 #include "engine/assets/Assets.h"
-#include "engine/reflect/Describe.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 #include "game/ui/screens/popups/PopupService.h"
 
 namespace quillmoor {
 
 /// Creates the popup queue.
-class InitActionPopupService : public InitAction {
-  ENGINE_TYPE(InitActionPopupService, InitAction)
-
- public:
-  InitActionPopupService() : InitAction({"InitActionAssetLoader"}) {}
-
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionPopupService) {
-  type.FullName("Pelvar.Quillmoor.Init.InitActionPopupService");
-}
+QUILLMOOR_START_UP_STEP(InitActionPopupService, "InitActionAssetLoader")
 
 Routine InitActionPopupService::Perform() {
   constexpr char kConfigPath[] =

@@ -1,20 +1,10 @@
-#include "engine/reflect/Describe.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 #include "game/ui/windows/widgets/IconButtonService.h"
 
 namespace quillmoor {
 
 /// Creates the registry of icon buttons.
-class InitActionIconButtonService : public InitAction {
-  ENGINE_TYPE(InitActionIconButtonService, InitAction)
-
- public:
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionIconButtonService) {
-  type.FullName("Pelvar.Quillmoor.Init.InitActionIconButtonService");
-}
+QUILLMOOR_START_UP_STEP(InitActionIconButtonService)
 
 Routine InitActionIconButtonService::Perform() {
   Service::Set<IconButtonService>(MakeShared<IconButtonService>());

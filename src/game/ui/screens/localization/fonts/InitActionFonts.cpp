@@ -1,19 +1,11 @@
 #include "engine/assets/Assets.h"
-#include "engine/reflect/Describe.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 #include "game/ui/screens/localization/fonts/FontService.h"
 
 namespace quillmoor {
 
 /// Creates the font service.
-class InitActionFonts : public InitAction {
-  ENGINE_TYPE(InitActionFonts, InitAction)
-
- public:
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionFonts) {}
+QUILLMOOR_START_UP_STEP_NAMED(InitActionFonts, "InitActionFonts")
 
 Routine InitActionFonts::Perform() {
   constexpr char ConfigPath[] = "Font Config";

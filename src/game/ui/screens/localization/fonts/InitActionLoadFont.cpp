@@ -1,21 +1,12 @@
-#include "engine/reflect/Describe.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 #include "game/ui/screens/localization/LanguageService.h"
 #include "game/ui/screens/localization/fonts/FontService.h"
 
 namespace quillmoor {
 
 /// Applies the current language's fallback font.
-class InitActionLoadFont : public InitAction {
-  ENGINE_TYPE(InitActionLoadFont, InitAction)
-
- public:
-  InitActionLoadFont() : InitAction({"InitActionLocalization", "InitActionFonts"}) {}
-
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionLoadFont) {}
+QUILLMOOR_START_UP_STEP_NAMED(InitActionLoadFont, "InitActionLoadFont", "InitActionLocalization",
+                              "InitActionFonts")
 
 Routine InitActionLoadFont::Perform() {
   if (const auto languages = Service::Get<LanguageService>()) {

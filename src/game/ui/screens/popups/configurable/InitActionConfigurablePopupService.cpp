@@ -1,8 +1,7 @@
-#include "engine/reflect/Describe.h"
 #include "game/backend/client/PlayFabRequestService.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 #include "game/startup/time/TimeService.h"
 #include "game/ui/screens/popups/PopupService.h"
 #include "game/ui/screens/popups/configurable/ConfigurablePopupService.h"
@@ -10,20 +9,9 @@
 namespace quillmoor {
 
 /// Creates the popups that configuration defines.
-class InitActionConfigurablePopupService : public InitAction {
-  ENGINE_TYPE(InitActionConfigurablePopupService, InitAction)
-
- public:
-  InitActionConfigurablePopupService()
-      : InitAction({"InitActionPopupService", "InitActionTimeService", "InitActionMemoryCard",
-                    "InitActionPlayFabServices"}) {}
-
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionConfigurablePopupService) {
-  type.FullName("Pelvar.Quillmoor.Init.InitActionConfigurablePopupService");
-}
+QUILLMOOR_START_UP_STEP(InitActionConfigurablePopupService, "InitActionPopupService",
+                        "InitActionTimeService", "InitActionMemoryCard",
+                        "InitActionPlayFabServices")
 
 Routine InitActionConfigurablePopupService::Perform() {
   const std::vector<Shared<ConfigurablePopupInfoConfig>> configs =
