@@ -27,6 +27,10 @@ GAME_AREAS = (
     ("the map", "game/map/"),
     ("characters", "game/match3/characters/"),
 )
+# The later areas that the rest of the game already reaches only through interfaces and events of
+# its own (the ads through `game/services/Ads.h`), so that it includes nothing of them. Each of the
+# others joins once the last include of it from the rest of the game has gone.
+REACHED_ONLY_FROM_ABOVE = {"ads"}
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 GAME_WORD = re.compile(r"match[-_ ]?3", re.IGNORECASE)
 
@@ -48,6 +52,9 @@ def include_fault(layer, in_header, bracket, name, path=""):
         here, there = game_area(path), game_area(name)
         if here is not None and there is not None and there < here:
             return f"{GAME_AREAS[here][0]} may not include {name}, of {GAME_AREAS[there][0]}"
+        if here is None and there is not None and GAME_AREAS[there][0] in REACHED_ONLY_FROM_ABOVE:
+            area = GAME_AREAS[there][0]
+            return f"the rest of the game reaches {area} through its services and events: {name}"
         return None
     is_standard = "." not in name and "/" not in name
     if bracket == "<" and in_header and not is_standard:

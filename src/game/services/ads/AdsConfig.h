@@ -1,14 +1,13 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/services/Ads.h"
 
 namespace quillmoor {
 
 class Constraint;
 class RewardData;
 enum class PayerStatus;
-
-enum class AdPlacement { PreGameBooster, OutOfLives, OutOfMoves, ExtraSpin, Interstitial, Other };
 
 /// The chance of an ad offer after so many lost attempts.
 struct AdsRoundLossRange {

@@ -127,8 +127,8 @@ Task<Shared<PlatformAdsConfig>> AdsService::LoadPlatformConfig(std::string addre
   co_return co_await _gameConfig->GetConfig<PlatformAdsConfig>(address, nullptr);
 }
 
-void AdsService::FinishAgeDependentInit(bool, bool configLoaded) {
-  if (_mediator || !(configLoaded || _basicInitComplete)) return;
+void AdsService::FinishAgeDependentInit(bool) {
+  if (_mediator || !_basicInitComplete) return;
   StartMediation();
   _ageDependentInitComplete = true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/services/Ads.h"
 #include "game/services/ads/AdsMediation.h"
 
 namespace engine {
@@ -18,13 +19,10 @@ class RewardService;
 class TimeService;
 class ZuraService;
 
-/// The player's answer to an ad offer.
-enum class AdOpportunityResult { WatchAd, PlayOn, Exit };
-
 /// Decides when advertisements are offered and shown: rewarded ads on the pre-level popup, the
 /// out-of-lives popup and after a lost level, and an interstitial when a level ends. It counts
 /// them per run, per day and per placement, grants what a watched ad pays, and reports each step.
-class AdsService : public Object, public IAdListener {
+class AdsService : public Object, public Ads, public IAdListener {
  public:
   static constexpr char kSeenTodayKey[] = "ads.numAdsSeenToday";
   static constexpr char kLastDayKey[] = "ads.lastDaySeenAds";
@@ -35,36 +33,33 @@ class AdsService : public Object, public IAdListener {
             Shared<TimeService> timeService, Shared<ZuraService> analytics,
             Shared<GameConfigService> gameConfig, Shared<EventService> eventService,
             Shared<AppTrackingTransparencyService> tracking);
-  void OnApplicationPause(bool /*paused*/) {}
-  /// Starts the ad mediation once the age is known.
-  void FinishAgeDependentInit(bool trackingEnabled, bool configLoaded = false);
+  void OnApplicationPause(bool /*paused*/) override {}
+  void FinishAgeDependentInit(bool trackingEnabled) override;
   bool initialized() const { return _basicInitComplete && _ageDependentInitComplete; }
 
   Shared<AdsConfig> extraMovesPlatformAdsConfig() const;
   Shared<AdsConfig> preLevelPlatformAdsConfig() const;
   Shared<AdsConfig> outOfLivesPlatformAdsConfig() const;
   Shared<AdsConfig> endOfLevelInterstitialConfig() const;
-  bool shouldShowPreLevelAd() const;
-  bool shouldShowOutOfLivesAd() const;
-  bool shouldShowExtraMovesAd() const;
+  bool shouldShowPreLevelAd() const override;
+  bool shouldShowOutOfLivesAd() const override;
+  bool shouldShowExtraMovesAd() const override;
   bool shouldShowEndOfLevelInterstitial() const;
   bool shouldShowInterstitialBanner() const;
-  int numExtraMovesRewarded() const;
-  Shared<Sprite> preLevelAdsRewardSprite() const;
-  std::string providerName() const { return AdProvider(); }
+  int numExtraMovesRewarded() const override;
+  Shared<Sprite> preLevelAdsRewardSprite() const override;
+  std::string providerName() const override { return AdProvider(); }
   std::string AdProvider() const;
   Shared<AdsConfig> GetAdsConfigByPlacement(AdPlacement placement) const;
 
-  /// `onFinished` is told whether the ad paid out, and what it pays. It is called exactly once.
-  void ShowAd(AdPlacement placement, Action<bool, Shared<RewardData>> onFinished);
-  /// Grants a paid-out reward and counts the ad.
-  Task<> GrantReward(AdPlacement placement, Shared<RewardData> reward);
-  /// Returns whether an advertisement is shown; `onClosed` is then called once after it.
-  bool ShowEndOfLevelInterstitial(Action<> onClosed);
+  void ShowAd(AdPlacement placement, Action<bool, Shared<RewardData>> onFinished) override;
+  Task<> GrantReward(AdPlacement placement, Shared<RewardData> reward) override;
+  bool ShowEndOfLevelInterstitial(Action<> onClosed) override;
   Task<> TryResetEndOfLevelInterstitialConfig();
   Task<> TryRestoreEndOfLevelInterstitialConfig();
-  void TrackAdOpportunityResultForTrigger(sdk::ads::AdType type, AdOpportunityResult result,
-                                          const std::vector<AdOpportunityResult>& possible);
+  void TrackAdOpportunityResultForTrigger(
+      sdk::ads::AdType type, AdOpportunityResult result,
+      const std::vector<AdOpportunityResult>& possible) override;
   void ReloadAllAds();
   void ShowAdsCheat(AdPlacement placement);
   void Dispose();

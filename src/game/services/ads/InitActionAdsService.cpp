@@ -41,6 +41,19 @@ void InitActionAdsService::CreateAdsService() {
                 Service::Get<GameConfigService>(), Service::Get<EventService>(),
                 Service::Get<AppTrackingTransparencyService>());
   Service::Set<AdsService>(service);
+  Service::Set<Ads>(service);
 }
+
+namespace {
+
+void StartOnceAgeIsKnown(bool trackingEnabled) {
+  InitActionAdsService::CreateAdsService();
+  if (const auto ads = Service::Get<AdsService>()) ads->FinishAgeDependentInit(trackingEnabled);
+}
+
+[[maybe_unused]] const bool kAnswersTheAgeGate =
+    (Ads::startOnceAgeIsKnown = StartOnceAgeIsKnown, true);
+
+}  // namespace
 
 }  // namespace quillmoor

@@ -25,7 +25,7 @@
 #include "game/save/cloud/SocialService.h"
 #include "game/save/container/InitialDataLoader.h"
 #include "game/save/container/MemoryCard.h"
-#include "game/services/ads/AdsService.h"
+#include "game/services/Ads.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/services/notifications/PushNotificationsService.h"
 #include "game/services/support/DUROVIHelpshiftDelegates.h"
@@ -129,7 +129,7 @@ void GameManager::OnInitActionsComplete() {
   InitIfPresent(performanceController);
   _inventoryService = Service::Get<InventoryService>();
   _socialService = Service::Get<SocialService>();
-  _adsService = Service::Get<AdsService>();
+  _adsService = Service::Get<Ads>();
   isReady = true;
   legacyConfiguration = Service::Get<LegacyConfiguration>();
   ConnectServices();

@@ -12,7 +12,7 @@ class Sprite;
 
 namespace quillmoor {
 
-class AdsService;
+class Ads;
 class BoardPieceTypes;
 class BundlesController;
 class CharacterSystem;
@@ -146,7 +146,7 @@ class GameManager : public PersistentSingleton<GameManager>, public IConfigHandl
   bool _isInitializing = false;
   Shared<InventoryService> _inventoryService;
   Shared<SocialService> _socialService;
-  Shared<AdsService> _adsService;
+  Shared<Ads> _adsService;
   std::string _currentLoadingSpriteName;
 };
 

@@ -4,13 +4,13 @@
 
 #include "game/save/areas/player/User.h"
 #include "game/save/container/MemoryCard.h"
-#include "game/services/ads/AdsService.h"
+#include "game/services/Ads.h"
 #include "game/startup/boot/Service.h"
 
 namespace quillmoor {
 
 void TrackRewardedAdOpportunity(AdOpportunityResult result) {
-  const Shared<AdsService> ads = Service::Get<AdsService>();
+  const Shared<Ads> ads = Service::Get<Ads>();
   const auto card = Service::Get<MemoryCard>();
   if (!ads || !card || !card->user->IsMinimumCCPAAge()) return;
   Log::Info(" TrackAdOpportunity: {} - {}", EnumName(sdk::ads::AdType::RewardedVideo),

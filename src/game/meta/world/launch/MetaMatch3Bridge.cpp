@@ -21,7 +21,7 @@
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/save/legacy/ZRSlot_None.h"
-#include "game/services/ads/AdsService.h"
+#include "game/services/Ads.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/Service.h"
@@ -174,7 +174,7 @@ void MetaMatch3Bridge::ShowRetryPopupOrQuit(bool userQuit) {
   }
   if (!userQuit) {
     if (ShouldShowBoostReminder()) return ReplacePopupWith("NivoraBoostReminderPopup");
-    const Shared<AdsService> ads = Service::Get<AdsService>();
+    const Shared<Ads> ads = Service::Get<Ads>();
     if (ads && ads->shouldShowExtraMovesAd()) return ReplacePopupWith("NivoraExtraMovesAdsPopup");
   }
   const auto cover = Service::Get<TransitionManager>()->PushTransition(
@@ -186,7 +186,7 @@ void MetaMatch3Bridge::ShowRetryPopup() {
   CloseCurrentPopup();
   const auto configuration =
       PreLevelConfiguration(*IMatch3GameMode::Current(), ScreenContext::retry);
-  const Shared<AdsService> ads = Service::Get<AdsService>();
+  const Shared<Ads> ads = Service::Get<Ads>();
   if (ads &&
       ads->ShowEndOfLevelInterstitial([] { AudioManager::Instance()->TemporarilyUnMuteAll(); })) {
     AudioManager::Instance()->TemporarilyMuteAll();

@@ -25,7 +25,7 @@
 #include "game/presentation/animators/AnimationRangeConfig.h"
 #include "game/save/areas/player/User.h"
 #include "game/save/container/MemoryCard.h"
-#include "game/services/ads/AdsService.h"
+#include "game/services/Ads.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/utils/KelvaneUtils.h"
 #include "game/ui/hud/boosts/BoostUI.h"
@@ -250,7 +250,7 @@ void GameUiController::ShowWinPopup() {
 }
 
 void GameUiController::ShowEndOfLevelInterstitial() {
-  const Shared<AdsService> ads = Service::Get<AdsService>();
+  const Shared<Ads> ads = Service::Get<Ads>();
   const Ref<AudioManager> audio = AudioManager::Instance();
   if (!ads || !audio) return;
   if (ads->ShowEndOfLevelInterstitial(Bind(audio, [audio] { audio->TemporarilyUnMuteAll(); })))

@@ -22,7 +22,7 @@ ENGINE_DESCRIBE(NivoraExtraMovesAdsPopup) {
 
 void NivoraExtraMovesAdsPopup::Init(Ref<Window> window) {
   Base::Init(window);
-  _adsService = Service::Get<AdsService>();
+  _adsService = Service::Get<Ads>();
   _zuraService = Service::Get<ZuraService>();
   _watching = false;
   _leaving = false;
@@ -85,7 +85,7 @@ void NivoraExtraMovesAdsPopup::ExitButton() {
 void NivoraExtraMovesAdsPopup::TrackAdOpportunity(sdk::ads::AdType adType,
                                                   AdOpportunityResult result) {
   const auto card = Service::Get<MemoryCard>();
-  const auto ads = Service::Get<AdsService>();
+  const auto ads = Service::Get<Ads>();
   if (!ads || !card || !card->user->IsMinimumCCPAAge()) return;
   ads->TrackAdOpportunityResultForTrigger(
       adType, result, {AdOpportunityResult::WatchAd, AdOpportunityResult::Exit});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/services/ads/AdsService.h"
+#include "game/services/Ads.h"
 #include "game/ui/screens/NivoraWindowLogic.h"
 
 namespace engine {
@@ -33,7 +33,7 @@ class NivoraExtraMovesAdsPopup : public NivoraWindowLogic {
   void SendInteraction(const std::string& interaction) const;
 
   Ref<Text> _numberOfMovesText;
-  Shared<AdsService> _adsService;
+  Shared<Ads> _adsService;
   Shared<ZuraService> _zuraService;
   bool _watching = false;  ///< An ad was asked for and has not answered.
   bool _leaving = false;

@@ -5,8 +5,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/save/areas/player/User.h"
 #include "game/save/container/MemoryCard.h"
-#include "game/services/ads/AdsService.h"
-#include "game/services/ads/InitActionAdsService.h"
+#include "game/services/Ads.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/services/tracking/InitActionAdjust.h"
 #include "game/startup/boot/GameManager.h"
@@ -137,8 +136,7 @@ void NivoraAgeGateWindowLogic::ConfirmAge(int age) {
   }
   const bool trackingEnabled = user->IsMinimumCOPPAAge();
   if (trackingEnabled) InitActionAdjust::InitializeAdjust();
-  if (!Service::Get<AdsService>()) InitActionAdsService::CreateAdsService();
-  if (const auto ads = Service::Get<AdsService>()) ads->FinishAgeDependentInit(trackingEnabled);
+  if (Ads::startOnceAgeIsKnown) Ads::startOnceAgeIsKnown(trackingEnabled);
   WindowManager::Instance()->NavigateTo("HomeMain");
 }
 

@@ -15,7 +15,7 @@
 #include "game/match3/specials/boosts/BoostConfig.h"
 #include "game/match3/specials/boosts/InGameBoostConfig.h"
 #include "game/meta/world/launch/MetaMatch3Bridge.h"
-#include "game/services/ads/AdsService.h"
+#include "game/services/Ads.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/hud/boosts/BoostUI.h"
@@ -122,7 +122,7 @@ void NivoraBoostReminderPopup::OnBuyClicked() {
 void NivoraBoostReminderPopup::ExitButton() {
   if (std::exchange(_isLeaving, true)) return;
   WindowManager::Instance()->ClosePopup(window->windowId);
-  if (const auto ads = Service::Get<AdsService>(); ads && ads->shouldShowExtraMovesAd()) {
+  if (const auto ads = Service::Get<Ads>(); ads && ads->shouldShowExtraMovesAd()) {
     WindowManager::Instance()->NavigateTo("NivoraExtraMovesAdsPopup");
     return;
   }

@@ -23,7 +23,7 @@
 #include "game/save/areas/player/User.h"
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/save/container/MemoryCard.h"
-#include "game/services/ads/AdsService.h"
+#include "game/services/Ads.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/Service.h"
@@ -110,7 +110,7 @@ void NivoraPreLevelPopup::SetUpButtons() {
   const int extraMoves = _inventoryService->GetBoostQuantity("ExtraMoves")->boostCount;
   _extraMovesBadge->SetActive(extraMoves > 0);
   _extraMovesText->SetText(fmt::format("+{}", extraMoves));
-  const Shared<AdsService> ads = Service::Get<AdsService>();
+  const Shared<Ads> ads = Service::Get<Ads>();
   const bool offersAd = extraMoves == 0 && ads && ads->shouldShowPreLevelAd();
   _mainButton->sceneObject->SetActive(!offersAd);
   _adsButton->sceneObject->SetActive(offersAd);
@@ -174,13 +174,13 @@ void NivoraPreLevelPopup::OnAdsButtonPressed() {
   if (!EnvironmentManager::hasInternetConnection()) return;
   _canPlay = false;
   AudioManager::Instance()->TemporarilyMuteAll();
-  Service::Get<AdsService>()->ShowAd(AdPlacement::PreGameBooster, Bind(this, &Self::OnAdFinished));
+  Service::Get<Ads>()->ShowAd(AdPlacement::PreGameBooster, Bind(this, &Self::OnAdFinished));
 }
 
 Task<> NivoraPreLevelPopup::OnAdFinished(bool wasWatched, Shared<RewardData> reward) {
   AudioManager::Instance()->TemporarilyUnMuteAll();
   if (wasWatched && reward) {
-    const Shared<AdsService> ads = Service::Get<AdsService>();
+    const Shared<Ads> ads = Service::Get<Ads>();
     co_await ads->GrantReward(AdPlacement::PreGameBooster, reward);
     Service::Get<ZuraService>()->SendPreLevelAdsReceivedEvent(
         ZURA_LOCATION_PRE_LEVEL, std::string(EnumName(AdPlacement::PreGameBooster)),

@@ -4,7 +4,7 @@
 #include "game/economy/inventory/InventoryService.h"
 #include "game/economy/rewards/RewardService.h"
 #include "game/economy/rewards/records/CurrencyRewards.h"
-#include "game/services/ads/AdsService.h"
+#include "game/services/Ads.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/environment/EnvironmentManager.h"
@@ -54,7 +54,7 @@ class NivoraOutOfLivesPopup : public NivoraWindowLogic {
   Ref<Text> _buyButtonText;
   Shared<OutOfLivesConfig> _outOfLivesConfig;
   Ref<Button> _adsButton;
-  Shared<AdsService> _adsService;
+  Shared<Ads> _adsService;
 
   bool _isBuying = false;
 };
@@ -72,7 +72,7 @@ void NivoraOutOfLivesPopup::Init(Ref<Window> window) {
     _timerText->SetText(_inventoryService->GetSecondsToNextLifeAsString());
   }
   _buyButtonText->SetText(Localized("out_of_lives_buy_button_text", LivesCost()));
-  _adsService = Service::Get<AdsService>();
+  _adsService = Service::Get<Ads>();
   const bool offersAd = _adsService && _adsService->shouldShowOutOfLivesAd();
   if (_adsButton) _adsButton->sceneObject->SetActive(offersAd);
 }
