@@ -7,7 +7,7 @@
 #include "game/events/missions/kinds/CountingMissions.h"
 #include "game/events/missions/kinds/LevelMissions.h"
 #include "game/startup/time/TimeService.h"
-#include "game/ui/hud/challenge/ChallengePanel.h"
+#include "game/events/challenge/ChallengePanel.h"
 #include "support/EngineTest.h"
 
 namespace quillmoor {

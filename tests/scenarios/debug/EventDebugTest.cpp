@@ -1,6 +1,6 @@
 #include "engine/time/TimeSpan.h"
 #include "engine/ui/controls/Dropdown.h"
-#include "game/debug/popups/NivoraDebugEventPopups.h"
+#include "game/events/debug/NivoraDebugEventPopups.h"
 #include "game/events/EventService.h"
 #include "game/events/config/EventData.h"
 #include "game/events/match3/EventInstanceMatch3.h"

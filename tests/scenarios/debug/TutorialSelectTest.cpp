@@ -1,6 +1,6 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/events/EventSystem.h"
-#include "game/debug/popups/NivoraDebugFTUESelect.h"
+#include "game/tutorials/debug/NivoraDebugFTUESelect.h"
 #include "game/debug/popups/NivoraDebugToggle.h"
 #include "game/save/areas/progress/Tutorials.h"
 #include "game/save/container/MemoryCard.h"

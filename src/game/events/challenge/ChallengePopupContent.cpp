@@ -17,7 +17,7 @@
 #include "game/save/areas/live/EventsSaveData.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/Service.h"
-#include "game/ui/hud/challenge/ChallengePanel.h"
+#include "game/events/challenge/ChallengePanel.h"
 #include "game/ui/hud/widgets/ProgressBar.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/windows/tophud/TopHudController.h"

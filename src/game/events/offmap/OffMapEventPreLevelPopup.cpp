@@ -1,4 +1,4 @@
-#include "game/ui/hud/panels/OffMapEventPreLevelPopup.h"
+#include "game/events/offmap/OffMapEventPreLevelPopup.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Ui.h"

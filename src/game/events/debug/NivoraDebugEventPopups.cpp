@@ -1,4 +1,4 @@
-#include "game/debug/popups/NivoraDebugEventPopups.h"
+#include "game/events/debug/NivoraDebugEventPopups.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/text/Culture.h"

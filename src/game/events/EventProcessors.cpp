@@ -1,6 +1,6 @@
 #include "game/economy/rewards/RewardProcessor.h"
 #include "game/economy/rewards/records/EventRewards.h"
-#include "game/events/offmap/EventInstanceMatch3OffMap.h"
+#include "game/events/progression/EventInstanceMatch3Progression.h"
 #include "game/events/sweepstakes/EventInstanceMatch3Sweepstakes.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/Service.h"
@@ -57,18 +57,10 @@ Task<bool> AcceptWin(Shared<ITransaction>) {
   co_return true;
 }
 
-Task<bool> RefillJourneyLives(Shared<JourneyLiveRewardData> reward) {
-  co_await NextFrame();
-  if (!reward->offMapEventInstance) co_return false;
-  reward->offMapEventInstance->RefillLives();
-  co_return true;
-}
-
 const RewardProcessor kProcessors[] = {
     {TransactionType::EventMatch3Progress, GrantProgress},
     {TransactionType::EventSweepstakesTicket, ReportTicket},
     {TransactionType::SweepstakesWinner, AcceptWin},
-    {TransactionType::JourneyLive, RefillJourneyLives},
 };
 
 }  // namespace

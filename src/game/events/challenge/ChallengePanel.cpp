@@ -1,4 +1,4 @@
-#include "game/ui/hud/challenge/ChallengePanel.h"
+#include "game/events/challenge/ChallengePanel.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/debug/popups/NivoraDebugFTUESelect.h"
+#include "game/tutorials/debug/NivoraDebugFTUESelect.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/ui/events/EventSystem.h"
