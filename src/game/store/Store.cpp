@@ -154,6 +154,7 @@ void Store::OnInitializeSuccess() {
     }
     if (abTests->variantsHaveLoaded) ApplyABTestOverrides();
   }
+  GrantOrdersConsumedAndNotGranted();
   if (_storePlayFabInitializationCompletedSuccessfully && HasInternetAccess())
     OnIAPStoreInitializedSuccessful();
 }

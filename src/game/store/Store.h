@@ -4,6 +4,7 @@
 
 #include "engine/containers/OrderedSet.h"
 #include "game/Game.h"
+#include "game/save/record/StoreSlot.h"
 #include "game/store/catalogue/Product.h"
 #include "game/store/catalogue/StoreFailure.h"
 #include "game/ui/screens/popups/IPopupProvider.h"
@@ -93,6 +94,12 @@ class Store : public Object, public IPopupProvider, public sdk::storekit::IStore
   Task<bool> ConsumeProduct(Shared<Product> product);
   /// Ends with the first consumption that the store reports, of any product.
   Task<bool> ConsumeProductAsync(sdk::storekit::StorekitProductPtr storekitProduct);
+  /// Written in the save before a paid purchase is consumed, so that one consumed and never granted
+  /// is granted at the next start. The grant ends it in the same save as the goods; a grant that
+  /// did not happen leaves it there.
+  OrderBeingGranted BeginGrantOfOrder(const Shared<Product>& product);
+  void EndGrantOfOrder(const OrderBeingGranted& order, bool granted);
+
   /// A purchase paid for and not consumed blocks every new purchase.
   bool HasPurchasesNotConsumed() const;
   std::vector<Shared<Product>> GetPurchaseNonConsumedProducts() const;
@@ -142,6 +149,12 @@ class Store : public Object, public IPopupProvider, public sdk::storekit::IStore
   void ValidateUnconsumedPurchase(const sdk::storekit::StorekitProductPtr& product);
   void ValidateWaitingUnconsumedPurchases();
   Task<> DisplayStoreAsync(Action<bool> onDisplayCompleted);
+  /// Once a run, when the platform first lists what it holds: grants each order that an earlier
+  /// start was granting and that the platform no longer holds, as it was consumed.
+  Task<> GrantOrdersConsumedAndNotGranted();
+  Task<> GrantOrderConsumedAndNotGranted(OrderBeingGranted order, Shared<Product> product);
+  /// The product of that id, the store's own or another service's.
+  Shared<Product> FindProductForOrder(const std::string& externalStoreUID);
 
   Shared<StoreConfig> _storeConfig;
   Shared<ProductManifest> _productManifest;
@@ -168,6 +181,9 @@ class Store : public Object, public IPopupProvider, public sdk::storekit::IStore
   Json _getCatalogItemsResult;
   Shared<StoreFailure> _initializationStoreFailure;
   bool _subscribedToABTests = false;
+  /// Orders whose grant this run has under way.
+  std::vector<OrderBeingGranted> _ordersGrantingNow;
+  bool _ordersConsumedAndNotGrantedLookedFor = false;
 };
 
 }  // namespace quillmoor

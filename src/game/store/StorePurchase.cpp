@@ -8,11 +8,13 @@
 #include "game/backend/client/PlayFabRequestService.h"
 #include "game/debug/crash/ILogReporter.h"
 #include "game/economy/prizes/PrizePopupConfig.h"
+#include "game/economy/rewards/RewardData.h"
 #include "game/economy/rewards/RewardService.h"
 #include "game/save/areas/player/StoreArea.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/services/ads/AdsService.h"
 #include "game/services/analytics/ZuraService.h"
+#include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/time/TimeConstants.h"
 #include "game/startup/time/TimeService.h"
@@ -251,6 +253,92 @@ void Store::OnConsumeFail(const StorekitProductPtr& storekitProduct,
   if (!HasId(storekitProduct)) return OnIAPConsumeFailed(nullptr, storeFailure);
   if (!_productsPendingConsume.contains(storekitProduct->ProductId)) return;
   OnIAPConsumeFailed(GetProductFromStorekitProduct(storekitProduct), storeFailure);
+}
+
+namespace {
+
+bool SameOrder(const OrderBeingGranted& a, const OrderBeingGranted& b) {
+  return a.externalStoreUID == b.externalStoreUID && a.orderID == b.orderID;
+}
+
+}  // namespace
+
+OrderBeingGranted Store::BeginGrantOfOrder(const Shared<Product>& product) {
+  const auto receipt = product->GetProductReceipt();
+  OrderBeingGranted order{product->GetExternalStoreUID(),
+                          receipt ? receipt->GetStoreTransactionOrderId() : std::string()};
+  _ordersGrantingNow.push_back(order);
+  if (_memoryCard && _memoryCard->store && !_memoryCard->store->IsBeingGranted(order)) {
+    _memoryCard->store->AddOrderBeingGranted(order);
+    _memoryCard->SaveGame(false);
+  }
+  return order;
+}
+
+void Store::EndGrantOfOrder(const OrderBeingGranted& order, bool granted) {
+  const auto running = std::ranges::find_if(
+      _ordersGrantingNow, [&](const OrderBeingGranted& kept) { return SameOrder(kept, order); });
+  if (running != _ordersGrantingNow.end()) _ordersGrantingNow.erase(running);
+  if (granted && _memoryCard && _memoryCard->store)
+    _memoryCard->store->RemoveOrderBeingGranted(order);
+}
+
+Shared<Product> Store::FindProductForOrder(const std::string& externalStoreUID) {
+  if (auto product = GetProductFromStoreUID(externalStoreUID)) return product;
+  if (const auto known = _externalServiceProducts.find(externalStoreUID);
+      known != _externalServiceProducts.end())
+    return known->second;
+  for (const auto& config : _productManifest->GetExternalProductConfigs())
+    if (config && config->skuConfig && config->skuConfig->externalStoreIDGoogle == externalStoreUID)
+      return GetProductInstanceIfAvailable(config);
+  return nullptr;
+}
+
+// An order that the platform still holds is granted on the usual road, as a purchase not
+// consumed; one it holds no more was consumed by a start that was ended before its goods were
+// saved.
+Task<> Store::GrantOrdersConsumedAndNotGranted() {
+  if (_ordersConsumedAndNotGrantedLookedFor || !_memoryCard || !_memoryCard->store) co_return;
+  _ordersConsumedAndNotGrantedLookedFor = true;
+  // What is held is read now; the goods are given once every service of the start is there.
+  const auto held = _storeKit->GetProcessedProducts();
+  const auto stillHeld = [&](const OrderBeingGranted& order) {
+    return std::ranges::any_of(held, [&](const StorekitProductPtr& kitProduct) {
+      if (!kitProduct || !kitProduct->Receipt) return false;
+      return order.orderID.empty() ? kitProduct->ProductId == order.externalStoreUID
+                                   : kitProduct->Receipt->orderId == order.orderID;
+    });
+  };
+  std::vector<std::pair<OrderBeingGranted, Shared<Product>>> toGrant;
+  for (const OrderBeingGranted& order : std::vector(_memoryCard->store->GetOrdersBeingGranted())) {
+    if (stillHeld(order) || std::ranges::any_of(_ordersGrantingNow, [&](const auto& running) {
+          return SameOrder(running, order);
+        }))
+      continue;
+    const auto product = FindProductForOrder(order.externalStoreUID);
+    if (!product || !product->GetRewardData()) {
+      if (_logReporter)
+        _logReporter->ReportNonFatalState(
+            "Store - Order Consumed And Not Granted " + order.orderID,
+            "The product " + order.externalStoreUID + " cannot be granted; kept for a later start");
+      continue;
+    }
+    toGrant.emplace_back(order, product);
+  }
+  if (toGrant.empty()) co_return;
+  co_await Until([] { return GameManager::isReady; });
+  for (auto& [order, product] : toGrant) GrantOrderConsumedAndNotGranted(order, product);
+}
+
+Task<> Store::GrantOrderConsumedAndNotGranted(OrderBeingGranted order, Shared<Product> product) {
+  const Shared<MemoryCard> card = _memoryCard;
+  const auto rewards = Service::Get<RewardService>();
+  if (!rewards) co_return;
+  _ordersGrantingNow.push_back(order);
+  const MemorySystemBase::SaveHold hold(card);
+  const bool granted = co_await rewards->ConsumeReward(product->GetRewardData(), true);
+  EndGrantOfOrder(order, granted);
+  if (granted) card->SaveGame(true);
 }
 
 bool Store::HasPurchasesNotConsumed() const {

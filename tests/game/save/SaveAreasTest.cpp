@@ -69,6 +69,7 @@ void PlayABit(MemoryCard& card) {
   card.analytics->SetMaxTutorialStepLogged(ZuraTutorialStepData::TutorialType::FTUE, 3);
   card.tutorials->MarkTriggerExecuted("Quest-A", Trigger::QuestFinished);
   card.store->AddProductPurchased("pack", 549, 499, "2023-07-05 16:00:00Z", "order");
+  card.store->AddOrderBeingGranted({"pack", "order-2"});
   card.store->CreateAndStorePromotionInfo("sale")->SavePromotionAsShown();
   card.store->GetPiggyBankMemoryCardRecord()->accumulatedCoins = 40;
   (*card.boosts)["Rainbow"] = MakeShared<BoostQuantity>(2, 60, now);

@@ -147,6 +147,33 @@ std::vector<std::string> PartialFiles() {
   }
 }
 
+// A change that takes several frames, each saving, reaches the disk whole or not at all.
+TEST_F(SaveFile, SavesAskedForUnderAHoldAreWrittenAsOneWhenTheLastHoldEnds) {
+  const auto card = Load();
+  card->wallet->SetCurrency("COINS", 10);
+  card->SaveGame(false);
+  int cloudRequests = 0;
+  card->OnSendMemoryCardToCloud.AddOwnerless([&] { ++cloudRequests; });
+  {
+    const MemorySystemBase::SaveHold outer(card);
+    card->wallet->SetCurrency("COINS", 20);
+    card->SaveGame(false);
+    {
+      const MemorySystemBase::SaveHold inner(card);
+      card->wallet->SetCurrency("COINS", 30);
+      card->SaveGame(true);
+    }
+    EXPECT_EQ(Load()->wallet->GetCurrency("COINS"), 10) << "held until the outer hold ends";
+    EXPECT_EQ(cloudRequests, 0);
+  }
+  EXPECT_EQ(Load()->wallet->GetCurrency("COINS"), 30);
+  EXPECT_EQ(cloudRequests, 1) << "one save, asked for the cloud by one of those it stands for";
+  {
+    const MemorySystemBase::SaveHold idle(card);
+  }
+  EXPECT_EQ(cloudRequests, 1) << "a hold under which nothing was saved writes nothing";
+}
+
 TEST_F(SaveFile, SoakBeingKilledWhileSavingLosesAtMostThatSave) {
   SaveCoins(0);
   RandomStream random(11);

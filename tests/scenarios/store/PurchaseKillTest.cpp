@@ -1,5 +1,6 @@
 #include "apps/shared/Onlooker.h"
 #include "engine/system/Random.h"
+#include "game/economy/rewards/RewardService.h"
 #include "scenarios/store/StoreTest.h"
 #include "support/Soak.h"
 
@@ -79,6 +80,64 @@ class PurchaseKillTest : public StoreTest {
     SettleTheMarket();
   }
 };
+
+/// The moments between the store's consumption of a purchase and the save of its goods, by what
+/// the game has just heard when it is ended there.
+enum class EndedWhen {
+  TheStoreConsumedIt,   ///< Its coins are not given yet.
+  ItsCoinsWereGiven,    ///< Not yet saved.
+  ItsGrantWasReported,  ///< Saved, as the purchase's own grant ends.
+};
+
+void EndTheGameWhen(EndedWhen when) {
+  const auto end = [] {
+    std::fflush(nullptr);
+    std::_Exit(0);  // Nothing is shut down or saved.
+  };
+  if (when == EndedWhen::TheStoreConsumedIt) {
+    Service::Get<Store>()->OnIAPConsumeSuccessful.AddOwnerless([end](Shared<Product>) { end(); });
+    return;
+  }
+  RewardService::OnRewardServiceConsumedTransactionSuccessfully.AddOwnerless(
+      [end, when](Shared<ITransaction> transaction, bool) {
+        if (transaction.Is<Product>() == (when == EndedWhen::ItsGrantWasReported)) end();
+      });
+}
+
+TEST_F(PurchaseKillTest, APurchaseEndedBetweenItsConsumptionAndItsSavedCoinsIsGrantedOnce) {
+  constexpr EndedWhen kMoments[] = {EndedWhen::TheStoreConsumedIt, EndedWhen::ItsCoinsWereGiven,
+                                    EndedWhen::ItsGrantWasReported};
+  int bought = 0;
+  for (const EndedWhen when : kMoments) {
+    PlayAnEarlierStart([&, first = bought == 0] {
+      if (first) {
+        ReachTheVillage();
+      } else {
+        ReturnToTheVillage();
+      }
+      Player().WaitUntil("the coins of every purchase before",
+                         [&] { return Coins() == 1050 + kCoins * bought; });
+      OpenTheStore();
+      SettleTheMarket();
+      billing::SetAutoAnswer(billing::Answer::Pay);
+      EndTheGameWhen(when);
+      Player().Tap(kPrice);
+      Game().StepUntil([] { return false; }, 30);
+      ADD_FAILURE() << "the purchase was never consumed and granted";
+    });
+    if (HasFailure()) return;
+    ++bought;
+    EXPECT_EQ(billing::Consumed().size(), static_cast<std::size_t>(bought));
+  }
+  Launch();
+  ReturnToTheVillage();
+  Player().WaitUntil("the coins of every purchase",
+                     [&] { return Coins() >= 1050 + kCoins * bought; });
+  Game().Step(60);
+  EXPECT_EQ(Coins(), 1050 + kCoins * bought) << "each purchase granted once";
+  EXPECT_TRUE(Records().ordersBeingGranted.empty());
+  EXPECT_FALSE(Service::Get<Store>()->HasPurchasesNotConsumed());
+}
 
 TEST_F(PurchaseKillTest, SoakPurchasesKilledAtRandomMomentsAreGrantedOnceAndOnlyWhenPaid) {
   RandomStream random(5);

@@ -198,6 +198,10 @@ void MemorySystemBase::LoadRecord(Json stored) {
 
 void MemorySystemBase::SaveGame(bool saveToCloud) {
   if (!_record) return;
+  if (_holds > 0) {
+    _heldSave = _heldSave.value_or(false) || saveToCloud;
+    return;
+  }
   _record->version = StampedVersion();
   _record->deviceId = platform::Device::Profile().deviceId;
   _record->date = _timeService ? _timeService->Now().ToString(kSaveDatePattern) : "";
@@ -208,6 +212,18 @@ void MemorySystemBase::SaveGame(bool saveToCloud) {
                                            GetSaveKey(true) + JSON_EXTENSION);
   }
   if (saveToCloud) OnSendMemoryCardToCloud();
+}
+
+MemorySystemBase::SaveHold::SaveHold(Shared<MemorySystemBase> container)
+    : _container(std::move(container)) {
+  if (_container) ++_container->_holds;
+}
+
+MemorySystemBase::SaveHold::~SaveHold() {
+  if (!_container || --_container->_holds > 0 || !_container->_heldSave) return;
+  const bool saveToCloud = *_container->_heldSave;
+  _container->_heldSave.reset();
+  _container->SaveGame(saveToCloud);
 }
 
 bool MemorySystemBase::SaveJson(const std::string& fileName, const Json& obj) {

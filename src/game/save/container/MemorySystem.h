@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,22 @@ class MemorySystemBase : public Object {
   void ResetData() { _record.reset(); }
   virtual void LoadInitialData() = 0;
   /// Stamps and writes the record and then its backup; the cloud is asked even if that fails.
+  /// While a `SaveHold` lives, it is written once the last one ends.
   void SaveGame(bool saveToCloud);
+
+  /// Keeps the record on disk as it is while a change that takes several frames is made: the
+  /// saves asked for meanwhile are written as one when the last hold ends, so the change reaches
+  /// the disk whole or not at all. Hold only what ends of itself within a few frames.
+  class SaveHold {
+   public:
+    explicit SaveHold(Shared<MemorySystemBase> container);
+    SaveHold(const SaveHold&) = delete;
+    SaveHold& operator=(const SaveHold&) = delete;
+    ~SaveHold();
+
+   private:
+    Shared<MemorySystemBase> _container;
+  };
 
   // File names are given without folder and extension. What cannot be found reads as null.
   static bool SaveJson(const std::string& fileName, const Json& obj);
@@ -91,6 +107,10 @@ class MemorySystemBase : public Object {
   /// Loads a copy that reads whole; false, noting its damage, when its areas do not read.
   bool TryLoad(StoredCopy& copy);
   void SetAside(const StoredCopy& copy, bool keepInPlace) const;
+
+  int _holds = 0;
+  /// A save asked for under a hold, and whether it goes to the cloud.
+  std::optional<bool> _heldSave;
 };
 
 /// What the cloud synchronisation knows of a container.

@@ -15,6 +15,14 @@ TransactionRecord TransactionRecord::FromJson(const Json& dict) {
   return record;
 }
 
+OrderBeingGranted OrderBeingGranted::FromJson(const Json& dict) {
+  OrderBeingGranted order;
+  StoredFields(dict)
+      .Read("externalStoreUID", order.externalStoreUID)
+      .Read("orderID", order.orderID);
+  return order;
+}
+
 DayTotalTransactionRecord DayTotalTransactionRecord::FromJson(const Json& dict) {
   DayTotalTransactionRecord record;
   StoredFields(dict).Read("date", record.date).Read("spent", record.spent);

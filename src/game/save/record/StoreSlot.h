@@ -25,6 +25,16 @@ struct TransactionRecord {
   std::string orderID;
 };
 
+/// A paid purchase whose goods are being given: written before the store is asked to consume it,
+/// and cleared in the same save as its goods. One found at a start that the store no longer holds
+/// was consumed and never granted.
+struct OrderBeingGranted {
+  static OrderBeingGranted FromJson(const Json& dict);
+
+  std::string externalStoreUID;
+  std::string orderID;  ///< Empty when the receipt named none; the product then stands for it.
+};
+
 /// The US cents spent on one day.
 struct DayTotalTransactionRecord {
   static DayTotalTransactionRecord FromJson(const Json& dict);
@@ -77,6 +87,7 @@ struct StoreSlot {
   int totalCountOfPurchases = 0;
   int priceOfHighestTransactionToDateUSD = 0;
   PiggyBankMemoryCardRecord piggyBankMemoryCardRecord;
+  std::vector<OrderBeingGranted> ordersBeingGranted;
 };
 
 }  // namespace quillmoor

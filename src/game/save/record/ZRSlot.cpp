@@ -133,6 +133,10 @@ static Json ToRecord(const TransactionRecord& slot) {
        {"orderID", slot.orderID}});
 }
 
+static Json ToRecord(const OrderBeingGranted& slot) {
+  return MakeRecord({{"externalStoreUID", slot.externalStoreUID}, {"orderID", slot.orderID}});
+}
+
 static Json ToRecord(const DayTotalTransactionRecord& slot) {
   return MakeRecord({{"date", slot.date}, {"spent", slot.spent}});
 }
@@ -167,7 +171,8 @@ static Json ToRecord(const StoreSlot& slot) {
        {"totalAmountSpentOnProducts", slot.totalAmountSpentOnProducts},
        {"totalCountOfPurchases", slot.totalCountOfPurchases},
        {"priceOfHighestTransactionToDateUSD", slot.priceOfHighestTransactionToDateUSD},
-       {"piggyBankMemoryCardRecord", slot.piggyBankMemoryCardRecord}});
+       {"piggyBankMemoryCardRecord", slot.piggyBankMemoryCardRecord},
+       {"ordersBeingGranted", slot.ordersBeingGranted}});
 }
 
 static Json ToRecord(const BoostQuantity& slot) {

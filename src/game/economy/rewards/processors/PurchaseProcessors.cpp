@@ -2,6 +2,7 @@
 #include "game/economy/rewards/RewardData.h"
 #include "game/economy/rewards/RewardProcessor.h"
 #include "game/economy/rewards/RewardService.h"
+#include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
 #include "game/store/offers/OffersService.h"
 
@@ -16,21 +17,37 @@ bool CanDeliver(const Shared<Product>& product) {
   return reward && std::ranges::all_of(PrizesOf(reward), RewardService::CanProcess);
 }
 
-Task<bool> Deliver(const Shared<Product>& product) {
-  return Service::Get<RewardService>()->ConsumeReward(product->GetRewardData(), false);
+/// The order goes into the save before the store consumes it, and leaves it in the same save as
+/// its goods: a start ended in between finds it, and grants it if the store holds it no more.
+Task<bool> ConsumeAndDeliver(Shared<Product> product, std::function<Task<bool>()> consume) {
+  const auto store = Service::Get<Store>();
+  const auto memoryCard = Service::Get<MemoryCard>();
+  if (!store || !memoryCard || !CanDeliver(product)) co_return false;
+  const OrderBeingGranted order = store->BeginGrantOfOrder(product);
+  if (!co_await consume()) {
+    store->EndGrantOfOrder(order, false);
+    co_return false;
+  }
+  // A reward of several prizes saves after each; they are written as one, with the order's end.
+  const MemorySystemBase::SaveHold hold(memoryCard);
+  const bool granted =
+      co_await Service::Get<RewardService>()->ConsumeReward(product->GetRewardData(), false);
+  store->EndGrantOfOrder(order, granted);
+  co_return granted;
 }
 
 Task<bool> GrantProduct(Shared<Product> product) {
   const auto store = Service::Get<Store>();
-  if (!store || !CanDeliver(product) || !co_await store->ConsumeProduct(product)) co_return false;
-  co_return co_await Deliver(product);
+  if (!store) co_return false;
+  co_return co_await ConsumeAndDeliver(product,
+                                       [store, product] { return store->ConsumeProduct(product); });
 }
 
 Task<bool> GrantOffer(Shared<Offer> offer) {
   const auto offers = Service::Get<OffersService>();
-  if (!offers || !CanDeliver(offer->GetProduct()) || !co_await offers->ConsumeOffer(offer))
-    co_return false;
-  co_return co_await Deliver(offer->GetProduct());
+  if (!offers) co_return false;
+  co_return co_await ConsumeAndDeliver(offer->GetProduct(),
+                                       [offers, offer] { return offers->ConsumeOffer(offer); });
 }
 
 const RewardProcessor kProcessors[] = {

@@ -42,6 +42,27 @@ Store::Store(Shared<ZRSlot> record, const Json& jsonDict) : SaveArea(std::move(r
       .Read("priceOfHighestTransactionToDateUSD", store.priceOfHighestTransactionToDateUSD);
   store.piggyBankMemoryCardRecord =
       PiggyBankMemoryCardRecord::FromJson(stored["piggyBankMemoryCardRecord"]);
+  for (const Json& order : fields.Objects("ordersBeingGranted")) {
+    OrderBeingGranted read = OrderBeingGranted::FromJson(order);
+    if (!read.externalStoreUID.empty() && !IsBeingGranted(read))
+      store.ordersBeingGranted.push_back(read);
+  }
+}
+
+bool Store::IsBeingGranted(const OrderBeingGranted& order) const {
+  return std::ranges::any_of(slot->store.ordersBeingGranted, [&](const OrderBeingGranted& kept) {
+    return kept.externalStoreUID == order.externalStoreUID && kept.orderID == order.orderID;
+  });
+}
+
+void Store::AddOrderBeingGranted(const OrderBeingGranted& order) {
+  if (!IsBeingGranted(order)) slot->store.ordersBeingGranted.push_back(order);
+}
+
+void Store::RemoveOrderBeingGranted(const OrderBeingGranted& order) {
+  std::erase_if(slot->store.ordersBeingGranted, [&](const OrderBeingGranted& kept) {
+    return kept.externalStoreUID == order.externalStoreUID && kept.orderID == order.orderID;
+  });
 }
 
 void Store::AddProductPurchased(std::string productUID, int priceWithinRegion, int priceInUSD,

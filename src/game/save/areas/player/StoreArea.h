@@ -18,6 +18,15 @@ class Store : SaveArea {
   void AddProductPurchased(std::string productUID, int priceWithinRegion, int priceInUSD,
                            std::string dateOfTransaction, std::string orderID);
 
+  /// The paid purchases whose goods were being given when the game last wrote its save.
+  const std::vector<OrderBeingGranted>& GetOrdersBeingGranted() const {
+    return slot->store.ordersBeingGranted;
+  }
+  bool IsBeingGranted(const OrderBeingGranted& order) const;
+  /// Once for each order.
+  void AddOrderBeingGranted(const OrderBeingGranted& order);
+  void RemoveOrderBeingGranted(const OrderBeingGranted& order);
+
   bool DoesTodaysDateExistInRecords(DateTime date) const;
   /// The last day's record when it is of that date, else null. Valid until the next purchase.
   DayTotalTransactionRecord* GetDayTotalTransactionRecordForToday(DateTime date) const;
