@@ -1,0 +1,80 @@
+#include "apps/shared/Onlooker.h"
+#include "game/meta/decoration/redeco/RedecoManager.h"
+#include "game/meta/decoration/redeco/RedecoStates.h"
+#include "game/meta/quests/data/ChapterData.h"
+#include "game/meta/world/MetaGameController.h"
+#include "game/save/areas/progress/MetaGameSave.h"
+#include "game/tutorials/scrim/ScrimCanvas.h"
+#include "scenarios/tutorials/TutorialsTest.h"
+
+namespace quillmoor {
+namespace {
+
+using Type = TutorialTrigger::TriggerType;
+
+/// Re-decoration taught once the brush stands in the mill and the room is at rest.
+class RedecoTutorialTest : public TutorialsTest {
+ protected:
+  /// The mill's first three tasks done and their stars spent, so that its hearth can be changed;
+  /// the room then looks its spots over again, as after a finished task.
+  void DecorateTheMill() {
+    const auto meta = Service::Get<MemoryCard>()->metaGame;
+    for (const char* quest : {"VD_OpenTheDoor", "VD_SweepTheFloor", "VD_LightTheHearth"})
+      meta->SetQuestProgress(quest, 1);
+    auto mill = meta->GetMetaRoomProgressData("VaruriDirazo");
+    if (!mill) mill = MakeShared<MetaRoomProgressData>();
+    mill->totalNumberOfStarsPreviouslySpentInRoom = 4;
+    meta->SetMetaRoomProgressData("VaruriDirazo", mill);
+    Redeco()->LoadActiveDecoChoiceManagers(MetaGameController::Find()->lastVisitedChapter());
+  }
+  static Ref<RedecoManager> Redeco() { return FindComponent<RedecoManager>(); }
+  static RedecoStateType State() { return Redeco()->GetCurrentState()->redecoStateType(); }
+  static bool BrushLifted() {
+    const auto brush = apps::Onlooker::Find("RedecoButton");
+    const auto canvas = GameManager::Instance()->scrimSystem->scrimCanvas();
+    return !brush.empty() && canvas && brush.front()->transform->IsChildOf(canvas->transform);
+  }
+};
+
+TEST_F(RedecoTutorialTest, TheBrushIsShownOnceItStandsAndTheStepIsToldOnce) {
+  ReachTheVillage();
+  DecorateTheMill();
+  WaitForTutorialText("tutorial_redeco");
+  Player().WaitUntil("the brush above the scrim", BrushLifted);
+  Player().Tap("Continue");
+  WaitForTheTutorialsEnd();
+  ExpectNothingHeld();
+  EXPECT_FALSE(BrushLifted());
+  EXPECT_TRUE(Saved()->HasExecutedTrigger("", Type::RedecoActivated));
+  Player().WaitUntil("the step told", [] { return !ToldOf({"redeco_tutorial_shown"}).empty(); });
+  EXPECT_THAT(ToldSteps(), testing::Contains("redeco_tutorial_shown 1 redeco"));
+  // The brush works as ever once the owl has spoken, and a second showing tells nothing.
+  Player().Tap("RedecoButton");
+  Player().WaitUntil("re-decoration", [] { return State() == RedecoStateType::RedecoMode; });
+  EXPECT_EQ(ToldOf({"redeco_tutorial_shown"}).size(), 1u);
+}
+
+// A player already choosing new looks when the brush becomes known is left to finish: the owl
+// speaks only once the room is at rest again.
+TEST_F(RedecoTutorialTest, APlayerReDecoratingFinishesBeforeTheOwlSpeaks) {
+  ReachTheVillage();
+  Saved()->MarkTriggerExecuted("", Type::RedecoActivated);
+  DecorateTheMill();
+  Player().Tap("RedecoButton");
+  Player().WaitUntil("re-decoration", [] { return State() == RedecoStateType::RedecoMode; });
+  Saved()->ResetExecutedTutorial("", Type::RedecoActivated);
+  Loader()->LoadTutorial("", Type::RedecoActivated);
+  Game().StepSeconds(2);
+  ASSERT_TRUE(Loader()->isRunningTutorial());
+  EXPECT_FALSE(apps::Onlooker::Reads(Localized("tutorial_redeco")));
+  EXPECT_FALSE(GameManager::Instance()->scrimSystem->hasActiveScrim());
+  Redeco()->RedecoExitButtonPress();
+  WaitForTutorialText("tutorial_redeco");
+  EXPECT_EQ(State(), RedecoStateType::RedecoIdle);
+  Player().Tap("Continue");
+  WaitForTheTutorialsEnd();
+  ExpectNothingHeld();
+}
+
+}  // namespace
+}  // namespace quillmoor
