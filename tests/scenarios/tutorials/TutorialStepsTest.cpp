@@ -2,6 +2,11 @@
 #include "apps/shared/level/LevelDriver.h"
 #include "game/meta/cinematics/CinematicManager.h"
 #include "game/meta/decoration/ui/DecoChoiceBubbleUI.h"
+#include "game/meta/quests/states/Quest.h"
+#include "game/meta/world/MetaGameController.h"
+#include "game/meta/world/locations/ChapterLocation.h"
+#include "game/save/areas/progress/MetaGameSave.h"
+#include "game/save/areas/progress/PlanetProgression.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/tutorials/core/TutorialLookups.h"
 #include "scenarios/tutorials/TutorialsTest.h"
@@ -138,6 +143,60 @@ TEST_F(TutorialStepsTest, TheEveningsLevelsTheHearthAndTheBrushTellTheirSteps) {
                                    "ftue_level3_start 12 ftue", "ftue_level3_end 13 ftue",
                                    "ftue_first_deco_start 14 ftue", "ftue_first_deco_end 15 ftue",
                                    "redeco_tutorial_shown 1 redeco"));
+}
+
+// The journey out to the garden and the first level lost are tutorials of their own: each tells
+// its steps under its own kind, whatever the first evening has told.
+TEST_F(TutorialStepsTest, TheWayToTheGardenAndTheFirstLossTellTheirOwnSteps) {
+  Boot();
+  const auto card = Service::Get<MemoryCard>();
+  for (const char* quest :
+       {"VD_OpenTheDoor", "VD_SweepTheFloor", "VD_LightTheHearth", "VD_MendTheTable",
+        "VD_HangCurtains", "VD_ReadMallowsNote", "VD_WarmTheOven"})
+    card->metaGame->SetQuestProgress(quest, 1);
+  card->planetProgression->AddProgression("Primary", "levelNodes");
+  for (int level = 0; level < 5; ++level)
+    card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 3, 100);
+  for (const char* level : {"first-ripples", "hazel-hollow"})
+    Saved()->MarkTriggerExecuted(level, Type::LevelId);
+  Saved()->MarkTriggerExecuted("GrantRewardPopup", Type::FirstTimePrize);
+  Saved()->MarkTriggerExecuted("VD_ClearThePath", Type::QuestUnlocked);
+  EnterTheVillage();
+  // The room's chests, the welcome and the stars' ones, are opened as they come.
+  for (int quiet = 0, step = 0; quiet < 3 && step < 30; ++step) {
+    quiet = WindowManager::Instance()->currentPopup ? 0 : quiet + 1;
+    for (const char* prompt : {"Tap to continue", "Tap to collect"})
+      if (apps::Onlooker::Reads(prompt)) Player().Tap(prompt);
+    Game().StepSeconds(1);
+  }
+
+  ASSERT_TRUE(TutorialLookups::ActiveQuest("VD_StepOutside"));
+  Player().Tap("Badge");
+  Game().StepSeconds(1);
+  if (apps::Onlooker::Sees("Accept")) Player().Tap("Accept");
+  const auto cinematics = TutorialLookups::Cinematics();
+  Player().WaitUntil("the way out", [&] { return bool(cinematics->generatedCinematic); });
+  Player().Tap("Skip");
+  Player().WaitUntil("the garden", [] {
+    return MetaGameController::Find()->lastVisitedChapterLocation()->uid == "MillGarden";
+  });
+  Player().WaitUntil("the way's steps", [] { return !ToldOf({"travel_end"}).empty(); });
+
+  // The garden's own welcome skipped, and then the sixth level, run out of moves and given up.
+  Player().Tap("Skip");
+  Player().WaitUntilGone("Skip");
+  Game().StepSeconds(2);
+  Player().Tap("NextLevel");
+  Player().Tap("Play");
+  apps::LevelDriver level(Game());
+  level.SpendTheLastMove();
+  Player().Tap("NivoraExtenderScreen/Close");
+  Player().WaitUntil("the loss's step", [] { return !ToldOf({"extender_first_loss"}).empty(); });
+  std::vector<std::string> own;
+  for (const std::string& step : ToldSteps())
+    if (!step.ends_with(" ftue")) own.push_back(step);
+  EXPECT_THAT(own, testing::ElementsAre("travel_start 1 travel", "travel_end 2 travel",
+                                        "extender_first_loss 1 extender"));
 }
 
 }  // namespace
