@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class AudioMixerGroup;
-class AudioSource;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// The voices of one mixer group.

@@ -4,8 +4,6 @@
 
 namespace engine {
 class AudioClip;
-class AudioMixerGroup;
-class AudioSource;
 }  // namespace engine
 
 namespace quillmoor {

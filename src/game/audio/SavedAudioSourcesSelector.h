@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class AudioSource;
-}
-
 namespace quillmoor {
 
 /// Remembers the effects that must fall silent while a level is paused.

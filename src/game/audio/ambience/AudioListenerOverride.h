@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class AudioListener;
-}
-
 namespace quillmoor {
 
 /// Silences the window manager's listener for as long as a scene with its own is loaded.

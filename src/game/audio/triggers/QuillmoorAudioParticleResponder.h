@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class ParticleSystem;
-}
-
 namespace quillmoor {
 
 /// Sounds every so many bursts of the particle system beside it. A burst begins when exactly one

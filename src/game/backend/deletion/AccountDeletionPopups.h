@@ -2,12 +2,6 @@
 
 #include "game/ui/screens/NivoraWindowLogic.h"
 
-namespace engine {
-class Button;
-class InputField;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class AbstractSignInWithAppleService;

@@ -2,11 +2,6 @@
 
 #include "game/ui/screens/NivoraWindowLogic.h"
 
-namespace engine {
-class Button;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class AbstractSignInWithAppleService;

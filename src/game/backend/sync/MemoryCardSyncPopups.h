@@ -5,10 +5,6 @@
 #include "game/backend/sync/MemoryCardSlotUIConfig.h"
 #include "game/ui/screens/NivoraWindowLogic.h"
 
-namespace engine {
-class Text;
-}
-
 namespace quillmoor {
 
 /// One copy's side of the save chooser.

@@ -2,12 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class AnimationClip;
-class Animator;
-class Material;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Poses an animator's object on the first frame of a clip, without playing it.

@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Renderer;
-}
-
 namespace quillmoor {
 
 /// Gathers the renderers on and below its object, and shows or hides them together.

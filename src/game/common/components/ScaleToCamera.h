@@ -3,10 +3,6 @@
 #include "game/Game.h"
 #include "game/ui/windows/widgets/ScreenUtilities.h"
 
-namespace engine {
-class Camera;
-}
-
 namespace quillmoor {
 
 /// Fits its object to a camera's view, and again when the screen turns.

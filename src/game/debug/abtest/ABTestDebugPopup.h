@@ -5,11 +5,6 @@
 #include "game/save/record/LiveSlots.h"
 #include "game/ui/screens/NivoraWindowLogic.h"
 
-namespace engine {
-class Dropdown;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class ABTestData;

@@ -4,11 +4,6 @@
 
 #include "game/debug/console/DebugBehavior.h"
 
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// One captured line of the log.

@@ -3,11 +3,6 @@
 #include "game/Game.h"
 #include "platform/http/HttpMessage.h"
 
-namespace engine {
-class InputField;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class ApplicationLogReceiver;

@@ -2,11 +2,6 @@
 
 #include "game/meta/world/hideable/HideableComponent.h"
 
-namespace engine {
-class CanvasGroup;
-class RectTransform;
-}  // namespace engine
-
 namespace quillmoor {
 
 class Match3SystemInformationButton;

@@ -2,11 +2,6 @@
 
 #include "game/debug/panel/SystemInformationRows.h"
 
-namespace engine {
-class ScrollView;
-class RectTransform;
-}  // namespace engine
-
 namespace quillmoor {
 
 class Match3SystemInformation;

@@ -5,12 +5,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Button;
-class Slider;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class Match3SystemInformationPage;

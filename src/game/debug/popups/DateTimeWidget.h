@@ -3,10 +3,6 @@
 #include "engine/time/DateTime.h"
 #include "game/Game.h"
 
-namespace engine {
-class Dropdown;
-}
-
 namespace quillmoor {
 
 /// One field of the date picker: a drop-down whose first option, empty, means nothing chosen.

@@ -3,8 +3,6 @@
 #include "game/ui/screens/NivoraWindowLogic.h"
 
 namespace engine {
-class RectTransform;
-class Text;
 class ToggleGroup;
 }  // namespace engine
 

@@ -2,11 +2,6 @@
 
 #include "game/ui/screens/NivoraWindowLogic.h"
 
-namespace engine {
-class Text;
-class Toggle;
-}  // namespace engine
-
 namespace quillmoor {
 
 class ArcData;

@@ -2,10 +2,6 @@
 
 #include "game/ui/screens/NivoraWindowLogic.h"
 
-namespace engine {
-class Dropdown;
-}
-
 namespace quillmoor {
 
 class PremiumDecoRewardData;

@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Text;
-class Toggle;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// A labelled on-and-off row of the debug popups. It tells its owner when the user flips it and

@@ -2,12 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Button;
-class Camera;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class ActorLoader;

@@ -2,10 +2,6 @@
 
 #include "game/ui/screens/NivoraWindowLogic.h"
 
-namespace engine {
-class Dropdown;
-}
-
 namespace quillmoor {
 
 /// A window from which a tester runs named actions by hand. Any part of the game can publish one,

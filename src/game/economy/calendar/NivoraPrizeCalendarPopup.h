@@ -2,10 +2,6 @@
 
 #include "game/ui/screens/NivoraWindowLogic.h"
 
-namespace engine {
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 class GrantRewardPopupPrize;

@@ -2,10 +2,6 @@
 
 #include "game/ui/windows/tophud/TopHudInventoryButton.h"
 
-namespace engine {
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// The lives of the top HUD: their count with the wait for the next, or the unlimited time left.

@@ -4,10 +4,6 @@
 #include "engine/assets/Assets.h"
 #include "game/Game.h"
 
-namespace engine {
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 class BezierCurveAnimator;

@@ -3,12 +3,6 @@
 #include "engine/tween/Tween.h"
 #include "game/Game.h"
 
-namespace engine {
-class Image;
-class RectTransform;
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// One flying picture of a reward.

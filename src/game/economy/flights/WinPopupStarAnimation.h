@@ -3,10 +3,6 @@
 #include "engine/assets/Assets.h"
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-}  // namespace engine
-
 namespace quillmoor {
 
 class BezierCurveAnimator;

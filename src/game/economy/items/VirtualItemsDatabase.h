@@ -4,10 +4,6 @@
 #include "engine/time/DateTime.h"
 #include "game/Game.h"
 
-namespace engine {
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 enum class VirtualItemIds {

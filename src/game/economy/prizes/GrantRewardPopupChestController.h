@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class PlayableDirector;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Plays a chest's timeline: it arrives, opens, idles until the player collects, and leaves.

@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-class Image;
-}  // namespace engine
-
 namespace quillmoor {
 
 class Counter;

@@ -5,12 +5,6 @@
 #include "game/startup/states/StateMachine.h"
 #include "game/ui/screens/NivoraWindowLogic.h"
 
-namespace engine {
-class Animator;
-class Image;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class GrantRewardPopupPrize;

@@ -4,10 +4,6 @@
 #include "game/Game.h"
 #include "game/economy/rewards/TransactionType.h"
 
-namespace engine {
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 enum class PrizeChestType { Bronze, Silver, Gold, Super, Platinum };

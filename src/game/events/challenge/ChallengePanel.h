@@ -5,14 +5,6 @@
 #include "engine/time/DateTime.h"
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-class Image;
-class LayoutElement;
-class ParticleSystem;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class ChallengeLine;

@@ -2,10 +2,6 @@
 
 #include "game/events/popups/EventMatch3PopupContents.h"
 
-namespace engine {
-class Image;
-}
-
 namespace quillmoor {
 
 struct CaptureGrantRewardPopupEvents;

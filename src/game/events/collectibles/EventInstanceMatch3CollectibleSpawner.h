@@ -6,11 +6,6 @@
 #include "game/economy/rewards/RewardData.h"
 #include "game/events/progression/EventInstanceMatch3Progression.h"
 
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class AbstractTile;

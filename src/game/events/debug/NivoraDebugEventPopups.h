@@ -3,12 +3,6 @@
 #include "engine/containers/OrderedMap.h"
 #include "game/ui/screens/NivoraWindowLogic.h"
 
-namespace engine {
-class Button;
-class Dropdown;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class EventData;

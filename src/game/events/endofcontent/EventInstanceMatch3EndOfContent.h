@@ -4,10 +4,6 @@
 #include "game/events/match3/EventDataMatch3.h"
 #include "game/events/match3/EventInstanceMatch3.h"
 
-namespace engine {
-class Sprite;
-}
-
 namespace quillmoor {
 
 class Match3SystemInformation;

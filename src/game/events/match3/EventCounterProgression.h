@@ -2,12 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-class Image;
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 class Counter;

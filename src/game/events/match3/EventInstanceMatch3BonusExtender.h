@@ -7,11 +7,6 @@
 #include "game/events/match3/EventMatch3SkinData.h"
 #include "game/events/match3/Match3EventStates.h"
 
-namespace engine {
-class Sprite;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// The configuration of a bonus extender: how many moves the extender offers give while it runs.

@@ -2,10 +2,6 @@
 
 #include "game/ui/screens/level/NivoraExtenderScreen.h"
 
-namespace engine {
-class Sprite;
-}
-
 namespace quillmoor {
 
 class ObjectiveInfoView;

@@ -4,11 +4,6 @@
 
 #include "game/ui/windows/widgets/IconButton.h"
 
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class EventInstanceMatch3;

@@ -3,11 +3,6 @@
 #include "engine/time/DateTime.h"
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-class RectTransform;
-}  // namespace engine
-
 namespace quillmoor {
 
 class EventInstanceMatch3;

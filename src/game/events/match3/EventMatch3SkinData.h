@@ -4,7 +4,6 @@
 
 namespace engine {
 class TextStyle;
-class Sprite;
 }  // namespace engine
 
 namespace quillmoor {

@@ -5,10 +5,6 @@
 #include "game/Game.h"
 #include "game/startup/assets/AssetReferences.h"
 
-namespace engine {
-class Sprite;
-}
-
 namespace quillmoor {
 
 class Mission;

@@ -4,10 +4,6 @@
 #include "game/config/abtest/ABTestData.h"
 #include "game/events/progression/EventInstanceMatch3Progression.h"
 
-namespace engine {
-class Sprite;
-}
-
 namespace quillmoor {
 
 class LevelMapSkinData;

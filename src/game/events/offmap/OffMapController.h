@@ -3,10 +3,6 @@
 #include "game/startup/boot/Singleton.h"
 #include "game/ui/screens/popups/IPopupProvider.h"
 
-namespace engine {
-class RectTransform;
-}
-
 namespace quillmoor {
 
 struct CaptureGrantRewardPopupEvents;

@@ -2,12 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-class Image;
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// One of a journey's hearts: whole or broken, highlighted when it is the one at stake.

@@ -4,10 +4,6 @@
 #include "game/ui/screens/NivoraWindowLogic.h"
 
 namespace engine {
-class RectTransform;
-class Button;
-class Image;
-class Text;
 class VerticalLayoutGroup;
 }  // namespace engine
 

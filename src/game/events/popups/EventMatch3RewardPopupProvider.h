@@ -3,11 +3,6 @@
 #include "game/startup/assets/AssetReferences.h"
 #include "game/ui/screens/popups/IPopupProvider.h"
 
-namespace engine {
-class Animator;
-class Button;
-}  // namespace engine
-
 namespace quillmoor {
 
 class BezierCurveAnimator;

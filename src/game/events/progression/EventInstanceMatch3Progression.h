@@ -6,12 +6,6 @@
 #include "game/events/match3/EventMatch3SkinData.h"
 #include "game/events/match3/Match3EventStates.h"
 
-namespace engine {
-class Image;
-class ParticleSystem;
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 struct CaptureGrantRewardPopupEvents;

@@ -4,11 +4,6 @@
 #include "game/economy/rewards/RewardData.h"
 #include "game/events/progression/EventInstanceMatch3Progression.h"
 
-namespace engine {
-class Sprite;
-class SpriteRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 class AbstractTile;

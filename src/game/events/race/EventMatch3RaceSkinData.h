@@ -5,11 +5,6 @@
 #include "game/events/popups/EventMatch3PopupContents.h"
 #include "game/events/race/EventInstanceMatch3Race.h"
 
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class PrizeChestScreenToolTip;

@@ -5,11 +5,6 @@
 #include "game/events/match3/EventMatch3ProgressWidget.h"
 #include "game/events/progression/EventInstanceMatch3Progression.h"
 
-namespace engine {
-class Button;
-class Image;
-}  // namespace engine
-
 namespace quillmoor {
 
 class CurrencyDrivenRepeatableTrackProcessor;

@@ -4,11 +4,6 @@
 #include "game/events/match3/EventMatch3ProgressWidget.h"
 #include "game/events/popups/EventMatch3PopupContents.h"
 
-namespace engine {
-class Animator;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class AbstractTile;

@@ -2,10 +2,6 @@
 
 #include "game/match3/characters/CharacterActions.h"
 
-namespace engine {
-class Animator;
-}  // namespace engine
-
 namespace quillmoor {
 
 class RootInformation;

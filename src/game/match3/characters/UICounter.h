@@ -2,10 +2,6 @@
 
 #include "game/match3/characters/UIObject.h"
 
-namespace engine {
-class Animator;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// How a counter shows a value out of a range.

@@ -3,14 +3,6 @@
 #include "engine/render/Sprite.h"
 #include "game/Game.h"
 
-namespace engine {
-class Camera;
-class Graphic;
-class Image;
-class RectTransform;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// A widget on the level's HUD that may follow an object on the board.

@@ -3,10 +3,6 @@
 #include "game/match3/board/BoardTypes.h"
 #include "game/startup/boot/Singleton.h"
 
-namespace engine {
-class Camera;
-}
-
 namespace quillmoor {
 
 class AISearchController;

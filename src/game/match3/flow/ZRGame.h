@@ -3,11 +3,6 @@
 #include "game/Game.h"
 #include "game/startup/boot/Singleton.h"
 
-namespace engine {
-class Camera;
-class Renderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 class BaseLayout;

@@ -2,10 +2,6 @@
 
 #include "game/match3/tiles/TileSettingsCache.h"
 
-namespace engine {
-class Collider;
-}  // namespace engine
-
 namespace quillmoor {
 
 class NeighbourMatchesListener;

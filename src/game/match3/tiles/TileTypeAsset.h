@@ -2,10 +2,6 @@
 
 #include "game/match3/board/BoardTypes.h"
 
-namespace engine {
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// One kind of tile.

@@ -3,11 +3,6 @@
 #include "engine/timeline/Marker.h"
 #include "game/Game.h"
 
-namespace engine {
-class PlayableDirector;
-class TimelineAsset;
-}  // namespace engine
-
 namespace quillmoor {
 
 class CinematicConfiguration;

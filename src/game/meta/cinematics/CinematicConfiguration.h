@@ -3,11 +3,6 @@
 #include "game/Game.h"
 #include "game/startup/assets/AssetReferences.h"
 
-namespace engine {
-class PlayableDirector;
-class TimelineAsset;
-}  // namespace engine
-
 namespace quillmoor {
 
 class ConversationCharacter;

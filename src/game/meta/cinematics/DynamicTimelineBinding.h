@@ -2,12 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class PlayableDirector;
-class TimelineAsset;
-class TrackAsset;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Binds named tracks of its director's timeline to scene objects found through the scene

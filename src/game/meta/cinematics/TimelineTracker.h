@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class PlayableDirector;
-}
-
 namespace quillmoor {
 
 /// The named sub-directors of the cinematic template, by which timelines find its parts.

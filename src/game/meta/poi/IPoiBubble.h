@@ -2,12 +2,6 @@
 
 #include "game/meta/world/presentation/InWorldItemUITracker.h"
 
-namespace engine {
-class Camera;
-class Canvas;
-class RectTransform;
-}  // namespace engine
-
 namespace quillmoor {
 
 class PoiBubbleConfigurator;

@@ -3,13 +3,6 @@
 #include "engine/containers/OrderedMap.h"
 #include "game/meta/poi/PoiType.h"
 
-namespace engine {
-class Camera;
-class Canvas;
-class Collider;
-class RectTransform;
-}  // namespace engine
-
 namespace quillmoor {
 
 class IPoiBubble;

@@ -2,11 +2,6 @@
 
 #include "game/meta/tooltips/ScreenToolTip.h"
 
-namespace engine {
-class Canvas;
-class LayoutGroup;
-}  // namespace engine
-
 namespace quillmoor {
 
 class DecoSetStoreFrontPopup;

@@ -2,12 +2,6 @@
 
 #include "game/meta/tooltips/ScreenToolTipManager.h"
 
-namespace engine {
-class Image;
-class Sprite;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// The prizes a tooltip lists: pictures, quantities, and which go in the special area.

@@ -3,10 +3,6 @@
 #include "engine/containers/OrderedSet.h"
 #include "game/Game.h"
 
-namespace engine {
-class RectTransform;
-}
-
 namespace quillmoor {
 
 class MultiPrizeRewardData;

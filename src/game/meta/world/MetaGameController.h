@@ -10,7 +10,6 @@
 #include "game/startup/assets/AssetReferences.h"
 
 namespace engine {
-class Camera;
 class SceneLoad;
 }  // namespace engine
 

@@ -2,11 +2,6 @@
 
 #include "game/startup/boot/Singleton.h"
 
-namespace engine {
-class Camera;
-class Canvas;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// The camera and canvas of the meta scene's interface, where the room's bubbles are drawn.

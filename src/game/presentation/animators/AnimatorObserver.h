@@ -3,10 +3,6 @@
 #include "engine/scene/CallList.h"
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-}
-
 namespace quillmoor {
 
 /// Watches one layer of an animator and says when it enters one of the named states.

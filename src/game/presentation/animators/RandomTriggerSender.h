@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-}
-
 namespace quillmoor {
 
 /// Sets an animator's trigger again and again at random intervals, for idle fidgets.

@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Camera;
-}
-
 namespace quillmoor {
 
 /// Keeps the width of view that the camera beside it was authored for, on a screen of any shape.

@@ -2,12 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Camera;
-class Renderer;
-class RenderTexture;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Has several cameras draw into one texture, which a quad or an interface image shows.

@@ -3,9 +3,7 @@
 #include "game/Game.h"
 
 namespace engine {
-class Material;
 class Shader;
-class Sprite;
 }  // namespace engine
 
 namespace quillmoor {

@@ -2,11 +2,6 @@
 
 #include "game/presentation/curves/BezierAnimation.h"
 
-namespace engine {
-class Sprite;
-class SpriteRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 class QuormTrailRenderer;

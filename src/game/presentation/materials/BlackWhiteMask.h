@@ -2,13 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Camera;
-class Material;
-class Renderer;
-class RenderTexture;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Shows a renderer only where a second camera sees white.

@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Material;
-}
-
 namespace quillmoor {
 
 /// Sets named groups of numbers on the materials of its object and its children.

@@ -5,11 +5,6 @@
 #include "game/Game.h"
 #include "game/presentation/quality/QualityConfig.h"
 
-namespace engine {
-class Material;
-class Renderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Takes an object or some components away on devices below a level (or on those that reach it).

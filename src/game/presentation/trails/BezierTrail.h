@@ -2,10 +2,6 @@
 
 #include "game/presentation/trails/AbstractTrail.h"
 
-namespace engine {
-class Camera;
-}
-
 namespace quillmoor {
 
 /// Carries an object to a destination in a straight line, or on a quadratic arc whose control point

@@ -3,10 +3,6 @@
 #include "engine/animation/Gradient.h"
 #include "game/Game.h"
 
-namespace engine {
-class Mesh;
-}
-
 namespace quillmoor {
 
 /// Builds the strip of a ribbon.

@@ -3,11 +3,6 @@
 #include "engine/animation/Gradient.h"
 #include "game/Game.h"
 
-namespace engine {
-class Mesh;
-class MeshRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Draws a tapering ribbon through the places where its object has lately been.

@@ -3,10 +3,6 @@
 #include "game/services/Ads.h"
 #include "game/services/ads/AdsMediation.h"
 
-namespace engine {
-class Sprite;
-}
-
 namespace quillmoor {
 
 class AppTrackingTransparencyService;

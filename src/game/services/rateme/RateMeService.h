@@ -2,10 +2,6 @@
 
 #include "game/ui/screens/popups/IPopupProvider.h"
 
-namespace engine {
-class Sprite;
-}
-
 namespace quillmoor {
 
 struct RateMeServiceSaveData;

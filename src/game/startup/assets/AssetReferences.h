@@ -3,13 +3,6 @@
 #include "engine/assets/Assets.h"
 #include "game/Game.h"
 
-namespace engine {
-class AnimationClip;
-class AnimatorController;
-class Sprite;
-class TimelineAsset;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// A reference to an asset of any kind.

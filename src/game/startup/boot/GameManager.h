@@ -4,10 +4,6 @@
 #include "game/config/global/IConfigHandler.h"
 #include "game/startup/boot/Singleton.h"
 
-namespace engine {
-class Sprite;
-}
-
 #include "game/Game.h"
 
 namespace quillmoor {

@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Graphic;
-class SpriteRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// One picture of the splash scene.

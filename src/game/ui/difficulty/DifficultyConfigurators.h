@@ -6,12 +6,6 @@
 #include "game/Game.h"
 #include "game/match3/config/DifficultyCategory.h"
 
-namespace engine {
-class Image;
-class Sprite;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class ComponentLocalizer;

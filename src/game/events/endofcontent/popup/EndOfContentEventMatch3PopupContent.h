@@ -3,14 +3,6 @@
 #include "game/events/popups/EventMatch3Popup.h"
 #include "game/startup/states/StateMachine.h"
 
-namespace engine {
-class RectTransform;
-class Animator;
-class ParticleSystem;
-class Renderer;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class EndOfContentPopupKeyCount;

@@ -2,13 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-class Button;
-class CanvasGroup;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 namespace bezier {

@@ -3,10 +3,6 @@
 #include "game/match3/board/BoardTypes.h"
 #include "game/match3/effects/common/SelfRemovingEffect.h"
 
-namespace engine {
-class ParticleSystem;
-}
-
 namespace quillmoor {
 
 class CrystalBombTile;

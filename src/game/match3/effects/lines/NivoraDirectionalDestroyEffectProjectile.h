@@ -5,10 +5,6 @@
 #include "engine/tween/Tween.h"
 #include "game/match3/board/BoardTypes.h"
 
-namespace engine {
-class SpriteRenderer;
-}
-
 namespace quillmoor {
 
 class NivoraDirectionalPushCollider;

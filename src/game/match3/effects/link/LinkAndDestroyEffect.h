@@ -7,10 +7,6 @@
 #include "game/match3/effects/common/EffectTargets.h"
 #include "game/match3/render/tiles/effects/ZRGlowEffectsController.h"
 
-namespace engine {
-class Collider;
-}
-
 namespace quillmoor {
 
 /// The cord between two linked cells, with a marker on the second.

@@ -3,10 +3,6 @@
 #include "engine/containers/OrderedMap.h"
 #include "game/startup/boot/Singleton.h"
 
-namespace engine {
-class ParticleSystem;
-}
-
 namespace quillmoor {
 
 /// How many particles the system beside it emits in a burst.

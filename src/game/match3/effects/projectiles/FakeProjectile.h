@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Sprite;
-class SpriteRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 class BezierCurveAnimator;

@@ -2,11 +2,6 @@
 
 #include "game/match3/effects/projectiles/FakeProjectile.h"
 
-namespace engine {
-class Sprite;
-class SpriteRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 class BezierCurveAnimator;

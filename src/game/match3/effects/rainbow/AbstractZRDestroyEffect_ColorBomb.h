@@ -5,10 +5,6 @@
 #include "game/match3/effects/ZRDestroyEffect.h"
 #include "game/match3/effects/common/EffectTargets.h"
 
-namespace engine {
-class Animator;
-}
-
 namespace quillmoor {
 
 class TilesTriggerListener;

@@ -3,11 +3,6 @@
 #include "engine/tween/Tween.h"
 #include "game/Game.h"
 
-namespace engine {
-class ParticleSystem;
-class Renderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// A glow that fades in while a character's power-up is about to fire.

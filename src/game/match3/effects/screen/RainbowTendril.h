@@ -3,10 +3,6 @@
 #include "engine/tween/Tween.h"
 #include "game/presentation/trails/AbstractTrail.h"
 
-namespace engine {
-class LineRenderer;
-}
-
 namespace quillmoor {
 
 /// A line that waves between two fixed ends.

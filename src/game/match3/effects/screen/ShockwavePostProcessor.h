@@ -3,10 +3,6 @@
 #include "engine/animation/Ease.h"
 #include "game/Game.h"
 
-namespace engine {
-class Material;
-}
-
 namespace quillmoor {
 
 /// The hook for rippling the screen after a great blow. The ripple is switched off in this game,

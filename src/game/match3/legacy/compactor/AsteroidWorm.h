@@ -2,11 +2,6 @@
 
 #include "game/match3/legacy/compactor/DynamicBoardController.h"
 
-namespace engine {
-class Animator;
-class Camera;
-}  // namespace engine
-
 namespace quillmoor {
 
 class AsteroidWormAnimationsController;

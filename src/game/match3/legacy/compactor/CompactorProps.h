@@ -3,11 +3,6 @@
 #include "engine/animation/Gradient.h"
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-class Renderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 class AbstractTile;

@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-class AudioSource;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// The steps of a closing wall, as fractions of its way.

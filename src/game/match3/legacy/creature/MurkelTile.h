@@ -3,12 +3,6 @@
 #include "engine/animation/Ease.h"
 #include "game/match3/tiles/SpecialTile.h"
 
-namespace engine {
-class Animator;
-class Camera;
-class SpriteRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 class AISearchController;

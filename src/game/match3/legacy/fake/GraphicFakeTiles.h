@@ -3,10 +3,6 @@
 #include "game/Game.h"
 #include "game/match3/board/BoardTypes.h"
 
-namespace engine {
-class Animator;
-}  // namespace engine
-
 namespace quillmoor {
 
 class AbstractBoardPiece;

@@ -2,10 +2,6 @@
 
 #include "game/startup/states/FSMState.h"
 
-namespace engine {
-class Animator;
-}  // namespace engine
-
 namespace quillmoor {
 
 class AbstractTile;

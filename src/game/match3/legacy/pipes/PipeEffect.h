@@ -3,10 +3,6 @@
 #include "engine/animation/Ease.h"
 #include "game/match3/board/BoardTypes.h"
 
-namespace engine {
-class SpriteRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Joins the pipes of one match into a single pipe, with sparks at the joints and a squash, and

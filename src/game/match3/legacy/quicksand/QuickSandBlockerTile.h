@@ -3,10 +3,6 @@
 #include "game/match3/legacy/growers/RegrowingLayersRenderer.h"
 #include "game/match3/obstacles/blockers/BlockerTile.h"
 
-namespace engine {
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Quicksand with a tile sunk in it: each hit takes a layer, and the hit after the last frees the

@@ -4,10 +4,6 @@
 #include "game/match3/obstacles/blockers/BlockerTile.h"
 #include "game/match3/render/tiles/ZRNormalRenderer.h"
 
-namespace engine {
-class Camera;
-}  // namespace engine
-
 namespace quillmoor {
 
 class NearListenerHelper;

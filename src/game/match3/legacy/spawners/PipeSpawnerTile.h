@@ -3,10 +3,6 @@
 #include "game/match3/legacy/spawners/SpawnerTile.h"
 #include "game/match3/render/tiles/TileSpriteRenderer.h"
 
-namespace engine {
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 class PipeSpawnerRenderer;

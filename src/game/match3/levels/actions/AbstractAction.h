@@ -4,10 +4,6 @@
 #include "engine/reflect/Value.h"
 #include "game/match3/levels/actions/TileSpawnInfo.h"
 
-namespace engine {
-class Animator;
-}  // namespace engine
-
 namespace quillmoor {
 
 class Character;

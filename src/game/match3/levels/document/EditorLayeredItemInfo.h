@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Whether a cleared layer counts for its goal at once, or when its flier reaches the goal panel.

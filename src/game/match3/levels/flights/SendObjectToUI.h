@@ -3,11 +3,6 @@
 #include "engine/animation/Ease.h"
 #include "game/Game.h"
 
-namespace engine {
-class Camera;
-class ParticleSystem;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Flies its objects one after another to a point of the HUD, and then removes itself.

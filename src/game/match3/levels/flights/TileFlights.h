@@ -4,10 +4,6 @@
 #include "game/Game.h"
 #include "game/match3/board/BoardTypes.h"
 
-namespace engine {
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// The timing of one flight.

@@ -3,10 +3,6 @@
 #include "engine/json/Json.h"
 #include "game/Game.h"
 
-namespace engine {
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 class MultipleWinConditions;

@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Camera;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Finds the level's camera for a layer, carries points from one camera to another, and blends one

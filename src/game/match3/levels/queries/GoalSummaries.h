@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 class LevelInfo;

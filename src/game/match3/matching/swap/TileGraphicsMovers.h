@@ -2,10 +2,6 @@
 
 #include "game/match3/board/BoardTypes.h"
 
-namespace engine {
-class Renderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Draws a whole tile above or below its neighbours for a while, then puts it back as it was.

@@ -3,10 +3,6 @@
 #include "engine/animation/Curve.h"
 #include "game/Game.h"
 
-namespace engine {
-class SpriteRenderer;
-}
-
 namespace quillmoor {
 
 /// A tile that shatters: it pops, then its pieces fly outwards, slow down, fall, spin and fade.

@@ -3,13 +3,6 @@
 #include "engine/animation/Ease.h"
 #include "game/match3/obstacles/cakes/CakeMaker.h"
 
-namespace engine {
-class Animator;
-class ParticleSystem;
-class Sprite;
-class SpriteRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Shows a cake maker at work: the cake on it going from base to covered to decorated, the small

@@ -3,10 +3,6 @@
 #include "game/match3/obstacles/blockers/MatchAwareBlockerTile.h"
 #include "game/match3/obstacles/metal/MetalBlockerRenderer.h"
 
-namespace engine {
-class Animator;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// A hamper that a collection event fills with its collectible: it breaks like a blocker, and

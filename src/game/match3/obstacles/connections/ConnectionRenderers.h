@@ -2,10 +2,6 @@
 
 #include "game/match3/render/tiles/ZRNormalRenderer.h"
 
-namespace engine {
-class Animator;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Draws a connection piece with a link towards each neighbour it is linked with, and remembers

@@ -2,10 +2,6 @@
 
 #include "game/match3/obstacles/blockers/AbstractBlockerRenderer.h"
 
-namespace engine {
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Draws a frost crystal by its stage. The number of sprites decides when the crystal bursts.

@@ -2,10 +2,6 @@
 
 #include "game/match3/render/pieces/NeighborAwareBackgroundAndBorderRenderer.h"
 
-namespace engine {
-class SpriteMask;
-}  // namespace engine
-
 namespace quillmoor {
 
 class DarknessSheetRenderer;

@@ -2,10 +2,6 @@
 
 #include "game/match3/obstacles/blockers/AbstractBlockerRenderer.h"
 
-namespace engine {
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 class LanternTile;

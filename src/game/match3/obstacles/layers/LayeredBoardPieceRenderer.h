@@ -3,12 +3,6 @@
 #include "engine/animation/Curve.h"
 #include "game/match3/render/pieces/PieceRenderer.h"
 
-namespace engine {
-class Animator;
-class ParticleSystem;
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Draws the layers a cell has left, one sprite for each, and goes away with the last.

@@ -2,10 +2,6 @@
 
 #include "game/match3/obstacles/monolith/Monolith.h"
 
-namespace engine {
-class Animator;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Shows a monolith's charge by the stage of its animation, and holds what its volleys send out.

@@ -2,12 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class ParticleSystem;
-class Sprite;
-class SpriteRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 class PortalBehavior;

@@ -3,13 +3,6 @@
 #include "engine/animation/Curve.h"
 #include "game/match3/obstacles/sled/Sled.h"
 
-namespace engine {
-class Animator;
-class ParticleSystem;
-class SpriteMask;
-class SpriteRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 class TilesTriggerListener;

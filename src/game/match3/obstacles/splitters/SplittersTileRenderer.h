@@ -2,10 +2,6 @@
 
 #include "game/match3/obstacles/blockers/AbstractBlockerRenderer.h"
 
-namespace engine {
-class ParticleSystem;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Draws a splitter by its size, with a glow that runs while it waits and a burst as it splits.

@@ -3,11 +3,6 @@
 #include "engine/animation/Curve.h"
 #include "game/match3/board/BoardTypes.h"
 
-namespace engine {
-class Sprite;
-class SpriteRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// One symbol of a layout: its top left cell and how many cells it spans.

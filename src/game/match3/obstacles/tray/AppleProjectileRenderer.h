@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class SpriteRenderer;
-}
-
 namespace quillmoor {
 
 class BezierCurveAnimator;

@@ -2,10 +2,6 @@
 
 #include "game/match3/obstacles/coverers/BoardCoverer.h"
 
-namespace engine {
-class Animator;
-}
-
 namespace quillmoor {
 
 class AppleProjectileRenderer;

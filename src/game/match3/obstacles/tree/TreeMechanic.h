@@ -5,13 +5,6 @@
 #include "game/match3/board/AbstractBoardController.h"
 #include "game/match3/obstacles/coverers/MatchAwareBoardCoverer.h"
 
-namespace engine {
-class Animator;
-class ParticleSystem;
-class Sprite;
-class SpriteRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 class DynamicLayeredBoardPiece;

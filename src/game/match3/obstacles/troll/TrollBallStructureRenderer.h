@@ -2,12 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-class Sprite;
-class SpriteRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Stacks the troll balls that reach a structure, bottom, middle and top, each with its arrival

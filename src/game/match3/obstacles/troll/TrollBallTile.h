@@ -4,10 +4,6 @@
 #include "game/match3/levels/document/MechanicInfos.h"
 #include "game/match3/obstacles/blockers/MatchAwareBlockerTile.h"
 
-namespace engine {
-class AudioSource;
-}  // namespace engine
-
 namespace quillmoor {
 
 class TilesTriggerListener;

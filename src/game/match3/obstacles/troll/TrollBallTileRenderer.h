@@ -2,10 +2,6 @@
 
 #include "game/match3/obstacles/blockers/AbstractBlockerRenderer.h"
 
-namespace engine {
-class Animator;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Rolls a troll ball's picture in the direction it goes, and jumps it onto its structure.

@@ -2,11 +2,6 @@
 
 #include "game/match3/obstacles/layers/LayeredBoardPieceRenderer.h"
 
-namespace engine {
-class Sprite;
-class SpriteRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 class AbstractBoardPiece;

@@ -2,11 +2,6 @@
 
 #include "game/match3/obstacles/coverers/MatchAwareBoardCoverer.h"
 
-namespace engine {
-class Animator;
-class SpriteRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 class TrollCrystalColorSelections;

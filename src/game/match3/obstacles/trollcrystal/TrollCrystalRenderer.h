@@ -2,12 +2,6 @@
 
 #include "game/match3/obstacles/trollcrystal/TrollCrystal.h"
 
-namespace engine {
-class ParticleSystem;
-class Sprite;
-class SpriteRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// The facet of a troll crystal that one tile colour lights.

@@ -2,10 +2,6 @@
 
 #include "game/match3/obstacles/blockers/AbstractBlockerRenderer.h"
 
-namespace engine {
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Draws one wall on a seam, of strength 1 or 2. A hit on a strong wall hides it a moment and

@@ -3,11 +3,6 @@
 #include "game/match3/levels/document/CellInfo.h"
 #include "game/match3/obstacles/blockers/MatchAwareBlockerTile.h"
 
-namespace engine {
-class Sprite;
-class SpriteRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Carries the four walls of a cell, and is the piece that flies off when one breaks.

@@ -3,10 +3,6 @@
 #include "engine/assets/Asset.h"
 #include "game/Game.h"
 
-namespace engine {
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 class UIElementTag;

@@ -2,10 +2,6 @@
 
 #include "game/match3/specials/character/NivoraInGameCharacterConfig.h"
 
-namespace engine {
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 class PowerUpEffect;

@@ -2,10 +2,6 @@
 
 #include "game/match3/board/BoardTypes.h"
 
-namespace engine {
-class AudioSource;
-}  // namespace engine
-
 namespace quillmoor {
 
 class CharacterConfigData;

@@ -2,10 +2,6 @@
 
 #include "game/match3/specials/character/NivoraInGameCharacterConfig.h"
 
-namespace engine {
-class Animator;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Plays a character's table of animations: reactions, tics and the power-up. Its clips answer

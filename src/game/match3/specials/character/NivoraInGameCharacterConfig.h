@@ -4,10 +4,6 @@
 #include "game/Game.h"
 #include "game/match3/render/camera/CharacterAspectRatioCamera.h"
 
-namespace engine {
-class AnimatorController;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// How the character beside the board looks and moves.

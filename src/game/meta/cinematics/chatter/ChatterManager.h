@@ -3,13 +3,6 @@
 #include "engine/timeline/TimelineAsset.h"
 #include "game/startup/timelines/CinematicPlayables.h"
 
-namespace engine {
-class Canvas;
-class CanvasGroup;
-class RectTransform;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class ChatterBubble;

@@ -2,15 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-class Button;
-class Image;
-class RectTransform;
-class Sprite;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// The speech bubble of one side of the stage: the speaker's name, the line being typed with its

@@ -2,11 +2,6 @@
 
 #include "game/meta/decoration/model/DecoChoiceObject.h"
 
-namespace engine {
-class Animator;
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 class ConversationCharacterScrimAnimation;

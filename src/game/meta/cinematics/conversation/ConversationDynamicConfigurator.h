@@ -2,12 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Image;
-class Sprite;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// The looks of the conversation stage.

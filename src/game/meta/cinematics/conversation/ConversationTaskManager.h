@@ -4,12 +4,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Image;
-class Sprite;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class QuestData;

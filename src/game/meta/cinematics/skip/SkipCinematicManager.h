@@ -3,8 +3,6 @@
 #include "game/Game.h"
 
 namespace engine {
-class PlayableDirector;
-class TimelineAsset;
 struct TimelineClip;
 }  // namespace engine
 

@@ -4,10 +4,6 @@
 #include "engine/timeline/TimelineAsset.h"
 #include "game/Game.h"
 
-namespace engine {
-class Graphic;
-}
-
 namespace quillmoor {
 
 class SelfContainedAnimation;

@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class PlayableDirector;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// The celebration of a completed decoration set: a message in, a tap, and out.

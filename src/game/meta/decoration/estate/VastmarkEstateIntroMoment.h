@@ -5,12 +5,6 @@
 #include "game/ui/screens/NivoraWindowLogic.h"
 #include "game/ui/windows/window/WindowViewConfiguration.h"
 
-namespace engine {
-class Animator;
-class Image;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class DecoSet;

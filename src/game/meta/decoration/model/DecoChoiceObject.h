@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-}
-
 namespace quillmoor {
 
 /// The root of a decoration choice's object in the room: it plays the pick's flourish.

@@ -6,10 +6,6 @@
 #include "game/meta/world/chapters/ChapterType.h"
 #include "game/meta/world/groups/MetaGameObjectGroupManager.h"
 
-namespace engine {
-class CanvasGroup;
-}
-
 namespace quillmoor {
 
 class ChapterData;

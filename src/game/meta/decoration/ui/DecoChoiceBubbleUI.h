@@ -4,12 +4,6 @@
 #include "game/common/components/RecyclingListView.h"
 #include "game/startup/assets/AssetReferences.h"
 
-namespace engine {
-class Image;
-class ScrollView;
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 class DecoChoice;

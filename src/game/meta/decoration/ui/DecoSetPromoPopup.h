@@ -4,11 +4,6 @@
 #include "game/ui/screens/NivoraWindowLogic.h"
 #include "game/ui/windows/window/WindowViewConfiguration.h"
 
-namespace engine {
-class CanvasGroup;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class DecoSet;

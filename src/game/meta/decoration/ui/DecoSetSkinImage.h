@@ -4,11 +4,6 @@
 #include "game/common/components/RecyclingListView.h"
 #include "game/meta/decoration/service/DecoSet.h"
 
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class MetaDecoService;

@@ -3,11 +3,6 @@
 #include "game/Game.h"
 #include "game/meta/world/hideable/HideableComponent.h"
 
-namespace engine {
-class Animator;
-class Image;
-}  // namespace engine
-
 namespace quillmoor {
 
 class DecoChoice;

@@ -5,12 +5,6 @@
 #include "game/meta/decoration/ui/DecoChoiceBubbleUI.h"
 #include "game/meta/decoration/ui/DecoSetStoreFrontPopup.h"
 
-namespace engine {
-class Canvas;
-class Image;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class ActivatorAnimation;

@@ -8,12 +8,6 @@
 #include "game/startup/assets/AssetReferences.h"
 #include "game/ui/screens/NivoraWindowLogic.h"
 
-namespace engine {
-class CanvasGroup;
-class Image;
-class ParticleSystem;
-}  // namespace engine
-
 namespace quillmoor {
 
 class ChapterData;

@@ -8,11 +8,6 @@
 #include "game/ui/screens/NivoraWindowLogic.h"
 #include "game/ui/windows/window/WindowViewConfiguration.h"
 
-namespace engine {
-class Button;
-class CanvasGroup;
-}  // namespace engine
-
 namespace quillmoor {
 
 class GameObjectActiveStateTracker;

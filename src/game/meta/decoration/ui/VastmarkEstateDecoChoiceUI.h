@@ -3,11 +3,6 @@
 #include "game/Game.h"
 #include "game/meta/decoration/ui/DecoChoiceBubbleUI.h"
 
-namespace engine {
-class Animator;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class SelfContainedAnimation;

@@ -5,14 +5,6 @@
 #include "game/meta/world/hideable/HideableComponent.h"
 #include "game/startup/assets/AssetReferences.h"
 
-namespace engine {
-class Animator;
-class Image;
-class RectTransform;
-class Sprite;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 class InWorldItemUITracker;
 }

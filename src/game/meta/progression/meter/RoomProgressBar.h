@@ -2,10 +2,6 @@
 
 #include "game/ui/hud/widgets/ProgressBar.h"
 
-namespace engine {
-class RectTransform;
-}
-
 namespace quillmoor {
 
 class RoomProgressionMeterPrize;

@@ -4,11 +4,6 @@
 #include "game/meta/world/hideable/HideableComponent.h"
 #include "game/meta/world/hideable/InteractableImplementation.h"
 
-namespace engine {
-class Animator;
-class Button;
-}  // namespace engine
-
 namespace quillmoor {
 
 class RoomProgressBar;

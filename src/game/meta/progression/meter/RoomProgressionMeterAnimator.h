@@ -3,11 +3,6 @@
 #include "game/Game.h"
 #include "game/common/components/QMTweenParams.h"
 
-namespace engine {
-class CanvasGroup;
-class RectTransform;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Opens and closes the meter like an accordion: the chests fade and grow in as the bar widens.

@@ -3,12 +3,6 @@
 #include "engine/scene/CallList.h"
 #include "game/Game.h"
 
-namespace engine {
-class Image;
-class RectTransform;
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 class PrizeChestScreenToolTip;

@@ -4,11 +4,6 @@
 #include "game/meta/world/hideable/HideableComponent.h"
 #include "game/startup/assets/AssetReferences.h"
 
-namespace engine {
-class Button;
-class RectTransform;
-}  // namespace engine
-
 namespace quillmoor {
 
 class ChapterData;

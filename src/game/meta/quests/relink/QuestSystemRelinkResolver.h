@@ -3,10 +3,6 @@
 #include "game/Game.h"
 #include "game/save/upgrades/IMetaDataUpgradeAction.h"
 
-namespace engine {
-class PlayableAsset;
-}
-
 namespace quillmoor {
 
 class ChapterData;

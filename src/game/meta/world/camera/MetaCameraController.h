@@ -6,7 +6,6 @@
 namespace engine {
 class CameraCart;
 class CameraPath;
-class VirtualCamera;
 }  // namespace engine
 
 namespace quillmoor {

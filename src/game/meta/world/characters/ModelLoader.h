@@ -4,11 +4,6 @@
 #include "game/meta/world/IAsyncAssetLoader.h"
 #include "game/startup/assets/AssetReferences.h"
 
-namespace engine {
-class Animator;
-class AnimatorController;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Loads a character's model under itself and gives it its animator.

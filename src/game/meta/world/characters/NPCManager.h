@@ -7,7 +7,6 @@
 #include "game/startup/boot/Singleton.h"
 
 namespace engine {
-class Animator;
 class NavMeshAgent;
 }  // namespace engine
 

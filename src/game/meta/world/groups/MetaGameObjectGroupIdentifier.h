@@ -2,11 +2,6 @@
 
 #include "game/meta/world/groups/MetaGameObjectGroupManager.h"
 
-namespace engine {
-class CanvasGroup;
-class Image;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Puts its object, or one of its components, into the named groups for as long as it lives.

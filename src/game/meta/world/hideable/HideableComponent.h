@@ -5,10 +5,6 @@
 #include "game/meta/world/IHideable.h"
 #include "game/ui/windows/tophud/HudElement.h"
 
-namespace engine {
-class RectTransform;
-}
-
 namespace quillmoor {
 
 class TopHudController;

@@ -5,10 +5,6 @@
 #include "game/Game.h"
 #include "game/startup/assets/AssetReferences.h"
 
-namespace engine {
-class Animator;
-}
-
 namespace quillmoor {
 
 /// Takes its object out of the room; scene content calls it on a story event.

@@ -4,10 +4,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class VirtualCamera;
-}
-
 namespace quillmoor {
 
 /// The middle of a location scene, with its camera.

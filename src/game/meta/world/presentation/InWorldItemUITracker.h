@@ -3,12 +3,6 @@
 #include "engine/animation/Curve.h"
 #include "game/Game.h"
 
-namespace engine {
-class Camera;
-class Canvas;
-class RectTransform;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Where a bubble's world point is, and the view it must stay inside.

@@ -3,9 +3,7 @@
 #include "game/meta/world/hideable/HideableComponent.h"
 
 namespace engine {
-class Animator;
 class CameraBrain;
-class VirtualCamera;
 }  // namespace engine
 
 namespace quillmoor {

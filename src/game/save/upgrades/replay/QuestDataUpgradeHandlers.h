@@ -2,10 +2,6 @@
 
 #include "game/save/upgrades/IMetaDataUpgradeAction.h"
 
-namespace engine {
-class PlayableAsset;
-}
-
 namespace quillmoor {
 
 class MetaGameDataGraphNode;

@@ -2,16 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-class Button;
-class Canvas;
-class Image;
-class Material;
-class Sprite;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class BoostConfig;

@@ -3,10 +3,6 @@
 #include "engine/animation/Ease.h"
 #include "game/Game.h"
 
-namespace engine {
-class Image;
-}  // namespace engine
-
 namespace quillmoor {
 
 class CharacterConfigData;

@@ -2,16 +2,6 @@
 
 #include "game/ui/hud/controller/CoinFlyerType.h"
 
-namespace engine {
-class Animator;
-class Button;
-class Camera;
-class CanvasGroup;
-class RectTransform;
-class Sprite;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class AISearchResult;

@@ -2,11 +2,6 @@
 
 #include "game/match3/board/BoardTypes.h"
 
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// The parts of a small counter, which starts hidden.

@@ -4,14 +4,6 @@
 #include "game/Game.h"
 #include "game/match3/flow/game/ActionQueue.h"
 
-namespace engine {
-class Camera;
-class Image;
-class Material;
-class Sprite;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class AbstractTile;

@@ -3,10 +3,6 @@
 #include "game/ui/windows/window/WindowLogic.h"
 #include "game/ui/windows/window/WindowViewConfiguration.h"
 
-namespace engine {
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// The message box with one or two answers. An answer's callback runs once the popup has closed,

@@ -3,10 +3,6 @@
 #include "engine/scene/CallList.h"
 #include "game/ui/windows/window/WindowViewConfiguration.h"
 
-namespace engine {
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Words the yes-or-no dialog for its context.

@@ -2,11 +2,6 @@
 
 #include "game/ui/windows/window/WindowViewConfiguration.h"
 
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Fills a tutorial's window from a list of parameters; those that are left out change nothing.

@@ -2,12 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Image;
-class Slider;
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 class AbstractWinCondition;

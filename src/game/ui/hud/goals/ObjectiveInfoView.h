@@ -3,12 +3,6 @@
 #include "engine/tween/Tween.h"
 #include "game/Game.h"
 
-namespace engine {
-class Image;
-class Sprite;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class AbstractTile;

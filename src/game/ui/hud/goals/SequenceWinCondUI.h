@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 struct TargetMatch;

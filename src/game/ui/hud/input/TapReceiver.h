@@ -4,11 +4,6 @@
 #include "engine/ui/events/PointerEvent.h"
 #include "game/Game.h"
 
-namespace engine {
-class Camera;
-class Collider;
-}  // namespace engine
-
 namespace quillmoor {
 
 struct InputEventArgs;

@@ -3,11 +3,6 @@
 #include "engine/animation/Gradient.h"
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// The "-1" beside a counter. Its animation drives `time`, and ends it with `AutoDestroy`.

@@ -3,11 +3,6 @@
 #include "engine/animation/Gradient.h"
 #include "game/Game.h"
 
-namespace engine {
-class Graphic;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// A text that slides up through a gradient of colours, and then hides for reuse.

@@ -2,10 +2,6 @@
 
 #include "game/ui/windows/widgets/FloatingLabel.h"
 
-namespace engine {
-class Image;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// A number of up to four digits over the board, or a text on the HUD.

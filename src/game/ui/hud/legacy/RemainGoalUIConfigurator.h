@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class GoalFrame;

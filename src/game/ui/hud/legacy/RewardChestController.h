@@ -2,14 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-class Image;
-class ParticleSystem;
-class Sprite;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// The older chest: code sets its triggers, and its clips call the rest.

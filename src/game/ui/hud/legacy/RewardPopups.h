@@ -3,10 +3,6 @@
 #include "game/ui/windows/window/PopupWindowView.h"
 #include "game/ui/windows/window/WindowLogic.h"
 
-namespace engine {
-class Animator;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// The animated layers behind a reward.

@@ -2,11 +2,6 @@
 
 #include "game/match3/levels/queries/GoalSummaries.h"
 
-namespace engine {
-class LinearLayoutGroup;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// A goal's title over its pictures and counts.

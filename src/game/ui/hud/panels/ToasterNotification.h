@@ -2,13 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-class Image;
-class Sprite;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// A message that slides in over the level for a while.

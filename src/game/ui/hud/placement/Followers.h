@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Image;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Keeps its distance from another object, and optionally its own rotation.

@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Camera;
-class RectTransform;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Pushes a rectangle back inside a horizontal band of the screen.

@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Image;
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// The pictures of a power-up's button, and the popup that explains it while it is armed.

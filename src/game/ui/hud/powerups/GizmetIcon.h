@@ -2,12 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Image;
-class Sprite;
-class SpriteRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 enum class GizmetReward { KT5, Q7T7 };

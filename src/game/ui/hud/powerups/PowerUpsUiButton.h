@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Folds the power-up buttons out and in.

@@ -3,11 +3,6 @@
 #include "engine/animation/Gradient.h"
 #include "game/Game.h"
 
-namespace engine {
-class Image;
-class Texture;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Colours an image with a gradient, through its material.

@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// The older text table, for panels that keep a label for each kind of script.

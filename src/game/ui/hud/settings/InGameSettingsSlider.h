@@ -3,10 +3,6 @@
 #include "engine/animation/Ease.h"
 #include "game/ui/hud/settings/InGameSettingsButton.h"
 
-namespace engine {
-class RectTransform;
-}  // namespace engine
-
 namespace quillmoor {
 
 class MaxSizeContentSizeFitter;

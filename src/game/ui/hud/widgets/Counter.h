@@ -3,10 +3,6 @@
 #include "engine/tween/Tween.h"
 #include "game/Game.h"
 
-namespace engine {
-class Text;
-}
-
 namespace quillmoor {
 
 /// A number that can count to a new value and punch.

@@ -4,11 +4,6 @@
 #include "engine/scene/CallList.h"
 #include "game/Game.h"
 
-namespace engine {
-class Slider;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// A bar with a label, which can fill over time.

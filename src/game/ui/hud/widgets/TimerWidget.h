@@ -3,10 +3,6 @@
 #include "engine/time/DateTime.h"
 #include "game/Game.h"
 
-namespace engine {
-class Text;
-}
-
 namespace quillmoor {
 
 /// The time left until a deadline, on the server's clock. It stops when it is disabled.

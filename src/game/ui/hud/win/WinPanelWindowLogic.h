@@ -3,14 +3,6 @@
 #include "game/ui/hud/win/GamePanelWindowLogic.h"
 #include "game/ui/hud/win/WinPopupState.h"
 
-namespace engine {
-class Animator;
-class ContentSizeFitter;
-class Image;
-class LayoutGroup;
-class RectTransform;
-}  // namespace engine
-
 namespace quillmoor {
 
 class Counter;

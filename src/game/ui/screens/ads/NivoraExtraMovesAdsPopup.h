@@ -3,10 +3,6 @@
 #include "game/services/Ads.h"
 #include "game/ui/screens/NivoraWindowLogic.h"
 
-namespace engine {
-class Text;
-}
-
 namespace quillmoor {
 
 class RewardData;

@@ -2,11 +2,6 @@
 
 #include "game/ui/windows/window/WindowLogic.h"
 
-namespace engine {
-class Animator;
-class Image;
-}  // namespace engine
-
 namespace quillmoor {
 
 class AbstractSignInWithAppleService;

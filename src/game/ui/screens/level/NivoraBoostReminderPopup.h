@@ -3,12 +3,6 @@
 #include "engine/assets/Assets.h"
 #include "game/ui/screens/NivoraWindowLogic.h"
 
-namespace engine {
-class Button;
-class Image;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class BoostConfig;

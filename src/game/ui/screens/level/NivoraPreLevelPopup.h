@@ -4,13 +4,6 @@
 #include "game/meta/world/launch/MetaMatch3Bridge.h"
 #include "game/ui/screens/NivoraWindowLogic.h"
 
-namespace engine {
-class Button;
-class Image;
-class RectTransform;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class DynamicDifficultlyConfigurator;

@@ -2,12 +2,6 @@
 
 #include "game/ui/windows/transitions/ScreenTransition.h"
 
-namespace engine {
-class Image;
-class Sprite;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// The picture and quote behind which scenes change:

@@ -3,10 +3,6 @@
 #include "game/ui/screens/NivoraWindowLogic.h"
 #include "game/ui/windows/widgets/IconButtonService.h"
 
-namespace engine {
-class RectTransform;
-}
-
 namespace quillmoor {
 
 class LevelMapSkinData;

@@ -3,14 +3,6 @@
 #include "engine/time/TimeSpan.h"
 #include "game/meta/world/chapters/ChapterList.h"
 
-namespace engine {
-class Animator;
-class Image;
-class RectTransform;
-class Sprite;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class DecoSet;

@@ -3,11 +3,6 @@
 #include "game/startup/assets/AssetReferences.h"
 #include "game/ui/windows/window/WindowLogic.h"
 
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class CollectibleQuestItem;

@@ -8,15 +8,6 @@
 #include "game/meta/world/groups/MetaGameObjectGroupManager.h"
 #include "game/ui/screens/NivoraWindowLogic.h"
 
-namespace engine {
-class CanvasGroup;
-class Material;
-class PlayableDirector;
-class RectTransform;
-class Text;
-class TrackAsset;
-}  // namespace engine
-
 namespace quillmoor {
 
 class ChapterSelectionElement;

@@ -3,11 +3,6 @@
 #include "game/ui/screens/NivoraWindowLogic.h"
 #include "game/ui/windows/widgets/IconButtonService.h"
 
-namespace engine {
-class RectTransform;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class DynamicDifficultlyConfigurator;

@@ -3,13 +3,6 @@
 #include "game/Game.h"
 #include "game/meta/world/hideable/HideableComponent.h"
 
-namespace engine {
-class Animator;
-class Image;
-class Sprite;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class DynamicDifficultlyConfigurator;

@@ -3,13 +3,6 @@
 #include "game/startup/states/StateMachine.h"
 #include "game/ui/screens/NivoraWindowLogic.h"
 
-namespace engine {
-class Button;
-class Image;
-class Sprite;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class RateMeServiceConfig;

@@ -2,12 +2,6 @@
 
 #include "game/ui/screens/NivoraWindowLogic.h"
 
-namespace engine {
-class Button;
-class Text;
-class Toggle;
-}  // namespace engine
-
 namespace quillmoor {
 
 class RateMeService;

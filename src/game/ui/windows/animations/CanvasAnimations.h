@@ -3,13 +3,6 @@
 #include "engine/animation/Gradient.h"
 #include "game/ui/windows/animations/SelfContainedAnimation.h"
 
-namespace engine {
-class CanvasGroup;
-class Image;
-class RectTransform;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Fades a canvas group.

@@ -2,10 +2,6 @@
 
 #include "game/ui/windows/animations/SelfContainedAnimation.h"
 
-namespace engine {
-class Material;
-}
-
 namespace quillmoor {
 
 class RenderersProvider;

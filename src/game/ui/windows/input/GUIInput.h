@@ -3,10 +3,6 @@
 #include "engine/scene/CallList.h"
 #include "game/Game.h"
 
-namespace engine {
-class Button;
-}
-
 namespace quillmoor {
 
 class InputRestriction;

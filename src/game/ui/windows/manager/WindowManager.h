@@ -5,13 +5,6 @@
 
 #include <deque>
 
-namespace engine {
-class Animator;
-class AudioListener;
-class Camera;
-class Canvas;
-}  // namespace engine
-
 namespace quillmoor {
 
 class RootFor3DGeometry;

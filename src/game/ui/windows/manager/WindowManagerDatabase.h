@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class AnimationClip;
-}
-
 namespace quillmoor {
 
 enum class WindowType { Navigation, Popup };

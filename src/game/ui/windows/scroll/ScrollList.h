@@ -4,11 +4,6 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "game/Game.h"
 
-namespace engine {
-class LayoutGroup;
-class RectTransform;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// A scroll view whose dragging can be switched off.

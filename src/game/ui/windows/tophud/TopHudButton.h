@@ -2,12 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-class CanvasGroup;
-class RectTransform;
-}  // namespace engine
-
 namespace quillmoor {
 
 class GUIInput;

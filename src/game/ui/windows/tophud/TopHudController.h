@@ -5,10 +5,6 @@
 
 #include <map>
 
-namespace engine {
-class RectTransform;
-}
-
 namespace quillmoor {
 
 class TopHud;

@@ -3,12 +3,6 @@
 #include "engine/assets/Assets.h"
 #include "game/ui/windows/transitions/ScreenTransition.h"
 
-namespace engine {
-class Image;
-class Sprite;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class ProgressionWidget;

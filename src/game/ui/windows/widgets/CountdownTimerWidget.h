@@ -5,11 +5,6 @@
 #include "engine/tween/Tween.h"
 #include "game/Game.h"
 
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// A few seconds' countdown, shown as a draining image and a number.

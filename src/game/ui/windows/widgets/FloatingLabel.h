@@ -3,13 +3,6 @@
 #include "engine/animation/Curve.h"
 #include "game/Game.h"
 
-namespace engine {
-class Camera;
-class RectTransform;
-class Sprite;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// A short text over a point of the world. It is free for reuse while its object is inactive.

@@ -3,12 +3,6 @@
 #include "engine/time/DateTime.h"
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-class ParticleSystem;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class GUIInput;

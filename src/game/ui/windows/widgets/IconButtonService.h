@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class RectTransform;
-}
-
 namespace quillmoor {
 
 class IIconButtonProvider;

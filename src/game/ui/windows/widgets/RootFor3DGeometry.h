@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class RectTransform;
-}
-
 namespace quillmoor {
 
 /// The parent of models that are shown with windows, in front of the canvas.

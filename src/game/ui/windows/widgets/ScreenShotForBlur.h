@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Image;
-class RenderTexture;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Puts a rendered frame on an image, as a backdrop.

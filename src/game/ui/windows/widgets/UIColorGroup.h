@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Graphic;
-}
-
 namespace quillmoor {
 
 /// Darkens every graphic under it at once.

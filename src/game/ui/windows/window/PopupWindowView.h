@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Image;
-class Texture;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Shows the capture of the screen that a popup covers.

@@ -3,10 +3,6 @@
 #include "game/ui/windows/manager/WindowManagerDatabase.h"
 #include "game/ui/windows/window/WindowViewConfiguration.h"
 
-namespace engine {
-class Texture;
-}
-
 namespace quillmoor {
 
 class PopupWindowView;

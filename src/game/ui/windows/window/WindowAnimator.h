@@ -2,10 +2,6 @@
 
 #include "game/ui/windows/manager/WindowManagerDatabase.h"
 
-namespace engine {
-class Animator;
-}
-
 namespace quillmoor {
 
 /// Plays a window's animations on its animator. The clips report their own ends, by events that

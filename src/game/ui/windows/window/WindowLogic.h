@@ -3,10 +3,6 @@
 #include "game/ui/windows/tophud/HudElement.h"
 #include "game/ui/windows/window/Window.h"
 
-namespace engine {
-class Button;
-}
-
 namespace quillmoor {
 
 /// The controller on the root of a window's template. `Init` comes at every show, while the object

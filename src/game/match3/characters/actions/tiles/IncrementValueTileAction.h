@@ -3,7 +3,6 @@
 #include "game/match3/levels/actions/AbstractAction.h"
 
 namespace engine {
-class SpriteRenderer;
 class WorldText;
 }  // namespace engine
 

@@ -3,12 +3,6 @@
 #include "engine/tween/Tween.h"
 #include "game/match3/specials/powerups/buttons/AbstractPowerUp.h"
 
-namespace engine {
-class Image;
-class Material;
-class Slider;
-}  // namespace engine
-
 namespace quillmoor {
 
 class CharacterConfigData;

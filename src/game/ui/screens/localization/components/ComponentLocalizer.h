@@ -3,10 +3,6 @@
 #include "game/Game.h"
 #include "platform/device/Device.h"
 
-namespace engine {
-class TextBlock;
-}  // namespace engine
-
 namespace quillmoor {
 
 class LanguageConfig;

@@ -3,11 +3,6 @@
 #include "game/Game.h"
 #include "game/ui/screens/localization/Localization.h"
 
-namespace engine {
-class Text;
-class TextBlock;
-}  // namespace engine
-
 namespace quillmoor {
 
 class LocalizeNonRomanicSelector;

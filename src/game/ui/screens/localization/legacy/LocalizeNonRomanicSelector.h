@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class TextBlock;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Two labels, of which the one for the legacy table's script is used and the other hidden.
