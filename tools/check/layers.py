@@ -28,9 +28,10 @@ GAME_AREAS = (
     ("characters", "game/match3/characters/"),
 )
 # The later areas that the rest of the game already reaches only through interfaces and events of
-# its own (the ads through `game/services/Ads.h`), so that it includes nothing of them. Each of the
-# others joins once the last include of it from the rest of the game has gone.
-REACHED_ONLY_FROM_ABOVE = {"ads"}
+# its own (the ads through `game/services/Ads.h`, the journey through the game mode and hooks of
+# the level map's window), so that it includes nothing of them. Each of the others joins once the
+# last include of it from the rest of the game has gone.
+REACHED_ONLY_FROM_ABOVE = {"ads", "the journey"}
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 GAME_WORD = re.compile(r"match[-_ ]?3", re.IGNORECASE)
 
@@ -52,7 +53,8 @@ def include_fault(layer, in_header, bracket, name, path=""):
         here, there = game_area(path), game_area(name)
         if here is not None and there is not None and there < here:
             return f"{GAME_AREAS[here][0]} may not include {name}, of {GAME_AREAS[there][0]}"
-        if here is None and there is not None and GAME_AREAS[there][0] in REACHED_ONLY_FROM_ABOVE:
+        in_rest_of_game = here is None and path.startswith("game/")
+        if in_rest_of_game and there is not None and GAME_AREAS[there][0] in REACHED_ONLY_FROM_ABOVE:
             area = GAME_AREAS[there][0]
             return f"the rest of the game reaches {area} through its services and events: {name}"
         return None

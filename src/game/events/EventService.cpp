@@ -282,6 +282,12 @@ std::vector<Shared<EventInstanceMatch3>> EventService::GetActiveMatch3Events(boo
   return events;
 }
 
+Shared<EventInstanceMatch3> EventService::GetActiveEventWithLivesOfItsOwn(bool noFilter) {
+  for (const Shared<EventInstanceMatch3>& event : GetActiveMatch3Events(noFilter))
+    if (event->keepsLivesOfItsOwn()) return event;
+  return nullptr;
+}
+
 std::vector<Shared<EventInstanceMatch3>> EventService::GetSortedActiveMatch3Events() {
   std::vector<Shared<EventInstanceMatch3>> events = GetActiveMatch3Events(false);
   SortByEnd(events);

@@ -75,6 +75,9 @@ class EventService : public Object {
   bool CanEventDataSendNotifications(const EventData& eventData) const;
   void OnMatch3SystemInformationPressedOpen(Ref<Match3SystemInformation> panel);
 
+  /// The active event whose levels are played on lives of its own, if one is.
+  Shared<EventInstanceMatch3> GetActiveEventWithLivesOfItsOwn(bool noFilter = false);
+
   template <class Kind>
   Shared<Kind> GetActiveEventOfGivenType(bool noFilter = false) {
     for (const Shared<EventInstanceMatch3>& event : GetActiveMatch3Events(noFilter)) {

@@ -3,11 +3,11 @@
 #include "engine/reflect/Describe.h"
 #include "engine/system/Random.h"
 #include "game/audio/AudioManager.h"
-#include "game/events/offmap/EventInstanceMatch3OffMap.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/meta/quests/QuestManager.h"
 #include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/MetaGameService.h"
+#include "game/meta/world/launch/IMatch3GameMode.h"
 #include "game/meta/world/locations/ChapterLocation.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/screens/level/NivoraPreLevelPopup.h"
@@ -77,14 +77,13 @@ void MetaAudioEvents::HandleSceneLoaded(Ref<Scene> scene, SceneMode) {
       }
     }
   }
-  // The journey event's map music comes in, over half a second each way.
+  // The music of the level map of the mode in play (the journey's) comes in, over half a second
+  // each way.
   if (scene->Name() == "2_LevelMap" && BlackBoard::IsInstanceValid()) {
-    const auto journey =
-        std::dynamic_pointer_cast<EventInstanceMatch3OffMap>(BlackBoard::Instance()->gameMode);
+    const auto mode = BlackBoard::Instance()->gameMode;
+    const auto music = mode ? mode->levelMapMusic() : std::nullopt;
     const Ref<AudioManager> audio = AudioManager::Instance();
-    if (journey && journey->offMapEventData() && audio) {
-      audio->CrossFader(journey->offMapEventData()->mapMusic, kMapFadeSeconds, kMapFadeSeconds);
-    }
+    if (music && audio) audio->CrossFader(*music, kMapFadeSeconds, kMapFadeSeconds);
   }
 }
 

@@ -100,6 +100,8 @@ class EventInstanceMatch3 : public EventInstance, public IMatch3GameMode, public
   virtual void UnregisterHandlers();
   virtual bool SupportsEvent(const EventInstanceMatch3& other) const;
   virtual bool DoesPreventTheLostALifeMessageOnLevelExtender() const { return false; }
+  /// Whether the event's levels are played on lives of its own (`numLives`), not the player's.
+  virtual bool keepsLivesOfItsOwn() const { return false; }
   virtual bool ShouldShowEventExtender() const { return false; }
   virtual void MarkEventExtenderAsSeen() {}
   virtual void CreateEventExtenderObjectives(Ref<ObjectivesViewer> /*objectivesViewer*/) {}

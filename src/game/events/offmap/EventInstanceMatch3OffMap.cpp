@@ -9,6 +9,7 @@
 #include "game/config/extenders/StackedExtendersConfig.h"
 #include "game/debug/tools/NivoraDebugTrigger.h"
 #include "game/events/EventService.h"
+#include "game/events/offmap/OffMapEventLivesContainer.h"
 #include "game/map/LevelMapSkinData.h"
 #include "game/match3/board/score/ScoreSystem.h"
 #include "game/match3/config/BlackBoard.h"
@@ -587,9 +588,49 @@ void EventInstanceMatch3OffMap::CreateEventExtenderObjectives(Ref<ObjectivesView
   const auto skin = offMapSkinData();
   if (!viewer || !skin) return;
   const Ref<SceneObject> view = skin->eventExtenderObjectiveInfoView();
-  viewer->AddOffMapCustomObjectiveInfoView(
-      view ? view->GetComponent<ObjectiveInfoView>() : nullptr, maxLives(), _currentLives + 1,
-      skin->offmapBrokenHeartSprite, skin->offmapHealtyHeartSprite);
+  const auto row = viewer->AddCustomObjective(
+      nullptr, "", view ? view->GetComponent<ObjectiveInfoView>() : nullptr);
+  const auto lives =
+      row ? row->GetComponentInChildren<OffMapEventLivesContainer>(Inactive::Include) : nullptr;
+  if (!lives) return Log::Error("The journey's goal view has no hearts to show");
+  lives->Initialize(maxLives(), _currentLives + 1, skin->offmapBrokenHeartSprite,
+                    skin->offmapHealtyHeartSprite, true, false);
+}
+
+// The screens around the journey's levels.
+
+std::string EventInstanceMatch3OffMap::preLevelPopup() const {
+  return IsOnEventLevel() ? "EventOffMap_PreLevelPopup" : IMatch3GameMode::preLevelPopup();
+}
+
+std::string EventInstanceMatch3OffMap::retryPopup() const {
+  return IsOnEventLevel() ? "EventOffMap_RetryPopup" : IMatch3GameMode::retryPopup();
+}
+
+void EventInstanceMatch3OffMap::UpdateEventExtenderParameters(ValueMap& parameters) const {
+  const auto skin = offMapSkinData();
+  if (!IsOnEventLevel() || !skin) return;
+  parameters["SubtitleTextLoc"] = skin->offMapExtenderLoseLifeLocKey;
+  parameters["HeartSprite"] = skin->offmapBrokenBlueHeartSprite;
+  if (currentLives() < 1) {
+    parameters["SubtitleTextLoc"] = skin->offMapExtenderLoseFinalLifeLocKey;
+    parameters["SubtitleTextColor"] = skin->offMapExtenderLoseLifeTextColor;
+  }
+}
+
+void EventInstanceMatch3OffMap::UpdateExtenderParameters(ValueMap& parameters) const {
+  if (const auto skin = offMapSkinData(); IsOnEventLevel() && skin)
+    parameters["BrokenHeart"] = skin->offmapBrokenHeartSprite;
+}
+
+Shared<LevelMapSkinData> EventInstanceMatch3OffMap::levelMapSkin() const {
+  const auto skin = offMapSkinData();
+  return skin ? skin->mapSkinDataData : nullptr;
+}
+
+std::optional<std::string> EventInstanceMatch3OffMap::levelMapMusic() const {
+  if (!_offMapEventData) return std::nullopt;
+  return _offMapEventData->mapMusic;
 }
 
 // What the map and the popups read.

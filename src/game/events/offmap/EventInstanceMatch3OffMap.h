@@ -205,6 +205,13 @@ class EventInstanceMatch3OffMap : public EventInstanceMatch3Progression {
   bool hasUnlimitedLives() const override;
   std::string specialZuraLocationID() const override { return EVENT_MAP; }
   bool hasReducedMovesAtEndGame() const override { return false; }
+  std::string preLevelPopup() const override;
+  std::string retryPopup() const override;
+  void UpdateEventExtenderParameters(ValueMap& parameters) const override;
+  void UpdateExtenderParameters(ValueMap& parameters) const override;
+  bool leavesToLevelMap() const override { return IsOnEventLevel(); }
+  Shared<LevelMapSkinData> levelMapSkin() const override;
+  std::optional<std::string> levelMapMusic() const override;
 
   std::vector<std::string> SupportedEvents() const override;
   bool HasEventReachedMaxProgress() const override;
@@ -219,6 +226,7 @@ class EventInstanceMatch3OffMap : public EventInstanceMatch3Progression {
   void OnPrizeTrackDataLoaded(Shared<PrizeTrackData> prizeTrackData) override;
   void HandleOnNewMove(Ref<AbstractTile> tile1, Ref<AbstractTile> tile2) override;
   bool DoesPreventTheLostALifeMessageOnLevelExtender() const override { return true; }
+  bool keepsLivesOfItsOwn() const override { return true; }
   bool ShouldShowEventExtender() const override;
   void CreateEventExtenderObjectives(Ref<ObjectivesViewer> objectivesViewer) override;
 

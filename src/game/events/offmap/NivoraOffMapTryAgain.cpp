@@ -5,6 +5,7 @@
 #include "game/economy/rewards/records/EventRewards.h"
 #include "game/events/EventService.h"
 #include "game/events/offmap/EventInstanceMatch3OffMap.h"
+#include "game/events/offmap/JourneyLiveRewardData.h"
 #include "game/events/offmap/OffMapEventLivesContainer.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/Service.h"

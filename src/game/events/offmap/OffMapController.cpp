@@ -39,6 +39,16 @@ ENGINE_DESCRIBE(OffMapController) {
 
 namespace {
 
+Task<> BuildAndEnterMap(Ref<LevelMapWindowLogic> window) {
+  const Ref<OffMapController> controller = OffMapController::Instance();
+  co_await controller->Initialize();
+  window->OnLevelMapReady(window);
+  co_await controller->HandleOnMapEnter(window);
+}
+
+[[maybe_unused]] const bool kBuildsTheLevelMap =
+    (LevelMapWindowLogic::buildAndEnterMap = BuildAndEnterMap, true);
+
 using NodeState = OffMapEventNodeController::nodeEstate;
 
 /// The speed of the jump to the node last shown, and of the walk to the next one.

@@ -240,9 +240,12 @@ void EventInstanceMatch3WinStreak::CreateEventExtenderObjectives(Ref<ObjectivesV
   const auto node = winStreakPrizeTrackProcessor->GetPrizeTrackNodeForLevelExtender();
   const Ref<SceneObject> view = skinData->eventExtenderObjectiveInfoView();
   if (!node || !view) return;
-  viewer->AddWinStreakCustomObjectiveInfoView(view->GetComponent<ObjectiveInfoView>(),
-                                              SharedFrom(this).As<EventInstanceMatch3WinStreak>(),
-                                              *node);
+  // The tier's icon, a little smaller than the goals beside it.
+  constexpr float kTierIconScale = 0.75f;
+  const auto row = viewer->AddCustomObjective(nullptr, "", view->GetComponent<ObjectiveInfoView>());
+  const auto box = Instantiate(node->hudTierIconPrefab, row->transform);
+  box->Init(SharedFrom(this).As<EventInstanceMatch3WinStreak>(), node->rewardToGrant);
+  box->transform->SetLocalScale(kOne * kTierIconScale);
 }
 
 }  // namespace quillmoor

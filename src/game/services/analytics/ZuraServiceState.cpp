@@ -4,7 +4,6 @@
 #include "game/events/EventService.h"
 #include "game/events/collectibles/EventInstanceMatch3CollectibleSpawner.h"
 #include "game/events/endofcontent/EventInstanceMatch3EndOfContent.h"
-#include "game/events/offmap/EventInstanceMatch3OffMap.h"
 #include "game/events/race/EventInstanceMatch3Race.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/flow/Match3Manager.h"
@@ -139,8 +138,8 @@ int ZuraService::GetBalance(const Resource& resource) const {
       return race ? race->totalItemsCollected() : 0;
     }
     if (id == ids::JourneyLives) {
-      const auto journey = events->GetActiveEventOfGivenType<EventInstanceMatch3OffMap>(true);
-      return journey ? journey->currentLives() : 0;
+      const auto journey = events->GetActiveEventWithLivesOfItsOwn(true);
+      return journey ? journey->numLives() : 0;
     }
     const auto spawner = events->GetActiveEventOfGivenType<EventInstanceMatch3CollectibleSpawner>();
     return spawner ? spawner->itemsCollectedInRound : 0;

@@ -1,8 +1,8 @@
 #include "game/startup/utils/LevelExits.h"
 
 #include "engine/scene/Scenes.h"
-#include "game/events/offmap/EventInstanceMatch3OffMap.h"
 #include "game/match3/config/BlackBoard.h"
+#include "game/meta/world/launch/IMatch3GameMode.h"
 #include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/screens/loading/LoadingScreen.h"
@@ -21,12 +21,11 @@ void LevelExits::RestartMatch3Level() {
 void LevelExits::ReturnToFrontEnd(Action<> introCallback) {
   const Ref<BlackBoard> context = BlackBoard::Instance();
   context->cameFromGame = true;
-  const auto journey = context->gameMode.As<EventInstanceMatch3OffMap>();
-  if (!journey || !journey->IsOnEventLevel())
+  const auto mode = context->gameMode;
+  if (!mode || !mode->leavesToLevelMap())
     return GoToMetagameFromGameOrEvent(std::move(introCallback));
   if (introCallback) introCallback();
-  const auto skin = journey->offMapSkinData();
-  GoToLevelMapFromGameOrEvent(skin ? skin->mapSkinDataData : nullptr, false);
+  GoToLevelMapFromGameOrEvent(mode->levelMapSkin(), false);
 }
 
 void LevelExits::GoToMetagameFromGameOrEvent(Action<> introCallback) {

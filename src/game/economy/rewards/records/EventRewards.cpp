@@ -2,7 +2,6 @@
 
 #include "engine/reflect/Describe.h"
 #include "game/events/EventService.h"
-#include "game/events/offmap/EventInstanceMatch3OffMap.h"
 #include "game/startup/boot/Service.h"
 
 namespace quillmoor {
@@ -12,7 +11,6 @@ ENGINE_DESCRIBE(EventMatch3CurrencyRewardData) {}
 ENGINE_DESCRIBE(EventMatch3ProgressRewardData) {}
 ENGINE_DESCRIBE(EventSweepstakesTicketRewardData) {}
 ENGINE_DESCRIBE(GrantSweepstakesWinnerRewardData) { ENGINE_FIELDS(_transactionType, eventId); }
-ENGINE_DESCRIBE(JourneyLiveRewardData) {}
 
 std::optional<RewardResource> EventRewardData::GetZuraResource() const {
   return RewardResource{zuraId(), RewardResource::Class::SoftCurrency,
@@ -27,10 +25,6 @@ Shared<EventInstanceMatch3> EventRewardData::RunningEvent() const {
 int EventMatch3ProgressRewardData::GetRewardCount() const {
   const auto event = RunningEvent();
   return event ? event->GetProgressMade() : 0;
-}
-
-int JourneyLiveRewardData::GetRewardCount() const {
-  return offMapEventInstance ? offMapEventInstance->currentLives() : 0;
 }
 
 }  // namespace quillmoor

@@ -5,7 +5,6 @@
 namespace quillmoor {
 
 class EventInstanceMatch3;
-class EventInstanceMatch3OffMap;
 
 /// Something that one live event counts.
 class EventRewardData : public RewardData {
@@ -74,19 +73,6 @@ class GrantSweepstakesWinnerRewardData : public RewardData {
 
  private:
   TransactionType _transactionType = TransactionType::SweepstakesWinner;
-};
-
-/// A refill of the journey's own lives.
-class JourneyLiveRewardData : public RewardData {
-  ENGINE_TYPE(JourneyLiveRewardData, RewardData)
-
- public:
-  TransactionType GetTransactionType() const override { return TransactionType::JourneyLive; }
-  int GetRewardCount() const override;
-  std::string GetZuraResourceId() const override { return "journey_lives"; }
-  void SetEventInstance(Ref<EventInstanceMatch3OffMap> journey) { offMapEventInstance = journey; }
-
-  Ref<EventInstanceMatch3OffMap> offMapEventInstance;
 };
 
 }  // namespace quillmoor

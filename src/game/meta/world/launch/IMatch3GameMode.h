@@ -5,6 +5,7 @@
 namespace quillmoor {
 
 class LevelInfo;
+class LevelMapSkinData;
 class LevelReplacementData;
 
 /// Where a game mode's lives come from.
@@ -57,6 +58,21 @@ class IMatch3GameMode : public IMatch3LifeStrategy, public IMatch3LevelStrategy 
   virtual bool hasReducedMovesAtEndGame() const = 0;
   /// Adds to the parameters of the pre-level and retry popups.
   virtual void UpdatePrelevelPopupParameters(ValueMap& paramDictionary) = 0;
+
+  // How the screens around a level dress for the mode; the main map's mode keeps them as they are.
+  /// The windows before a level and after a lost one.
+  virtual std::string preLevelPopup() const { return "NivoraPreLevelPopup"; }
+  virtual std::string retryPopup() const { return "NivoraRetryPopup"; }
+  /// Adds to the parameters of the screen that offers an event's moves after a lost level.
+  virtual void UpdateEventExtenderParameters(ValueMap& /*parameters*/) const {}
+  /// Adds to the parameters of the screen that offers moves when they run out.
+  virtual void UpdateExtenderParameters(ValueMap& /*parameters*/) const {}
+  /// Whether leaving a level returns to the mode's level map, in `levelMapSkin`, rather than to
+  /// the story world.
+  virtual bool leavesToLevelMap() const { return false; }
+  virtual Shared<LevelMapSkinData> levelMapSkin() const { return nullptr; }
+  /// The music cross-faded in as the mode's level map opens; none leaves the music playing.
+  virtual std::optional<std::string> levelMapMusic() const { return std::nullopt; }
 };
 
 }  // namespace quillmoor

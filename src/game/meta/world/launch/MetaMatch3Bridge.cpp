@@ -8,7 +8,6 @@
 #include "game/events/EventService.h"
 #include "game/events/challenge/ChallengeExtenderScreen.h"
 #include "game/events/challenge/EventInstanceMatch3Challenge.h"
-#include "game/events/offmap/EventInstanceMatch3OffMap.h"
 #include "game/events/race/EventInstanceMatch3Race.h"
 #include "game/events/race/RaceExtenderScreen.h"
 #include "game/match3/board/score/ScoreSystem.h"
@@ -35,12 +34,6 @@ namespace {
 
 using QuillmoorConstants::LEVEL_NODES;
 
-/// The journey event, while the level in hand is one of its own.
-Shared<EventInstanceMatch3OffMap> JourneyInPlay() {
-  const auto journey = BlackBoard::Instance()->gameMode.As<EventInstanceMatch3OffMap>();
-  return journey && journey->IsOnEventLevel() ? journey : nullptr;
-}
-
 void CloseCurrentPopup() {
   const Ref<WindowManager> windows = WindowManager::Instance();
   if (windows->currentPopup) windows->ClosePopup(windows->currentPopup->windowId);
@@ -65,15 +58,9 @@ bool DoesAnEventOfferMoves() {
 }
 
 ValueMap EventExtenderParameters() {
-  const Shared<EventInstanceMatch3OffMap> journey = JourneyInPlay();
-  if (!journey || !journey->offMapSkinData()) return {};
-  const OffMapSkinData& skin = *journey->offMapSkinData();
-  ValueMap parameters{{"SubtitleTextLoc", skin.offMapExtenderLoseLifeLocKey},
-                      {"HeartSprite", skin.offmapBrokenBlueHeartSprite}};
-  if (journey->currentLives() < 1) {
-    parameters["SubtitleTextLoc"] = skin.offMapExtenderLoseFinalLifeLocKey;
-    parameters["SubtitleTextColor"] = skin.offMapExtenderLoseLifeTextColor;
-  }
+  ValueMap parameters;
+  if (const auto mode = BlackBoard::Instance()->gameMode)
+    mode->UpdateEventExtenderParameters(parameters);
   return parameters;
 }
 
@@ -146,9 +133,8 @@ void MetaMatch3Bridge::ResetBlackboard() {
 
 void MetaMatch3Bridge::ShowPreLevelPopup(Shared<IMatch3GameMode> gameMode,
                                          ScreenContext screenContext) {
-  WindowManager::Instance()->NavigateTo(
-      JourneyInPlay() ? "EventOffMap_PreLevelPopup" : "NivoraPreLevelPopup",
-      PreLevelConfiguration(*gameMode, screenContext));
+  WindowManager::Instance()->NavigateTo(IMatch3GameMode::Current()->preLevelPopup(),
+                                        PreLevelConfiguration(*gameMode, screenContext));
 }
 
 void MetaMatch3Bridge::ShowRetryPopupOrQuit(bool userQuit) {
@@ -191,8 +177,7 @@ void MetaMatch3Bridge::ShowRetryPopup() {
       ads->ShowEndOfLevelInterstitial([] { AudioManager::Instance()->TemporarilyUnMuteAll(); })) {
     AudioManager::Instance()->TemporarilyMuteAll();
   }
-  WindowManager::Instance()->NavigateTo(
-      JourneyInPlay() ? "EventOffMap_RetryPopup" : "NivoraRetryPopup", configuration);
+  WindowManager::Instance()->NavigateTo(IMatch3GameMode::Current()->retryPopup(), configuration);
 }
 
 bool MetaMatch3Bridge::ShouldShowBoostReminder() {

@@ -4,7 +4,6 @@
 #include "engine/ui/Ui.h"
 #include "engine/window/Screen.h"
 #include "game/audio/AudioManager.h"
-#include "game/events/offmap/EventInstanceMatch3OffMap.h"
 #include "game/match3/board/loading/ZRLevelLoader.h"
 #include "game/match3/board/score/ScoreSystem.h"
 #include "game/match3/config/BlackBoard.h"
@@ -87,9 +86,8 @@ bool GameUiController::DelayedShowSoftLosePanel() {
 void GameUiController::ShowSoftLosePanel() {
   if (Match3Manager::Instance()->logic->HasUserQuit) return;
   ValueMap parameters;
-  const auto journey = BlackBoard::Instance()->gameMode.As<EventInstanceMatch3OffMap>();
-  if (journey && journey->IsOnEventLevel() && journey->offMapSkinData())
-    parameters["BrokenHeart"] = journey->offMapSkinData()->offmapBrokenHeartSprite;
+  if (const auto mode = BlackBoard::Instance()->gameMode)
+    mode->UpdateExtenderParameters(parameters);
   WindowManager::Instance()->NavigateTo(
       "NivoraExtenderScreen",
       WindowViewConfiguration::With(std::move(parameters), WindowContext::Lose_OutOfMoves));

@@ -4,10 +4,8 @@
 
 namespace quillmoor {
 
-class EventInstanceMatch3WinStreak;
 class LevelInfo;
 class ObjectiveInfoView;
-class WinStreakEventPrizeTrackNode;
 
 /// The list of a level's goals in a popup, followed by whatever rows live events add.
 class ObjectivesViewer : public Component {
@@ -35,12 +33,6 @@ class ObjectivesViewer : public Component {
   /// A row at once. Without a template it looks like the others.
   Ref<ObjectiveInfoView> AddCustomObjective(Shared<Sprite> sprite, std::string text,
                                             Ref<ObjectiveInfoView> viewTemplate = nullptr);
-  void AddWinStreakCustomObjectiveInfoView(Ref<ObjectiveInfoView> viewTemplate,
-                                           Shared<EventInstanceMatch3WinStreak> event,
-                                           const WinStreakEventPrizeTrackNode& node);
-  void AddOffMapCustomObjectiveInfoView(Ref<ObjectiveInfoView> viewTemplate, int maxLives,
-                                        int currentLives, Shared<Sprite> brokenHeart,
-                                        Shared<Sprite> healthyHeart);
   void Clear();
 
  protected:

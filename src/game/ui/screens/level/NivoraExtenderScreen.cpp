@@ -15,8 +15,8 @@
 #include "game/economy/rewards/RewardService.h"
 #include "game/economy/rewards/records/CoinPayments.h"
 #include "game/events/EventService.h"
+#include "game/events/match3/EventInstanceMatch3.h"
 #include "game/events/match3/EventInstanceMatch3BonusExtender.h"
-#include "game/events/offmap/EventInstanceMatch3OffMap.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
@@ -56,9 +56,8 @@ tween::Tween Grow(Ref<SceneNode> item, float seconds, float delay, Ease ease) {
 }
 
 int CurrentLives() {
-  const auto journey =
-      Service::Get<EventService>()->GetActiveEventOfGivenType<EventInstanceMatch3OffMap>();
-  return journey ? journey->currentLives() : Service::Get<InventoryService>()->currentLives();
+  const auto journey = Service::Get<EventService>()->GetActiveEventWithLivesOfItsOwn();
+  return journey ? journey->numLives() : Service::Get<InventoryService>()->currentLives();
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/ui/canvas/RectTransform.h"
-#include "game/events/offmap/OffMapController.h"
 #include "game/startup/utils/KelvaneUtils.h"
 
 namespace quillmoor {
@@ -14,10 +13,8 @@ ENGINE_DESCRIBE(LevelMapWindowLogic) {
 
 Task<> LevelMapWindowLogic::LoadLevelMap(Shared<LevelMapSkinData> levelMapSkinData) {
   _levelMapSkinDataData = levelMapSkinData;
-  const Ref<OffMapController> controller = OffMapController::Instance();
-  co_await controller->Initialize();
+  if (buildAndEnterMap) co_return co_await buildAndEnterMap(this);
   OnLevelMapReady(this);
-  co_await controller->HandleOnMapEnter(this);
 }
 
 void LevelMapWindowLogic::ExitButton() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/ui/screens/NivoraWindowLogic.h"
 #include "game/ui/windows/widgets/IconButtonService.h"
 
@@ -17,6 +19,9 @@ class LevelMapWindowLogic : public NivoraWindowLogic, public ISupportIconButtons
   static inline Event<> OnExitButtonPressed;
   /// Once the journey's map is built, before the player is let onto it.
   Event<Ref<LevelMapWindowLogic>> OnLevelMapReady;
+  /// Builds the map under the window, raises `OnLevelMapReady` and lets the player onto it. The
+  /// journey answers it; without it the window stands over no map.
+  static inline std::function<Task<>(Ref<LevelMapWindowLogic> window)> buildAndEnterMap;
 
   Ref<RectTransform> LeftIconButtonContainer() override { return _leftIconButtonContainer; }
   Ref<RectTransform> RightIconButtonContainer() override { return _rightIconButtonContainer; }

@@ -1,8 +1,16 @@
+#include "game/events/offmap/JourneyLiveRewardData.h"
+
+#include "engine/reflect/Describe.h"
 #include "game/economy/rewards/RewardProcessor.h"
-#include "game/economy/rewards/records/EventRewards.h"
 #include "game/events/offmap/EventInstanceMatch3OffMap.h"
 
 namespace quillmoor {
+
+ENGINE_DESCRIBE(JourneyLiveRewardData) {}
+
+int JourneyLiveRewardData::GetRewardCount() const {
+  return offMapEventInstance ? offMapEventInstance->currentLives() : 0;
+}
 
 namespace {
 
