@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/lines/TrailRenderer.h"
+#include "engine/render/meshes/Mesh.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "engine/window/OffscreenDisplay.h"
 #include "engine/window/Screen.h"
@@ -112,6 +113,39 @@ TEST_F(RenderingTest, LightThatAddsSharesTheCallsOfTheRestAndLeavesTheAlphaBelow
   const Bitmap picture = _camera->targetTexture->ReadPixels();
   EXPECT_EQ(picture.GetPixel(24, 8), glm::u8vec4(0, 255, 0, 0));
   EXPECT_EQ(picture.GetPixel(40, 8), glm::u8vec4(255, 255, 0, 255));
+}
+
+// A model whose light is laid into its colours looks, drawn in plain colours, as it does lit: a
+// turned box and a faceted ball, each face in its own light, differ by no more than rounding.
+TEST_F(RenderingTest, AModelWithItsLightLaidInLooksAsItDoesLit) {
+  Screen::SetSize(160, 80);
+  _camera->orthographicSize = 1;
+  AddContent(R"([
+    {"asset": "TestModel", "type": "Mesh", "parts": [
+      {"size": 0.9, "position": [-0.9, 0, 0], "rotation": [30, 40, 10], "color": "#5E9440"},
+      {"shape": "Sphere", "size": 0.9, "position": [0.9, 0, 0], "segments": 8, "color": "#EED8A9"}]},
+    {"asset": "TestModelBaked", "type": "Mesh", "bakeLight": true, "parts": [{"mesh": "TestModel"}]}])");
+  const auto picture = [&](const char* mesh, const char* material) {
+    Show(fmt::format(
+        R"("Model": {{"components": {{"MeshRenderer": {{"mesh": "{}", "material": "{}"}}}}}})",
+        mesh, material));
+    return Graphics::CaptureScreen()->ReadPixels();
+  };
+  const Bitmap lit = picture("TestModel", "Lit"), baked = picture("TestModelBaked", "Baked");
+  int shown = 0, most = 0;
+  for (int y = 0; y < lit.height; ++y)
+    for (int x = 0; x < lit.width; ++x) {
+      const glm::ivec4 a(lit.GetPixel(x, y)), b(baked.GetPixel(x, y));
+      shown += a != glm::ivec4(lit.GetPixel(0, 0));
+      for (int channel = 0; channel < 4; ++channel)
+        most = std::max(most, std::abs(a[channel] - b[channel]));
+    }
+  EXPECT_GT(shown, 2000) << "both models are in sight";
+  EXPECT_LE(most, 2);
+
+  const auto model = Assets::Get<Mesh>("TestModelBaked");
+  EXPECT_TRUE(model->normals.empty());
+  EXPECT_EQ(model->vertices.size(), model->triangles.size()) << "no corner is shared";
 }
 
 TEST_F(RenderingTest, AFramesDescriptionListsEachOfItsCallsInDrawingOrder) {

@@ -23,6 +23,31 @@ void Geometry::RecalculateNormals() {
   }
 }
 
+void Geometry::BakeLight(const Sunlight& sun) {
+  const Vec3 toSun = glm::normalize(sun.direction);
+  const auto lit = [&](Vec3 normal, Color color) {
+    const Vec3 light = sun.ambient + sun.color * std::max(glm::dot(normal, toSun), 0.f);
+    return Color{std::min(color.r * light.r, 1.f), std::min(color.g * light.g, 1.f),
+                 std::min(color.b * light.b, 1.f), color.a};
+  };
+  Geometry baked;
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const std::uint32_t corners[] = {triangles[i], triangles[i + 1], triangles[i + 2]};
+    const Vec3 a = vertices.at(corners[0]);
+    const Vec3 cross = glm::cross(vertices.at(corners[1]) - a, vertices.at(corners[2]) - a);
+    const Vec3 face = cross == kZero ? kUp : glm::normalize(cross);
+    for (const std::uint32_t corner : corners) {
+      const Vec3 own = normals.empty() ? kZero : normals[corner];
+      baked.triangles.push_back(static_cast<std::uint32_t>(baked.vertices.size()));
+      baked.vertices.push_back(vertices[corner]);
+      if (!uv.empty()) baked.uv.push_back(uv[corner]);
+      baked.colors.push_back(
+          lit(own == kZero ? face : own, colors.empty() ? Color::White() : colors[corner]));
+    }
+  }
+  *this = std::move(baked);
+}
+
 Bounds Geometry::Extent() const {
   Bounds bounds{.center = vertices.empty() ? kZero : vertices.front()};
   for (Vec3 vertex : vertices) bounds.Encapsulate(vertex);

@@ -8,6 +8,13 @@
 
 namespace engine {
 
+/// The light that the `Lit` shader gives by default: one warm sun over a cool sky.
+struct Sunlight {
+  Vec3 direction{-0.45f, 0.8f, -0.4f};
+  Vec3 color{0.52f, 0.46f, 0.34f};
+  Vec3 ambient{0.6f, 0.6f, 0.72f};
+};
+
 /// Triangles whose front is the side from which their corners run clockwise. Each list beside
 /// `vertices` is either empty or as long as it.
 struct Geometry {
@@ -19,6 +26,10 @@ struct Geometry {
 
   /// Smooths across every shared vertex.
   void RecalculateNormals();
+  /// Lays the light into the colours as it falls on the model unturned: each triangle gets
+  /// corners of its own, lit by their normal or, where there is none, by the triangle's face.
+  /// Drawn in plain vertex colours (the material `Baked`), it looks as it does in `Lit`.
+  void BakeLight(const Sunlight& sun = {});
   Bounds Extent() const;
   void Append(const Geometry& part, const Mat4& placement, Color color);
 };

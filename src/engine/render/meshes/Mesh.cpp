@@ -70,6 +70,7 @@ bool Mesh::IsWellFormed() const {
 void Mesh::ReadFrom(const Json& json, ReadContext& context) {
   Json lists = Json::ObjectOf(json.Members());
   lists.Remove("parts");
+  lists.Remove("bakeLight");
   Base::ReadFrom(lists, context);
   if (!IsWellFormed()) {
     Clear();
@@ -78,6 +79,7 @@ void Mesh::ReadFrom(const Json& json, ReadContext& context) {
   std::vector<MeshPart> parts;
   context.Read(json["parts"], parts);
   for (const MeshPart& part : parts) part.AppendTo(*this);
+  if (json["bakeLight"].IsBool() && json["bakeLight"].AsBool()) BakeLight();
 }
 
 }  // namespace engine

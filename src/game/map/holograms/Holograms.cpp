@@ -112,7 +112,9 @@ void HologramCollisionPoints::Reshape(const Ref<HologramStyle>& hologram,
   hologram->transform->SetPosition(apex);
 }
 
+// The light falls on solid things: another volume, such as a meadow's, only marks out a space.
 void HologramCollisionPoints::OnTriggerStay(Ref<Collider> other) {
+  if (other->isTrigger) return;
   const int id = int(other->sceneObject.InstanceId());
   auto found = std::find(holoHashCode.begin(), holoHashCode.end(), id);
   if (found == holoHashCode.end()) {

@@ -32,9 +32,9 @@ class HologramStyle : public Component {
   bool _prepared = false;
 };
 
-/// Draws a fan of light from a projector to whatever touches its volume, from a pool of
+/// Draws a fan of light from a projector to whatever solid touches its volume, from a pool of
 /// holograms. The volume is a trigger: the corners of the overlap with what touches it are the
-/// points that the fan reaches.
+/// points that the fan reaches. Other volumes, which only mark out a space, get no light.
 class HologramCollisionPoints : public Component, public ITriggerListener {
   ENGINE_TYPE(HologramCollisionPoints, Component)
 
