@@ -2,6 +2,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/loop/Time.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/match3/actors/AbstractBaseBehaviour.h"
 #include "game/match3/actors/CharacterBehaviour.h"
 #include "game/match3/actors/behaviours/CageDestroyer.h"
@@ -202,10 +203,15 @@ TEST_F(BoardActorsTest, TheBadgersTwoSweepsCrackTheCratesRowByRowATenthOfASecond
   EXPECT_EQ(crates(), 0);
 }
 
-TEST_F(BoardActorsTest, TheWoodpeckerPecksAStoneEveryTwoMovesUntilNoneIsLeftAndThenLeaves) {
+TEST_F(BoardActorsTest, TheWoodpeckerPecksAStoneEveryTwoMovesUntilNoneIsLeftAndLeavesWithItsPanel) {
   StartLevel("woodpecker");
   const auto pecker = Actor<KlarbillBehaviour>();
   ASSERT_TRUE(pecker);
+  StepUntil("the counter panel",
+            [&] { return pecker->uiCounterPanel && pecker->uiCounterPanel->IsInit(); });
+  const auto panel = pecker->uiCounterPanel;
+  Game().StepSeconds(0.5);
+  EXPECT_TRUE(panel->sceneObject->ActiveInHierarchy());
   // It stands beside the board, in the meadow, and flies out to each stone.
   EXPECT_FALSE(pecker->sceneObject->GetComponentInParent<Board>(Inactive::Include));
   EXPECT_EQ(pecker->inmortalBlockersCount, 3);
@@ -228,6 +234,13 @@ TEST_F(BoardActorsTest, TheWoodpeckerPecksAStoneEveryTwoMovesUntilNoneIsLeftAndT
   EXPECT_EQ(acts.ended, 3);
   EXPECT_GE(moves, 6);  // A peck every two moves.
   EXPECT_EQ(Director()->actionsExecuting, 0);
+  // Its counter goes with it, fading out, while the level plays on.
+  EXPECT_TRUE(panel->isFinished);
+  StepUntil("the panel faded out", [&] {
+    return !panel->sceneObject->ActiveInHierarchy() || panel->frameBackground->color.a < 0.01f;
+  });
+  for (const auto& part : {panel->characterIcon, panel->bar}) EXPECT_LT(part->color.a, 0.01f);
+  EXPECT_TRUE(Manager()->logic->IsPlaying());
 }
 
 TEST_F(BoardActorsTest, TheOtterWashesEveryYellowPieceGreen) {

@@ -111,12 +111,20 @@ TEST_F(ComposedActorsTest, AnArcherHitsFirstThenAimsBesideAndEachLandingWakesASt
   StepUntil("the counter panel", [&] { return bool(owl->uiCounterPanel); });
   std::vector<bool> hits;
   std::vector<std::string> reactions;
-  Ref<Transform> aimedAt;
+  // What the swallow does is read a moment after the dart lands, once its animator has taken
+  // the trigger; cascades may fill the owl's counter on their own, so an act can land at any
+  // step of the test.
   const auto onLanded =
       ThrowGraphicAtCharacterBaseBehaviourActor::OnGraphicEndedMoving.AddOwnerless(
           [&](Ref<SceneObject>, Ref<Transform> target, bool noOffset) {
             hits.push_back(noOffset);
-            aimedAt = target;
+            CallAfter(owl, Seconds(0.05f), [&reactions, target] {
+              const auto state =
+                  target->sceneObject->GetComponent<Animator>()->GetCurrentStateInfo(0);
+              reactions.push_back(state.IsName("Hit")     ? "Hit"
+                                  : state.IsName("Evade") ? "Evade"
+                                                          : state.name);
+            });
           });
   const auto awake = [] {
     int count = 0;
@@ -126,14 +134,12 @@ TEST_F(ComposedActorsTest, AnArcherHitsFirstThenAimsBesideAndEachLandingWakesASt
   };
   const int asleepAtStart = awake();
   for (int act = 1; act <= 3; ++act) {
-    Feed(owl->uiCounterPanel, {6}, kGreen);
-    StepUntil("a landing", [&] { return static_cast<int>(hits.size()) == act; });
-    Game().Step();  // The swallow's animator takes its trigger.
-    const auto state = aimedAt->sceneObject->GetComponent<Animator>()->GetCurrentStateInfo(0);
-    reactions.push_back(state.IsName("Hit") ? "Hit" : state.IsName("Evade") ? "Evade" : state.name);
-    StepUntil("an act", [&] { return owl->currentActionsExecuted == act; });
+    const int counted = owl->uiCounterPanel->destroyTile->current;
+    if (owl->currentActionsExecuted < act && !owl->IsActing() && counted < 6)
+      Feed(owl->uiCounterPanel, {6 - counted}, kGreen);
+    StepUntil("an act", [&] { return owl->currentActionsExecuted >= act; });
     Level().WaitForStableBoard();
-    EXPECT_EQ(awake(), asleepAtStart + 2 * act) << "after act " << act;
+    EXPECT_EQ(awake(), asleepAtStart + 2 * owl->currentActionsExecuted) << "after act " << act;
     Game().StepSeconds(1);
   }
   ThrowGraphicAtCharacterBaseBehaviourActor::OnGraphicEndedMoving.Remove(onLanded);
@@ -195,7 +201,7 @@ TEST_F(ComposedActorsTest, ABrewersSteamPutsCellsToSleepForTwoMovesAndRestartsTh
   constexpr int kPink = 6;
   StartLevel("badger-and-hare");
   const auto hare = Actor("HareBrewer");
-  const auto swallow = Actor("SwallowFlyerLow");
+  const auto swallow = Actor("SwallowFlyer");
   ASSERT_TRUE(hare && swallow);
   StepUntil("the counter panels", [&] { return hare->uiCounterPanel && swallow->uiCounterPanel; });
   Level().MakeBestMove();

@@ -3,6 +3,7 @@
 #include "apps/shared/level/LevelDriver.h"
 #include "game/match3/actors/AbstractBaseBehaviour.h"
 #include "game/match3/actors/controllers/AbstractActionController.h"
+#include "game/match3/actors/controllers/TurnActionController.h"
 
 namespace harness {
 namespace {
@@ -23,6 +24,10 @@ void ShowLevel(apps::HeadlessGame& game, const std::string& level) {
     game.StepSeconds(1.5);
     return;
   }
+  // An actor that acts every so many moves is brought to its turn as the moves would bring it,
+  // so that its counter reads as after a real turn.
+  if (const auto turns = actor->actionController.As<TurnActionController>())
+    turns->SetTurnsNumber(turns->doActionAfterTurns);
   actor->actionController->ManageAction();
   for (int frame = 0; frame < 60 * 8 && !actor->IsActing(); ++frame) game.Step();
   game.StepSeconds(0.6);

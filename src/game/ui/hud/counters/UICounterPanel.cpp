@@ -126,6 +126,12 @@ void UICounterPanel::InitComponent(Shared<UICounterPanelData> data) {
   const Ref<Transform> anchor =
       panelData->usesUIAnchors && hud ? hud->GetAnchorAvailable() : panelData->panelUiTransform;
   if (anchor) transform->SetPosition(ToUiWorld(SourceCamera(true), anchor->Position()));
+  // The panel itself sits beside the anchors, so an anchor would look free for ever and every
+  // actor's panel would stack on the first: it is marked as taken while this panel lives.
+  if (anchor && panelData->usesUIAnchors) {
+    _anchorClaim = SceneObject::Create("CounterPanelClaim");
+    _anchorClaim->transform->SetParent(anchor, false);
+  }
 
   UpdateUI(true, false);
   const auto flow = ZRGame::IsInstanceValid() ? ZRGame::Instance()->Logic : nullptr;
@@ -414,6 +420,7 @@ void UICounterPanel::OnDisable() { Unsubscribe(); }
 void UICounterPanel::OnDestroy() {
   Unsubscribe();
   StopAllRoutines();
+  if (_anchorClaim) Destroy(_anchorClaim);
 }
 
 }  // namespace quillmoor

@@ -101,6 +101,7 @@ class UICounterPanel : public Component {
  private:
   bool isInit = false;
   Ref<engine::Text> _countText;
+  Ref<SceneObject> _anchorClaim;  ///< Under the HUD anchor it stands at, so that no other takes it.
 
   bool Appear();
   void FadeIn();
