@@ -3,12 +3,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "game/map/actors/ActorLoader.h"
 #include "game/map/actors/GlowLooper.h"
 #include "game/map/actors/IdleActors.h"
 #include "game/map/world/Shooters.h"
 #include "game/map/world/ShotController.h"
 #include "game/map/world/WorldReactions.h"
+#include "game/ui/hud/layout/ActorLoader.h"
 #include "support/EngineTest.h"
 
 namespace quillmoor {

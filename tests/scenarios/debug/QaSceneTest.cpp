@@ -8,8 +8,8 @@
 #include "game/debug/qa/SceneTools.h"
 #include "game/debug/qa/TestTools.h"
 #include "game/map/actors/AbstractIdleActorController.h"
-#include "game/map/actors/ActorLoader.h"
 #include "game/match3/specials/character/CharacterConfigData.h"
+#include "game/ui/hud/layout/ActorLoader.h"
 #include "scenarios/ScenarioTest.h"
 
 namespace quillmoor {

@@ -4,7 +4,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/map/actors/AbstractIdleActorController.h"
-#include "game/map/actors/ActorLoader.h"
 #include "game/map/layouts/actors/ActorRunnerController.h"
 #include "game/map/layouts/actors/BompoGizmetAnimationBehaviour.h"
 #include "game/map/layouts/scenery/SpeedChangerRunnerLevelsController.h"
@@ -19,6 +18,7 @@
 #include "game/match3/obstacles/blockers/BlockerTile.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/startup/states/FSM.h"
+#include "game/ui/hud/layout/ActorLoader.h"
 #include "scenarios/actors/ActorLevelTest.h"
 
 using namespace quillmoor;

@@ -1,8 +1,8 @@
 #include "engine/reflect/Describe.h"
-#include "game/match3/characters/UICounter.h"
 #include "game/match3/flow/ZRGame.h"
 #include "game/match3/legacy/presentation/UICounterController.h"
 #include "game/ui/hud/controller/GameUiController.h"
+#include "game/ui/hud/counters/UICounter.h"
 #include "scenarios/LevelTest.h"
 
 namespace quillmoor {

@@ -11,8 +11,8 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/map/actors/AbstractIdleActorController.h"
-#include "game/map/actors/ActorLoader.h"
 #include "game/match3/effects/particles/ParticleSystemManager.h"
+#include "game/ui/hud/layout/ActorLoader.h"
 #include "game/ui/screens/loading/LoadingScreen.h"
 #include "platform/device/Device.h"
 

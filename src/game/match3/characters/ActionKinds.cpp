@@ -1,7 +1,7 @@
 #include "game/match3/characters/ActionKinds.h"
 
 #include "engine/reflect/Type.h"
-#include "game/match3/levels/actions/AbstractAction.h"
+#include "game/match3/characters/actions/AbstractAction.h"
 
 namespace quillmoor {
 namespace {

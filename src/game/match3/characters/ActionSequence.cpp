@@ -1,7 +1,7 @@
 #include "game/match3/characters/ActionSequence.h"
 
 #include "engine/loop/Time.h"
-#include "game/match3/levels/actions/AbstractAction.h"
+#include "game/match3/characters/actions/AbstractAction.h"
 #include "game/startup/utils/KelvaneUtils.h"
 
 namespace quillmoor {

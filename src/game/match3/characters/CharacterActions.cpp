@@ -7,8 +7,8 @@
 #include "game/match3/characters/ActionSequence.h"
 #include "game/match3/characters/Character.h"
 #include "game/match3/characters/CharacterAnimator.h"
+#include "game/match3/characters/actions/AbstractAction.h"
 #include "game/match3/flow/Match3Logic.h"
-#include "game/match3/levels/actions/AbstractAction.h"
 #include "game/startup/utils/KelvaneUtils.h"
 
 namespace quillmoor {

@@ -5,7 +5,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"
 #include "game/map/actors/AbstractIdleActorController.h"
-#include "game/map/actors/ActorLoader.h"
 #include "game/map/actors/PotholeController.h"
 #include "game/map/layouts/scenery/TerrainMoverController.h"
 #include "game/match3/board/GameBoard.h"
@@ -13,6 +12,7 @@
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/obstacles/blockers/BlockerTile.h"
 #include "game/match3/tiles/AbstractTile.h"
+#include "game/ui/hud/layout/ActorLoader.h"
 
 namespace quillmoor {
 

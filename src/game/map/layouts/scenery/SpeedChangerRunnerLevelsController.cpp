@@ -4,9 +4,9 @@
 #include "engine/loop/Time.h"
 #include "engine/reflect/Describe.h"
 #include "game/map/actors/AbstractIdleActorController.h"
-#include "game/map/actors/ActorLoader.h"
 #include "game/map/layouts/scenery/TerrainMoverController.h"
 #include "game/match3/tiles/AbstractTile.h"
+#include "game/ui/hud/layout/ActorLoader.h"
 
 namespace quillmoor {
 

@@ -1,8 +1,8 @@
 #include "game/match3/actors/behaviours/CageDestroyer.h"
 
 #include "engine/reflect/Describe.h"
-#include "game/map/actors/SaelAnimControllers.h"
 #include "game/match3/actors/CharacterBehaviour.h"
+#include "game/match3/actors/animation/SaelAnimControllers.h"
 #include "game/match3/board/Board.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/matching/moves/HintsController.h"

@@ -2,8 +2,8 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
-#include "game/map/actors/SaelAnimControllers.h"
 #include "game/match3/actors/CharacterBehaviour.h"
+#include "game/match3/actors/animation/SaelAnimControllers.h"
 #include "game/match3/board/Board.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"

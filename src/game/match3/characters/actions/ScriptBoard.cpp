@@ -4,12 +4,12 @@
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/characters/Character.h"
 #include "game/match3/characters/CharacterAnimator.h"
-#include "game/match3/characters/UICounter.h"
+#include "game/match3/characters/actions/AbstractAction.h"
 #include "game/match3/flow/ZRGame.h"
-#include "game/match3/levels/actions/AbstractAction.h"
 #include "game/match3/obstacles/tray/AppleTray.h"
 #include "game/startup/utils/KelvaneUtils.h"
 #include "game/ui/hud/controller/GameUiController.h"
+#include "game/ui/hud/counters/UICounter.h"
 
 namespace quillmoor {
 

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "game/match3/characters/ActionKinds.h"
-#include "game/match3/levels/actions/AbstractAction.h"
+#include "game/match3/characters/actions/AbstractAction.h"
 
 namespace quillmoor {
 

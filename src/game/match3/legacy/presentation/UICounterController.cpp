@@ -1,10 +1,10 @@
 #include "game/match3/legacy/presentation/UICounterController.h"
 
 #include "engine/assets/Assets.h"
-#include "game/match3/characters/UICounter.h"
 #include "game/match3/flow/ZRGame.h"
 #include "game/match3/levels/goals/collect/DestroyTilesPair.h"
 #include "game/ui/hud/controller/GameUiController.h"
+#include "game/ui/hud/counters/UICounter.h"
 
 namespace quillmoor {
 

@@ -7,8 +7,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
-#include "game/map/actors/ActorLoader.h"
-#include "game/map/actors/RendererRules.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/flow/GameFlowLogic.h"
 #include "game/match3/flow/Match3Logic.h"
@@ -21,7 +19,9 @@
 #include "game/match3/specials/character/NivoraInGameCharacterConfig.h"
 #include "game/match3/specials/powerups/buttons/AbstractPowerUp.h"
 #include "game/presentation/cameras/RenderTextureBuilder.h"
+#include "game/ui/hud/layout/ActorLoader.h"
 #include "game/ui/hud/layout/LayoutCamera.h"
+#include "game/ui/hud/layout/RendererRules.h"
 #include "game/ui/screens/level/NivoraObjectivesPopup.h"
 #include "game/ui/windows/input/BraskInputManager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
-#include "game/match3/levels/actions/AbstractAction.h"
+#include "game/match3/characters/actions/AbstractAction.h"
 
 namespace quillmoor {
 

@@ -8,11 +8,11 @@
 #include "game/match3/characters/Character.h"
 #include "game/match3/characters/CharacterActions.h"
 #include "game/match3/characters/CharacterAnimator.h"
-#include "game/match3/characters/UICounter.h"
 #include "game/match3/characters/actions/ScriptBoard.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/startup/utils/KelvaneUtils.h"
+#include "game/ui/hud/counters/UICounter.h"
 
 namespace quillmoor {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/match3/levels/actions/AbstractAction.h"
+#include "game/match3/characters/actions/AbstractAction.h"
 
 namespace quillmoor {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/match3/characters/ActionSequence.h"
-#include "game/match3/levels/actions/AbstractAction.h"
+#include "game/match3/characters/actions/AbstractAction.h"
 
 namespace quillmoor {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/match3/characters/UICounter.h"
-#include "game/match3/levels/actions/AbstractAction.h"
+#include "game/match3/characters/actions/AbstractAction.h"
 #include "game/match3/specials/targeting/searches/MechanicSearches.h"
+#include "game/ui/hud/counters/UICounter.h"
 
 namespace quillmoor {
 

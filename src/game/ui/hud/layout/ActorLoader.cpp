@@ -1,4 +1,4 @@
-#include "game/map/actors/ActorLoader.h"
+#include "game/ui/hud/layout/ActorLoader.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"

@@ -1,4 +1,4 @@
-#include "game/match3/levels/actions/AbstractAction.h"
+#include "game/match3/characters/actions/AbstractAction.h"
 
 #include "engine/reflect/Describe.h"
 #include "game/common/json/TypedReads.h"

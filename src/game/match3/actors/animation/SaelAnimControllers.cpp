@@ -1,4 +1,4 @@
-#include "game/map/actors/SaelAnimControllers.h"
+#include "game/match3/actors/animation/SaelAnimControllers.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/match3/characters/UIObject.h"
+#include "game/ui/hud/counters/UIObject.h"
 
 namespace quillmoor {
 

@@ -1,4 +1,4 @@
-#include "game/map/actors/RendererRules.h"
+#include "game/ui/hud/layout/RendererRules.h"
 
 #include "engine/reflect/Describe.h"
 

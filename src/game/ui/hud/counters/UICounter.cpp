@@ -1,4 +1,4 @@
-#include "game/match3/characters/UICounter.h"
+#include "game/ui/hud/counters/UICounter.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"
