@@ -1,5 +1,4 @@
 #include "apps/shared/Onlooker.h"
-#include "apps/shared/level/LevelDriver.h"
 #include "game/meta/cinematics/CinematicManager.h"
 #include "game/meta/poi/bubbles/PoiBubble.h"
 #include "game/meta/quests/QuestManager.h"
@@ -53,13 +52,7 @@ class FirstQuestTutorialTest : public TutorialsTest {
     Service::Get<PopupService>()->RegisterPopupProvider(_popup);
     Player().Tap("NextLevel");
     Player().Tap("Play");
-    apps::LevelDriver level(Game());
-    level.WaitForStableBoard();
-    level.WinByHand();
-    Player().WaitFor("WinPopup");
-    Game().StepSeconds(1.5);
-    Player().Tap("WinPopup/Scrim");
-    Player().WaitForScene("2_Metagame");
+    WinTheLevelAndGoBack();
   }
   static Ref<PoiBubble> DoorBubble() {
     const Shared<Quest> quest = TutorialLookups::ActiveQuest("VD_OpenTheDoor");

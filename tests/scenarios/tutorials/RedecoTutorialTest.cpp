@@ -1,9 +1,7 @@
 #include "apps/shared/Onlooker.h"
+#include "apps/shared/Progress.h"
 #include "game/meta/decoration/redeco/RedecoManager.h"
 #include "game/meta/decoration/redeco/RedecoStates.h"
-#include "game/meta/quests/data/ChapterData.h"
-#include "game/meta/world/MetaGameController.h"
-#include "game/save/areas/progress/MetaGameSave.h"
 #include "game/tutorials/scrim/ScrimCanvas.h"
 #include "scenarios/tutorials/TutorialsTest.h"
 
@@ -15,18 +13,6 @@ using Type = TutorialTrigger::TriggerType;
 /// Re-decoration taught once the brush stands in the mill and the room is at rest.
 class RedecoTutorialTest : public TutorialsTest {
  protected:
-  /// The mill's first three tasks done and their stars spent, so that its hearth can be changed;
-  /// the room then looks its spots over again, as after a finished task.
-  void DecorateTheMill() {
-    const auto meta = Service::Get<MemoryCard>()->metaGame;
-    for (const char* quest : {"VD_OpenTheDoor", "VD_SweepTheFloor", "VD_LightTheHearth"})
-      meta->SetQuestProgress(quest, 1);
-    auto mill = meta->GetMetaRoomProgressData("VaruriDirazo");
-    if (!mill) mill = MakeShared<MetaRoomProgressData>();
-    mill->totalNumberOfStarsPreviouslySpentInRoom = 4;
-    meta->SetMetaRoomProgressData("VaruriDirazo", mill);
-    Redeco()->LoadActiveDecoChoiceManagers(MetaGameController::Find()->lastVisitedChapter());
-  }
   static Ref<RedecoManager> Redeco() { return FindComponent<RedecoManager>(); }
   static RedecoStateType State() { return Redeco()->GetCurrentState()->redecoStateType(); }
   static bool BrushLifted() {
@@ -38,7 +24,7 @@ class RedecoTutorialTest : public TutorialsTest {
 
 TEST_F(RedecoTutorialTest, TheBrushIsShownOnceItStandsAndTheStepIsToldOnce) {
   ReachTheVillage();
-  DecorateTheMill();
+  apps::LightTheMillsHearth();
   WaitForTutorialText("tutorial_redeco");
   Player().WaitUntil("the brush above the scrim", BrushLifted);
   Player().Tap("Continue");
@@ -59,7 +45,7 @@ TEST_F(RedecoTutorialTest, TheBrushIsShownOnceItStandsAndTheStepIsToldOnce) {
 TEST_F(RedecoTutorialTest, APlayerReDecoratingFinishesBeforeTheOwlSpeaks) {
   ReachTheVillage();
   Saved()->MarkTriggerExecuted("", Type::RedecoActivated);
-  DecorateTheMill();
+  apps::LightTheMillsHearth();
   Player().Tap("RedecoButton");
   Player().WaitUntil("re-decoration", [] { return State() == RedecoStateType::RedecoMode; });
   Saved()->ResetExecutedTutorial("", Type::RedecoActivated);

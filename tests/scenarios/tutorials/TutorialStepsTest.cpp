@@ -1,5 +1,4 @@
 #include "apps/shared/Onlooker.h"
-#include "apps/shared/level/LevelDriver.h"
 #include "game/meta/cinematics/CinematicManager.h"
 #include "game/meta/decoration/ui/DecoChoiceBubbleUI.h"
 #include "game/meta/quests/states/Quest.h"
@@ -22,15 +21,8 @@ class TutorialStepsTest : public TutorialsTest {
   void WaitForSteps(size_t count) {
     Player().WaitUntil("the tutorial steps", [&] { return ToldSteps().size() >= count; });
   }
-  /// The level on the screen won by hand, and back in the village.
   void WinAndGoBack() {
-    apps::LevelDriver level(Game());
-    level.WaitForStableBoard();
-    level.WinByHand();
-    Player().WaitFor("WinPopup");
-    Game().StepSeconds(1.5);
-    Player().Tap("WinPopup/Scrim");
-    Player().WaitForScene("2_Metagame");
+    WinTheLevelAndGoBack();
     Game().StepSeconds(3);
   }
   void PlayTheNextLevel() {
@@ -188,8 +180,7 @@ TEST_F(TutorialStepsTest, TheWayToTheGardenAndTheFirstLossTellTheirOwnSteps) {
   Game().StepSeconds(2);
   Player().Tap("NextLevel");
   Player().Tap("Play");
-  apps::LevelDriver level(Game());
-  level.SpendTheLastMove();
+  Level().SpendTheLastMove();
   Player().Tap("NivoraExtenderScreen/Close");
   Player().WaitUntil("the loss's step", [] { return !ToldOf({"extender_first_loss"}).empty(); });
   std::vector<std::string> own;

@@ -62,6 +62,15 @@ class TutorialsTest : public LevelTest {
             asked, nullptr, nullptr, nullptr, true, true));
     Player().WaitFor("MetaGameDecoChoice/Accept");
   }
+  /// The level on the screen won by hand, its win popup put away, and back in the village.
+  void WinTheLevelAndGoBack() {
+    Level().WaitForStableBoard();
+    Level().WinByHand();
+    Player().WaitFor("WinPopup");
+    Game().StepSeconds(1.5);
+    Player().Tap("WinPopup/Scrim");
+    Player().WaitForScene("2_Metagame");
+  }
   void WaitForTutorialText(std::string_view key) {
     Player().WaitForText(quillmoor::Localized(key));
   }

@@ -4,6 +4,7 @@
 #include "apps/harness/gallery/EventStage.h"
 #include "apps/shared/Onlooker.h"
 #include "apps/shared/Player.h"
+#include "apps/shared/Progress.h"
 #include "apps/shared/level/LevelDriver.h"
 #include "apps/shared/level/ListedLevel.h"
 #include "engine/assets/Assets.h"
@@ -17,14 +18,12 @@
 #include "game/match3/specials/character/CharacterConfigData.h"
 #include "game/match3/specials/character/CharacterSystem.h"
 #include "game/meta/decoration/model/DecoQuestion.h"
-#include "game/meta/decoration/redeco/RedecoManager.h"
 #include "game/meta/decoration/service/MetaDecoService.h"
 #include "game/meta/decoration/ui/DecoChoiceBubbleUI.h"
 #include "game/meta/decoration/ui/DecoSetStoreFrontPopup.h"
 #include "game/meta/decoration/ui/MetaGameDecoChoiceWindowLogic.h"
 #include "game/meta/quests/data/ChapterData.h"
 #include "game/meta/world/MetaGameController.h"
-#include "game/save/areas/progress/MetaGameSave.h"
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/GameManager.h"
@@ -82,17 +81,7 @@ void SetTheScene(apps::HeadlessGame& game, Type type, const std::string& id) {
     coins->quantity = 250;
     PrizePopupConfig::Granting(coins)->Open(id);
   } else if (type == Type::RedecoActivated) {
-    // The mill's first three tasks done and their stars spent: its hearth can be changed, and the
-    // room looks its spots over again, as after a finished task.
-    const auto meta = Service::Get<MemoryCard>()->metaGame;
-    for (const char* quest : {"VD_OpenTheDoor", "VD_SweepTheFloor", "VD_LightTheHearth"})
-      meta->SetQuestProgress(quest, 1);
-    auto mill = meta->GetMetaRoomProgressData("VaruriDirazo");
-    if (!mill) mill = MakeShared<MetaRoomProgressData>();
-    mill->totalNumberOfStarsPreviouslySpentInRoom = 4;
-    meta->SetMetaRoomProgressData("VaruriDirazo", mill);
-    if (const auto redeco = FindComponent<RedecoManager>())
-      redeco->LoadActiveDecoChoiceManagers(MetaGameController::Find()->lastVisitedChapter());
+    apps::LightTheMillsHearth();
   } else if (type == Type::ChapterLocationLoaded) {
     const Task<> estate =
         MetaGameController::Find()->LoadChapterAsync("VastmarkEstate", "", false, nullptr);
