@@ -10,8 +10,6 @@
 namespace quillmoor {
 namespace {
 
-constexpr Vec3 kInFrontOfTheBoard{0, 0, -0.1f};
-
 const ControllerBuilder kCakeMakers(
     ControllerInfo::CAKE_MAKER_CREATOR_TOKEN, [](const ControllerContext& board) -> Ref<SceneNode> {
       if (board.info.cakeMakers.empty()) return nullptr;
@@ -43,12 +41,7 @@ const ControllerBuilder kCakeMakers(
 ENGINE_DESCRIBE(CakeMakerCreatorController) { ENGINE_FIELDS(cakeMakerPrefab); }
 
 void CakeMakerCreatorController::InitComponent() {
-  const auto board = Match3Manager::Instance()->ActiveBoard();
-  for (const CakeMakerConfiguration& configuration : cakeMakers) {
-    const auto maker = Instantiate(cakeMakerPrefab, board->transform);
-    maker->InitComponent(configuration);
-    maker->transform->SetPosition(maker->transform->Position() + kInFrontOfTheBoard);
-  }
+  BoardCoverer::PlaceOnTheBoard(cakeMakerPrefab, cakeMakers);
 }
 
 }  // namespace quillmoor

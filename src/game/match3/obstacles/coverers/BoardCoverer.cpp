@@ -1,7 +1,9 @@
 #include "game/match3/obstacles/coverers/BoardCoverer.h"
 
 #include "engine/reflect/Describe.h"
+#include "game/match3/board/Board.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
+#include "game/match3/flow/Match3Manager.h"
 #include "game/match3/matching/gravity/TileGravityController.h"
 #include "game/match3/specials/crystal/ManualTargetForMagnet.h"
 #include "game/match3/tiles/AuxiliarTile.h"
@@ -10,10 +12,19 @@ namespace quillmoor {
 namespace {
 
 constexpr float REMOVE_ALL_HITS_HIT_DELAY = 0.1f;
+constexpr Vec3 kInFrontOfTheBoard{0, 0, -0.1f};
 
 }  // namespace
 
 ENGINE_DESCRIBE(BoardCoverer) { ENGINE_FIELDS(_auxiliarTilePrefab); }
+
+Ref<Transform> BoardCoverer::ActiveBoardTransform() {
+  return Match3Manager::Instance()->ActiveBoard()->transform;
+}
+
+void BoardCoverer::BringInFront(Ref<BoardCoverer> coverer) {
+  coverer->transform->SetPosition(coverer->transform->Position() + kInFrontOfTheBoard);
+}
 
 Routine BoardCoverer::RemoveAllRemainingHits() {
   for (int hits = HitsRemaining(); hits > 0; --hits) {

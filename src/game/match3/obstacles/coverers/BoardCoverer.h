@@ -42,6 +42,27 @@ class BoardCoverer : public Component {
   void RemoveFromCoverer(Ref<Match3BoardPiece> piece);
   const PieceList& GetCoveredPieces() const { return _coveredPieces; }
 
+  /// A copy of `prefab` on the active board for each configuration, set up with
+  /// `InitComponent(configuration, extra...)` and then brought in front of the tiles.
+  template <class Coverer, class Configuration, class... Extra>
+  static std::vector<Ref<Coverer>> PlaceOnTheBoard(Ref<Coverer> prefab,
+                                                   const std::vector<Configuration>& configurations,
+                                                   const Extra&... extra) {
+    const Ref<Transform> board = ActiveBoardTransform();
+    std::vector<Ref<Coverer>> placed;
+    for (const Configuration& configuration : configurations) {
+      const Ref<Coverer> coverer = Instantiate(prefab, board);
+      coverer->InitComponent(configuration, extra...);
+      BringInFront(coverer);
+      placed.push_back(coverer);
+    }
+    return placed;
+  }
+  /// The transform of the board being played, under which the creators place their coverers.
+  static Ref<Transform> ActiveBoardTransform();
+  /// Moves a coverer that stands over its cells a little towards the camera, in front of the tiles.
+  static void BringInFront(Ref<BoardCoverer> coverer);
+
  protected:
   virtual Routine RemoveAllRemainingHits();
   /// The mean row and column of the covered cells.

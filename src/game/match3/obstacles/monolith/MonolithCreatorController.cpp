@@ -8,8 +8,6 @@
 namespace quillmoor {
 namespace {
 
-constexpr Vec3 kInFrontOfTheBoard{0, 0, -0.1f};
-
 const ControllerBuilder kMonoliths(
     ControllerInfo::MONOLITH_CREATOR_TOKEN, [](const ControllerContext& board) -> Ref<SceneNode> {
       if (board.info.Monoliths.empty()) return nullptr;
@@ -32,12 +30,7 @@ const ControllerBuilder kMonoliths(
 ENGINE_DESCRIBE(MonolithCreatorController) { ENGINE_FIELDS(monolithPrefab); }
 
 void MonolithCreatorController::InitComponent() {
-  const auto board = Match3Manager::Instance()->ActiveBoard();
-  for (const MonolithConfiguration& configuration : monoliths) {
-    const auto monolith = Instantiate(monolithPrefab, board->transform);
-    monolith->InitComponent(configuration);
-    monolith->transform->SetPosition(monolith->transform->Position() + kInFrontOfTheBoard);
-  }
+  BoardCoverer::PlaceOnTheBoard(monolithPrefab, monoliths);
 }
 
 }  // namespace quillmoor

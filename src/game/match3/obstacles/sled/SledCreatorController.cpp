@@ -8,8 +8,6 @@
 namespace quillmoor {
 namespace {
 
-constexpr Vec3 kInFrontOfTheBoard{0, 0, -0.1f};
-
 bool IsDirection(SledDirection direction) {
   return direction >= SledDirection::Up && direction <= SledDirection::Left;
 }
@@ -37,13 +35,6 @@ const ControllerBuilder kSleds(
 
 ENGINE_DESCRIBE(SledCreatorController) { ENGINE_FIELDS(sledPrefab); }
 
-void SledCreatorController::InitComponent() {
-  const auto board = Match3Manager::Instance()->ActiveBoard();
-  for (const SledConfiguration& configuration : sleds) {
-    const auto sled = Instantiate(sledPrefab, board->transform);
-    sled->InitComponent(configuration);
-    sled->transform->SetPosition(sled->transform->Position() + kInFrontOfTheBoard);
-  }
-}
+void SledCreatorController::InitComponent() { BoardCoverer::PlaceOnTheBoard(sledPrefab, sleds); }
 
 }  // namespace quillmoor

@@ -9,8 +9,6 @@
 namespace quillmoor {
 namespace {
 
-constexpr Vec3 kInFrontOfTheBoard{0, 0, -0.1f};
-
 Ref<SceneNode> BuildTrays(const ControllerContext& board) {
   if (board.info.Panels.empty()) return nullptr;
   const auto creator = board.Instantiate<PanelCreatorController>();
@@ -35,12 +33,7 @@ void PanelCreatorController::InitComponent() {
 }
 
 void PanelCreatorController::CreateAppleTraysFromData() {
-  const auto board = Match3Manager::Instance()->ActiveBoard();
-  for (const AppleTrayConfiguration& configuration : appleTrays) {
-    const auto tray = Instantiate(appleTrayPrefab, board->transform);
-    tray->InitComponent(configuration);
-    tray->transform->SetPosition(tray->transform->Position() + kInFrontOfTheBoard);
-  }
+  BoardCoverer::PlaceOnTheBoard(appleTrayPrefab, appleTrays);
 }
 
 }  // namespace quillmoor

@@ -24,7 +24,6 @@ namespace quillmoor {
 namespace {
 
 constexpr const char* kLeaves = "Leaves";
-constexpr Vec3 kInFrontOfTheBoard{0, 0, -0.1f};
 
 void Play(const std::string& key) {
   if (!key.empty() && !LevelAudioGate::IsLevelOver()) AudioManager::Play(key);
@@ -65,13 +64,9 @@ ENGINE_DESCRIBE(TreeMechanicCreatorController) { ENGINE_FIELDS(treeMechanicPrefa
 
 void TreeMechanicCreatorController::InitComponent() {
   Match3Manager::Instance()->aiSearchController->AddLevelAISearch("Auxiliar Panel");
-  const auto board = Match3Manager::Instance()->ActiveBoard();
-  for (const TreeMechanicConfiguration& configuration : treeMechanicConfigurations) {
-    const auto tree = Instantiate(treeMechanicPrefab, board->transform);
-    tree->InitComponent(configuration);
-    tree->transform->SetPosition(tree->transform->Position() + kInFrontOfTheBoard);
+  for (const auto& tree :
+       BoardCoverer::PlaceOnTheBoard(treeMechanicPrefab, treeMechanicConfigurations))
     _treeMechanicInstances.push_back(tree);
-  }
 }
 
 // The tree.

@@ -16,8 +16,6 @@
 namespace quillmoor {
 namespace {
 
-constexpr Vec3 kInFrontOfTheBoard{0, 0, -0.1f};
-
 /// Whether the path can be followed on this board: two cells or more, each on the grid and next to
 /// the one before, ending under the structure.
 bool IsValidPath(const ControllerContext& board, const TrollBallStructureInfo& structure,
@@ -101,14 +99,14 @@ void TrollBallStructureController::AddTrollBallStructureConfiguration(
 void TrollBallStructureController::InitComponent() {
   const auto manager = Match3Manager::Instance();
   manager->aiSearchController->AddLevelAISearch("Auxiliar Panel");
-  const auto board = manager->ActiveBoard();
+  const auto board = BoardCoverer::ActiveBoardTransform();
   for (const TrollBallStructureConfiguration& configuration : _trollBallStructureConfigurations) {
-    const auto structure = Instantiate(trollBallStructurePrefab, board->transform);
+    const auto structure = Instantiate(trollBallStructurePrefab, board);
     if (!structure->InitComponent(configuration)) {
       Destroy(structure->sceneObject);
       continue;
     }
-    structure->transform->SetPosition(structure->transform->Position() + kInFrontOfTheBoard);
+    BoardCoverer::BringInFront(structure);
     _trollBallStructureInstances.push_back(structure);
   }
   OnSetUpTrollBallTargetStructures();

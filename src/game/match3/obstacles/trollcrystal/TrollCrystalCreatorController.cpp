@@ -11,8 +11,6 @@
 namespace quillmoor {
 namespace {
 
-constexpr Vec3 kInFrontOfTheBoard{0, 0, -0.1f};
-
 const ControllerBuilder kTrollCrystals(
     ControllerInfo::TROLL_CRYSTAL_CREATOR_TOKEN,
     [](const ControllerContext& board) -> Ref<SceneNode> {
@@ -37,13 +35,9 @@ ENGINE_DESCRIBE(TrollCrystalCreatorController) { ENGINE_FIELDS(trollCrystalPrefa
 void TrollCrystalCreatorController::InitComponent() {
   const auto manager = Match3Manager::Instance();
   manager->aiSearchController->AddLevelAISearch("Auxiliar Panel");
-  const auto board = manager->ActiveBoard();
-  for (const TrollCrystalConfiguration& configuration : _trollCrystalConfigurations) {
-    const auto crystal = Instantiate(trollCrystalPrefab, board->transform);
-    crystal->InitComponent(configuration, this);
-    crystal->transform->SetPosition(crystal->transform->Position() + kInFrontOfTheBoard);
+  for (const auto& crystal : BoardCoverer::PlaceOnTheBoard(
+           trollCrystalPrefab, _trollCrystalConfigurations, Ref<Self>(this)))
     _trollCrystalInstances.push_back(crystal);
-  }
   Match3Logic::OnStableBoard.Add(this, &Self::HandleOnStableBoard);
   ZRDestroyEffect_TrollCrystalColorBomb::OnTrollCrystalBombExploded.Add(
       this, &Self::HandleOnTrollCrystalBombExploded);
