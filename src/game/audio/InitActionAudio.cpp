@@ -1,23 +1,16 @@
-#include "engine/reflect/Describe.h"
 #include "game/audio/AudioManager.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 
 namespace quillmoor {
 
+namespace {
+
+constexpr float kTimeout = 5;
+
+}  // namespace
+
 /// Initialises the audio manager.
-class InitActionAudio : public InitAction {
-  ENGINE_TYPE(InitActionAudio, InitAction)
-
- public:
-  InitActionAudio() : InitAction({"InitActionAssetLoader"}) {}
-
-  Routine Perform() override;
-
- private:
-  static constexpr float kTimeout = 5;
-};
-
-ENGINE_DESCRIBE(InitActionAudio) { type.FullName("Pelvar.Quillmoor.Init.InitActionAudio"); }
+QUILLMOOR_START_UP_STEP(InitActionAudio, "InitActionAssetLoader")
 
 Routine InitActionAudio::Perform() {
   co_await WaitAtMost(kTimeout, "the audio manager", [] { return bool(AudioManager::Instance()); });

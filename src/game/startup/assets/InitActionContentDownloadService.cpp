@@ -1,27 +1,17 @@
-#include "engine/reflect/Describe.h"
 #include "game/startup/assets/ContentDownloadService.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 
 namespace quillmoor {
 
+namespace {
+
+constexpr float kTimeout = 10;
+
+}  // namespace
+
 /// Creates the service that downloads content, and waits for its configuration.
-class InitActionContentDownloadService : public InitAction {
-  ENGINE_TYPE(InitActionContentDownloadService, InitAction)
-
- public:
-  InitActionContentDownloadService()
-      : InitAction({"InitActionServerEnvironmentManager", "InitActionAssetLoader",
-                    "InitActionMemoryCard"}) {}
-
-  Routine Perform() override;
-
- private:
-  static constexpr float kTimeout = 10;
-};
-
-ENGINE_DESCRIBE(InitActionContentDownloadService) {
-  type.FullName("Pelvar.Quillmoor.Init.InitActionContentDownloadService");
-}
+QUILLMOOR_START_UP_STEP(InitActionContentDownloadService, "InitActionServerEnvironmentManager",
+                        "InitActionAssetLoader", "InitActionMemoryCard")
 
 Routine InitActionContentDownloadService::Perform() {
   const auto service = MakeShared<ContentDownloadService>(Service::Get<MemoryCard>());

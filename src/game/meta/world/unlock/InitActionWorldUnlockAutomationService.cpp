@@ -1,36 +1,28 @@
 #include "engine/assets/Assets.h"
-#include "engine/reflect/Describe.h"
 #include "game/meta/world/unlock/WorldUnlockAutomationService.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 
 namespace quillmoor {
 
-/// Creates the automatic unlocking of levels. Nothing waits for it, so it never reports completion.
-class InitActionWorldUnlockAutomationService : public InitAction {
-  ENGINE_TYPE(InitActionWorldUnlockAutomationService, InitAction)
+namespace {
 
- public:
-  InitActionWorldUnlockAutomationService()
-      : InitAction({"InitActionGameConfig", "InitActionGlobalConfigService"}) {}
+constexpr char WORLD_UNLOCK_AUTOMATION_CONFIG[] =
+    "Assets/Data/Quillmoor/WorldUnlockAutomation/WorldUnlockAutomationConfig";
 
-  Routine Perform() override;
-
- private:
-  static constexpr char WORLD_UNLOCK_AUTOMATION_CONFIG[] =
-      "Assets/Data/Quillmoor/WorldUnlockAutomation/WorldUnlockAutomationConfig";
-
-  static Task<> SetUp() {
-    const auto config =
-        co_await Assets::Load<WorldUnlockAutomationConfig>(WORLD_UNLOCK_AUTOMATION_CONFIG);
-    if (!config) co_return;
-    Service::Set<WorldUnlockAutomationService>(MakeShared<WorldUnlockAutomationService>(config));
-  }
-};
-
-ENGINE_DESCRIBE(InitActionWorldUnlockAutomationService) {
-  type.FullName(
-      "Code.Quillmoor.Services.WorldUnlockAutomation.InitActionWorldUnlockAutomationService");
+Task<> SetUp() {
+  const auto config =
+      co_await Assets::Load<WorldUnlockAutomationConfig>(WORLD_UNLOCK_AUTOMATION_CONFIG);
+  if (!config) co_return;
+  Service::Set<WorldUnlockAutomationService>(MakeShared<WorldUnlockAutomationService>(config));
 }
+
+}  // namespace
+
+/// Creates the automatic unlocking of levels. Nothing waits for it, so it never reports completion.
+QUILLMOOR_START_UP_STEP_NAMED(
+    InitActionWorldUnlockAutomationService,
+    "Code.Quillmoor.Services.WorldUnlockAutomation.InitActionWorldUnlockAutomationService",
+    "InitActionGameConfig", "InitActionGlobalConfigService")
 
 Routine InitActionWorldUnlockAutomationService::Perform() {
   SetUp();
