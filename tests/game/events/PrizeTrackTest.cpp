@@ -32,10 +32,12 @@ TEST_F(PrizeTrackTest, ALadderPaysEachThresholdOnceAndStopsAtItsTop) {
   const auto track = Ladder({5, 15, 30});
   track->AddPrizeTrackProgress(4);
   EXPECT_FALSE(track->ShouldAwardPrize());
+  EXPECT_EQ(track->GetProgressValueOfNextPrize(), 5);
   track->AddPrizeTrackProgress(3);
   EXPECT_TRUE(track->ShouldAwardPrize());
   EXPECT_TRUE(Award(*track));
   EXPECT_EQ(track->GetProgressValueOfLastPrizeEarned(), 7);
+  EXPECT_EQ(track->GetProgressValueOfNextPrize(), 15);
   EXPECT_EQ(track->GetCurrentPrizeTrackNode()->currencyToObtain, 15);
   EXPECT_FALSE(track->ShouldAwardPrize());
   EXPECT_FALSE(Award(*track)) << "granted once";

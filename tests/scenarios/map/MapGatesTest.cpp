@@ -1,5 +1,9 @@
+#include "engine/animation/Animator.h"
 #include "game/map/buttons/LevelButtonRenderers.h"
 #include "game/match3/config/BlackBoard.h"
+#include "game/save/areas/progress/PlanetProgression.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/startup/boot/QuillmoorConstants.h"
 #include "scenarios/map/MapTest.h"
 
 using namespace quillmoor;
@@ -39,4 +43,39 @@ TEST_F(MapTest, PastItsOwnLevelsTheMapShowsGatesThatStayShut) {
   EXPECT_NE(TopWindow(), "NivoraPreLevelPopup");
   Game().Tap(OnScreen(1));
   Player().WaitFor("NivoraPreLevelPopup");
+}
+
+// With the map's three levels won, the first gate is the next stop: it stands open, as the way on
+// that can be bought, the one beyond stays shut, and neither takes a tap nor lets the last level's
+// pin go.
+TEST_F(MapTest, OnceTheLevelsAreWonTheFirstGateStandsOpen) {
+  ReachTheWorld();
+  const auto save = Service::Get<MemoryCard>();
+  save->planetProgression->AddProgression("Hollow", QuillmoorConstants::LEVEL_NODES);
+  for (int level = 0; level < 3; ++level)
+    save->planetProgression->AddOrUpdateProgression("Hollow", QuillmoorConstants::LEVEL_NODES,
+                                                    level, 3, 1000);
+  WindowManager::Instance()->NavigateTo("DebugTriggerPopup");
+  Player().Tap("Map gates");
+  Player().WaitForScene("BasicMapGates");
+  Game().StepUntil([] {
+    const auto map = MapController::Find();
+    return map && map->moveCameraBehaviour && map->moveCameraBehaviour->isEnable;
+  });
+  Game().StepSeconds(1);
+  const auto state = [this](int level) {
+    return Pin(level)
+        ->abtractLevelButtonRenderer->sceneObject->GetComponent<Animator>()
+        ->GetCurrentStateInfo(0);
+  };
+  EXPECT_TRUE(state(4).IsName("Purchasable")) << state(4).name;
+  EXPECT_FALSE(state(5).IsName("Purchasable")) << state(5).name;
+  EXPECT_FALSE(Pin(4)->isUnlocked);
+  EXPECT_FALSE(Pin(5)->isUnlocked);
+  EXPECT_TRUE(Pin(4)->isActive) << "the path walked runs up to it";
+  EXPECT_FALSE(Pin(5)->isActive);
+  EXPECT_TRUE(Pin(3)->isUnlocked);
+  Game().Tap(OnScreen(4));
+  Game().StepSeconds(1);
+  EXPECT_NE(TopWindow(), "NivoraPreLevelPopup");
 }

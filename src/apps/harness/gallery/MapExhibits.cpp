@@ -59,7 +59,8 @@ const Registered<Exhibit> kMap({
     .name = "map",
     .list =
         [] {
-          return std::vector<std::string>{"map-bay", "map-path", "map-after-win", "map-gates"};
+          return std::vector<std::string>{"map-bay", "map-path", "map-after-win", "map-gates",
+                                          "map-gates-open"};
         },
     .show =
         [](apps::HeadlessGame& game, const std::string& item) {
@@ -67,10 +68,18 @@ const Registered<Exhibit> kMap({
             ComeBackFromAFirstWin(game);  // The stars come in as the path grows.
             return game.StepSeconds(0.8);
           }
-          if (item == "map-gates") {
+          if (item == "map-gates" || item == "map-gates-open") {
             // The Hollow map's three levels and, past the last, its two gates, as the testers'
-            // window leads there; the camera drifts up to the first gate.
+            // window leads there; the camera drifts up to the first gate. With the three levels
+            // won, that gate stands open.
             ReachBackdrop(game, Backdrop::village);
+            if (item == "map-gates-open") {
+              const auto save = Service::Get<MemoryCard>();
+              save->planetProgression->AddProgression("Hollow", QuillmoorConstants::LEVEL_NODES);
+              for (int level = 0; level < 3; ++level)
+                save->planetProgression->AddOrUpdateProgression(
+                    "Hollow", QuillmoorConstants::LEVEL_NODES, level, 3, 1000);
+            }
             BlackBoard::Instance()->SetCurrentMap("Hollow");
             LoadingScreen::PushLoadingScreen()->LoadScene("BasicMapGates", true);
             game.StepUntil([] {

@@ -191,7 +191,7 @@ int OffMapEventPrizeTrackProcessor::GetCurrencyToObtainLastPrizeInPrizeTrack() c
 bool OffMapEventPrizeTrackProcessor::ShouldAwardPrize() const {
   const int current = ReadInt(CURRENT_TRACK_PROGRESS);
   return ArePrizesRemaining() && IsThereAPrizeAtProgressValue(current) &&
-         current >= NextPrizeValue();
+         current >= GetProgressValueOfNextPrize();
 }
 
 // The look.

@@ -184,7 +184,7 @@ bool SinglePrizeTrackProcessor::ArePrizesRemaining() const {
   return lastEarned < GetProgressValueOfLastPrizeInTrack();
 }
 
-int SinglePrizeTrackProcessor::NextPrizeValue() const {
+int SinglePrizeTrackProcessor::GetProgressValueOfNextPrize() const {
   const int lastEarned = GetProgressValueOfLastPrizeEarned();
   for (const Shared<PrizeTrackNode>& node : _singlePrizeTrackData->GetPrizeTrackNodes())
     if (node && node->currencyToObtain > lastEarned) return node->currencyToObtain;
@@ -194,7 +194,7 @@ int SinglePrizeTrackProcessor::NextPrizeValue() const {
 bool SinglePrizeTrackProcessor::ShouldAwardPrize() const {
   const int progress = GetProgressInPrizeTrack();
   return ArePrizesRemaining() && IsThereAPrizeAtProgressValue(progress) &&
-         progress >= NextPrizeValue();
+         progress >= GetProgressValueOfNextPrize();
 }
 
 void SinglePrizeTrackProcessor::ResetProgressInPrizeTrack() {
@@ -343,7 +343,7 @@ bool RepeatablePrizeTrackProcessor::ArePrizesRemainingInAnyTrack() const {
 
 bool RepeatablePrizeTrackProcessor::ShouldAwardPrize() const {
   const int progress = GetProgressInPrizeTrack();
-  return IsThereAPrizeAtProgressValue(progress) && progress >= NextPrizeValue();
+  return IsThereAPrizeAtProgressValue(progress) && progress >= GetProgressValueOfNextPrize();
 }
 
 int RepeatablePrizeTrackProcessor::GetNumberOfPrizeTracks() const {

@@ -107,10 +107,10 @@ class SinglePrizeTrackProcessor : public PrizeTrackProcessor {
   void SetProgressToRepeatFinalPrize();
   /// Stops following the experiment variants.
   virtual void Dispose();
+  /// The threshold of the first node above the last earned value, or that value itself.
+  int GetProgressValueOfNextPrize() const;
 
  protected:
-  /// The threshold of the first node above the last earned value, or that value itself.
-  int NextPrizeValue() const;
   Task<bool> Award(std::optional<int> earnedValue, bool consume);
   void OnCompleted();
   void ApplyABTestVariants();

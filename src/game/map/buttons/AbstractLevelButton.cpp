@@ -227,6 +227,14 @@ void PlanetLevelButton::ConfigureButton() {
   const Ref<MapController> map = MapController::Find();
   if (!map || !map->pathDrawer.Is<PathDrawerPlanet>()) return;
   const int next = progression->GetNextLevelFromChapter(mapName);
+  // A gate has no level to open. Once the player has come to it, the first gate past the last
+  // level won stands open, as the way on that can be bought, and still takes no tap; the path
+  // walked runs up to it, as it does to the next level's pin.
+  if (!_abstractLevel) {
+    if (number != next + 1) return;
+    isActive = true;
+    return SetAsPurchasable();
+  }
   if (next == 0 && number == 1) {
     SetIsUnlocked(true);
     SetIsActive(true);

@@ -148,6 +148,8 @@ void AbstractPathDrawer::SetCurrentLevelAsActive() {
   if (index >= int(levelsButtons.size()) || !levelsButtons[index]) return;
   const Ref<AbstractLevelButton> button = levelsButtons[index];
   if (context->cameFromGame && context->isWin && context->isFarthestLevel) return;
+  // Past the last level of a map the next stop is a gate, which no level stands behind.
+  if (const auto planet = button.As<PlanetLevelButton>(); planet && !planet->hasLevelInfo()) return;
   if (!button->isUnlocked) button->SetIsUnlocked(true);
   if (index < GetNodeCount() && !button->wasAlreadyCompleted && button->isUnlocked)
     button->SetIsActive(true);
