@@ -1,7 +1,10 @@
 #include "engine/render/DrawList.h"
 
+#include <bit>
+
 #include "engine/math/Math.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
@@ -196,6 +199,58 @@ Vec4 DrawList::ScreenBoxOf(const Batch& batch) const {
   const Vec4& clip = *batch.state.clip;
   return {std::max(box.x, clip.x), std::max(box.y, clip.y), std::min(box.z, clip.z),
           std::min(box.w, clip.w)};
+}
+
+std::optional<std::size_t> DrawList::LastCover() const {
+  std::optional<std::size_t> cover;
+  for (std::size_t at = 0; at != _batches.size(); ++at) {
+    const Batch& batch = _batches[at];
+    const Material* material = batch.state.paint.material;
+    if (batch.state.step == Step::WriteSpriteMask || (material && material->depthWrite)) break;
+    if (Covers(batch)) cover = at;
+  }
+  return cover;
+}
+
+bool DrawList::Covers(const Batch& batch) const {
+  const State& state = batch.state;
+  // A plain material that joins the default's calls is null here.
+  if (state.step != Step::Draw || state.paint.material || state.clip || state.maskDepth != 0 ||
+      state.spriteMask != SpriteMaskInteraction::None || state.alphaCutoff > 0 ||
+      batch.indexCount != 6) {
+    return false;
+  }
+  const Texture* texture = state.paint.texture ? state.paint.texture : Texture::White().get();
+  if (!texture->opaque) return false;
+  Vec2 corners[6];
+  for (int corner = 0; corner < 6; ++corner) {
+    const Vertex& vertex = _vertices[_indices[batch.firstIndex + corner]];
+    if (vertex.color.a != 255 || vertex.extra.w != 0) return false;
+    const Vec4 projected = _viewProjection * Vec4(vertex.position, 1.f);
+    if (std::abs(projected.w - 1.f) > 1e-5f) return false;
+    corners[corner] = Vec2(projected);
+  }
+  Vec2 low(kInfinity), high(-kInfinity);
+  for (const Vec2& corner : corners) {
+    low = glm::min(low, corner);
+    high = glm::max(high, corner);
+  }
+  // Two triangles of the box's corners, sharing a diagonal, fill it.
+  const auto near = [](float a, float b) { return std::abs(a - b) < kTouching; };
+  unsigned triangles[2] = {};
+  for (int corner = 0; corner < 6; ++corner) {
+    const Vec2& point = corners[corner];
+    if (!(near(point.x, low.x) || near(point.x, high.x)) ||
+        !(near(point.y, low.y) || near(point.y, high.y))) {
+      return false;
+    }
+    triangles[corner / 3] |= 1u << (near(point.x, high.x) + 2 * near(point.y, high.y));
+  }
+  const unsigned shared = triangles[0] & triangles[1];
+  const bool fills = std::popcount(triangles[0]) == 3 && std::popcount(triangles[1]) == 3 &&
+                     (shared == 0b1001 || shared == 0b0110);
+  return fills && low.x <= -1 + kTouching && low.y <= -1 + kTouching && high.x >= 1 - kTouching &&
+         high.y >= 1 - kTouching;
 }
 
 std::uint32_t DrawList::AppendVertices(std::span<const Vertex> vertices,

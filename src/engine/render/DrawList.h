@@ -96,6 +96,11 @@ class DrawList {
   /// everything has been added.
   void MergeBatches();
 
+  /// The last draw call that hides everything drawn before it: one quad of an opaque texture in
+  /// full opacity over the whole view, plain, unclipped and unmasked, with nothing before it that
+  /// writes depth or a sprite mask, which what follows could still read. None where no call does.
+  std::optional<std::size_t> LastCover() const;
+
   const glm::mat4& ViewProjection() const { return _viewProjection; }
   const std::vector<Vertex>& Vertices() const { return _vertices; }
   const std::vector<std::uint32_t>& Indices() const { return _indices; }
@@ -104,6 +109,7 @@ class DrawList {
  private:
   /// In clip space: the lowest x and y, then the highest.
   glm::vec4 ScreenBoxOf(const Batch& batch) const;
+  bool Covers(const Batch& batch) const;
   std::uint32_t AppendVertices(std::span<const Vertex> vertices, std::optional<float> adds);
   /// What the vertices of this paint carry in `extra.w`, if anything.
   std::optional<float> ExtendBatch(Paint paint, std::size_t indexCount);

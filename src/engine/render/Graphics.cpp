@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <span>
+
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Camera.h"
@@ -56,14 +58,19 @@ void DrawView(GlDevice& device, const View& view) {
   device.Submit(ScratchList(), Time::Now());
 }
 
-void DrawCamera(GlDevice& device, const Camera& camera, const RenderTexture* screen) {
+void DrawCamera(GlDevice& device, const Camera& camera, const RenderTexture* screen,
+                const DrawList* collected = nullptr, std::size_t first = 0) {
   const RenderTexture* own = camera.targetTexture.get();
   device.SetTarget(own ? own : screen, camera.PixelRect());
   if (camera.clearFlags == CameraClearFlags::SolidColor) {
     device.ClearColor(own ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1));
   }
   if (own || camera.clearFlags != CameraClearFlags::Nothing) device.ClearDepth();
-  DrawView(device, camera.MakeView());
+  if (collected) {
+    device.Submit(*collected, Time::Now(), first);
+  } else {
+    DrawView(device, camera.MakeView());
+  }
   for (const Shared<Material>& effect : camera.effects) {
     static std::unique_ptr<RenderTexture> copy;
     device.CopyViewportTo(Reuse(copy, camera.PixelWidth(), camera.PixelHeight()));
@@ -71,21 +78,71 @@ void DrawCamera(GlDevice& device, const Camera& camera, const RenderTexture* scr
   }
 }
 
+/// What the screen shows: the views of the cameras that draw on it, then the overlay, each
+/// collected before any is drawn, so that whatever an opaque picture over the whole screen hides
+/// is left out.
+struct ScreenViews {
+  std::vector<Ref<Camera>> cameras;  ///< The overlay's view follows theirs.
+  std::size_t firstView = 0;
+  std::size_t firstCall = 0;
+
+  const DrawList& List(std::size_t view) const { return *Lists()[view]; }
+  std::size_t Count() const { return cameras.size() + 1; }
+  std::size_t FirstCallOf(std::size_t view) const { return view == firstView ? firstCall : 0; }
+
+  static std::vector<std::unique_ptr<DrawList>>& Lists() {
+    static std::vector<std::unique_ptr<DrawList>> lists;
+    return lists;
+  }
+};
+
+ScreenViews CollectScreen() {
+  ScreenViews screen;
+  for (Ref<Camera> camera : Camera::All()) {
+    if (!camera->targetTexture) screen.cameras.push_back(camera);
+  }
+  auto& lists = ScreenViews::Lists();
+  while (lists.size() < screen.Count()) lists.push_back(std::make_unique<DrawList>());
+  for (std::size_t view = 0; view != screen.cameras.size(); ++view) {
+    DrawableSet::Collect(screen.cameras[view]->MakeView(), *lists[view]);
+  }
+  DrawableSet::Collect(OverlayView(), *lists[screen.cameras.size()]);
+  const Rect whole = Whole(Screen::Size());
+  for (std::size_t view = screen.Count(); view-- > 0;) {
+    // A camera's cover hides the rest only where the camera fills the screen and starts afresh.
+    if (view < screen.cameras.size()) {
+      const Camera& camera = *screen.cameras[view];
+      const Rect area = camera.PixelRect();
+      if (camera.clearFlags == CameraClearFlags::Nothing || area.x > 0 || area.y > 0 ||
+          area.width < whole.width || area.height < whole.height) {
+        continue;
+      }
+    }
+    if (const auto cover = lists[view]->LastCover()) {
+      screen.firstView = view;
+      screen.firstCall = *cover;
+      break;
+    }
+  }
+  return screen;
+}
+
 /// `screen` is null for the window.
 void DrawScreen(GlDevice& device, const RenderTexture* screen) {
-  const std::vector<Ref<Camera>> cameras = Camera::All();
-  for (Ref<Camera> camera : cameras) {
+  for (Ref<Camera> camera : Camera::All()) {
     if (camera->targetTexture) DrawCamera(device, *camera, screen);
   }
+  const ScreenViews views = CollectScreen();
   device.SetTarget(screen, Whole(Screen::Size()));
   device.ClearColor(Color::Black());
   device.ClearDepth();
-  for (Ref<Camera> camera : cameras) {
-    if (!camera->targetTexture) DrawCamera(device, *camera, screen);
+  for (std::size_t view = views.firstView; view < views.cameras.size(); ++view) {
+    DrawCamera(device, *views.cameras[view], screen, &views.List(view), views.FirstCallOf(view));
   }
   device.SetTarget(screen, Whole(Screen::Size()));
   device.ClearDepth();
-  DrawView(device, OverlayView());
+  const std::size_t overlay = views.cameras.size();
+  device.Submit(views.List(overlay), Time::Now(), views.FirstCallOf(overlay));
 }
 
 void DrawFrame() {
@@ -144,27 +201,30 @@ std::shared_ptr<RenderTexture> Graphics::Blur(const Texture& source, float radiu
 }
 
 DrawStatistics Graphics::MeasureFrame() {
-  std::vector<View> views{OverlayView()};
-  for (Ref<Camera> camera : Camera::All()) views.push_back(camera->MakeView());
   DrawStatistics statistics;
-  for (const View& view : views) {
-    DrawableSet::Collect(view, ScratchList());
-    for (const DrawList::Batch& batch : ScratchList().Batches()) {
+  const auto count = [&](const DrawList& list, std::size_t first) {
+    for (const DrawList::Batch& batch : std::span(list.Batches()).subspan(first)) {
       statistics.drawCalls += batch.indexCount > 0;
       statistics.triangles += static_cast<int>(batch.indexCount / 3);
     }
+  };
+  for (Ref<Camera> camera : Camera::All()) {
+    if (!camera->targetTexture) continue;
+    DrawableSet::Collect(camera->MakeView(), ScratchList());
+    count(ScratchList(), 0);
+  }
+  const ScreenViews views = CollectScreen();
+  for (std::size_t view = views.firstView; view != views.Count(); ++view) {
+    count(views.List(view), views.FirstCallOf(view));
   }
   return statistics;
 }
 
 std::vector<std::string> Graphics::DescribeFrame() {
-  std::vector<View> views{OverlayView()};
-  for (Ref<Camera> camera : Camera::All()) views.push_back(camera->MakeView());
   std::vector<std::string> lines;
-  for (const View& view : views) {
-    const std::string viewName = view.camera ? view.camera->Name() : "overlay";
-    DrawableSet::Collect(view, ScratchList());
-    for (const DrawList::Batch& batch : ScratchList().Batches()) {
+  const auto describe = [&](const DrawList& list, std::size_t first, const Camera* camera) {
+    const std::string viewName = camera ? camera->Name() : "overlay";
+    for (const DrawList::Batch& batch : std::span(list.Batches()).subspan(first)) {
       if (batch.indexCount == 0) continue;
       const Paint& paint = batch.state.paint;
       const Material* material = paint.material;
@@ -177,6 +237,16 @@ std::vector<std::string> Graphics::DescribeFrame() {
                                   batch.state.clip ? ", clipped" : "",
                                   batch.state.maskDepth ? ", masked" : "", batch.indexCount / 3));
     }
+  };
+  for (Ref<Camera> camera : Camera::All()) {
+    if (!camera->targetTexture) continue;
+    DrawableSet::Collect(camera->MakeView(), ScratchList());
+    describe(ScratchList(), 0, camera.Get());
+  }
+  const ScreenViews views = CollectScreen();
+  for (std::size_t view = views.firstView; view != views.Count(); ++view) {
+    describe(views.List(view), views.FirstCallOf(view),
+             view < views.cameras.size() ? views.cameras[view].Get() : nullptr);
   }
   return lines;
 }

@@ -61,6 +61,14 @@ bool Bitmap::SavePng(const std::filesystem::path& file) const {
   return stbi_write_png(file.c_str(), width, height, BytesPerPixel(), straight.data(), 0) != 0;
 }
 
+bool Bitmap::IsOpaque() const {
+  if (format != PixelFormat::Rgba8 || IsEmpty()) return false;
+  for (std::size_t alpha = 3; alpha < bytes.size(); alpha += 4) {
+    if (bytes[alpha] != 255) return false;
+  }
+  return true;
+}
+
 glm::u8vec4 Bitmap::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return glm::u8vec4(0);
   glm::u8vec4 pixel(0, 0, 0, 255);
@@ -87,12 +95,22 @@ std::shared_ptr<Texture> Texture::FromBitmap(Bitmap bitmap) {
 }
 
 const std::shared_ptr<Texture>& Texture::White() {
-  static const auto white = FromBitmap({1, 1, PixelFormat::Rgba8, {255, 255, 255, 255}});
+  static const auto white = [] {
+    auto texture = FromBitmap({1, 1, PixelFormat::Rgba8, {255, 255, 255, 255}});
+    texture->opaque = true;
+    return texture;
+  }();
   return white;
 }
 
-Texture::Texture(int width, int height)
-    : _width(std::max(width, 1)), _height(std::max(height, 1)) {}
+Texture::Texture(int width, int height) : _width(std::max(width, 1)), _height(std::max(height, 1)) {
+  Changed();
+}
+
+void Texture::Changed() const {
+  static std::uint64_t versions = 0;
+  _version = ++versions;
+}
 
 Texture::~Texture() {
   if (GlDevice* device = GlDevice::Current()) device->Release(*this);
@@ -113,6 +131,8 @@ Bitmap& Texture::EditPixels() {
   Pixels();
   _file.clear();
   _needsUpload = true;
+  opaque = false;
+  Changed();
   return _pixels;
 }
 

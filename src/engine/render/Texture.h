@@ -30,6 +30,8 @@ struct Bitmap {
   bool SavePng(const std::filesystem::path& file) const;
 
   bool IsEmpty() const { return bytes.empty(); }
+  /// Whether every pixel has full alpha; a bitmap of one channel has none.
+  bool IsOpaque() const;
   int BytesPerPixel() const { return format == PixelFormat::Rgba8 ? 4 : 1; }
   glm::u8vec4 GetPixel(int x, int y) const;
   void SetPixel(int x, int y, glm::u8vec4 value);
@@ -60,15 +62,25 @@ class Texture {
   std::string name;
   FilterMode filterMode = FilterMode::Bilinear;
   WrapMode wrapMode = WrapMode::Clamp;
+  /// Every texel has full alpha, so that where it is drawn at full opacity over the whole screen,
+  /// nothing drawn before it is seen and none of it need be drawn. Set it only where that is known,
+  /// as for a picture checked once it was made; editing the pixels clears it, drawing into a
+  /// render texture does not.
+  bool opaque = false;
 
  private:
   friend class GlDevice;
+
+  /// Tells the driver's copies of what was drawn with it that its pixels have changed.
+  void Changed() const;
 
   int _width;
   int _height;
   std::filesystem::path _file;
   mutable Bitmap _pixels;
   mutable bool _needsUpload = true;
+  /// Changes, with a number no other texture has had, whenever its pixels do.
+  mutable std::uint64_t _version = 0;
   mutable unsigned _handle = 0;
   mutable unsigned _framebuffer = 0;
   mutable unsigned _depthBuffer = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -99,6 +100,60 @@ TEST_F(DrawListTest, WhatLiesOffTheScreenOrOutsideItsClipIsLeftOut) {
     add();
     Add(_a, 0, -1);
     EXPECT_EQ(Calls(), expected) << where;
+  }
+}
+
+TEST_F(DrawListTest, OnlyAnOpaqueQuadOverTheWholeViewHidesWhatCameBeforeIt) {
+  Texture picture(4, 4);
+  picture.opaque = true;
+  const Shared<Material> depth = MakeShared<Material>();
+  depth->depthWrite = true;
+  struct Case {
+    const char* name;
+    std::function<void()> add;
+    std::optional<std::size_t> cover;
+  };
+  const auto whole = [&](const Texture& texture, std::uint8_t alpha = 255, float from = -1) {
+    Vertex corners[] = {{{from, from, 0}}, {{from, 1, 0}}, {{1, 1, 0}}, {{1, from, 0}}};
+    for (Vertex& corner : corners) corner.color.a = alpha;
+    _list.AddQuads({&texture, nullptr}, corners);
+  };
+  const Case cases[] = {
+      {"an opaque picture over a sprite", [&] { Add(_a, 0, 0), whole(picture); }, 1},
+      {"the last of two", [&] { whole(picture), Add(_a, 0, 0), whole(picture), Add(_b, 0, 0); }, 2},
+      {"larger than the view", [&] { Add(_a, 0, 0), whole(picture, 255, -1.5f); }, 1},
+      {"a plain colour", [&] { Add(_a, 0, 0), whole(*Texture::White()); }, 1},
+      {"a texture not known to be opaque", [&] { Add(_a, 0, 0), whole(_b); }, std::nullopt},
+      {"see-through", [&] { Add(_a, 0, 0), whole(picture, 254); }, std::nullopt},
+      {"short of the view", [&] { Add(_a, 0, 0), whole(picture, 255, -0.9f); }, std::nullopt},
+      {"clipped",
+       [&] {
+         Add(_a, 0, 0);
+         _list.PushClip({-1, -1}, {0.5f, 1});
+         whole(picture);
+         _list.PopClip();
+       },
+       std::nullopt},
+      {"after something that writes depth",
+       [&] {
+         const Vertex corners[] = {{{0, 0, 0}}, {{0, 1, 0}}, {{1, 1, 0}}, {{1, 0, 0}}};
+         _list.AddQuads({&_a, depth.get()}, corners);
+         whole(picture);
+       },
+       std::nullopt},
+      {"two triangles that leave a corner out",
+       [&] {
+         const Vertex corners[] = {{{-1, -1, 0}}, {{-1, 1, 0}}, {{1, 1, 0}}, {{1, -1, 0}}};
+         const std::uint32_t triangles[] = {0, 1, 2, 0, 1, 3};
+         _list.AddTriangles({&picture, nullptr}, corners, triangles);
+       },
+       std::nullopt},
+  };
+  for (const Case& test : cases) {
+    _list.Reset(Mat4(1));
+    test.add();
+    _list.MergeBatches();
+    EXPECT_EQ(_list.LastCover(), test.cover) << test.name;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/lines/TrailRenderer.h"
 #include "engine/render/meshes/Mesh.h"
 #include "engine/render/meshes/MeshRenderer.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/window/OffscreenDisplay.h"
 #include "engine/window/Screen.h"
 #include "support/EngineTest.h"
@@ -158,6 +159,32 @@ TEST_F(RenderingTest, AFramesDescriptionListsEachOfItsCallsInDrawingOrder) {
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_NE(calls[0].find("material DepthMask, 2 triangles"), std::string::npos) << calls[0];
   EXPECT_NE(calls[1].find("material default, 4 triangles"), std::string::npos) << calls[1];
+}
+
+TEST_F(RenderingTest, AnOpaquePictureOverTheWholeScreenLeavesOutWhatLiesUnderIt) {
+  Show(R"("A": {"base": "Red", "position": [-1, 0]}, "B": {"base": "Green", "position": [1, 0]})");
+  AddContent(R"({"template": "Cover", "base": "UiCanvas", "children": {
+    "Picture": {"anchor": "stretch", "components": {"Image": {"raycastTarget": false}}}}})");
+  const Ref<SceneObject> cover = Spawn("Cover");
+  const Ref<Image> image = cover->transform->FindDeep("Picture")->GetComponent<Image>();
+  Bitmap blue = Bitmap::Blank(2, 2);
+  for (std::size_t pixel = 0; pixel < blue.bytes.size(); pixel += 4) {
+    blue.bytes[pixel + 2] = blue.bytes[pixel + 3] = 255;
+  }
+  image->texture = Texture::FromBitmap(std::move(blue));
+  Step();
+  const std::tuple<const char*, bool, float, int, const char*> cases[] = {
+      {"not known to be opaque", false, 1, 2, "BBBBB"},
+      {"opaque", true, 1, 1, "BBBBB"},
+      {"seen through", true, 0.3f, 2, ".R.G."},
+  };
+  for (const auto& [name, opaque, alpha, calls, squares] : cases) {
+    image->texture->opaque = opaque;
+    image->color = Color::White().WithAlpha(alpha);
+    Step();
+    EXPECT_EQ(Graphics::MeasureFrame().drawCalls, calls) << name;
+    EXPECT_EQ(Squares(), squares) << name;
+  }
 }
 
 TEST_F(RenderingTest, CamerasStackByDepthAndSeeTheirOwnLayers) {

@@ -104,6 +104,8 @@ std::optional<int> OnlyLevelRead(const DrawList& list, const DrawList::Batch& ba
 /// The share of a viewport that a backdrop must cover for copying it to beat drawing it.
 constexpr float kLeastBackdropShare = 0.25f;
 constexpr std::size_t kBackdropsKept = 2;
+/// How many calls a backdrop may hold, which bounds the cost of comparing them each frame.
+constexpr std::size_t kMostStillCalls = 64;
 
 /// Whether a box of pixels, as x, y, width and height, holds another.
 bool Contains(const glm::ivec4& outer, const glm::ivec4& inner) {
@@ -117,24 +119,36 @@ bool SameBytes(std::span<const Vertex> a, std::span<const Vertex> b) {
 
 }  // namespace
 
-/// A view's first draw call over the colour the view was cleared to, and once the same has been
-/// seen twice, a copy of what it gave, the size of the view.
+/// A draw call as it was made: enough to tell whether another gives the same pixels.
+struct GlDevice::StillCall {
+  DrawList::State state;
+  const Texture* texture = nullptr;
+  std::uint64_t textureVersion = 0;
+  std::vector<float> properties;  ///< The material's, with how it blends.
+  std::vector<Vertex> corners;    ///< In the order of the indices.
+
+  bool operator==(const StillCall& other) const {
+    return state == other.state && texture == other.texture &&
+           textureVersion == other.textureVersion && properties == other.properties &&
+           SameBytes(corners, other.corners);
+  }
+};
+
+/// The first draw calls of a view over the colour it was cleared to, for as long as each gives the
+/// same pixels at every moment, and a copy of what the first of them gave, the size of the view,
+/// once they have been seen the same twice.
 struct GlDevice::Backdrop {
   Color clearedTo;
   glm::ivec2 size{0};
   Mat4 viewProjection{1.f};
-  DrawList::State state;
-  const Texture* texture = nullptr;
-  std::vector<float> properties;  ///< The material's, with how it blends.
-  std::vector<Vertex> corners;    ///< In the order of the indices.
+  std::vector<StillCall> calls;
   std::unique_ptr<RenderTexture> copy;
+  std::size_t copied = 0;  ///< How many of the calls the copy holds.
   std::uint64_t lastUse = 0;
 
-  bool SameDrawing(const Backdrop& other) const {
+  bool SameView(const Backdrop& other) const {
     return clearedTo == other.clearedTo && size == other.size &&
-           viewProjection == other.viewProjection && state == other.state &&
-           texture == other.texture && properties == other.properties &&
-           SameBytes(corners, other.corners);
+           viewProjection == other.viewProjection && calls.front() == other.calls.front();
   }
 };
 
@@ -185,6 +199,7 @@ void GlDevice::SetTarget(const RenderTexture* target, const Rect& viewport) {
   if (target != _target) ApplyClear();
   _target = target;
   _clearedTo.reset();
+  if (target) target->Changed();
   glBindFramebuffer(GL_FRAMEBUFFER, target ? FramebufferOf(*target) : 0);
   _viewport = glm::round(Vec4(viewport.x, viewport.y, viewport.width, viewport.height));
   glViewport(_viewport.x, _viewport.y, _viewport.z, _viewport.w);
@@ -210,12 +225,18 @@ void GlDevice::ApplyClear() {
 
 void GlDevice::ClearDepth() { _depthInUse = false; }
 
-void GlDevice::Submit(const DrawList& list, float time) {
-  if (list.Batches().empty()) return;
+void GlDevice::Submit(const DrawList& list, float time, std::size_t first) {
+  if (list.Batches().size() <= first) return;
   Upload(list);
   _stencilInUse = false;
-  std::span<const Batch> batches = list.Batches();
-  if (_clearedTo && CopyBackdrop(list, time)) batches = batches.subspan(1);
+  std::span<const Batch> batches = std::span(list.Batches()).subspan(first);
+  // What is left out lies under the first call, and so does any clear of the view still to be
+  // done.
+  if (first > 0) {
+    if (_clear && Contains(_viewport, _clear->box)) _clear.reset();
+    if (!_clearedTo) _clearedTo = Color::Clear();
+  }
+  if (_clearedTo) batches = batches.subspan(CopyBackdrop(list, batches, time));
   _clearedTo.reset();
   for (const Batch& batch : batches) Draw(list, batch, time);
 }
@@ -254,49 +275,60 @@ const Texture& GlDevice::TextureOf(const DrawList::State& state, const Material&
   return texture ? *texture : *Texture::White();
 }
 
-// Most of a software driver's time goes to filling pixels, and the backdrop of a view covers them
-// all. A still one, drawn first over a plain colour, gives the same pixels frame after frame, so
-// they are copied instead, which costs a fraction. Only a picture from a file is known never to
-// change, and only the plain shader to be the same at every moment.
-bool GlDevice::CopyBackdrop(const DrawList& list, float time) {
-  const Batch& first = list.Batches().front();
-  const DrawList::State& state = first.state;
+std::optional<GlDevice::StillCall> GlDevice::Record(const DrawList& list, const Batch& batch) {
+  const DrawList::State& state = batch.state;
   const Material& material = MaterialOf(state);
   const Texture& texture = TextureOf(state, material);
-  const bool still = state.step == Step::Draw && !state.clip && state.maskDepth == 0 &&
+  const bool still = state.step == Step::Draw && state.maskDepth == 0 &&
                      state.spriteMask == SpriteMaskInteraction::None && !material.depthWrite &&
-                     (!material.shader || material.shader->source.empty()) &&
-                     !texture._file.empty();
-  if (!_isSoftware || !still || _depthInUse) return false;
+                     (!material.shader || material.shader->source.empty()) && &texture != _target;
+  if (!still) return std::nullopt;
+  StillCall call{.state = state, .texture = &texture, .textureVersion = texture._version};
+  call.properties = {static_cast<float>(material.blend), float(material.colorWrite),
+                     float(material.cullBack), material.alphaCutoff};
+  for (const GlProgram::Property& uniform : ProgramOf(material.shader.get(), false).properties) {
+    const std::span<const float> numbers = material.GetNumbers(uniform.name);
+    call.properties.insert(call.properties.end(), numbers.begin(), numbers.end());
+  }
+  call.corners.reserve(batch.indexCount);
+  for (std::uint32_t index = batch.firstIndex; index != batch.firstIndex + batch.indexCount;
+       ++index) {
+    call.corners.push_back(list.Vertices()[list.Indices()[index]]);
+  }
+  return call;
+}
 
+// Most of a software driver's time goes to filling pixels, and the backdrop of a view covers them
+// all. A still one, drawn first over a plain colour, gives the same pixels frame after frame, so
+// they are copied instead, which costs a fraction; so do the calls drawn over it that stay the same
+// too, up to the first that changes. A texture tells when its pixels change, and only the plain
+// shader is the same at every moment.
+std::size_t GlDevice::CopyBackdrop(const DrawList& list, std::span<const Batch> batches,
+                                   float time) {
+  if (!_isSoftware || _depthInUse) return 0;
   Backdrop seen{.clearedTo = *_clearedTo,
                 .size = {_viewport.z, _viewport.w},
-                .viewProjection = list.ViewProjection(),
-                .state = state,
-                .texture = &texture};
+                .viewProjection = list.ViewProjection()};
+  for (const Batch& batch : batches.first(std::min(batches.size(), kMostStillCalls))) {
+    std::optional<StillCall> call = Record(list, batch);
+    if (!call) break;
+    seen.calls.push_back(std::move(*call));
+  }
+  if (seen.calls.empty()) return 0;
   Vec2 low(1), high(-1);
-  for (std::uint32_t index = first.firstIndex; index != first.firstIndex + first.indexCount;
-       ++index) {
-    const Vertex& corner = list.Vertices()[list.Indices()[index]];
-    seen.corners.push_back(corner);
+  for (const Vertex& corner : seen.calls.front().corners) {
     const Vec4 projected = list.ViewProjection() * Vec4(corner.position, 1.f);
-    if (projected.w <= 1e-6f) return false;
+    if (projected.w <= 1e-6f) return 0;
     const Vec2 point = glm::clamp(Vec2(projected) / projected.w, Vec2(-1), Vec2(1));
     low = glm::min(low, point);
     high = glm::max(high, point);
   }
   const Vec2 covered = glm::max(high - low, Vec2(0)) / 2.f;
-  if (covered.x * covered.y < kLeastBackdropShare) return false;
-  seen.properties = {static_cast<float>(material.blend), float(material.colorWrite),
-                     float(material.cullBack), material.alphaCutoff};
-  for (const GlProgram::Property& uniform : ProgramOf(material.shader.get(), false).properties) {
-    const std::span<const float> numbers = material.GetNumbers(uniform.name);
-    seen.properties.insert(seen.properties.end(), numbers.begin(), numbers.end());
-  }
+  if (covered.x * covered.y < kLeastBackdropShare) return 0;
 
   seen.lastUse = ++_backdropUses;
   const auto known = std::ranges::find_if(
-      _backdrops, [&](const std::unique_ptr<Backdrop>& kept) { return kept->SameDrawing(seen); });
+      _backdrops, [&](const std::unique_ptr<Backdrop>& kept) { return kept->SameView(seen); });
   if (known == _backdrops.end()) {
     if (_backdrops.size() == kBackdropsKept) {
       std::ranges::min_element(_backdrops, {}, [](const auto& kept) {
@@ -305,21 +337,33 @@ bool GlDevice::CopyBackdrop(const DrawList& list, float time) {
     } else {
       _backdrops.push_back(std::make_unique<Backdrop>(std::move(seen)));
     }
-    return false;
+    return 0;
   }
   Backdrop& backdrop = **known;
   backdrop.lastUse = seen.lastUse;
-  if (!backdrop.copy) {
+  std::size_t same = 0;
+  while (same < std::min(backdrop.calls.size(), seen.calls.size()) &&
+         backdrop.calls[same] == seen.calls[same]) {
+    ++same;
+  }
+  backdrop.calls = std::move(seen.calls);
+  // A call that the copy holds has changed, or more have stayed the same since it was made.
+  if (backdrop.copied != same && same > 0) {
     const RenderTexture* target = _target;
     const glm::ivec4 viewport = _viewport;
     const std::optional<Clear> clear = std::exchange(_clear, std::nullopt);
-    backdrop.copy = std::make_unique<RenderTexture>(viewport.z, viewport.w);
+    if (!backdrop.copy) {
+      backdrop.copy = std::make_unique<RenderTexture>(viewport.z, viewport.w);
+      // What it holds writes neither depth nor a mask.
+      FramebufferOf(*backdrop.copy, false);
+    }
     SetTarget(backdrop.copy.get(), Rect::FromMinMax({0, 0}, Vec2(viewport.z, viewport.w)));
     ClearColor(backdrop.clearedTo);
-    Draw(list, first, time);
+    for (const Batch& batch : batches.first(same)) Draw(list, batch, time);
     SetTarget(target, {static_cast<float>(viewport.x), static_cast<float>(viewport.y),
                        static_cast<float>(viewport.z), static_cast<float>(viewport.w)});
     _clear = clear;
+    backdrop.copied = same;
   }
   // The copy covers the view, and so whatever clear of it is still to be done.
   _clear.reset();
@@ -333,10 +377,11 @@ bool GlDevice::CopyBackdrop(const DrawList& list, float time) {
                     _viewport.x + _viewport.z, _viewport.y + _viewport.w, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, destination);
-  return true;
+  return same;
 }
 
 void GlDevice::CopyViewportTo(const RenderTexture& copy) {
+  copy.Changed();
   _clearedTo.reset();
   ApplyClear();
   GLint source = 0;
@@ -503,16 +548,17 @@ void GlDevice::Create(const Texture& texture) {
   _textures.insert(&texture);
 }
 
-unsigned GlDevice::FramebufferOf(const RenderTexture& texture) {
+unsigned GlDevice::FramebufferOf(const RenderTexture& texture, bool withDepth) {
   if (texture._framebuffer) return texture._framebuffer;
   Bind(texture, 0);
   texture._pixels = {};
-  glGenRenderbuffers(1, &texture._depthBuffer);
-  glBindRenderbuffer(GL_RENDERBUFFER, texture._depthBuffer);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, texture._width, texture._height);
   glGenFramebuffers(1, &texture._framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, texture._framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture._handle, 0);
+  if (!withDepth) return texture._framebuffer;
+  glGenRenderbuffers(1, &texture._depthBuffer);
+  glBindRenderbuffer(GL_RENDERBUFFER, texture._depthBuffer);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, texture._width, texture._height);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                             texture._depthBuffer);
   return texture._framebuffer;

@@ -31,8 +31,9 @@ class GlDevice {
   void ClearColor(Color color);
   /// Forgets what hides what. Costs nothing until something writes depth again.
   void ClearDepth();
-  /// `time` is what animated shaders see.
-  void Submit(const DrawList& list, float time);
+  /// `time` is what animated shaders see. The calls before `first` are left out, as what an opaque
+  /// call hides (`DrawList::LastCover`).
+  void Submit(const DrawList& list, float time, std::size_t first = 0);
 
   /// Copies the current viewport into a texture of its size.
   void CopyViewportTo(const RenderTexture& copy);
@@ -47,6 +48,7 @@ class GlDevice {
   void Release(const Texture& texture);
 
  private:
+  struct StillCall;
   struct Backdrop;
 
   static const Material& MaterialOf(const DrawList::State& state);
@@ -54,9 +56,12 @@ class GlDevice {
   void ApplyClear();
   void Upload(const DrawList& list);
   void Draw(const DrawList& list, const DrawList::Batch& batch, float time);
-  /// Copies the view's first draw call where it has given the same pixels before; false where it
-  /// must be drawn.
-  bool CopyBackdrop(const DrawList& list, float time);
+  /// Copies the view's first draw calls where they have given the same pixels before; how many of
+  /// `batches` the copy stands for, none where they must be drawn.
+  std::size_t CopyBackdrop(const DrawList& list, std::span<const DrawList::Batch> batches,
+                           float time);
+  /// What a draw call is drawn with, where it gives the same pixels whenever that is the same.
+  std::optional<StillCall> Record(const DrawList& list, const DrawList::Batch& batch);
   void ApplyClip(const std::optional<Vec4>& clip);
   void ApplyStencil(const DrawList::State& state);
   void ApplyBlendAndDepth(const DrawList::State& state, const Material& material);
@@ -66,7 +71,8 @@ class GlDevice {
   void ChooseSampler(const DrawList& list, const DrawList::Batch& batch, const Texture& texture,
                      const Material& material);
   void Create(const Texture& texture);
-  unsigned FramebufferOf(const RenderTexture& texture);
+  /// Made the first time it is asked for; `withDepth` then gives it a depth and stencil buffer.
+  unsigned FramebufferOf(const RenderTexture& texture, bool withDepth = true);
 
   unsigned _vertexArray = 0;
   unsigned _buffers[2] = {};

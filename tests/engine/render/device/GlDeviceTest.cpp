@@ -138,6 +138,52 @@ TEST_F(GlDeviceTest, AStillBackdropLooksTheSameCopiedAndIsDrawnAgainWhenItChange
   std::filesystem::remove(file);
 }
 
+TEST_F(GlDeviceTest, CallsThatStayTheSameOverABackdropAreCopiedWithItUntilOneChanges) {
+  const auto file =
+      std::filesystem::temp_directory_path() / fmt::format("still-calls-{}.png", ::getpid());
+  ASSERT_TRUE(Noise(40, 30).SavePng(file));
+  const std::shared_ptr<Texture> picture = Texture::FromFile(file, 40, 30);
+  const std::shared_ptr<Texture> spot = Texture::FromBitmap(Noise(4, 4));
+  const Shared<Material> copy = Material::Create("PlainCopy");
+  GlDevice& device = *GlDevice::Current();
+  const Rect whole{0, 0, 64, 64};
+  // The backdrop, a sprite whose pixels change now and then, one that moves, and a clipped one.
+  const auto draw = [&](const RenderTexture& target, const Material* backdrop, float shift) {
+    device.SetTarget(&target, whole);
+    device.ClearColor({0.1f, 0.5f, 0.5f, 1});
+    const auto quad = [&](const Texture& texture, const Material* material, Vec2 low, Vec2 high,
+                          std::uint8_t alpha) {
+      const Vertex corners[] = {{{low.x, low.y, 0}, {0, 0}, {255, 255, 255, alpha}},
+                                {{low.x, high.y, 0}, {0, 1}, {255, 255, 255, alpha}},
+                                {{high.x, high.y, 0}, {1, 1}, {255, 255, 255, alpha}},
+                                {{high.x, low.y, 0}, {1, 0}, {255, 255, 255, alpha}}};
+      _list.AddQuads({&texture, material}, corners);
+    };
+    _list.Reset(Mat4(1));
+    quad(*picture, backdrop, {-1, -1}, {1, 1}, 255);
+    quad(*spot, nullptr, {-0.5f, -0.5f}, {0.2f, 0.4f}, 200);
+    quad(*_texture, nullptr, {0.1f + shift, -0.2f}, {0.6f + shift, 0.5f}, 128);
+    _list.PushClip({0.2f, -0.9f}, {0.9f, -0.3f});
+    quad(*_texture, nullptr, {-1, -1}, {0.5f, 0.5f}, 255);
+    _list.PopClip();
+    _list.MergeBatches();
+    device.Submit(_list, 0);
+    return target.ReadPixels();
+  };
+  const RenderTexture shown(64, 64), expected(64, 64);
+  const std::tuple<const char*, bool, float> frames[] = {
+      {"first", false, 0},       {"again", false, 0},          {"copied", false, 0},
+      {"spot changed", true, 0}, {"spot again", false, 0},     {"spot copied", false, 0},
+      {"moved", false, 0.1f},    {"moved again", false, 0.1f}, {"moved back", false, 0},
+      {"all copied", false, 0}};
+  for (const auto& [name, changeSpot, shift] : frames) {
+    if (changeSpot) spot->EditPixels().bytes[0] ^= 0x55;
+    const Bitmap pixels = draw(shown, nullptr, shift);
+    ASSERT_EQ(pixels.bytes, draw(expected, copy.get(), shift).bytes) << name;
+  }
+  std::filesystem::remove(file);
+}
+
 TEST_F(GlDeviceTest, AClearWithNothingDrawnAfterItStillHappens) {
   GlDevice& device = *GlDevice::Current();
   const RenderTexture target(4, 4);

@@ -291,6 +291,9 @@ Routine WindowManager::TakeScreenToTexture(Ref<PopupWindow> popup) {
   };
   if (effectCamera->effects.empty()) pass(nullptr);
   for (const auto& material : effectCamera->effects) pass(material.get());
+  // A picture of the screen's own pixels is opaque, and then hides all that the frame would draw
+  // under it; one taken before anything was drawn is not.
+  picture->opaque = picture->ReadPixels().IsOpaque();
   popup->RenderedEffect = picture;
 }
 
