@@ -92,7 +92,8 @@ def _pack_on_shelves(drawings):
 
     pages = [Page(MARGIN)]
     x = y = shelf_height = 0
-    for drawing in sorted(drawings, key=lambda d: (-d.height, -d.width, d.name)):
+    # What is drawn together comes first, so that it stays on one page when there are several.
+    for drawing in sorted(drawings, key=lambda d: (not d.first, -d.height, -d.width, d.name)):
         width, height = padded(drawing.width), padded(drawing.height)
         if x + width > PAGE_SIZE:
             x, y, shelf_height = 0, y + shelf_height, 0

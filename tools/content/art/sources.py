@@ -38,6 +38,7 @@ class Drawing:
     repeats: bool
     labels: list
     late: bool = False  # Its atlas is loaded the first time one of its sprites is needed.
+    first: bool = False  # Packed before the rest of its atlas, onto the first page.
 
     @functools.cached_property
     def digest(self):
@@ -110,7 +111,8 @@ class Library:
         return Drawing(name, file, attributes.get("data-atlas", str(folder)), svg, width, height,
                        scale, pivot, border * (4 // len(border)),
                        float(attributes.get("data-ppu", 100)), "data-repeat" in attributes,
-                       attributes.get("data-labels", "").split(), "data-late" in attributes)
+                       attributes.get("data-labels", "").split(), "data-late" in attributes,
+                       "data-first" in attributes)
 
     def _with_definitions(self, body, definitions, variables):
         """Adds only what the body refers to, so that other edits leave its hash alone."""
