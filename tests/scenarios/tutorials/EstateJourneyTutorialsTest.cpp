@@ -1,4 +1,5 @@
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "engine/window/Screen.h"
 #include "game/events/offmap/EventInstanceMatch3OffMap.h"
 #include "game/events/offmap/OffMapController.h"
@@ -8,6 +9,8 @@
 #include "game/save/areas/progress/Tutorials.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/tutorials/TutorialLoader.h"
+#include "game/tutorials/TutorialTriggerData.h"
+#include "game/tutorials/core/TutorialData.h"
 #include "game/tutorials/scrim/ScrimSystem.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/windows/transitions/TransitionManager.h"
@@ -24,6 +27,39 @@ Shared<save::Tutorials> Tutorials() { return Service::Get<MemoryCard>()->tutoria
 /// The estate's and the journey's own tutorial steps, as a player past their levels meets them.
 class EstateJourneyTutorialsTest : public LiveEventsTest {
  protected:
+  EstateJourneyTutorialsTest() {
+    // The estate's steps that no tutorial of the game takes, each in a tutorial of its own.
+    AddContent(R"([
+      {"asset": "EstateLetterTutorial", "type": "TutorialData", "tutorialSteps": [
+        {"setupActions": [{"type": "VastmarkEstateStoreFrontTutorialActionData",
+                           "vastmarkEstateTutorialStep": "showVastmarkEstateIntroMessage"}]}]},
+      {"asset": "EstateStoreTutorial", "type": "TutorialData", "tutorialSteps": [
+        {"setupActions": [{"type": "VastmarkEstateStoreFrontTutorialActionData",
+                           "vastmarkEstateTutorialStep": "showVastmarkEstateIntroStoreFront"}]}]},
+      {"asset": "EstateListHeldTutorial", "type": "TutorialData", "tutorialSteps": [
+        {"setupActions": [{"type": "VastmarkEstateStoreFrontTutorialActionData",
+                           "vastmarkEstateTutorialStep": "blockVastmarkEstateNavigationScrolling"}]}]},
+      {"asset": "EstateListFreedTutorial", "type": "TutorialData", "tutorialSteps": [
+        {"setupActions": [{"type": "VastmarkEstateStoreFrontTutorialActionData",
+                           "vastmarkEstateTutorialStep": "unblockVastmarkEstateNavigationScrolling"}]}]}])");
+  }
+  /// A tutorial of the content, started as code starts one.
+  static void RunTutorial(const std::string& tutorial) {
+    auto trigger = MakeShared<TutorialTrigger>();
+    trigger->triggerId = tutorial;
+    trigger->triggerType = Type::Generic;
+    trigger->tutorialData = Assets::Get<TutorialData>(tutorial);
+    Assets::Get<TutorialTriggerData>("Assets/Data/Quillmoor/Tutorials/TutorialTriggerData.asset")
+        ->triggers.push_back(trigger);
+    Loader()->LoadTutorial(tutorial, Type::Generic);
+  }
+  void ReachTheVillageAtRest() {
+    ComeBackHavingWon(6);
+    PutAwayPopupsUntil("the village at rest", [] {
+      return !WindowManager::Instance()->currentPopup &&
+             InputManager::Instance()->State == InputManagerState::WaitingForInput;
+    });
+  }
   void RunAgain(const std::string& id, Type type) {
     Tutorials()->ResetExecutedTutorial(id, type);
     Loader()->LoadTutorial(id, type);
@@ -109,6 +145,52 @@ TEST_F(EstateJourneyTutorialsTest, TheEstatesOpeningTakesThePlayerThereAndItsWel
   Player().Tap("Continue");
   WaitForTheEnd();
   EXPECT_TRUE(Tutorials()->HasExecutedTrigger("VESection", Type::ChapterLocationLoaded));
+}
+
+// The estate's letter and its store front, each played by a step that ends only when it is done:
+// the letter once it has been put away, the store front once it is open in the estate.
+TEST_F(EstateJourneyTutorialsTest, TheEstatesLetterAndStoreFrontStepsEndWhenEachIsDone) {
+  ReachTheVillageAtRest();
+  RunTutorial("EstateLetterTutorial");
+  Player().WaitFor("DecoSetIntroMoment");
+  Game().StepSeconds(1);
+  EXPECT_TRUE(Loader()->isRunningTutorial()) << "the letter is still up";
+  Player().Tap("DecoSetIntroMoment/Open");
+  WaitForTheEnd();
+  EXPECT_FALSE(Onlooker::Sees("DecoSetStoreFrontPopup"));
+
+  const Task<> estate =
+      MetaGameController::Find()->LoadChapterAsync("VastmarkEstate", "", false, nullptr);
+  Player().WaitUntil("the estate", [estate] { return estate.IsDone(); });
+  PutAwayPopupsUntil("the estate at rest", [] {
+    return !WindowManager::Instance()->currentPopup && !Loader()->isRunningTutorial() &&
+           InputManager::Instance()->State == InputManagerState::WaitingForInput;
+  });
+  RunTutorial("EstateStoreTutorial");
+  Player().WaitFor("DecoSetStoreFrontPopup");
+  WaitForTheEnd();
+  EXPECT_TRUE(Onlooker::Sees("DecoSetStoreFrontPopup")) << "the store front stays for the player";
+}
+
+// The estate list of the room list is held still and freed by two steps; over another window they
+// change nothing.
+TEST_F(EstateJourneyTutorialsTest, TheEstateListIsHeldStillAndFreedOnlyWhileTheRoomListIsOnTop) {
+  ReachTheVillageAtRest();
+  RunTutorial("EstateListHeldTutorial");
+  WaitForTheEnd();
+  WindowManager::Instance()->NavigateTo("MetaGameChapterSelectionWindow");
+  Player().WaitFor("MetaGameChapterSelectionWindow");
+  const auto row = Onlooker::Find("MetaGameChapterSelectionWindow/Estate/Row/Viewport/Content");
+  ASSERT_EQ(row.size(), 1u);
+  const auto layout = row.front()->GetComponent<HorizontalLayoutGroup>();
+  ASSERT_TRUE(layout);
+  EXPECT_TRUE(layout->IsEnabled()) << "held by a step run before the list was up";
+  RunTutorial("EstateListHeldTutorial");
+  WaitForTheEnd();
+  EXPECT_FALSE(layout->IsEnabled());
+  RunTutorial("EstateListFreedTutorial");
+  WaitForTheEnd();
+  EXPECT_TRUE(layout->IsEnabled());
 }
 
 // The journey's first visit climbs to the great chest and opens its tooltip with the welcome, then

@@ -9,6 +9,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/layout/Layout.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "game/audio/AudioManager.h"
 #include "game/config/global/GlobalConfig.h"
 #include "game/config/global/GlobalConfigService.h"

@@ -57,7 +57,7 @@ class MetaGameChapterSelectionWindowVastmarkEstateList : public Component,
   AssetReferenceGameObjectQuillmoor _plaquePrefabAssetReference;
   Ref<RectTransform> _content;
   Ref<ScrollList> _horizontalScrollList;
-  Ref<Component> _horizontalLayoutGroup;
+  Ref<LayoutGroup> _horizontalLayoutGroup;
   Shared<Material> _lockedMaterial;
   Shared<Material> _unlockedMaterial;
   std::string _vastmarkEstateComingSoon = "vastmark_estate_coming_soon";
