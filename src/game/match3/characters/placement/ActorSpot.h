@@ -16,6 +16,10 @@ class ActorSpot : public Component {
 
  public:
   int position = 0;
+  /// Keeps the spot at `viewportPosition` of the camera it stands under, whatever the shape of the
+  /// screen and the camera's zoom, as a spot beside the screen's edge must.
+  bool keepInView = false;
+  Vec2 viewportPosition{};
 
   /// The spot of that number in the scene, if any.
   static Ref<ActorSpot> Find(int position);
@@ -25,6 +29,7 @@ class ActorSpot : public Component {
 
  protected:
   void Awake() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
