@@ -25,6 +25,7 @@
 #include "game/meta/quests/data/ChapterData.h"
 #include "game/meta/world/MetaGameController.h"
 #include "game/save/areas/progress/PlanetProgression.h"
+#include "game/save/areas/progress/Tutorials.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
@@ -32,6 +33,7 @@
 #include "game/tutorials/TutorialLoader.h"
 #include "game/tutorials/TutorialTriggerData.h"
 #include "game/tutorials/dialog/TutorialDialogScreen.h"
+#include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/window/Window.h"
 
@@ -196,8 +198,18 @@ const std::vector<LaterStep>& LaterSteps() {
        }},
       {"estate-welcome-after-its-opening", "MinLevelReached/45",
        [](apps::HeadlessGame& game) {
+         // The gallery plays with every tutorial done: the welcome is made new again.
+         Service::Get<MemoryCard>()->tutorials->ResetExecutedTutorial("VESection",
+                                                                      Type::ChapterLocationLoaded);
          PressContinue(game);
-         game.StepSeconds(6);
+         // The estate loads and its decorations come down before the owl speaks again.
+         game.StepUntil(
+             [] {
+               return apps::Onlooker::Reads(Localized("tutorial_estate_welcome")) ||
+                      !GameManager::Instance()->tutorialLoader->isRunningTutorial();
+             },
+             20);
+         game.StepSeconds(1.5);
        }},
       {"power-pieces-tap", "LevelId/firework-night", SwapTheColourBomb},
       {"power-pieces-combination", "LevelId/firework-night",
