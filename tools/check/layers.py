@@ -25,20 +25,23 @@ GAME_AREAS = (
     ("ads", "game/services/ads/"),
     ("events", "game/events/"),
     ("the map", "game/map/"),
-    ("characters", "game/match3/characters/"),
+    ("characters", "game/match3/characters/", "game/match3/actors/"),
 )
 # The later areas that the rest of the game already reaches only through interfaces and events of
 # its own (the ads through `game/services/Ads.h`, the journey through the game mode and hooks of
-# the level map's window), so that it includes nothing of them. Each of the others joins once the
+# the level map's window, the board's characters and their actors through the hooks of the level
+# loader and the counter panels), so that it includes nothing of them. Each of the others joins once the
 # last include of it from the rest of the game has gone.
-REACHED_ONLY_FROM_ABOVE = {"ads", "the journey"}
+REACHED_ONLY_FROM_ABOVE = {"ads", "the journey", "characters"}
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 GAME_WORD = re.compile(r"match[-_ ]?3", re.IGNORECASE)
 
 
 def game_area(name):
     """The place among GAME_AREAS of a path under src/, or None for the rest of the game."""
-    places = (place for place, (_, folder) in enumerate(GAME_AREAS) if name.startswith(folder))
+    places = (
+        place for place, (_, *folders) in enumerate(GAME_AREAS) if name.startswith(tuple(folders))
+    )
     return next(places, None)
 
 

@@ -6,8 +6,8 @@
 #include "game/map/actors/GlowLooper.h"
 #include "game/map/actors/IdleActors.h"
 #include "game/map/world/Shooters.h"
-#include "game/map/world/ShotController.h"
 #include "game/map/world/WorldReactions.h"
+#include "game/presentation/trails/ShotController.h"
 #include "game/ui/hud/layout/ActorLoader.h"
 #include "support/EngineTest.h"
 

@@ -57,7 +57,7 @@ class BoardActorsTest : public ActorLevelTest {
     Level().MakeBestMove();
     Level().WaitForStableBoard();
   }
-  static Ref<CharactersDirector> Director() { return ZRGame::Instance()->Logic->levelDirector; }
+  static Ref<CharactersDirector> Director() { return CharactersDirector::OfLevel(); }
   /// Lands as many of its pieces as a collecting actor needs, as a match would.
   static void FillCounter(Ref<CollectTilesActionController> collect) {
     ASSERT_TRUE(collect && collect->tilePair);

@@ -4,7 +4,7 @@
 #include "engine/system/Random.h"
 #include "engine/tween/Tween.h"
 #include "game/common/pools/PoolManager.h"
-#include "game/map/world/ShotController.h"
+#include "game/presentation/trails/ShotController.h"
 
 namespace quillmoor {
 

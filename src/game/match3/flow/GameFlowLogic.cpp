@@ -4,7 +4,6 @@
 #include "engine/render/Camera.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
-#include "game/match3/characters/director/CharactersDirector.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
@@ -13,7 +12,7 @@
 
 namespace quillmoor {
 
-ENGINE_DESCRIBE(GameFlowLogic) { ENGINE_FIELDS(levelDirector); }
+ENGINE_DESCRIBE(GameFlowLogic) {}
 
 void GameFlowLogic::InitComponent() {
   fsm = FSM::CreateFSM(this);

@@ -7,8 +7,6 @@ namespace quillmoor {
 
 /// The outer state machine of a level, which leads the engine through the start sequence, play and
 /// the ending. At eight moments it waits for whatever actions others have queued.
-class CharactersDirector;
-
 class GameFlowLogic : public Component {
   ENGINE_TYPE(GameFlowLogic, Component)
 
@@ -20,7 +18,6 @@ class GameFlowLogic : public Component {
   static inline Event<> OnStopBoardMusic;
 
   Ref<FSM> fsm;
-  Ref<CharactersDirector> levelDirector;
   Shared<InitGameState> initGameState = MakeShared<InitGameState>();
   Shared<InGameState> inGameState = MakeShared<InGameState>();
   Shared<EndingGameState> endingGameState = MakeShared<EndingGameState>();

@@ -4,7 +4,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
-#include "game/match3/characters/director/CharactersDirector.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/effects/screen/FxManager.h"
 #include "game/match3/flow/GameFlowLogic.h"
@@ -23,9 +22,9 @@
 namespace quillmoor {
 
 ENGINE_DESCRIBE(ZRGame) {
-  type.Priority(-90).Requires<GameFlowLogic>().Requires<CharactersDirector>();
-  ENGINE_FIELDS(Logic, Characters, gameCheatController, levelCompletedTextController,
-                worldRepresentation, quadRenderer);
+  type.Priority(-90).Requires<GameFlowLogic>();
+  ENGINE_FIELDS(Logic, gameCheatController, levelCompletedTextController, worldRepresentation,
+                quadRenderer);
   ENGINE_FIELDS(renderBoardCamera, ortographicCamera, ortographicCameraFront, perspectiveCamera,
                 perspectiveFrontLayoutCamera, perspectiveInBoardCamera);
 }

@@ -6,7 +6,6 @@
 namespace quillmoor {
 
 class BaseLayout;
-class CharactersDirector;
 class FxManager;
 class GameCheatsController;
 class GameFlowLogic;
@@ -20,7 +19,6 @@ class ZRGame : public Singleton<ZRGame> {
 
  public:
   Ref<GameFlowLogic> Logic;
-  Ref<CharactersDirector> Characters;  ///< Gives the board actors their turns.
   Ref<GameCheatsController> gameCheatController;
   Ref<LevelCompletedTextController> levelCompletedTextController;
   Ref<FxManager> fxManager;

@@ -71,9 +71,7 @@ void AbstractActionController::ManageAction() {
   _reservation->priority = priority;
   _reservation->blocksInput = characterBehaviour && characterBehaviour->charBlocksInput;
   _reservation->actsAlone = actsAlone;
-  const auto director = ZRGame::IsInstanceValid() && ZRGame::Instance()->Logic
-                            ? ZRGame::Instance()->Logic->levelDirector
-                            : nullptr;
+  const auto director = CharactersDirector::OfLevel();
   if (!director) {
     Log::Warning("The board actor {} finds no characters director", sceneObject->Name());
     return;

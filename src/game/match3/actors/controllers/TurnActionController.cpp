@@ -9,6 +9,7 @@
 #include "game/match3/flow/Match3TurnDirector.h"
 #include "game/match3/levels/goals/collect/DestroyTilesPair.h"
 #include "game/ui/hud/counters/UICounterPanel.h"
+#include "game/ui/hud/counters/UICounterPanelConfigurator.h"
 
 namespace quillmoor {
 
@@ -163,5 +164,25 @@ void TurnActionController::HandleOnOwnActionFinished(Ref<AbstractBaseBehaviour> 
   if (countUntilNextMove < 1 && !isWaitingToManageAction && !_limitReached)
     StartRoutine(DelayedManageAction(1));
 }
+
+namespace {
+
+// The counter panel of a board actor reads its controller.
+std::optional<int> TurnsToActOf(Ref<SceneObject> actor) {
+  const auto controller = actor ? actor->GetComponent<AbstractActionController>() : nullptr;
+  const auto turns = controller.As<TurnActionController>();
+  return turns ? std::optional(turns->doActionAfterTurns) : std::nullopt;
+}
+
+Shared<DestroyTilesPair> TilesCollectedBy(Ref<SceneObject> actor) {
+  const auto controller = actor ? actor->GetComponent<AbstractActionController>() : nullptr;
+  return controller ? controller->GetTilePairIfExists() : nullptr;
+}
+
+[[maybe_unused]] const bool kAnswersTheCounterPanel =
+    (UICounterPanelConfigurator::turnsToActOf = TurnsToActOf,
+     UICounterPanelConfigurator::tilesCollectedBy = TilesCollectedBy, true);
+
+}  // namespace
 
 }  // namespace quillmoor

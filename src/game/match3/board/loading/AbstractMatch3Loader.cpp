@@ -3,7 +3,6 @@
 #include "engine/reflect/Describe.h"
 #include "game/match3/board/Board.h"
 #include "game/match3/board/MultiBoardLevel.h"
-#include "game/match3/characters/placement/BoardCharacterPlacement.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/render/Match3BoardRenderer.h"
@@ -33,7 +32,7 @@ Task<> AbstractMatch3Loader::LoadLevelFromBlackboardAsync() {
   // Characters come onto the boards before anything follows the active board.
   const auto parent = boards.front()->transform->Parent();
   if (const auto level = parent ? parent->GetComponent<MultiBoardLevel>() : nullptr)
-    BoardCharacterPlacement::PlaceAll(level->characters, boards);
+    if (placeCharacters) placeCharacters(level->characters, boards);
   SetCurrentBoard(boards.front(), true);
 }
 

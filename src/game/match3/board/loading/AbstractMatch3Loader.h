@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/match3/board/BoardTypes.h"
 
 namespace quillmoor {
@@ -13,6 +15,11 @@ class AbstractMatch3Loader : public Component {
 
  public:
   static inline Event<Ref<Board>> OnActiveBoardChange;
+  /// Brings the level's characters, by name, onto its boards before anything follows the active
+  /// board. The board's characters answer it; without them a level has none.
+  static inline std::function<void(const std::vector<std::string>& characters,
+                                   const std::vector<Ref<Board>>& boards)>
+      placeCharacters;
 
   Ref<Board> ActiveBoard;
   std::vector<Ref<Board>> boards;

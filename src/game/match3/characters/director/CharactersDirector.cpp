@@ -117,9 +117,13 @@ void CharactersDirector::DropReservations(Ref<AbstractBaseBehaviour> behaviour) 
   }
 }
 
+Ref<CharactersDirector> CharactersDirector::OfLevel() {
+  return ZRGame::IsInstanceValid() ? ZRGame::Instance()->GetComponent<CharactersDirector>()
+                                   : nullptr;
+}
+
 bool CharactersDirector::DropFirstReservationOf(Ref<AbstractBaseBehaviour> behaviour) {
-  if (!ZRGame::IsInstanceValid() || !ZRGame::Instance()->Logic) return false;
-  const auto director = ZRGame::Instance()->Logic->levelDirector;
+  const auto director = OfLevel();
   return director && director->DropFirstReservation(behaviour);
 }
 
@@ -135,9 +139,7 @@ bool CharactersDirector::DropFirstReservation(Ref<AbstractBaseBehaviour> behavio
 }
 
 void CharactersDirector::DropReservationsOf(Ref<AbstractBaseBehaviour> behaviour) {
-  if (!ZRGame::IsInstanceValid() || !ZRGame::Instance()->Logic) return;
-  if (const auto director = ZRGame::Instance()->Logic->levelDirector)
-    director->DropReservations(behaviour);
+  if (const auto director = OfLevel()) director->DropReservations(behaviour);
 }
 
 void CharactersDirector::HandleOnCharacterDone(Ref<CharacterBehaviour> character) {

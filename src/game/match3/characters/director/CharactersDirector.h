@@ -35,6 +35,10 @@ class CharactersDirector : public Component {
   int currentActionPriority = 0;
   bool isCheckingForActions = false;
 
+  /// The director of the level in hand, which sits beside the level's `ZRGame`; none outside a
+  /// level.
+  static Ref<CharactersDirector> OfLevel();
+
   bool IsBoardStable() const;
   void AskForTurn(Shared<ActionReservation> reservation);
   void InvokeAction(const Action<>& action);

@@ -6,6 +6,7 @@
 #include "game/match3/actors/CharacterBehaviour.h"
 #include "game/match3/board/Board.h"
 #include "game/match3/board/GameBoard.h"
+#include "game/match3/board/loading/AbstractMatch3Loader.h"
 #include "game/match3/characters/Character.h"
 #include "game/match3/characters/placement/ActorSpot.h"
 #include "game/match3/characters/placement/BoardCharacterEntry.h"
@@ -15,6 +16,13 @@
 #include "game/match3/render/Match3BoardRenderer.h"
 
 namespace quillmoor {
+
+namespace {
+
+[[maybe_unused]] const bool kPlacesTheLevelsCharacters =
+    (AbstractMatch3Loader::placeCharacters = BoardCharacterPlacement::PlaceAll, true);
+
+}  // namespace
 
 ENGINE_DESCRIBE(BoardCharacterEntry) {
   ENGINE_FIELDS(board, script, templates, actor, actorType, description, component, layer);

@@ -2,7 +2,6 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
-#include "game/match3/actors/controllers/TurnActionController.h"
 #include "game/match3/flow/ZRGame.h"
 #include "game/match3/levels/goals/collect/DestroyTilesPair.h"
 #include "game/ui/hud/controller/GameUiController.h"
@@ -21,10 +20,9 @@ void UICounterPanelConfigurator::Awake() {
   isBaseLayoutLoaded = false;
   isInitialized = false;
   if (!uiCounterPanelData) uiCounterPanelData = MakeShared<UICounterPanelData>();
-  actionController = GetComponent<AbstractActionController>();
-  if (const auto turns = actionController.As<TurnActionController>()) {
+  if (const auto turns = turnsToActOf ? turnsToActOf(sceneObject) : std::nullopt) {
     uiCounterPanelData->isTurnPanel = true;
-    uiCounterPanelData->turnsToAct = turns->doActionAfterTurns;
+    uiCounterPanelData->turnsToAct = *turns;
   }
   // An actor placed once the layout or the HUD is already there does not wait for them.
   if (ZRGame::IsInstanceValid()) {
@@ -43,7 +41,7 @@ void UICounterPanelConfigurator::OnDestroy() {
 
 void UICounterPanelConfigurator::InitComponent() {
   if (disabledUiCounterPanel) return;
-  if (const auto pair = actionController ? actionController->GetTilePairIfExists() : nullptr) {
+  if (const auto pair = tilesCollectedBy ? tilesCollectedBy(sceneObject) : nullptr) {
     uiCounterPanelData->tilePair = pair->Clone();
     uiCounterPanelData->gemIcon = pair->uiSprite();
   }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "game/Game.h"
 
 namespace quillmoor {
 
-class AbstractActionController;
+class DestroyTilesPair;
 class UICounterPanel;
 class UICounterPanelData;
 
@@ -16,13 +19,16 @@ class UICounterPanelConfigurator : public Component {
  public:
   /// With the actor's object and its new panel.
   static inline Event<Ref<SceneObject>, Ref<UICounterPanel>> OnUICounterPanelCreated;
+  /// What the board actor on an object tells its panel: the moves between its acts, when it acts
+  /// on a count of moves, and the tiles it collects. The board actors answer these.
+  static inline std::function<std::optional<int>(Ref<SceneObject> actor)> turnsToActOf;
+  static inline std::function<Shared<DestroyTilesPair>(Ref<SceneObject> actor)> tilesCollectedBy;
 
   Shared<UICounterPanelData> uiCounterPanelData;
   bool disabledUiCounterPanel = false;  ///< This actor has no panel.
   bool isUiLoaded = false;
   bool isBaseLayoutLoaded = false;
   bool isInitialized = false;
-  Ref<AbstractActionController> actionController;
 
   Ref<UICounterPanel> uiCounterPanel() const { return _uiCounterPanel; }
 

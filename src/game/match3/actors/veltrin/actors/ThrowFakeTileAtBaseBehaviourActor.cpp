@@ -6,13 +6,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Layers.h"
 #include "engine/tween/Tween.h"
-#include "game/map/world/ShotController.h"
 #include "game/match3/actors/veltrin/helpers/BoardChangeHelpers.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/flow/ZRGame.h"
 #include "game/match3/levels/queries/CameraHelpers.h"
 #include "game/match3/render/tiles/TileDisplay.h"
+#include "game/presentation/trails/ShotController.h"
 
 namespace quillmoor {
 

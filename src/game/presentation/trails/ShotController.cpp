@@ -1,4 +1,4 @@
-#include "game/map/world/ShotController.h"
+#include "game/presentation/trails/ShotController.h"
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Describe.h"
