@@ -27,27 +27,23 @@ Shared<MemoryCardSlotUIConfig> OnlineSave() {
 
 const Registered<WindowStage> kChooser({
     .name = "NivoraMemoryCardSynchronizationPopup",
-    .open =
-        [](apps::HeadlessGame&) {
-          WindowManager::Instance()->NavigateTo(
-              "NivoraMemoryCardSynchronizationPopup",
-              WindowViewConfiguration::With(
-                  {{"localMemoryCardUIConfig",
-                    Save("fb_device_save", 12, "1,050", "2026-12-28 21:05", false)},
-                   {"cloudMemoryCardUIConfig", OnlineSave()},
-                   {"callback", Action<bool>([](bool) {})}}));
+    .parameters =
+        [] {
+          return WindowViewConfiguration::With(
+              {{"localMemoryCardUIConfig",
+                Save("fb_device_save", 12, "1,050", "2026-12-28 21:05", false)},
+               {"cloudMemoryCardUIConfig", OnlineSave()},
+               {"callback", Action<bool>([](bool) {})}});
         },
 });
 
 const Registered<WindowStage> kChosen({
     .name = "NivoraMemoryCardSynchronizationConfirmationPopup",
-    .open =
-        [](apps::HeadlessGame&) {
-          WindowManager::Instance()->NavigateTo(
-              "NivoraMemoryCardSynchronizationConfirmationPopup",
-              WindowViewConfiguration::With({{"memoryCardUIConfig", OnlineSave()},
-                                             {"saveTypeString", "online_save"},
-                                             {"isLocal", false}}));
+    .parameters =
+        [] {
+          return WindowViewConfiguration::With({{"memoryCardUIConfig", OnlineSave()},
+                                                {"saveTypeString", "online_save"},
+                                                {"isLocal", false}});
         },
 });
 

@@ -9,57 +9,45 @@ namespace {
 
 using namespace quillmoor;
 
-void Open(std::string_view id, Shared<WindowViewConfiguration> configuration) {
-  WindowManager::Instance()->NavigateTo(id, std::move(configuration));
-}
-
 const Registered<WindowStage> kDialog({
     .name = "DialogPopup",
-    .open =
-        [](apps::HeadlessGame&) {
-          Open("DialogPopup", WindowViewConfiguration::With({}, WindowContext::Dialog_QuitApp));
-        },
+    .parameters = [] { return WindowViewConfiguration::With({}, WindowContext::Dialog_QuitApp); },
 });
 
 const Registered<WindowStage> kDialogOk({
     .name = "DialogOkPopup",
-    .open =
-        [](apps::HeadlessGame&) {
-          Open("DialogOkPopup",
-               WindowViewConfiguration::With({}, WindowContext::DialogOk_PowerUpBought));
-        },
+    .parameters =
+        [] { return WindowViewConfiguration::With({}, WindowContext::DialogOk_PowerUpBought); },
 });
 
 const Registered<WindowStage> kConfirmation({
     .name = "ConfirmationPopup",
-    .open =
-        [](apps::HeadlessGame&) {
-          Open("ConfirmationPopup",
-               ConfirmationPopupWindowLogic::CreateConfirmationConfiguration(
-                   Localized("content_update_error_header"), Localized("content_update_error_body"),
-                   Localized("retry"), [] {}, [] {}));
+    .parameters =
+        [] {
+          return ConfirmationPopupWindowLogic::CreateConfirmationConfiguration(
+              Localized("content_update_error_header"), Localized("content_update_error_body"),
+              Localized("retry"), [] {}, [] {});
         },
 });
 
 const Registered<WindowStage> kLocked({
     .name = "ConfirmationSmallPopup",
     .backdrop = Backdrop::village,
-    .open =
-        [](apps::HeadlessGame&) {
-          Open("ConfirmationSmallPopup",
-               WindowViewConfiguration::With({{"description", Localized("complete_to_unlock")}}));
+    .parameters =
+        [] {
+          return WindowViewConfiguration::With({{"description", Localized("complete_to_unlock")}});
         },
 });
 
 const Registered<WindowStage> kUpdate({
     .name = "UpdateAppPopup",
-    .open =
-        [](apps::HeadlessGame&) {
-          Open("UpdateAppPopup", WindowViewConfiguration::With(
-                                     {{"header", Localized("update_app_recommended_header")},
-                                      {"description", Localized("update_app_recommended_body")},
-                                      {"OnConfirmation", Action<>([] {})},
-                                      {"OnDecline", Action<>([] {})}}));
+    .parameters =
+        [] {
+          return WindowViewConfiguration::With(
+              {{"header", Localized("update_app_recommended_header")},
+               {"description", Localized("update_app_recommended_body")},
+               {"OnConfirmation", Action<>([] {})},
+               {"OnDecline", Action<>([] {})}});
         },
 });
 

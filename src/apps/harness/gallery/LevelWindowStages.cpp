@@ -15,10 +15,6 @@ using namespace quillmoor;
 constexpr int kLevelCoins = 45;
 constexpr int kLevelStars = MetaMatch3Bridge::STARS_AWARDED_FOR_WIN;
 
-void Open(std::string_view id, Shared<WindowViewConfiguration> configuration = nullptr) {
-  WindowManager::Instance()->NavigateTo(id, std::move(configuration));
-}
-
 const Registered<WindowStage> kLevelScreen({.name = "GameMain",
                                             .backdrop = Backdrop::level,
                                             .open = [](apps::HeadlessGame&) {}});
@@ -34,32 +30,25 @@ const Registered<WindowStage> kFreeFall({.name = "FreeFallPanel", .backdrop = Ba
 const Registered<WindowStage> kLesson({
     .name = "TutorialPanel",
     .backdrop = Backdrop::level,
-    .open =
-        [](apps::HeadlessGame&) {
-          Open("TutorialPanel", WindowViewConfiguration::WithList(
-                                    {Localized("power_up_hint"), "", true, false, false}));
+    .parameters =
+        [] {
+          return WindowViewConfiguration::WithList(
+              {Localized("power_up_hint"), "", true, false, false});
         },
 });
 
 const Registered<WindowStage> kGoalsMet({
     .name = "NivoraObjectivesCompletePopup",
     .backdrop = Backdrop::level,
-    .open =
-        [](apps::HeadlessGame&) {
-          Open("NivoraObjectivesCompletePopup",
-               WindowViewConfiguration::WithList({"You've matched all the tiles"}));
-        },
+    .parameters =
+        [] { return WindowViewConfiguration::WithList({"You've matched all the tiles"}); },
     .settle = 0.8,
 });
 
 const Registered<WindowStage> kOutOfMoves({
     .name = "NivoraExtenderScreen",
     .backdrop = Backdrop::level,
-    .open =
-        [](apps::HeadlessGame&) {
-          Open("NivoraExtenderScreen",
-               WindowViewConfiguration::With({}, WindowContext::Lose_OutOfMoves));
-        },
+    .parameters = [] { return WindowViewConfiguration::With({}, WindowContext::Lose_OutOfMoves); },
 });
 
 const Registered<WindowStage> kLastChance({.name = "NivoraSecondaryExtenderScreen",
@@ -70,11 +59,11 @@ const Registered<WindowStage> kEventMoves({.name = "NivoraEventExtenderScreen",
 const Registered<WindowStage> kWin({
     .name = "WinPopup",
     .backdrop = Backdrop::level,
-    .open =
-        [](apps::HeadlessGame&) {
-          Open("WinPopup", WindowViewConfiguration::With(
-                               {{WinPanelWindowLogic::LEVEL_REWARD_COINS, kLevelCoins},
-                                {WinPanelWindowLogic::LEVEL_REWARD_STARS, kLevelStars}}));
+    .parameters =
+        [] {
+          return WindowViewConfiguration::With(
+              {{WinPanelWindowLogic::LEVEL_REWARD_COINS, kLevelCoins},
+               {WinPanelWindowLogic::LEVEL_REWARD_STARS, kLevelStars}});
         },
 });
 

@@ -40,14 +40,12 @@ const Registered<WindowStage> kGift({
 const Registered<WindowStage> kNews({
     .name = "NivoraConfigurablePopup",
     .backdrop = Backdrop::village,
-    .open =
-        [](apps::HeadlessGame&) {
-          WindowManager::Instance()->NavigateTo(
-              "NivoraConfigurablePopup",
-              WindowViewConfiguration::With(
-                  {{"closeButtonCallback", Action<bool>([](bool) {})},
-                   {"configurablePopupConfig",
-                    Assets::Get<ConfigurablePopupInfoConfig>("ConfigurablePopup_LanternNight")}}));
+    .parameters =
+        [] {
+          return WindowViewConfiguration::With(
+              {{"closeButtonCallback", Action<bool>([](bool) {})},
+               {"configurablePopupConfig",
+                Assets::Get<ConfigurablePopupInfoConfig>("ConfigurablePopup_LanternNight")}});
         },
 });
 

@@ -16,7 +16,6 @@ using namespace quillmoor;
 const Registered<WindowStage> kHost({
     .name = "NivoraRateMe",
     .backdrop = Backdrop::village,
-    .open = [](apps::HeadlessGame&) { WindowManager::Instance()->NavigateTo("NivoraRateMe"); },
 });
 // The second question, after a yes to the first.
 const Registered<WindowStage> kQuestion({

@@ -51,7 +51,8 @@ void ShowWindow(apps::HeadlessGame& game, const std::string& id) {
   if (stage && stage->open) {
     stage->open(game);
   } else {
-    WindowManager::Instance()->NavigateTo(id);
+    WindowManager::Instance()->NavigateTo(
+        id, stage && stage->parameters ? stage->parameters() : nullptr);
   }
   game.StepSeconds(stage ? stage->settle : WindowStage().settle);
 }

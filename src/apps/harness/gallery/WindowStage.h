@@ -6,6 +6,11 @@
 
 #include "apps/harness/Registered.h"
 #include "apps/shared/HeadlessGame.h"
+#include "engine/core/Object.h"
+
+namespace quillmoor {
+class WindowViewConfiguration;
+}  // namespace quillmoor
 
 namespace harness {
 
@@ -25,6 +30,8 @@ struct WindowStage {
   Backdrop backdrop = Backdrop::home;
   /// Opens the window once the backdrop is up; by default with no parameters.
   std::function<void(apps::HeadlessGame&)> open;
+  /// The parameters that the window opens with, where opening it with them is all there is to do.
+  std::function<engine::Shared<quillmoor::WindowViewConfiguration>()> parameters;
   /// Seconds of play between the opening and the picture, for the window's entrance.
   double settle = 3;
   /// The family of pictures that shows the window with each of its kinds of data, if one does;
