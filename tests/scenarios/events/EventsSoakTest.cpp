@@ -237,21 +237,27 @@ const engine::FrameSystem kCountGrants(engine::Phase::Io, "soak grants", [] {
   if (EventsSoakTest::counting) EventsSoakTest::counting->CountGrants();
 });
 
-TEST_F(EventsSoakTest, SoakAWeekOfEventsKeepsWhatWasSavedAndEarnsEachPrizeOnce) {
+/// The long form runs one save for each seed, side by side; the short one the first seed only.
+class EventsSoak : public EventsSoakTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EventsSoak, SoakAWeekOfEventsKeepsWhatWasSavedAndEarnsEachPrizeOnce) {
+  if (GetParam() != 5 && !Soaking()) GTEST_SKIP() << "in the long form only";
   engine::Settings::Set("events.rollingWindows", "true");
   HaveWon(6, "2026-12-01T10:00:00Z");
-  RandomStream random(5);
+  RandomStream random(GetParam());
   const DateTime first = DateTime(2026, 12, 27, 10, 0, 0, DateTimeKind::Utc);
   const int starts = SoakSize(4, 28);  // A week of six-hour steps in the long form.
-  int hours = 0;
+  int hours = 0, kills = 0;
   for (int start = 0; start < starts; ++start) {
     hours += start % 5 == 4 ? -12 : 6;  // Now and then the clock goes back.
-    const bool kill = random.Range(0, 3) == 0;
+    const bool kill = random.Range(0, 2) == 0;
     const int level = 7 + start % 6;
     const std::string when = (first + TimeSpan::FromHours(hours)).ToString("O");
     PlayAnEarlierStart([&] { Start(when, kill, level); });
     if (HasFailure()) return;
+    kills += kill ? 1 : 0;
   }
+  std::printf("%d starts, %d of them killed in a level\n", starts, kills);
   // The run had something to keep: the events and the board's missions.
   const Json ledger = Ledger::Read();
   int events = 0, missions = 0;
@@ -260,6 +266,8 @@ TEST_F(EventsSoakTest, SoakAWeekOfEventsKeepsWhatWasSavedAndEarnsEachPrizeOnce) 
   EXPECT_GE(events, 3);
   EXPECT_GE(missions, 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, EventsSoak, testing::Values(5, 6, 7), SeedName);
 
 }  // namespace
 }  // namespace quillmoor

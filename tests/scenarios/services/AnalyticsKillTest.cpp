@@ -73,19 +73,27 @@ class AnalyticsKillTest : public LevelTest {
   }
 };
 
-TEST_F(AnalyticsKillTest, SoakEventsKeptBeforeAKillReachTheCollectorOnceItIsBack) {
-  RandomStream random(11);
+/// The long form runs one save for each seed, side by side; the short one the first seed only.
+class AnalyticsKillSoak : public AnalyticsKillTest, public testing::WithParamInterface<int> {};
+
+TEST_P(AnalyticsKillSoak, SoakEventsKeptBeforeAKillReachTheCollectorOnceItIsBack) {
+  if (GetParam() != 11 && !Soaking()) GTEST_SKIP() << "in the long form only";
+  RandomStream random(GetParam());
   std::set<std::string> kept;
   int next = 1;
   // About 200 levels in the long form.
   const int starts = SoakSize(3, 100);
+  int kills = 0;
   for (int start = 0; start < starts; ++start) {
     const Start plan = Plan(random);
     PlayAnEarlierStart([&] { Run(plan, next); });
     if (HasFailure()) return;
     next += plan.levels;
+    kills += plan.killAfterFrames ? 1 : 0;
     kept.merge(Stored());
   }
+  std::printf("%d starts, %d of them killed, %zu events kept on disk\n", starts, kills,
+              kept.size());
   // The last start runs with the collector up until the boxes have all left.
   Launch();
   StartLevel(LevelName(next));
@@ -97,6 +105,8 @@ TEST_F(AnalyticsKillTest, SoakEventsKeptBeforeAKillReachTheCollectorOnceItIsBack
   for (const std::string& id : kept) EXPECT_EQ(arrived.count(id), 1u) << id;
   EXPECT_GT(kept.size(), 0u) << "no start left a box behind, which tested little";
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AnalyticsKillSoak, testing::Values(11, 12, 13, 14), SeedName);
 
 }  // namespace
 }  // namespace quillmoor

@@ -139,14 +139,21 @@ TEST_F(PurchaseKillTest, APurchaseEndedBetweenItsConsumptionAndItsSavedCoinsIsGr
   EXPECT_FALSE(Service::Get<Store>()->HasPurchasesNotConsumed());
 }
 
-TEST_F(PurchaseKillTest, SoakPurchasesKilledAtRandomMomentsAreGrantedOnceAndOnlyWhenPaid) {
-  RandomStream random(5);
+/// The long form runs one save for each seed, side by side; the short one the first seed only.
+class PurchaseKillSoak : public PurchaseKillTest, public testing::WithParamInterface<int> {};
+
+TEST_P(PurchaseKillSoak, SoakPurchasesKilledAtRandomMomentsAreGrantedOnceAndOnlyWhenPaid) {
+  if (GetParam() != 5 && !Soaking()) GTEST_SKIP() << "in the long form only";
+  RandomStream random(GetParam());
   const int purchases = SoakSize(6, 200);
+  int kills = 0;
   for (int start = 0; start < purchases; ++start) {
     const Attempt attempt = Plan(random);
     PlayAnEarlierStart([&, first = start == 0] { Run(attempt, first); });
     if (HasFailure()) return;
+    kills += attempt.killAfterFrames ? 1 : 0;
   }
+  std::printf("%d purchases, %d of their starts killed\n", purchases, kills);
   // The last start pays what was left to pay later, and is granted all that is owed.
   PlayAnEarlierStart([&] {
     ReturnToTheVillage();
@@ -174,6 +181,8 @@ TEST_F(PurchaseKillTest, SoakPurchasesKilledAtRandomMomentsAreGrantedOnceAndOnly
   }
   EXPECT_GT(consumed.size(), 0u) << "a run that granted nothing tested little";
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PurchaseKillSoak, testing::Values(5, 6, 7, 8, 9, 10), SeedName);
 
 }  // namespace
 }  // namespace quillmoor
