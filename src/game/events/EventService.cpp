@@ -295,8 +295,10 @@ std::vector<Shared<EventInstanceMatch3>> EventService::GetSortedActiveMatch3Even
 }
 
 Shared<EventInstanceMatch3> EventService::GetFirstActiveEventInstanceThatUsesNormalPlayButton() {
+  // An event that counts its levels on a map of no name has none to play there: the main map's
+  // play button is then the default game mode's, rather than an end-of-levels popup.
   for (const Shared<EventInstanceMatch3>& event : GetActiveMatch3Events(false))
-    if (event->CanUseNormalPlayButton()) return event;
+    if (event->CanUseNormalPlayButton() && event->HasLevelsToPlay()) return event;
   return nullptr;
 }
 

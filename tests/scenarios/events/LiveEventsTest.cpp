@@ -382,5 +382,18 @@ TEST_F(LiveEventsTest, TheStreaksPopupLinesUpABoxForEachTier) {
   EXPECT_EQ(boxes, tiers);
 }
 
+// Before the honey hour, the events of the main map count their levels on a map of no name and
+// have none to play: the village's play button still plays the main map's next level.
+TEST_F(LiveEventsTest, ThePlayButtonPlaysTheMainMapWhileItsEventsCountNoLevelsOfTheirOwn) {
+  ComeBackHavingWon(4, "2026-12-27T12:00:00Z");
+  WhenTheEventHasLoaded<EventInstanceMatch3Progression>("the kite");
+  ASSERT_FALSE(Events()->GetActiveEventInstance("honey_20261228"));
+  if (const auto mode = Events()->GetFirstActiveEventInstanceThatUsesNormalPlayButton())
+    EXPECT_TRUE(mode->HasLevelsToPlay()) << mode->Id();
+  Player().Tap("NextLevel");
+  Player().WaitFor("NivoraPreLevelPopup");
+  Player().WaitForText("Level 5");
+}
+
 }  // namespace
 }  // namespace quillmoor
