@@ -1,7 +1,8 @@
 # The fuzz targets of the readers of outside data. The fuzz preset builds one libFuzzer program for
 # each file of targets/; the other presets replay the corpora through the same code as a test.
 
-set(fuzz_layers engine platform local sdk game)
+# The level tutorials run on a level of the whole game, which the apps layer starts.
+set(fuzz_layers engine platform local sdk game apps)
 
 if(QUILLMOOR_FLAVOUR STREQUAL "fuzz")
   # The cipher's loops would swamp the coverage with comparisons that tell the fuzzer nothing about

@@ -39,6 +39,7 @@ TEST(FuzzCorpus, AdConfig) { Replay("AdConfig"); }
 TEST(FuzzCorpus, ComplianceAnswer) { Replay("ComplianceAnswer"); }
 TEST(FuzzCorpus, MissionTable) { Replay("MissionTable"); }
 TEST(FuzzCorpus, TutorialData) { Replay("TutorialData"); }
+TEST(FuzzCorpus, LevelTutorial) { Replay("LevelTutorial"); }
 TEST(FuzzCorpus, BoardCharacter) { Replay("BoardCharacter"); }
 TEST(FuzzCorpus, EventWindows) { Replay("EventWindows"); }
 TEST(FuzzCorpus, PendingPurchase) { Replay("PendingPurchase"); }

@@ -85,7 +85,15 @@ void GenericTutorialStepController::StartSetupAction() {
   action->Complete.Add(this, &GenericTutorialStepController::OnActionComplete);
   action->AbortTutorial.Add(this, &GenericTutorialStepController::OnActionAbort);
   action->Init(_systemData);
-  action->Run(data);
+  // Data that points at what the level lacks (a cell off its board) stops the tutorial, which
+  // gives the player the board back, rather than leaving the step waiting for ever.
+  try {
+    action->Run(data);
+  } catch (const std::exception& error) {
+    Log::Error("The tutorial's action {} cannot run here, so the tutorial stops: {}",
+               data->GetType().Name(), error.what());
+    OnAbortTutorial();
+  }
 }
 
 void GenericTutorialStepController::OnActionComplete(Ref<TutorialActionController> action) {
@@ -116,7 +124,13 @@ void GenericTutorialStepController::OnSetupActionsDone() {
   requirement->RequirementSatisfied.Add(this,
                                         &GenericTutorialStepController::OnRequirementSatisfied);
   requirement->Init(_systemData);
-  requirement->StartListening(_data->requirement);
+  try {
+    requirement->StartListening(_data->requirement);
+  } catch (const std::exception& error) {
+    Log::Error("The tutorial's requirement {} cannot be met here, so the tutorial stops: {}",
+               _data->requirement->GetType().Name(), error.what());
+    AbortTutorialStep();
+  }
 }
 
 void GenericTutorialStepController::OnRequirementSatisfied(

@@ -1,0 +1,103 @@
+// A level's tutorial as content describes it, run by the game's tutorial system on a level in
+// play, as the tutorial loader runs one when its level first enters play: its board steps script
+// the board, darken it but for given pieces, cells and fences, wait for a swap, a tap, a boost or
+// the win, while the automatic player makes a move now and then. Whatever the steps say, the
+// tutorial ends at most once, says so when it stops, and leaves the level taking input.
+
+#include "apps/shared/HeadlessGame.h"
+#include "apps/shared/Onlooker.h"
+#include "apps/shared/level/LevelDriver.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/system/Settings.h"
+#include "fuzz/support/CatalogueInput.h"
+#include "fuzz/support/Fuzzing.h"
+#include "game/debug/autoplayer/AutoPlayer.h"
+#include "game/startup/boot/GameManager.h"
+#include "game/tutorials/core/TutorialData.h"
+#include "game/tutorials/core/TutorialSystem.h"
+
+namespace quillmoor {
+namespace {
+
+constexpr char kName[] = "Tutorial_FuzzedLevel";
+/// Of the main map: its board has every kind of cell a lesson points at near its start.
+constexpr char kLevel[] = "first-ripples";
+/// How long a tutorial is given, and how often the automatic player moves meanwhile.
+constexpr int kFrames = 240;
+constexpr int kFramesBetweenMoves = 50;
+
+/// The game, booted once with its own tutorials done, so that only the fuzzed one runs.
+apps::HeadlessGame& Game() {
+  static apps::HeadlessGame* const kGame = [] {
+    engine::Settings::Set("tutorials.done", "true");
+    engine::Settings::Set("seed", "1");
+    return new apps::HeadlessGame();  // Lives as long as the fuzzer.
+  }();
+  return *kGame;
+}
+
+bool AwaitingMove() {
+  return apps::LevelDriver::IsLevelLoaded() && AutoPlayer::IsLevelAwaitingMove();
+}
+
+/// The level waits for a move: the same level again once a tutorial or the moves ended it.
+void ReachTheBoard() {
+  apps::HeadlessGame& game = Game();
+  if (game.StepUntil(AwaitingMove, 10)) return;
+  apps::LevelDriver(game).Start(kLevel);
+}
+
+/// A list is the tutorial's steps; an object's members become those of the tutorial's entry.
+Json AsTutorialEntry(const Json& input) {
+  if (!input.IsArray()) return fuzz::AsCatalogueEntry(input, kName, "TutorialData");
+  Json entry = fuzz::AsCatalogueEntry(Json::Object(), kName, "TutorialData");
+  entry.Set("tutorialSteps", input);
+  return entry;
+}
+
+void RunLevelTutorial(std::string_view input) {
+  const std::optional<Json> document = Json::TryParse(input);
+  if (!document || !(document->IsArray() || document->IsObject())) return;
+  ReachTheBoard();
+  // A step whose data points at nothing on this board, or lacks what it needs, says so in an
+  // error that names the tutorial, and stops it.
+  const fuzz::LogWatch watch({kName, "utorial", "needs its configuration and a level"});
+  const auto tutorial = fuzz::LoadCatalogueEntry<TutorialData>(AsTutorialEntry(*document),
+                                                               "tutorial.json", "The tutorial");
+  if (!tutorial) return;
+
+  static const Ref<SceneObject> kSystem = Assets::Get<SceneObject>("TutorialSystem");
+  const Ref<SceneObject> object = Instantiate(kSystem);
+  const Ref<TutorialSystem> system = object->GetComponent<TutorialSystem>();
+  int ended = 0;
+  system->TutorialComplete.Add(system, [&](Ref<TutorialSystem>) { ++ended; });
+  system->AbortTutorial.Add(system, [&](Ref<TutorialSystem>) { ++ended; });
+  const auto dependencies = MakeShared<TutorialDependencies>();
+  dependencies->scrimSystem = GameManager::Instance()->scrimSystem;
+  system->Run(tutorial, dependencies);
+  apps::HeadlessGame& game = Game();
+  for (int frame = 1; frame <= kFrames && system && system->HasActiveTutorial(); ++frame) {
+    // A scripted board may leave no move but its own, which the lesson waits for.
+    if (frame % kFramesBetweenMoves == 0 && AwaitingMove() && AutoPlayer::GetBestPossibleMatch()) {
+      apps::LevelDriver(game).MakeBestMove();
+    } else {
+      game.Step();
+    }
+  }
+  fuzz::Require(ended <= 1, "A tutorial ended more than once");
+  const bool running = system && system->HasActiveTutorial();
+  fuzz::Require(running || ended == 1,
+                "A tutorial stopped without being reported complete or aborted");
+  if (running) system->TutorialSystemAbort();
+  fuzz::Require(ended == 1, "An aborted tutorial was not reported as aborted, once");
+  if (object) DestroyImmediate(object);
+  // A player can go on: the board waits for a move, or a button takes a tap.
+  fuzz::Require(
+      game.StepUntil([] { return AwaitingMove() || !apps::Onlooker::Controls().empty(); }, 10),
+      "After a tutorial ended, nothing on the screen took input");
+}
+
+}  // namespace
+}  // namespace quillmoor
+
+QUILLMOOR_FUZZ_TARGET(LevelTutorial, quillmoor::RunLevelTutorial)
