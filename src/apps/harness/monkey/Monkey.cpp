@@ -10,6 +10,7 @@
 #include "engine/loop/Time.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/controls/Selectable.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/window/Screen.h"
 #include "game/debug/autoplayer/AutoPlayer.h"
 #include "game/match3/board/GameBoard.h"
@@ -46,6 +47,34 @@ bool TakesInput() {
 }
 
 std::string Describe(LevelDriver::Cell cell) { return fmt::format("{} {}", cell.row, cell.col); }
+
+/// What a keen player goes for when it is within reach, the first most: the prizes, on to the
+/// next level, an advert for moves, playing on, boosts taken along, and a purchase paid for.
+constexpr std::string_view kPurposes[] = {
+    "Tap to collect", "Collect", "Claim",    "NextLevel", "Play", "Watch", "Watch an ad",
+    "PlayOn",         "Stay",    "Continue", "Start",     "Next", "Ok",    "Accept",
+    "Enter",          "Use it",  "Pay",      "No"};
+/// The boosts beside the board, which a keen player uses now and then.
+constexpr std::string_view kBoosts[] = {"ColorClear", "CrossClear",  "IcePick", "BombAndLineClear",
+                                        "Hammer",     "CrossHammer", "Rainbow"};
+/// What a keen player leaves alone: what ends its game, its account or its payment.
+constexpr std::string_view kShunned[] = {"Yes",     "DeleteAccount", "Delete",       "DataRequest",
+                                         "Decline", "Cancel",        "CancelButton", "PayLater",
+                                         "GiveUp",  "Terms",         "Privacy",      "About"};
+
+/// The control's name without "(Clone)", and the text of its first label.
+bool Answers(Ref<SceneObject> control, std::string_view word) {
+  std::string_view name = control->Name();
+  if (name.ends_with("(Clone)")) name.remove_suffix(7);
+  if (name == word) return true;
+  const Ref<Text> label = control->GetComponentInChildren<Text>();
+  return label && label->PlainText() == word;
+}
+
+template <std::size_t N>
+bool AnswersAny(Ref<SceneObject> control, const std::string_view (&words)[N]) {
+  return std::ranges::any_of(words, [&](std::string_view word) { return Answers(control, word); });
+}
 
 Vec2 PointOnTheScreen(double x, double y) { return Vec2(x, y) * Screen::Size(); }
 
@@ -107,7 +136,15 @@ void Monkey::Act() {
 }
 
 void Monkey::TapAControl() {
-  const std::vector<Ref<SceneObject>> controls = Onlooker::Controls();
+  std::vector<Ref<SceneObject>> controls = Onlooker::Controls();
+  if (_mood == Mood::keen) {
+    std::erase_if(controls, [](Ref<SceneObject> control) { return AnswersAny(control, kShunned); });
+    if (const Ref<SceneObject> chosen = Purposeful(controls)) controls = {chosen};
+  } else if (!Chance(0.1)) {
+    // Even a restless player seldom throws away all it has played.
+    std::erase_if(controls,
+                  [](Ref<SceneObject> control) { return Answers(control, "DeleteAccount"); });
+  }
   if (controls.empty()) return TapAnywhere();
   const Ref<SceneObject> control = controls[Below(int(controls.size()))];
   const std::optional<Vec2> point = Onlooker::PointOf(control);
@@ -117,6 +154,19 @@ void Monkey::TapAControl() {
                    twice ? " twice" : ""));
   _game.Tap(*point);
   if (twice) _game.Tap(*point);
+}
+
+Ref<SceneObject> Monkey::Purposeful(const std::vector<Ref<SceneObject>>& controls) {
+  // Now and then a boost, whose target is the board's next move.
+  if (LevelDriver::IsLevelLoaded() && Chance(0.08)) {
+    for (const Ref<SceneObject>& control : controls)
+      if (AnswersAny(control, kBoosts)) return control;
+  }
+  if (!Chance(0.8)) return nullptr;
+  for (const std::string_view purpose : kPurposes)
+    for (const Ref<SceneObject>& control : controls)
+      if (Answers(control, purpose)) return control;
+  return nullptr;
 }
 
 void Monkey::TapAnywhere() {
@@ -135,7 +185,7 @@ void Monkey::DragAnywhere() {
 
 void Monkey::MoveOnTheBoard() {
   // The automatic player's move now and then gets the monkey through levels to what follows them.
-  if (IsAwaitingMove() && Chance(_mood == Mood::keen ? 0.85 : 0.4)) {
+  if (IsAwaitingMove() && Chance(_mood == Mood::keen ? 0.95 : 0.4)) {
     if (const auto move = AutoPlayer::GetBestPossibleMatch()) {
       Note(fmt::format("best move at {}", Describe(move->nodeToMove)));
       return LevelDriver(_game).MakeBestMove();

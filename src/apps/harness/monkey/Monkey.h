@@ -4,9 +4,11 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "apps/harness/ErrorWatch.h"
 #include "apps/shared/HeadlessGame.h"
+#include "engine/scene/SceneObject.h"
 
 namespace harness {
 
@@ -48,6 +50,9 @@ class Monkey {
  private:
   void Act();
   void TapAControl();
+  /// What a keen monkey taps among the controls within reach, if it is set on one.
+  engine::Ref<engine::SceneObject> Purposeful(
+      const std::vector<engine::Ref<engine::SceneObject>>& controls);
   void TapAnywhere();
   void DragAnywhere();
   void MoveOnTheBoard();

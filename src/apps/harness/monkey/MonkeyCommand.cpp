@@ -164,10 +164,11 @@ int RunMonkey(Arguments& arguments) {
     digest = digest * 31 + std::stoull(outcome["digest"].AsString(), nullptr, 16);
     const bool askedToQuit = outcome["asked to quit"].AsBool();
     fmt::print(
-        "{{\"start\": {}, \"seconds\": {:.0f}, \"steps\": {}, \"level\": {}, \"ending\": "
-        "\"{}\"}}\n",
-        launch.number, outcome["seconds"].AsDouble(), outcome["steps"].AsInt(),
-        outcome["level"].AsInt(), askedToQuit ? "the game quit" : Describe(launch.ending));
+        "{{\"start\": {}, \"mood\": \"{}\", \"seconds\": {:.0f}, \"steps\": {}, \"level\": {}, "
+        "\"ending\": \"{}\"}}\n",
+        launch.number, launch.mood == Monkey::Mood::keen ? "keen" : "restless",
+        outcome["seconds"].AsDouble(), outcome["steps"].AsInt(), outcome["level"].AsInt(),
+        askedToQuit ? "the game quit" : Describe(launch.ending));
     std::fflush(stdout);
     const DateTime clock = DateTime::Parse(outcome["clock"].AsString(), DateTimeStyle::Universal);
     Settings::Set("clock.start", (clock + planner.Gap()).ToString("O"));
