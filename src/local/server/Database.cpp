@@ -11,6 +11,10 @@ namespace {
 using engine::Json;
 
 constexpr int kBusyTimeoutMilliseconds = 2000;
+/// The page cache's bound, in KiB (SQLite's own is 2,000). The stand-in services share the game's
+/// process, where a cache that fills as their records pile up over an evening would count as the
+/// game's memory; the file system caches the file as well, so a small one costs little.
+constexpr int kCacheKibibytes = 256;
 
 /// One prepared statement with its values bound.
 class Statement {
@@ -95,6 +99,7 @@ Database::Database(const std::string& path) {
     sqlite3_busy_timeout(_connection, kBusyTimeoutMilliseconds);
     Execute("PRAGMA journal_mode = WAL");
     Execute("PRAGMA synchronous = NORMAL");
+    Execute(fmt::format("PRAGMA cache_size = -{}", kCacheKibibytes).c_str());
     Execute(
         "CREATE TABLE IF NOT EXISTS documents (collection TEXT NOT NULL, key TEXT NOT NULL, "
         "body TEXT NOT NULL, PRIMARY KEY (collection, key))");
