@@ -125,6 +125,29 @@ TEST_F(CounterPanelTest, ATurnPanelCountsMovesUpToItsTurnsAndKeepsTheRest) {
   EXPECT_EQ(panel->frameBackground->material, panel->blackAndWhiteMaterial);
 }
 
+TEST_F(CounterPanelTest, EachPanelTakesAnAnchorOfItsOwnDownTheColumnUntilItGoes) {
+  StartLevel("collector");
+  const auto hud = ZRGame::Instance()->UI();
+  const auto& anchors = hud->characterUiAnchors;
+  ASSERT_EQ(anchors.size(), 3u);
+  std::vector<Ref<UICounterPanel>> panels;
+  for (size_t i = 0; i < anchors.size(); ++i) {
+    EXPECT_EQ(hud->GetAnchorAvailable(), anchors[i]) << i;
+    panels.push_back(MakePanel([](UICounterPanelData& data) {
+      data.tilePair = MakeShared<DestroyTilesPair>(0, false, true, kRed, 8);
+    }));
+    ASSERT_TRUE(panels.back());
+  }
+  EXPECT_FALSE(hud->GetAnchorAvailable());
+  // One under the other, none over another.
+  EXPECT_GT(panels[0]->transform->Position().y, panels[1]->transform->Position().y);
+  EXPECT_GT(panels[1]->transform->Position().y, panels[2]->transform->Position().y);
+  // A panel that goes gives its anchor back.
+  Destroy(panels[1]->sceneObject);
+  Game().Step(2);
+  EXPECT_EQ(hud->GetAnchorAvailable(), anchors[1]);
+}
+
 TEST_F(CounterPanelTest, AnActorGetsItsPanelWhenTheHudTheLayoutAndItselfAreAllReady) {
   StartLevel("1");
   const std::function<void(Ref<UICounterPanelConfigurator>)> steps[] = {
