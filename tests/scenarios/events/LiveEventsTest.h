@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apps/shared/Onlooker.h"
+#include "apps/shared/Progress.h"
 #include "apps/shared/level/LevelDriver.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/system/Settings.h"
@@ -58,10 +59,8 @@ class LiveEventsTest : public WorldTest {
       EnterTheVillage();
       WaitForLoad();
       TakeTheWelcomeReward();
+      apps::WinTheFirstLevels(levels);
       const auto card = Service::Get<MemoryCard>();
-      card->planetProgression->AddProgression("Primary", "levelNodes");
-      for (int level = 0; level < levels; ++level)
-        card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
       card->metaGame->SetLastCompletedQuest("VD_OpenTheDoor");  // Past the story's start.
       if (alsoDid) alsoDid();
       card->SaveGame(false);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "apps/shared/Progress.h"
 #include "engine/assets/Assets.h"
 #include "engine/system/Settings.h"
 #include "game/economy/inventory/InventoryService.h"
@@ -97,11 +98,8 @@ class DecorationTest : public WorldTest {
   }
   /// The player has won the first levels of the main map, and the game is saved.
   static void ReachLevel(int levels) {
-    const auto card = Service::Get<MemoryCard>();
-    card->planetProgression->AddProgression("Primary", "levelNodes");
-    for (int level = 0; level < levels; ++level)
-      card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
-    card->SaveGame(true);
+    apps::WinTheFirstLevels(levels);
+    Service::Get<MemoryCard>()->SaveGame(true);
   }
   /// A player of level 45 who has seen both steps of the estate's introduction.
   static void ReachTheEstate() {

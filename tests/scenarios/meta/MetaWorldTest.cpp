@@ -1,3 +1,4 @@
+#include "apps/shared/Progress.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/scene/Scenes.h"
 #include "game/meta/decoration/model/DecoChoice.h"
@@ -339,11 +340,9 @@ TEST_F(MetaWorldTest, TheEstatesPlaqueWaitsForLevel45AndItsIntroThenOpensTheEsta
   Player().WaitUntilGone("ConfirmationSmallPopup");
 
   // Level 45 reached and its introduction seen: the plaque opens the estate.
-  const auto card = Service::Get<MemoryCard>();
-  card->planetProgression->AddProgression("Primary", "levelNodes");
-  for (int level = 0; level < 45; ++level)
-    card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
-  card->tutorials->MarkTriggerExecuted("45", save::Tutorials::TriggerType::MinLevelReached);
+  apps::WinTheFirstLevels(45);
+  Service::Get<MemoryCard>()->tutorials->MarkTriggerExecuted(
+      "45", save::Tutorials::TriggerType::MinLevelReached);
   Player().Tap("The Vastmark Estate");
   Player().WaitUntilGone("MetaGameChapterSelectionWindow");
   WaitForLoad();
@@ -371,13 +370,7 @@ TEST_F(MetaWorldTest, TheRoomsButtonWearsTheGoldRibbonAndTheNewSetBadge) {
 
   // With the estate open, a set the player has not seen yet: the badge shows when the room's
   // window comes back to the front.
-  const auto card = Service::Get<MemoryCard>();
-  card->planetProgression->AddProgression("Primary", "levelNodes");
-  for (int level = 0; level < 45; ++level)
-    card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
-  card->tutorials->MarkTriggerExecuted("45", save::Tutorials::TriggerType::MinLevelReached);
-  card->tutorials->MarkTriggerExecuted("VESection",
-                                       save::Tutorials::TriggerType::ChapterLocationLoaded);
+  apps::ReachTheEstate();
   Player().Tap("Rooms");
   Player().WaitFor("MetaGameChapterSelectionWindow/Back");
   Game().StepSeconds(2);

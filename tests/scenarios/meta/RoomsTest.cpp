@@ -1,3 +1,4 @@
+#include "apps/shared/Progress.h"
 #include "engine/assets/Assets.h"
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/reflect/Enum.h"
@@ -193,10 +194,7 @@ TEST_F(RoomsTest, PlayAsksForALifeAndAfterTheLastLevelSaysThereAreNoMore) {
   inventory->GainLives(5);
   const int levels =
       LevelDataController::GetCoreLevelsCount(GameManager::Instance()->mapConfig, "Primary");
-  const auto card = Service::Get<MemoryCard>();
-  card->planetProgression->AddProgression("Primary", "levelNodes");
-  for (int level = 0; level < levels; ++level)
-    card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
+  apps::WinTheFirstLevels(levels);
   Player().Tap("NextLevel");
   Player().WaitFor("NivoraOutOfLevelsPopup");
 }

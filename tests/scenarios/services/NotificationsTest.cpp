@@ -1,3 +1,4 @@
+#include "apps/shared/Progress.h"
 #include "engine/loop/Application.h"
 #include "engine/system/Settings.h"
 #include "game/economy/inventory/InventoryService.h"
@@ -69,13 +70,7 @@ TEST_F(NotificationsTest, AnEstatePlayerIsWarnedOfTheSetsLastDaysAndOfTheNewOneO
   EXPECT_THAT(TitlesAway(), testing::Not(testing::Contains(testing::StartsWith("Last days!"))))
       << "not before the estate's introduction";
 
-  const auto card = Service::Get<MemoryCard>();
-  card->planetProgression->AddProgression("Primary", "levelNodes");
-  for (int level = 0; level < 45; ++level)
-    card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
-  card->tutorials->MarkTriggerExecuted("45", save::Tutorials::TriggerType::MinLevelReached);
-  card->tutorials->MarkTriggerExecuted("VESection",
-                                       save::Tutorials::TriggerType::ChapterLocationLoaded);
+  apps::ReachTheEstate();
   SendToTheBackgroundAndBack();
   const auto count = [this](std::string_view title) {
     return std::ranges::count_if(_seenAway, [&](const auto& each) { return each.title == title; });

@@ -2,6 +2,7 @@
 #include "apps/harness/commands/Exhibit.h"
 #include "apps/harness/gallery/WindowStage.h"
 #include "apps/shared/Player.h"
+#include "apps/shared/Progress.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneNode.h"
 #include "game/economy/inventory/InventoryService.h"
@@ -37,14 +38,8 @@ constexpr char kPurchase[] = "DecoChoicePurchase";
 
 /// A player past level 45 and the estate's introduction walks into the estate with these stars.
 void EnterTheEstate(apps::HeadlessGame& game, int stars) {
-  const auto card = Service::Get<MemoryCard>();
-  card->planetProgression->AddProgression("Primary", "levelNodes");
-  for (int level = 0; level < 45; ++level)
-    card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
-  card->tutorials->MarkTriggerExecuted("45", save::Tutorials::TriggerType::MinLevelReached);
-  card->tutorials->MarkTriggerExecuted("VESection",
-                                       save::Tutorials::TriggerType::ChapterLocationLoaded);
-  card->SaveGame(true);
+  apps::ReachTheEstate();
+  Service::Get<MemoryCard>()->SaveGame(true);
   Service::Get<InventoryService>()->SetStars(stars);
   const Task<> estate =
       MetaGameController::Find()->LoadChapterAsync("VastmarkEstate", "", false, nullptr);

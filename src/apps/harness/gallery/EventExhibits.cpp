@@ -5,6 +5,7 @@
 #include "apps/harness/gallery/WindowStage.h"
 #include "apps/shared/Onlooker.h"
 #include "apps/shared/Player.h"
+#include "apps/shared/Progress.h"
 #include "apps/shared/level/LevelDriver.h"
 #include "engine/system/Settings.h"
 #include "game/debug/autoplayer/AutoPlayer.h"
@@ -197,10 +198,8 @@ void ReachTheEvents(apps::HeadlessGame& game, const char* date, int levels, cons
   engine::Settings::Set("events.rollingWindows", "false");
   WallClock::Set(DateTime::Parse(installed, DateTimeStyle::Universal));
   ReachBackdrop(game, Backdrop::home);
+  apps::WinTheFirstLevels(levels);
   const auto card = Service::Get<MemoryCard>();
-  card->planetProgression->AddProgression("Primary", "levelNodes");
-  for (int level = 0; level < levels; ++level)
-    card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
   card->metaGame->SetLastCompletedQuest("VD_OpenTheDoor");
   WallClock::Set(DateTime::Parse(date, DateTimeStyle::Universal));
   Service::Get<TimeService>()->InitServerTime();
