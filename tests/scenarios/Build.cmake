@@ -59,3 +59,7 @@ endif()
 # keeps working.
 add_test(NAME MarathonGoesRoundTheVillage COMMAND harness marathon --levels 4 --note-every 2)
 set_tests_properties(MarathonGoesRoundTheVillage PROPERTIES TIMEOUT 600)
+# The same in the harness's own process, as a heap profiler runs it.
+add_test(NAME MarathonPlaysInItsOwnProcess COMMAND harness marathon --levels 2 --note-every 1
+                                                   --in-process)
+set_tests_properties(MarathonPlaysInItsOwnProcess PROPERTIES TIMEOUT 600)

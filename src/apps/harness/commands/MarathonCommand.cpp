@@ -5,6 +5,7 @@
 
 #include <fmt/ranges.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "apps/harness/ChildProcess.h"
@@ -14,7 +15,9 @@
 #include "apps/shared/level/LevelDriver.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
+#include "engine/system/Settings.h"
 #include "engine/time/DateTime.h"
+#include "platform/storage/Folders.h"
 
 namespace harness {
 namespace {
@@ -167,10 +170,25 @@ Json PlayMarathon(int rounds, int noteEvery) {
                        {"errors", Log::ErrorCount()}});
 }
 
+/// Plays in the harness's own process and ends it at once after the last note, so that a heap
+/// profiler that follows one process counts everything still held then as kept.
+[[noreturn]] int PlayHere(int rounds, int noteEvery) {
+  auto save = std::make_unique<platform::TemporaryFolder>();
+  Settings::Set("data.dir", save->Path());
+  const Json report = PlayMarathon(rounds, noteEvery);
+  fmt::print("{}\n", report.Dump(2));
+  std::fflush(nullptr);
+  std::error_code ignored;
+  std::filesystem::remove_all(save->Path(), ignored);
+  _exit(report["errors"].AsInt() == 0 ? 0 : 1);
+}
+
 int Marathon(Arguments& arguments) {
   const int rounds = std::max(1, RoundToInt(arguments.TakeNumberOption("--levels", 200)));
   const int noteEvery = std::max(1, RoundToInt(arguments.TakeNumberOption("--note-every", 20)));
+  const bool inProcess = arguments.TakeFlag("--in-process");
   arguments.ExpectEnd();
+  if (inProcess) return PlayHere(rounds, noteEvery);
   Json report = RunWithNewSave([&] { return PlayMarathon(rounds, noteEvery); });
   const Json& notes = report["memory"];
   if (notes.Size() >= 2) {
@@ -184,11 +202,12 @@ int Marathon(Arguments& arguments) {
 
 const Registered<Command> kMarathon({
     .name = "marathon",
-    .usage = "[--levels 200] [--note-every 20]",
+    .usage = "[--levels 200] [--note-every 20] [--in-process]",
     .help = "Plays level after level through the village, the pre-level popup and the ending "
             "popups in one process, every other one to its end and the others left after a few "
             "moves; prints the resident memory every so many levels as JSON, and its growth from "
-            "the first note to the last in percent.",
+            "the first note to the last in percent. With --in-process, it plays in this process "
+            "and ends it right after the last note, for a heap profiler.",
     .run = Marathon,
 });
 
