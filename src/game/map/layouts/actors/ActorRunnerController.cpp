@@ -288,18 +288,18 @@ void ActorRunnerController::ScoreSystem_OnScoreUpdated(int score) {
 // Dodging the big rocks.
 
 void ActorRunnerController::StartZigZag() {
-  _zigzag.Stop();
-  _zigzag = StartRoutine(ZigZag());
+  zigzagRoutine.Stop();
+  zigzagRoutine = StartRoutine(DoZigZag());
 }
 
-void ActorRunnerController::StopZigZag() { _zigzag.Stop(); }
+void ActorRunnerController::StopZigZag() { zigzagRoutine.Stop(); }
 
 Ref<TerrainMoverController> ActorRunnerController::RunningController() {
   if (!_runningController) _runningController = GetComponentInParent<TerrainMoverController>();
   return _runningController;
 }
 
-Routine ActorRunnerController::ZigZag() {
+Routine ActorRunnerController::DoZigZag() {
   while (true) {
     const bool away = std::abs(clonedAnimState.depth - animIdleState.depth) > 1e-5f;
     co_await Seconds(Between(away ? zigZagTime : zigZagWaitTime));

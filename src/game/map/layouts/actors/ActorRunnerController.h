@@ -113,12 +113,12 @@ class ActorRunnerController : public AbstractIdleActorController {
   void HandleOnSpecificTileReachedUI(Ref<SendSpecificTileToUI> sender,
                                      const ObjectiveTileIdentity& tile);
   Routine StartWhenBoardIsReady();
-  Routine ZigZag();
+  Routine DoZigZag();
   Routine LookWorried();
   Routine BounceLater(float seconds);
   float Between(Vec2 range);
 
-  RoutineHandle _zigzag, _worried, _bounce;
+  RoutineHandle zigzagRoutine, _worried, _bounce;
   Ref<TerrainMoverController> _runningController;
   bool _subscribed = false;
 };

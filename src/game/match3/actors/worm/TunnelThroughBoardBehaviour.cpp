@@ -1,5 +1,7 @@
 #include "game/match3/actors/worm/TunnelThroughBoardBehaviour.h"
 
+#include <algorithm>
+
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
@@ -483,6 +485,40 @@ TunnelThroughBoardBehaviour::Direction TunnelThroughBoardBehaviour::SwitchDir(
     if (verticalOffset > 0) return Direction::Up;
   }
   return current;
+}
+
+int TunnelThroughBoardBehaviour::GetNeighbourIndexBetweenNodes(
+    Ref<Match3BoardPiece> entryNode, Ref<Match3BoardPiece> exitNode) const {
+  if (!entryNode || !exitNode) return -1;
+  const BoardCoord from = entryNode->BoardPosition, to = exitNode->BoardPosition;
+  const bool vertical = initialDirection == Direction::Up || initialDirection == Direction::Down;
+  const bool horizontal =
+      initialDirection == Direction::Left || initialDirection == Direction::Right;
+  if (vertical && from.row == to.row) return from.col < to.col ? 2 : from.col > to.col ? 6 : -1;
+  if (horizontal && from.col == to.col) return from.row < to.row ? 4 : from.row > to.row ? 0 : -1;
+  return -1;
+}
+
+TunnelThroughBoardBehaviour::Path TunnelThroughBoardBehaviour::CalculateAndReturnPath(
+    Ref<Match3BoardPiece> entryPiece, Ref<Match3BoardPiece> entryNode,
+    Ref<Match3BoardPiece> exitNode, Ref<Match3BoardPiece> exitPiece, Direction dir) const {
+  Path path;
+  int link = GetNeighbourIndex(dir, true);
+  for (auto piece = entryPiece; piece;) {
+    if (!piece->allowTileFalling || (piece->IsEmpty() && !canSearchThroughEmptyPieces)) break;
+    // Links that lead back onto the path would never end it.
+    if (std::find(path.begin(), path.end(), piece) != path.end()) break;
+    path.push_back(piece);
+    if (piece == exitPiece) break;
+    if (piece == entryNode) {
+      link = GetNeighbourIndexBetweenNodes(entryNode, exitNode);
+    } else if (piece == exitNode) {
+      link = GetNeighbourIndex(dir, true);
+    }
+    if (link < 0) break;
+    piece = piece->neighbors[static_cast<std::size_t>(link)];
+  }
+  return path;
 }
 
 }  // namespace quillmoor

@@ -75,6 +75,15 @@ class TunnelThroughBoardBehaviour : public AbstractBaseBehaviour {
   void InvertIdleTransforms();
   static int GetNeighbourIndex(Direction direction, bool isForEntryPieces);
   static Direction SwitchDir(Direction current, float horizontalOffset, float verticalOffset);
+  /// The link that leads from one node of a bent tunnel to the other, for the current direction;
+  /// -1 when the nodes are not side by side across it.
+  int GetNeighbourIndexBetweenNodes(Ref<Match3BoardPiece> entryNode,
+                                    Ref<Match3BoardPiece> exitNode) const;
+  /// The open cells from the entry piece along the direction, across from the entry node to the
+  /// exit node, on to the exit piece; it stops before a missing, empty or closed cell.
+  Path CalculateAndReturnPath(Ref<Match3BoardPiece> entryPiece, Ref<Match3BoardPiece> entryNode,
+                              Ref<Match3BoardPiece> exitNode, Ref<Match3BoardPiece> exitPiece,
+                              Direction dir) const;
 
  protected:
   void OnDestroy() override;
