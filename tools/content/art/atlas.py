@@ -92,12 +92,14 @@ def _pack_on_shelves(drawings):
 
     pages = [Page(MARGIN)]
     x = y = shelf_height = 0
-    # What is drawn together comes first, so that it stays on one page when there are several.
-    for drawing in sorted(drawings, key=lambda d: (not d.first, -d.height, -d.width, d.name)):
+    # What is drawn together has pages of its own, so that it keeps to one page and a screen that
+    # shows only some of it loads no page of the rest.
+    ordered = sorted(drawings, key=lambda d: (not d.first, -d.height, -d.width, d.name))
+    for drawing, before in zip(ordered, [None, *ordered]):
         width, height = padded(drawing.width), padded(drawing.height)
         if x + width > PAGE_SIZE:
             x, y, shelf_height = 0, y + shelf_height, 0
-        if y + height > PAGE_SIZE:
+        if y + height > PAGE_SIZE or (before and before.first and not drawing.first):
             pages.append(Page(MARGIN))
             x = y = shelf_height = 0
         pages[-1].place(drawing, x, y)
