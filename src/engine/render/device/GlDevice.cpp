@@ -106,6 +106,8 @@ constexpr float kLeastBackdropShare = 0.25f;
 constexpr std::size_t kBackdropsKept = 2;
 /// How many calls a backdrop may hold, which bounds the cost of comparing them each frame.
 constexpr std::size_t kMostStillCalls = 64;
+/// How many frames in a row a call over a backdrop must stay the same before it joins the copy.
+constexpr int kSteadyFrames = 8;
 
 /// Whether a box of pixels, as x, y, width and height, holds another.
 bool Contains(const glm::ivec4& outer, const glm::ivec4& inner) {
@@ -126,6 +128,7 @@ struct GlDevice::StillCall {
   std::uint64_t textureVersion = 0;
   std::vector<float> properties;  ///< The material's, with how it blends.
   std::vector<Vertex> corners;    ///< In the order of the indices.
+  int framesSame = 0;             ///< How many frames in a row it has been the same before.
 
   bool operator==(const StillCall& other) const {
     return state == other.state && texture == other.texture &&
@@ -342,13 +345,19 @@ std::size_t GlDevice::CopyBackdrop(const DrawList& list, std::span<const Batch> 
   Backdrop& backdrop = **known;
   backdrop.lastUse = seen.lastUse;
   std::size_t same = 0;
-  while (same < std::min(backdrop.calls.size(), seen.calls.size()) &&
-         backdrop.calls[same] == seen.calls[same]) {
+  const std::size_t common = std::min(backdrop.calls.size(), seen.calls.size());
+  while (same < common && backdrop.calls[same] == seen.calls[same]) {
+    seen.calls[same].framesSame = backdrop.calls[same].framesSame + 1;
     ++same;
   }
   backdrop.calls = std::move(seen.calls);
+  // The backdrop is copied once it is seen the same twice; a call over it joins the copy only once
+  // it has stayed the same a while, so that one that changes now and then does not have the copy
+  // made again each time.
+  std::size_t wanted = same > 0;
+  while (wanted < same && backdrop.calls[wanted].framesSame >= kSteadyFrames) ++wanted;
   // A call that the copy holds has changed, or more have stayed the same since it was made.
-  if (backdrop.copied != same && same > 0) {
+  if (wanted > 0 && (backdrop.copied > same || backdrop.copied < wanted)) {
     const RenderTexture* target = _target;
     const glm::ivec4 viewport = _viewport;
     const std::optional<Clear> clear = std::exchange(_clear, std::nullopt);
@@ -359,12 +368,13 @@ std::size_t GlDevice::CopyBackdrop(const DrawList& list, std::span<const Batch> 
     }
     SetTarget(backdrop.copy.get(), Rect::FromMinMax({0, 0}, Vec2(viewport.z, viewport.w)));
     ClearColor(backdrop.clearedTo);
-    for (const Batch& batch : batches.first(same)) Draw(list, batch, time);
+    for (const Batch& batch : batches.first(wanted)) Draw(list, batch, time);
     SetTarget(target, {static_cast<float>(viewport.x), static_cast<float>(viewport.y),
                        static_cast<float>(viewport.z), static_cast<float>(viewport.w)});
     _clear = clear;
-    backdrop.copied = same;
+    backdrop.copied = wanted;
   }
+  if (backdrop.copied == 0 || backdrop.copied > same) return 0;
   // The copy covers the view, and so whatever clear of it is still to be done.
   _clear.reset();
   const GLuint source = FramebufferOf(*backdrop.copy);
@@ -377,7 +387,7 @@ std::size_t GlDevice::CopyBackdrop(const DrawList& list, std::span<const Batch> 
                     _viewport.x + _viewport.z, _viewport.y + _viewport.w, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, destination);
-  return same;
+  return backdrop.copied;
 }
 
 void GlDevice::CopyViewportTo(const RenderTexture& copy) {

@@ -171,15 +171,19 @@ TEST_F(GlDeviceTest, CallsThatStayTheSameOverABackdropAreCopiedWithItUntilOneCha
     return target.ReadPixels();
   };
   const RenderTexture shown(64, 64), expected(64, 64);
-  const std::tuple<const char*, bool, float> frames[] = {
-      {"first", false, 0},       {"again", false, 0},          {"copied", false, 0},
-      {"spot changed", true, 0}, {"spot again", false, 0},     {"spot copied", false, 0},
-      {"moved", false, 0.1f},    {"moved again", false, 0.1f}, {"moved back", false, 0},
-      {"all copied", false, 0}};
-  for (const auto& [name, changeSpot, shift] : frames) {
+  // The calls over the backdrop join its copy once they have stayed the same for some frames.
+  const std::tuple<const char*, bool, float, int> frames[] = {
+      {"first", false, 0, 1},          {"backdrop copied", false, 0, 2},
+      {"all copied", false, 0, 9},     {"spot changed", true, 0, 1},
+      {"spot again", false, 0, 9},     {"moved", false, 0.1f, 1},
+      {"moved again", false, 0.1f, 9}, {"moved back", false, 0, 1},
+      {"as first", false, 0, 9}};
+  for (const auto& [name, changeSpot, shift, times] : frames) {
     if (changeSpot) spot->EditPixels().bytes[0] ^= 0x55;
-    const Bitmap pixels = draw(shown, nullptr, shift);
-    ASSERT_EQ(pixels.bytes, draw(expected, copy.get(), shift).bytes) << name;
+    for (int time = 0; time < times; ++time) {
+      const Bitmap pixels = draw(shown, nullptr, shift);
+      ASSERT_EQ(pixels.bytes, draw(expected, copy.get(), shift).bytes) << name << ", " << time;
+    }
   }
   std::filesystem::remove(file);
 }
