@@ -260,12 +260,10 @@ void GlDevice::Draw(const DrawList& list, const Batch& batch, float time) {
   glUniform2f(program.screenSize, _viewport.z, _viewport.w);
   ApplyProperties(program, material);
   Bind(texture, 0);
-  ChooseSampler(list, batch, texture, material);
   ApplyStencil(state);
   ApplyBlendAndDepth(state, material);
   ApplyClip(state.clip);
-  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+  DrawWithSamplers(list, batch, texture, material);
 }
 
 const Material& GlDevice::MaterialOf(const DrawList::State& state) {
@@ -317,7 +315,12 @@ std::size_t GlDevice::CopyBackdrop(const DrawList& list, std::span<const Batch> 
     if (!call) break;
     seen.calls.push_back(std::move(*call));
   }
-  if (seen.calls.empty()) return 0;
+  // A backdrop is a picture from a file or one known to be opaque, which few views start with, so
+  // that the views that do keep their copies.
+  if (seen.calls.empty() ||
+      !(!seen.calls.front().texture->_file.empty() || seen.calls.front().texture->opaque)) {
+    return 0;
+  }
   Vec2 low(1), high(-1);
   for (const Vertex& corner : seen.calls.front().corners) {
     const Vec4 projected = list.ViewProjection() * Vec4(corner.position, 1.f);
@@ -528,18 +531,41 @@ void GlDevice::Bind(const Texture& texture, int unit) {
 // Working out which level of a mipmapped texture to read costs the software driver more than the
 // reading itself. Where every pixel reads the same level, a sampler held to it gives the same
 // pixels. With levels blended, as other drivers have them, there is no one level to hold to.
-void GlDevice::ChooseSampler(const DrawList& list, const DrawList::Batch& batch,
-                             const Texture& texture, const Material& material) {
-  GLuint sampler = 0;
+// A call whose triangles read different levels, as one that joins pieces and their sparkles does,
+// is drawn in runs of the triangles that read the same, each with its own sampler.
+void GlDevice::DrawWithSamplers(const DrawList& list, const DrawList::Batch& batch,
+                                const Texture& texture, const Material& material) {
+  const auto draw = [&](std::uint32_t first, std::uint32_t count, GLuint sampler) {
+    if (sampler != _boundSampler) glBindSampler(0, sampler);
+    _boundSampler = sampler;
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+  };
   const bool plain = !material.shader || material.shader->source.empty();
-  if (_isSoftware && plain && texture.filterMode == FilterMode::Mipmapped) {
-    const Vec2 texels = texture.Size() * Vec2(material.GetVector("_MainTex_ST"));
-    const std::optional<int> level =
-        OnlyLevelRead(list, batch, texels, Vec2(_viewport.z, _viewport.w));
-    if (level) sampler = _levelSamplers[*level * 2 + (texture.wrapMode == WrapMode::Repeat)];
+  if (!_isSoftware || !plain || texture.filterMode != FilterMode::Mipmapped) {
+    return draw(batch.firstIndex, batch.indexCount, 0);
   }
-  if (sampler != _boundSampler) glBindSampler(0, sampler);
-  _boundSampler = sampler;
+  const Vec2 texels = texture.Size() * Vec2(material.GetVector("_MainTex_ST"));
+  const Vec2 pixels(_viewport.z, _viewport.w);
+  const auto samplerOf = [&](const std::optional<int>& level) -> GLuint {
+    return level ? _levelSamplers[*level * 2 + (texture.wrapMode == WrapMode::Repeat)] : 0;
+  };
+  if (const std::optional<int> level = OnlyLevelRead(list, batch, texels, pixels)) {
+    return draw(batch.firstIndex, batch.indexCount, samplerOf(level));
+  }
+  const std::uint32_t end = batch.firstIndex + batch.indexCount;
+  std::uint32_t runStart = batch.firstIndex;
+  GLuint runSampler = 0;
+  for (std::uint32_t at = batch.firstIndex; at + 3 <= end; at += 3) {
+    const DrawList::Batch triangle{batch.state, at, 3};
+    const GLuint sampler = samplerOf(OnlyLevelRead(list, triangle, texels, pixels));
+    if (at != runStart && sampler != runSampler) {
+      draw(runStart, at - runStart, runSampler);
+      runStart = at;
+    }
+    runSampler = sampler;
+  }
+  draw(runStart, end - runStart, runSampler);
 }
 
 void GlDevice::Create(const Texture& texture) {

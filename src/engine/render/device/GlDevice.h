@@ -68,8 +68,10 @@ class GlDevice {
   void ApplyProperties(const GlProgram& program, const Material& material);
   void ClearStencil(unsigned bits);
   void Bind(const Texture& texture, int unit);
-  void ChooseSampler(const DrawList& list, const DrawList::Batch& batch, const Texture& texture,
-                     const Material& material);
+  /// Draws the call's triangles, with a sampler held to the one mipmap level that they read
+  /// where the driver would otherwise work it out for each block of pixels.
+  void DrawWithSamplers(const DrawList& list, const DrawList::Batch& batch, const Texture& texture,
+                        const Material& material);
   void Create(const Texture& texture);
   /// Made the first time it is asked for; `withDepth` then gives it a depth and stencil buffer.
   unsigned FramebufferOf(const RenderTexture& texture, bool withDepth = true);
