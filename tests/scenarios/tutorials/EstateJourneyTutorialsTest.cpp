@@ -142,6 +142,15 @@ TEST_F(EstateJourneyTutorialsTest, TheEstatesOpeningTakesThePlayerThereAndItsWel
   Player().Tap("Continue");
   Player().WaitForText(Localized("tutorial_estate_welcome"));
   EXPECT_EQ(MetaGameController::Find()->lastVisitedChapterId(), "VastmarkEstate");
+  // The estate's store button stands under the scrim: while the owl speaks, a tap on it is held.
+  EXPECT_FALSE(Onlooker::TapPoint("The Estate Store"));
+  const auto store = Onlooker::Find("StoreAccess");
+  ASSERT_FALSE(store.empty());
+  const std::optional<Vec2> storePoint = Onlooker::PointOf(store.front());
+  ASSERT_TRUE(storePoint);
+  Game().Tap(*storePoint);
+  Game().StepSeconds(1);
+  EXPECT_FALSE(Onlooker::Sees("DecoSetStoreFrontPopup"));
   Player().Tap("Continue");
   WaitForTheEnd();
   EXPECT_TRUE(Tutorials()->HasExecutedTrigger("VESection", Type::ChapterLocationLoaded));
