@@ -3,7 +3,10 @@
 #include "apps/shared/level/LevelDriver.h"
 #include "game/match3/actors/AbstractBaseBehaviour.h"
 #include "game/match3/actors/controllers/AbstractActionController.h"
+#include "game/match3/actors/controllers/CollectTilesActionController.h"
 #include "game/match3/actors/controllers/TurnActionController.h"
+#include "game/match3/levels/goals/collect/DestroyTilesPair.h"
+#include "game/ui/hud/counters/UICounterPanel.h"
 
 namespace harness {
 namespace {
@@ -28,6 +31,14 @@ void ShowLevel(apps::HeadlessGame& game, const std::string& level) {
   // so that its counter reads as after a real turn.
   if (const auto turns = actor->actionController.As<TurnActionController>())
     turns->SetTurnsNumber(turns->doActionAfterTurns);
+  // One that gathers pieces is given its whole requirement, or its counter would spend pieces it
+  // never had and read below zero as it fades.
+  if (const auto collect = actor->actionController.As<CollectTilesActionController>();
+      collect && collect->tilePair) {
+    collect->SetCurrentDestroyTiles(collect->tilePair->numberRequired);
+    if (actor->uiCounterPanel && actor->uiCounterPanel->destroyTile)
+      actor->uiCounterPanel->SetCurrentDestroyTiles(collect->tilePair->numberRequired);
+  }
   actor->actionController->ManageAction();
   for (int frame = 0; frame < 60 * 8 && !actor->IsActing(); ++frame) game.Step();
   game.StepSeconds(0.6);
