@@ -5,6 +5,7 @@
 #include "game/match3/actors/controllers/AbstractActionController.h"
 #include "game/match3/actors/controllers/CollectTilesActionController.h"
 #include "game/match3/actors/controllers/TurnActionController.h"
+#include "game/match3/actors/worm/TunnelThroughBoardBehaviour.h"
 #include "game/match3/levels/goals/collect/DestroyTilesPair.h"
 #include "game/ui/hud/counters/UICounterPanel.h"
 
@@ -41,6 +42,12 @@ void ShowLevel(apps::HeadlessGame& game, const std::string& level) {
   }
   actor->actionController->ManageAction();
   for (int frame = 0; frame < 60 * 8 && !actor->IsActing(); ++frame) game.Step();
+  // The worm's act is all underground: it is pictured coming out at the far end instead.
+  if (actor.Is<TunnelThroughBoardBehaviour>()) {
+    for (int frame = 0; frame < 60 * 20 && actor->IsActing(); ++frame) game.Step();
+    game.StepSeconds(1.2);
+    return;
+  }
   game.StepSeconds(0.6);
 }
 
