@@ -13,6 +13,7 @@
 #include "game/presentation/cameras/Tobren_LookupFilter.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/ui/windows/input/BraskInputManager.h"
+#include "game/ui/windows/input/GUIInput.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/window/WindowLogic.h"
 
@@ -32,6 +33,18 @@ ENGINE_DESCRIBE(MapCameraController) {
 }
 
 Ref<MapController> MapController::Find() { return _current; }
+
+namespace {
+
+[[maybe_unused]] const bool kAnswersTheWindows =
+    (GUIInput::screenIsBusy = MapController::IsRunningMapAction,
+     GUIInput::holdScreenInput =
+         [](ObjectRef by) {
+           if (const auto map = MapController::Find()) map->DisableInput(by);
+         },
+     true);
+
+}  // namespace
 
 bool MapController::IsRunningMapAction() {
   const Ref<MapController> map = Find();

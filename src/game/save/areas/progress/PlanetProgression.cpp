@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "game/debug/crash/CrashlyticsController.h"
-#include "game/map/LevelMapPath.h"
 #include "game/save/container/MemorySystemLogger.h"
 #include "game/save/record/StoredFields.h"
 #include "game/startup/boot/QuillmoorConstants.h"
@@ -148,7 +147,8 @@ void PlanetProgression::ResetProgression(std::string_view chapter) {
 
 int PlanetProgression::GetNextLevelFromChapter(std::string_view chapter) const {
   const int farthest = FarthestLevelFinished(chapter, LEVEL_NODES);
-  return farthest + 1 < LevelMapPath::CurrentNodeCount() ? farthest + 1 : farthest;
+  const int nodes = levelMapNodeCount ? levelMapNodeCount() : 0;
+  return farthest + 1 < nodes ? farthest + 1 : farthest;
 }
 
 std::vector<std::string> PlanetProgression::GetProgressionNames() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/Game.h"
 #include "game/save/areas/SaveArea.h"
 #include "game/save/areas/progress/AbstractProgression.h"
@@ -11,6 +13,8 @@ namespace quillmoor::save {
 class PlanetProgression : SaveArea, public AbstractProgression, public GateOrder {
  public:
   static inline Event<> OnUpdatedProgression;
+  /// The number of level nodes on the level map now shown; the map answers it.
+  static inline std::function<int()> levelMapNodeCount;
 
   PlanetProgression(Shared<ZRSlot> record, const Json& jsonDict);
 

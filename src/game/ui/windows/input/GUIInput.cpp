@@ -5,7 +5,6 @@
 #include "engine/ui/controls/Button.h"
 #include "game/audio/AudioManager.h"
 #include "game/common/logging/Debugger.h"
-#include "game/map/MapController.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/startup/boot/Service.h"
@@ -53,7 +52,7 @@ bool GUIInput::CanTakeBackKey() const {
   const auto transitions = Service::Get<TransitionManager>();
   return windows->Initialized && windows->isReady() && button()->interactable &&
          !(transitions && transitions->GetActiveTransition<LoadingScreenTransition>()) &&
-         !MapController::IsRunningMapAction();
+         !(screenIsBusy && screenIsBusy());
 }
 
 void GUIInput::OnBackKey() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/CallList.h"
 #include "game/Game.h"
 
@@ -15,6 +17,12 @@ class GUIInput : public Component {
  public:
   /// Tested in order before a press counts.
   std::vector<Shared<InputRestriction>> restrictions;
+  /// Whether the screen under the windows is busy and keeps the back key for now (the level map,
+  /// while it plays out what changed). The map answers it.
+  static inline std::function<bool()> screenIsBusy;
+  /// A button has opened a window over the screen, which then takes no input of its own until it
+  /// is let go by `by`. The map answers it.
+  static inline std::function<void(ObjectRef by)> holdScreenInput;
 
   Ref<Button> button() const;
 

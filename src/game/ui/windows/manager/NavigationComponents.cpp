@@ -1,6 +1,6 @@
 #include "engine/reflect/Describe.h"
 #include "game/common/logging/Debugger.h"
-#include "game/map/MapController.h"
+#include "game/ui/windows/input/GUIInput.h"
 #include "game/ui/windows/manager/WindowManager.h"
 
 namespace quillmoor {
@@ -29,7 +29,7 @@ class NavigateTo : public Component {
 
   void navigateTo() {
     WindowManager::Instance()->NavigateTo(windowId);
-    if (const auto map = MapController::Find()) map->DisableInput(this);
+    if (GUIInput::holdScreenInput) GUIInput::holdScreenInput(this);
   }
 };
 
