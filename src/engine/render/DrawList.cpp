@@ -84,6 +84,9 @@ void DrawList::PushClip(glm::vec2 min, glm::vec2 max) {
   const Vec2 outerLow(outer.x, outer.y), outerHigh(outer.z, outer.w);
   _outerClips.push_back(_state.clip);
   _state.clip = Vec4(glm::clamp(low, outerLow, outerHigh), glm::clamp(high, outerLow, outerHigh));
+  // A clip of the whole view, such as that of a scroll list that fills the screen, clips nothing,
+  // and so joins and covers as what it holds would without it.
+  if (*_state.clip == Vec4(-1, -1, 1, 1)) _state.clip.reset();
 }
 
 void DrawList::PopClip() {

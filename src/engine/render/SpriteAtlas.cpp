@@ -50,6 +50,7 @@ std::shared_ptr<Texture> SpriteAtlas::LoadPage(const Json& record) {
   page = Texture::FromFile(Assets::FilePath(record["page"].AsString()), size.x, size.y);
   page->filterMode = FilterMode::Mipmapped;
   if (record["repeats"].BoolOr()) page->wrapMode = WrapMode::Repeat;
+  page->opaque = record["opaque"].BoolOr();
   return page;
 }
 

@@ -134,6 +134,14 @@ TEST_F(DrawListTest, OnlyAnOpaqueQuadOverTheWholeViewHidesWhatCameBeforeIt) {
          _list.PopClip();
        },
        std::nullopt},
+      {"clipped to the whole view, as a scroll list that fills the screen is",
+       [&] {
+         Add(_a, 0, 0);
+         _list.PushClip({-1.2f, -1}, {1, 1.5f});
+         whole(picture);
+         _list.PopClip();
+       },
+       1},
       {"after something that writes depth",
        [&] {
          const Vertex corners[] = {{{0, 0, 0}}, {{0, 1, 0}}, {{1, 1, 0}}, {{1, 0, 0}}};

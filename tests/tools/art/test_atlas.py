@@ -39,6 +39,14 @@ class AtlasTest(unittest.TestCase):
         self.assertEqual([self.pixel(red, 0, 0), self.pixel(red, 0, 7), self.pixel(blue, -2, 9)],
                          ["00000000", "ff0000ff", "0000ffff"])
 
+    def test_a_page_of_one_picture_says_whether_it_hides_what_lies_under_it(self):
+        sprites = self.build(
+            Backdrop='<svg viewBox="0 0 1100 8"><rect width="1100" height="8" fill="#336699"/></svg>',
+            Holed='<svg viewBox="0 0 1100 8"><rect width="1000" height="8" fill="#336699"/></svg>',
+            Small='<svg viewBox="0 0 8 8"><rect width="8" height="8" fill="#336699"/></svg>')
+        self.assertEqual([sprites[name]["opaque"] for name in ("Backdrop", "Holed", "Small")],
+                         [True, False, False])
+
     def test_only_definitions_in_use_change_a_page(self):
         def page(used, unused):
             return self.build(Dot='<svg viewBox="0 0 8 8"><use href="#a"/></svg>',

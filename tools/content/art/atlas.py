@@ -58,8 +58,22 @@ def build_atlases(content_root, directory):
     return [pair for page in pages for pair in _records(page, directory)]
 
 
+def _opaque(page):
+    """Whether every pixel of a page of one drawing has full alpha, as a backdrop's does."""
+    if len(page.places) != 1 or page.margin:
+        return False
+    drawing = page.places[0][0]
+
+    def check():
+        alphas = raster.pixels(drawing)[3::4]
+        return b"1" if alphas.count(255) == len(alphas) else b"0"
+
+    return raster.cached(drawing.digest + ".opaque", check).read_bytes() == b"1"
+
+
 def _records(page, directory):
     file_name = page.file_name
+    opaque = _opaque(page)
     for drawing, x, y in page.places:
         yield drawing, {
             "page": f"{directory.name}/{file_name}",
@@ -70,6 +84,7 @@ def _records(page, directory):
             "border": drawing.border,
             "pixelsPerUnit": drawing.pixels_per_unit,
             "repeats": drawing.repeats,
+            "opaque": opaque,
         }
 
 

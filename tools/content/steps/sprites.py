@@ -30,7 +30,7 @@ def run(project):
         if drawing.atlas in late:
             entry["lateAtlas"] = drawing.atlas
             pages[drawing.atlas][record["page"]] = {key: record[key]
-                                                    for key in ("page", "pageSize", "repeats")}
+                                                    for key in ("page", "pageSize", "repeats", "opaque")}
         project.add(project.relative(drawing.file), entry)
     for atlas, drawing in late.items():
         if "/" in atlas:
