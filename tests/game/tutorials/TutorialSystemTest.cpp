@@ -192,6 +192,16 @@ TEST_F(TutorialSystemTest, AnAbortFromAnyCauseGivesTheInputBack) {
   EXPECT_FALSE(TutorialLocksInput());
   EXPECT_EQ(int(InputManager::Instance()->androidBackButtonLock), 0);
 
+  // A requirement with no controller among the templates.
+  ExpectError("no controller for the requirement SwipeTilesTutorialRequirementData");
+  Run(fmt::format(
+      R"([{{"setupActions": [{}], "requirement": {{"type": "SwipeTilesTutorialRequirementData"}}}}])",
+      lockAll));
+  EXPECT_EQ(aborted, 2);
+  Step();
+  EXPECT_FALSE(TutorialLocksInput());
+  EXPECT_EQ(completed, 0) << "a tutorial that stops is not reported done";
+
   // The tutorial's object taken from outside, as by a scene change.
   Run(fmt::format(
       R"([{{"setupActions": [{}], "requirement": {{"type": "PressToContinueTutorialRequirementData"}}}}])",
@@ -199,7 +209,7 @@ TEST_F(TutorialSystemTest, AnAbortFromAnyCauseGivesTheInputBack) {
   ASSERT_TRUE(TutorialLocksInput());
   Destroy(FindComponent<GenericTutorialController>()->sceneObject);
   Step();
-  EXPECT_EQ(aborted, 2);
+  EXPECT_EQ(aborted, 3);
   EXPECT_FALSE(TutorialLocksInput());
   EXPECT_FALSE(system->HasActiveTutorial());
   EXPECT_EQ(completed, 0);

@@ -69,12 +69,37 @@ void GenericTutorialStepController::Run(Shared<TutorialStepData> stepData) {
   StartSetupAction();
 }
 
+Ref<TutorialActionController>
+GenericTutorialStepController::CreateTutorialActionControllerForActionData(
+    const Shared<TutorialActionData>& actionData) {
+  return TryForControllerViaAttribute(actionData);
+}
+
+Ref<TutorialRequirementController>
+GenericTutorialStepController::CreateTutorialRequirementControllerForData(
+    const Shared<TutorialRequirementData>& requirementData) {
+  return TryForRequirementControllerViaAttribute(requirementData);
+}
+
+Ref<TutorialActionController> GenericTutorialStepController::TryForControllerViaAttribute(
+    const Shared<TutorialActionData>& actionData) {
+  const Ref<TutorialActionController> actionTemplate =
+      actionData && _systemData ? _systemData->FindActionTemplate(*actionData) : nullptr;
+  return actionTemplate ? Instantiate(actionTemplate, transform) : nullptr;
+}
+
+Ref<TutorialRequirementController>
+GenericTutorialStepController::TryForRequirementControllerViaAttribute(
+    const Shared<TutorialRequirementData>& requirementData) {
+  const Ref<TutorialRequirementController> requirementTemplate =
+      requirementData && _systemData ? _systemData->FindRequirementTemplate(*requirementData)
+                                     : nullptr;
+  return requirementTemplate ? Instantiate(requirementTemplate, transform) : nullptr;
+}
+
 void GenericTutorialStepController::StartSetupAction() {
   const Shared<TutorialActionData> data = _data->setupActions.at(_setupActionIndex);
-  const Ref<TutorialActionController> actionTemplate =
-      data && _systemData ? _systemData->FindActionTemplate(*data) : nullptr;
-  const Ref<TutorialActionController> action =
-      actionTemplate ? Instantiate(actionTemplate, transform) : nullptr;
+  const Ref<TutorialActionController> action = CreateTutorialActionControllerForActionData(data);
   if (!action) {
     Log::Error("The tutorial has no controller for the action {}, so it stops",
                data ? data->GetType().Name() : "(none)");
@@ -111,10 +136,8 @@ void GenericTutorialStepController::OnSetupActionsDone() {
     WipeActions();
     return CompleteWhenExitsEnd();
   }
-  const Ref<TutorialRequirementController> requirementTemplate =
-      _systemData ? _systemData->FindRequirementTemplate(*_data->requirement) : nullptr;
   const Ref<TutorialRequirementController> requirement =
-      requirementTemplate ? Instantiate(requirementTemplate, transform) : nullptr;
+      CreateTutorialRequirementControllerForData(_data->requirement);
   if (!requirement) {
     Log::Error("The tutorial has no controller for the requirement {}, so it stops",
                _data->requirement->GetType().Name());

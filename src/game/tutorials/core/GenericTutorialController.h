@@ -37,6 +37,18 @@ class GenericTutorialStepController : public TutorialStepController {
   void OnDestroy() override;
 
  private:
+  /// A new controller for the data, made a child of this step so it goes with it, or none. The
+  /// caller initialises and runs it.
+  Ref<TutorialActionController> CreateTutorialActionControllerForActionData(
+      const Shared<TutorialActionData>& actionData);
+  Ref<TutorialRequirementController> CreateTutorialRequirementControllerForData(
+      const Shared<TutorialRequirementData>& requirementData);
+  /// A copy of the template whose class is exactly the data's `controllerType`, or none.
+  Ref<TutorialActionController> TryForControllerViaAttribute(
+      const Shared<TutorialActionData>& actionData);
+  Ref<TutorialRequirementController> TryForRequirementControllerViaAttribute(
+      const Shared<TutorialRequirementData>& requirementData);
+
   void StartSetupAction();
   void OnSetupActionsDone();
   void OnActionComplete(Ref<TutorialActionController> action);

@@ -9,18 +9,19 @@
 namespace quillmoor {
 namespace {
 
-/// The controller class that the data's class, or its nearest base, names.
-std::string ControllerNameFor(const Object& data, std::string_view map) {
+/// The `controllerType` of the data's class, or of its nearest base: the class of the controller
+/// that runs it.
+std::string ControllerTypeFor(const Object& data, std::string_view map) {
   return data.GetType().Attribute(map).As<std::string>();
 }
 
 template <class Controller>
 Ref<Controller> FindTemplate(const std::vector<Ref<Controller>>& templates,
-                             const std::string& controllerName) {
-  if (controllerName.empty()) return nullptr;
+                             const std::string& controllerType) {
+  if (controllerType.empty()) return nullptr;
   for (const Ref<Controller>& candidate : templates) {
     // A template of a class derived from the named one does not serve.
-    if (candidate && candidate->GetType().Name() == controllerName) return candidate;
+    if (candidate && candidate->GetType().Name() == controllerType) return candidate;
   }
   return nullptr;
 }
@@ -42,13 +43,13 @@ ENGINE_DESCRIBE(ButtonPressedTutorialActionEvent) { ENGINE_FIELDS(buttonName); }
 
 Ref<TutorialActionController> TutorialSystemData::FindActionTemplate(
     const TutorialActionData& data) const {
-  return FindTemplate(_genericActionControllers, ControllerNameFor(data, kActionControllerMap));
+  return FindTemplate(_genericActionControllers, ControllerTypeFor(data, kActionControllerMap));
 }
 
 Ref<TutorialRequirementController> TutorialSystemData::FindRequirementTemplate(
     const TutorialRequirementData& data) const {
   return FindTemplate(_genericRequirementControllers,
-                      ControllerNameFor(data, kRequirementControllerMap));
+                      ControllerTypeFor(data, kRequirementControllerMap));
 }
 
 }  // namespace quillmoor

@@ -117,7 +117,8 @@ class ButtonPressedTutorialActionEvent : public TutorialActionEvent {
   std::string buttonName;
 };
 
-/// The class attributes that pair a data kind with its controller kind.
+/// The class attributes that pair a data kind with its controller kind: each holds the
+/// `controllerType`, the exact class name of the controller that runs data of that kind.
 inline constexpr char kActionControllerMap[] = "TutorialActionDataControllerMap";
 inline constexpr char kRequirementControllerMap[] = "TutorialRequirementDataControllerMap";
 
