@@ -185,12 +185,11 @@ void HighlightPoiBubbleTutorialActionController::CleanUp() {
 }
 
 void SetupDecoChoiceTutorialActionController::Run(Shared<TutorialActionData>) {
-  const Ref<MetaGameDecoChoiceViewConfigurator> window =
-      TutorialLookups::DecoChoiceWindow(_systemData);
-  if (window) {
-    window->ScrimChoiceBubble(scrimSystem());
-    _listeners.AddOnce(this, DecoChoiceUI::OnChoiceUISelected, [this, window] {
-      if (window) window->ScrimAcceptButton(scrimSystem());
+  _decoWindow = TutorialLookups::DecoChoiceWindow(_systemData);
+  if (_decoWindow) {
+    _decoWindow->ScrimChoiceBubble(scrimSystem());
+    _listeners.AddOnce(this, DecoChoiceUI::OnChoiceUISelected, [this] {
+      if (_decoWindow) _decoWindow->ScrimAcceptButton(scrimSystem());
     });
   }
   OnComplete();

@@ -8,6 +8,7 @@ namespace quillmoor {
 class Cinematic;
 class CinematicManager;
 class InWorldItemUITracker;
+class MetaGameDecoChoiceViewConfigurator;
 class QuestData;
 
 /// Glides the room's camera to a quest's bubble, lifts the bubble above the scrim and points at it.
@@ -91,6 +92,10 @@ class SetupDecoChoiceTutorialActionController : public HeldTutorialActionControl
 
  public:
   void Run(Shared<TutorialActionData> actionData) override;
+
+ private:
+  /// The open choice window, whose accept button is lifted once a choice is made.
+  Ref<MetaGameDecoChoiceViewConfigurator> _decoWindow;
 };
 
 class ExecuteCinematicTutorialActionController : public TutorialActionController {
