@@ -118,6 +118,7 @@ int PlayLevels(Arguments& arguments) {
   std::vector<Json> reports;
   const auto play = [&](const std::string& level, int seed, const Options& how) {
     Json report = Report(level, seed, {}, 1);  // Stands if the game crashes.
+    report.Remove("cpu_ms");  // This process's time, not the game's: the error tells the game's.
     Guarded(level, [&] { report = RunWithNewSave([&] { return PlayOnce(level, seed, how); }); });
     if (how.draws) report.Set("drawn", true);
     fmt::print("{}\n", report.Dump());
