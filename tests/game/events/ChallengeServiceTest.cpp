@@ -1,4 +1,5 @@
 #include "game/economy/rewards/processors/CoinTransactionProcessor.h"
+#include "game/events/challenge/ChallengePanel.h"
 #include "game/events/challenge/EventInstanceMatch3Challenge.h"
 #include "game/events/missions/ChallengeQueueConfig.h"
 #include "game/events/missions/ChallengeService.h"
@@ -7,7 +8,6 @@
 #include "game/events/missions/kinds/CountingMissions.h"
 #include "game/events/missions/kinds/LevelMissions.h"
 #include "game/startup/time/TimeService.h"
-#include "game/events/challenge/ChallengePanel.h"
 #include "support/EngineTest.h"
 
 namespace quillmoor {
