@@ -139,7 +139,13 @@ void ActivateInLevelBoostTutorialActionController::Run(Shared<TutorialActionData
     if (const auto tile = manager->gameBoard()->FindTile(data->boardPosition.coord()))
       targets.push_back(tile);
   }
-  if (const auto screen = LevelScreen()) screen->TutorialActivateBoost(AISearchResult(targets));
+  if (const auto screen = LevelScreen();
+      screen && !screen->TutorialActivateBoost(AISearchResult(targets))) {
+    Log::Error(
+        "The tutorial's boost step has no boost selected to use on the board, so the "
+        "tutorial stops");
+    return OnAbortTutorial();
+  }
   BlockShuffle(this, true);
   _blockedShuffle = true;
   _listeners.AddOnce(this, PowerUpEffect::OnHandleTap, [this] {

@@ -118,7 +118,8 @@ class GameUiController : public Component {
   // Boosts.
   bool isBoostSelected() const { return bool(selectedBoost); }
   void DeactivateSelectedBoost();
-  void TutorialActivateBoost(const AISearchResult& targets);
+  /// Shows the selected boost's targets on the board; false, doing nothing, when none is selected.
+  bool TutorialActivateBoost(const AISearchResult& targets);
   void LockBoostButtons(bool locked);
 
   // Power-ups.

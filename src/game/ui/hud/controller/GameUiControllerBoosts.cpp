@@ -189,9 +189,11 @@ void GameUiController::ActivateBoost() {
   TutorialActivateBoost(targets);
 }
 
-void GameUiController::TutorialActivateBoost(const AISearchResult& targets) {
+bool GameUiController::TutorialActivateBoost(const AISearchResult& targets) {
+  if (!selectedBoost || !boostPowerUpEffect) return false;
   for (const Ref<SceneObject>& dialog : std::exchange(boostLockedPopups, {})) Destroy(dialog);
   boostPowerUpEffect->ActivateBoost(targets);
+  return true;
 }
 
 void GameUiController::HandleBoostOnSpawnEffect() {
