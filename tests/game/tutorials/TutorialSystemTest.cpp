@@ -207,10 +207,12 @@ TEST_F(TutorialSystemTest, AnAbortFromAnyCauseGivesTheInputBack) {
       R"([{{"setupActions": [{}], "requirement": {{"type": "PressToContinueTutorialRequirementData"}}}}])",
       lockAll));
   ASSERT_TRUE(TutorialLocksInput());
+  ASSERT_NE(int(InputManager::Instance()->androidBackButtonLock), 0);
   Destroy(FindComponent<GenericTutorialController>()->sceneObject);
   Step();
   EXPECT_EQ(aborted, 3);
   EXPECT_FALSE(TutorialLocksInput());
+  EXPECT_EQ(int(InputManager::Instance()->androidBackButtonLock), 0) << "the back key works again";
   EXPECT_FALSE(system->HasActiveTutorial());
   EXPECT_EQ(completed, 0);
 }
