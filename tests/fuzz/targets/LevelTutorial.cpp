@@ -9,12 +9,10 @@
 #include "apps/shared/level/LevelDriver.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/system/Settings.h"
-#include "fuzz/support/CatalogueInput.h"
 #include "fuzz/support/Fuzzing.h"
+#include "fuzz/support/TutorialInput.h"
 #include "game/debug/autoplayer/AutoPlayer.h"
 #include "game/startup/boot/GameManager.h"
-#include "game/tutorials/core/TutorialData.h"
-#include "game/tutorials/core/TutorialSystem.h"
 
 namespace quillmoor {
 namespace {
@@ -47,14 +45,6 @@ void ReachTheBoard() {
   apps::LevelDriver(game).Start(kLevel);
 }
 
-/// A list is the tutorial's steps; an object's members become those of the tutorial's entry.
-Json AsTutorialEntry(const Json& input) {
-  if (!input.IsArray()) return fuzz::AsCatalogueEntry(input, kName, "TutorialData");
-  Json entry = fuzz::AsCatalogueEntry(Json::Object(), kName, "TutorialData");
-  entry.Set("tutorialSteps", input);
-  return entry;
-}
-
 void RunLevelTutorial(std::string_view input) {
   const std::optional<Json> document = Json::TryParse(input);
   if (!document || !(document->IsArray() || document->IsObject())) return;
@@ -62,19 +52,13 @@ void RunLevelTutorial(std::string_view input) {
   // A step whose data points at nothing on this board, or lacks what it needs, says so in an
   // error that names the tutorial, and stops it.
   const fuzz::LogWatch watch({kName, "utorial", "needs its configuration and a level"});
-  const auto tutorial = fuzz::LoadCatalogueEntry<TutorialData>(AsTutorialEntry(*document),
-                                                               "tutorial.json", "The tutorial");
+  const auto tutorial = fuzz::ReadTutorial(*document, kName);
   if (!tutorial) return;
 
-  static const Ref<SceneObject> kSystem = Assets::Get<SceneObject>("TutorialSystem");
-  const Ref<SceneObject> object = Instantiate(kSystem);
-  const Ref<TutorialSystem> system = object->GetComponent<TutorialSystem>();
-  int ended = 0;
-  system->TutorialComplete.Add(system, [&](Ref<TutorialSystem>) { ++ended; });
-  system->AbortTutorial.Add(system, [&](Ref<TutorialSystem>) { ++ended; });
   const auto dependencies = MakeShared<TutorialDependencies>();
   dependencies->scrimSystem = GameManager::Instance()->scrimSystem;
-  system->Run(tutorial, dependencies);
+  fuzz::TutorialRun run(tutorial, dependencies);
+  const Ref<TutorialSystem>& system = run.system;
   apps::HeadlessGame& game = Game();
   for (int frame = 1; frame <= kFrames && system && system->HasActiveTutorial(); ++frame) {
     // A scripted board may leave no move but its own, which the lesson waits for.
@@ -84,13 +68,13 @@ void RunLevelTutorial(std::string_view input) {
       game.Step();
     }
   }
-  fuzz::Require(ended <= 1, "A tutorial ended more than once");
+  fuzz::Require(run.ended <= 1, "A tutorial ended more than once");
   const bool running = system && system->HasActiveTutorial();
-  fuzz::Require(running || ended == 1,
+  fuzz::Require(running || run.ended == 1,
                 "A tutorial stopped without being reported complete or aborted");
   if (running) system->TutorialSystemAbort();
-  fuzz::Require(ended == 1, "An aborted tutorial was not reported as aborted, once");
-  if (object) DestroyImmediate(object);
+  fuzz::Require(run.ended == 1, "An aborted tutorial was not reported as aborted, once");
+  if (run.object) DestroyImmediate(run.object);
   // A player can go on: the board waits for a move, or a button takes a tap.
   fuzz::Require(
       game.StepUntil([] { return AwaitingMove() || !apps::Onlooker::Controls().empty(); }, 10),

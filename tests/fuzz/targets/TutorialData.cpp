@@ -4,25 +4,15 @@
 // work on a board that is not built here, so its corpus holds none of them.
 
 #include "game/tutorials/core/TutorialData.h"
-#include "engine/assets/Assets.h"
 #include "engine/json/Json.h"
 #include "engine/loop/FrameLoop.h"
-#include "fuzz/support/CatalogueInput.h"
 #include "fuzz/support/Fuzzing.h"
-#include "game/tutorials/core/TutorialSystem.h"
+#include "fuzz/support/TutorialInput.h"
 
 namespace quillmoor {
 namespace {
 
 constexpr char kName[] = "Tutorial_Fuzzed";
-
-/// A list is the tutorial's steps; an object's members become those of the tutorial's entry.
-Json AsTutorialEntry(const Json& input) {
-  if (!input.IsArray()) return fuzz::AsCatalogueEntry(input, kName, "TutorialData");
-  Json entry = fuzz::AsCatalogueEntry(Json::Object(), kName, "TutorialData");
-  entry.Set("tutorialSteps", input);
-  return entry;
-}
 
 void RunTutorial(std::string_view input) {
   // Out of its level or window, a step has nothing to work on; the tutorial system says so, in
@@ -30,22 +20,15 @@ void RunTutorial(std::string_view input) {
   const fuzz::LogWatch watch({kName, "utorial", "needs its configuration and a level"});
   const std::optional<Json> document = Json::TryParse(input);
   if (!document || !(document->IsArray() || document->IsObject())) return;
-  const auto tutorial = fuzz::LoadCatalogueEntry<TutorialData>(AsTutorialEntry(*document),
-                                                               "tutorial.json", "The tutorial");
+  const auto tutorial = fuzz::ReadTutorial(*document, kName);
   if (!tutorial) return;
 
-  static const Ref<SceneObject> kSystem = Assets::Get<SceneObject>("TutorialSystem");
-  const Ref<SceneObject> object = Instantiate(kSystem);
-  const Ref<TutorialSystem> system = object->GetComponent<TutorialSystem>();
-  int ended = 0;
-  system->TutorialComplete.Add(system, [&](Ref<TutorialSystem>) { ++ended; });
-  system->AbortTutorial.Add(system, [&](Ref<TutorialSystem>) { ++ended; });
-  system->Run(tutorial, MakeShared<TutorialDependencies>());
-  for (int frame = 0; frame < 120 && system->HasActiveTutorial(); ++frame) FrameLoop::Step();
-  fuzz::Require(ended <= 1, "A tutorial ended more than once");
-  fuzz::Require(system->HasActiveTutorial() || ended == 1,
+  fuzz::TutorialRun run(tutorial, MakeShared<TutorialDependencies>());
+  for (int frame = 0; frame < 120 && run.system->HasActiveTutorial(); ++frame) FrameLoop::Step();
+  fuzz::Require(run.ended <= 1, "A tutorial ended more than once");
+  fuzz::Require(run.system->HasActiveTutorial() || run.ended == 1,
                 "A tutorial stopped without being reported complete or aborted");
-  DestroyImmediate(object);
+  DestroyImmediate(run.object);
   FrameLoop::Step();
 }
 
