@@ -14,13 +14,7 @@ using namespace quillmoor;
 // nothing. The camera may go as far as the last gate.
 TEST_F(MapTest, PastItsOwnLevelsTheMapShowsGatesThatStayShut) {
   ReachTheWorld();
-  WindowManager::Instance()->NavigateTo("DebugTriggerPopup");
-  Player().Tap("Map gates");
-  Player().WaitForScene("BasicMapGates");
-  Game().StepUntil([] {
-    const auto map = MapController::Find();
-    return map && map->moveCameraBehaviour && map->moveCameraBehaviour->isEnable;
-  });
+  OpenTheGatesMap();
   Game().StepSeconds(0.5);
   const Ref<MapController> map = MapController::Find();
   ASSERT_EQ(map->pathDrawer->LevelCount(), 5);
@@ -55,13 +49,7 @@ TEST_F(MapTest, OnceTheLevelsAreWonTheFirstGateStandsOpen) {
   for (int level = 0; level < 3; ++level)
     save->planetProgression->AddOrUpdateProgression("Hollow", QuillmoorConstants::LEVEL_NODES,
                                                     level, 3, 1000);
-  WindowManager::Instance()->NavigateTo("DebugTriggerPopup");
-  Player().Tap("Map gates");
-  Player().WaitForScene("BasicMapGates");
-  Game().StepUntil([] {
-    const auto map = MapController::Find();
-    return map && map->moveCameraBehaviour && map->moveCameraBehaviour->isEnable;
-  });
+  OpenTheGatesMap();
   Game().StepSeconds(1);
   const auto state = [this](int level) {
     return Pin(level)

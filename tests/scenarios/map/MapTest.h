@@ -44,6 +44,16 @@ class MapTest : public WorldTest {
     Game().StepSeconds(0.5);  // The pins start to scale with distance a moment later.
     return MapController::Find();
   }
+  /// The testers' window's map of gates, from the village; until its camera takes the input.
+  void OpenTheGatesMap() {
+    quillmoor::WindowManager::Instance()->NavigateTo("DebugTriggerPopup");
+    Player().Tap("Map gates");
+    Player().WaitForScene("BasicMapGates");
+    Game().StepUntil([] {
+      const auto map = MapController::Find();
+      return map && map->moveCameraBehaviour && map->moveCameraBehaviour->isEnable;
+    });
+  }
   engine::Ref<quillmoor::AbstractLevelButton> Pin(int levelNumber) {
     return MapController::Find()->pathDrawer->GetAbstractLevelButtonFromLevelIndex(levelNumber - 1);
   }
