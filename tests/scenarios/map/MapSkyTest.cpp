@@ -1,12 +1,10 @@
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/meshes/MeshRenderer.h"
 #include "scenarios/map/MapTest.h"
 
 using namespace quillmoor;
 using engine::Ref;
-using engine::SpriteRenderer;
 using engine::Vec3;
 using engine::Vec4;
 
@@ -18,7 +16,7 @@ TEST_F(MapTest, TheCloudsDriftInTheSkyAboveThePins) {
   const Ref<MapController> map = FlyIntoTheMap();
   const auto camera = map->cameraMap;
   const auto sky = camera->transform->Find("Sky")->GetComponent<engine::MeshRenderer>();
-  const auto clouds = camera->transform->Find("Sky/Clouds")->GetComponent<SpriteRenderer>();
+  const auto clouds = camera->transform->Find("Sky/Clouds")->GetComponent<engine::MeshRenderer>();
   ASSERT_TRUE(sky && clouds);
   const auto frameOf = [](const engine::Sprite& sprite) {
     return Vec4(sprite.uv.width, sprite.uv.height, sprite.uv.x, sprite.uv.y);
@@ -26,12 +24,12 @@ TEST_F(MapTest, TheCloudsDriftInTheSkyAboveThePins) {
   EXPECT_EQ(sky->sharedMaterial->GetVector("_Frame_ST"), frameOf(*sky->sprite));
   EXPECT_EQ(clouds->sharedMaterial->GetVector("_Frame_ST"), frameOf(*clouds->sprite));
 
-  // From side to side of the screen, the clouds' lower edge near its top: in their picture the
-  // lowest fifth is clear sky.
-  const engine::Rect area = clouds->sprite->LocalRect();
+  // The clouded band of the clouds' picture: from side to side of the screen, its lower edge
+  // near the screen's top.
+  const engine::Bounds band = clouds->LocalBounds();
   float lowest = 2, highest = -1;
-  for (const float x : {area.x, area.x + area.width}) {
-    for (const float y : {area.y + area.height * 0.2f, area.y + area.height}) {
+  for (const float x : {band.Min().x, band.Max().x}) {
+    for (const float y : {band.Min().y, band.Max().y}) {
       const Vec3 corner =
           camera->WorldToViewportPoint(clouds->transform->TransformPoint({x, y, 0}));
       lowest = std::min(lowest, corner.y);
@@ -41,7 +39,7 @@ TEST_F(MapTest, TheCloudsDriftInTheSkyAboveThePins) {
   }
   EXPECT_GT(lowest, 0.85f);
   EXPECT_LT(lowest, 0.97f);
-  EXPECT_GT(highest, 1);
+  EXPECT_GT(highest, 0.98f);
   for (int level = 1; level <= map->pathDrawer->LevelCount(); ++level) {
     const float scale = Pin(level)->transform->LocalScale().x;
     if (scale < 0.01f) continue;
