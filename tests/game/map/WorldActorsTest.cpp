@@ -6,9 +6,9 @@
 #include "game/map/actors/GlowLooper.h"
 #include "game/map/actors/IdleActors.h"
 #include "game/map/world/Shooters.h"
-#include "game/map/world/WorldReactions.h"
 #include "game/presentation/trails/ShotController.h"
 #include "game/ui/hud/layout/ActorLoader.h"
+#include "game/ui/hud/layout/WorldReactions.h"
 #include "support/EngineTest.h"
 
 namespace quillmoor {

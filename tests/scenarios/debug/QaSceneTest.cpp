@@ -7,8 +7,8 @@
 #include "engine/ui/graphics/Text.h"
 #include "game/debug/qa/SceneTools.h"
 #include "game/debug/qa/TestTools.h"
-#include "game/map/actors/AbstractIdleActorController.h"
 #include "game/match3/specials/character/CharacterConfigData.h"
+#include "game/ui/hud/layout/AbstractIdleActorController.h"
 #include "game/ui/hud/layout/ActorLoader.h"
 #include "scenarios/ScenarioTest.h"
 

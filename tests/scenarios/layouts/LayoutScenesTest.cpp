@@ -3,7 +3,6 @@
 #include "engine/loop/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/map/actors/AbstractIdleActorController.h"
 #include "game/map/layouts/actors/ActorRunnerController.h"
 #include "game/map/layouts/actors/BompoGizmetAnimationBehaviour.h"
 #include "game/map/layouts/scenery/SpeedChangerRunnerLevelsController.h"
@@ -18,6 +17,7 @@
 #include "game/match3/obstacles/blockers/BlockerTile.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/startup/states/FSM.h"
+#include "game/ui/hud/layout/AbstractIdleActorController.h"
 #include "game/ui/hud/layout/ActorLoader.h"
 #include "scenarios/actors/ActorLevelTest.h"
 

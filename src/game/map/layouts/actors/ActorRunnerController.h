@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/map/actors/AbstractIdleActorController.h"
 #include "game/startup/states/FSMState.h"
+#include "game/ui/hud/layout/AbstractIdleActorController.h"
 
 namespace quillmoor {
 

@@ -4,7 +4,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"
-#include "game/map/actors/AbstractIdleActorController.h"
 #include "game/map/actors/PotholeController.h"
 #include "game/map/layouts/scenery/TerrainMoverController.h"
 #include "game/match3/board/GameBoard.h"
@@ -12,6 +11,7 @@
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/obstacles/blockers/BlockerTile.h"
 #include "game/match3/tiles/AbstractTile.h"
+#include "game/ui/hud/layout/AbstractIdleActorController.h"
 #include "game/ui/hud/layout/ActorLoader.h"
 
 namespace quillmoor {

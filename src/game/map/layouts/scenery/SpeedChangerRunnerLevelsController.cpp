@@ -3,9 +3,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/Describe.h"
-#include "game/map/actors/AbstractIdleActorController.h"
 #include "game/map/layouts/scenery/TerrainMoverController.h"
 #include "game/match3/tiles/AbstractTile.h"
+#include "game/ui/hud/layout/AbstractIdleActorController.h"
 #include "game/ui/hud/layout/ActorLoader.h"
 
 namespace quillmoor {

@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/Describe.h"
-#include "game/map/actors/AbstractIdleActorController.h"
 #include "game/map/layouts/scenery/SpeedChangerRunnerLevelsController.h"
 #include "game/map/layouts/scenery/TerrainMoverController.h"
 #include "game/match3/flow/GameFlowLogic.h"
@@ -12,6 +11,7 @@
 #include "game/match3/flow/ZRGame.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/startup/states/FSM.h"
+#include "game/ui/hud/layout/AbstractIdleActorController.h"
 #include "game/ui/hud/layout/ActorLoader.h"
 
 namespace quillmoor {

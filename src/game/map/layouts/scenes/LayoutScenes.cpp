@@ -6,7 +6,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Describe.h"
 #include "engine/system/Random.h"
-#include "game/map/actors/AbstractIdleActorController.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/flow/Match3TurnDirector.h"
@@ -14,6 +13,7 @@
 #include "game/match3/obstacles/blockers/BlockerTile.h"
 #include "game/match3/obstacles/metal/MetalBlockerTile.h"
 #include "game/match3/tiles/AbstractTile.h"
+#include "game/ui/hud/layout/AbstractIdleActorController.h"
 #include "game/ui/hud/layout/ActorLoader.h"
 
 namespace quillmoor {

@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
-#include "game/map/world/WorldReactions.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/flow/Match3Manager.h"
@@ -11,6 +10,7 @@
 #include "game/match3/levels/lose/AbstractLoseCondition.h"
 #include "game/match3/matching/spawning/TileSpawnRule.h"
 #include "game/match3/render/Match3BoardRenderer.h"
+#include "game/ui/hud/layout/WorldReactions.h"
 
 namespace quillmoor {
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
-#include "game/map/actors/AbstractIdleActorController.h"
+#include "game/ui/hud/layout/AbstractIdleActorController.h"
 
 namespace quillmoor {
 

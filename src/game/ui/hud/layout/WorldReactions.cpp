@@ -1,4 +1,4 @@
-#include "game/map/world/WorldReactions.h"
+#include "game/ui/hud/layout/WorldReactions.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"

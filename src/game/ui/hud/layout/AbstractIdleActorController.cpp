@@ -1,11 +1,11 @@
-#include "game/map/actors/AbstractIdleActorController.h"
+#include "game/ui/hud/layout/AbstractIdleActorController.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Describe.h"
-#include "game/map/world/WorldReactions.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
+#include "game/ui/hud/layout/WorldReactions.h"
 #include "game/ui/screens/loading/LoadingScreen.h"
 
 namespace quillmoor {
