@@ -1,5 +1,5 @@
 #include "engine/ui/Ui.h"
-#include "game/tutorials/dialog/TutorialDialogScreen.h"
+#include "game/ui/screens/dialog/TutorialDialogScreen.h"
 #include "support/EngineTest.h"
 
 namespace quillmoor {

@@ -6,9 +6,9 @@
 #include "engine/ui/events/EventSystem.h"
 #include "game/tutorials/actions/ScreenActions.h"
 #include "game/tutorials/actions/UtilityActions.h"
-#include "game/tutorials/scrim/IUIElementScrimActiveTracker.h"
-#include "game/tutorials/scrim/ScrimCanvas.h"
-#include "game/tutorials/scrim/ScrimSystem.h"
+#include "game/ui/scrim/IUIElementScrimActiveTracker.h"
+#include "game/ui/scrim/ScrimCanvas.h"
+#include "game/ui/scrim/ScrimSystem.h"
 #include "game/ui/windows/input/InputManager.h"
 #include "support/EngineTest.h"
 

@@ -9,8 +9,8 @@
 #include "game/startup/boot/GameManager.h"
 #include "game/tutorials/pointers/TutorialArrowController.h"
 #include "game/tutorials/pointers/TutorialHandController.h"
-#include "game/tutorials/scrim/ScrimCanvas.h"
-#include "game/tutorials/scrim/ScrimSystem.h"
+#include "game/ui/scrim/ScrimCanvas.h"
+#include "game/ui/scrim/ScrimSystem.h"
 #include "scenarios/LevelTest.h"
 
 namespace quillmoor {

@@ -11,8 +11,8 @@
 #include "game/tutorials/TutorialLoader.h"
 #include "game/tutorials/TutorialTriggerData.h"
 #include "game/tutorials/core/TutorialData.h"
-#include "game/tutorials/scrim/ScrimSystem.h"
 #include "game/ui/screens/localization/LocalizationService.h"
+#include "game/ui/scrim/ScrimSystem.h"
 #include "game/ui/windows/transitions/TransitionManager.h"
 #include "scenarios/events/LiveEventsTest.h"
 

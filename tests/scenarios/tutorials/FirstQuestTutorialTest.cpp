@@ -8,8 +8,8 @@
 #include "game/meta/world/camera/IMetaCameraController.h"
 #include "game/tutorials/core/TutorialLookups.h"
 #include "game/tutorials/pointers/TutorialArrowController.h"
-#include "game/tutorials/scrim/ScrimCanvas.h"
 #include "game/ui/screens/popups/PopupService.h"
+#include "game/ui/scrim/ScrimCanvas.h"
 #include "scenarios/tutorials/TutorialsTest.h"
 
 namespace quillmoor {

@@ -3,7 +3,7 @@
 #include "game/match3/levels/lose/AbstractLoseCondition.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/save/areas/progress/PlanetProgression.h"
-#include "game/tutorials/scrim/ScrimCanvas.h"
+#include "game/ui/scrim/ScrimCanvas.h"
 #include "scenarios/tutorials/TutorialsTest.h"
 
 namespace quillmoor {

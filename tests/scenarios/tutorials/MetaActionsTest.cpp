@@ -11,7 +11,7 @@
 #include "game/meta/world/camera/MetaCameraController.h"
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/tutorials/core/TutorialLookups.h"
-#include "game/tutorials/scrim/ScrimCanvas.h"
+#include "game/ui/scrim/ScrimCanvas.h"
 #include "game/ui/windows/input/BraskInputManager.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "scenarios/tutorials/TutorialsTest.h"

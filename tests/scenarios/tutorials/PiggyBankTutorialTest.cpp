@@ -2,8 +2,8 @@
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/store/piggybank/PiggyBankService.h"
 #include "game/tutorials/core/TutorialSystem.h"
-#include "game/tutorials/scrim/ScrimCanvas.h"
-#include "game/tutorials/scrim/UIElementTagProvider.h"
+#include "game/ui/scrim/ScrimCanvas.h"
+#include "game/ui/tags/UIElementTagProvider.h"
 #include "scenarios/tutorials/TutorialsTest.h"
 
 namespace quillmoor {

@@ -15,7 +15,7 @@
 #include "game/tutorials/board/TutorialBoardController.h"
 #include "game/tutorials/pointers/TutorialArrowController.h"
 #include "game/tutorials/pointers/TutorialHandController.h"
-#include "game/tutorials/scrim/ScrimCanvas.h"
+#include "game/ui/scrim/ScrimCanvas.h"
 #include "scenarios/services/Heard.h"
 #include "scenarios/tutorials/TutorialsTest.h"
 

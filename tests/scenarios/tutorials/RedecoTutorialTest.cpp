@@ -2,7 +2,7 @@
 #include "apps/shared/Progress.h"
 #include "game/meta/decoration/redeco/RedecoManager.h"
 #include "game/meta/decoration/redeco/RedecoStates.h"
-#include "game/tutorials/scrim/ScrimCanvas.h"
+#include "game/ui/scrim/ScrimCanvas.h"
 #include "scenarios/tutorials/TutorialsTest.h"
 
 namespace quillmoor {

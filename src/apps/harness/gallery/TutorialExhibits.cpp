@@ -32,7 +32,7 @@
 #include "game/store/piggybank/PiggyBankService.h"
 #include "game/tutorials/TutorialLoader.h"
 #include "game/tutorials/TutorialTriggerData.h"
-#include "game/tutorials/dialog/TutorialDialogScreen.h"
+#include "game/ui/screens/dialog/TutorialDialogScreen.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/window/Window.h"

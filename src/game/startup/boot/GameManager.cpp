@@ -37,9 +37,9 @@
 #endif
 #include "game/startup/scenes/SceneManager.h"
 #include "game/tutorials/TutorialLoader.h"
-#include "game/tutorials/scrim/ScrimSystem.h"
 #include "game/ui/screens/loading/TipsController.h"
 #include "game/ui/screens/localization/Localization.h"
+#include "game/ui/scrim/ScrimSystem.h"
 #include "platform/device/Device.h"
 #include "platform/diagnostics/CrashReporter.h"
 #include "platform/storage/Preferences.h"

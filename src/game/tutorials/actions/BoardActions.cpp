@@ -18,11 +18,11 @@
 #include "game/tutorials/board/TutorialBoardController.h"
 #include "game/tutorials/core/TutorialLookups.h"
 #include "game/tutorials/pointers/TutorialHandController.h"
-#include "game/tutorials/scrim/ScrimSystem.h"
 #include "game/ui/hud/boosts/BoostUI.h"
 #include "game/ui/hud/controller/GameUiController.h"
 #include "game/ui/hud/input/AbstractTileSwitchInput.h"
 #include "game/ui/hud/input/ZRTileSwitchInput.h"
+#include "game/ui/scrim/ScrimSystem.h"
 #include "game/ui/windows/input/InputManager.h"
 
 namespace quillmoor {

@@ -15,10 +15,10 @@
 #include "game/startup/boot/Service.h"
 #include "game/tutorials/TutorialLoader.h"
 #include "game/tutorials/core/TutorialLookups.h"
-#include "game/tutorials/dialog/TutorialDialogScreen.h"
-#include "game/tutorials/scrim/ScrimSystem.h"
+#include "game/ui/screens/dialog/TutorialDialogScreen.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/screens/meta/MetaGameChapterSelectionWindow.h"
+#include "game/ui/scrim/ScrimSystem.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/window/Window.h"
 

@@ -30,8 +30,8 @@
 #include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/Service.h"
 #include "game/tutorials/core/TutorialLookups.h"
-#include "game/tutorials/scrim/ScrimSystem.h"
 #include "game/ui/screens/loading/LoadingScreen.h"
+#include "game/ui/scrim/ScrimSystem.h"
 #include "game/ui/windows/input/BraskInputManager.h"
 #include "game/ui/windows/tophud/TopHudController.h"
 

@@ -11,11 +11,11 @@
 #include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/MetaGameService.h"
 #include "game/startup/boot/Service.h"
-#include "game/tutorials/UIElementTag.h"
 #include "game/tutorials/core/TutorialLookups.h"
-#include "game/tutorials/scrim/ScrimSystem.h"
-#include "game/tutorials/scrim/UIElementTagProvider.h"
 #include "game/ui/hud/panels/GameObjectActiveStateTracker.h"
+#include "game/ui/scrim/ScrimSystem.h"
+#include "game/ui/tags/UIElementTag.h"
+#include "game/ui/tags/UIElementTagProvider.h"
 
 namespace quillmoor {
 

@@ -7,13 +7,13 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "game/match3/specials/boosts/InGameBoostConfig.h"
 #include "game/startup/boot/Service.h"
-#include "game/tutorials/UIElementTag.h"
 #include "game/tutorials/board/TutorialBoardController.h"
-#include "game/tutorials/scrim/IUIElementScrimActiveTracker.h"
-#include "game/tutorials/scrim/ScrimSystem.h"
-#include "game/tutorials/scrim/UIElementTagProvider.h"
 #include "game/ui/hud/boosts/BoostUI.h"
 #include "game/ui/screens/localization/LocalizationService.h"
+#include "game/ui/scrim/IUIElementScrimActiveTracker.h"
+#include "game/ui/scrim/ScrimSystem.h"
+#include "game/ui/tags/UIElementTag.h"
+#include "game/ui/tags/UIElementTagProvider.h"
 
 namespace quillmoor {
 

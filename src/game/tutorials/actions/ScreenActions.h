@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/tutorials/core/TutorialControllers.h"
-#include "game/tutorials/dialog/TutorialDialogScreen.h"
 #include "game/tutorials/pointers/TutorialArrowController.h"
+#include "game/ui/screens/dialog/TutorialDialogScreen.h"
 
 namespace engine {
 class Sprite;

@@ -1,9 +1,9 @@
 #include "game/tutorials/core/TutorialControllers.h"
 
 #include "engine/reflect/Describe.h"
-#include "game/tutorials/UIElementTag.h"
-#include "game/tutorials/scrim/ScrimSystem.h"
-#include "game/tutorials/scrim/UIElementTagProvider.h"
+#include "game/ui/scrim/ScrimSystem.h"
+#include "game/ui/tags/UIElementTag.h"
+#include "game/ui/tags/UIElementTagProvider.h"
 
 namespace quillmoor {
 

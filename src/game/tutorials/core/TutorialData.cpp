@@ -2,9 +2,9 @@
 
 #include "engine/reflect/Describe.h"
 #include "game/tutorials/core/TutorialControllers.h"
-#include "game/tutorials/dialog/TutorialDialogScreen.h"
 #include "game/tutorials/pointers/TutorialHandController.h"
-#include "game/tutorials/scrim/ScrimSystem.h"
+#include "game/ui/screens/dialog/TutorialDialogScreen.h"
+#include "game/ui/scrim/ScrimSystem.h"
 
 namespace quillmoor {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/events/EventSystem.h"
-#include "game/tutorials/scrim/ScrimSystem.h"
+#include "game/ui/scrim/ScrimSystem.h"
 #include "game/ui/windows/input/InputManager.h"
 
 namespace quillmoor {

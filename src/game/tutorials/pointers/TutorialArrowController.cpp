@@ -5,7 +5,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
-#include "game/tutorials/scrim/ScrimSystem.h"
+#include "game/ui/scrim/ScrimSystem.h"
 
 namespace quillmoor {
 

@@ -7,7 +7,7 @@
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/startup/boot/GameManager.h"
-#include "game/tutorials/scrim/ScrimSystem.h"
+#include "game/ui/scrim/ScrimSystem.h"
 
 namespace quillmoor {
 

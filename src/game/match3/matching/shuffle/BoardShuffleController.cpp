@@ -21,10 +21,10 @@
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
-#include "game/tutorials/dialog/TutorialDialogScreen.h"
-#include "game/tutorials/scrim/ScrimSystem.h"
 #include "game/ui/hud/input/AbstractTileSwitchInput.h"
+#include "game/ui/screens/dialog/TutorialDialogScreen.h"
 #include "game/ui/screens/localization/LocalizationService.h"
+#include "game/ui/scrim/ScrimSystem.h"
 
 namespace quillmoor {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
-#include "game/tutorials/UIElementTag.h"
+#include "game/ui/tags/UIElementTag.h"
 
 namespace quillmoor {
 

@@ -6,8 +6,8 @@
 #include "engine/ui/graphics/Graphic.h"
 #include "game/meta/decoration/service/MetaDecoService.h"
 #include "game/startup/boot/Service.h"
-#include "game/tutorials/UIElementTag.h"
-#include "game/tutorials/scrim/UIElementTagProvider.h"
+#include "game/ui/tags/UIElementTag.h"
+#include "game/ui/tags/UIElementTagProvider.h"
 
 namespace quillmoor {
 

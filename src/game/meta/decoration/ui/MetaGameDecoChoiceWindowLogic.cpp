@@ -21,8 +21,8 @@
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/states/StateMachine.h"
-#include "game/tutorials/scrim/ScrimSystem.h"
 #include "game/ui/hud/panels/GameObjectActiveStateTracker.h"
+#include "game/ui/scrim/ScrimSystem.h"
 #include "game/ui/windows/input/InputManager.h"
 #include "game/ui/windows/manager/WindowManager.h"
 

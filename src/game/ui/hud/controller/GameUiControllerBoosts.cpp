@@ -18,12 +18,12 @@
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
-#include "game/tutorials/scrim/ScrimSystem.h"
 #include "game/ui/hud/boosts/BoostReminder.h"
 #include "game/ui/hud/boosts/BoostUI.h"
 #include "game/ui/hud/controller/GameUiController.h"
 #include "game/ui/hud/input/AbstractTileSwitchInput.h"
 #include "game/ui/screens/localization/LocalizationService.h"
+#include "game/ui/scrim/ScrimSystem.h"
 #include "game/ui/windows/manager/WindowManager.h"
 
 namespace quillmoor {

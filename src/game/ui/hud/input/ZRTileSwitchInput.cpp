@@ -12,7 +12,7 @@
 #include "game/match3/tiles/TriggerTile.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/tutorials/TutorialLoader.h"
-#include "game/tutorials/scrim/ScrimCanvas.h"
+#include "game/ui/scrim/ScrimCanvas.h"
 #include "game/ui/windows/input/BraskInputManager.h"
 
 namespace quillmoor {

@@ -20,10 +20,10 @@
 #include "game/save/record/MetaGameStateSlot.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/time/TimeService.h"
-#include "game/tutorials/scrim/UIElementTagProvider.h"
 #include "game/ui/hud/widgets/TimerWidget.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/screens/meta/MetaGameChapterSelectionWindow.h"
+#include "game/ui/tags/UIElementTagProvider.h"
 
 namespace quillmoor {
 

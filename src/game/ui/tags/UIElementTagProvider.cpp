@@ -1,7 +1,7 @@
-#include "game/tutorials/scrim/UIElementTagProvider.h"
+#include "game/ui/tags/UIElementTagProvider.h"
 
 #include "engine/reflect/Describe.h"
-#include "game/tutorials/UIElementTag.h"
+#include "game/ui/tags/UIElementTag.h"
 
 namespace quillmoor {
 

@@ -1,7 +1,7 @@
-#include "game/tutorials/scrim/ScrimShade.h"
+#include "game/ui/scrim/ScrimShade.h"
 
 #include "engine/reflect/Describe.h"
-#include "game/tutorials/scrim/ScrimCanvas.h"
+#include "game/ui/scrim/ScrimCanvas.h"
 
 namespace quillmoor {
 

@@ -1,4 +1,4 @@
-#include "game/tutorials/scrim/ScrimCanvas.h"
+#include "game/ui/scrim/ScrimCanvas.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
@@ -11,7 +11,7 @@
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/flow/Match3Manager.h"
-#include "game/tutorials/scrim/ScrimShade.h"
+#include "game/ui/scrim/ScrimShade.h"
 
 namespace quillmoor {
 

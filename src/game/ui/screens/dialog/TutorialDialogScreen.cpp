@@ -1,4 +1,4 @@
-#include "game/tutorials/dialog/TutorialDialogScreen.h"
+#include "game/ui/screens/dialog/TutorialDialogScreen.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"

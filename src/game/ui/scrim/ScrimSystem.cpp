@@ -1,4 +1,4 @@
-#include "game/tutorials/scrim/ScrimSystem.h"
+#include "game/ui/scrim/ScrimSystem.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/layout/LayoutElement.h"
-#include "game/tutorials/scrim/ScrimCanvas.h"
+#include "game/ui/scrim/ScrimCanvas.h"
 
 namespace quillmoor {
 

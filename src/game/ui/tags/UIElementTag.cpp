@@ -1,4 +1,4 @@
-#include "game/tutorials/UIElementTag.h"
+#include "game/ui/tags/UIElementTag.h"
 
 #include "engine/reflect/Describe.h"
 
