@@ -1,5 +1,6 @@
 #include "game/economy/rewards/RewardProcessor.h"
 #include "game/economy/rewards/records/EventRewards.h"
+#include "game/events/EventService.h"
 #include "game/events/progression/EventInstanceMatch3Progression.h"
 #include "game/events/sweepstakes/EventInstanceMatch3Sweepstakes.h"
 #include "game/services/analytics/ZuraService.h"
@@ -9,6 +10,13 @@ namespace quillmoor {
 
 namespace {
 
+/// The event that counts the reward, while it runs; else none.
+Shared<EventInstanceMatch3> RunningEvent(const EventRewardData& reward) {
+  const auto events = Service::Get<EventService>();
+  return events ? events->GetActiveEventInstance(reward.eventId).As<EventInstanceMatch3>()
+                : nullptr;
+}
+
 void ReportProgress(ZuraService& zura, const EventInstanceMatch3& event, int progress, int goal) {
   zura.SendEventUpdateProgressEvent(event.zuraId, goal == 0 ? 0 : float(progress) / float(goal),
                                     "progress");
@@ -16,7 +24,7 @@ void ReportProgress(ZuraService& zura, const EventInstanceMatch3& event, int pro
 
 Task<bool> GrantProgress(Shared<EventMatch3ProgressRewardData> reward) {
   co_await NextFrame();
-  const auto event = reward->RunningEvent();
+  const auto event = RunningEvent(*reward);
   const int amount = reward->GetRewardCount();
   if (amount < 1) co_return false;
   event->AddProgressCurrency(amount);
@@ -36,7 +44,7 @@ Task<bool> GrantProgress(Shared<EventMatch3ProgressRewardData> reward) {
 
 Task<bool> ReportTicket(Shared<EventSweepstakesTicketRewardData> reward) {
   co_await NextFrame();
-  const auto event = reward->RunningEvent().As<EventInstanceMatch3Sweepstakes>();
+  const auto event = RunningEvent(*reward).As<EventInstanceMatch3Sweepstakes>();
   if (!event) co_return false;
 
   const auto zura = Service::Get<ZuraService>();

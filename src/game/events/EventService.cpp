@@ -8,8 +8,12 @@
 #include "game/debug/panel/Match3SystemInformation.h"
 #include "game/economy/rewards/TransactionType.h"
 #include "game/economy/rewards/records/EventRewards.h"
+#include "game/events/challenge/ChallengeExtenderScreen.h"
+#include "game/events/challenge/EventInstanceMatch3Challenge.h"
 #include "game/events/config/EventData.h"
 #include "game/events/match3/EventWinPopupStates.h"
+#include "game/events/race/EventInstanceMatch3Race.h"
+#include "game/events/race/RaceExtenderScreen.h"
 #include "game/events/sweepstakes/EventInstanceMatch3Sweepstakes.h"
 #include "game/events/winstreak/EventInstanceMatch3WinStreak.h"
 #include "game/meta/quests/QuestManager.h"
@@ -300,6 +304,43 @@ Shared<EventInstanceMatch3> EventService::GetFirstActiveEventInstanceThatUsesNor
   for (const Shared<EventInstanceMatch3>& event : GetActiveMatch3Events(false))
     if (event->CanUseNormalPlayButton() && event->HasLevelsToPlay()) return event;
   return nullptr;
+}
+
+bool EventService::IsEventActive(const std::string& eventId) const {
+  return GetActiveEventInstance(eventId) != nullptr;
+}
+
+int EventService::ProgressMadeIn(const std::string& eventId) const {
+  const auto event = GetActiveEventInstance(eventId).As<EventInstanceMatch3>();
+  return event ? event->GetProgressMade() : 0;
+}
+
+std::vector<LiveEvents::Scheduled> EventService::ScheduledEvents() const {
+  std::vector<Scheduled> scheduled;
+  for (const Shared<EventData>& event : _eventList)
+    scheduled.push_back(
+        {event->displayName, event->activeDateTime.startTime, event->activeDateTime.endTime});
+  return scheduled;
+}
+
+Shared<IMatch3GameMode> EventService::GameModeOfThePlayButton() {
+  return GetFirstActiveEventInstanceThatUsesNormalPlayButton();
+}
+
+std::string EventService::EventExtenderScreen() {
+  const std::vector<Shared<EventInstanceMatch3>> events = GetActiveMatch3Events();
+  const auto offers = [&](auto isKind) {
+    return std::ranges::any_of(events, [&](const Shared<EventInstanceMatch3>& event) {
+      return event->ShouldShowEventExtender() && isKind(event);
+    });
+  };
+  if (!offers([](const auto&) { return true; })) return {};
+  // The notice board lists its own tasks on a screen of its own.
+  if (offers([](const auto& event) { return event.template Is<EventInstanceMatch3Challenge>(); }))
+    return EventMatch3ChallengeExtenderScreen::WINDOW_ID;
+  if (offers([](const auto& event) { return event.template Is<EventInstanceMatch3Race>(); }))
+    return EventMatch3RaceExtenderScreen::WINDOW_ID;
+  return "NivoraEventExtenderScreen";
 }
 
 void EventService::OverrideEventList(std::vector<Shared<EventData>> newEventList) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/events/match3/EventInstanceMatch3.h"
+#include "game/services/LiveEvents.h"
 
 namespace quillmoor {
 
@@ -26,7 +27,7 @@ class WinPopupState;
 
 /// Runs the live events: turns their configurations into instances while they are live for the
 /// player, ends them when their time is up and answers who is active.
-class EventService : public Object {
+class EventService : public Object, public LiveEvents {
  public:
   static constexpr char EVENTS_BUILT_INTO_CLIENT[] = "EventConfigData_BuiltIntoClient";
   static constexpr char EVENT_DATA_TAG[] = "EventConfigs";
@@ -46,9 +47,15 @@ class EventService : public Object {
               Shared<PlayerStratificationService> stratification);
 
   /// Admits, starts and ends events by the server's UTC time.
-  void UpdateEvents();
+  void UpdateEvents() override;
   /// Whether the events asked for by `UpdateEvents` have loaded; moves the first that has not on.
-  bool AreEventsDoneLoading() const;
+  bool AreEventsDoneLoading() const override;
+  bool IsEventActive(const std::string& eventId) const override;
+  int ProgressMadeIn(const std::string& eventId) const override;
+  std::vector<Scheduled> ScheduledEvents() const override;
+  Shared<IMatch3GameMode> GameModeOfThePlayButton() override;
+  /// The race's or the notice board's own screen before the common one.
+  std::string EventExtenderScreen() override;
   Shared<EventInstance> GetActiveEventInstance(const std::string& eventId) const;
   Shared<EventInstance> CreateEventInstance(Shared<EventData> eventData);
   /// Unless `noFilter` is set, only those that are available and may run together.
@@ -70,8 +77,8 @@ class EventService : public Object {
   void CreateEventObjectives(Ref<ObjectivesViewer> viewer);
   /// Shows the win of a draw; `onComplete` follows once the player has seen it.
   void NotifySweepstakesWinner(Shared<GrantSweepstakesWinnerRewardData> winner, DateTime expiration,
-                               Action<> onComplete);
-  void ScheduleEventNotifications(Shared<PushNotificationsService> push);
+                               Action<> onComplete) override;
+  void ScheduleEventNotifications(Shared<PushNotificationsService> push) override;
   bool CanEventDataSendNotifications(const EventData& eventData) const;
   void OnMatch3SystemInformationPressedOpen(Ref<Match3SystemInformation> panel);
 

@@ -5,6 +5,7 @@
 #include "game/events/EventService.h"
 #include "game/meta/world/MetaGameService.h"
 #include "game/save/container/MemoryCard.h"
+#include "game/services/LiveEvents.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/init/StartUpStep.h"
@@ -30,6 +31,7 @@ Routine InitActionEventService::Perform() {
                          Service::Get<MetaGameService>(),
                          Service::Get<PlayerStratificationService>());
   Service::Set<EventService>(service);
+  Service::Set<LiveEvents>(service);
   OnComplete();
 }
 

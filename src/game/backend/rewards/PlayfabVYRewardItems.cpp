@@ -8,7 +8,7 @@
 #include "game/economy/rewards/RewardData.h"
 #include "game/economy/rewards/RewardService.h"
 #include "game/economy/rewards/records/EventRewards.h"
-#include "game/events/EventService.h"
+#include "game/services/LiveEvents.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/screens/localization/LocalizationService.h"
@@ -126,7 +126,7 @@ Task<> PlayfabVYRewardItems::GiveNextPrizeToPlayer() {
     const auto expiration =
         DateTime::TryParse(head["Expiration"].StringOr(), DateTimeStyle::Universal)
             .value_or(DateTime());
-    if (const auto events = Service::Get<EventService>()) {
+    if (const auto events = Service::Get<LiveEvents>()) {
       events->NotifySweepstakesWinner(winner, expiration,
                                       Bind(this, &PlayfabVYRewardItems::ContinueFromSweepstakes));
     } else {

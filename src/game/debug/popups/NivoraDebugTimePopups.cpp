@@ -5,10 +5,9 @@
 #include "game/debug/popups/DateTimeWidget.h"
 #include "game/economy/gifts/GiftConfig.h"
 #include "game/economy/gifts/GiftService.h"
-#include "game/events/EventService.h"
-#include "game/events/config/EventData.h"
 #include "game/save/areas/player/User.h"
 #include "game/save/container/MemoryCard.h"
+#include "game/services/LiveEvents.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/time/TimeConstants.h"
 #include "game/startup/time/TimeService.h"
@@ -69,13 +68,11 @@ void NivoraDebugTimeTravelPopup::WindowPreShow(Ref<Window> window, bool forward)
 }
 
 void NivoraDebugTimeTravelPopup::InitEventDropdown() {
-  const auto events = Service::Get<EventService>();
-  _eventList = events ? events->eventList() : std::vector<Shared<EventData>>();
+  const auto events = Service::Get<LiveEvents>();
+  _eventList = events ? events->ScheduledEvents() : std::vector<LiveEvents::Scheduled>();
   std::vector<std::string> options = {""};
-  for (const Shared<EventData>& event : _eventList) {
-    const TimeConstraint& time = event->activeDateTime;
-    options.push_back(event->displayName + Span(time.startTime, time.endTime));
-  }
+  for (const LiveEvents::Scheduled& event : _eventList)
+    options.push_back(event.name + Span(event.start, event.end));
   if (_eventDropdown) _eventDropdown->SetOptions(std::move(options));
 }
 
@@ -100,7 +97,7 @@ void NivoraDebugTimeTravelPopup::OnEventSelectionChanged(int index) {
   if (index < 1) return _dateTimeWidget->UnsetDate();
   if (index - 1 >= std::ssize(_eventList)) return;
   if (_giftDropdown) _giftDropdown->SetValueWithoutNotify(0);
-  _dateTimeWidget->SetDate(_eventList[index - 1]->activeDateTime.startTime);
+  _dateTimeWidget->SetDate(_eventList[index - 1].start);
 }
 
 void NivoraDebugTimeTravelPopup::OnGiftSelectionChanged(int index) {

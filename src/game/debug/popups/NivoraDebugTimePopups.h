@@ -1,11 +1,11 @@
 #pragma once
 
+#include "game/services/LiveEvents.h"
 #include "game/ui/screens/NivoraWindowLogic.h"
 
 namespace quillmoor {
 
 class DateTimeWidget;
-class EventData;
 class GiftConfig;
 namespace save {
 class User;
@@ -37,7 +37,7 @@ class NivoraDebugTimeTravelPopup : public NivoraWindowLogic {
   void Awake() override;
 
  private:
-  std::vector<Shared<EventData>> _eventList;
+  std::vector<LiveEvents::Scheduled> _eventList;
   std::vector<Shared<GiftConfig>> _giftList;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/events/prizetrack/PrizeTrackProcessorSaveData.h"
+#include "game/save/areas/live/PrizeTrackProcessorSaveData.h"
 
 namespace quillmoor {
 

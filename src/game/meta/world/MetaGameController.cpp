@@ -7,7 +7,6 @@
 #include "game/economy/prizes/PrizePopupConfig.h"
 #include "game/economy/rewards/RewardService.h"
 #include "game/economy/rewards/records/MultiPrizeRewardData.h"
-#include "game/events/EventService.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/meta/cinematics/chatter/ChatterManager.h"
 #include "game/meta/poi/PoiBuilder.h"
@@ -17,6 +16,7 @@
 #include "game/meta/world/MetaGameService.h"
 #include "game/meta/world/chapters/ChapterList.h"
 #include "game/meta/world/characters/NPCManager.h"
+#include "game/meta/world/launch/IMatch3GameMode.h"
 #include "game/meta/world/launch/MetaMatch3Bridge.h"
 #include "game/meta/world/locations/ChapterLocation.h"
 #include "game/meta/world/locations/LocationData.h"
@@ -25,6 +25,7 @@
 #include "game/save/areas/progress/MetaGameSave.h"
 #include "game/save/cloud/SocialService.h"
 #include "game/save/container/MemoryCard.h"
+#include "game/services/LiveEvents.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/Service.h"
@@ -97,7 +98,7 @@ Task<> MetaGameController::InitializeAsync() {
 
   _popupService = Service::Get<PopupService>();
   _iconButtonService = Service::Get<IconButtonService>();
-  _eventService = Service::Get<EventService>();
+  _eventService = Service::Get<LiveEvents>();
   _transitionManager = Service::Get<TransitionManager>();
   _memoryCard = Service::Get<MemoryCard>();
   SetCinematicHideables(true);

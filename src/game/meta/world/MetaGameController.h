@@ -20,8 +20,8 @@ class ChapterList;
 class ChapterListItem;
 class ChapterLocation;
 class ChatterManager;
-class EventService;
 class IconButtonService;
+class LiveEvents;
 class LoadingScreenTransition;
 class MemoryCard;
 class MetaDecoService;
@@ -236,7 +236,7 @@ class MetaGameController : public Component, public IMetaController {
   Shared<MemoryCard> _memoryCard;
   Shared<PopupService> _popupService;
   Shared<IconButtonService> _iconButtonService;
-  Shared<EventService> _eventService;
+  Shared<LiveEvents> _eventService;
   Ref<TransitionManager> _transitionManager;
 
   /// The scenes loaded under each key, oldest first: loading the room on screen again loads its

@@ -8,10 +8,10 @@
 #include "game/economy/gifts/GiftConfig.h"
 #include "game/economy/gifts/GiftService.h"
 #include "game/economy/inventory/InventoryService.h"
-#include "game/events/EventService.h"
 #include "game/meta/decoration/service/MetaDecoService.h"
 #include "game/save/areas/player/User.h"
 #include "game/save/container/MemoryCard.h"
+#include "game/services/LiveEvents.h"
 #include "game/services/support/IHelpShift.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/environment/EnvironmentManager.h"
@@ -185,7 +185,7 @@ void PushNotificationsService::ScheduleLocalNotifications() {
           gift->giftTimeConstraint.startTime.AddHours(GIFT_SERVICE_NOTIFICATION_TIME));
     }
   }
-  if (const auto events = Service::Get<EventService>())
+  if (const auto events = Service::Get<LiveEvents>())
     events->ScheduleEventNotifications(SharedFrom<PushNotificationsService>(this));
   if (const auto deco = Service::Get<MetaDecoService>()) deco->SetupWarningAlerts();
 }

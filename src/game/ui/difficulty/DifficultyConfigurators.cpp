@@ -6,10 +6,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
-#include "game/events/EventService.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/config/LevelConfigs.h"
 #include "game/match3/levels/document/LevelInfo.h"
+#include "game/services/LiveEvents.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/screens/localization/components/ComponentLocalizer.h"
@@ -69,8 +69,8 @@ ENGINE_DESCRIBE(RootDifficultyConfigurator) {
 }
 
 void DynamicDifficultlyConfigurator::Awake() {
-  const auto events = Service::Get<EventService>();
-  _isEndOfContentActive = events && events->GetActiveEventInstance(_endOfContentEventId);
+  const auto events = Service::Get<LiveEvents>();
+  _isEndOfContentActive = events && events->IsEventActive(_endOfContentEventId);
   currentDifficulty = _defaultDifficulty;
   if (!_executeOnAwake) return;
   const Shared<LevelInfo> level =

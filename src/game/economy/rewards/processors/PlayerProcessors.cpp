@@ -1,10 +1,10 @@
 #include "game/economy/rewards/RewardProcessor.h"
 #include "game/economy/rewards/records/PlayerRewards.h"
-#include "game/events/EventService.h"
 #include "game/meta/world/launch/MetaMatch3Bridge.h"
 #include "game/save/areas/player/User.h"
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/save/container/MemoryCard.h"
+#include "game/services/LiveEvents.h"
 #include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/Service.h"
 
@@ -39,7 +39,7 @@ Task<bool> SkipLevels(Shared<GrantMatch3ProgressRewardData> reward) {
   for (int index = progression->FarthestLevelFinished(map, LEVEL_NODES) + 1; index < end; ++index) {
     progression->AddOrUpdateProgression(map, LEVEL_NODES, index, 0, 0);
   }
-  if (const auto events = Service::Get<EventService>()) events->UpdateEvents();
+  if (const auto events = Service::Get<LiveEvents>()) events->UpdateEvents();
   co_return true;
 }
 

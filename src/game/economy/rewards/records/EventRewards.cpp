@@ -1,7 +1,7 @@
 #include "game/economy/rewards/records/EventRewards.h"
 
 #include "engine/reflect/Describe.h"
-#include "game/events/EventService.h"
+#include "game/services/LiveEvents.h"
 #include "game/startup/boot/Service.h"
 
 namespace quillmoor {
@@ -17,14 +17,9 @@ std::optional<RewardResource> EventRewardData::GetZuraResource() const {
                         RewardResource::Usage::Deferrable};
 }
 
-Shared<EventInstanceMatch3> EventRewardData::RunningEvent() const {
-  const auto events = Service::Get<EventService>();
-  return events ? events->GetActiveEventInstance(eventId).As<EventInstanceMatch3>() : nullptr;
-}
-
 int EventMatch3ProgressRewardData::GetRewardCount() const {
-  const auto event = RunningEvent();
-  return event ? event->GetProgressMade() : 0;
+  const auto events = Service::Get<LiveEvents>();
+  return events ? events->ProgressMadeIn(eventId) : 0;
 }
 
 }  // namespace quillmoor

@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class EventInstanceMatch3;
-
 /// Something that one live event counts.
 class EventRewardData : public RewardData {
   ENGINE_TYPE(EventRewardData, RewardData)
@@ -17,8 +15,6 @@ class EventRewardData : public RewardData {
   const std::string& reasonForBonus() const { return _reasonForBonus; }
   std::string GetZuraResourceId() const override { return zuraId(); }
   std::optional<RewardResource> GetZuraResource() const override;
-  /// Its event while that runs, else none.
-  Shared<EventInstanceMatch3> RunningEvent() const;
 
   std::string eventId;  ///< Written by the event that loads it.
 

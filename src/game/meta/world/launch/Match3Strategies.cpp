@@ -1,7 +1,6 @@
 #include "game/meta/world/launch/Match3Strategies.h"
 
 #include "game/economy/inventory/InventoryService.h"
-#include "game/events/match3/EventInstanceMatch3.h"
 #include "game/match3/levels/LevelDataController.h"
 #include "game/meta/world/launch/MetaMatch3Bridge.h"
 #include "game/startup/boot/GameManager.h"
@@ -44,20 +43,6 @@ void Match3LevelStrategyDefault::SetLevelProgress(int newLevel) {
 
 void Match3LevelStrategyDefault::ShowEndOfLevelsPopup() {
   WindowManager::Instance()->NavigateTo("NivoraOutOfLevelsPopup");
-}
-
-std::string Match3LevelStrategyEvent::mapName() const { return _eventInstance->GetMapName(); }
-
-int Match3LevelStrategyEventProgression::nextLevelNumber() const {
-  const Shared<PrizeTrackProcessor> track = _eventInstance->prizeTrackProcessor;
-  return track ? track->GetProgressInPrizeTrack() + 1 : 0;
-}
-
-int Match3LevelStrategyEventProgression::numLevels() const {
-  const Shared<PrizeTrackProcessor> track = _eventInstance->prizeTrackProcessor;
-  if (!track) return 0;
-  const std::vector<Shared<PrizeTrackNode>> nodes = track->GetPrizeTrackNodes();
-  return nodes.empty() ? 0 : nodes.back()->currencyToObtain;
 }
 
 }  // namespace quillmoor

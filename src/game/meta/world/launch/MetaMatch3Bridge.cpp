@@ -5,11 +5,6 @@
 #include "game/config/global/GlobalConfig.h"
 #include "game/config/modifiers/LevelModifiers.h"
 #include "game/debug/crash/CrashlyticsController.h"
-#include "game/events/EventService.h"
-#include "game/events/challenge/ChallengeExtenderScreen.h"
-#include "game/events/challenge/EventInstanceMatch3Challenge.h"
-#include "game/events/race/EventInstanceMatch3Race.h"
-#include "game/events/race/RaceExtenderScreen.h"
 #include "game/match3/board/score/ScoreSystem.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/config/LevelConfigs.h"
@@ -21,6 +16,7 @@
 #include "game/save/container/MemoryCard.h"
 #include "game/save/legacy/ZRSlot_None.h"
 #include "game/services/Ads.h"
+#include "game/services/LiveEvents.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/Service.h"
@@ -50,11 +46,6 @@ Shared<WindowViewConfiguration> PreLevelConfiguration(IMatch3GameMode& gameMode,
   ValueMap parameters{{"ScreenContext", screenContext}};
   gameMode.UpdatePrelevelPopupParameters(parameters);
   return WindowViewConfiguration::With(parameters);
-}
-
-bool DoesAnEventOfferMoves() {
-  return std::ranges::any_of(Service::Get<EventService>()->GetActiveMatch3Events(),
-                             [](const auto& event) { return event->ShouldShowEventExtender(); });
 }
 
 ValueMap EventExtenderParameters() {
@@ -138,22 +129,10 @@ void MetaMatch3Bridge::ShowPreLevelPopup(Shared<IMatch3GameMode> gameMode,
 }
 
 void MetaMatch3Bridge::ShowRetryPopupOrQuit(bool userQuit) {
-  if (!userQuit && DoesAnEventOfferMoves()) {
-    // The notice board lists its own tasks on a screen of its own.
-    const bool challenge = std::ranges::any_of(
-        Service::Get<EventService>()->GetActiveMatch3Events(), [](const auto& event) {
-          return event->ShouldShowEventExtender() &&
-                 event.template Is<EventInstanceMatch3Challenge>();
-        });
-    const bool race = std::ranges::any_of(
-        Service::Get<EventService>()->GetActiveMatch3Events(), [](const auto& event) {
-          return event->ShouldShowEventExtender() && event.template Is<EventInstanceMatch3Race>();
-        });
-    const char* screen = challenge ? EventMatch3ChallengeExtenderScreen::WINDOW_ID
-                         : race    ? EventMatch3RaceExtenderScreen::WINDOW_ID
-                                   : "NivoraEventExtenderScreen";
+  const auto events = Service::Get<LiveEvents>();
+  if (const std::string screen = !userQuit && events ? events->EventExtenderScreen() : "";
+      !screen.empty())
     return ReplacePopupWith(screen, WindowViewConfiguration::With(EventExtenderParameters()));
-  }
   if (!IMatch3GameMode::Current()->HasLife()) {
     WindowManager::Instance()->Back();
     return KelvaneUtils::ReturnToFrontEnd();

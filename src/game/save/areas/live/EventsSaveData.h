@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/Game.h"
-#include "game/events/prizetrack/PrizeTrackProcessorSaveData.h"
 #include "game/save/areas/live/FreeFormArea.h"
+#include "game/save/areas/live/PrizeTrackProcessorSaveData.h"
 
 namespace quillmoor::save {
 

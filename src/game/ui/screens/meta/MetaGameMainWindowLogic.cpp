@@ -4,13 +4,13 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "game/economy/inventory/InventoryService.h"
-#include "game/events/EventService.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/levels/document/LevelInfo.h"
 #include "game/meta/decoration/service/MetaDecoService.h"
 #include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/launch/IMatch3GameMode.h"
 #include "game/meta/world/launch/MetaMatch3Bridge.h"
+#include "game/services/LiveEvents.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
@@ -107,8 +107,7 @@ bool MetaGameMainWindowLogic::IsTransitionActive() const {
 void MetaGameMainWindowLogic::PlayButton() {
   if (IsTransitionActive()) return;
   Shared<IMatch3GameMode> mode;
-  if (const auto events = Service::Get<EventService>())
-    mode = events->GetFirstActiveEventInstanceThatUsesNormalPlayButton();
+  if (const auto events = Service::Get<LiveEvents>()) mode = events->GameModeOfThePlayButton();
   if (!mode) mode = GameManager::Instance()->defaultGameMode;
   if (!mode) return;
   if (MetaMatch3Bridge::SetupMatch3IfPossible(mode, ScreenContext::meta))

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/time/DateTime.h"
+#include "game/Game.h"
+
+namespace quillmoor {
+
+class GrantSweepstakesWinnerRewardData;
+class IMatch3GameMode;
+class PushNotificationsService;
+
+/// The live events as the rest of the game asks for them. The events register their service under
+/// this type once they start; until then `Service::Get<LiveEvents>()` is empty and no event runs.
+class LiveEvents {
+ public:
+  /// One configured event, as the testers' time travel lists it.
+  struct Scheduled {
+    std::string name;
+    DateTime start, end;
+  };
+
+  virtual ~LiveEvents() = default;
+
+  /// Admits, starts and ends events by the server's UTC time.
+  virtual void UpdateEvents() = 0;
+  /// Whether the events asked for by `UpdateEvents` have loaded.
+  virtual bool AreEventsDoneLoading() const = 0;
+  /// Whether the event of this configuration id is running.
+  virtual bool IsEventActive(const std::string& eventId) const = 0;
+  /// What the event of this configuration id has made in the level just played; 0 when it is not
+  /// running.
+  virtual int ProgressMadeIn(const std::string& eventId) const = 0;
+  /// Every configured event, built-in and downloaded, in their order.
+  virtual std::vector<Scheduled> ScheduledEvents() const = 0;
+
+  /// The game mode of the first running event whose levels start from the main play button; none
+  /// when there is none.
+  virtual Shared<IMatch3GameMode> GameModeOfThePlayButton() = 0;
+  /// The window that offers the moves of a running event once a level is lost, or empty when no
+  /// event offers any.
+  virtual std::string EventExtenderScreen() = 0;
+
+  /// Shows the win of a draw; `onComplete` follows once the player has seen it.
+  virtual void NotifySweepstakesWinner(Shared<GrantSweepstakesWinnerRewardData> winner,
+                                       DateTime expiration, Action<> onComplete) = 0;
+  virtual void ScheduleEventNotifications(Shared<PushNotificationsService> push) = 0;
+};
+
+}  // namespace quillmoor
