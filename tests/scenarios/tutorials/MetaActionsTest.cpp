@@ -81,6 +81,24 @@ TEST_F(MetaActionsTest, TheLooksAreLiftedFirstAndAcceptOnceOneIsTried) {
   EXPECT_FALSE(Lifted(list.front()->transform));
 }
 
+// The first choice holds its cancel away until a look is accepted: the back key, which does what
+// the cancel does, waits with it, and the tutorial goes on to the looks.
+TEST_F(MetaActionsTest, TheBackKeyLeavesTheFirstChoiceOpenWhileItsCancelIsHeldAway) {
+  ReachTheVillage();
+  OpenTheHearthsChoice();
+  WaitForTutorialText("tutorial_first_deco");
+  Game().PressBack();
+  Game().StepSeconds(1);
+  ASSERT_TRUE(apps::Onlooker::Sees("MetaGameDecoChoice/Accept"));
+  Player().Tap("Continue");
+  WaitForTutorialText("tutorial_first_deco_try");
+  Game().Tap(*apps::Onlooker::PointOf(FindComponents<DecoChoiceUI>().back()->sceneObject));
+  Game().StepSeconds(0.5);
+  Player().Tap("Accept");
+  WaitForTheTutorialsEnd();
+  ExpectNothingHeld();
+}
+
 TEST_F(MetaActionsTest, AStepWithoutTheDecorationWindowLiftsNothingAndGoesOn) {
   ReachTheVillage();
   RunTutorial("lone-deco", "LoneDecoTutorial");

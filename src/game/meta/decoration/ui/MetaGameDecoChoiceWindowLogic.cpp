@@ -213,6 +213,13 @@ void MetaGameDecoChoiceViewConfigurator::OnCancelButtonPressed() {
   ExecuteCancel();
 }
 
+void MetaGameDecoChoiceViewConfigurator::OnBackPressed() {
+  if (_cancelButton &&
+      !(_cancelButton->sceneObject->ActiveInHierarchy() && _cancelButton->interactable))
+    return;
+  OnCancelButtonPressed();
+}
+
 void MetaGameDecoChoiceViewConfigurator::ExecuteCancel() {
   if (!inputEnabled) return;
   SendInteraction("cancel");
@@ -356,7 +363,7 @@ void MetaGameDecoChoiceWindowLogic::WindowPreHide(Ref<Window> window, bool forwa
 }
 
 void MetaGameDecoChoiceWindowLogic::ExitButton() {
-  if (const auto view = configurator()) view->ExecuteCancel();
+  if (const auto view = configurator()) view->OnBackPressed();
 }
 
 }  // namespace quillmoor

@@ -63,6 +63,8 @@ class MetaGameDecoChoiceViewConfigurator : public WindowViewConfigurator, public
   void ChangeWindowInteractiveState(bool interactive);
   void OnCancelButtonPressed();
   void OnAcceptButtonPressed();
+  /// The back key: the cancel pressed, unless it is away (a tutorial can hold it) or not pressable.
+  void OnBackPressed();
   /// The cancel button's and the back key's outcome.
   void ExecuteCancel();
   void ScrimChoiceBubble(Ref<ScrimSystem> scrimSystem);
