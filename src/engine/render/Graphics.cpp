@@ -200,6 +200,11 @@ std::shared_ptr<RenderTexture> Graphics::Blur(const Texture& source, float radiu
   return result;
 }
 
+double Graphics::TextureMegabytes() {
+  const GlDevice* device = GlDevice::Current();
+  return device ? static_cast<double>(device->TextureBytes()) / (1 << 20) : 0;
+}
+
 DrawStatistics Graphics::MeasureFrame() {
   DrawStatistics statistics;
   const auto count = [&](const DrawList& list, std::size_t first) {

@@ -41,6 +41,8 @@ class Graphics {
 
   /// What a frame would take now. Needs no display.
   static DrawStatistics MeasureFrame();
+  /// The megabytes of textures that the graphics driver holds; none without a display.
+  static double TextureMegabytes();
   /// One line for each draw call that a frame would take now: its view, paint, clip and size.
   static std::vector<std::string> DescribeFrame();
   /// Compiles the material's shader ahead of its first use, logging its faults.

@@ -61,6 +61,25 @@ bool Bitmap::SavePng(const std::filesystem::path& file) const {
   return stbi_write_png(file.c_str(), width, height, BytesPerPixel(), straight.data(), 0) != 0;
 }
 
+Bitmap Bitmap::Halved() const {
+  Bitmap half = Blank(width / 2, height / 2, format);
+  const int channels = BytesPerPixel();
+  const std::size_t stride = static_cast<std::size_t>(width) * channels;
+  const std::size_t halfStride = static_cast<std::size_t>(half.width) * channels;
+  for (int y = 0; y < half.height; ++y) {
+    const std::uint8_t* below = &bytes[2 * y * stride];
+    const std::uint8_t* above = below + stride;
+    std::uint8_t* out = &half.bytes[y * halfStride];
+    for (std::size_t at = 0; at < halfStride; ++at) {
+      const std::size_t left = at / channels * 2 * channels + at % channels;
+      const int lower = (below[left] + below[left + channels] + 1) >> 1;
+      const int upper = (above[left] + above[left + channels] + 1) >> 1;
+      out[at] = static_cast<std::uint8_t>((lower + upper + 1) >> 1);
+    }
+  }
+  return half;
+}
+
 bool Bitmap::IsOpaque() const {
   if (format != PixelFormat::Rgba8 || IsEmpty()) return false;
   for (std::size_t alpha = 3; alpha < bytes.size(); alpha += 4) {

@@ -30,6 +30,9 @@ struct Bitmap {
   bool SavePng(const std::filesystem::path& file) const;
 
   bool IsEmpty() const { return bytes.empty(); }
+  /// Half the width and height, each pixel the rounded mean of the four it stands for, as a
+  /// mipmap's next level; both sides must be even.
+  Bitmap Halved() const;
   /// Whether every pixel has full alpha; a bitmap of one channel has none.
   bool IsOpaque() const;
   int BytesPerPixel() const { return format == PixelFormat::Rgba8 ? 4 : 1; }
@@ -79,6 +82,9 @@ class Texture {
   std::filesystem::path _file;
   mutable Bitmap _pixels;
   mutable bool _needsUpload = true;
+  /// The first mipmap level that the driver holds. Art shown smaller than it was drawn never
+  /// reads the largest, three quarters of its memory, which is sent only once a call reads it.
+  mutable int _firstLevel = 0;
   /// Changes, with a number no other texture has had, whenever its pixels do.
   mutable std::uint64_t _version = 0;
   mutable unsigned _handle = 0;

@@ -120,6 +120,7 @@ Json Measure(const Workload& workload, int frames, bool drawsAll, double process
   result.Set("draw_calls", counts(&DrawStatistics::drawCalls));
   result.Set("triangles", counts(&DrawStatistics::triangles));
   result.Set("drawn_memory_mb", apps::PeakMegabytes());
+  result.Set("texture_mb", Rounded(Graphics::TextureMegabytes()));
   if (peak.drawCalls >= 0) {
     Json calls = Json::Array();
     for (const std::string& call : peak.calls) calls.Push(call);

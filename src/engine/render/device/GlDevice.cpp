@@ -60,18 +60,19 @@ void SetNumbers(const GlProgram::Property& uniform, std::span<const float> given
   }
 }
 
-/// The mipmap level that a sampler choosing the nearest level reads for every pixel of a batch,
-/// if it is the same for all. `texels` is the texture's size as the shader scales it, `pixels` the
+/// The lowest and the highest mipmap level that a sampler choosing the nearest level reads for the
+/// pixels of a batch: lowest above highest where no triangle covers a pixel's centre, nothing where
+/// it cannot be told. `texels` is the texture's size as the shader scales it, `pixels` the
 /// viewport's. What the driver estimates from the texture coordinates' slopes on the screen lies
 /// between the largest slope and the sum of their sizes, so a rotated sprite is judged on the
 /// safe side.
-std::optional<int> OnlyLevelRead(const DrawList& list, const DrawList::Batch& batch, Vec2 texels,
-                                 Vec2 pixels) {
+std::optional<glm::ivec2> LevelsRead(const DrawList& list, const DrawList::Batch& batch,
+                                     Vec2 texels, Vec2 pixels) {
   const auto levelAt = [](float texelsPerPixel, float slack) {
     const float detail = std::log2(texelsPerPixel) + GlProgram::kMipmapBias + slack;
     return std::clamp(static_cast<int>(std::ceil(detail - 0.5f)), 0, kLastMipmapLevel);
   };
-  std::optional<int> level;
+  glm::ivec2 levels(kLastMipmapLevel + 1, -1);
   const std::uint32_t* index = list.Indices().data() + batch.firstIndex;
   const std::uint32_t* end = index + batch.indexCount;
   for (; index + 3 <= end; index += 3) {
@@ -94,11 +95,18 @@ std::optional<int> OnlyLevelRead(const DrawList& list, const DrawList::Batch& ba
     const float largest = std::max({perX.x, perX.y, perY.x, perY.y});
     const float summed = std::max(perX.x + perX.y, perY.x + perY.y);
     if (!(largest > 0 && summed < kInfinity)) return std::nullopt;
-    const int lowest = levelAt(largest, -kLevelSlack), highest = levelAt(summed, kLevelSlack);
-    if (lowest != highest || level.value_or(lowest) != lowest) return std::nullopt;
-    level = lowest;
+    levels.x = std::min(levels.x, levelAt(largest, -kLevelSlack));
+    levels.y = std::max(levels.y, levelAt(summed, kLevelSlack));
   }
-  return level;
+  return levels;
+}
+
+/// The one mipmap level that the pixels of a batch read, if they all read the same.
+std::optional<int> OnlyLevelRead(const DrawList& list, const DrawList::Batch& batch, Vec2 texels,
+                                 Vec2 pixels) {
+  const std::optional<glm::ivec2> levels = LevelsRead(list, batch, texels, pixels);
+  if (!levels || levels->x != levels->y) return std::nullopt;
+  return levels->x;
 }
 
 /// The share of a viewport that a backdrop must cover for copying it to beat drawing it.
@@ -191,7 +199,7 @@ GlDevice::GlDevice() {
 }
 
 GlDevice::~GlDevice() {
-  while (!_textures.empty()) Release(**_textures.begin());
+  while (!_textures.empty()) Release(*_textures.begin()->first);
   glDeleteSamplers(std::size(_levelSamplers), _levelSamplers);
   glDeleteBuffers(2, _buffers);
   glDeleteVertexArrays(1, &_vertexArray);
@@ -259,11 +267,22 @@ void GlDevice::Draw(const DrawList& list, const Batch& batch, float time) {
   glUniform2f(program.texelSize, 1.f / texture.Width(), 1.f / texture.Height());
   glUniform2f(program.screenSize, _viewport.z, _viewport.w);
   ApplyProperties(program, material);
-  Bind(texture, 0);
+  const bool mayBeHalved = texture._needsUpload || texture._firstLevel > 0;
+  Bind(texture, 0, !mayBeHalved || ReadsLargestLevel(list, batch, texture, material));
   ApplyStencil(state);
   ApplyBlendAndDepth(state, material);
   ApplyClip(state.clip);
   DrawWithSamplers(list, batch, texture, material);
+}
+
+bool GlDevice::ReadsLargestLevel(const DrawList& list, const Batch& batch, const Texture& texture,
+                                 const Material& material) const {
+  const bool plain = !material.shader || material.shader->source.empty();
+  if (!_isSoftware || !plain || texture.filterMode != FilterMode::Mipmapped) return true;
+  const Vec2 texels = texture.Size() * Vec2(material.GetVector("_MainTex_ST"));
+  const std::optional<glm::ivec2> levels =
+      LevelsRead(list, batch, texels, Vec2(_viewport.z, _viewport.w));
+  return !levels || levels->x == 0;
 }
 
 const Material& GlDevice::MaterialOf(const DrawList::State& state) {
@@ -440,6 +459,7 @@ void GlDevice::Release(const Texture& texture) {
   glDeleteTextures(1, &texture._handle);
   texture._handle = texture._framebuffer = texture._depthBuffer = 0;
   texture._needsUpload = true;
+  texture._firstLevel = 0;
 }
 
 void GlDevice::Upload(const DrawList& list) {
@@ -514,18 +534,45 @@ void GlDevice::ApplyProperties(const GlProgram& program, const Material& materia
   }
 }
 
-void GlDevice::Bind(const Texture& texture, int unit) {
+void GlDevice::Bind(const Texture& texture, int unit, bool readsLargest) {
   glActiveTexture(GL_TEXTURE0 + unit);
   if (!texture._handle) Create(texture);
   glBindTexture(GL_TEXTURE_2D, texture._handle);
+  if (readsLargest && texture._firstLevel > 0) texture._needsUpload = true;
   if (!texture._needsUpload) return;
-  const Bitmap& bitmap = texture.Pixels();
+  const Bitmap& whole = texture.Pixels();
+  const bool mipmapped = texture.filterMode == FilterMode::Mipmapped;
+  const bool halved = !readsLargest && mipmapped && whole.width % 2 == 0 && whole.height % 2 == 0;
+  const Bitmap half = halved ? whole.Halved() : Bitmap{};
+  const Bitmap& bitmap = halved ? half : whole;
   const bool isColor = bitmap.format == PixelFormat::Rgba8;
   glTexImage2D(GL_TEXTURE_2D, 0, isColor ? GL_RGBA8 : GL_R8, bitmap.width, bitmap.height, 0,
                isColor ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, bitmap.bytes.data());
-  if (texture.filterMode == FilterMode::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  texture._firstLevel = halved ? 1 : 0;
+  if (mipmapped) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipmapLevel - texture._firstLevel);
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
+  std::size_t bytes = bitmap.bytes.size();
+  if (mipmapped) {
+    for (int level = 1, width = bitmap.width, height = bitmap.height;
+         level <= kLastMipmapLevel - texture._firstLevel; ++level) {
+      width = std::max(width / 2, 1);
+      height = std::max(height / 2, 1);
+      bytes += static_cast<std::size_t>(width) * height * bitmap.BytesPerPixel();
+    }
+  }
+  _textures[&texture] = bytes;
   texture._needsUpload = false;
   if (!texture._file.empty()) texture._pixels = {};
+}
+
+std::size_t GlDevice::TextureBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [texture, held] : _textures) {
+    bytes += held + (texture->_depthBuffer ? 4u * texture->Width() * texture->Height() : 0u);
+  }
+  return bytes;
 }
 
 // Working out which level of a mipmapped texture to read costs the software driver more than the
@@ -548,7 +595,10 @@ void GlDevice::DrawWithSamplers(const DrawList& list, const DrawList::Batch& bat
   const Vec2 texels = texture.Size() * Vec2(material.GetVector("_MainTex_ST"));
   const Vec2 pixels(_viewport.z, _viewport.w);
   const auto samplerOf = [&](const std::optional<int>& level) -> GLuint {
-    return level ? _levelSamplers[*level * 2 + (texture.wrapMode == WrapMode::Repeat)] : 0;
+    // A texture held from its second level on is drawn this way only where no call reads the
+    // first.
+    const int held = level ? *level - texture._firstLevel : -1;
+    return held >= 0 ? _levelSamplers[held * 2 + (texture.wrapMode == WrapMode::Repeat)] : 0;
   };
   if (const std::optional<int> level = OnlyLevelRead(list, batch, texels, pixels)) {
     return draw(batch.firstIndex, batch.indexCount, samplerOf(level));
@@ -581,7 +631,7 @@ void GlDevice::Create(const Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipmapLevel);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  _textures.insert(&texture);
+  _textures.emplace(&texture, 0);
 }
 
 unsigned GlDevice::FramebufferOf(const RenderTexture& texture, bool withDepth) {

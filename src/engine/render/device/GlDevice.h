@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "engine/math/Math.h"
 #include "engine/render/DrawList.h"
@@ -46,6 +46,8 @@ class GlDevice {
   /// Compiles a shader ahead of its use, logging its faults.
   const GlProgram& ProgramOf(const Shader* shader, bool cutsOut);
   void Release(const Texture& texture);
+  /// What the driver holds of textures' pixels: every level sent, and render textures' depth.
+  std::size_t TextureBytes() const;
 
  private:
   struct StillCall;
@@ -67,7 +69,12 @@ class GlDevice {
   void ApplyBlendAndDepth(const DrawList::State& state, const Material& material);
   void ApplyProperties(const GlProgram& program, const Material& material);
   void ClearStencil(unsigned bits);
-  void Bind(const Texture& texture, int unit);
+  /// Sends the texture's pixels where they have changed; a mipmapped one that `readsLargest` is
+  /// false for is sent from its second level on until a call does read the largest.
+  void Bind(const Texture& texture, int unit, bool readsLargest = true);
+  /// Whether a draw call may read the largest level of its mipmapped texture.
+  bool ReadsLargestLevel(const DrawList& list, const DrawList::Batch& batch, const Texture& texture,
+                         const Material& material) const;
   /// Draws the call's triangles, with a sampler held to the one mipmap level that they read
   /// where the driver would otherwise work it out for each block of pixels.
   void DrawWithSamplers(const DrawList& list, const DrawList::Batch& batch, const Texture& texture,
@@ -97,7 +104,8 @@ class GlDevice {
   bool _depthInUse = false;
   bool _stencilInUse = false;
   std::map<std::pair<std::string, bool>, GlProgram> _programs;
-  std::unordered_set<const Texture*> _textures;
+  /// The textures that the driver holds, with the bytes of each.
+  std::unordered_map<const Texture*, std::size_t> _textures;
 };
 
 }  // namespace engine

@@ -90,6 +90,48 @@ TEST_F(GlDeviceTest, MipmappedTexturesLookTheSameAtEveryScaleAndTurn) {
   }
 }
 
+TEST_F(GlDeviceTest, ATextureShownSmallerThanDrawnHoldsItsLargestLevelOnlyOnceACallReadsIt) {
+  // Every case reads the second level or a smaller one, straight and turned.
+  std::vector<std::pair<float, float>> small;
+  for (const auto [degrees, least] : {std::pair(0.f, 2.3f), {17.f, 2.5f}, {45.f, 3.4f}}) {
+    for (float texelsPerPixel = least; texelsPerPixel < 16; texelsPerPixel *= 1.1f) {
+      small.emplace_back(texelsPerPixel, degrees);
+    }
+  }
+  ASSERT_LE(std::ssize(small), (kSide / kCell) * (kSide / kCell));
+  GlDevice& device = *GlDevice::Current();
+  const auto fresh = [] {
+    const std::shared_ptr<Texture> texture = Texture::FromBitmap(Noise(32, 32));
+    texture->filterMode = FilterMode::Mipmapped;
+    return texture;
+  };
+  const std::size_t before = device.TextureBytes();
+  // One texture sent whole, as a call shown larger makes it, and one only ever shown small.
+  _texture = fresh();
+  Draw(nullptr, {{1.f, 0.f}});
+  const Bitmap whole = Draw(nullptr, small);
+  const std::shared_ptr<Texture> wholeTexture = _texture;
+  const std::size_t held = device.TextureBytes();
+  _texture = fresh();
+  const Bitmap halved = Draw(nullptr, small);
+  const std::size_t smallHeld = device.TextureBytes() - held;
+  // The whole texture with its levels, 32 + 16 + 8 + 4 texels wide; the other from 16 on.
+  EXPECT_EQ(held - before, 4u * (32 * 32 + 16 * 16 + 8 * 8 + 4 * 4));
+  EXPECT_EQ(smallHeld, 4u * (16 * 16 + 8 * 8 + 4 * 4));
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      ASSERT_EQ(whole.GetPixel(x, y), halved.GetPixel(x, y))
+          << "at " << x << ", " << y << ": the case in cell "
+          << x / kCell + y / kCell * (kSide / kCell);
+    }
+  }
+  // Shown larger, it reads its largest level as the other does.
+  const std::vector<std::pair<float, float>> large = {{0.8f, 0.f}, {1.3f, 10.f}, {3.f, 0.f}};
+  const Bitmap grown = Draw(nullptr, large);
+  _texture = wholeTexture;
+  EXPECT_EQ(grown.bytes, Draw(nullptr, large).bytes);
+}
+
 TEST_F(GlDeviceTest, AStillBackdropLooksTheSameCopiedAndIsDrawnAgainWhenItChanges) {
   const auto file =
       std::filesystem::temp_directory_path() / fmt::format("backdrop-{}.png", ::getpid());
