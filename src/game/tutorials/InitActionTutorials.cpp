@@ -1,6 +1,5 @@
 #include "engine/reflect/Describe.h"
 #include "game/config/overrides/GameConfigService.h"
-#include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/init/InitAction.h"
 #include "game/tutorials/TutorialLoader.h"
@@ -27,7 +26,7 @@ class InitActionTutorials : public InitAction {
 ENGINE_DESCRIBE(InitActionTutorials) { type.FullName("Pelvar.Quillmoor.Init.InitActionTutorials"); }
 
 Routine InitActionTutorials::Perform() {
-  _tutorialLoader = GameManager::Instance()->tutorialLoader;
+  _tutorialLoader = TutorialLoader::OfGame();
   const auto configs = Service::Get<GameConfigService>();
   if (!configs) {
     OnComplete();

@@ -67,6 +67,11 @@ bool HoldsCoins(const Shared<RewardData>& reward) {
 
 ENGINE_DESCRIBE(TutorialLoader) { ENGINE_FIELDS(_tutorialSystemPrefab, tutorialLoaderActive); }
 
+Ref<TutorialLoader> TutorialLoader::OfGame() {
+  const Ref<GameManager> game = GameManager::IsInstanceValid() ? GameManager::Instance() : nullptr;
+  return game ? game->tutorialLoader.As<TutorialLoader>() : nullptr;
+}
+
 void TutorialLoader::Init(Shared<TutorialTriggerData> triggerData) {
   _tutorialTriggerData = std::move(triggerData);
   _memoryCard = Service::Get<MemoryCard>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/startup/boot/Tutorials.h"
 #include "game/tutorials/TutorialTrigger.h"
 
 namespace quillmoor {
@@ -17,13 +18,16 @@ class Window;
 /// Starts tutorials when their triggers fire: at a level, a window, a quest, a room, a level
 /// reached. One runs at a time; a completed one is written into the save and never starts again,
 /// unless its trigger repeats. Lives on the game manager for the whole run.
-class TutorialLoader : public Component {
-  ENGINE_TYPE(TutorialLoader, Component)
+class TutorialLoader : public Tutorials {
+  ENGINE_TYPE(TutorialLoader, Tutorials)
 
  public:
   /// The setting that starts a game with every tutorial already done, as for a player who has
   /// seen them all; the tests of other areas use it.
   static constexpr char kAllDoneSetting[] = "tutorials.done";
+
+  /// The game manager's loader, or none.
+  static Ref<TutorialLoader> OfGame();
 
   Event<> LevelTutorialLoaded;
   Event<> LevelTutorialCompleted;
@@ -31,8 +35,8 @@ class TutorialLoader : public Component {
   /// Keeps the triggers and follows the story world, the levels and the windows that fire them.
   void Init(Shared<TutorialTriggerData> triggerData);
   void LoadTutorial(const std::string& triggerId, TutorialTrigger::TriggerType triggerType);
-  void AddWindowShownSubscription();
-  void RemoveWindowShownSubscription();
+  void AddWindowShownSubscription() override;
+  void RemoveWindowShownSubscription() override;
   bool TriggerHasTutorial(const std::string& id, TutorialTrigger::TriggerType type) const;
   bool HasUserCompletedExecutedTutorialTrigger(const std::string& id,
                                                TutorialTrigger::TriggerType type) const;
@@ -50,7 +54,11 @@ class TutorialLoader : public Component {
   /// Off in builds and tests that run without tutorials; the loader itself does not read it.
   bool tutorialLoaderActive = true;
 
-  bool isRunningTutorial() const { return bool(_tutorialSystem); }
+  bool areActive() const override { return tutorialLoaderActive; }
+  bool isRunningTutorial() const override { return bool(_tutorialSystem); }
+  bool levelHasTutorialToCome(const std::string& levelFile) const override {
+    return IsDue(levelFile, TutorialTrigger::TriggerType::LevelId);
+  }
   Ref<TutorialSystem> tutorialSystem() const { return _tutorialSystem; }
 
  protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/save/areas/progress/Tutorials.h"
 
 namespace quillmoor {
 
@@ -11,19 +12,7 @@ class TutorialTrigger : public Object {
   ENGINE_TYPE(TutorialTrigger, Object)
 
  public:
-  enum class TriggerType {
-    LevelId,
-    Generic,
-    PreLevel,
-    QuestUnlocked,
-    LoadMetaAfterLevel,
-    QuestFinished,
-    WindowShown,
-    RedecoActivated,
-    FirstTimePrize,
-    ChapterLocationLoaded,
-    MinLevelReached
-  };
+  using TriggerType = TutorialTriggerType;
 
   std::string triggerId;  ///< A level file name, a window id, a quest's uid...
   TriggerType triggerType = TriggerType::LevelId;

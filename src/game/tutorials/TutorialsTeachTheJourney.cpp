@@ -1,6 +1,5 @@
 #include "engine/async/Wait.h"
 #include "game/events/offmap/OffMapController.h"
-#include "game/startup/boot/GameManager.h"
 #include "game/tutorials/TutorialLoader.h"
 #include "game/tutorials/TutorialTrigger.h"
 
@@ -9,10 +8,7 @@ namespace {
 
 constexpr auto kGeneric = TutorialTrigger::TriggerType::Generic;
 
-Ref<TutorialLoader> Loader() {
-  const Ref<GameManager> game = GameManager::IsInstanceValid() ? GameManager::Instance() : nullptr;
-  return game ? game->tutorialLoader : nullptr;
-}
+Ref<TutorialLoader> Loader() { return TutorialLoader::OfGame(); }
 
 /// The journey's first visit is taught until the player has finished its tutorial once.
 bool JourneyHasTutorialToCome(const std::string& trigger) {

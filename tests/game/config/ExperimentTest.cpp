@@ -11,6 +11,7 @@
 #include "game/save/areas/player/StoreArea.h"
 #include "game/save/areas/player/User.h"
 #include "game/save/cloud/SocialService.h"
+#include "game/tutorials/TutorialOverrides.h"
 #include "game/tutorials/TutorialTrigger.h"
 
 namespace quillmoor {

@@ -26,7 +26,7 @@ namespace quillmoor {
 
 namespace {
 
-using Trigger = TutorialTrigger::TriggerType;
+using Trigger = TutorialTriggerType;
 
 class SaveAreas : public SaveTest {
  protected:

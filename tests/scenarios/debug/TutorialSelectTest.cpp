@@ -33,7 +33,7 @@ class TutorialSelectTest : public ScenarioTest {
       trigger->tutorialData->name = std::string("Tutorial_") + name;
       data->triggers.push_back(trigger);
     }
-    GameManager::Instance()->tutorialLoader->Init(data);
+    TutorialLoader::OfGame()->Init(data);
   }
   Ref<NivoraDebugFTUESelect> Open() {
     WindowManager::Instance()->NavigateTo("NivoraDebugFTUESelect");

@@ -21,7 +21,7 @@ namespace {
 
 using Type = TutorialTrigger::TriggerType;
 
-Ref<TutorialLoader> Loader() { return GameManager::Instance()->tutorialLoader; }
+Ref<TutorialLoader> Loader() { return TutorialLoader::OfGame(); }
 Shared<save::Tutorials> Tutorials() { return Service::Get<MemoryCard>()->tutorials; }
 
 /// The estate's and the journey's own tutorial steps, as a player past their levels meets them.

@@ -24,7 +24,7 @@ class TutorialsTest : public LevelTest {
   TutorialsTest() { WithTutorials(); }
 
   static engine::Ref<quillmoor::TutorialLoader> Loader() {
-    return quillmoor::GameManager::Instance()->tutorialLoader;
+    return quillmoor::TutorialLoader::OfGame();
   }
   static engine::Shared<quillmoor::save::Tutorials> Saved() {
     return quillmoor::Service::Get<quillmoor::MemoryCard>()->tutorials;

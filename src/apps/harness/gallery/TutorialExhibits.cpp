@@ -151,8 +151,9 @@ void ShowTutorial(apps::HeadlessGame& game, const std::string& item) {
     EnterTheVillage(game);
     SetTheScene(game, type, id);
   }
-  if (!GameManager::Instance()->tutorialLoader->isRunningTutorial())
-    GameManager::Instance()->tutorialLoader->LoadTutorial(id, type);
+  if (const Ref<TutorialLoader> tutorials = TutorialLoader::OfGame();
+      !tutorials->isRunningTutorial())
+    tutorials->LoadTutorial(id, type);
   game.StepSeconds(2.5);
   // A tutorial that waits before it speaks is shown once it does.
   if (!FindComponent<TutorialDialogScreen>() &&

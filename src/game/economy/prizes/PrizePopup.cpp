@@ -10,7 +10,7 @@
 #include "game/meta/world/IHideable.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
-#include "game/tutorials/TutorialLoader.h"
+#include "game/startup/boot/Tutorials.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/tophud/TopHudController.h"
@@ -87,7 +87,7 @@ void PrizePopup::GiveUp() {
 }
 
 void PrizePopup::ScrimPressed() {
-  const Ref<TutorialLoader> tutorials = GameManager::Instance()->tutorialLoader;
+  const Ref<Tutorials> tutorials = GameManager::Instance()->tutorialLoader;
   if (!tutorials || !tutorials->isRunningTutorial()) OnScrimPressed();
 }
 

@@ -125,8 +125,8 @@ bool MetaGameController::ActiveDecoSetLoadingScreen(AssetReference& background,
 
 void MetaGameController::SetLeftEstateAfterTutorial() {
   const auto tutorials = _memoryCard ? _memoryCard->tutorials : nullptr;
-  if (tutorials && tutorials->HasExecutedTrigger(
-                       "VESection", TutorialTrigger::TriggerType::ChapterLocationLoaded))
+  if (tutorials &&
+      tutorials->HasExecutedTrigger("VESection", TutorialTriggerType::ChapterLocationLoaded))
     tutorials->leftVEAfterCompletingTutorial = true;
 }
 

@@ -35,8 +35,8 @@
 #ifdef PROFILE_HELPER_ENABLED
 #include "game/debug/qa/SceneTools.h"
 #endif
+#include "game/startup/boot/Tutorials.h"
 #include "game/startup/scenes/SceneManager.h"
-#include "game/tutorials/TutorialLoader.h"
 #include "game/ui/screens/loading/TipsController.h"
 #include "game/ui/screens/localization/Localization.h"
 #include "game/ui/scrim/ScrimSystem.h"
@@ -65,6 +65,8 @@ void InitIfPresent(Ref<Controller> controller) {
 }
 
 }  // namespace
+
+ENGINE_DESCRIBE(Tutorials) {}
 
 ENGINE_DESCRIBE(GameManager) {
   type.FullName("Pelvar.Quillmoor.GameManager");

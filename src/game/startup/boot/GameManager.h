@@ -32,7 +32,7 @@ class ScrimSystem;
 class SocialService;
 class TileTypeAsset;
 class TipsController;
-class TutorialLoader;
+class Tutorials;
 
 /// Starts the game and stays for the whole run: runs the start-up steps, passes frames and the
 /// application's signals on to the services, and hands out the components and tables wired to it.
@@ -83,7 +83,7 @@ class GameManager : public PersistentSingleton<GameManager>, public IConfigHandl
   Ref<TipsController> tipsController;
   Ref<Localization> localization;
   Ref<CrashlyticsController> crashlyticsController;
-  Ref<TutorialLoader> tutorialLoader;
+  Ref<Tutorials> tutorialLoader;
   Ref<ScrimSystem> scrimSystem;
   Ref<PushNotificationsService> pushNotificationsService;
   Ref<SceneManager> sceneManager;

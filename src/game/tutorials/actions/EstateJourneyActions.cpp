@@ -11,7 +11,6 @@
 #include "game/meta/tooltips/PrizeChestScreenToolTip.h"
 #include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/MetaGameService.h"
-#include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
 #include "game/tutorials/TutorialLoader.h"
 #include "game/tutorials/core/TutorialLookups.h"
@@ -101,8 +100,7 @@ Task<> VastmarkEstateStoreFrontTutorialActionController::LoadVastmarkEstate() {
   const auto decorations = Service::Get<MetaDecoService>();
   const auto set = decorations ? decorations->GetActiveDecoSet(true) : nullptr;
   if (meta && set) co_await meta->LoadChapterAsync(set->targetChapterData, "", false, {});
-  const auto loader =
-      GameManager::IsInstanceValid() ? GameManager::Instance()->tutorialLoader : nullptr;
+  const Ref<TutorialLoader> loader = TutorialLoader::OfGame();
   if (loader &&
       !loader->HasUserCompletedExecutedTutorialTrigger(
           VASTMARK_ESTATE_SECTION_NAME, TutorialTrigger::TriggerType::ChapterLocationLoaded))

@@ -5,7 +5,6 @@
 #include "game/debug/popups/NivoraDebugToggle.h"
 #include "game/save/areas/progress/Tutorials.h"
 #include "game/save/container/MemoryCard.h"
-#include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
 #include "game/tutorials/TutorialLoader.h"
 #include "game/tutorials/core/TutorialSystem.h"
@@ -39,7 +38,7 @@ void NivoraDebugFTUESelect::WindowShown(Ref<Window> window) {
   input->UnlockAndroidBackButton(AndroidBackButtonLockContext::Match3Tutorial);
 
   _memoryCard = Service::Get<MemoryCard>();
-  _tutorialLoader = GameManager::Instance()->tutorialLoader;
+  _tutorialLoader = TutorialLoader::OfGame();
   _selectNoneToggle = GenerateToggle("Select None", false, &NivoraDebugFTUESelect::OnSelectNone);
   _tutorialTriggers.clear();
   if (_tutorialLoader) {

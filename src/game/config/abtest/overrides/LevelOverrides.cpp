@@ -15,7 +15,6 @@
 #include "game/match3/specials/boosts/BoostConfig.h"
 #include "game/match3/specials/character/CharacterConfigData.h"
 #include "game/match3/specials/character/ScalingCharacterPUCharge.h"
-#include "game/tutorials/TutorialTrigger.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/window/Window.h"
 #include "game/ui/windows/window/WindowViewConfiguration.h"
@@ -64,8 +63,6 @@ QUILLMOOR_OVERRIDE_KIND(StackedExtenderOfferABTestOverrideData, "StackedExtender
                         _offerToOverride, _offerAmountOverride)
 QUILLMOOR_OVERRIDE_KIND(ExtenderScreenABTestOverrideData, "WindowAndConfiguration", windowId,
                         _timerDuration, _showObjectiveCount, _showSubtitleText, _moveCountLocKey)
-QUILLMOOR_OVERRIDE_KIND(TutorialABTestOverrideData, "TutorialTrigger", triggerIdToOverride,
-                        triggerOverride)
 QUILLMOOR_OVERRIDE_KIND(WindowABTestOverrideData, "PopupWindow", windowId, newPrefabPath)
 
 void LevelInfoABTestOverrideData::PerformOverrides(Ref<Object> data) const {
@@ -217,16 +214,6 @@ void WindowABTestOverrideData::PerformOverrides(Ref<Object> data) const {
     return;
   }
   window->prefabPath = *path;
-}
-
-void TutorialABTestOverrideData::PerformOverrides(Ref<Object> data) const {
-  const auto trigger = data.As<TutorialTrigger>();
-  if (!triggerOverride || trigger->triggerId != triggerIdToOverride ||
-      trigger->triggerType != triggerOverride->triggerType)
-    return;
-  trigger->enabled = triggerOverride->enabled;
-  trigger->triggerId = triggerOverride->triggerId;
-  trigger->tutorialData = triggerOverride->tutorialData;
 }
 
 }  // namespace quillmoor

@@ -10,7 +10,6 @@ namespace quillmoor {
 class CharacterConfigDataList;
 class StackedExtenderOffer;
 class BoostConfig;
-class TutorialTrigger;
 
 /// Changes the moves of a level whose move limit lies in a range; once for each level record.
 class LevelInfoABTestOverrideData : public ABTestOverrideData {
@@ -216,17 +215,6 @@ class WindowABTestOverrideData : public ABTestOverrideData {
 
   std::string windowId;
   std::string newPrefabPath;
-};
-
-/// Changes one tutorial trigger, when the replacement is of the same kind; it may take a new id.
-class TutorialABTestOverrideData : public ABTestOverrideData {
-  ENGINE_TYPE(TutorialABTestOverrideData, ABTestOverrideData)
-
- public:
-  void PerformOverrides(Ref<Object> data) const override;
-
-  std::string triggerIdToOverride;
-  Shared<TutorialTrigger> triggerOverride;
 };
 
 }  // namespace quillmoor

@@ -5,7 +5,7 @@
 #include "game/match3/specials/targeting/searches/NormalTileAISearch.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/startup/boot/GameManager.h"
-#include "game/tutorials/TutorialLoader.h"
+#include "game/startup/boot/Tutorials.h"
 
 namespace quillmoor {
 

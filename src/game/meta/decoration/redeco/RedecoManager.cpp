@@ -28,8 +28,8 @@
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
+#include "game/startup/boot/Tutorials.h"
 #include "game/startup/states/StateMachine.h"
-#include "game/tutorials/TutorialLoader.h"
 #include "game/ui/windows/input/GUIInput.h"
 
 namespace quillmoor {
@@ -248,7 +248,7 @@ bool RedecoManager::ShouldBeActive() const {
       progress->totalNumberOfStarsPreviouslySpentInRoom >= _minimumNumberOfStarSpentInRoom)
     open = true;
   else if (const auto game = GameManager::Instance(); game && game->tutorialLoader)
-    open = !game->tutorialLoader->tutorialLoaderActive;
+    open = !game->tutorialLoader->areActive();
   if (!open) return false;
   const auto chapter = metaGameController->lastVisitedChapter();
   const auto location = metaGameController->lastVisitedChapterLocation();

@@ -2,14 +2,32 @@
 
 #include "game/Game.h"
 #include "game/save/areas/SaveArea.h"
-#include "game/tutorials/TutorialTrigger.h"
+
+namespace quillmoor {
+
+/// What a tutorial's trigger is raised by, which also keys the record of its having run.
+enum class TutorialTriggerType {
+  LevelId,
+  Generic,
+  PreLevel,
+  QuestUnlocked,
+  LoadMetaAfterLevel,
+  QuestFinished,
+  WindowShown,
+  RedecoActivated,
+  FirstTimePrize,
+  ChapterLocationLoaded,
+  MinLevelReached
+};
+
+}  // namespace quillmoor
 
 namespace quillmoor::save {
 
 /// Remembers which tutorial triggers have run, so that each tutorial is shown once.
 class Tutorials : SaveArea {
  public:
-  using TriggerType = TutorialTrigger::TriggerType;
+  using TriggerType = TutorialTriggerType;
 
   Tutorials(Shared<ZRSlot> record, const Json& jsonDict);
 

@@ -7,7 +7,7 @@
 #include "game/match3/specials/boosts/BoostConfig.h"
 #include "game/match3/specials/boosts/InGameBoostConfig.h"
 #include "game/startup/boot/GameManager.h"
-#include "game/tutorials/TutorialLoader.h"
+#include "game/startup/boot/Tutorials.h"
 #include "game/ui/hud/boosts/BoostUI.h"
 
 namespace quillmoor {
@@ -74,11 +74,9 @@ void BoostSelector::CreateButton(Shared<BoostConfig> config, int index) {
 }
 
 bool BoostSelector::IsHeldBackByTutorial() const {
-  constexpr auto kLevelId = TutorialTrigger::TriggerType::LevelId;
-  const Ref<TutorialLoader> tutorials = GameManager::Instance()->tutorialLoader;
+  const Ref<Tutorials> tutorials = GameManager::Instance()->tutorialLoader;
   return _levelInfo->lockPrelevelBoosts && tutorials &&
-         tutorials->TriggerHasTutorial(_levelInfo->fileAddress, kLevelId) &&
-         !tutorials->HasUserCompletedExecutedTutorialTrigger(_levelInfo->fileAddress, kLevelId);
+         tutorials->levelHasTutorialToCome(_levelInfo->fileAddress);
 }
 
 void BoostSelector::HandleOnBoostUIClicked(Ref<BoostUI> button, Shared<InGameBoostConfig> config) {

@@ -11,7 +11,7 @@
 #include "game/match3/matching/swap/BoardAnimations.h"
 #include "game/match3/tiles/TriggerTile.h"
 #include "game/startup/boot/GameManager.h"
-#include "game/tutorials/TutorialLoader.h"
+#include "game/startup/boot/Tutorials.h"
 #include "game/ui/scrim/ScrimCanvas.h"
 #include "game/ui/windows/input/BraskInputManager.h"
 
@@ -191,7 +191,7 @@ void ZRTileSwitchInput::HandleTap(Ref<AbstractTile> tile) {
 bool ZRTileSwitchInput::IsTappableInTutorial(Ref<AbstractTile> tile) {
   const Ref<TriggerTile> powerPiece = tile.As<TriggerTile>();
   if (!powerPiece || !powerPiece->isPreLevelBoostTriggerTile) return true;
-  const Ref<TutorialLoader> tutorials = GameManager::Instance()->tutorialLoader;
+  const Ref<Tutorials> tutorials = GameManager::Instance()->tutorialLoader;
   if (!tutorials || !tutorials->isRunningTutorial()) return true;
   if (!_scrimCanvas) _scrimCanvas = FindComponent<ScrimCanvas>();
   return !_scrimCanvas || _scrimCanvas->IsTileCurrentlyScrimmed(tile->BoardPiece()->BoardPosition);
