@@ -323,6 +323,18 @@ std::vector<LiveEvents::Scheduled> EventService::ScheduledEvents() const {
   return scheduled;
 }
 
+bool EventService::WinGrantsStars() {
+  return std::ranges::all_of(GetActiveMatch3Events(), [](const auto& event) {
+    return event->DoesGrantStarPrizeAfterMatch3Round();
+  });
+}
+
+void EventService::AwardProgressOfAWin() {
+  for (const Shared<EventInstanceMatch3>& event : GetActiveMatch3Events()) {
+    if (event->CanEventRewardProgressOnLevelWin()) event->AwardProgressBackEnd();
+  }
+}
+
 Shared<IMatch3GameMode> EventService::GameModeOfThePlayButton() {
   return GetFirstActiveEventInstanceThatUsesNormalPlayButton();
 }
@@ -341,6 +353,28 @@ std::string EventService::EventExtenderScreen() {
   if (offers([](const auto& event) { return event.template Is<EventInstanceMatch3Race>(); }))
     return EventMatch3RaceExtenderScreen::WINDOW_ID;
   return "NivoraEventExtenderScreen";
+}
+
+std::vector<LiveEvents::OutOfLevelsWords> EventService::OutOfLevelsPopupWords() {
+  std::vector<OutOfLevelsWords> words;
+  for (const Shared<EventInstanceMatch3>& event : GetActiveMatch3Events()) {
+    if (!event || !event->DoesOverrideOutOfLevelsPopup()) continue;
+    OutOfLevelsWords& own = words.emplace_back();
+    own.confirmation = event->GetOutOfLevelsPopupConfirmationText();
+    own.header = event->GetOutOfLevelsPopupHeader();
+    own.description = event->GetOutOfLevelsPopupDescriptionText();
+    own.confirm = event->GetOutOfLevelsPopupConfirmationAction();
+  }
+  return words;
+}
+
+std::vector<Action<>> EventService::OutOfLevelsPopupCloseCallbacks() {
+  std::vector<Action<>> callbacks;
+  for (const Shared<EventInstanceMatch3>& event : GetActiveMatch3Events()) {
+    if (event && event->DoesOverrideOutOfLevelsPopup())
+      callbacks.push_back(event->GetOutOfLevelsPopupCloseCallback());
+  }
+  return callbacks;
 }
 
 void EventService::OverrideEventList(std::vector<Shared<EventData>> newEventList) {

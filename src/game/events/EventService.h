@@ -53,9 +53,13 @@ class EventService : public Object, public LiveEvents {
   bool IsEventActive(const std::string& eventId) const override;
   int ProgressMadeIn(const std::string& eventId) const override;
   std::vector<Scheduled> ScheduledEvents() const override;
+  bool WinGrantsStars() override;
+  void AwardProgressOfAWin() override;
   Shared<IMatch3GameMode> GameModeOfThePlayButton() override;
   /// The race's or the notice board's own screen before the common one.
   std::string EventExtenderScreen() override;
+  std::vector<OutOfLevelsWords> OutOfLevelsPopupWords() override;
+  std::vector<Action<>> OutOfLevelsPopupCloseCallbacks() override;
   Shared<EventInstance> GetActiveEventInstance(const std::string& eventId) const;
   Shared<EventInstance> CreateEventInstance(Shared<EventData> eventData);
   /// Unless `noFilter` is set, only those that are available and may run together.

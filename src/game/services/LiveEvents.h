@@ -22,6 +22,12 @@ class LiveEvents {
     DateTime start, end;
   };
 
+  /// A running event's own words and action for the popup that says every level is won.
+  struct OutOfLevelsWords {
+    std::string confirmation, header, description;
+    Action<> confirm;  ///< May be empty.
+  };
+
   virtual ~LiveEvents() = default;
 
   /// Admits, starts and ends events by the server's UTC time.
@@ -36,12 +42,22 @@ class LiveEvents {
   /// Every configured event, built-in and downloaded, in their order.
   virtual std::vector<Scheduled> ScheduledEvents() const = 0;
 
+  /// Whether a won level grants its stars: not while a running event keeps them back.
+  virtual bool WinGrantsStars() = 0;
+  /// Grants each running event that counts won levels the progress of the level just won.
+  virtual void AwardProgressOfAWin() = 0;
+
   /// The game mode of the first running event whose levels start from the main play button; none
   /// when there is none.
   virtual Shared<IMatch3GameMode> GameModeOfThePlayButton() = 0;
   /// The window that offers the moves of a running event once a level is lost, or empty when no
   /// event offers any.
   virtual std::string EventExtenderScreen() = 0;
+
+  /// Those of each running event that has its own, in their order.
+  virtual std::vector<OutOfLevelsWords> OutOfLevelsPopupWords() = 0;
+  /// What each of those events does when that popup closes other than by its exit button.
+  virtual std::vector<Action<>> OutOfLevelsPopupCloseCallbacks() = 0;
 
   /// Shows the win of a draw; `onComplete` follows once the player has seen it.
   virtual void NotifySweepstakesWinner(Shared<GrantSweepstakesWinnerRewardData> winner,

@@ -69,6 +69,18 @@ Shared<EndingGameState> TheLevelsEnd() {
   return game && game->Logic ? game->Logic->endingGameState : nullptr;
 }
 
+[[maybe_unused]] const bool kFillsTheHampers =
+    (CollectibleSpawnerTile::collectibleOfTheRunningEvent =
+         []() -> std::optional<std::pair<Ref<SceneObject>, int>> {
+       const auto events = Service::Get<EventService>();
+       const auto event =
+           events ? events->GetActiveEventOfGivenType<EventInstanceMatch3CollectibleSpawner>()
+                  : nullptr;
+       if (!event) return std::nullopt;
+       return event->GetRandomTileRenderer();
+     },
+     true);
+
 }  // namespace
 
 // The configuration.

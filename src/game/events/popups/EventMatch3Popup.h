@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/startup/assets/AssetReferences.h"
-#include "game/ui/screens/NivoraWindowLogic.h"
+#include "game/ui/screens/popups/PopupWithLateContent.h"
 
 namespace engine {
 class VerticalLayoutGroup;
@@ -14,8 +14,8 @@ class EventMatch3PopupContent;
 
 /// The one window behind every event popup, configured by its parameters and filled with the
 /// content template that the popup's configuration names.
-class EventMatch3Popup : public NivoraWindowLogic {
-  ENGINE_TYPE(EventMatch3Popup, NivoraWindowLogic)
+class EventMatch3Popup : public PopupWithLateContent {
+  ENGINE_TYPE(EventMatch3Popup, PopupWithLateContent)
 
  public:
   static constexpr char SCREEN_CONTENT_REF[] = "screenContentRef";
@@ -32,8 +32,6 @@ class EventMatch3Popup : public NivoraWindowLogic {
   static constexpr char PRIZE_TRACK[] = "prizeTrack";
   static constexpr char EVENT_INSTANCE[] = "eventInstance";
 
-  Event<> OnScreenContentRootSetActive;  ///< The content root has been shown.
-  Event<> OnScreenContentSetInactive;    ///< Closed without confirming.
   bool confirmationButtonPressed = false;
 
   void WindowPreShow(Ref<Window> window, bool forward) override;

@@ -10,7 +10,6 @@
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/flow/Match3TurnDirector.h"
 #include "game/match3/flow/states/ApplyBoostsState.h"
-#include "game/match3/flow/states/ApplyWinStreakEventBoosts.h"
 #include "game/match3/flow/states/BoardStates.h"
 #include "game/match3/flow/states/FreeFallState.h"
 #include "game/match3/flow/states/LevelInputLock.h"
@@ -48,7 +47,6 @@ void Match3Logic::CreateStates() {
       zoomBackgroundState = MakeShared<ZoomBackgroundState>(),
       showObjectiveState = MakeShared<ShowObjectiveState>(),
       applyBoostsState = MakeShared<ApplyBoostsState>(),
-      applyWinStreakEventBoostsState = MakeShared<ApplyWinStreakEventBoosts>(),
       startGameState = MakeShared<StartGameState>(),
       playingGameState = MakeShared<PlayingGameState>(),
       loseConditionReached = MakeShared<LoseConditionReached>(),
@@ -61,6 +59,8 @@ void Match3Logic::CreateStates() {
       cleanBoardState = MakeShared<CleanBoardState>(),
       loadNextBoardState = MakeShared<LoadNextBoardState>(),
   });
+  if (makeWinStreakBoostsState)
+    fsm->AddFSMState(applyWinStreakEventBoostsState = makeWinStreakBoostsState());
 }
 
 void Match3Logic::OnDestroy() {

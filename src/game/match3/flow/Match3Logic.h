@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/match3/board/BoardTypes.h"
 #include "game/match3/flow/stable/EventPriority.h"
 #include "game/startup/states/FSM.h"
@@ -26,6 +28,10 @@ class Match3Logic : public Component {
   static inline Event<> OnApplyWinStreakEventBoostsFinished;
   static inline Event<int> OnReadyToStartGame;
   static inline Event<int> OnStartGame;
+  /// The state in which a running win streak opens its prize box before play, and whether one
+  /// runs. The win streak answers them; without them a level starts without.
+  static inline std::function<Shared<FSMState>()> makeWinStreakBoostsState;
+  static inline std::function<bool()> winStreakIsRunning;
 
   // Play.
   static inline Event<> OnPlayingGame;  ///< Again after each pause and each continue.

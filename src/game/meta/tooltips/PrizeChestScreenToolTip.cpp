@@ -16,11 +16,11 @@
 #include "engine/window/Screen.h"
 #include "game/audio/AudioManager.h"
 #include "game/economy/rewards/records/MultiPrizeRewardData.h"
-#include "game/events/popups/EventMatch3Popup.h"
 #include "game/meta/decoration/ui/DecoSetStoreFrontPopup.h"
 #include "game/meta/progression/meter/RoomProgressionMeter.h"
 #include "game/meta/progression/meter/RoomProgressionMeterStates.h"
 #include "game/services/analytics/ZuraService.h"
+#include "game/ui/screens/popups/PopupWithLateContent.h"
 #include "game/ui/windows/input/BraskInputManager.h"
 #include "game/ui/windows/manager/WindowManager.h"
 
@@ -128,7 +128,7 @@ void PrizeChestScreenToolTip::InitializePrizeChestScreenToolTip(
   if (isRoomProgressionBarToolTip) return;
   // In a live event's popup the highlight waits for the popup's content, and the bubble goes with
   // it.
-  _eventPopup = GetComponentInParent<EventMatch3Popup>(Inactive::Include);
+  _eventPopup = GetComponentInParent<PopupWithLateContent>(Inactive::Include);
   if (_eventPopup) {
     _eventPopup->OnScreenContentRootSetActive.Add(this,
                                                   &PrizeChestScreenToolTip::OnEventContentShown);

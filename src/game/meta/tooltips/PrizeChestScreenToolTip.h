@@ -5,7 +5,7 @@
 namespace quillmoor {
 
 class DecoSetStoreFrontPopup;
-class EventMatch3Popup;
+class PopupWithLateContent;
 class RoomProgressionMeter;
 struct InputEventArgs;
 struct TouchesEnabledEventArgs;
@@ -57,7 +57,7 @@ class PrizeChestScreenToolTip : public ScreenToolTip {
   float _toggleIdlePartilceEffectsTimeDelay = 1;
   Ref<Canvas> _canvas;
   Ref<RoomProgressionMeter> _roomProgressionMeter;
-  Ref<EventMatch3Popup> _eventPopup;
+  Ref<PopupWithLateContent> _eventPopup;
   Ref<DecoSetStoreFrontPopup> _decoSetStoreFrontPopup;
   bool _isDecoSetStoreToolTip = false;
   bool _claimedReward = false;

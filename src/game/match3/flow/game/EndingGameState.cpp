@@ -2,7 +2,6 @@
 #include "game/economy/rewards/RewardService.h"
 #include "game/economy/rewards/records/CurrencyRewards.h"
 #include "game/economy/rewards/records/MultiPrizeRewardData.h"
-#include "game/events/EventService.h"
 #include "game/match3/board/score/ScoreSystem.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/config/LevelConfigs.h"
@@ -18,6 +17,7 @@
 #include "game/save/areas/progress/DynamicDifficultySaveData.h"
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/save/container/MemoryCard.h"
+#include "game/services/LiveEvents.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/QuillmoorConstants.h"
@@ -29,8 +29,6 @@
 namespace quillmoor {
 namespace {
 
-using Match3Events = std::vector<Shared<EventInstanceMatch3>>;
-
 template <class Reward>
 Shared<Reward> RewardOf(int quantity) {
   const Shared<Reward> reward = MakeShared<Reward>();
@@ -38,13 +36,10 @@ Shared<Reward> RewardOf(int quantity) {
   return reward;
 }
 
-Shared<MultiPrizeRewardData> BuildReward(int coins, int stars, const Match3Events& events) {
+Shared<MultiPrizeRewardData> BuildReward(int coins, int stars, LiveEvents* events) {
   const auto reward = MakeShared<MultiPrizeRewardData>();
   reward->prizeRewardDatas.push_back(RewardOf<CoinRewardData>(coins));
-  const auto grantsStars = [](const auto& event) {
-    return event->DoesGrantStarPrizeAfterMatch3Round();
-  };
-  if (std::ranges::all_of(events, grantsStars))
+  if (!events || events->WinGrantsStars())
     reward->prizeRewardDatas.push_back(RewardOf<StarRewardData>(stars));
   return reward;
 }
@@ -55,11 +50,9 @@ Task<> Grant(Shared<MultiPrizeRewardData> reward) {
 }
 
 void RewardWin(int coins, int stars) {
-  const Match3Events events = Service::Get<EventService>()->GetActiveMatch3Events();
-  const Shared<MultiPrizeRewardData> reward = BuildReward(coins, stars, events);
-  for (const Shared<EventInstanceMatch3>& event : events) {
-    if (event->CanEventRewardProgressOnLevelWin()) event->AwardProgressBackEnd();
-  }
+  const Shared<LiveEvents> events = Service::Get<LiveEvents>();
+  const Shared<MultiPrizeRewardData> reward = BuildReward(coins, stars, events.get());
+  if (events) events->AwardProgressOfAWin();
   Grant(reward);
 }
 

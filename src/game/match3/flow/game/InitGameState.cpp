@@ -1,6 +1,4 @@
 #include "engine/reflect/Describe.h"
-#include "game/events/EventService.h"
-#include "game/events/winstreak/EventInstanceMatch3WinStreak.h"
 #include "game/match3/board/Board.h"
 #include "game/match3/flow/GameFlowLogic.h"
 #include "game/match3/flow/Match3Logic.h"
@@ -72,7 +70,7 @@ void InitGameState::TheTilesAreOnTheBoard() {
 
 void InitGameState::BoostsApplied() {
   _myOwner->RunActions(ActionMoments::AfterBoostsApplied, [this] {
-    if (Service::Get<EventService>()->GetActiveEventOfGivenType<EventInstanceMatch3WinStreak>()) {
+    if (Match3Logic::winStreakIsRunning && Match3Logic::winStreakIsRunning()) {
       Engine()->ChangeStateToApplyWinStreakEventBoosts();
     } else {
       _myOwner->ChangeStateToInGame();

@@ -2,10 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"
-#include "game/events/EventService.h"
-#include "game/events/collectibles/EventInstanceMatch3CollectibleSpawner.h"
 #include "game/match3/render/tiles/TileGraphicController.h"
-#include "game/startup/boot/Service.h"
 
 namespace quillmoor {
 
@@ -13,11 +10,9 @@ ENGINE_DESCRIBE(CollectibleSpawnerTile) { ENGINE_FIELDS(waitAnim, _value); }
 ENGINE_DESCRIBE(CollectibleSpawnerBlockerRenderer) { ENGINE_FIELDS(_animator); }
 
 void CollectibleSpawnerTile::InitComponent() {
-  const auto events = Service::Get<EventService>();
-  const auto event =
-      events ? events->GetActiveEventOfGivenType<EventInstanceMatch3CollectibleSpawner>() : nullptr;
-  if (event) {
-    const auto [look, worth] = event->GetRandomTileRenderer();
+  if (const auto collectible =
+          collectibleOfTheRunningEvent ? collectibleOfTheRunningEvent() : std::nullopt) {
+    const auto [look, worth] = *collectible;
     if (look && tileGraphicController) tileGraphicController->tileRendererPrefab = look;
     _value = worth;
   }

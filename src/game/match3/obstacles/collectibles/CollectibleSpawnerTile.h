@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <utility>
+
 #include "game/match3/obstacles/blockers/MatchAwareBlockerTile.h"
 #include "game/match3/obstacles/metal/MetalBlockerRenderer.h"
 
@@ -11,6 +15,11 @@ class CollectibleSpawnerTile : public MatchAwareBlockerTile {
   ENGINE_TYPE(CollectibleSpawnerTile, MatchAwareBlockerTile)
 
  public:
+  /// The look of a collectible of the running collection event, and what it counts; nothing
+  /// while none runs. The event answers it.
+  static inline std::function<std::optional<std::pair<Ref<SceneObject>, int>>()>
+      collectibleOfTheRunningEvent;
+
   float waitAnim = 0.7f;  ///< Seconds between a hit's animation and the check for the last layer.
 
   void InitComponent() override;

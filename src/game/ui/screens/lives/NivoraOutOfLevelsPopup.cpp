@@ -1,26 +1,11 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Ui.h"
-#include "game/events/EventService.h"
+#include "game/services/LiveEvents.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/screens/NivoraWindowLogic.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 
 namespace quillmoor {
-
-namespace {
-
-/// The running match-3 events that put their own words on the popup, in list order.
-std::vector<Shared<EventInstanceMatch3>> OverridingEvents() {
-  std::vector<Shared<EventInstanceMatch3>> overriding;
-  if (const auto events = Service::Get<EventService>()) {
-    for (const auto& event : events->GetActiveMatch3Events()) {
-      if (event && event->DoesOverrideOutOfLevelsPopup()) overriding.push_back(event);
-    }
-  }
-  return overriding;
-}
-
-}  // namespace
 
 /// "NivoraOutOfLevelsPopup": every level is won. A running event may offer its own way on.
 class NivoraOutOfLevelsPopup : public NivoraWindowLogic {
@@ -49,15 +34,15 @@ void NivoraOutOfLevelsPopup::Init(Ref<Window> window) {
   _confirmationButtonText->SetText(Localized("out_of_levels_great_job"));
   _descriptionText->SetText(Localized("out_of_levels_body"));
   // With several, the last one's words and action stand.
-  for (const auto& event : OverridingEvents()) {
-    _confirmationButtonText->SetText(event->GetOutOfLevelsPopupConfirmationText());
-    _headerText->SetText(event->GetOutOfLevelsPopupHeader());
-    _descriptionText->SetText(event->GetOutOfLevelsPopupDescriptionText());
+  const auto events = Service::Get<LiveEvents>();
+  for (LiveEvents::OutOfLevelsWords& words :
+       events ? events->OutOfLevelsPopupWords() : std::vector<LiveEvents::OutOfLevelsWords>()) {
+    _confirmationButtonText->SetText(words.confirmation);
+    _headerText->SetText(words.header);
+    _descriptionText->SetText(words.description);
     _confirmationButton->onClick.ClearBound();
     _confirmationButton->onClick.Clear();
-    if (auto action = event->GetOutOfLevelsPopupConfirmationAction()) {
-      _confirmationButton->onClick.AddOwnerless(std::move(action));
-    }
+    if (words.confirm) _confirmationButton->onClick.AddOwnerless(std::move(words.confirm));
   }
 }
 
@@ -69,8 +54,10 @@ void NivoraOutOfLevelsPopup::ExitButton() {
 void NivoraOutOfLevelsPopup::WindowHidden(Ref<Window> window) {
   Base::WindowHidden(window);
   if (_exitButtonPressed) return;
-  for (const auto& event : OverridingEvents()) {
-    if (const auto callback = event->GetOutOfLevelsPopupCloseCallback()) callback();
+  const auto events = Service::Get<LiveEvents>();
+  for (const Action<>& callback :
+       events ? events->OutOfLevelsPopupCloseCallbacks() : std::vector<Action<>>()) {
+    if (callback) callback();
   }
 }
 

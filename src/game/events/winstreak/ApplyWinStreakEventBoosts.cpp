@@ -1,4 +1,4 @@
-#include "game/match3/flow/states/ApplyWinStreakEventBoosts.h"
+#include "game/events/winstreak/ApplyWinStreakEventBoosts.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
@@ -9,6 +9,7 @@
 #include "game/events/winstreak/WinStreakEventPrizeBox.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
+#include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/flow/ZRGame.h"
 #include "game/match3/specials/targeting/AISearchController.h"
@@ -21,6 +22,19 @@
 namespace quillmoor {
 
 ENGINE_DESCRIBE(ApplyWinStreakEventBoosts) {}
+
+namespace {
+
+[[maybe_unused]] const bool kOpensItsPrizeBoxBeforePlay =
+    (Match3Logic::makeWinStreakBoostsState = [] { return MakeShared<ApplyWinStreakEventBoosts>(); },
+     Match3Logic::winStreakIsRunning =
+         [] {
+           return Service::Get<EventService>()
+                      ->GetActiveEventOfGivenType<EventInstanceMatch3WinStreak>() != nullptr;
+         },
+     true);
+
+}  // namespace
 
 void ApplyWinStreakEventBoosts::Init() {
   EngineState::Init();

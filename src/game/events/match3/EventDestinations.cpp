@@ -1,4 +1,4 @@
-#include "game/economy/flights/EventDestinations.h"
+#include "game/events/match3/EventDestinations.h"
 
 #include "engine/reflect/Describe.h"
 #include "game/economy/flights/RewardFXRoot.h"
