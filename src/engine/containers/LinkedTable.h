@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine::detail {
@@ -65,6 +66,71 @@ struct LinkedEntry : LinkedTable::Node {
   explicit LinkedEntry(Args&&... args) : value(static_cast<Args&&>(args)...) {}
 
   Value value;
+};
+
+/// The entries of an OrderedMap or an OrderedSet: a LinkedTable that owns its nodes. Each node
+/// holds a `Value`, which is the `Key` itself or a pair whose first is the key.
+template <class Key, class Value = Key>
+class LinkedEntries {
+ public:
+  using Node = LinkedTable::Node;
+
+  LinkedEntries() = default;
+  LinkedEntries(const LinkedEntries&) = delete;
+  LinkedEntries& operator=(const LinkedEntries&) = delete;
+  ~LinkedEntries() { Clear(); }
+
+  Node* First() const { return _table.First(); }
+  Node* Last() const { return _table.Last(); }
+  std::size_t Size() const { return _table.Size(); }
+
+  /// Throws std::out_of_range for no node.
+  static Value& ValueOf(Node* node) {
+    if (!node) ThrowMissingKey();
+    return static_cast<LinkedEntry<Value>*>(node)->value;
+  }
+  static const Key& KeyOf(Node* node) {
+    if constexpr (std::is_same_v<Key, Value>) {
+      return ValueOf(node);
+    } else {
+      return ValueOf(node).first;
+    }
+  }
+
+  Node* Lookup(const KeyView<Key>& key) const {
+    const std::size_t hash = HashKey(key);
+    Node* node = _table.Candidate(hash, nullptr);
+    while (node && !(KeyOf(node) == key)) node = _table.Candidate(hash, node);
+    return node;
+  }
+  /// Adds a node holding `Value(args...)`; the caller has made sure that `key` is not there yet.
+  template <class... Args>
+  Node* Append(const KeyView<Key>& key, Args&&... args) {
+    Node* node = new LinkedEntry<Value>(static_cast<Args&&>(args)...);
+    _table.Append(node, HashKey(key));
+    return node;
+  }
+  /// Returns the node that followed.
+  Node* Erase(Node* node) {
+    Node* next = node->next;
+    _table.Unlink(node);
+    delete static_cast<LinkedEntry<Value>*>(node);
+    return next;
+  }
+  std::size_t EraseKey(const KeyView<Key>& key) {
+    Node* node = Lookup(key);
+    if (!node) return 0;
+    Erase(node);
+    return 1;
+  }
+  void Clear() {
+    Node* node = _table.Release();
+    while (node) delete static_cast<LinkedEntry<Value>*>(std::exchange(node, node->next));
+  }
+  void Swap(LinkedEntries& other) noexcept { _table.Swap(other._table); }
+
+ private:
+  LinkedTable _table;
 };
 
 template <class Value>

@@ -27,21 +27,20 @@ class OrderedMap {
   OrderedMap(const OrderedMap& other) {
     for (const value_type& entry : other) insert(entry);
   }
-  OrderedMap(OrderedMap&& other) noexcept { _table.Swap(other._table); }
+  OrderedMap(OrderedMap&& other) noexcept { _entries.Swap(other._entries); }
   OrderedMap& operator=(OrderedMap other) noexcept {
-    _table.Swap(other._table);
+    _entries.Swap(other._entries);
     return *this;
   }
-  ~OrderedMap() { clear(); }
 
-  iterator begin() { return {_table.First()}; }
+  iterator begin() { return {_entries.First()}; }
   iterator end() { return {}; }
-  const_iterator begin() const { return {_table.First()}; }
+  const_iterator begin() const { return {_entries.First()}; }
   const_iterator end() const { return {}; }
-  std::size_t size() const { return _table.Size(); }
+  std::size_t size() const { return _entries.Size(); }
   bool empty() const { return size() == 0; }
-  const value_type& front() const { return ValueOf(_table.First()); }
-  const value_type& back() const { return ValueOf(_table.Last()); }
+  const value_type& front() const { return ValueOf(_entries.First()); }
+  const value_type& back() const { return ValueOf(_entries.Last()); }
 
   iterator find(const KeyView& key) { return {Lookup(key)}; }
   const_iterator find(const KeyView& key) const { return {Lookup(key)}; }
@@ -79,9 +78,7 @@ class OrderedMap {
   template <class... Args>
   std::pair<iterator, bool> try_emplace(const KeyView& key, Args&&... args) {
     if (Node* node = Lookup(key)) return {{node}, false};
-    Node* node = new Entry(Key(key), Value(std::forward<Args>(args)...));
-    _table.Append(node, detail::HashKey(key));
-    return {{node}, true};
+    return {{_entries.Append(key, Key(key), Value(std::forward<Args>(args)...))}, true};
   }
   std::pair<iterator, bool> emplace(const KeyView& key, Value value) {
     return try_emplace(key, std::move(value));
@@ -97,43 +94,22 @@ class OrderedMap {
     return {{node}, false};
   }
 
-  iterator erase(const_iterator position) {
-    Node* next = position.node->next;
-    _table.Unlink(position.node);
-    delete static_cast<Entry*>(position.node);
-    return {next};
-  }
-  std::size_t erase(const KeyView& key) {
-    Node* node = Lookup(key);
-    if (!node) return 0;
-    erase(const_iterator{node});
-    return 1;
-  }
+  iterator erase(const_iterator position) { return {_entries.Erase(position.node)}; }
+  std::size_t erase(const KeyView& key) { return _entries.EraseKey(key); }
   template <class Predicate>
   void EraseIf(Predicate matches) {
     for (iterator at = begin(); at != end();) at = matches(*at) ? erase(at) : std::next(at);
   }
-  void clear() {
-    Node* node = _table.Release();
-    while (node) delete static_cast<Entry*>(std::exchange(node, node->next));
-  }
+  void clear() { _entries.Clear(); }
 
  private:
-  using Node = detail::LinkedTable::Node;
-  using Entry = detail::LinkedEntry<value_type>;
+  using Entries = detail::LinkedEntries<Key, value_type>;
+  using Node = typename Entries::Node;
 
-  static value_type& ValueOf(Node* node) {
-    if (!node) detail::ThrowMissingKey();
-    return static_cast<Entry*>(node)->value;
-  }
-  Node* Lookup(const KeyView& key) const {
-    const std::size_t hash = detail::HashKey(key);
-    Node* node = _table.Candidate(hash, nullptr);
-    while (node && !(ValueOf(node).first == key)) node = _table.Candidate(hash, node);
-    return node;
-  }
+  static value_type& ValueOf(Node* node) { return Entries::ValueOf(node); }
+  Node* Lookup(const KeyView& key) const { return _entries.Lookup(key); }
 
-  detail::LinkedTable _table;
+  Entries _entries;
 };
 
 }  // namespace engine

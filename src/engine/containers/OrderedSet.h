@@ -26,73 +26,45 @@ class OrderedSet {
     insert(first, last);
   }
   OrderedSet(const OrderedSet& other) { insert(other.begin(), other.end()); }
-  OrderedSet(OrderedSet&& other) noexcept { _table.Swap(other._table); }
+  OrderedSet(OrderedSet&& other) noexcept { _entries.Swap(other._entries); }
   OrderedSet& operator=(OrderedSet other) noexcept {
-    _table.Swap(other._table);
+    _entries.Swap(other._entries);
     return *this;
   }
-  ~OrderedSet() { clear(); }
 
-  iterator begin() const { return {_table.First()}; }
+  iterator begin() const { return {_entries.First()}; }
   iterator end() const { return {}; }
-  std::size_t size() const { return _table.Size(); }
+  std::size_t size() const { return _entries.Size(); }
   bool empty() const { return size() == 0; }
-  const Key& front() const { return KeyOf(_table.First()); }
-  const Key& back() const { return KeyOf(_table.Last()); }
+  const Key& front() const { return Entries::KeyOf(_entries.First()); }
+  const Key& back() const { return Entries::KeyOf(_entries.Last()); }
 
-  iterator find(const KeyView& key) const { return {Lookup(key)}; }
-  bool contains(const KeyView& key) const { return Lookup(key) != nullptr; }
+  iterator find(const KeyView& key) const { return {_entries.Lookup(key)}; }
+  bool contains(const KeyView& key) const { return _entries.Lookup(key) != nullptr; }
   std::size_t count(const KeyView& key) const { return contains(key) ? 1 : 0; }
   std::vector<Key> ToVector() const { return std::vector<Key>(begin(), end()); }
 
   std::pair<iterator, bool> insert(const KeyView& key) {
-    if (Node* node = Lookup(key)) return {{node}, false};
-    Node* node = new Entry(key);
-    _table.Append(node, detail::HashKey(key));
-    return {{node}, true};
+    if (auto* node = _entries.Lookup(key)) return {{node}, false};
+    return {{_entries.Append(key, key)}, true};
   }
   template <std::input_iterator Iterator>
   void insert(Iterator first, Iterator last) {
     for (; first != last; ++first) insert(*first);
   }
 
-  iterator erase(iterator position) {
-    Node* next = position.node->next;
-    _table.Unlink(position.node);
-    delete static_cast<Entry*>(position.node);
-    return {next};
-  }
-  std::size_t erase(const KeyView& key) {
-    Node* node = Lookup(key);
-    if (!node) return 0;
-    erase(iterator{node});
-    return 1;
-  }
+  iterator erase(iterator position) { return {_entries.Erase(position.node)}; }
+  std::size_t erase(const KeyView& key) { return _entries.EraseKey(key); }
   template <class Predicate>
   void EraseIf(Predicate matches) {
     for (iterator at = begin(); at != end();) at = matches(*at) ? erase(at) : std::next(at);
   }
-  void clear() {
-    Node* node = _table.Release();
-    while (node) delete static_cast<Entry*>(std::exchange(node, node->next));
-  }
+  void clear() { _entries.Clear(); }
 
  private:
-  using Node = detail::LinkedTable::Node;
-  using Entry = detail::LinkedEntry<Key>;
+  using Entries = detail::LinkedEntries<Key>;
 
-  static const Key& KeyOf(Node* node) {
-    if (!node) detail::ThrowMissingKey();
-    return static_cast<Entry*>(node)->value;
-  }
-  Node* Lookup(const KeyView& key) const {
-    const std::size_t hash = detail::HashKey(key);
-    Node* node = _table.Candidate(hash, nullptr);
-    while (node && !(KeyOf(node) == key)) node = _table.Candidate(hash, node);
-    return node;
-  }
-
-  detail::LinkedTable _table;
+  Entries _entries;
 };
 
 }  // namespace engine
