@@ -91,85 +91,65 @@ void FacebookLoginWithPrizeFlow::EndFlow() {
   OnFacebookLoginFlowComplete(self);
 }
 
+Shared<PopupInfoConfig> ReconnectionLoginFlow::GetPopupInfoConfig() {
+  return InfoWith(PopupPriority::TopmostPriority);
+}
+
+void ReconnectionLoginFlow::StartFlow() {
+  if (_completed) return;
+  if (!std::exchange(_registered, true)) Join(Self());
+  if (!Reconnect()) return Complete();
+  Open(_popup);
+  _confirmed.Remove(this, &ReconnectionLoginFlow::OnConfirmationPopupHasBeenPressed);
+  _confirmed.Add(this, &ReconnectionLoginFlow::OnConfirmationPopupHasBeenPressed);
+}
+
+void ReconnectionLoginFlow::DisplayPopup(Action<bool> onDisplayCompleted) {
+  _onDisplayCompleted = std::move(onDisplayCompleted);
+  StartFlow();
+}
+
+void ReconnectionLoginFlow::Complete() {
+  if (std::exchange(_completed, true)) return;
+  _confirmed.Remove(this, &ReconnectionLoginFlow::OnConfirmationPopupHasBeenPressed);
+  const auto self = Self();
+  Leave(self);
+  if (const auto done = std::exchange(_onDisplayCompleted, nullptr)) done(false);
+  Announce();
+}
+
 FacebookLoginWithoutPrizeFlow::FacebookLoginWithoutPrizeFlow()
-    : _facebookService(Service::Get<FacebookService>()), _memoryCard(Service::Get<MemoryCard>()) {}
+    : ReconnectionLoginFlow("NivoraFacebookReconnectionSuccessfulPopup",
+                            FacebookLoginSuccessPopup::CollectFacebookPrizeButtonClicked),
+      _facebookService(Service::Get<FacebookService>()),
+      _memoryCard(Service::Get<MemoryCard>()) {}
 
 FacebookLoginWithoutPrizeFlow::~FacebookLoginWithoutPrizeFlow() {
   FacebookLoginSuccessPopup::CollectFacebookPrizeButtonClicked.RemoveAll(this);
 }
 
-Shared<PopupInfoConfig> FacebookLoginWithoutPrizeFlow::GetPopupInfoConfig() {
-  return InfoWith(PopupPriority::TopmostPriority);
-}
-
-void FacebookLoginWithoutPrizeFlow::StartFlow() {
-  if (_completed) return;
-  if (!std::exchange(_registered, true)) Join(SharedFrom(this));
-  if (!_facebookService || !_facebookService->wasPlayerActivatedLogIn) return Complete();
+bool FacebookLoginWithoutPrizeFlow::Reconnect() {
+  if (!_facebookService || !_facebookService->wasPlayerActivatedLogIn) return false;
   if (const auto save = _memoryCard->facebookServiceSaveData) {
     save->hasLoggedIntoFacebookPreviously = true;
     save->shouldAttemptAutoLogIn = true;
   }
-  Open("NivoraFacebookReconnectionSuccessfulPopup");
-  FacebookLoginSuccessPopup::CollectFacebookPrizeButtonClicked.Remove(
-      this, &FacebookLoginWithoutPrizeFlow::OnConfirmationPopupHasBeenPressed);
-  FacebookLoginSuccessPopup::CollectFacebookPrizeButtonClicked.Add(
-      this, &FacebookLoginWithoutPrizeFlow::OnConfirmationPopupHasBeenPressed);
-}
-
-void FacebookLoginWithoutPrizeFlow::DisplayPopup(Action<bool> onDisplayCompleted) {
-  _actionToCallOnceFacebookLoginWithoutPrizeFlowComplete = std::move(onDisplayCompleted);
-  StartFlow();
-}
-
-void FacebookLoginWithoutPrizeFlow::Complete() {
-  if (std::exchange(_completed, true)) return;
-  FacebookLoginSuccessPopup::CollectFacebookPrizeButtonClicked.RemoveAll(this);
-  const auto self = SharedFrom(this);
-  Leave(self);
-  if (const auto done =
-          std::exchange(_actionToCallOnceFacebookLoginWithoutPrizeFlowComplete, nullptr))
-    done(false);
-  OnFacebookLoginFlowComplete(self);
+  return true;
 }
 
 SignInWithAppleLoginFlow::SignInWithAppleLoginFlow()
-    : _signInWithAppleService(Service::Get<AbstractSignInWithAppleService>()) {}
+    : ReconnectionLoginFlow(
+          "NivoraSignInWithAppleReconnectionSuccessfulPopup",
+          SignInWithAppleSuccessPopup::OnSignInWithAppleConfirmationButtonPressed),
+      _signInWithAppleService(Service::Get<AbstractSignInWithAppleService>()) {}
 
 SignInWithAppleLoginFlow::~SignInWithAppleLoginFlow() {
   SignInWithAppleSuccessPopup::OnSignInWithAppleConfirmationButtonPressed.RemoveAll(this);
 }
 
-Shared<PopupInfoConfig> SignInWithAppleLoginFlow::GetPopupInfoConfig() {
-  return InfoWith(PopupPriority::TopmostPriority);
-}
-
-void SignInWithAppleLoginFlow::StartFlow() {
-  if (_completed) return;
-  if (!std::exchange(_registered, true)) Join(SharedFrom(this));
+bool SignInWithAppleLoginFlow::Reconnect() {
   OnSignInWithAppleLoginFlowStarted(SharedFrom(this));
-  if (!_signInWithAppleService || !_signInWithAppleService->wasPlayerActivatedLogIn)
-    return Complete();
-  Open("NivoraSignInWithAppleReconnectionSuccessfulPopup");
-  SignInWithAppleSuccessPopup::OnSignInWithAppleConfirmationButtonPressed.Remove(
-      this, &SignInWithAppleLoginFlow::OnConfirmationPopupHasBeenPressed);
-  SignInWithAppleSuccessPopup::OnSignInWithAppleConfirmationButtonPressed.Add(
-      this, &SignInWithAppleLoginFlow::OnConfirmationPopupHasBeenPressed);
-}
-
-void SignInWithAppleLoginFlow::DisplayPopup(Action<bool> onDisplayCompleted) {
-  _actionToCallOnceSignInWithAppleFlowComplete = std::move(onDisplayCompleted);
-  StartFlow();
-}
-
-void SignInWithAppleLoginFlow::Complete() {
-  if (std::exchange(_completed, true)) return;
-  SignInWithAppleSuccessPopup::OnSignInWithAppleConfirmationButtonPressed.RemoveAll(this);
-  const auto self = SharedFrom(this);
-  Leave(self);
-  if (const auto done = std::exchange(_actionToCallOnceSignInWithAppleFlowComplete, nullptr))
-    done(false);
-  OnSignInWithAppleLoginFlowComplete(self);
+  return _signInWithAppleService && _signInWithAppleService->wasPlayerActivatedLogIn;
 }
 
 }  // namespace quillmoor

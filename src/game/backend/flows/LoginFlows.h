@@ -44,49 +44,68 @@ class FacebookLoginWithPrizeFlow : public IFacebookLoginFlow, public IPopupProvi
   Action<bool> _actionToCallOnceFacebookLoginWithPrizeFlowComplete;
 };
 
-/// A later social-network log-in: the success popup alone.
-class FacebookLoginWithoutPrizeFlow : public IFacebookLoginFlow, public IPopupProvider {
+/// A later log-in, to a social network or to Apple: the success popup alone, at the top of the
+/// popup queue. The flow completes once: when the popup's button is pressed, or at once when the
+/// player did not ask for the log-in.
+class ReconnectionLoginFlow : public IPopupProvider {
  public:
-  FacebookLoginWithoutPrizeFlow();
-  ~FacebookLoginWithoutPrizeFlow() override;
-
+  /// Joins the popup queue and shows the success popup. Subscribe to the completion first.
   void StartFlow();
   bool HasPopupForLocation(PopupLocation) override { return true; }
   Shared<PopupInfoConfig> GetPopupInfoConfig() override;
   void DisplayPopup(Action<bool> onDisplayCompleted) override;
   void OnConfirmationPopupHasBeenPressed() { Complete(); }
 
+ protected:
+  /// `popup` is the success popup's window, and `confirmed` the event of its button.
+  ReconnectionLoginFlow(std::string_view popup, Event<>& confirmed)
+      : _popup(popup), _confirmed(confirmed) {}
+
  private:
+  /// This flow, shared.
+  virtual Shared<IPopupProvider> Self() = 0;
+  /// What starting this log-in does; false when the player did not ask for it.
+  virtual bool Reconnect() = 0;
+  /// Tells this log-in's listeners that the flow has completed.
+  virtual void Announce() = 0;
   void Complete();
 
+  std::string_view _popup;
+  Event<>& _confirmed;
   bool _registered = false;
   bool _completed = false;
-  Shared<FacebookService> _facebookService;
-  Shared<MemoryCard> _memoryCard;
-  Action<bool> _actionToCallOnceFacebookLoginWithoutPrizeFlowComplete;
+  Action<bool> _onDisplayCompleted;
 };
 
-/// An Apple log-in: the success popup alone.
-class SignInWithAppleLoginFlow : public ISignInWithAppleLoginFlow, public IPopupProvider {
+/// A later social-network log-in.
+class FacebookLoginWithoutPrizeFlow : public IFacebookLoginFlow, public ReconnectionLoginFlow {
+ public:
+  FacebookLoginWithoutPrizeFlow();
+  ~FacebookLoginWithoutPrizeFlow() override;
+
+ private:
+  Shared<IPopupProvider> Self() override { return SharedFrom(this); }
+  bool Reconnect() override;
+  void Announce() override { OnFacebookLoginFlowComplete(SharedFrom(this)); }
+
+  Shared<FacebookService> _facebookService;
+  Shared<MemoryCard> _memoryCard;
+};
+
+/// An Apple log-in.
+class SignInWithAppleLoginFlow : public ISignInWithAppleLoginFlow, public ReconnectionLoginFlow {
  public:
   static inline Event<Shared<SignInWithAppleLoginFlow>> OnSignInWithAppleLoginFlowStarted;
 
   SignInWithAppleLoginFlow();
   ~SignInWithAppleLoginFlow() override;
 
-  void StartFlow();
-  bool HasPopupForLocation(PopupLocation) override { return true; }
-  Shared<PopupInfoConfig> GetPopupInfoConfig() override;
-  void DisplayPopup(Action<bool> onDisplayCompleted) override;
-  void OnConfirmationPopupHasBeenPressed() { Complete(); }
-
  private:
-  void Complete();
+  Shared<IPopupProvider> Self() override { return SharedFrom(this); }
+  bool Reconnect() override;
+  void Announce() override { OnSignInWithAppleLoginFlowComplete(SharedFrom(this)); }
 
-  bool _registered = false;
-  bool _completed = false;
   Shared<AbstractSignInWithAppleService> _signInWithAppleService;
-  Action<bool> _actionToCallOnceSignInWithAppleFlowComplete;
 };
 
 }  // namespace quillmoor
