@@ -1,32 +1,25 @@
-#include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "game/backend/client/PlayFabRequestService.h"
 #include "game/debug/crash/ILogReporter.h"
 #include "game/save/container/MemoryCard.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 #include "game/startup/time/TimeService.h"
 #include "game/store/Store.h"
 #include "game/ui/screens/popups/PopupService.h"
 
 namespace quillmoor {
 
+namespace {
+
+constexpr char IAP_STORE[] = "Assets/Data/Quillmoor/Store/IAPStore.asset";
+constexpr char MANIFEST[] = "Assets/Data/Quillmoor/Store/ProductManifest.asset";
+
+}  // namespace
+
 /// Creates the in-app store.
-class InitActionIAPStore : public InitAction {
-  ENGINE_TYPE(InitActionIAPStore, InitAction)
-
- public:
-  static constexpr char IAP_STORE[] = "Assets/Data/Quillmoor/Store/IAPStore.asset";
-  static constexpr char MANIFEST[] = "Assets/Data/Quillmoor/Store/ProductManifest.asset";
-
-  InitActionIAPStore()
-      : InitAction({"InitActionAssetLoader", "InitActionPopupService", "InitActionMemoryCard",
-                    "InitActionPlayFabLoginSequence", "InitActionLogReporter",
-                    "InitActionABTestService"}) {}
-
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionIAPStore) { type.FullName("Pelvar.Quillmoor.Init.InitActionIAPStore"); }
+QUILLMOOR_START_UP_STEP(InitActionIAPStore, "InitActionAssetLoader", "InitActionPopupService",
+                        "InitActionMemoryCard", "InitActionPlayFabLoginSequence",
+                        "InitActionLogReporter", "InitActionABTestService")
 
 Routine InitActionIAPStore::Perform() {
   // Both loads run together.

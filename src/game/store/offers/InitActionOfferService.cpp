@@ -1,32 +1,23 @@
-#include "engine/reflect/Describe.h"
 #include "game/config/abtest/ABTestService.h"
 #include "game/save/container/MemoryCard.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 #include "game/startup/time/TimeService.h"
 #include "game/store/offers/OffersService.h"
 
 namespace quillmoor {
 
+namespace {
+
+constexpr char MANIFEST[] = "Assets/Data/Quillmoor/Store/Sales/OfferManifest.asset";
+constexpr char POPUP[] =
+    "Assets/Data/Quillmoor/PopupService/PopupInfoConfigs/OfferServicePopupConfig.asset";
+
+}  // namespace
+
 /// Creates the service of limited offers.
-class InitActionOfferService : public InitAction {
-  ENGINE_TYPE(InitActionOfferService, InitAction)
-
- public:
-  static constexpr char MANIFEST[] = "Assets/Data/Quillmoor/Store/Sales/OfferManifest.asset";
-  static constexpr char POPUP[] =
-      "Assets/Data/Quillmoor/PopupService/PopupInfoConfigs/OfferServicePopupConfig.asset";
-
-  InitActionOfferService()
-      : InitAction({"InitActionAssetLoader", "InitActionTimeService", "InitActionMemoryCard",
-                    "InitActionABTestService", "InitActionIAPStore", "InitActionGameManagerMisc",
-                    "InitActionEventService"}) {}
-
-  Routine Perform() override;
-};
-
-ENGINE_DESCRIBE(InitActionOfferService) {
-  type.FullName("Pelvar.Quillmoor.Init.InitActionOfferService");
-}
+QUILLMOOR_START_UP_STEP(InitActionOfferService, "InitActionAssetLoader", "InitActionTimeService",
+                        "InitActionMemoryCard", "InitActionABTestService", "InitActionIAPStore",
+                        "InitActionGameManagerMisc", "InitActionEventService")
 
 Routine InitActionOfferService::Perform() {
   const auto manifestLoad = Assets::Load<OfferManifest>(MANIFEST);

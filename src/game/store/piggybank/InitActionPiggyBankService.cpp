@@ -1,10 +1,9 @@
-#include "engine/reflect/Describe.h"
 #include "game/config/abtest/ABTestService.h"
 #include "game/economy/rewards/RewardService.h"
 #include "game/save/areas/player/StoreArea.h"
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/save/container/MemoryCard.h"
-#include "game/startup/init/InitAction.h"
+#include "game/startup/init/StartUpStep.h"
 #include "game/startup/time/TimeService.h"
 #include "game/store/Store.h"
 #include "game/store/piggybank/PiggyBankService.h"
@@ -12,34 +11,12 @@
 
 namespace quillmoor {
 
-/// Creates the piggy bank. The step completes some frames after its routine ends.
-class InitActionPiggyBankService : public InitAction {
-  ENGINE_TYPE(InitActionPiggyBankService, InitAction)
+namespace {
 
- public:
-  static constexpr char PIGGY_BANK_CONFIG[] = "PiggyBankServiceConfig";
+constexpr char PIGGY_BANK_CONFIG[] = "PiggyBankServiceConfig";
 
-  InitActionPiggyBankService()
-      : InitAction({"InitActionAssetLoader", "InitActionPopupService",
-                    "InitActionIconButtonService", "InitActionTimeService", "InitActionMemoryCard",
-                    "InitActionRewardService", "InitActionABTestService", "InitActionIAPStore"}) {}
-
-  Routine Perform() override;
-
- private:
-  Task<> SetUp();
-};
-
-ENGINE_DESCRIBE(InitActionPiggyBankService) {
-  type.FullName("Pelvar.Quillmoor.Init.InitActionPiggyBankService");
-}
-
-Routine InitActionPiggyBankService::Perform() {
-  SetUp();
-  co_return;
-}
-
-Task<> InitActionPiggyBankService::SetUp() {
+/// Completes `step` once the piggy bank is there.
+Task<> SetUp(InitAction* step) {
   // A configuration that failed to load is passed on as none.
   const auto config = co_await Assets::Load<PiggyBankServiceConfig>(PIGGY_BANK_CONFIG);
   if (const auto experiments = Service::Get<ABTestService>()) experiments->PerformOverrides(config);
@@ -54,7 +31,20 @@ Task<> InitActionPiggyBankService::SetUp() {
   PopupService::WhenCreated(piggyBank.get(), [piggyBank](Ref<PopupService> popups) {
     popups->RegisterPopupProvider(piggyBank);
   });
-  OnComplete();
+  step->OnComplete();
+}
+
+}  // namespace
+
+/// Creates the piggy bank. The step completes some frames after its routine ends.
+QUILLMOOR_START_UP_STEP(InitActionPiggyBankService, "InitActionAssetLoader",
+                        "InitActionPopupService", "InitActionIconButtonService",
+                        "InitActionTimeService", "InitActionMemoryCard", "InitActionRewardService",
+                        "InitActionABTestService", "InitActionIAPStore")
+
+Routine InitActionPiggyBankService::Perform() {
+  SetUp(this);
+  co_return;
 }
 
 }  // namespace quillmoor
