@@ -7,10 +7,6 @@
 #include "game/Game.h"
 #include "sdk/ads/AdConfig.h"
 
-namespace engine {
-class Sprite;
-}
-
 namespace quillmoor {
 
 class RewardData;

@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-class Renderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 class AbstractBaseBehaviour;

@@ -3,10 +3,6 @@
 #include "engine/animation/Curve.h"
 #include "game/Game.h"
 
-namespace engine {
-class ParticleSystem;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// A shot of a layout's cannons; ending it lets its particles finish before it goes.

@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-}
-
 namespace quillmoor {
 
 class AppleTray;

@@ -2,10 +2,6 @@
 
 #include "game/match3/actors/AbstractBaseBehaviour.h"
 
-namespace engine {
-class ParticleSystem;
-}
-
 namespace quillmoor {
 
 class CameraShake;

@@ -4,10 +4,6 @@
 #include "game/match3/levels/flights/SendSpecificTileToUI.h"
 #include "game/match3/matching/moves/PossibleMatch.h"
 
-namespace engine {
-class ParticleSystem;
-}
-
 namespace quillmoor {
 
 class Match3BoardPiece;

@@ -2,10 +2,6 @@
 
 #include "game/match3/actors/animation/AbstractAnimationBehaviour.h"
 
-namespace engine {
-class Animator;
-}
-
 namespace quillmoor {
 
 class TunnelThroughBoardBehaviour;

@@ -3,10 +3,6 @@
 #include "game/match3/board/BoardTypes.h"
 #include "game/match3/render/camera/AspectRatioRectangle.h"
 
-namespace engine {
-class Camera;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// The level screen's strips as they lie on a 16:9 screen.

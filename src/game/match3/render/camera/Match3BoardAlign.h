@@ -2,10 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Camera;
-}  // namespace engine
-
 namespace quillmoor {
 
 enum class AlignType {

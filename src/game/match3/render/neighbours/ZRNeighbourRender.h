@@ -4,12 +4,6 @@
 
 #include "game/match3/render/tiles/TileSpriteRenderer.h"
 
-namespace engine {
-class Mesh;
-class MeshRenderer;
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 class BoardPieceRenderer;

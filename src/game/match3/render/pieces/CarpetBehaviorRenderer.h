@@ -2,10 +2,6 @@
 
 #include "game/match3/render/pieces/NeighborAwareBackgroundAndBorderRenderer.h"
 
-namespace engine {
-class SpriteMask;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Draws the carpet on a cell, with a hem where the carpet ends. It shows a sprite, or else

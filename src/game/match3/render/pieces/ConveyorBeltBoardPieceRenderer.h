@@ -2,10 +2,6 @@
 
 #include "game/match3/render/pieces/PieceRenderer.h"
 
-namespace engine {
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 class ConveyorBeltBehavior;

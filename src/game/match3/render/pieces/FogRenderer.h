@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-class SpriteRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// One look of fog.

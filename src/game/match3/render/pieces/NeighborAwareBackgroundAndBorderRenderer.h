@@ -2,10 +2,6 @@
 
 #include "game/match3/render/pieces/NeighborAwareRenderer.h"
 
-namespace engine {
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Which of a cell's neighbours belong to its shape.

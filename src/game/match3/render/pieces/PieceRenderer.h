@@ -2,10 +2,6 @@
 
 #include "game/match3/board/BoardTypes.h"
 
-namespace engine {
-class SpriteRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// The component on an object that draws part of a cell.

@@ -3,10 +3,6 @@
 #include "engine/render/Renderer.h"
 #include "game/match3/board/BoardTypes.h"
 
-namespace engine {
-class SpriteRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// The component on the object that draws a tile.

@@ -2,10 +2,6 @@
 
 #include "game/match3/render/tiles/TileSpriteRenderer.h"
 
-namespace engine {
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 // Most kinds of tile need nothing but a sprite; a class of their own lets their logic find them.

@@ -3,12 +3,6 @@
 #include "engine/animation/StateMachineBehaviour.h"
 #include "game/Game.h"
 
-namespace engine {
-class ParticleSystem;
-class Sprite;
-class SpriteRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 // Small components that tile templates are dressed with.

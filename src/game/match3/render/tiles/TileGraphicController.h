@@ -2,11 +2,6 @@
 
 #include "game/match3/board/BoardTypes.h"
 
-namespace engine {
-class ParticleSystem;
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 class MultiColorRendererController;

@@ -2,11 +2,6 @@
 
 #include "game/match3/render/tiles/AbstractTileRenderer.h"
 
-namespace engine {
-class Animator;
-class ParticleSystem;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Draws a tile as a sprite that can fade in as its board appears.

@@ -2,11 +2,6 @@
 
 #include "game/match3/render/tiles/TileSpriteRenderer.h"
 
-namespace engine {
-class MeshRenderer;
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Draws a plain tile, which may be a super charger and may appear with a burst.

@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Material;
-class Renderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Lets a clip slide the mask texture of a piece of scenery.

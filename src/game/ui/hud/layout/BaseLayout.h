@@ -2,12 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Camera;
-class Renderer;
-class SpriteRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 class AbstractPowerUp;

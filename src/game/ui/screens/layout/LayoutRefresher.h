@@ -2,12 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class ContentSizeFitter;
-class LinearLayoutGroup;
-class RectTransform;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Lays a row or column out once, on the frame after it is shown, and then leaves it as it is, so

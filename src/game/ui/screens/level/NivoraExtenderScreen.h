@@ -4,15 +4,7 @@
 #include "game/ui/screens/NivoraWindowLogic.h"
 
 namespace engine {
-class Animator;
 struct AnimatorStateInfo;
-class Button;
-class Image;
-class LayoutElement;
-
-class ParticleSystem;
-class Sprite;
-class Text;
 }  // namespace engine
 
 namespace quillmoor {

@@ -2,10 +2,6 @@
 
 #include "game/match3/actors/veltrin/AbstractBaseBehaviourActor.h"
 
-namespace engine {
-class Animator;
-}
-
 namespace quillmoor {
 
 class AbstractTile;

@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class ParticleSystem;
-class SpriteRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Fades out the picture of a break effect.

@@ -2,11 +2,6 @@
 
 #include "game/match3/render/tiles/AbstractTileRenderer.h"
 
-namespace engine {
-class Animator;
-class Material;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Colours the trails of a line clear and plays the animation of its direction.

@@ -2,11 +2,6 @@
 
 #include "game/match3/render/tiles/TileGraphicController.h"
 
-namespace engine {
-class Material;
-class SpriteRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 enum class ZRGlowEffectType { BRIGHT_GLOW, ELECTRIC_GLOW, DIRECTIONAL_GLOW };

@@ -4,10 +4,6 @@
 #include "engine/tween/Tween.h"
 #include "game/match3/render/tiles/AbstractTileRenderer.h"
 
-namespace engine {
-class Animator;
-}  // namespace engine
-
 namespace quillmoor {
 
 struct PossibleMatch;
