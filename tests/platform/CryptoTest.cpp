@@ -23,11 +23,31 @@ TEST(Crypto, KnownAnswers) {
             "c6227e7740b7e53b5cb77865278eab0726f62366d9aabad908936123a1fc8af3");
 }
 
+std::string DecryptBlock(const std::string& key, std::string block) {
+  Rijndael(key, static_cast<int>(block.size())).Decrypt(reinterpret_cast<uint8_t*>(block.data()));
+  return block;
+}
+
 TEST(Crypto, RijndaelWithTheNarrowBlockIsAes) {
-  const std::string key = RandomBytes(32);
-  const std::string block = RandomBytes(16);
-  EXPECT_EQ(EncryptBlock(key, block),
-            AesCbcEncrypt(key, std::string(16, '\0'), block).substr(0, 16));
+  for (int trial = 0; trial < 8; ++trial) {
+    const std::string key = RandomBytes(32);
+    const std::string block = RandomBytes(16);
+    const std::string cipher = AesCbcEncrypt(key, std::string(16, '\0'), block).substr(0, 16);
+    EXPECT_EQ(EncryptBlock(key, block), cipher);
+    EXPECT_EQ(DecryptBlock(key, cipher), block);
+  }
+}
+
+TEST(Crypto, RijndaelWideBlocksComeBack) {
+  EXPECT_EQ(
+      ToHex(DecryptBlock(std::string(32, '\0'), *FromHex("c6227e7740b7e53b5cb77865278eab07"
+                                                         "26f62366d9aabad908936123a1fc8af3"))),
+      std::string(64, '0'));
+  for (int trial = 0; trial < 8; ++trial) {
+    const std::string key = RandomBytes(32);
+    const std::string block = RandomBytes(32);
+    EXPECT_EQ(DecryptBlock(key, EncryptBlock(key, block)), block);
+  }
 }
 
 TEST(Crypto, Rijndael256PadsChainsAndRefusesDamage) {

@@ -27,10 +27,20 @@ constexpr Byte Multiply(Byte left, Byte right) {
   return product;
 }
 
+using Word = std::uint32_t;
+
+/// A column of four bytes in a word, row 0 in the lowest byte.
+constexpr Word Column(Byte row0, Byte row1, Byte row2, Byte row3) {
+  return Word{row0} | Word{row1} << 8 | Word{row2} << 16 | Word{row3} << 24;
+}
+
 struct Tables {
   Byte substitute[256];
   Byte restore[256];
-  Byte times[15][256];  ///< By the small factors of the two column matrices.
+  /// What one byte of row 0 adds to its column through SubBytes and MixColumns, or through
+  /// InvSubBytes and InvMixColumns; a byte of row r adds the same rotated by r rows.
+  Word forward[256];
+  Word backward[256];
 };
 
 constexpr Tables MakeTables() {
@@ -46,28 +56,39 @@ constexpr Tables MakeTables() {
     inverse = Multiply(inverse, 0xF6);
   } while (value != 1);
 
+  for (int byte = 0; byte < 256; ++byte) tables.restore[tables.substitute[byte]] = byte;
   for (int byte = 0; byte < 256; ++byte) {
-    tables.restore[tables.substitute[byte]] = byte;
-    for (const Byte factor : {1, 2, 3, 9, 11, 13, 14}) {
-      tables.times[factor][byte] = Multiply(byte, factor);
-    }
+    const Byte s = tables.substitute[byte];
+    const Byte r = tables.restore[byte];
+    tables.forward[byte] = Column(Multiply(s, 2), s, s, Multiply(s, 3));
+    tables.backward[byte] =
+        Column(Multiply(r, 14), Multiply(r, 9), Multiply(r, 13), Multiply(r, 11));
   }
   return tables;
 }
 
 constexpr Tables kTables = MakeTables();
-constexpr Byte kMixFactors[kRows] = {2, 3, 1, 1};
-constexpr Byte kUnmixFactors[kRows] = {14, 11, 13, 9};
 
-void MixColumns(const Byte* from, Byte* to, int size, const Byte (&factors)[kRows]) {
-  for (int column = 0; column < size; column += kRows) {
-    for (int row = 0; row < kRows; ++row) {
-      Byte mixed = 0;
-      for (int step = 0; step < kRows; ++step) {
-        mixed ^= kTables.times[factors[step]][from[column + (row + step) % kRows]];
-      }
-      to[column + row] = mixed;
-    }
+constexpr Byte RowOf(Word column, int row) { return static_cast<Byte>(column >> (8 * row)); }
+
+/// InvMixColumns of one column, through the tables (InvSubBytes undone by SubBytes first).
+constexpr Word Unmix(Word column) {
+  Word mixed = 0;
+  for (int row = 0; row < kRows; ++row) {
+    mixed ^= std::rotl(kTables.backward[kTables.substitute[RowOf(column, row)]], 8 * row);
+  }
+  return mixed;
+}
+
+void Load(const Byte* block, Word* columns, int count) {
+  for (int column = 0; column < count; ++column, block += kRows) {
+    columns[column] = Column(block[0], block[1], block[2], block[3]);
+  }
+}
+
+void Store(const Word* columns, Byte* block, int count) {
+  for (int column = 0; column < count; ++column, block += kRows) {
+    for (int row = 0; row < kRows; ++row) block[row] = RowOf(columns[column], row);
   }
 }
 
@@ -81,49 +102,71 @@ Rijndael::Rijndael(std::string_view key, int blockSize) : _blockSize(blockSize) 
   Require(key.size() == kKeySize, "The Rijndael key must have 32 bytes");
   Require(blockSize == 16 || blockSize == kWideBlock, "Unsupported Rijndael block size");
   ExpandKey(key);
-
-  const auto shifts = blockSize == kWideBlock ? std::array{0, 1, 3, 4} : std::array{0, 1, 2, 3};
-  for (int at = 0; at < blockSize; ++at) {
-    _shiftedFrom.push_back((at + kRows * shifts[at % kRows]) % blockSize);
-  }
+  // How many columns ShiftRows turns each row by.
+  _shifts = blockSize == kWideBlock ? std::array{0, 1, 3, 4} : std::array{0, 1, 2, 3};
 }
 
 void Rijndael::Encrypt(Byte* block) const {
-  const Byte* from = _shiftedFrom.data();
-  Byte shifted[kWideBlock];
-  AddRoundKey(block, 0);
-  for (int round = 1; round <= kRounds; ++round) {
-    for (int at = 0; at < _blockSize; ++at) shifted[at] = kTables.substitute[block[from[at]]];
-    if (round < kRounds) {
-      MixColumns(shifted, block, _blockSize, kMixFactors);
-    } else {
-      std::memcpy(block, shifted, _blockSize);
+  const int columns = _blockSize / kRows;
+  Word state[kWideBlock / kRows];
+  Word next[kWideBlock / kRows];
+  Load(block, state, columns);
+  const Word* key = _encryptKeys.data();
+  for (int column = 0; column < columns; ++column) state[column] ^= *key++;
+  for (int round = 1; round < kRounds; ++round) {
+    for (int column = 0; column < columns; ++column) {
+      Word mixed = *key++;
+      for (int row = 0; row < kRows; ++row) {
+        const Byte byte = RowOf(state[(column + _shifts[row]) % columns], row);
+        mixed ^= std::rotl(kTables.forward[byte], 8 * row);
+      }
+      next[column] = mixed;
     }
-    AddRoundKey(block, round);
+    std::copy_n(next, columns, state);
   }
+  for (int column = 0; column < columns; ++column) {
+    const auto from = [&](int row) {
+      return kTables.substitute[RowOf(state[(column + _shifts[row]) % columns], row)];
+    };
+    next[column] = Column(from(0), from(1), from(2), from(3)) ^ *key++;
+  }
+  Store(next, block, columns);
 }
 
 void Rijndael::Decrypt(Byte* block) const {
-  const Byte* from = _shiftedFrom.data();
-  Byte shifted[kWideBlock];
-  for (int round = kRounds; round >= 1; --round) {
-    AddRoundKey(block, round);
-    if (round < kRounds) {
-      MixColumns(block, shifted, _blockSize, kUnmixFactors);
-    } else {
-      std::memcpy(shifted, block, _blockSize);
+  const int columns = _blockSize / kRows;
+  Word state[kWideBlock / kRows];
+  Word next[kWideBlock / kRows];
+  Load(block, state, columns);
+  // The equivalent inverse cipher: the round keys between the first and the last are unmixed.
+  const Word* key = _decryptKeys.data();
+  for (int column = 0; column < columns; ++column) state[column] ^= *key++;
+  for (int round = 1; round < kRounds; ++round) {
+    for (int column = 0; column < columns; ++column) {
+      Word mixed = *key++;
+      for (int row = 0; row < kRows; ++row) {
+        const Byte byte = RowOf(state[(column + columns - _shifts[row]) % columns], row);
+        mixed ^= std::rotl(kTables.backward[byte], 8 * row);
+      }
+      next[column] = mixed;
     }
-    for (int at = 0; at < _blockSize; ++at) block[from[at]] = kTables.restore[shifted[at]];
+    std::copy_n(next, columns, state);
   }
-  AddRoundKey(block, 0);
+  for (int column = 0; column < columns; ++column) {
+    const auto from = [&](int row) {
+      return kTables.restore[RowOf(state[(column + columns - _shifts[row]) % columns], row)];
+    };
+    next[column] = Column(from(0), from(1), from(2), from(3)) ^ *key++;
+  }
+  Store(next, block, columns);
 }
 
 void Rijndael::ExpandKey(std::string_view key) {
-  _roundKeys.assign(key.begin(), key.end());
+  std::vector<Byte> roundKeys(key.begin(), key.end());
   Byte roundConstant = 1;
   for (int at = kKeySize; at < _blockSize * (kRounds + 1); at += kRows) {
     std::array<Byte, kRows> word{};
-    std::copy_n(&_roundKeys[at - kRows], kRows, word.begin());
+    std::copy_n(&roundKeys[at - kRows], kRows, word.begin());
     if (at % (kKeySize / 2) == 0) {
       for (Byte& byte : word) byte = kTables.substitute[byte];
     }
@@ -132,13 +175,20 @@ void Rijndael::ExpandKey(std::string_view key) {
       word[0] ^= roundConstant;
       roundConstant = Multiply(roundConstant, 2);
     }
-    XorInto(word.data(), &_roundKeys[at - kKeySize], kRows);
-    _roundKeys.insert(_roundKeys.end(), word.begin(), word.end());
+    XorInto(word.data(), &roundKeys[at - kKeySize], kRows);
+    roundKeys.insert(roundKeys.end(), word.begin(), word.end());
   }
-}
 
-void Rijndael::AddRoundKey(Byte* block, int round) const {
-  XorInto(block, &_roundKeys[static_cast<std::size_t>(round) * _blockSize], _blockSize);
+  const int columns = _blockSize / kRows;
+  _encryptKeys.resize(roundKeys.size() / kRows);
+  Load(roundKeys.data(), _encryptKeys.data(), static_cast<int>(_encryptKeys.size()));
+  _decryptKeys.clear();
+  for (int round = kRounds; round >= 0; --round) {
+    for (int column = 0; column < columns; ++column) {
+      const Word word = _encryptKeys[static_cast<std::size_t>(round * columns + column)];
+      _decryptKeys.push_back(round == 0 || round == kRounds ? word : Unmix(word));
+    }
+  }
 }
 
 std::string Rijndael256Encrypt(std::string_view key, std::string_view iv, std::string_view plain) {

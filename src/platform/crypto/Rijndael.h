@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -21,11 +22,13 @@ class Rijndael {
 
  private:
   void ExpandKey(std::string_view key);
-  void AddRoundKey(std::uint8_t* block, int round) const;
 
   int _blockSize;
-  std::vector<std::uint8_t> _roundKeys;
-  std::vector<std::uint8_t> _shiftedFrom;  ///< Where ShiftRows takes each byte from.
+  /// The round keys a column to a word, row 0 in the lowest byte: in order for encrypting, and
+  /// from the last round to the first, unmixed between, for decrypting.
+  std::vector<std::uint32_t> _encryptKeys;
+  std::vector<std::uint32_t> _decryptKeys;
+  std::array<int, 4> _shifts{};  ///< The columns by which ShiftRows turns each row.
 };
 
 }  // namespace platform::crypto

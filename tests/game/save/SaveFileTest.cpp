@@ -51,6 +51,24 @@ TEST_F(SaveFile, ReadsAFileOfAnotherImplementation) {
   }
 }
 
+TEST_F(SaveFile, EachTextHasItsOwnIvAndOnlyItsPassPhraseOpensIt) {
+  const std::string first = Encrypter::EncryptStream("plain", "one");
+  const std::string second = Encrypter::EncryptStream("plain", "one");
+  const std::string other = Encrypter::EncryptStream("plain", "two");
+  EXPECT_NE(first, second);
+  for (const std::string& text : {first, second}) {
+    EXPECT_EQ(Encrypter::DecryptStream(text, "one"), "plain");
+  }
+  EXPECT_EQ(Encrypter::DecryptStream(other, "two"), "plain");
+  bool opens = false;
+  try {
+    opens = Encrypter::DecryptStream(other, "one") == "plain";
+  } catch (const std::exception&) {
+  }
+  EXPECT_FALSE(opens);
+  EXPECT_EQ(Encrypter::DecryptStream(first, "one"), "plain");
+}
+
 TEST_F(SaveFile, StampsTheRecordAndEncryptsItAnewEachTime) {
   platform::Device::Profile().appVersion = "1.12.4.2277-rc";
   WallClock::SetZone("UTC");

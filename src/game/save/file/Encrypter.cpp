@@ -1,6 +1,7 @@
 #include "game/save/file/Encrypter.h"
 
 #include <optional>
+#include <string>
 
 #include "platform/crypto/Crypto.h"
 #include "platform/crypto/Encoding.h"
@@ -20,8 +21,39 @@ constexpr auto kStreamStart = "\0\1\0\0\0\xFF\xFF\xFF\xFF\1\0\0\0\0\0\0\0\6\1\0\
 constexpr char kMessageEnd = 11;
 constexpr int kMaxLengthBytes = 5;
 
-std::string DeriveKey(std::string_view passPhrase, std::string_view salt) {
-  return crypto::Pbkdf2Sha1(passPhrase, salt, kIterations, kBlockSize);
+/// A pass phrase, a salt and the key derived from them, which costs a thousand rounds of HMAC.
+struct DerivedKey {
+  std::string passPhrase;
+  std::string salt;
+  std::string key;
+
+  bool Matches(std::string_view phrase, std::string_view with) const {
+    return !key.empty() && passPhrase == phrase && salt == with;
+  }
+};
+
+const std::string& DeriveKey(DerivedKey& kept, std::string_view passPhrase, std::string_view salt) {
+  if (!kept.Matches(passPhrase, salt)) {
+    kept = {std::string(passPhrase), std::string(salt),
+            crypto::Pbkdf2Sha1(passPhrase, salt, kIterations, kBlockSize)};
+  }
+  return kept.key;
+}
+
+/// What this thread writes shares one random salt, and so one key; each text still has an IV of
+/// its own. The saves of a session so derive their key once.
+const DerivedKey& WritingKey(std::string_view passPhrase) {
+  thread_local DerivedKey writing;
+  if (writing.key.empty() || writing.passPhrase != passPhrase) {
+    DeriveKey(writing, passPhrase, crypto::RandomBytes(kBlockSize));
+  }
+  return writing;
+}
+
+/// The key of the last salt read, which is the writing salt once a file of this session is read.
+const std::string& ReadingKey(std::string_view passPhrase, std::string_view salt) {
+  thread_local DerivedKey reading;
+  return DeriveKey(reading, passPhrase, salt);
 }
 
 /// Seven bits a byte, lowest first; the top bit says that more follow.
@@ -52,10 +84,9 @@ std::optional<std::string_view> StringOf(std::string_view stream) {
 }  // namespace
 
 std::string EncryptRijndael(std::string_view plainText, std::string_view passPhrase) {
-  const std::string salt = crypto::RandomBytes(kBlockSize);
+  const DerivedKey& key = WritingKey(passPhrase);
   const std::string iv = crypto::RandomBytes(kBlockSize);
-  return platform::ToBase64(salt + iv +
-                            crypto::Rijndael256Encrypt(DeriveKey(passPhrase, salt), iv, plainText));
+  return platform::ToBase64(key.salt + iv + crypto::Rijndael256Encrypt(key.key, iv, plainText));
 }
 
 std::string DecryptRijndael(std::string_view cipherText, std::string_view passPhrase) {
@@ -63,7 +94,7 @@ std::string DecryptRijndael(std::string_view cipherText, std::string_view passPh
   if (!decoded || decoded->size() < 3 * kBlockSize)
     throw crypto::CryptoError("The cipher text is malformed");
   const std::string_view bytes = *decoded;
-  const std::string key = DeriveKey(passPhrase, bytes.substr(0, kBlockSize));
+  const std::string& key = ReadingKey(passPhrase, bytes.substr(0, kBlockSize));
   return crypto::Rijndael256Decrypt(key, bytes.substr(kBlockSize, kBlockSize),
                                     bytes.substr(2 * kBlockSize));
 }
