@@ -123,6 +123,39 @@ TEST_P(LocalServer, ABurstIsServedBesideAStalledRequest) {
   EXPECT_EQ(GetServer().Get<TallyService>().Total(), 40);
 }
 
+TEST(LocalServerLog, KeepsTheLatestRequestsWithTheHeadOfEachBody) {
+  Server server;
+  const auto request = [](int number) {
+    Request made{.method = number % 2 ? "POST" : "GET",
+                 .host = "tally.quillmoor.test",
+                 .path = fmt::format("/echo/{}", number),
+                 .body = std::string(number == 1003 ? Server::kJournalBodyHead + 10 : 3, 'b')};
+    made.query.insert_or_assign("n", std::to_string(number));
+    made.headers = {{"X-Same", "1"}, {"X-Same", "2"}, {"X-Empty", ""}};
+    return made;
+  };
+  for (int number = 0; number < static_cast<int>(Server::kJournalLength) + 5; ++number) {
+    server.Handle(request(number));
+  }
+  const std::vector<Request> kept = server.Requests();
+  ASSERT_EQ(kept.size(), Server::kJournalLength);
+  for (const int number : {5, 1003, 1004}) {
+    const Request& seen = kept.at(number - 5);
+    const Request sent = request(number);
+    EXPECT_EQ(seen.method, sent.method);
+    EXPECT_EQ(seen.host + seen.path, sent.host + sent.path);
+    EXPECT_EQ(seen.query.at("n"), std::to_string(number));
+    const std::vector<platform::HttpHeaders::Field> fields(seen.headers.begin(),
+                                                           seen.headers.end());
+    EXPECT_EQ(fields,
+              std::vector<platform::HttpHeaders::Field>(sent.headers.begin(), sent.headers.end()));
+    EXPECT_EQ(seen.body, sent.body.substr(0, Server::kJournalBodyHead)) << number;
+  }
+  EXPECT_EQ(server.Requests("*/echo/1004").size(), 1u);
+  server.ClearRequests();
+  EXPECT_TRUE(server.Requests().empty());
+}
+
 TEST(LocalServices, DirectAnswersComeOnAFixedFrame) {
   const Sandbox sandbox;
   LocalServices services(Mode::Direct);

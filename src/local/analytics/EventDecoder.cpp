@@ -14,12 +14,16 @@ const Json& EventDecoder::SchemaOf(int schemaId) {
   static std::mutex mutex;
   static std::map<int, Json> parsed;
   const std::lock_guard lock(mutex);
-  if (!parsed.contains(schemaId)) {
-    const auto texts = AnalyticsSchemaTexts();
-    if (!texts.contains(schemaId)) throw JsonError(fmt::format("Unknown schema id {}", schemaId));
-    parsed[schemaId] = Json::Parse(texts.at(schemaId));
+  // All of them at the first use: they stay for as long as the process runs, and each parsed as its
+  // kind of event first came would sit among the allocations of whatever level was being played.
+  if (parsed.empty()) {
+    std::map<int, Json> all;
+    for (const auto& [id, text] : AnalyticsSchemaTexts()) all.emplace(id, Json::Parse(text));
+    parsed = std::move(all);
   }
-  return parsed[schemaId];
+  const auto found = parsed.find(schemaId);
+  if (found == parsed.end()) throw JsonError(fmt::format("Unknown schema id {}", schemaId));
+  return found->second;
 }
 
 Json EventDecoder::Decode(int schemaId, std::string_view bytes) {

@@ -3,6 +3,7 @@
 #include <fnmatch.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 
@@ -35,6 +36,82 @@ bool ExpandBody(Request& request) {
   if (!plain) return false;
   request.body = std::move(*plain);
   return true;
+}
+
+/// A request as the log keeps it: its body's length, then each text as its length and its bytes,
+/// the query's fields and the headers each counted first, and the body last.
+void AppendNumber(std::string& record, std::size_t number) {
+  const auto value = static_cast<std::uint32_t>(number);
+  record.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void AppendText(std::string& record, std::string_view text) {
+  AppendNumber(record, text.size());
+  record.append(text);
+}
+
+void WriteRecord(const Request& request, std::string_view body, std::string& record) {
+  record.clear();
+  AppendNumber(record, body.size());
+  for (const std::string* text : {&request.method, &request.host, &request.path}) {
+    AppendText(record, *text);
+  }
+  AppendNumber(record, request.query.size());
+  for (const auto& [name, value] : request.query) {
+    AppendText(record, name);
+    AppendText(record, value);
+  }
+  AppendNumber(record, std::ranges::distance(request.headers));
+  for (const auto& [name, value] : request.headers) {
+    AppendText(record, name);
+    AppendText(record, value);
+  }
+  record.append(body);
+}
+
+class RecordReader {
+ public:
+  explicit RecordReader(std::string_view record) : _rest(record) {}
+
+  std::size_t Number() {
+    std::uint32_t value = 0;
+    std::memcpy(&value, _rest.data(), sizeof value);
+    _rest.remove_prefix(sizeof value);
+    return value;
+  }
+  std::string Text() {
+    const std::size_t length = Number();
+    std::string text(_rest.substr(0, length));
+    _rest.remove_prefix(length);
+    return text;
+  }
+  std::string Rest() const { return std::string(_rest); }
+
+ private:
+  std::string_view _rest;
+};
+
+std::size_t BodyBytesOf(std::string_view record) { return RecordReader(record).Number(); }
+
+Request ReadRecord(std::string_view record) {
+  RecordReader reader(record);
+  reader.Number();
+  Request request;
+  request.method = reader.Text();
+  request.host = reader.Text();
+  request.path = reader.Text();
+  for (std::size_t fields = reader.Number(); fields > 0; --fields) {
+    std::string name = reader.Text();
+    request.query.insert_or_assign(name, reader.Text());
+  }
+  std::vector<platform::HttpHeaders::Field> headers;
+  for (std::size_t fields = reader.Number(); fields > 0; --fields) {
+    std::string name = reader.Text();
+    headers.emplace_back(std::move(name), reader.Text());
+  }
+  request.headers = platform::HttpHeaders(std::move(headers));
+  request.body = reader.Rest();
+  return request;
 }
 
 }  // namespace
@@ -112,8 +189,9 @@ void Server::ClearFaults() {
 std::vector<Request> Server::Requests(std::string_view pattern) const {
   const auto lock = Lock();
   std::vector<Request> matching;
-  for (const Request& request : _journal) {
-    if (Matches(pattern, request)) matching.push_back(request);
+  for (const std::pmr::string& record : _journal) {
+    Request request = ReadRecord(record);
+    if (Matches(pattern, request)) matching.push_back(std::move(request));
   }
   return matching;
 }
@@ -125,14 +203,14 @@ void Server::ClearRequests() {
 }
 
 void Server::Journal(const Request& request) {
-  Request& kept = _journal.emplace_back(request);
-  if (kept.body.size() > kJournalBodyHead) {
-    kept.body.resize(kJournalBodyHead);
-    kept.body.shrink_to_fit();
-  }
-  _journalBytes += kept.body.size();
+  const std::string_view body = std::string_view(request.body).substr(0, kJournalBodyHead);
+  // Written out first, so that the log takes one block of its memory for it.
+  thread_local std::string record;
+  WriteRecord(request, body, record);
+  _journal.emplace_back(record.data(), record.size());
+  _journalBytes += body.size();
   while (_journal.size() > kJournalLength || _journalBytes > kJournalBytes) {
-    _journalBytes -= _journal.front().body.size();
+    _journalBytes -= BodyBytesOf(_journal.front());
     _journal.pop_front();
   }
 }

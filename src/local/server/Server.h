@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory_resource>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
@@ -113,7 +114,12 @@ class Server {
   engine::TimeSpan _clockOffset;
   std::vector<RouteEntry> _routes;
   std::vector<FaultEntry> _faults;
-  std::deque<Request> _journal;
+  /// The request log keeps its requests, each written out as one record, in memory of its own: it
+  /// outlives every level of a long evening, and kept among a level's own allocations its records
+  /// would hold the pages of all that the level let go of.
+  std::pmr::unsynchronized_pool_resource _journalMemory{
+      std::pmr::pool_options{.largest_required_pool_block = 2 * kJournalBodyHead}};
+  std::pmr::deque<std::pmr::string> _journal{&_journalMemory};
   std::size_t _journalBytes = 0;
   std::vector<std::unique_ptr<Service>> _services;
 };

@@ -15,6 +15,7 @@ class HttpHeaders {
 
   HttpHeaders() = default;
   HttpHeaders(std::initializer_list<Field> fields) : _fields(fields) {}
+  explicit HttpHeaders(std::vector<Field> fields) : _fields(std::move(fields)) {}
 
   std::optional<std::string> Find(std::string_view name) const;
   /// The value, or an empty text.
