@@ -1,5 +1,6 @@
 // The balances and the player state that accompany events.
 #include "game/config/stratification/PlayerStratificationService.h"
+#include "game/economy/PiggyBank.h"
 #include "game/economy/inventory/InventoryService.h"
 #include "game/events/EventService.h"
 #include "game/events/collectibles/EventInstanceMatch3CollectibleSpawner.h"
@@ -23,7 +24,6 @@
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
-#include "game/store/piggybank/PiggyBankService.h"
 
 namespace quillmoor {
 namespace {
@@ -145,7 +145,7 @@ int ZuraService::GetBalance(const Resource& resource) const {
     return spawner ? spawner->itemsCollectedInRound : 0;
   }
   if (id == ids::PiggyBankCoins) {
-    const auto piggyBank = Service::Get<PiggyBankService>();
+    const auto piggyBank = Service::Get<PiggyBank>();
     return piggyBank ? piggyBank->GetCoinsTotal() : 0;
   }
   const auto provider = _resourcesWithCustomValueProviders.find(resource);

@@ -20,10 +20,10 @@
 #include "game/startup/boot/Service.h"
 #include "game/store/catalogue/Product.h"
 #include "game/store/offers/OffersService.h"
-#include "game/store/tiles/RewardElementInStarterBundleUI.h"
 #include "game/store/tiles/StorePanels.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/windows/manager/WindowManager.h"
+#include "game/ui/windows/widgets/RewardElementInStarterBundleUI.h"
 
 namespace quillmoor {
 

@@ -26,6 +26,7 @@ Task<> SetUp(InitAction* step) {
       Service::Get<Store>(), Service::Get<RewardService>(), memoryCard->planetProgression,
       memoryCard->user, [memoryCard] { memoryCard->SaveGame(true); });
   Service::Set<PiggyBankService>(piggyBank);
+  Service::Set<PiggyBank>(piggyBank);
   if (const auto iconButtons = Service::Get<IconButtonService>())
     iconButtons->RegisterIconButtonProvider(piggyBank);
   PopupService::WhenCreated(piggyBank.get(), [piggyBank](Ref<PopupService> popups) {

@@ -370,11 +370,9 @@ Task<> PiggyBankService::DisplayIconButton(Ref<RectTransform> parent, PopupLocat
   co_await controller->CreateBadge(parent, _piggyBankServiceConfig->piggyBankBadgeAssetReference);
 }
 
-Task<Shared<PiggyBankMatch3CollectCoinsController>>
-PiggyBankService::RunPiggyBankMatch3CollectCoinsAnimation() {
+Task<> PiggyBankService::ShowCoinsCollected() {
   const auto controller = MakeShared<PiggyBankMatch3CollectCoinsController>(SharedFrom(this));
   co_await controller->DisplayWindow();
-  co_return controller;
 }
 
 }  // namespace quillmoor

@@ -4,6 +4,7 @@
 #include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
 #include "game/Game.h"
+#include "game/economy/PiggyBank.h"
 #include "game/match3/config/DifficultyCategory.h"
 #include "game/services/notifications/PushNotificationMessage.h"
 #include "game/store/catalogue/StorePurchaseAsyncOperation.h"
@@ -13,7 +14,6 @@
 namespace quillmoor {
 
 class PiggyBankBadgeController;
-class PiggyBankMatch3CollectCoinsController;
 class PiggyBankPayerTierConfig;
 class PiggyBankPayerTierController;
 class Product;
@@ -69,7 +69,10 @@ struct PiggyBankPurchaseResult {
 /// holds enough the player can buy it for real money and gets what it holds. Each bank lasts for
 /// its lifespan and is followed by a cooldown; which bank comes depends on what the player has
 /// paid on average and on how many banks of that tier were bought.
-class PiggyBankService : public Object, public IPopupProvider, public IIconButtonProvider {
+class PiggyBankService : public Object,
+                         public PiggyBank,
+                         public IPopupProvider,
+                         public IIconButtonProvider {
  public:
   static constexpr char TRANSMITTER_ID[] = "piggyBank";
 
@@ -93,10 +96,9 @@ class PiggyBankService : public Object, public IPopupProvider, public IIconButto
     return activePiggyBankPayerTierController;
   }
 
-  /// Running, with the player past the level limit (or at it, with `matchLevel`) and over 12.
-  bool IsActive(bool matchLevel) const;
-  int GetCoinsTotal() const;
-  int GetPurchasedCoins() const;
+  bool IsActive(bool matchLevel) const override;
+  int GetCoinsTotal() const override;
+  int GetPurchasedCoins() const override;
   int GetLastDisplayedCoinTotal() const { return _lastDisplayedCoinCount; }
   void RefreshLastDisplayedCoinTotal();
   /// The bank's stage differs from the one the player last saw.
@@ -106,11 +108,10 @@ class PiggyBankService : public Object, public IPopupProvider, public IIconButto
   TimeSpan GetPiggyBankRemainingDuration() const;
   int GetPlayerLevel() const;
 
-  /// The coins won in a level; the bank takes its share.
-  void AddCoins(int coins, MessagedDifficultyCategory difficultyCategory);
+  void AddCoins(int coins, MessagedDifficultyCategory difficultyCategory) override;
   Task<PiggyBankPurchaseResult> PurchasePiggyBank();
   void RefreshPiggyBankTime();
-  Task<Shared<PiggyBankMatch3CollectCoinsController>> RunPiggyBankMatch3CollectCoinsAnimation();
+  Task<> ShowCoinsCollected() override;
   void SaveGame();
 
   int CalculatePayerTierIndex() const;

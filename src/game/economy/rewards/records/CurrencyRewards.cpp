@@ -1,8 +1,8 @@
 #include "game/economy/rewards/records/CurrencyRewards.h"
 
 #include "engine/reflect/Describe.h"
+#include "game/economy/PiggyBank.h"
 #include "game/startup/boot/Service.h"
-#include "game/store/piggybank/PiggyBankService.h"
 
 namespace quillmoor {
 
@@ -18,7 +18,7 @@ void QuantityRewardData::ApplyParameters(const Parameters& parameters) {
 }
 
 int PiggyBankCoinRewardData::GetRewardCount() const {
-  const auto piggyBank = Service::Get<PiggyBankService>();
+  const auto piggyBank = Service::Get<PiggyBank>();
   return piggyBank ? piggyBank->GetPurchasedCoins() : 0;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/reflect/Describe.h"
+#include "game/economy/PiggyBank.h"
 #include "game/economy/rewards/RewardService.h"
 #include "game/economy/rewards/records/CurrencyRewards.h"
 #include "game/economy/rewards/records/MultiPrizeRewardData.h"
@@ -22,7 +23,6 @@
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/Service.h"
-#include "game/store/piggybank/PiggyBankService.h"
 #include "game/ui/hud/controller/GameUiController.h"
 #include "game/ui/windows/tophud/TopHudController.h"
 
@@ -103,7 +103,7 @@ void EndingGameState::SaveProgression() {
   const int stars = manager->endGameConfig->snowflakeRewardAmount;
 
   memoryCard->user->AddWin();
-  if (const auto piggyBank = Service::Get<PiggyBankService>())
+  if (const auto piggyBank = Service::Get<PiggyBank>())
     piggyBank->AddCoins(coins, context->levelInfo()->messagedDifficultyCategory);
   if (!context->levelNodeInfo) return;
 

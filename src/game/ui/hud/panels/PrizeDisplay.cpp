@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "game/economy/rewards/records/MultiPrizeRewardData.h"
-#include "game/store/tiles/RewardElementInStarterBundleUI.h"
+#include "game/ui/windows/widgets/RewardElementInStarterBundleUI.h"
 
 namespace quillmoor {
 

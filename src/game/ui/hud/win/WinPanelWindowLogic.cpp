@@ -6,6 +6,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/layout/Fitters.h"
 #include "engine/ui/layout/LayoutGroup.h"
+#include "game/economy/PiggyBank.h"
 #include "game/economy/flights/HudPrizeAnimation.h"
 #include "game/economy/flights/WinPopupStarAnimation.h"
 #include "game/economy/inventory/InventoryService.h"
@@ -23,7 +24,6 @@
 #include "game/match3/specials/character/UICharacterModels.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/Service.h"
-#include "game/store/piggybank/PiggyBankService.h"
 #include "game/ui/hud/boosts/BoostUI.h"
 #include "game/ui/hud/controller/GameUiController.h"
 #include "game/ui/hud/widgets/Counter.h"
@@ -142,10 +142,10 @@ void WinPanelWindowLogic::WindowShown(Ref<Window> window) {
 }
 
 Routine WinPanelWindowLogic::RunPiggyBank() {
-  const Shared<PiggyBankService> piggyBank = Service::Get<PiggyBankService>();
+  const Shared<PiggyBank> piggyBank = Service::Get<PiggyBank>();
   if (!piggyBank || !piggyBank->IsActive(false)) co_return;
   _buttonsEnabled = false;
-  co_await piggyBank->RunPiggyBankMatch3CollectCoinsAnimation();
+  co_await piggyBank->ShowCoinsCollected();
   _buttonsEnabled = true;
 }
 

@@ -28,13 +28,13 @@
 #include "game/meta/world/launch/MetaMatch3Bridge.h"
 #include "game/presentation/animators/AnimatorStateListener.h"
 #include "game/startup/boot/Service.h"
-#include "game/store/tiles/BoostOfferItem.h"
 #include "game/ui/hud/controller/GameUiController.h"
 #include "game/ui/hud/goals/ObjectivesViewer.h"
 #include "game/ui/hud/layout/BaseLayout.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/windows/input/InputManager.h"
 #include "game/ui/windows/manager/WindowManager.h"
+#include "game/ui/windows/widgets/BoostOfferItem.h"
 #include "game/ui/windows/widgets/CountdownTimerWidget.h"
 
 namespace quillmoor {

@@ -1,4 +1,4 @@
-#include "game/store/tiles/RewardElementInStarterBundleUI.h"
+#include "game/ui/windows/widgets/RewardElementInStarterBundleUI.h"
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Describe.h"

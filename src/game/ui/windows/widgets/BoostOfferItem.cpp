@@ -1,4 +1,4 @@
-#include "game/store/tiles/BoostOfferItem.h"
+#include "game/ui/windows/widgets/BoostOfferItem.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
