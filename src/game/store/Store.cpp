@@ -33,6 +33,15 @@ Store::~Store() {
   if (_storeKit) _storeKit->Dispose();
 }
 
+void Store::RemovePurchaseHandlers(ObjectRef owner) {
+  OnIAPPurchaseStarted.RemoveAll(owner);
+  OnIAPPurchaseSuccessful.RemoveAll(owner);
+  OnIAPPurchaseFailed.RemoveAll(owner);
+  OnIAPConsumeStarted.RemoveAll(owner);
+  OnIAPConsumeSuccessful.RemoveAll(owner);
+  OnIAPConsumeFailed.RemoveAll(owner);
+}
+
 void Store::Initialize() {
   if (!_storeConfig || !_productManifest) return;
   // Offline there is nothing to ask: the store waits for `Reinitialize`.

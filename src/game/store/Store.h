@@ -54,6 +54,8 @@ class Store : public Object, public IPopupProvider, public sdk::storekit::IStore
   /// The product may be none. Its receipt is still there while this runs.
   Event<Shared<Product>> OnIAPConsumeSuccessful;
   Event<Shared<Product>, Shared<StoreFailure>> OnIAPConsumeFailed;
+  /// Removes `owner`'s handlers from the six purchase and consumption events above.
+  void RemovePurchaseHandlers(ObjectRef owner);
 
   const Shared<StoreConfig>& GetStoreConfig() const { return _storeConfig; }
   const Shared<ProductManifest>& GetProductManifest() const { return _productManifest; }

@@ -59,12 +59,7 @@ void ZuraService::FollowPurchases() {
 }
 
 void ZuraService::Dispose() {
-  if (_store) {
-    _store->OnIAPPurchaseStarted.RemoveAll(this);
-    _store->OnIAPPurchaseFailed.RemoveAll(this);
-    _store->OnIAPConsumeSuccessful.RemoveAll(this);
-    _store->OnIAPConsumeFailed.RemoveAll(this);
-  }
+  if (_store) _store->RemovePurchaseHandlers(this);
   RewardService::OnRewardServiceConsumedTransactionSuccessfully.RemoveAll(this);
 }
 

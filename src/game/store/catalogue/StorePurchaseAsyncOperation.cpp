@@ -12,14 +12,9 @@ struct StorePurchaseAsyncOperation::Awaiter : Object {
   Shared<StoreFailure> _result;
   TaskSource<OperationResult> _continuation;
 
-  void Unsubscribe() {
-    _store->OnIAPPurchaseStarted.RemoveAll(this);
-    _store->OnIAPPurchaseSuccessful.RemoveAll(this);
-    _store->OnIAPPurchaseFailed.RemoveAll(this);
-  }
   void MarkComplete(OperationResult result) {
     operationResult = result;
-    Unsubscribe();
+    _store->RemovePurchaseHandlers(this);
     _continuation.SetResult(result);
   }
 };

@@ -82,12 +82,7 @@ void OffersService::Dispose() {
   if (const auto game = GameManager::Instance()) game->OnGameManagerUpdated.RemoveAll(this);
   if (_store) {
     _store->OnIAPStoreInitializedSuccessful.RemoveAll(this);
-    _store->OnIAPPurchaseStarted.RemoveAll(this);
-    _store->OnIAPPurchaseSuccessful.RemoveAll(this);
-    _store->OnIAPPurchaseFailed.RemoveAll(this);
-    _store->OnIAPConsumeStarted.RemoveAll(this);
-    _store->OnIAPConsumeSuccessful.RemoveAll(this);
-    _store->OnIAPConsumeFailed.RemoveAll(this);
+    _store->RemovePurchaseHandlers(this);
   }
   if (_abTestService) {
     _abTestService->VariantsLoaded.RemoveAll(this);

@@ -101,12 +101,7 @@ void NivoraStorePopup::ExitButton() {
 void NivoraStorePopup::OnDestroy() {
   if (_store && _subscribed) {
     if (const auto tracker = Tracker()) tracker->PopLocationState();
-    _store->OnIAPPurchaseStarted.RemoveAll(this);
-    _store->OnIAPPurchaseSuccessful.RemoveAll(this);
-    _store->OnIAPPurchaseFailed.RemoveAll(this);
-    _store->OnIAPConsumeStarted.RemoveAll(this);
-    _store->OnIAPConsumeSuccessful.RemoveAll(this);
-    _store->OnIAPConsumeFailed.RemoveAll(this);
+    _store->RemovePurchaseHandlers(this);
   }
   if (_productTileObjectPool) _productTileObjectPool->ClearAndReleaseProductTiles();
   if (_metaGameObjectGroupManager)
