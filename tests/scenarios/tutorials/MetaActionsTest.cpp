@@ -149,6 +149,19 @@ TEST_F(MetaActionsTest, TheContextStepPointsAtTheLevelAndRecordsItAsTheMapsProgr
   EXPECT_EQ(context->levelNodeInfo, TutorialLookups::LevelNode("Primary", 3));
 }
 
+// A player past the level, as when a tutorial cut short runs again, keeps the progress made.
+TEST_F(MetaActionsTest, TheContextStepLowersNoProgressOfAPlayerPastItsLevel) {
+  ReachTheVillage();
+  const auto progress = Service::Get<MemoryCard>()->planetProgression;
+  progress->AddOrUpdateProgression("Primary", "levelNodes", 9, 3, 1000);
+  RunTutorial("context", "ContextTutorial");
+  WaitForTheTutorialsEnd();
+  EXPECT_EQ(BlackBoard::Instance()->levelNumber, 3);
+  EXPECT_EQ(progress->FarthestLevelFinished("Primary", "levelNodes"), 9);
+  ASSERT_TRUE(progress->GetLevelInfo("Primary", "levelNodes", 9));
+  EXPECT_EQ(progress->GetLevelInfo("Primary", "levelNodes", 9)->stars, 3);
+}
+
 TEST_F(MetaActionsTest, AGlideWithNoCameraToPanStillLiftsTheBubbleAndGivesTouchesBack) {
   ReachTheVillage();
   for (const Ref<MetaCameraController>& camera : FindComponents<MetaCameraController>())

@@ -274,11 +274,17 @@ Task<> ResetMatch3BlackBoardController::Reset(Shared<ResetMatch3BlackBoardData> 
   context->levelNodeInfo = TutorialLookups::LevelNode(map, context->levelNumber);
   EnsureLevelProgression(map);
   // A context that names no level yet has no progress to record: a level before the first would
-  // go into the save.
-  if (const auto card = Service::Get<MemoryCard>(); card && context->levelNumber > 0)
-    MetaMatch3Bridge::UpdateLevelProgress(card, map, context->levelNumber);
-  else
+  // go into the save. Nor does a level the player has passed, as when a tutorial cut short runs
+  // again later: its record would lower the map's farthest level and drop the results after it.
+  const auto card = Service::Get<MemoryCard>();
+  if (!card || context->levelNumber <= 0) {
     Log::Warning("The tutorial's level context names no level, so no progress is recorded");
+  } else if (card->planetProgression->FarthestLevelFinished(map, QuillmoorConstants::LEVEL_NODES) >=
+             context->levelNumber - 1) {
+    GameManager::Instance()->SaveGame();
+  } else {
+    MetaMatch3Bridge::UpdateLevelProgress(card, map, context->levelNumber);
+  }
   OnComplete();
 }
 
