@@ -117,6 +117,16 @@ constexpr std::size_t kMostStillCalls = 64;
 /// How many frames in a row a call over a backdrop must stay the same before it joins the copy.
 constexpr int kSteadyFrames = 8;
 
+/// A call over fewer pixels of its view costs too little to be worth a picture of its own, and one
+/// over more of it than this share is a backdrop, which has its copy.
+constexpr float kLeastLayerPixels = 40000;
+constexpr float kMostLayerShare = 0.5f;
+/// A picture not laid for this many of the calls that might have been is let go of.
+constexpr std::uint64_t kLayerForgottenAfter = 600;
+/// Calls that change every frame pass through these too, so there is room for a few beside the
+/// ones that stay.
+constexpr std::size_t kLayersKept = 4;
+
 /// Whether a box of pixels, as x, y, width and height, holds another.
 bool Contains(const glm::ivec4& outer, const glm::ivec4& inner) {
   return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.z >= inner.x + inner.z &&
@@ -161,6 +171,17 @@ struct GlDevice::Backdrop {
     return clearedTo == other.clearedTo && size == other.size &&
            viewProjection == other.viewProjection && calls.front() == other.calls.front();
   }
+};
+
+/// A draw call that has stayed the same, and a picture of what it draws over nothing, the size of
+/// the box of pixels it covers.
+struct GlDevice::Layer {
+  StillCall call;
+  Mat4 viewProjection{1.f};
+  glm::ivec2 viewSize{0};
+  glm::ivec4 box{0};  ///< In the view's pixels, as x, y, width and height.
+  std::unique_ptr<RenderTexture> picture;
+  std::uint64_t lastUse = 0;
 };
 
 GlDevice* GlDevice::Current() { return currentDevice; }
@@ -256,6 +277,7 @@ void GlDevice::Draw(const DrawList& list, const Batch& batch, float time) {
   ApplyClear();
   const auto& [state, firstIndex, indexCount] = batch;
   if (state.step == Step::ClearSpriteMask) return ClearStencil(kSpriteMaskBit);
+  if (DrawFromLayer(list, batch, time)) return;
   const Material& material = MaterialOf(state);
   const Texture& texture = TextureOf(state, material);
   const float cutoff = std::max(state.alphaCutoff, material.alphaCutoff);
@@ -316,6 +338,114 @@ std::optional<GlDevice::StillCall> GlDevice::Record(const DrawList& list, const 
     call.corners.push_back(list.Vertices()[list.Indices()[index]]);
   }
   return call;
+}
+
+// A large call that comes after others, such as a board of tiles over a backdrop that things move
+// across, is drawn once into a picture of its box over nothing, and that picture is laid over what
+// lies below it from then on: one pixel of a plain copy for each of the box, where its own
+// triangles cover each pixel twice or more with mipmapped sprites. Laying several sprites over a
+// pixel and the result over another is the same as laying them over it one by one; only the
+// rounding to the steps of a channel may differ, by a step or two, where the call leaves what lies
+// below partly seen.
+bool GlDevice::DrawFromLayer(const DrawList& list, const Batch& batch, float time) {
+  const DrawList::State& state = batch.state;
+  if (!_isSoftware || _intoLayer || _depthInUse || state.clip || state.step != Step::Draw ||
+      state.maskDepth > 0 || state.spriteMask != SpriteMaskInteraction::None) {
+    return false;
+  }
+  const Material& material = MaterialOf(state);
+  if (material.blend != BlendMode::Alpha || !material.colorWrite) return false;
+  const Vec2 size(_viewport.z, _viewport.w);
+  Vec2 low(kInfinity), high(-kInfinity);
+  float filled = 0;
+  const std::uint32_t* index = list.Indices().data() + batch.firstIndex;
+  for (const std::uint32_t* end = index + batch.indexCount; index + 3 <= end; index += 3) {
+    Vec2 corners[3];
+    for (int corner = 0; corner < 3; ++corner) {
+      const Vertex& vertex = list.Vertices()[index[corner]];
+      const Vec4 projected = list.ViewProjection() * Vec4(vertex.position, 1.f);
+      if (std::abs(projected.w - 1.f) > 1e-5f) return false;
+      corners[corner] = (Vec2(projected) * 0.5f + 0.5f) * size;
+      low = glm::min(low, corners[corner]);
+      high = glm::max(high, corners[corner]);
+    }
+    const Vec2 across = corners[1] - corners[0], along = corners[2] - corners[0];
+    filled += std::abs(across.x * along.y - across.y * along.x) / 2;
+  }
+  const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(low)), glm::ivec2(0));
+  const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(high)), glm::ivec2(_viewport.z, _viewport.w));
+  if (to.x <= from.x || to.y <= from.y) return false;
+  const glm::ivec4 box(from, to - from);
+  // Laying the picture costs a plain pixel for each of the box; drawing the call, a sampled one
+  // for each that its triangles fill.
+  const float boxPixels = static_cast<float>(box.z) * box.w;
+  if (boxPixels < kLeastLayerPixels || boxPixels > kMostLayerShare * size.x * size.y ||
+      filled < boxPixels) {
+    return false;
+  }
+  std::optional<StillCall> call = Record(list, batch);
+  if (!call) return false;
+  for (const std::unique_ptr<Layer>& kept : _layers) {
+    if (kept->lastUse + kLayerForgottenAfter < _layerUses) kept->picture.reset();
+  }
+
+  const glm::ivec2 viewSize(_viewport.z, _viewport.w);
+  const auto known = std::ranges::find_if(_layers, [&](const std::unique_ptr<Layer>& kept) {
+    return kept->viewSize == viewSize && kept->viewProjection == list.ViewProjection() &&
+           kept->call == *call;
+  });
+  if (known == _layers.end()) {
+    auto seen = std::make_unique<Layer>(Layer{.call = std::move(*call),
+                                              .viewProjection = list.ViewProjection(),
+                                              .viewSize = viewSize,
+                                              .box = box,
+                                              .lastUse = ++_layerUses});
+    // A board that shakes for a moment comes back to where its picture was made.
+    const auto older = [](const auto& kept) {
+      return std::pair(kept->picture != nullptr, kept->lastUse);
+    };
+    if (_layers.size() < kLayersKept) {
+      _layers.push_back(std::move(seen));
+    } else {
+      *std::ranges::min_element(_layers, {}, older) = std::move(seen);
+    }
+    return false;
+  }
+  Layer& layer = **known;
+  layer.lastUse = ++_layerUses;
+  // One that changes now and then is drawn as it is.
+  if (++layer.call.framesSame < kSteadyFrames) return false;
+
+  _intoLayer = true;
+  if (!layer.picture) {
+    layer.picture = std::make_unique<RenderTexture>(box.z, box.w);
+    layer.picture->filterMode = FilterMode::Point;
+    FramebufferOf(*layer.picture, false);
+    const RenderTexture* target = _target;
+    const glm::ivec4 viewport = _viewport;
+    // The view's pixels fall on the picture's where they are, moved by whole pixels.
+    SetTarget(layer.picture.get(),
+              {static_cast<float>(-box.x), static_cast<float>(-box.y),
+               static_cast<float>(viewport.z), static_cast<float>(viewport.w)});
+    ClearColor(Color::Clear());
+    Draw(list, batch, time);
+    SetTarget(target, {static_cast<float>(viewport.x), static_cast<float>(viewport.y),
+                       static_cast<float>(viewport.z), static_cast<float>(viewport.w)});
+  }
+  const Vec2 lowCorner = Vec2(box.x, box.y) / size * 2.f - 1.f;
+  const Vec2 highCorner = Vec2(box.x + box.z, box.y + box.w) / size * 2.f - 1.f;
+  const Vertex corners[] = {{{lowCorner.x, lowCorner.y, 0}, {0, 0}},
+                            {{lowCorner.x, highCorner.y, 0}, {0, 1}},
+                            {{highCorner.x, highCorner.y, 0}, {1, 1}},
+                            {{highCorner.x, lowCorner.y, 0}, {1, 0}}};
+  static DrawList picture;
+  picture.Reset(Mat4(1));
+  picture.AddQuads({layer.picture.get(), nullptr}, corners);
+  Upload(picture);
+  Draw(picture, picture.Batches().front(), time);
+  Upload(list);
+  _intoLayer = false;
+  return true;
 }
 
 // Most of a software driver's time goes to filling pixels, and the backdrop of a view covers them

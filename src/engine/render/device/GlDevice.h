@@ -52,6 +52,7 @@ class GlDevice {
  private:
   struct StillCall;
   struct Backdrop;
+  struct Layer;
 
   static const Material& MaterialOf(const DrawList::State& state);
   static const Texture& TextureOf(const DrawList::State& state, const Material& material);
@@ -62,6 +63,9 @@ class GlDevice {
   /// `batches` the copy stands for, none where they must be drawn.
   std::size_t CopyBackdrop(const DrawList& list, std::span<const DrawList::Batch> batches,
                            float time);
+  /// Lays a picture of a large call that stays the same from frame to frame where it would be
+  /// drawn, making it once; whether it did.
+  bool DrawFromLayer(const DrawList& list, const DrawList::Batch& batch, float time);
   /// What a draw call is drawn with, where it gives the same pixels whenever that is the same.
   std::optional<StillCall> Record(const DrawList& list, const DrawList::Batch& batch);
   void ApplyClip(const std::optional<Vec4>& clip);
@@ -101,6 +105,10 @@ class GlDevice {
   std::optional<Clear> _clear;
   std::vector<std::unique_ptr<Backdrop>> _backdrops;
   std::uint64_t _backdropUses = 0;
+  std::vector<std::unique_ptr<Layer>> _layers;
+  std::uint64_t _layerUses = 0;
+  /// While a layer's picture is drawn, which is done as any other call.
+  bool _intoLayer = false;
   bool _depthInUse = false;
   bool _stencilInUse = false;
   std::map<std::pair<std::string, bool>, GlProgram> _programs;

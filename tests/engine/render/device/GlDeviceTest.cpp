@@ -230,6 +230,65 @@ TEST_F(GlDeviceTest, CallsThatStayTheSameOverABackdropAreCopiedWithItUntilOneCha
   std::filesystem::remove(file);
 }
 
+TEST_F(GlDeviceTest, ALargeCallThatStaysTheSameIsLaidFromAPictureOfItOverWhatMovesBelow) {
+  Bitmap seeThrough = Noise(24, 24);
+  for (std::size_t alpha = 3; alpha < seeThrough.bytes.size(); alpha += 4) {
+    seeThrough.bytes[alpha] = static_cast<std::uint8_t>(alpha * 7);
+    for (std::size_t channel = alpha - 3; channel < alpha; ++channel) {
+      seeThrough.bytes[channel] = std::min(seeThrough.bytes[channel], seeThrough.bytes[alpha]);
+    }
+  }
+  const std::shared_ptr<Texture> board = Texture::FromBitmap(std::move(seeThrough));
+  board->filterMode = FilterMode::Mipmapped;
+  const Shared<Material> copy = Material::Create("PlainCopy");
+  GlDevice& device = *GlDevice::Current();
+  // A view away from the corner of its target; a sprite that moves under a board of two layers
+  // that covers a third of the view, partly see-through, and one over it.
+  const Rect whole{0, 0, 520, 380}, view{10, 6, 500, 360};
+  const auto draw = [&](const RenderTexture& target, const Material* material, float under,
+                        float boardShift) {
+    device.SetTarget(&target, whole);
+    device.ClearColor({0, 0, 0, 1});
+    device.SetTarget(&target, view);
+    device.ClearColor({0.2f, 0.4f, 0.6f, 1});
+    const auto quad = [&](const Texture& texture, const Material* paint, Vec2 low, Vec2 high,
+                          std::uint8_t alpha) {
+      const Vertex corners[] = {{{low.x, low.y, 0}, {0, 0}, {255, 255, 255, alpha}},
+                                {{low.x, high.y, 0}, {0, 1}, {255, 255, 255, alpha}},
+                                {{high.x, high.y, 0}, {1, 1}, {255, 255, 255, alpha}},
+                                {{high.x, low.y, 0}, {1, 0}, {255, 255, 255, alpha}}};
+      _list.AddQuads({&texture, paint}, corners);
+    };
+    _list.Reset(Mat4(1));
+    quad(*_texture, nullptr, {-0.9f + under, -0.3f}, {-0.2f + under, 0.6f}, 255);
+    const Vec2 low(-0.6f + boardShift, -0.7f), high(0.5f + boardShift, 0.5f);
+    quad(*board, material, low, high, 230);
+    quad(*board, material, low + 0.05f, high - 0.1f, 200);
+    quad(*_texture, nullptr, {0.3f, 0.2f}, {0.6f, 0.7f}, 128);
+    _list.MergeBatches();
+    device.ClearDepth();
+    device.Submit(_list, 0);
+    return target.ReadPixels();
+  };
+  const RenderTexture shown(520, 380), expected(520, 380);
+  // The board changes, stays a while, and comes back to where it was.
+  const std::tuple<const char*, float, int> frames[] = {
+      {"first", 0, 12}, {"moved", 0.013f, 3}, {"moved, steady", 0.013f, 12}, {"back", 0, 12}};
+  int frame = 0;
+  for (const auto& [name, boardShift, times] : frames) {
+    for (int time = 0; time < times; ++time, ++frame) {
+      const float under = 0.01f * frame;
+      const Bitmap pixels = draw(shown, nullptr, under, boardShift);
+      const Bitmap drawn = draw(expected, copy.get(), under, boardShift);
+      ASSERT_EQ(pixels.bytes.size(), drawn.bytes.size());
+      for (std::size_t byte = 0; byte < pixels.bytes.size(); ++byte) {
+        ASSERT_LE(std::abs(pixels.bytes[byte] - drawn.bytes[byte]), 2)
+            << name << ", frame " << time << ", pixel " << byte / 4 % 520 << ", " << byte / 4 / 520;
+      }
+    }
+  }
+}
+
 TEST_F(GlDeviceTest, AClearWithNothingDrawnAfterItStillHappens) {
   GlDevice& device = *GlDevice::Current();
   const RenderTexture target(4, 4);
