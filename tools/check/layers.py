@@ -31,10 +31,11 @@ GAME_AREAS = (
 # its own (the ads through `game/services/Ads.h`, the journey through the game mode and hooks of
 # the level map's window, the board's characters and their actors through the hooks of the level
 # loader and the counter panels, the map through the hooks of the window input and the save, the
-# tutorials through `game/startup/boot/Tutorials.h`, which their loader answers), so that it
+# tutorials through `game/startup/boot/Tutorials.h`, which their loader answers, the store through
+# `game/economy/PiggyBank.h` and the analytics' `ZuraService::followPurchases`), so that it
 # includes nothing of them. Each of the others joins once the last include of it from the
 # rest of the game has gone.
-REACHED_ONLY_FROM_ABOVE = {"ads", "the journey", "characters", "the map", "tutorials"}
+REACHED_ONLY_FROM_ABOVE = {"ads", "the journey", "characters", "the map", "tutorials", "the store"}
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 GAME_WORD = re.compile(r"match[-_ ]?3", re.IGNORECASE)
 

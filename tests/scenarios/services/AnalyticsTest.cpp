@@ -120,16 +120,22 @@ TEST_F(GameAnalyticsTest, TheCataloguesRecordsCarryTheirOddRulesToTheCollector) 
 TEST_F(GameAnalyticsTest, DisposingStopsFollowingThePurchases) {
   Launch();
   ASSERT_TRUE(StepUntil([] { return Service::Get<ZuraService>() != nullptr; }, 30));
-  const auto store = MakeShared<Store>();
+  const auto store = Service::Get<Store>();
+  ASSERT_TRUE(store);
   const auto& consumed = RewardService::OnRewardServiceConsumedTransactionSuccessfully;
-  const int othersConsumed = consumed.Count();
+  const std::vector<int> others{
+      store->OnIAPPurchaseStarted.Count(), store->OnIAPPurchaseFailed.Count(),
+      store->OnIAPConsumeSuccessful.Count(), store->OnIAPConsumeFailed.Count(), consumed.Count()};
   const auto counts = [&] {
-    return std::vector{store->OnIAPPurchaseStarted.Count(), store->OnIAPPurchaseFailed.Count(),
-                       store->OnIAPConsumeSuccessful.Count(), store->OnIAPConsumeFailed.Count(),
-                       consumed.Count() - othersConsumed};
+    const std::vector<int> now{
+        store->OnIAPPurchaseStarted.Count(), store->OnIAPPurchaseFailed.Count(),
+        store->OnIAPConsumeSuccessful.Count(), store->OnIAPConsumeFailed.Count(), consumed.Count()};
+    std::vector<int> added;
+    for (size_t i = 0; i < now.size(); ++i) added.push_back(now[i] - others[i]);
+    return added;
   };
   const auto analytics =
-      MakeShared<ZuraService>(nullptr, nullptr, nullptr, store, nullptr, nullptr, "", nullptr);
+      MakeShared<ZuraService>(nullptr, nullptr, nullptr, nullptr, nullptr, "", nullptr);
   EXPECT_EQ(counts(), std::vector(5, 1));
   analytics->Dispose();
   EXPECT_EQ(counts(), std::vector(5, 0));

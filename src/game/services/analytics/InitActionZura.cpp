@@ -28,8 +28,8 @@ Routine InitActionZura::Perform() {
   const auto backend = Service::Get<PlayFabRequestService>();
   const auto analytics = MakeShared<ZuraService>(
       Service::Get<MemoryCard>(), locationTracker, Service::Get<InventoryService>(),
-      Service::Get<Store>(), tutorialLoggingData, Service::Get<ABTestService>(),
-      platform::Device::Profile().advertisingId, backend ? backend->playFabAuthenticator : nullptr);
+      tutorialLoggingData, Service::Get<ABTestService>(), platform::Device::Profile().advertisingId,
+      backend ? backend->playFabAuthenticator : nullptr);
   Service::Set<ZuraService>(analytics);
   analytics->SendMainMenuLoadingStartEvent();
   OnComplete();

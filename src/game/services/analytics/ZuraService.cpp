@@ -4,9 +4,7 @@
 #include "game/config/abtest/ABTestData.h"
 #include "game/config/abtest/ABTestService.h"
 #include "game/debug/crash/ILogReporter.h"
-#include "game/economy/rewards/RewardService.h"
 #include "game/startup/boot/Service.h"
-#include "game/store/Store.h"
 #include "platform/device/Device.h"
 #include "platform/messaging/MessagingSdk.h"
 #include "sdk/analytics/EngineAnalyticsService.h"
@@ -19,27 +17,27 @@ namespace event = qv::analytics::event;
 using namespace sdk::analytics;
 
 ZuraService::ZuraService(Shared<MemoryCard> memoryCard, Shared<LocationTracker> locationTracker,
-                         Shared<InventoryService> inventoryService, Shared<Store> store,
+                         Shared<InventoryService> inventoryService,
                          Shared<ZuraTutorialLoggingData> tutorialLoggingData,
                          Shared<ABTestService> abTestService, std::string advertisingId,
                          Shared<PlayFabAuthenticator> playFabAuthenticator)
     : _memoryCard(std::move(memoryCard)),
       _locationTracker(std::move(locationTracker)),
       _inventoryService(std::move(inventoryService)),
-      _store(std::move(store)),
       _tutorialLoggingData(std::move(tutorialLoggingData)),
       _abTestService(std::move(abTestService)),
       _playFabAuthenticator(std::move(playFabAuthenticator)),
       _advertisingId(std::move(advertisingId)) {
   try {
-    FollowPurchases();
+    if (followPurchases) _stopFollowingPurchases = followPurchases(*this);
     TrackStandardResources();
     sdk::compliance::ComplianceService::Init();
     StartAnalytics();
   } catch (const std::exception& error) {
     const std::string message =
         fmt::format("isStoreNull: {} - isAnalyticsServiceNull: {} - Exception Message: {}",
-                    _store ? "False" : "True", _analyticsService ? "False" : "True", error.what());
+                    _stopFollowingPurchases ? "False" : "True",
+                    _analyticsService ? "False" : "True", error.what());
     if (const auto reporter = Service::Get<ILogReporter>()) {
       reporter->ReportException(std::make_exception_ptr(std::runtime_error(message)));
     }
@@ -47,20 +45,8 @@ ZuraService::ZuraService(Shared<MemoryCard> memoryCard, Shared<LocationTracker> 
   platform::MessagingSdk::SetAnalyticsCollectionEnabled(true);
 }
 
-void ZuraService::FollowPurchases() {
-  if (_store) {
-    _store->OnIAPPurchaseStarted.Add(this, &ZuraService::HandleOnIAPPurchaseStarted);
-    _store->OnIAPPurchaseFailed.Add(this, &ZuraService::HandleOnIAPPurchaseFailed);
-    _store->OnIAPConsumeSuccessful.Add(this, &ZuraService::HandleOnIAPConsumeSuccessful);
-    _store->OnIAPConsumeFailed.Add(this, &ZuraService::HandleOnIAPConsumeFailed);
-  }
-  RewardService::OnRewardServiceConsumedTransactionSuccessfully.Add(
-      this, &ZuraService::HandleOnTransactionConsumed);
-}
-
 void ZuraService::Dispose() {
-  if (_store) _store->RemovePurchaseHandlers(this);
-  RewardService::OnRewardServiceConsumedTransactionSuccessfully.RemoveAll(this);
+  if (const auto stop = std::exchange(_stopFollowingPurchases, nullptr)) stop();
 }
 
 void ZuraService::SetComplianceSDKAge(int age) {

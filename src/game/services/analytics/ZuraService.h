@@ -17,14 +17,9 @@ class IMatch3GameMode;
 class InventoryService;
 class LocationTracker;
 class MemoryCard;
-class ITransaction;
 class PlayFabAuthenticator;
-class Product;
-class ProductReceipt;
 class Quest;
 class RewardData;
-class Store;
-class StoreFailure;
 class ZuraTutorialLoggingData;
 class ZuraTutorialOrderData;
 class ZuraTutorialStepData;
@@ -57,9 +52,13 @@ class ZuraService : public Object {
   static constexpr char PROGRESS_MADE[] = "progress_made";
   static constexpr int PLAYER_STATE_EOC_FLAG_LEVEL_THRESHOLD = 40;
 
+  /// The store answers this as analytics starts: it reports its purchases to it until the call
+  /// that it returns.
+  static inline std::function<std::function<void()>(ZuraService& analytics)> followPurchases;
+
   /// Starts the analytics SDK. A failure is reported, and leaves a service that sends nothing.
   ZuraService(Shared<MemoryCard> memoryCard, Shared<LocationTracker> locationTracker,
-              Shared<InventoryService> inventoryService, Shared<Store> store,
+              Shared<InventoryService> inventoryService,
               Shared<ZuraTutorialLoggingData> tutorialLoggingData,
               Shared<ABTestService> abTestService, std::string advertisingId,
               Shared<PlayFabAuthenticator> playFabAuthenticator);
@@ -163,16 +162,12 @@ class ZuraService : public Object {
                              int itemFinalBalance, int coinAmount,
                              std::optional<std::string> subCategory,
                              std::optional<std::string> description);
-  void SendPiggyBankPurchasedAction(Shared<Product> purchasedProduct, int coinsPurchased,
+  void SendPiggyBankPurchasedAction(std::optional<std::string> productBundleId, int coinsPurchased,
                                     const std::string& rationale);
   void SendPiggyBankCoinsGainedAction(int coinsGained, int finalBalance,
                                       const std::string& reasonForIncrement,
                                       const std::string& details);
   void SendIAPPurchaseFailedAppError(std::optional<std::string> failureReason);
-  /// The purchase of a product that is being followed, with its receipt; its event's id, or none
-  /// when it cannot be reported truly (no receipt, no bundle of prizes).
-  std::optional<qv::analytics::event::UUID> SendIAPTransactionEvent(Shared<Product> product);
-  void SendBuyWithIAPEvent(Shared<Product> product, qv::analytics::event::UUID iapTransactionEvent);
   // Live events.
   void SendEventStartProgressEvent(const std::string& zuraId);
   void SendEventUpdateProgressEvent(const std::string& zuraId, float percentageCompleted,
@@ -253,26 +248,16 @@ class ZuraService : public Object {
   /// "None", "Normal", "Hard" or "SuperHard"; empty outside a level's context.
   static std::string GetActiveMatch3LevelDifficulty();
 
- private:
-  // Purchases are followed from their start until they are granted.
-  struct IAPTransactionRecord {
-    Shared<Product> pendingProductToPurchaseAndConsume;
-    Shared<ProductReceipt> productReceipt;  ///< Set once the purchase is consumed.
-    std::string requestLocation;            ///< How the player came to buy it.
-  };
-  void HandleOnIAPPurchaseStarted(Shared<Product> product, const std::string& arrivedBy);
-  void HandleOnIAPPurchaseFailed(Shared<Product> product, Shared<StoreFailure> failure);
-  void HandleOnIAPConsumeSuccessful(Shared<Product> product);
-  void HandleOnIAPConsumeFailed(Shared<Product> product, Shared<StoreFailure> failure);
-  void HandleOnTransactionConsumed(Shared<ITransaction> transaction, bool rootOfConsumeSequence);
-  /// One change per prize of the product's bundle, with the balances after the grant.
-  std::vector<std::shared_ptr<qv::analytics::event::BalanceChange>> PurchaseChanges(
-      const Shared<Product>& product) const;
+  /// The SDK's service; none when it failed to start.
+  const std::shared_ptr<sdk::analytics::IAnalyticsService>& analyticsService() const {
+    return _analyticsService;
+  }
   /// The tracked resource of the prize's id, else the one the prize supplies, else one made.
   Resource PrizeResource(const Shared<RewardData>& prize) const;
+
+ private:
   /// The tracked resource of that id, or one made for it; none for an empty id.
   Resource ResourceFor(std::string_view resourceId) const;
-  void FollowPurchases();
   void TrackStandardResources();
   void StartAnalytics();
   void ReportABTestVariants();
@@ -280,7 +265,6 @@ class ZuraService : public Object {
   Shared<MemoryCard> _memoryCard;
   Shared<LocationTracker> _locationTracker;
   Shared<InventoryService> _inventoryService;
-  Shared<Store> _store;
   /// Each tutorial's step that `pick` finds in it.
   void SendTutorialSteps(
       const std::function<Shared<ZuraTutorialStepData>(const ZuraTutorialOrderData&)>& pick);
@@ -292,7 +276,7 @@ class ZuraService : public Object {
   std::shared_ptr<sdk::analytics::IAnalyticsService> _analyticsService;
   std::vector<Resource> _resources;
   std::map<Resource, ZuraResourceCustomValueProvider> _resourcesWithCustomValueProviders;
-  std::map<Shared<Product>, IAPTransactionRecord> _pendingProductToTransactionRecords;
+  std::function<void()> _stopFollowingPurchases;
 };
 
 }  // namespace quillmoor

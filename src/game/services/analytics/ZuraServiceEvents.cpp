@@ -16,7 +16,6 @@
 #include "game/services/analytics/ZuraResourceIds.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/services/analytics/ZuraTutorialLoggingData.h"
-#include "game/store/Store.h"
 #include "sdk/analytics/IAnalyticsService.h"
 
 namespace quillmoor {
@@ -283,14 +282,14 @@ void ZuraService::SendCoinPurchaseEvent(const std::string& itemResourceId, int r
   builder.Send();
 }
 
-void ZuraService::SendPiggyBankPurchasedAction(Shared<Product> purchasedProduct, int coinsPurchased,
-                                               const std::string& rationale) {
+void ZuraService::SendPiggyBankPurchasedAction(std::optional<std::string> productBundleId,
+                                               int coinsPurchased, const std::string& rationale) {
   if (!_analyticsService) return;
   const Resource coins = GetResource(ids::Coins);
   auto builder = _analyticsService->ItemActionEventBuilder(event::Action::BuyWithIAP);
   builder.AddItemDeltas(
       _analyticsService->BalanceChangeBuilder(coins, 0, coinsPurchased, GetBalance(coins)).Build());
-  if (purchasedProduct) builder.ProductBundleId(purchasedProduct->GetProductBundleId());
+  if (productBundleId) builder.ProductBundleId(*productBundleId);
   builder.AddCustomData(kSubCategory, rationale).Send();
 }
 

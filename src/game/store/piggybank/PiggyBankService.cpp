@@ -284,8 +284,9 @@ Task<PiggyBankPurchaseResult> PiggyBankService::PurchasePiggyBank() {
 
 void PiggyBankService::HandlePiggyBankPurchaseSuccess(Shared<Product> product) {
   if (const auto analytics = Analytics())
-    analytics->SendPiggyBankPurchasedAction(product, GetCoinsTotal(),
-                                            _piggyBankServiceConfig->purchaseReason);
+    analytics->SendPiggyBankPurchasedAction(
+        product ? std::optional(product->GetProductBundleId()) : std::nullopt, GetCoinsTotal(),
+        _piggyBankServiceConfig->purchaseReason);
   SetAccumulatedCoins(0);
   _lastDisplayedCoinCount = 0;
   SetupNextStartDate(true);
