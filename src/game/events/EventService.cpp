@@ -11,6 +11,8 @@
 #include "game/events/challenge/ChallengeExtenderScreen.h"
 #include "game/events/challenge/EventInstanceMatch3Challenge.h"
 #include "game/events/config/EventData.h"
+#include "game/events/endofcontent/EventInstanceMatch3EndOfContent.h"
+#include "game/events/match3/EventAnalytics.h"
 #include "game/events/match3/EventWinPopupStates.h"
 #include "game/events/race/EventInstanceMatch3Race.h"
 #include "game/events/race/RaceExtenderScreen.h"
@@ -77,6 +79,7 @@ Task<> EventService::Init(Shared<TimeService> time, Shared<InventoryService> inv
   if (_playFabService)
     _playFabService->OnEventWindowsChanged.Add(this, &EventService::RequestUpdate);
   zuraService = std::move(analytics);
+  if (zuraService) ProvideEventBalances(*zuraService);
   abTestService = std::move(abTests);
   _metaGameService = std::move(metaGame);
   playerStratificationService = std::move(stratification);
@@ -321,6 +324,20 @@ std::vector<LiveEvents::Scheduled> EventService::ScheduledEvents() const {
     scheduled.push_back(
         {event->displayName, event->activeDateTime.startTime, event->activeDateTime.endTime});
   return scheduled;
+}
+
+std::vector<LiveEvents::Reported> EventService::ReportedEvents() {
+  std::vector<Reported> reported;
+  for (const Shared<EventInstanceMatch3>& event : GetActiveMatch3Events()) {
+    Reported& each = reported.emplace_back();
+    each.id = event->GetEventId();
+    each.start = event->config ? event->config->activeDateTime.startTime : DateTime::MinValue();
+    each.nextLevel = event->nextLevelNumber();
+    each.replaysTheMainMap = event.Is<EventInstanceMatch3EndOfContent>();
+    if (const auto race = event.As<EventInstanceMatch3Race>())
+      each.leaderboardRank = race->GetLeaderboardRank();
+  }
+  return reported;
 }
 
 bool EventService::WinGrantsStars() {

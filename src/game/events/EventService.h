@@ -53,6 +53,7 @@ class EventService : public Object, public LiveEvents {
   bool IsEventActive(const std::string& eventId) const override;
   int ProgressMadeIn(const std::string& eventId) const override;
   std::vector<Scheduled> ScheduledEvents() const override;
+  std::vector<Reported> ReportedEvents() override;
   bool WinGrantsStars() override;
   void AwardProgressOfAWin() override;
   Shared<IMatch3GameMode> GameModeOfThePlayButton() override;

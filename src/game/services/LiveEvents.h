@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,15 @@ class LiveEvents {
     Action<> confirm;  ///< May be empty.
   };
 
+  /// A running event as analytics reports it.
+  struct Reported {
+    std::string id;  ///< Of its configuration.
+    DateTime start;  ///< Of its configuration; the earliest there is without one.
+    int nextLevel = 0;
+    bool replaysTheMainMap = false;      ///< For players who have won every level of the main map.
+    std::optional<int> leaderboardRank;  ///< For an event that ranks its players.
+  };
+
   virtual ~LiveEvents() = default;
 
   /// Admits, starts and ends events by the server's UTC time.
@@ -41,6 +51,9 @@ class LiveEvents {
   virtual int ProgressMadeIn(const std::string& eventId) const = 0;
   /// Every configured event, built-in and downloaded, in their order.
   virtual std::vector<Scheduled> ScheduledEvents() const = 0;
+
+  /// The running events that are on offer, in their order.
+  virtual std::vector<Reported> ReportedEvents() = 0;
 
   /// Whether a won level grants its stars: not while a running event keeps them back.
   virtual bool WinGrantsStars() = 0;

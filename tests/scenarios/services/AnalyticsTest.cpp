@@ -44,14 +44,13 @@ TEST_F(GameAnalyticsTest, ThePlayersStateNamesTheLiveEventsOnOfferEarliestFirst)
   Player().WaitUntil("the events", [&] { return !analytics->GetActiveEvents().empty(); });
   const auto events = analytics->GetActiveEvents();
   for (std::size_t each = 1; each < events.size(); ++each) {
-    EXPECT_LE(events[each - 1]->config->activeDateTime.startTime,
-              events[each]->config->activeDateTime.startTime);
+    EXPECT_LE(events[each - 1].start, events[each].start);
   }
   const auto state = analytics->GetPlayerState();
-  EXPECT_EQ(state->eventId, events[0]->GetEventId());
+  EXPECT_EQ(state->eventId, events[0].id);
   EXPECT_EQ((*state->customStates)["event_level_id"],
-            fmt::format("{}_{}", events[0]->GetEventId(), events[0]->nextLevelNumber()));
-  if (events.size() > 1) EXPECT_EQ(state->subEventId, events[1]->GetEventId());
+            fmt::format("{}_{}", events[0].id, events[0].nextLevel));
+  if (events.size() > 1) EXPECT_EQ(state->subEventId, events[1].id);
   EXPECT_NE(state->currentRoundUUID, analytics->GetPlayerState()->currentRoundUUID);
 }
 

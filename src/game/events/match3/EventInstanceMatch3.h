@@ -61,6 +61,7 @@ class EventInstanceMatch3 : public EventInstance, public IMatch3GameMode, public
   bool useWinPopup() const override { return true; }
   bool hasUnlimitedLives() const override { return true; }
   std::string specialZuraLocationID() const override { return {}; }
+  std::string liveEventId() const override { return GetEventId(); }
   bool hasReducedMovesAtEndGame() const override { return true; }
   void UpdatePrelevelPopupParameters(ValueMap& /*paramDictionary*/) override {}
 

@@ -6,11 +6,6 @@
 #include "engine/text/Format.h"
 #include "engine/text/Strings.h"
 #include "game/economy/inventory/InventoryService.h"
-#include "game/events/EventService.h"
-#include "game/events/collectibles/EventInstanceMatch3CollectibleSpawner.h"
-#include "game/events/endofcontent/EventInstanceMatch3EndOfContent.h"
-#include "game/events/race/EventInstanceMatch3Race.h"
-#include "game/events/winstreak/EventInstanceMatch3WinStreak.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/config/difficulty/DynamicDifficultyController.h"
 #include "game/match3/flow/Match3Logic.h"
@@ -299,33 +294,7 @@ std::vector<std::pair<std::string, std::string>> LevelTracker::RoundCustomData(
     crystals.emplace_back(kColours[colour - 1], std::to_string(cleared));
   }
   add("crystals_cleared", JsonObject(crystals));
-  if (const auto events = Service::Get<EventService>()) {
-    if (const auto keeper = events->GetActiveEventOfGivenType<EventInstanceMatch3EndOfContent>()) {
-      const std::string file = board && board->levelNodeInfo ? board->levelNodeInfo->filename : "";
-      const auto levels =
-          GameManager::IsInstanceValid() ? GameManager::Instance()->mapConfig : nullptr;
-      add("original_level", levels ? LevelDataController::GetLevelNumberIndexFrom(
-                                         levels, file, QuillmoorConstants::PRIMARY_MAP_NAME)
-                                   : -1);
-      add("end_of_content_level_set", keeper->GetMapName());
-    }
-    if (const auto race = events->GetActiveEventOfGivenType<EventInstanceMatch3Race>())
-      add("race_collectible_crystals_cleared", race->itemsCollectedInRound);
-    if (const auto spawner =
-            events->GetActiveEventOfGivenType<EventInstanceMatch3CollectibleSpawner>())
-      add("spawner_collectibles_cleared", spawner->GetProgressMade());
-    if (const auto streak = events->GetActiveEventOfGivenType<EventInstanceMatch3WinStreak>()) {
-      // The bonus of the streak's current tier: a boost counts its flyers, extra moves count once.
-      int bonus = 0;
-      const auto node = streak->prizeTrackProcessor
-                            ? streak->prizeTrackProcessor->GetCurrentPrizeTrackNode()
-                            : nullptr;
-      if (const auto tier = node ? node->rewardToGrant.As<WinStreakEventTierRewardData>() : nullptr)
-        for (const auto& reward : tier->rewardDatas)
-          if (reward) bonus += reward->GetRewardCount();
-      add("win_streak_bonus_active", bonus);
-    }
-  }
+  if (addEventCounts) addEventCounts(custom);
   add("player_skill_strat_active",
       difficulty && difficulty->GetSkillTierAdjustment() != 0 ? "on" : "off");
   add("player_skill_tier_changed",

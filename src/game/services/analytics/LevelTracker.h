@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/time/DateTime.h"
 #include "game/Game.h"
 #include "sdk/analytics/events/Builders.h"
@@ -18,6 +20,12 @@ class LevelTracker : public Component {
   ENGINE_TYPE(LevelTracker, Component)
 
  public:
+  using CustomData = std::vector<std::pair<std::string, std::string>>;
+
+  /// Adds what the running live events counted in the round to its custom data. The events answer
+  /// it; without them there is nothing to add.
+  static inline std::function<void(CustomData& custom)> addEventCounts;
+
   void CallRoundEndZuraEvent(qv::analytics::event::ResultType resultType);
 
   /// The round's custom data as it stands, in the order it is reported.

@@ -2,6 +2,7 @@
 
 #include "game/Game.h"
 #include "game/meta/world/chapters/ChapterType.h"
+#include "game/services/LiveEvents.h"
 #include "sdk/analytics/AnalyticsCallbacks.h"
 #include "sdk/analytics/events/Builders.h"
 
@@ -12,7 +13,6 @@ class IAnalyticsService;
 namespace quillmoor {
 
 class ABTestService;
-class EventInstanceMatch3;
 class IMatch3GameMode;
 class InventoryService;
 class LocationTracker;
@@ -91,11 +91,13 @@ class ZuraService : public Object {
   bool AddResourceWithCustomValueProvider(Resource newResource,
                                           ZuraResourceCustomValueProvider provider);
   void RemoveResourceCustomValueProvider(const Resource& resource);
+  /// Gives a tracked resource the provider of its balance; false when the id is not tracked.
+  bool ProvideValueOf(std::string_view resourceId, ZuraResourceCustomValueProvider provider);
   int GetBalance(const Resource& resource) const;
 
   std::optional<std::string> GetPlayerLocationId() const;
   /// The active live events of the levels, the earliest to start first.
-  std::vector<Shared<EventInstanceMatch3>> GetActiveEvents() const;
+  std::vector<LiveEvents::Reported> GetActiveEvents() const;
   int GetFarthestLevelFinished() const;
   int GetLevelId() const;
   /// The story world's place: the last visited chapter's index in the chapter list (else the

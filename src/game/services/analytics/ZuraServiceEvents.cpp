@@ -7,12 +7,12 @@
 #include "game/economy/rewards/RewardData.h"
 #include "game/economy/rewards/records/EventRewards.h"
 #include "game/economy/rewards/records/MultiPrizeRewardData.h"
-#include "game/events/match3/EventInstanceMatch3.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/levels/document/LevelInfo.h"
 #include "game/meta/quests/states/Quest.h"
 #include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/chapters/ChapterList.h"
+#include "game/meta/world/launch/IMatch3GameMode.h"
 #include "game/services/analytics/ZuraResourceIds.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/services/analytics/ZuraTutorialLoggingData.h"
@@ -645,8 +645,8 @@ void ZuraService::SendRoundEndEvent(int levelNumber, int roundDuration, int atte
       roundDuration, attemptAtLevel, roundInSession, resultType, std::move(moves), roundUUID);
   builder.HasWonPreviously(hasWonPreviously).AppBackgroundedCount(appBackgroundedCount);
   WithCustom(builder, customData);
-  if (const auto live = gameMode.As<EventInstanceMatch3>(); live && !live->GetEventId().empty())
-    builder.EventId(live->GetEventId());
+  if (const std::string event = gameMode ? gameMode->liveEventId() : ""; !event.empty())
+    builder.EventId(event);
   builder.Send();
   SendTutorialSteps(
       [&](const auto& tutorial) { return tutorial.GetRoundEndFtueStep(levelNumber); });

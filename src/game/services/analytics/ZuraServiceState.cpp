@@ -2,10 +2,6 @@
 #include "game/config/stratification/PlayerStratificationService.h"
 #include "game/economy/PiggyBank.h"
 #include "game/economy/inventory/InventoryService.h"
-#include "game/events/EventService.h"
-#include "game/events/collectibles/EventInstanceMatch3CollectibleSpawner.h"
-#include "game/events/endofcontent/EventInstanceMatch3EndOfContent.h"
-#include "game/events/race/EventInstanceMatch3Race.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/levels/LevelDataController.h"
@@ -19,6 +15,7 @@
 #include "game/save/areas/progress/AbstractProgression.h"
 #include "game/save/areas/progress/DynamicDifficultySaveData.h"
 #include "game/save/container/MemoryCard.h"
+#include "game/services/LiveEvents.h"
 #include "game/services/analytics/LocationTracker.h"
 #include "game/services/analytics/ZuraResourceIds.h"
 #include "game/services/analytics/ZuraService.h"
@@ -101,6 +98,14 @@ bool ZuraService::AddResourceWithCustomValueProvider(Resource newResource,
   return true;
 }
 
+bool ZuraService::ProvideValueOf(std::string_view resourceId,
+                                 ZuraResourceCustomValueProvider provider) {
+  const Resource tracked = GetResource(resourceId);
+  if (!tracked) return false;
+  _resourcesWithCustomValueProviders[tracked] = std::move(provider);
+  return true;
+}
+
 void ZuraService::RemoveResourceCustomValueProvider(const Resource& resource) {
   const Resource tracked = GetResource(resource->resourceId.value());
   std::erase(_resources, tracked);
@@ -129,21 +134,6 @@ int ZuraService::GetBalance(const Resource& resource) const {
   }
   if (mentions(ids::UnlimitedBoostsButterfly)) return unlimitedBoost("DoubleButterfly");
   if (mentions(ids::UnlimitedBoostsRainbow)) return unlimitedBoost("Rainbow");
-  if (id == ids::RaceEventCollectible || id == ids::JourneyLives ||
-      id == ids::CollectibleSpawnerEvent) {
-    const auto events = Service::Get<EventService>();
-    if (!events) return 0;
-    if (id == ids::RaceEventCollectible) {
-      const auto race = events->GetActiveEventOfGivenType<EventInstanceMatch3Race>();
-      return race ? race->totalItemsCollected() : 0;
-    }
-    if (id == ids::JourneyLives) {
-      const auto journey = events->GetActiveEventWithLivesOfItsOwn(true);
-      return journey ? journey->numLives() : 0;
-    }
-    const auto spawner = events->GetActiveEventOfGivenType<EventInstanceMatch3CollectibleSpawner>();
-    return spawner ? spawner->itemsCollectedInRound : 0;
-  }
   if (id == ids::PiggyBankCoins) {
     const auto piggyBank = Service::Get<PiggyBank>();
     return piggyBank ? piggyBank->GetCoinsTotal() : 0;
@@ -218,20 +208,17 @@ int ZuraService::GetFarthestLevelFinished() const {
                                                                   "levelNodes");
 }
 
-std::vector<Shared<EventInstanceMatch3>> ZuraService::GetActiveEvents() const {
-  const auto events = Service::Get<EventService>();
+std::vector<LiveEvents::Reported> ZuraService::GetActiveEvents() const {
+  const auto events = Service::Get<LiveEvents>();
   if (!events) return {};
-  std::vector<Shared<EventInstanceMatch3>> active = events->GetActiveMatch3Events();
-  const auto start = [](const Shared<EventInstanceMatch3>& event) {
-    return event->config ? event->config->activeDateTime.startTime : DateTime::MinValue();
-  };
-  std::ranges::stable_sort(active, {}, start);
+  std::vector<LiveEvents::Reported> active = events->ReportedEvents();
+  std::ranges::stable_sort(active, {}, &LiveEvents::Reported::start);
   return active;
 }
 
 int ZuraService::GetLevelId() const {
-  for (const Shared<EventInstanceMatch3>& event : GetActiveEvents()) {
-    if (event.Is<EventInstanceMatch3EndOfContent>()) return GetFarthestLevelFinished() + 2;
+  for (const LiveEvents::Reported& event : GetActiveEvents()) {
+    if (event.replaysTheMainMap) return GetFarthestLevelFinished() + 2;
   }
   const auto mode =
       GameManager::IsInstanceValid() ? GameManager::Instance()->defaultGameMode : nullptr;
@@ -270,29 +257,28 @@ std::shared_ptr<event::PlayerState> ZuraService::GetPlayerState() const {
       }
     }
   }
-  const std::vector<Shared<EventInstanceMatch3>> events = GetActiveEvents();
-  const auto levelOf = [](const Shared<EventInstanceMatch3>& event) {
-    return fmt::format("{}_{}", event->GetEventId(), event->nextLevelNumber());
+  const std::vector<LiveEvents::Reported> events = GetActiveEvents();
+  const auto levelOf = [](const LiveEvents::Reported& event) {
+    return fmt::format("{}_{}", event.id, event.nextLevel);
   };
   if (!events.empty()) {
-    state->eventId = events[0]->GetEventId();
+    state->eventId = events[0].id;
     custom["event_level_id"] = levelOf(events[0]);
   }
   if (events.size() > 1) {
-    state->subEventId = events[1]->GetEventId();
+    state->subEventId = events[1].id;
     custom["subevent_level_id"] = levelOf(events[1]);
   }
   if (events.size() > 2) {
-    custom["third_event_id"] = events[2]->GetEventId();
+    custom["third_event_id"] = events[2].id;
     custom["third_event_level_id"] = levelOf(events[2]);
   }
   if (events.size() > 3) {
-    custom["forth_event_id"] = events[3]->GetEventId();
+    custom["forth_event_id"] = events[3].id;
     custom["forth_event_level_id"] = levelOf(events[3]);
   }
-  for (const Shared<EventInstanceMatch3>& event : events)
-    if (const auto race = event.As<EventInstanceMatch3Race>())
-      custom["race_event_rank"] = std::to_string(race->GetLeaderboardRank());
+  for (const LiveEvents::Reported& event : events)
+    if (event.leaderboardRank) custom["race_event_rank"] = std::to_string(*event.leaderboardRank);
   custom["player_skill_tier"] =
       fmt::format("T{}", _memoryCard->dynamicDifficultySaveData->GetSkillTier() + 1);
   if (const auto engagement = Service::Get<PlayerStratificationService>()) {

@@ -55,6 +55,8 @@ class IMatch3GameMode : public IMatch3LifeStrategy, public IMatch3LevelStrategy 
   virtual bool hasUnlimitedLives() const = 0;
   /// Replaces the usual location in analytics, unless empty.
   virtual std::string specialZuraLocationID() const = 0;
+  /// The id of the live event whose levels these are; empty for the game's own.
+  virtual std::string liveEventId() const { return {}; }
   virtual bool hasReducedMovesAtEndGame() const = 0;
   /// Adds to the parameters of the pre-level and retry popups.
   virtual void UpdatePrelevelPopupParameters(ValueMap& paramDictionary) = 0;
