@@ -28,6 +28,9 @@
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
+#include "game/tutorials/TutorialLoader.h"
+#include "game/tutorials/TutorialTriggerData.h"
+#include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/transitions/LoadingTransitions.h"
 #include "game/ui/windows/transitions/TransitionManager.h"
@@ -249,6 +252,25 @@ TEST_F(RoomsTest, TheBoathouseLooksOutOverTheLakeAndBackAndOffersTheWayHome) {
   });
   Game().StepSeconds(1);
   EXPECT_TRUE(returnButton->isHidden());
+}
+
+// The look-out buttons stand under a tutorial's dark layer, as the room's other buttons do: while
+// the owl speaks, a tap on one is held.
+TEST_F(RoomsTest, TheBoathousesLookOutButtonsStandUnderATutorialsDarkLayer) {
+  ReachTheWorld();
+  Load("LanternBoathouse", "BoathouseDay");
+  TakeTheWelcomeReward();
+  TutorialLoader::OfGame()->LoadTutorial("45", TutorialTrigger::TriggerType::MinLevelReached);
+  Player().WaitForText(Localized("tutorial_estate_open"));
+  const auto lookOut = Onlooker::Find("LookOut");
+  ASSERT_FALSE(lookOut.empty());
+  const std::optional<Vec2> point = Onlooker::PointOf(lookOut.front());
+  ASSERT_TRUE(point);
+  Game().Tap(*point);
+  Game().StepSeconds(1.5);
+  const auto shown = VirtualCamera::Highest();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->sceneObject->Name(), "Hub");
 }
 
 }  // namespace

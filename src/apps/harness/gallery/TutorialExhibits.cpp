@@ -261,5 +261,26 @@ const Registered<Exhibit> kLaterSteps({"tutorial-step",
                                          step->reach(game);
                                        }});
 
+// A tutorial's dark layer over a room with controls of its own: the boathouse's look-out buttons
+// stay under it, as the room's other controls do.
+const Registered<Exhibit> kInTheBoathouse(
+    {"tutorial-room", [] { return std::vector<std::string>{"boathouse"}; },
+     [](apps::HeadlessGame& game, const std::string&) {
+       EnterTheVillage(game);
+       const Task<> load = MetaGameController::Find()->LoadChapterAsync(
+           "LanternBoathouse", "BoathouseDay", false, nullptr);
+       game.StepUntil([load] { return load.IsDone(); }, 30);
+       // A room met for the first time greets the player.
+       for (int tap = 0; tap < 10; ++tap) {
+         game.StepSeconds(0.5);
+         const std::optional<Vec2> point = apps::Onlooker::TapPoint("Tap to continue");
+         if (!point) break;
+         game.Tap(*point);
+       }
+       game.StepSeconds(2);
+       TutorialLoader::OfGame()->LoadTutorial("45", Type::MinLevelReached);
+       game.StepSeconds(2.5);
+     }});
+
 }  // namespace
 }  // namespace harness
