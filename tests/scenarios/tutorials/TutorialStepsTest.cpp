@@ -137,6 +137,25 @@ TEST_F(TutorialStepsTest, TheEveningsLevelsTheHearthAndTheBrushTellTheirSteps) {
                                    "redeco_tutorial_shown 1 redeco"));
 }
 
+// A player quicker than the first quest's tutorial takes the quest before the owl points at its
+// bubble: the tutorial stands aside, and the quest's cinematic can still be skipped.
+TEST_F(TutorialStepsTest,
+       AQuestTakenBeforeTheFirstQuestsTutorialPointsAtItLeavesTheRoomTakingInput) {
+  Boot();
+  EnterTheVillage();
+  TakeTheWelcomeReward();
+  Player().Tap("NextLevel");
+  Player().Tap("Play");
+  WaitForTutorialText("tutorial_first_swap");
+  Swap({2, 3}, {3, 3});
+  Player().Tap("Continue");
+  WinTheLevelAndGoBack();
+  TakeTheQuest();
+  Game().StepSeconds(3);
+  EXPECT_FALSE(apps::Onlooker::Controls().empty()) << apps::Onlooker::DescribeScreen();
+  WaitForTheTutorialsEnd();
+}
+
 // The journey out to the garden and the first level lost are tutorials of their own: each tells
 // its steps under its own kind, whatever the first evening has told.
 TEST_F(TutorialStepsTest, TheWayToTheGardenAndTheFirstLossTellTheirOwnSteps) {

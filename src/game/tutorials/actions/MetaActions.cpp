@@ -33,6 +33,7 @@
 #include "game/ui/screens/loading/LoadingScreen.h"
 #include "game/ui/scrim/ScrimSystem.h"
 #include "game/ui/windows/input/BraskInputManager.h"
+#include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/tophud/TopHudController.h"
 
 namespace quillmoor {
@@ -177,6 +178,18 @@ Task<> HighlightPoiBubbleTutorialActionController::Highlight(
                                        &arrow);
   }
   OnComplete();
+  // The action lasts until its bubble is pressed. A player quicker than the tutorial may have
+  // taken the quest before it was lifted: its cinematic then starts under the scrim, which holds
+  // the cinematic out of reach while the tutorial waits for a bubble that has gone.
+  const Ref<CinematicManager> cinematics = TutorialLookups::Cinematics();
+  if (!cinematics) co_return;
+  co_await Until(
+      [self, cinematics] { return !self || !cinematics || cinematics->generatedCinematic; });
+  if (!self || !cinematics) co_return;
+  Log::Warning(
+      "The tutorial's quest was taken before its bubble was pointed at, so the tutorial "
+      "stops");
+  OnAbortTutorial();
 }
 
 void HighlightPoiBubbleTutorialActionController::CleanUp() {
