@@ -1,8 +1,8 @@
 #include "engine/animation/Animator.h"
-#include "game/map/actors/IdleActors.h"
-#include "game/map/world/Shooters.h"
 #include "game/ui/hud/layout/ActorLoader.h"
 #include "game/ui/hud/layout/WorldReactions.h"
+#include "game/ui/hud/layout/actors/IdleActors.h"
+#include "game/ui/hud/layout/scenery/Shooters.h"
 #include "scenarios/LevelTest.h"
 
 using namespace quillmoor;

@@ -12,12 +12,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "game/map/MapController.h"
-#include "game/map/actors/GlowLooper.h"
 #include "game/map/buttons/AbstractLevelButton.h"
 #include "game/map/camera/MovePathCameraBehaviour.h"
 #include "game/map/path/AbstractPathDrawer.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/startup/utils/KelvaneUtils.h"
+#include "game/ui/hud/layout/actors/GlowLooper.h"
 #include "game/ui/screens/loading/LoadingScreen.h"
 #include "game/ui/screens/localization/LanguageConfig.h"
 

@@ -1,4 +1,4 @@
-#include "game/map/layouts/actors/ActorRunnerController.h"
+#include "game/ui/hud/layout/actors/ActorRunnerController.h"
 
 #include <limits>
 
@@ -6,7 +6,6 @@
 #include "engine/loop/Time.h"
 #include "engine/reflect/Describe.h"
 #include "engine/system/Random.h"
-#include "game/map/layouts/scenery/TerrainMoverController.h"
 #include "game/match3/board/score/ScoreSystem.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
@@ -15,6 +14,7 @@
 #include "game/match3/levels/lose/LoseMoves.h"
 #include "game/startup/states/FSM.h"
 #include "game/ui/hud/controller/GameUiController.h"
+#include "game/ui/hud/layout/scenery/TerrainMoverController.h"
 
 namespace quillmoor {
 

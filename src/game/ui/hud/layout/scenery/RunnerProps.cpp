@@ -1,11 +1,9 @@
-#include "game/map/layouts/scenery/RunnerProps.h"
+#include "game/ui/hud/layout/scenery/RunnerProps.h"
 
 #include <cmath>
 
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"
-#include "game/map/actors/PotholeController.h"
-#include "game/map/layouts/scenery/TerrainMoverController.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/flow/Match3Manager.h"
@@ -13,6 +11,8 @@
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/ui/hud/layout/AbstractIdleActorController.h"
 #include "game/ui/hud/layout/ActorLoader.h"
+#include "game/ui/hud/layout/actors/PotholeController.h"
+#include "game/ui/hud/layout/scenery/TerrainMoverController.h"
 
 namespace quillmoor {
 

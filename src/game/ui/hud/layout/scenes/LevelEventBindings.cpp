@@ -1,4 +1,4 @@
-#include "game/map/layouts/scenes/LevelEventBindings.h"
+#include "game/ui/hud/layout/scenes/LevelEventBindings.h"
 
 #include "engine/reflect/Describe.h"
 #include "game/match3/flow/GameFlowLogic.h"

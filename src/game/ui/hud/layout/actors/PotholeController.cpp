@@ -1,4 +1,4 @@
-#include "game/map/actors/PotholeController.h"
+#include "game/ui/hud/layout/actors/PotholeController.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"

@@ -3,12 +3,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "game/map/actors/GlowLooper.h"
-#include "game/map/actors/IdleActors.h"
-#include "game/map/world/Shooters.h"
 #include "game/presentation/trails/ShotController.h"
 #include "game/ui/hud/layout/ActorLoader.h"
 #include "game/ui/hud/layout/WorldReactions.h"
+#include "game/ui/hud/layout/actors/GlowLooper.h"
+#include "game/ui/hud/layout/actors/IdleActors.h"
+#include "game/ui/hud/layout/scenery/Shooters.h"
 #include "support/EngineTest.h"
 
 namespace quillmoor {

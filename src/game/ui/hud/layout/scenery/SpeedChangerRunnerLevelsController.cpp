@@ -1,12 +1,12 @@
-#include "game/map/layouts/scenery/SpeedChangerRunnerLevelsController.h"
+#include "game/ui/hud/layout/scenery/SpeedChangerRunnerLevelsController.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/Describe.h"
-#include "game/map/layouts/scenery/TerrainMoverController.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/ui/hud/layout/AbstractIdleActorController.h"
 #include "game/ui/hud/layout/ActorLoader.h"
+#include "game/ui/hud/layout/scenery/TerrainMoverController.h"
 
 namespace quillmoor {
 

@@ -1,4 +1,4 @@
-#include "game/map/layouts/scenes/LayoutScenes.h"
+#include "game/ui/hud/layout/scenes/LayoutScenes.h"
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"

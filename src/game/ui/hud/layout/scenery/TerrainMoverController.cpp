@@ -1,4 +1,4 @@
-#include "game/map/layouts/scenery/TerrainMoverController.h"
+#include "game/ui/hud/layout/scenery/TerrainMoverController.h"
 
 #include "engine/loop/Time.h"
 #include "engine/reflect/Describe.h"

@@ -1,10 +1,8 @@
-#include "game/map/layouts/scenes/DunmereLevel0FSM.h"
+#include "game/ui/hud/layout/scenes/DunmereLevel0FSM.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/Describe.h"
-#include "game/map/layouts/scenery/SpeedChangerRunnerLevelsController.h"
-#include "game/map/layouts/scenery/TerrainMoverController.h"
 #include "game/match3/flow/GameFlowLogic.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3TurnDirector.h"
@@ -13,6 +11,8 @@
 #include "game/startup/states/FSM.h"
 #include "game/ui/hud/layout/AbstractIdleActorController.h"
 #include "game/ui/hud/layout/ActorLoader.h"
+#include "game/ui/hud/layout/scenery/SpeedChangerRunnerLevelsController.h"
+#include "game/ui/hud/layout/scenery/TerrainMoverController.h"
 
 namespace quillmoor {
 

@@ -1,4 +1,4 @@
-#include "game/map/layouts/scenes/CompanionStepsAside.h"
+#include "game/ui/hud/layout/scenes/CompanionStepsAside.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/Renderer.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/animation/Curve.h"
-#include "game/map/actors/GlowLooper.h"
 #include "game/ui/hud/layout/AbstractIdleActorController.h"
 #include "game/ui/hud/layout/WorldReactions.h"
+#include "game/ui/hud/layout/actors/GlowLooper.h"
 
 namespace engine {
 class AnimationClip;

@@ -1,4 +1,4 @@
-#include "game/map/layouts/actors/BompoGizmetAnimationBehaviour.h"
+#include "game/match3/actors/board/BompoGizmetAnimationBehaviour.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/loop/Time.h"

@@ -1,4 +1,4 @@
-#include "game/map/actors/GlowLooper.h"
+#include "game/ui/hud/layout/actors/GlowLooper.h"
 
 #include "engine/loop/Time.h"
 #include "engine/reflect/Describe.h"

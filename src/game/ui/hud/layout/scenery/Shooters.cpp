@@ -1,4 +1,4 @@
-#include "game/map/world/Shooters.h"
+#include "game/ui/hud/layout/scenery/Shooters.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/system/Random.h"

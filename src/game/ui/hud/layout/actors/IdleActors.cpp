@@ -1,4 +1,4 @@
-#include "game/map/actors/IdleActors.h"
+#include "game/ui/hud/layout/actors/IdleActors.h"
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
