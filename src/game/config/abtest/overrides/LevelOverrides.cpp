@@ -21,8 +21,6 @@
 
 namespace quillmoor {
 
-namespace {}
-
 ENGINE_DESCRIBE(LevelInfoABTestOverrideData::MoveCountModifier) {
   ENGINE_FIELDS(baseMoveCountMin, baseMoveCountMax, moveCountChange);
 }
