@@ -69,6 +69,22 @@ TEST(ReflectionHelper, FindsEachSubclassAndItsBasesOnce) {
   EXPECT_FALSE(std::ranges::count(ReflectionHelper::GetAllDerivedTypes(base), &base));
 }
 
+TEST(ReflectionHelper, ListsTheClassesOfAnAttributeTheSameEachTime) {
+  const ReflectionHelper::Types carrying =
+      ReflectionHelper::GetTypesWithAttribute("OfferProcessor");
+  const ReflectionHelper::Types own =
+      ReflectionHelper::GetTypesWithAttribute("OfferProcessor", false);
+  ASSERT_FALSE(carrying.empty());
+  EXPECT_EQ(ReflectionHelper::GetTypesWithAttribute("OfferProcessor"), carrying);
+  EXPECT_EQ(ReflectionHelper::GetTypesWithAttribute("OfferProcessor", false), own);
+  for (const Type* type : ReflectionHelper::GetAllDerivedTypes(Object::StaticType())) {
+    const bool carries = bool(type->Attribute("OfferProcessor"));
+    EXPECT_EQ(std::ranges::count(carrying, type), carries ? 1 : 0) << type->FullName();
+    const bool declares = carries && !type->BaseType()->Attribute("OfferProcessor");
+    EXPECT_EQ(std::ranges::count(own, type), declares ? 1 : 0) << type->FullName();
+  }
+}
+
 TEST(Lists, AShuffleMovesEveryElementAndAWeightOfZeroIsNeverDrawn) {
   Random::Seed(3);
   std::map<char, int> drawn;

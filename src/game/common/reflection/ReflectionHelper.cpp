@@ -1,6 +1,9 @@
 #include "game/common/reflection/ReflectionHelper.h"
 
+#include <map>
+#include <mutex>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/text/Strings.h"
 
@@ -52,11 +55,19 @@ const Type* ReflectionHelper::GetTypeInAllAssemblies(std::string_view typeName) 
 
 ReflectionHelper::Types ReflectionHelper::GetTypesWithAttribute(std::string_view attribute,
                                                                 bool inherit) {
+  // Classes and their attributes are all described before `main`, and the walk over the some
+  // thousands of them that descend from `Object` costs milliseconds, so each answer is kept.
+  static std::mutex guard;
+  static std::map<std::pair<std::string, bool>, Types> answers;
+  const std::scoped_lock lock(guard);
+  const auto key = std::pair(std::string(attribute), inherit);
+  if (const auto known = answers.find(key); known != answers.end()) return known->second;
+
   Types types = GetAllDerivedTypes(Object::StaticType());
   std::erase_if(types, [=](const Type* type) {
     return !type->Attribute(attribute) || (!inherit && type->BaseType()->Attribute(attribute));
   });
-  return types;
+  return answers.emplace(key, std::move(types)).first->second;
 }
 
 }  // namespace quillmoor

@@ -5,8 +5,8 @@
 
 namespace quillmoor {
 
-/// Look-ups over the classes that describe themselves, in order of name. Nothing is cached. An
-/// abstract class is known through its concrete subclasses.
+/// Look-ups over the classes that describe themselves, in order of name. An abstract class is known
+/// through its concrete subclasses.
 struct ReflectionHelper {
   using Types = std::vector<const Type*>;
 
@@ -19,7 +19,8 @@ struct ReflectionHelper {
                                                bool ignoreTestNamespace);
   /// By its full name alone; null when there is none.
   static const Type* GetTypeInAllAssemblies(std::string_view typeName);
-  /// The classes that carry the attribute or, with `inherit`, have a base that does.
+  /// The classes that carry the attribute or, with `inherit`, have a base that does. The first
+  /// answer to each question is kept, since no class is described after the program starts.
   static Types GetTypesWithAttribute(std::string_view attribute, bool inherit = true);
 };
 
