@@ -133,6 +133,31 @@ bool Contains(const glm::ivec4& outer, const glm::ivec4& inner) {
          outer.y + outer.w >= inner.y + inner.w;
 }
 
+/// The largest box of a picture's pixels, as x, y, width and height, whose every pixel is opaque:
+/// row by row, the opaque pixels above each make a histogram, and its largest rectangle is found.
+glm::ivec4 LargestOpaqueBox(const Bitmap& pixels) {
+  std::vector<int> heights(pixels.width, 0), rising;
+  glm::ivec4 best{0};
+  for (int y = 0; y < pixels.height; ++y) {
+    for (int x = 0; x < pixels.width; ++x) {
+      heights[x] = pixels.GetPixel(x, y).a == 255 ? heights[x] + 1 : 0;
+    }
+    rising.clear();
+    for (int x = 0; x <= pixels.width; ++x) {
+      const int height = x < pixels.width ? heights[x] : 0;
+      while (!rising.empty() && heights[rising.back()] >= height) {
+        const int tallest = heights[rising.back()];
+        rising.pop_back();
+        const int left = rising.empty() ? 0 : rising.back() + 1;
+        if ((x - left) * tallest > best.z * best.w)
+          best = {left, y - tallest + 1, x - left, tallest};
+      }
+      rising.push_back(x);
+    }
+  }
+  return best;
+}
+
 bool SameBytes(std::span<const Vertex> a, std::span<const Vertex> b) {
   return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
 }
@@ -181,6 +206,8 @@ struct GlDevice::Layer {
   glm::ivec2 viewSize{0};
   glm::ivec4 box{0};  ///< In the view's pixels, as x, y, width and height.
   std::unique_ptr<RenderTexture> picture;
+  /// The largest box of the picture's pixels that are all opaque, which are copied, not blended.
+  glm::ivec4 opaque{0};
   std::uint64_t lastUse = 0;
 };
 
@@ -429,21 +456,48 @@ bool GlDevice::DrawFromLayer(const DrawList& list, const Batch& batch, float tim
                static_cast<float>(viewport.z), static_cast<float>(viewport.w)});
     ClearColor(Color::Clear());
     Draw(list, batch, time);
+    layer.opaque = LargestOpaqueBox(ReadPixels(*layer.picture));
     SetTarget(target, {static_cast<float>(viewport.x), static_cast<float>(viewport.y),
                        static_cast<float>(viewport.z), static_cast<float>(viewport.w)});
   }
-  const Vec2 lowCorner = Vec2(box.x, box.y) / size * 2.f - 1.f;
-  const Vec2 highCorner = Vec2(box.x + box.z, box.y + box.w) / size * 2.f - 1.f;
-  const Vertex corners[] = {{{lowCorner.x, lowCorner.y, 0}, {0, 0}},
-                            {{lowCorner.x, highCorner.y, 0}, {0, 1}},
-                            {{highCorner.x, highCorner.y, 0}, {1, 1}},
-                            {{highCorner.x, lowCorner.y, 0}, {1, 0}}};
-  static DrawList picture;
-  picture.Reset(Mat4(1));
-  picture.AddQuads({layer.picture.get(), nullptr}, corners);
-  Upload(picture);
-  Draw(picture, picture.Batches().front(), time);
-  Upload(list);
+  // Over an opaque pixel of the picture, blending gives the picture's own, which a copy of memory
+  // gives at a fraction of the cost; the rest is blended, in the bands around that box.
+  const glm::ivec4 inner = layer.opaque;
+  if (inner.z > 0 && inner.w > 0) {
+    const GLuint destination = _target ? FramebufferOf(*_target) : 0;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, FramebufferOf(*layer.picture));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    ApplyClip(std::nullopt);
+    glColorMask(true, true, true, true);
+    const glm::ivec2 at = glm::ivec2(_viewport) + glm::ivec2(box) + glm::ivec2(inner);
+    glBlitFramebuffer(inner.x, inner.y, inner.x + inner.z, inner.y + inner.w, at.x, at.y,
+                      at.x + inner.z, at.y + inner.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, destination);
+  }
+  static DrawList bands;
+  bands.Reset(Mat4(1));
+  const Vec2 pictureSize(box.z, box.w);
+  const auto band = [&](glm::ivec2 from, glm::ivec2 to) {
+    if (to.x <= from.x || to.y <= from.y) return;
+    const Vec2 low = (Vec2(glm::ivec2(box) + from) / size) * 2.f - 1.f;
+    const Vec2 high = (Vec2(glm::ivec2(box) + to) / size) * 2.f - 1.f;
+    const Vec2 uvLow = Vec2(from) / pictureSize, uvHigh = Vec2(to) / pictureSize;
+    const Vertex corners[] = {{{low.x, low.y, 0}, {uvLow.x, uvLow.y}},
+                              {{low.x, high.y, 0}, {uvLow.x, uvHigh.y}},
+                              {{high.x, high.y, 0}, {uvHigh.x, uvHigh.y}},
+                              {{high.x, low.y, 0}, {uvHigh.x, uvLow.y}}};
+    bands.AddQuads({layer.picture.get(), nullptr}, corners);
+  };
+  band({0, 0}, {box.z, inner.y});
+  band({0, inner.y + inner.w}, {box.z, box.w});
+  band({0, inner.y}, {inner.x, inner.y + inner.w});
+  band({inner.x + inner.z, inner.y}, {box.z, inner.y + inner.w});
+  bands.MergeBatches();
+  if (!bands.Batches().empty()) {
+    Upload(bands);
+    for (const Batch& part : bands.Batches()) Draw(bands, part, time);
+    Upload(list);
+  }
   _intoLayer = false;
   return true;
 }

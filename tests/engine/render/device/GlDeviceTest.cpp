@@ -231,11 +231,15 @@ TEST_F(GlDeviceTest, CallsThatStayTheSameOverABackdropAreCopiedWithItUntilOneCha
 }
 
 TEST_F(GlDeviceTest, ALargeCallThatStaysTheSameIsLaidFromAPictureOfItOverWhatMovesBelow) {
+  // Opaque within, see-through towards its edges.
   Bitmap seeThrough = Noise(24, 24);
-  for (std::size_t alpha = 3; alpha < seeThrough.bytes.size(); alpha += 4) {
-    seeThrough.bytes[alpha] = static_cast<std::uint8_t>(alpha * 7);
-    for (std::size_t channel = alpha - 3; channel < alpha; ++channel) {
-      seeThrough.bytes[channel] = std::min(seeThrough.bytes[channel], seeThrough.bytes[alpha]);
+  for (int y = 0; y < 24; ++y) {
+    for (int x = 0; x < 24; ++x) {
+      if (std::min({x, y, 23 - x, 23 - y}) >= 5) continue;
+      std::uint8_t* texel = &seeThrough.bytes[(y * 24 + x) * 4];
+      texel[3] = static_cast<std::uint8_t>((x * 37 + y * 91) % 256);
+      for (int channel = 0; channel < 3; ++channel)
+        texel[channel] = std::min(texel[channel], texel[3]);
     }
   }
   const std::shared_ptr<Texture> board = Texture::FromBitmap(std::move(seeThrough));
@@ -263,7 +267,7 @@ TEST_F(GlDeviceTest, ALargeCallThatStaysTheSameIsLaidFromAPictureOfItOverWhatMov
     quad(*_texture, nullptr, {-0.9f + under, -0.3f}, {-0.2f + under, 0.6f}, 255);
     const Vec2 low(-0.6f + boardShift, -0.7f), high(0.5f + boardShift, 0.5f);
     quad(*board, material, low, high, 230);
-    quad(*board, material, low + 0.05f, high - 0.1f, 200);
+    quad(*board, material, low + 0.05f, high - 0.1f, 255);
     quad(*_texture, nullptr, {0.3f, 0.2f}, {0.6f, 0.7f}, 128);
     _list.MergeBatches();
     device.ClearDepth();
