@@ -1,7 +1,10 @@
 #include "apps/shared/Onlooker.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/graphics/Text.h"
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/store/piggybank/PiggyBankService.h"
 #include "game/tutorials/core/TutorialSystem.h"
+#include "game/ui/screens/dialog/TutorialDialogScreen.h"
 #include "game/ui/scrim/ScrimCanvas.h"
 #include "game/ui/tags/UIElementTagProvider.h"
 #include "scenarios/tutorials/TutorialsTest.h"
@@ -67,6 +70,28 @@ TEST_F(PiggyBankTutorialTest, AnAbortWhileThePressIsTheTutorialsGivesTheButtonIt
   ExpectNothingHeld();
   EXPECT_FALSE(Saved()->HasExecutedTrigger("PiggyBankPopup", Type::WindowShown));
   EXPECT_TRUE(TapInfoOpensThePage()) << "the button was left dead";
+}
+
+// The owl speaks beside the pig: the popup's words, its bar, its timer and its price stay in sight.
+TEST_F(PiggyBankTutorialTest, TheOwlSpeaksBesideThePigAndCoversNoneOfThePopupsWords) {
+  OpenTheBank();
+  const auto dialog = FindComponent<TutorialDialogScreen>();
+  ASSERT_TRUE(dialog);
+  const Ref<Transform> panel = dialog->transform->Find("Plain");
+  ASSERT_TRUE(panel);
+  const Rect owl = panel->sceneObject->GetComponent<RectTransform>()->ScreenRect();
+  const auto popup = apps::Onlooker::Find("PiggyBankPopup");
+  ASSERT_FALSE(popup.empty());
+  int words = 0;
+  for (const Ref<Text>& text : FindComponents<Text>()) {
+    if (!text->sceneObject->ActiveInHierarchy() || text->PlainText().empty() ||
+        !text->transform->IsChildOf(popup.front()->transform))
+      continue;
+    ++words;
+    EXPECT_FALSE(owl.Overlaps(text->sceneObject->GetComponent<RectTransform>()->ScreenRect()))
+        << "the owl covers \"" << text->PlainText() << "\"";
+  }
+  EXPECT_GE(words, 3);
 }
 
 }  // namespace
