@@ -121,6 +121,8 @@ constexpr int kSteadyFrames = 8;
 /// over more of it than this share is a backdrop, which has its copy.
 constexpr float kLeastLayerPixels = 40000;
 constexpr float kMostLayerShare = 0.5f;
+/// How many pixels of the plain shader a pixel of another costs, at the least: text's costs five.
+constexpr float kShadedPixelCost = 4;
 /// A picture not laid for this many of the calls that might have been is let go of.
 constexpr std::uint64_t kLayerForgottenAfter = 600;
 /// Calls that change every frame pass through these too, so there is room for a few beside the
@@ -170,13 +172,15 @@ struct GlDevice::StillCall {
   const Texture* texture = nullptr;
   std::uint64_t textureVersion = 0;
   std::vector<float> properties;  ///< The material's, with how it blends.
-  std::vector<Vertex> corners;    ///< In the order of the indices.
-  int framesSame = 0;             ///< How many frames in a row it has been the same before.
+  /// The material's other textures, with their versions.
+  std::vector<std::pair<const Texture*, std::uint64_t>> textures;
+  std::vector<Vertex> corners;  ///< In the order of the indices.
+  int framesSame = 0;           ///< How many frames in a row it has been the same before.
 
   bool operator==(const StillCall& other) const {
     return state == other.state && texture == other.texture &&
            textureVersion == other.textureVersion && properties == other.properties &&
-           SameBytes(corners, other.corners);
+           textures == other.textures && SameBytes(corners, other.corners);
   }
 };
 
@@ -348,14 +352,26 @@ std::optional<GlDevice::StillCall> GlDevice::Record(const DrawList& list, const 
   const DrawList::State& state = batch.state;
   const Material& material = MaterialOf(state);
   const Texture& texture = TextureOf(state, material);
+  // A shader gives the same pixels at every moment unless it reads the time, or where on the
+  // target it draws, which a copy or a picture of a part of the view moves.
+  const GlProgram& program = ProgramOf(material.shader.get(), false);
+  const bool placeless =
+      !material.shader || (program.time < 0 && program.screenSize < 0 &&
+                           material.shader->source.find("gl_FragCoord") == std::string::npos);
   const bool still = state.step == Step::Draw && state.maskDepth == 0 &&
                      state.spriteMask == SpriteMaskInteraction::None && !material.depthWrite &&
-                     (!material.shader || material.shader->source.empty()) && &texture != _target;
+                     placeless && &texture != _target;
   if (!still) return std::nullopt;
   StillCall call{.state = state, .texture = &texture, .textureVersion = texture._version};
   call.properties = {static_cast<float>(material.blend), float(material.colorWrite),
                      float(material.cullBack), material.alphaCutoff};
-  for (const GlProgram::Property& uniform : ProgramOf(material.shader.get(), false).properties) {
+  for (const GlProgram::Property& uniform : program.properties) {
+    if (uniform.type == GL_SAMPLER_2D) {
+      const std::shared_ptr<Texture> other = material.GetTexture(uniform.name);
+      if (other.get() == _target) return std::nullopt;
+      call.textures.emplace_back(other.get(), other ? other->_version : 0);
+      continue;
+    }
     const std::span<const float> numbers = material.GetNumbers(uniform.name);
     call.properties.insert(call.properties.end(), numbers.begin(), numbers.end());
   }
@@ -404,10 +420,11 @@ bool GlDevice::DrawFromLayer(const DrawList& list, const Batch& batch, float tim
   if (to.x <= from.x || to.y <= from.y) return false;
   const glm::ivec4 box(from, to - from);
   // Laying the picture costs a plain pixel for each of the box; drawing the call, a sampled one
-  // for each that its triangles fill.
+  // for each that its triangles fill, or several where it has a shader of its own.
   const float boxPixels = static_cast<float>(box.z) * box.w;
+  const bool shaded = material.shader && !material.shader->source.empty();
   if (boxPixels < kLeastLayerPixels || boxPixels > kMostLayerShare * size.x * size.y ||
-      filled < boxPixels) {
+      filled * (shaded ? kShadedPixelCost : 1.f) < boxPixels) {
     return false;
   }
   std::optional<StillCall> call = Record(list, batch);
@@ -505,8 +522,8 @@ bool GlDevice::DrawFromLayer(const DrawList& list, const Batch& batch, float tim
 // Most of a software driver's time goes to filling pixels, and the backdrop of a view covers them
 // all. A still one, drawn first over a plain colour, gives the same pixels frame after frame, so
 // they are copied instead, which costs a fraction; so do the calls drawn over it that stay the same
-// too, up to the first that changes. A texture tells when its pixels change, and only the plain
-// shader is the same at every moment.
+// too, up to the first that changes. A texture tells when its pixels change, and a shader that
+// reads neither the time nor where it draws is the same at every moment.
 std::size_t GlDevice::CopyBackdrop(const DrawList& list, std::span<const Batch> batches,
                                    float time) {
   if (!_isSoftware || _depthInUse) return 0;

@@ -17,9 +17,10 @@ class GlDeviceTest : public EngineTest {
  protected:
   GlDeviceTest() {
     // The same as the plain shader, but a material with a source of its own is sampled as
-    // mipmapped textures always were.
+    // mipmapped textures always were, and one that reads where it draws is neither copied nor
+    // drawn from a picture.
     AddContent(R"({"asset": "PlainCopy", "type": "Shader",
-                   "source": "vec4 Shade() { return Sample(v_uv) * v_color; }"})");
+                   "source": "vec4 Shade() { return Sample(v_uv) * v_color + 0.0 * gl_FragCoord.x; }"})");
     _texture = Texture::FromBitmap(Noise(16, 16));
     _texture->filterMode = FilterMode::Mipmapped;
   }
