@@ -13,6 +13,8 @@
 #include "game/events/config/EventData.h"
 #include "game/events/endofcontent/EventInstanceMatch3EndOfContent.h"
 #include "game/events/match3/EventAnalytics.h"
+#include "game/events/match3/EventInstanceMatch3BonusExtender.h"
+#include "game/events/match3/EventMatch3ProgressWidget.h"
 #include "game/events/match3/EventWinPopupStates.h"
 #include "game/events/race/EventInstanceMatch3Race.h"
 #include "game/events/race/RaceExtenderScreen.h"
@@ -338,6 +340,39 @@ std::vector<LiveEvents::Reported> EventService::ReportedEvents() {
       each.leaderboardRank = race->GetLeaderboardRank();
   }
   return reported;
+}
+
+Shared<IMatch3GameMode> EventService::EventWithLivesOfItsOwn() {
+  return GetActiveEventWithLivesOfItsOwn();
+}
+
+bool EventService::AnEventFollowsTheLastExtender() {
+  return std::ranges::any_of(GetActiveMatch3Events(), [](const auto& event) {
+    return event->DoesPreventTheLostALifeMessageOnLevelExtender();
+  });
+}
+
+std::optional<LiveEvents::BonusMoves> EventService::BonusExtenderMoves() {
+  const auto event = GetActiveEventOfGivenType<EventInstanceMatch3BonusExtender>();
+  if (!event) return std::nullopt;
+  return BonusMoves{event->normalExtenderMovesCount, event->finalExtenderMovesCount,
+                    event->extenderValueLocalizationKey,
+                    event->extenderButtonValueBackgroundSprite};
+}
+
+bool EventService::AnEventRuns() { return !GetSortedActiveMatch3Events().empty(); }
+
+std::vector<Ref<LiveEventMeter>> EventService::ShowProgressMeters(Ref<Transform> parent) {
+  std::vector<Ref<LiveEventMeter>> shown;
+  auto events = GetSortedActiveMatch3Events();
+  std::ranges::reverse(events);
+  for (const Shared<EventInstanceMatch3>& event : events) {
+    if (!event->HasProgressWidget(false) || event->HasEventReachedMaxProgress()) continue;
+    const Ref<EventMatch3ProgressWidget> widget = event->InstantiateProgressWidget(parent, true);
+    shown.emplace_back(widget);
+    if (widget) widget->PlayShowAnimation();
+  }
+  return shown;
 }
 
 bool EventService::WinGrantsStars() {

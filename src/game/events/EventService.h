@@ -79,7 +79,12 @@ class EventService : public Object, public LiveEvents {
 
   void GetAdditionalWinPopupStates(Ref<WinPanelWindowLogic> popup,
                                    std::deque<Shared<WinPopupState>>& queue);
-  void CreateEventObjectives(Ref<ObjectivesViewer> viewer);
+  void CreateEventObjectives(Ref<ObjectivesViewer> viewer) override;
+  Shared<IMatch3GameMode> EventWithLivesOfItsOwn() override;
+  bool AnEventFollowsTheLastExtender() override;
+  std::optional<BonusMoves> BonusExtenderMoves() override;
+  bool AnEventRuns() override;
+  std::vector<Ref<LiveEventMeter>> ShowProgressMeters(Ref<Transform> parent) override;
   /// Shows the win of a draw; `onComplete` follows once the player has seen it.
   void NotifySweepstakesWinner(Shared<GrantSweepstakesWinnerRewardData> winner, DateTime expiration,
                                Action<> onComplete) override;

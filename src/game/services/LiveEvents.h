@@ -7,10 +7,16 @@
 #include "engine/time/DateTime.h"
 #include "game/Game.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace quillmoor {
 
 class GrantSweepstakesWinnerRewardData;
 class IMatch3GameMode;
+class LiveEventMeter;
+class ObjectivesViewer;
 class PushNotificationsService;
 
 /// The live events as the rest of the game asks for them. The events register their service under
@@ -36,6 +42,13 @@ class LiveEvents {
     int nextLevel = 0;
     bool replaysTheMainMap = false;      ///< For players who have won every level of the main map.
     std::optional<int> leaderboardRank;  ///< For an event that ranks its players.
+  };
+
+  /// What a running bonus event adds to the offer of moves once a level is lost.
+  struct BonusMoves {
+    int normal = 0, final = 0;  ///< Moves of the usual offers, and of the last.
+    std::string valueLocalizationKey;
+    Shared<engine::Sprite> valueBackground;
   };
 
   virtual ~LiveEvents() = default;
@@ -71,6 +84,19 @@ class LiveEvents {
   virtual std::vector<OutOfLevelsWords> OutOfLevelsPopupWords() = 0;
   /// What each of those events does when that popup closes other than by its exit button.
   virtual std::vector<Action<>> OutOfLevelsPopupCloseCallbacks() = 0;
+
+  /// The running event whose levels are played on lives of its own, if one is.
+  virtual Shared<IMatch3GameMode> EventWithLivesOfItsOwn() = 0;
+  /// Whether a running event offers moves of its own after the last usual offer.
+  virtual bool AnEventFollowsTheLastExtender() = 0;
+  virtual std::optional<BonusMoves> BonusExtenderMoves() = 0;
+  /// Fills the objectives of the events' own offer of moves.
+  virtual void CreateEventObjectives(Ref<ObjectivesViewer> viewer) = 0;
+  /// Whether an event runs at all.
+  virtual bool AnEventRuns() = 0;
+  /// Shows under the parent the meter of each running event that has one to show, the last to
+  /// end first.
+  virtual std::vector<Ref<LiveEventMeter>> ShowProgressMeters(Ref<Transform> parent) = 0;
 
   /// Shows the win of a draw; `onComplete` follows once the player has seen it.
   virtual void NotifySweepstakesWinner(Shared<GrantSweepstakesWinnerRewardData> winner,

@@ -2,6 +2,7 @@
 
 #include "engine/time/DateTime.h"
 #include "game/Game.h"
+#include "game/ui/hud/widgets/LiveEventMeter.h"
 
 namespace quillmoor {
 
@@ -10,8 +11,8 @@ class ProgressBar;
 class TimerWidget;
 
 /// A live event's progress meter with its countdown, on the screens around a level.
-class EventMatch3ProgressWidget : public Component {
-  ENGINE_TYPE(EventMatch3ProgressWidget, Component)
+class EventMatch3ProgressWidget : public LiveEventMeter {
+  ENGINE_TYPE(EventMatch3ProgressWidget, LiveEventMeter)
 
  public:
   /// With the bar's value; once for each animation.
@@ -22,7 +23,7 @@ class EventMatch3ProgressWidget : public Component {
 
   virtual void Init(int currentProgress, int maxItems, DateTime deadline, bool interactable,
                     Shared<EventInstanceMatch3> eventInstance);
-  virtual void Cleanup();
+  void Cleanup() override;
   /// Ignored while an animation runs.
   virtual void AnimateNextValue(int nextValue);
   /// Plays the prize's animation, then raises `OnPrizeUnlocked`; the base only raises it.
@@ -31,8 +32,8 @@ class EventMatch3ProgressWidget : public Component {
 
   void AnimateShow();
   void AnimateHide();
-  void PlayShowAnimation() { AnimateShow(); }
-  void PlayHideAnimation() { AnimateHide(); }
+  void PlayShowAnimation() override { AnimateShow(); }
+  void PlayHideAnimation() override { AnimateHide(); }
   void SendProgressAnimationCompleteEvent(float value) { OnProgressAnimationComplete(value); }
   void SendPrizeUnlockedEvent();
   void PlayRewardMeterFilled();

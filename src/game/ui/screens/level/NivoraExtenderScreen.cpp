@@ -14,9 +14,6 @@
 #include "game/economy/inventory/InventoryService.h"
 #include "game/economy/rewards/RewardService.h"
 #include "game/economy/rewards/records/CoinPayments.h"
-#include "game/events/EventService.h"
-#include "game/events/match3/EventInstanceMatch3.h"
-#include "game/events/match3/EventInstanceMatch3BonusExtender.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
@@ -27,6 +24,7 @@
 #include "game/meta/world/launch/IMatch3GameMode.h"
 #include "game/meta/world/launch/MetaMatch3Bridge.h"
 #include "game/presentation/animators/AnimatorStateListener.h"
+#include "game/services/LiveEvents.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/hud/controller/GameUiController.h"
 #include "game/ui/hud/goals/ObjectivesViewer.h"
@@ -56,7 +54,7 @@ tween::Tween Grow(Ref<SceneNode> item, float seconds, float delay, Ease ease) {
 }
 
 int CurrentLives() {
-  const auto journey = Service::Get<EventService>()->GetActiveEventWithLivesOfItsOwn();
+  const auto journey = Service::Get<LiveEvents>()->EventWithLivesOfItsOwn();
   return journey ? journey->numLives() : Service::Get<InventoryService>()->currentLives();
 }
 
@@ -101,17 +99,12 @@ void NivoraExtenderScreen::Prepare() {
   _currentOffer = nullptr;
   _extenderTypeID = _isEventExtender ? SECONDARY_EXTENDER_TYPE_ID : EXTENDER_TYPE_ID;
   _howTheUserArrivedAtPurchasing = HOW_USER_ARRIVED_AT_STORE_STRING;
-  const Shared<EventService> events = Service::Get<EventService>();
-  _bonusExtenderEventInstance =
-      events->GetActiveEventOfGivenType<EventInstanceMatch3BonusExtender>();
-  const bool anEventFollows =
-      !_isEventExtender &&
-      std::ranges::any_of(events->GetActiveMatch3Events(), [](const auto& event) {
-        return event->DoesPreventTheLostALifeMessageOnLevelExtender();
-      });
+  const Shared<LiveEvents> events = Service::Get<LiveEvents>();
+  _bonusMoves = events->BonusExtenderMoves();
+  const bool anEventFollows = !_isEventExtender && events->AnEventFollowsTheLastExtender();
   _isLastChance = _isFinalExtender && !anEventFollows;
 
-  const bool startsWithBonus = _bonusExtenderEventInstance && _isEventExtender;
+  const bool startsWithBonus = _bonusMoves && _isEventExtender;
   SetExtraMovesInLayout(!startsWithBonus);
   _extraMovesText->sceneObject->SetActive(!startsWithBonus);
   _bonusExtenderTextGroup->SetActive(startsWithBonus);
@@ -155,7 +148,7 @@ void NivoraExtenderScreen::OnExtenderOffersLoaded(Shared<StackedExtendersConfig>
   const auto& offers = _extenderOffers;
   if (_isEventExtender) {
     _objectivesViewer->Clear();
-    Service::Get<EventService>()->CreateEventObjectives(_objectivesViewer);
+    Service::Get<LiveEvents>()->CreateEventObjectives(_objectivesViewer);
   } else {
     _objectivesViewer->InitializeRemainingObjectives(_showDetailObjectiveCount, true);
   }
@@ -181,7 +174,7 @@ void NivoraExtenderScreen::OnExtenderOffersLoaded(Shared<StackedExtendersConfig>
 
 void NivoraExtenderScreen::FormatScreenForOffer() {
   _extraMovesText->SetText(Localized(_moveCountLocKey, _currentOffer->offerMoves));
-  if (_bonusExtenderEventInstance) FormatBonusEvent();
+  if (_bonusMoves) FormatBonusEvent();
   const bool hasBoosts = !_currentOffer->offerBoosts.empty();
   if (_plusSign) _plusSign->SetActive(hasBoosts);
   _stackedExtenderBonusAnchor->sceneObject->SetActive(hasBoosts);
@@ -199,18 +192,17 @@ void NivoraExtenderScreen::AddBoostOfferItems(Ref<Transform> parent) {
 }
 
 int NivoraExtenderScreen::BonusMoves() const {
-  return _isFinalOffer ? _bonusExtenderEventInstance->finalExtenderMovesCount
-                       : _bonusExtenderEventInstance->normalExtenderMovesCount;
+  return _isFinalOffer ? _bonusMoves->final : _bonusMoves->normal;
 }
 
 void NivoraExtenderScreen::FormatBonusEvent() {
-  const EventInstanceMatch3BonusExtender& event = *_bonusExtenderEventInstance;
+  const LiveEvents::BonusMoves& bonus = *_bonusMoves;
   _bonusExtenderText->SetText(Localized(_moveCountLocKey, BonusMoves()));
   if (_isFinalOffer) return;
   const int usual = _currentOffer->offerMoves;
   _bonusExtenderValueBadgeText->SetText(
-      Localized(event.extenderValueLocalizationKey, usual > 0 ? BonusMoves() / usual : 0));
-  _bonusExtenderValueBadge->sprite = event.extenderButtonValueBackgroundSprite;
+      Localized(bonus.valueLocalizationKey, usual > 0 ? BonusMoves() / usual : 0));
+  _bonusExtenderValueBadge->sprite = bonus.valueBackground;
   _bonusExtenderValueBadge->sceneObject->SetActive(true);
 }
 
@@ -219,10 +211,10 @@ void NivoraExtenderScreen::AnimateInExtenderItems() {
   const auto grow = [&](Ref<SceneNode> item) {
     return Grow(item, _animateInDuration, delay, _animateInEase);
   };
-  if (_bonusExtenderEventInstance && _isEventExtender) {
+  if (_bonusMoves && _isEventExtender) {
     grow(_bonusExtenderTextGroup);
     grow(_bonusExtenderValueBadge);
-  } else if (const tween::Tween moves = grow(_extraMovesText); _bonusExtenderEventInstance) {
+  } else if (const tween::Tween moves = grow(_extraMovesText); _bonusMoves) {
     moves.OnComplete(this, &Self::SwapInBonusMoves);
   }
   if (_plusSign && _plusSign->ActiveSelf()) {
@@ -306,7 +298,7 @@ void NivoraExtenderScreen::OnPlayButtonPressed() {
   _moreMovesButton->interactable = false;
   CallAfter(this, Seconds(PLAY_BUTTON_ACTIVE_AGAIN_DELAY),
             [this] { _moreMovesButton->interactable = true; });
-  if (_currentOffer && _bonusExtenderEventInstance) _currentOffer->offerMoves = BonusMoves();
+  if (_currentOffer && _bonusMoves) _currentOffer->offerMoves = BonusMoves();
   Buy();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Ease.h"
+#include "game/services/LiveEvents.h"
 #include "game/ui/screens/NivoraWindowLogic.h"
 
 namespace engine {
@@ -11,7 +12,6 @@ namespace quillmoor {
 
 class AnimatorStateListener;
 class CountdownTimerWidget;
-class EventInstanceMatch3BonusExtender;
 class ObjectivesViewer;
 class StackedExtenderOffer;
 class StackedExtendersConfig;
@@ -113,7 +113,7 @@ class NivoraExtenderScreen : public NivoraWindowLogic {
   Ease _plus5MovesScaleOutEase = Ease::InBack, _bonusExtenderMovesScaleInEase = Ease::OutBack,
        _bonusExtenderValueBadgeScaleInEase = Ease::OutBack;
 
-  Shared<EventInstanceMatch3BonusExtender> _bonusExtenderEventInstance;
+  std::optional<LiveEvents::BonusMoves> _bonusMoves;
   std::vector<Ref<SceneObject>> _boostOfferItems;
   Vec3 _originalCharacterPosition{};
   int _characterLayer = 0;

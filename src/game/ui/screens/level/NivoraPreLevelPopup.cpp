@@ -7,8 +7,6 @@
 #include "game/config/abtest/ABTestService.h"
 #include "game/economy/inventory/BoostQuantity.h"
 #include "game/economy/inventory/InventoryService.h"
-#include "game/events/EventService.h"
-#include "game/events/match3/EventMatch3ProgressWidget.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/flow/ZRGame.h"
 #include "game/match3/levels/LevelsJson.h"
@@ -24,6 +22,7 @@
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/services/Ads.h"
+#include "game/services/LiveEvents.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/Service.h"
@@ -35,6 +34,7 @@
 #include "game/ui/hud/characters/CharacterSelector.h"
 #include "game/ui/hud/goals/ObjectivesViewer.h"
 #include "game/ui/hud/layout/BaseLayout.h"
+#include "game/ui/hud/widgets/LiveEventMeter.h"
 #include "game/ui/screens/AdOffers.h"
 #include "game/ui/screens/dialog/TutorialDialogScreen.h"
 #include "game/ui/screens/loading/LoadingScreen.h"
@@ -128,15 +128,10 @@ void NivoraPreLevelPopup::WindowPreShow(Ref<Window> window, bool forward) {
 }
 
 void NivoraPreLevelPopup::SetUpEventWidgets() {
-  auto events = Service::Get<EventService>()->GetSortedActiveMatch3Events();
-  std::ranges::reverse(events);
-  _eventUIContainerParent->SetActive(!events.empty());
-  for (const Shared<EventInstanceMatch3>& event : events) {
-    if (!event->HasProgressWidget(false) || event->HasEventReachedMaxProgress()) continue;
-    const Ref<EventMatch3ProgressWidget> widget = _eventProgressWidgets.emplace_back(
-        event->InstantiateProgressWidget(_eventUIContainer, true));
-    if (widget) widget->PlayShowAnimation();
-  }
+  const auto events = Service::Get<LiveEvents>();
+  _eventUIContainerParent->SetActive(events->AnEventRuns());
+  for (const Ref<LiveEventMeter>& meter : events->ShowProgressMeters(_eventUIContainer))
+    _eventProgressWidgets.push_back(meter);
 }
 
 void NivoraPreLevelPopup::HideEventWidgets() const {

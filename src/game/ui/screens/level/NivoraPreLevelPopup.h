@@ -13,7 +13,7 @@ class BoostSelector;
 class CharacterConfigData;
 class CharacterSelectionButton;
 class CharacterSelector;
-class EventMatch3ProgressWidget;
+class LiveEventMeter;
 class IHideable;
 class LevelCharacterInfo;
 class LevelInfo;
@@ -79,7 +79,7 @@ class NivoraPreLevelPopup : public NivoraWindowLogic {
   MetaGameObjectGroupsMask _objectsToHide;
 
   ScreenContext _screenContext = ScreenContext::meta;
-  std::vector<Ref<EventMatch3ProgressWidget>> _eventProgressWidgets;
+  std::vector<Ref<LiveEventMeter>> _eventProgressWidgets;
   bool _canPlay = false;  ///< From when the level has loaded until it is started.
   bool _metaToMatch3 = false;
 };
