@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ class IMatch3GameMode;
 class LiveEventMeter;
 class ObjectivesViewer;
 class PushNotificationsService;
+class WinPanelWindowLogic;
+class WinPopupState;
 
 /// The live events as the rest of the game asks for them. The events register their service under
 /// this type once they start; until then `Service::Get<LiveEvents>()` is empty and no event runs.
@@ -97,6 +100,10 @@ class LiveEvents {
   /// Shows under the parent the meter of each running event that has one to show, the last to
   /// end first.
   virtual std::vector<Ref<LiveEventMeter>> ShowProgressMeters(Ref<Transform> parent) = 0;
+
+  /// Adds the steps of the running events to those of the win panel.
+  virtual void AddWinPopupStates(Ref<WinPanelWindowLogic> popup,
+                                 std::deque<Shared<WinPopupState>>& queue) = 0;
 
   /// Shows the win of a draw; `onComplete` follows once the player has seen it.
   virtual void NotifySweepstakesWinner(Shared<GrantSweepstakesWinnerRewardData> winner,

@@ -11,8 +11,6 @@
 #include "game/economy/flights/WinPopupStarAnimation.h"
 #include "game/economy/inventory/InventoryService.h"
 #include "game/economy/rewards/TransactionType.h"
-#include "game/events/EventService.h"
-#include "game/events/match3/EventCounterProgression.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/config/LevelConfigs.h"
 #include "game/match3/flow/Match3Manager.h"
@@ -22,6 +20,7 @@
 #include "game/match3/specials/character/CharacterSystem.h"
 #include "game/match3/specials/character/InGameCharacterAnimator.h"
 #include "game/match3/specials/character/UICharacterModels.h"
+#include "game/services/LiveEvents.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/hud/boosts/BoostUI.h"
@@ -79,11 +78,15 @@ ENGINE_DESCRIBE(WinPanelWindowLogic) {
   ENGINE_METHODS(OnTapToContinuePressed, SetButtonsEnabled, AnimateEventProgress);
 }
 
+void WinPanelWindowLogic::AnimateEventProgress() {
+  if (animateEventProgress) animateEventProgress(*this);
+}
+
 void WinPanelWindowLogic::WindowPreShow(Ref<Window> window, bool forward) {
   Initialize();
   Base::WindowPreShow(window, forward);
   _numberOfCoinsAwarded = Parameter(LEVEL_REWARD_COINS).As<int>();
-  InitEventUi();
+  if (showEvents) showEvents(*this);
   if (const auto inventory = Service::Get<InventoryService>();
       inventory && ZRGame::IsInstanceValid())
     inventory->AwardPrizesBackEnd();
@@ -138,7 +141,7 @@ void WinPanelWindowLogic::WindowShown(Ref<Window> window) {
   OnWinPopupShowed();
   _buttonsEnabled = true;
   StartRoutine(RunPiggyBank());
-  StartRoutine(ChangeCounters());
+  if (flipEventCounters) StartRoutine(flipEventCounters(*this));
 }
 
 Routine WinPanelWindowLogic::RunPiggyBank() {
@@ -165,8 +168,7 @@ void WinPanelWindowLogic::SetupEndingAnimationSequence() {
   if (inventory && inventory->boostConfig && !_seenBoostUnlockedPopup)
     _stateQueue.push_back(MakeShared<Step>(this, &Self::ShowBoostUnlockedScreen));
   _stateQueue.push_back(MakeShared<Step>(this, &Self::CollectRewards));
-  if (const auto events = Service::Get<EventService>())
-    events->GetAdditionalWinPopupStates(this, _stateQueue);
+  if (const auto events = Service::Get<LiveEvents>()) events->AddWinPopupStates(this, _stateQueue);
   _stateQueue.push_back(MakeShared<Step>(this, &Self::PlayExitAnimation));
   UpdateState();
 }
@@ -205,7 +207,7 @@ void WinPanelWindowLogic::CollectRewards() {
   if (_starAnimation)
     _starAnimation->AddOnAnimationCompleteListener(
         [] { TopHudController::instance()->UpdateCounter(TransactionType::Star); });
-  CollectEventCounters();
+  if (collectEventCounters) collectEventCounters(*this);
   tween::DelayedCall(this, _eventDelayInSeconds + SNOWFLAKE_EXIT_DELAY, [this] {
     if (_endOfContentKey->ActiveSelf())
       _endOfContentKeyAnimatorComponent->Play("EndOfContentKey_Exit");

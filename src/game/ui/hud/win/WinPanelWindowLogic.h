@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/ui/hud/win/GamePanelWindowLogic.h"
 #include "game/ui/hud/win/WinPopupState.h"
 
@@ -7,7 +9,6 @@ namespace quillmoor {
 
 class Counter;
 class EventCounterProgression;
-class EventInstanceMatch3;
 class HudPrizeAnimation;
 class InGameBoostConfig;
 class UICharacterModels;
@@ -24,6 +25,16 @@ class WinPanelWindowLogic : public GamePanelWindowLogic {
   static constexpr char LEVEL_REWARD_STARS[] = "LevelStars";
 
   static inline Event<> OnWinPopupInitialized, OnWinPopupShowed, OnWinExit;
+
+  // What the live events put on the panel. They answer these; without them it shows none.
+  /// As it opens: their meters, and what each has earned in the round.
+  static inline std::function<void(WinPanelWindowLogic& panel)> showEvents;
+  /// Their meters' progress, when the panel's animation calls for it.
+  static inline std::function<void(WinPanelWindowLogic& panel)> animateEventProgress;
+  /// Once it is shown: the flip of the counters that count twice.
+  static inline std::function<Routine(WinPanelWindowLogic& panel)> flipEventCounters;
+  /// As the rewards fly: what each has earned flies to its meter.
+  static inline std::function<void(WinPanelWindowLogic& panel)> collectEventCounters;
 
   /// With "Scrim", "BackToStory" or "NextLevel".
   void OnTapToContinuePressed(const std::string& buttonName);
@@ -59,13 +70,8 @@ class WinPanelWindowLogic : public GamePanelWindowLogic {
   Routine AnimateOut();
   void ClosePopup();
 
-  // Live events; in a file of their own.
-  void InitEventUi();
-  void AddEventUi(const Shared<EventInstanceMatch3>& event);
-  Routine ChangeCounters();
-  void CollectEventCounters();
-  Routine PlayEventOutro(Ref<EventCounterProgression> counter,
-                         Ref<HudPrizeAnimation> flightTemplate);
+  /// Answers the hooks of the live events.
+  friend class WinPanelEvents;
 
   Ref<UICharacterModels> _uiCharacterModels;
   Ref<LayoutGroup> _mainContentVerticalLayoutGroup, _counterLayoutGroup;
@@ -81,7 +87,7 @@ class WinPanelWindowLogic : public GamePanelWindowLogic {
   Ref<SceneObject> _tapToContinueTextObject, _skipToNextLevelButtonGroupObject;
   std::vector<Shared<InGameBoostConfig>> _inGameBoostConfigs;
   Ref<SceneObject> _eventProgressMeterGroup;
-  Ref<EventCounterProgression> _eventCounterPrefab;
+  Ref<Component> _eventCounterPrefab;  ///< On the template of the live events' counter.
   Ref<RectTransform> _eventProgressWidgetAnchor, _eventPrizeSpawnPoint;
   float _eventDelayInSeconds = 0;
   Ref<SceneObject> _endOfContentKey;

@@ -2,6 +2,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "game/audio/AudioManager.h"
+#include "game/economy/flights/HudPrizeAnimation.h"
 #include "game/events/EventService.h"
 #include "game/events/collectibles/EventInstanceMatch3CollectibleSpawner.h"
 #include "game/events/endofcontent/EventInstanceMatch3EndOfContent.h"
@@ -47,33 +48,61 @@ bool HasRoundCrossedAPrize(const EventCounterProgression& counter) {
 
 }  // namespace
 
-void WinPanelWindowLogic::InitEventUi() {
-  if (WindowManager::Instance()->isIpadResolution() && !std::exchange(_isAnchorGrown, true)) {
-    _eventProgressWidgetAnchor->SetSizeDelta(
-        _eventProgressWidgetAnchor->SizeDelta() +
+/// The live events' part of the win panel.
+class WinPanelEvents {
+ public:
+  static void Show(WinPanelWindowLogic& panel);
+  static void AnimateProgress(WinPanelWindowLogic& panel);
+  static Routine FlipCounters(Ref<WinPanelWindowLogic> panel);
+  static void CollectCounters(WinPanelWindowLogic& panel);
+
+ private:
+  static void Add(WinPanelWindowLogic& panel, const Shared<EventInstanceMatch3>& event);
+  static Routine PlayOutro(Ref<WinPanelWindowLogic> panel, Ref<EventCounterProgression> counter,
+                           Ref<HudPrizeAnimation> flightTemplate);
+};
+
+namespace {
+
+[[maybe_unused]] const bool kShowsTheEvents =
+    (WinPanelWindowLogic::showEvents = WinPanelEvents::Show,
+     WinPanelWindowLogic::animateEventProgress = WinPanelEvents::AnimateProgress,
+     WinPanelWindowLogic::flipEventCounters =
+         [](WinPanelWindowLogic& panel) { return WinPanelEvents::FlipCounters(&panel); },
+     WinPanelWindowLogic::collectEventCounters = WinPanelEvents::CollectCounters, true);
+
+}  // namespace
+
+void WinPanelEvents::Show(WinPanelWindowLogic& panel) {
+  if (WindowManager::Instance()->isIpadResolution() && !std::exchange(panel._isAnchorGrown, true)) {
+    panel._eventProgressWidgetAnchor->SetSizeDelta(
+        panel._eventProgressWidgetAnchor->SizeDelta() +
         Vec2(0, IPAD_EVENT_PROGRESS_WIDGET_ANCHOR_SIZE_ADJUSTMENT));
-    _eventProgressWidgetAnchor->SetAnchoredPosition({});
+    panel._eventProgressWidgetAnchor->SetAnchoredPosition({});
   }
-  for (const auto& counter : std::exchange(_eventCounters, {}))
+  for (const auto& counter : std::exchange(panel._eventCounters, {}))
     DestroyImmediate(counter->sceneObject);
   auto events = Service::Get<EventService>()->GetSortedActiveMatch3Events();
   std::ranges::reverse(events);
   for (const Shared<EventInstanceMatch3>& event : events) {
     if (!event->HasEventCompleted(Service::Get<TimeService>()->UtcNow()) ||
         !event->HasEventReachedMaxProgress())
-      AddEventUi(event);
+      Add(panel, event);
   }
 }
 
-void WinPanelWindowLogic::AddEventUi(const Shared<EventInstanceMatch3>& event) {
+void WinPanelEvents::Add(WinPanelWindowLogic& panel, const Shared<EventInstanceMatch3>& event) {
   const auto addCounter = [&](Shared<Sprite> icon, int value, Ref<SceneObject> flight,
                               int secondValue) {
-    _eventCounters.emplace_back(Instantiate(_eventCounterPrefab, _counterLayoutGroup->transform))
+    panel._eventCounters
+        .emplace_back(Instantiate(panel._eventCounterPrefab, panel._counterLayoutGroup->transform)
+                          ->GetComponent<EventCounterProgression>())
         ->Initialize(event, std::move(icon), value, flight, secondValue);
   };
   if (HasMeter(*event) && event->HasProgressWidget(false)) {
-    _eventProgressMeterGroup->SetActive(true);
-    event->AttachProgressWidgetToWinPopup(_eventProgressWidgetAnchor, _eventPrizeSpawnPoint);
+    panel._eventProgressMeterGroup->SetActive(true);
+    event->AttachProgressWidgetToWinPopup(panel._eventProgressWidgetAnchor,
+                                          panel._eventPrizeSpawnPoint);
     if (event.Is<EventInstanceMatch3Sweepstakes>()) return;
     const auto progression = event.As<EventInstanceMatch3Progression>();
     const auto spawner = event.As<EventInstanceMatch3CollectibleSpawner>();
@@ -86,8 +115,8 @@ void WinPanelWindowLogic::AddEventUi(const Shared<EventInstanceMatch3>& event) {
                  spawner->spawnerWinPanelHudAnimation, spawner->GetProgressMade());
     }
   } else if (event.Is<EventInstanceMatch3EndOfContent>()) {
-    _snowflake->SetActive(false);
-    _endOfContentKey->SetActive(true);
+    panel._snowflake->SetActive(false);
+    panel._endOfContentKey->SetActive(true);
   } else if (const auto race = event.As<EventInstanceMatch3Race>()) {
     if (const auto skin = race->raceSkinData())
       addCounter(skin->collectionSprite(), race->itemsCollectedInRound,
@@ -95,15 +124,15 @@ void WinPanelWindowLogic::AddEventUi(const Shared<EventInstanceMatch3>& event) {
   }
 }
 
-void WinPanelWindowLogic::AnimateEventProgress() {
+void WinPanelEvents::AnimateProgress(WinPanelWindowLogic&) {
   for (const auto& event : Service::Get<EventService>()->GetActiveMatch3Events()) {
     if (HasMeter(*event) && !event->delayProgressWidgetAnimation())
       event->AnimateProgressWidgetOnWinPopup();
   }
 }
 
-Routine WinPanelWindowLogic::ChangeCounters() {
-  for (const Ref<EventCounterProgression>& counter : _eventCounters) {
+Routine WinPanelEvents::FlipCounters(Ref<WinPanelWindowLogic> panel) {
+  for (const Ref<EventCounterProgression>& counter : panel->_eventCounters) {
     if (!counter->useSecondCounter) continue;
     counter->ChangeVisibleCounter();
     co_await RealSeconds(kCounterFlipTime);
@@ -111,24 +140,25 @@ Routine WinPanelWindowLogic::ChangeCounters() {
   }
 }
 
-void WinPanelWindowLogic::CollectEventCounters() {
-  for (const Ref<EventCounterProgression>& counter : _eventCounters) {
-    if (!_cleanedScreen && HasRoundCrossedAPrize(*counter)) {
-      _exitAnimator->SetTrigger("Clear");
-      _cleanedScreen = true;
+void WinPanelEvents::CollectCounters(WinPanelWindowLogic& panel) {
+  for (const Ref<EventCounterProgression>& counter : panel._eventCounters) {
+    if (!panel._cleanedScreen && HasRoundCrossedAPrize(*counter)) {
+      panel._exitAnimator->SetTrigger("Clear");
+      panel._cleanedScreen = true;
     }
     const Ref<SceneObject> flight = counter->_hudAnimationGameObject;
     if (const auto animation = flight ? flight->GetComponent<HudPrizeAnimation>() : nullptr)
-      StartRoutine(PlayEventOutro(counter, animation));
+      panel.StartRoutine(PlayOutro(&panel, counter, animation));
   }
 }
 
-Routine WinPanelWindowLogic::PlayEventOutro(Ref<EventCounterProgression> counter,
-                                            Ref<HudPrizeAnimation> flightTemplate) {
-  co_await RealSeconds(_eventDelayInSeconds);  // The level's clock stands still here.
+Routine WinPanelEvents::PlayOutro(Ref<WinPanelWindowLogic> panel,
+                                  Ref<EventCounterProgression> counter,
+                                  Ref<HudPrizeAnimation> flightTemplate) {
+  co_await RealSeconds(panel->_eventDelayInSeconds);  // The level's clock stands still here.
   counter->countersAnimator->SetEnabled(false);
   const Shared<EventInstanceMatch3> event = counter->_progressionEventInstance;
-  const Ref<HudPrizeAnimation> flight = CreateFlight(flightTemplate);
+  const Ref<HudPrizeAnimation> flight = panel->CreateFlight(flightTemplate);
   if (const auto progress = flight.As<EventProgressHudPrizeAnimation>())
     progress->progressionEventInstance = event.As<EventInstanceMatch3Progression>();
 
@@ -137,9 +167,9 @@ Routine WinPanelWindowLogic::PlayEventOutro(Ref<EventCounterProgression> counter
       event.Is<EventInstanceMatch3CollectibleSpawner>() && counter->useSecondCounter;
   Action<> onFirstHit;
   if (!race) onFirstHit = [event] { event->AnimateProgressWidgetOnWinPopup(); };
-  PlayCollectResourceAnimation(flight, counter->_eventCounterImage,
-                               showsSecond ? counter->_secondEventCounter : counter->_eventCounter,
-                               onFirstHit);
+  panel->PlayCollectResourceAnimation(
+      flight, counter->_eventCounterImage,
+      showsSecond ? counter->_secondEventCounter : counter->_eventCounter, onFirstHit);
   if (const auto skin = race ? race->raceSkinData() : nullptr)
     AudioManager::Play(skin->stampFlyDownAudioKey());
 }
