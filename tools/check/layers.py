@@ -27,15 +27,6 @@ GAME_AREAS = (
     ("the map", "game/map/"),
     ("characters", "game/match3/characters/", "game/match3/actors/"),
 )
-# The later areas that the rest of the game already reaches only through interfaces and events of
-# its own (the ads through `game/services/Ads.h`, the journey through the game mode and hooks of
-# the level map's window, the board's characters and their actors through the hooks of the level
-# loader and the counter panels, the map through the hooks of the window input and the save, the
-# tutorials through `game/startup/boot/Tutorials.h`, which their loader answers, the store through
-# `game/economy/PiggyBank.h` and the analytics' `ZuraService::followPurchases`), so that it
-# includes nothing of them. Each of the others joins once the last include of it from the
-# rest of the game has gone.
-REACHED_ONLY_FROM_ABOVE = {"ads", "the journey", "characters", "the map", "tutorials", "the store"}
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 GAME_WORD = re.compile(r"match[-_ ]?3", re.IGNORECASE)
 
@@ -59,8 +50,10 @@ def include_fault(layer, in_header, bracket, name, path=""):
         here, there = game_area(path), game_area(name)
         if here is not None and there is not None and there < here:
             return f"{GAME_AREAS[here][0]} may not include {name}, of {GAME_AREAS[there][0]}"
+        # The rest of the game stands below every later area, and reaches them through interfaces
+        # and events of its own, which they answer.
         in_rest_of_game = here is None and path.startswith("game/")
-        if in_rest_of_game and there is not None and GAME_AREAS[there][0] in REACHED_ONLY_FROM_ABOVE:
+        if in_rest_of_game and there is not None:
             area = GAME_AREAS[there][0]
             return f"the rest of the game reaches {area} through its services and events: {name}"
         return None
