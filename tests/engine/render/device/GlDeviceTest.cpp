@@ -245,7 +245,14 @@ TEST_F(GlDeviceTest, ALargeCallThatStaysTheSameIsLaidFromAPictureOfItOverWhatMov
   }
   const std::shared_ptr<Texture> board = Texture::FromBitmap(std::move(seeThrough));
   board->filterMode = FilterMode::Mipmapped;
-  const Shared<Material> copy = Material::Create("PlainCopy");
+  // The plain shader, and one of its own that reads neither the time nor where it draws, each
+  // against one that draws where it reads the latter, which neither copies nor pictures.
+  AddContent(R"([{"asset": "Faded", "type": "Shader",
+                  "source": "vec4 Shade() { return Sample(v_uv) * v_color * 0.75; }"},
+                 {"asset": "FadedReference", "type": "Shader",
+                  "source": "vec4 Shade() { return Sample(v_uv) * v_color * 0.75 + 0.0 * gl_FragCoord.x; }"}])");
+  const Shared<Material> faded = Material::Create("Faded");
+  const Shared<Material> fadedReference = Material::Create("FadedReference");
   GlDevice& device = *GlDevice::Current();
   // A view away from the corner of its target; a sprite that moves under a board of two layers
   // that covers a third of the view, partly see-through, and one over it.
@@ -279,16 +286,22 @@ TEST_F(GlDeviceTest, ALargeCallThatStaysTheSameIsLaidFromAPictureOfItOverWhatMov
   // The board changes, stays a while, and comes back to where it was.
   const std::tuple<const char*, float, int> frames[] = {
       {"first", 0, 12}, {"moved", 0.013f, 3}, {"moved, steady", 0.013f, 12}, {"back", 0, 12}};
-  int frame = 0;
-  for (const auto& [name, boardShift, times] : frames) {
-    for (int time = 0; time < times; ++time, ++frame) {
-      const float under = 0.01f * frame;
-      const Bitmap pixels = draw(shown, nullptr, under, boardShift);
-      const Bitmap drawn = draw(expected, copy.get(), under, boardShift);
-      ASSERT_EQ(pixels.bytes.size(), drawn.bytes.size());
-      for (std::size_t byte = 0; byte < pixels.bytes.size(); ++byte) {
-        ASSERT_LE(std::abs(pixels.bytes[byte] - drawn.bytes[byte]), 2)
-            << name << ", frame " << time << ", pixel " << byte / 4 % 520 << ", " << byte / 4 / 520;
+  const Shared<Material> copy = Material::Create("PlainCopy");
+  const std::pair<const Material*, const Material*> materials[] = {
+      {nullptr, copy.get()}, {faded.get(), fadedReference.get()}};
+  for (const auto& [material, reference] : materials) {
+    int frame = 0;
+    for (const auto& [name, boardShift, times] : frames) {
+      for (int time = 0; time < times; ++time, ++frame) {
+        const float under = 0.01f * frame;
+        const Bitmap pixels = draw(shown, material, under, boardShift);
+        const Bitmap drawn = draw(expected, reference, under, boardShift);
+        ASSERT_EQ(pixels.bytes.size(), drawn.bytes.size());
+        for (std::size_t byte = 0; byte < pixels.bytes.size(); ++byte) {
+          ASSERT_LE(std::abs(pixels.bytes[byte] - drawn.bytes[byte]), 2)
+              << (material ? "faded, " : "") << name << ", frame " << time << ", pixel "
+              << byte / 4 % 520 << ", " << byte / 4 / 520;
+        }
       }
     }
   }
