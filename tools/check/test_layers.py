@@ -19,7 +19,11 @@ class LayerCheckTest(unittest.TestCase):
             ("game/events/A.cpp", '#include "game/store/B.h"', True),
             ("game/store/A.cpp", '#include "game/events/B.h"', False),
             ("game/events/offmap/A.cpp", '#include "game/store/B.h"', False),
-            ("game/ui/A.cpp", '#include "game/events/B.h"', False),
+            ("game/ui/A.cpp", '#include "game/events/B.h"', True),
+            ("game/ui/A.cpp", '#include "game/tutorials/B.h"', True),
+            ("game/save/A.h", '#include "game/store/B.h"', True),
+            ("game/match3/A.cpp", '#include "game/map/B.h"', True),
+            ("game/map/A.cpp", '#include "game/ui/hud/layout/B.h"', False),
             ("game/events/A.cpp", '#include "game/ui/B.h"', False),
         ]
         for path, line, is_fault in cases:
