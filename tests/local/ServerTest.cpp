@@ -125,21 +125,20 @@ TEST_P(LocalServer, ABurstIsServedBesideAStalledRequest) {
 
 TEST(LocalServerLog, KeepsTheLatestRequestsWithTheHeadOfEachBody) {
   Server server;
-  const auto request = [](int number) {
+  const int count = static_cast<int>(Server::kJournalLength) + 5, large = count - 2;
+  const auto request = [&](int number) {
     Request made{.method = number % 2 ? "POST" : "GET",
                  .host = "tally.quillmoor.test",
                  .path = fmt::format("/echo/{}", number),
-                 .body = std::string(number == 1003 ? Server::kJournalBodyHead + 10 : 3, 'b')};
+                 .body = std::string(number == large ? Server::kJournalBodyHead + 10 : 3, 'b')};
     made.query.insert_or_assign("n", std::to_string(number));
     made.headers = {{"X-Same", "1"}, {"X-Same", "2"}, {"X-Empty", ""}};
     return made;
   };
-  for (int number = 0; number < static_cast<int>(Server::kJournalLength) + 5; ++number) {
-    server.Handle(request(number));
-  }
+  for (int number = 0; number < count; ++number) server.Handle(request(number));
   const std::vector<Request> kept = server.Requests();
   ASSERT_EQ(kept.size(), Server::kJournalLength);
-  for (const int number : {5, 1003, 1004}) {
+  for (const int number : {5, large, count - 1}) {
     const Request& seen = kept.at(number - 5);
     const Request sent = request(number);
     EXPECT_EQ(seen.method, sent.method);
@@ -151,7 +150,7 @@ TEST(LocalServerLog, KeepsTheLatestRequestsWithTheHeadOfEachBody) {
               std::vector<platform::HttpHeaders::Field>(sent.headers.begin(), sent.headers.end()));
     EXPECT_EQ(seen.body, sent.body.substr(0, Server::kJournalBodyHead)) << number;
   }
-  EXPECT_EQ(server.Requests("*/echo/1004").size(), 1u);
+  EXPECT_EQ(server.Requests(fmt::format("*/echo/{}", count - 1)).size(), 1u);
   server.ClearRequests();
   EXPECT_TRUE(server.Requests().empty());
 }

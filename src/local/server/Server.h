@@ -54,10 +54,13 @@ class Server {
   /// The largest body taken, far above the game's largest request (a cloud copy of the save, a few
   /// kilobytes: 3 for a whole record); a larger one is answered with status 413 and not kept.
   static constexpr std::size_t kLargestBody = 4 << 20;
-  /// The request log keeps so many requests and bytes of bodies at most, and of each body its head.
-  static constexpr std::size_t kJournalLength = 1000;
+  /// The request log keeps so many requests and bytes of bodies at most, and of each body its head:
+  /// enough for a test or a person to see what the game sent of late, and little enough that a
+  /// long evening's log is full within its first levels rather than growing all through it.
+  static constexpr std::size_t kJournalLength = 200;
   static constexpr std::size_t kJournalBytes = 8 << 20;
   static constexpr std::size_t kJournalBodyHead = 64 << 10;
+  static constexpr std::size_t kJournalFirstBlock = 1 << 20;
 
   /// Keeps its state in `folder`, or in memory when that is empty.
   explicit Server(const std::string& folder = {});
@@ -116,9 +119,12 @@ class Server {
   std::vector<FaultEntry> _faults;
   /// The request log keeps its requests, each written out as one record, in memory of its own: it
   /// outlives every level of a long evening, and kept among a level's own allocations its records
-  /// would hold the pages of all that the level let go of.
+  /// would hold the pages of all that the level let go of. Its first block, taken with the first
+  /// request at start-up, holds the records of a long evening; blocks that the pool lets go of
+  /// are used again.
+  std::pmr::monotonic_buffer_resource _journalBlocks{kJournalFirstBlock};
   std::pmr::unsynchronized_pool_resource _journalMemory{
-      std::pmr::pool_options{.largest_required_pool_block = 2 * kJournalBodyHead}};
+      std::pmr::pool_options{.largest_required_pool_block = 2 * kJournalBodyHead}, &_journalBlocks};
   std::pmr::deque<std::pmr::string> _journal{&_journalMemory};
   std::size_t _journalBytes = 0;
   std::vector<std::unique_ptr<Service>> _services;
