@@ -123,6 +123,12 @@ class LinkedEntries {
     Erase(node);
     return 1;
   }
+  /// Erases each node whose value `matches`, which is given the value as `View&`.
+  template <class View, class Predicate>
+  void EraseIf(Predicate& matches) {
+    for (Node* node = First(); node;)
+      node = matches(static_cast<View&>(ValueOf(node))) ? Erase(node) : node->next;
+  }
   void Clear() {
     Node* node = _table.Release();
     while (node) delete static_cast<LinkedEntry<Value>*>(std::exchange(node, node->next));

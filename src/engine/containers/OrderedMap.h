@@ -98,7 +98,7 @@ class OrderedMap {
   std::size_t erase(const KeyView& key) { return _entries.EraseKey(key); }
   template <class Predicate>
   void EraseIf(Predicate matches) {
-    for (iterator at = begin(); at != end();) at = matches(*at) ? erase(at) : std::next(at);
+    _entries.template EraseIf<value_type>(matches);
   }
   void clear() { _entries.Clear(); }
 

@@ -57,7 +57,7 @@ class OrderedSet {
   std::size_t erase(const KeyView& key) { return _entries.EraseKey(key); }
   template <class Predicate>
   void EraseIf(Predicate matches) {
-    for (iterator at = begin(); at != end();) at = matches(*at) ? erase(at) : std::next(at);
+    _entries.template EraseIf<const Key>(matches);
   }
   void clear() { _entries.Clear(); }
 
