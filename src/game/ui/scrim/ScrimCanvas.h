@@ -2,11 +2,6 @@
 
 #include "game/match3/board/BoardTypes.h"
 
-namespace engine {
-class Canvas;
-class Image;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// The dark layer itself, with holes over chosen board cells.

@@ -2,12 +2,6 @@
 
 #include "game/match3/board/BoardTypes.h"
 
-namespace engine {
-class Camera;
-class Canvas;
-class RectTransform;
-}  // namespace engine
-
 namespace quillmoor {
 
 class ScrimCanvas;

@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-class ParticleSystem;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Drives a layout character's animator from the level: its win trigger once the level is won, a

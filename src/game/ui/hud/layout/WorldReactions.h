@@ -2,12 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-class ParticleSystem;
-class Renderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// A reaction of the scenery at a share of the level's goals done; it fires once.

@@ -2,14 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-class Image;
-class Sprite;
-class RectTransform;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// A speech panel: a text, perhaps one or two pictures, anchored at one of nine places of the

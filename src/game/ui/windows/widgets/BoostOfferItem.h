@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Image;
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// One boost that comes with an offer, shown by its picture.

@@ -4,12 +4,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Image;
-class ParticleSystem;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class RewardData;
