@@ -2,10 +2,6 @@
 
 #include "game/startup/boot/Singleton.h"
 
-namespace engine {
-class Camera;
-}
-
 namespace quillmoor {
 
 class AbstractPathDrawer;

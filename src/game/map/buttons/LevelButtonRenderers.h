@@ -2,15 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-class Collider;
-class Material;
-class Renderer;
-class Sprite;
-class SpriteRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 class NumberRenderer;

@@ -5,8 +5,6 @@
 #include "game/Game.h"
 
 namespace engine {
-class Animator;
-class Camera;
 class CameraPathAnimator;
 }  // namespace engine
 

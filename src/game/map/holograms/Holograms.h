@@ -3,13 +3,6 @@
 #include "engine/physics/Collider.h"
 #include "game/Game.h"
 
-namespace engine {
-class Material;
-class Mesh;
-class MeshRenderer;
-class Renderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Switches one hologram's colour on and off.

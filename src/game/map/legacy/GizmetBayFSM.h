@@ -5,14 +5,6 @@
 #include "game/startup/states/FSM.h"
 #include "game/ui/screens/NivoraWindowLogic.h"
 
-namespace engine {
-class Animator;
-class Camera;
-class Material;
-class Renderer;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class PathInfo;

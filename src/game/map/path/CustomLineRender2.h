@@ -2,12 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Material;
-class Mesh;
-class MeshRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// A flat ribbon along a polyline, built as a mesh of its own; each point has the normal that

@@ -3,10 +3,6 @@
 #include "engine/animation/Ease.h"
 #include "game/map/path/AbstractPathDrawer.h"
 
-namespace engine {
-class LineRenderer;
-}
-
 namespace quillmoor {
 
 /// Draws the reached stretch of the path and the stretch still ahead as two lines, and fades the

@@ -4,17 +4,6 @@
 #include "game/Game.h"
 #include "game/ui/screens/localization/Localization.h"
 
-namespace engine {
-class Animator;
-class AudioSource;
-class Material;
-class MeshRenderer;
-class ParticleSystem;
-class Renderer;
-class Sprite;
-class SpriteRenderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 class GlowLooper;

@@ -3,12 +3,6 @@
 #include "engine/physics/Collider.h"
 #include "game/Game.h"
 
-namespace engine {
-class Material;
-class Renderer;
-class Sprite;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// One picture of a cross-fading background's cycle.

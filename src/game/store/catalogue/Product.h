@@ -5,10 +5,6 @@
 #include "game/economy/rewards/TransactionType.h"
 #include "game/startup/assets/AssetReferences.h"
 
-namespace engine {
-class Sprite;
-}  // namespace engine
-
 namespace sdk::storekit {
 struct StorekitProduct;
 struct StorekitReceipt;

@@ -4,16 +4,6 @@
 #include "game/startup/assets/AssetReferences.h"
 #include "game/ui/windows/manager/WindowManagerDatabase.h"
 
-namespace engine {
-class Animator;
-class Button;
-class Image;
-class ParticleSystem;
-class Sprite;
-class RectTransform;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class LocalizationService;

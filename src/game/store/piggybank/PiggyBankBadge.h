@@ -5,12 +5,6 @@
 #include "game/Game.h"
 #include "game/meta/world/IHideable.h"
 
-namespace engine {
-class Button;
-class RectTransform;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class Counter;

@@ -3,11 +3,6 @@
 #include "game/Game.h"
 #include "game/ui/screens/NivoraWindowLogic.h"
 
-namespace engine {
-class Animator;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class AnimationFirstFrameSetup;

@@ -5,11 +5,6 @@
 #include "game/store/piggybank/PiggyBankPayerTier.h"
 #include "game/ui/screens/NivoraWindowLogic.h"
 
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class Counter;

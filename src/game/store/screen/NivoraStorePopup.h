@@ -5,13 +5,6 @@
 #include "game/store/tiles/ProductTile.h"
 #include "game/ui/screens/NivoraWindowLogic.h"
 
-namespace engine {
-class CanvasGroup;
-class Image;
-class RectTransform;
-class ScrollView;
-}  // namespace engine
-
 namespace quillmoor {
 
 class IAPStoreNextPageButton;

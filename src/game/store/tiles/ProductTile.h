@@ -4,13 +4,6 @@
 #include "game/Game.h"
 #include "game/startup/assets/AssetReferences.h"
 
-namespace engine {
-class Button;
-class CanvasGroup;
-class Image;
-class Text;
-}  // namespace engine
-
 namespace quillmoor {
 
 class Product;

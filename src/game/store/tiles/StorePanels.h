@@ -6,12 +6,6 @@
 #include "game/Game.h"
 #include "game/startup/assets/AssetReferences.h"
 
-namespace engine {
-class Button;
-class ParticleSystem;
-class RectTransform;
-}  // namespace engine
-
 namespace quillmoor {
 
 class ProductTile;

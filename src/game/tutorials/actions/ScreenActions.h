@@ -4,10 +4,6 @@
 #include "game/tutorials/pointers/TutorialArrowController.h"
 #include "game/ui/screens/dialog/TutorialDialogScreen.h"
 
-namespace engine {
-class Sprite;
-}
-
 namespace quillmoor {
 
 class BoostUI;

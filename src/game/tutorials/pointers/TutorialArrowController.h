@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Image;
-class RectTransform;
-}  // namespace engine
-
 namespace quillmoor {
 
 class ScrimSystem;

@@ -4,10 +4,6 @@
 #include "game/match3/board/BoardTypes.h"
 #include "game/match3/matching/moves/PossibleMatch.h"
 
-namespace engine {
-class Animator;
-}
-
 namespace quillmoor {
 
 /// The hand that shows a swipe, a tap or a double tap on a board cell, drawn over the scrim with

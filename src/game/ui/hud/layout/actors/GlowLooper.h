@@ -2,11 +2,6 @@
 
 #include "game/Game.h"
 
-namespace engine {
-class Material;
-class Renderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 /// Pulses the alpha of a renderer's colour, as an engine's glow does, softly or at full power.

@@ -5,12 +5,6 @@
 #include "game/ui/hud/layout/WorldReactions.h"
 #include "game/ui/hud/layout/actors/GlowLooper.h"
 
-namespace engine {
-class AnimationClip;
-class Material;
-class Renderer;
-}  // namespace engine
-
 namespace quillmoor {
 
 class GoalFrame;

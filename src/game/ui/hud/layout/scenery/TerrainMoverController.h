@@ -3,10 +3,6 @@
 #include "engine/animation/Curve.h"
 #include "game/Game.h"
 
-namespace engine {
-class Renderer;
-}
-
 namespace quillmoor {
 
 /// Props that cross the scene again and again, triggered by name.

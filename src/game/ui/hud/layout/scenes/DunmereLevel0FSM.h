@@ -3,10 +3,6 @@
 #include "game/Game.h"
 #include "game/startup/states/FSMState.h"
 
-namespace engine {
-class Animator;
-}
-
 namespace quillmoor {
 
 class AbstractIdleActorController;

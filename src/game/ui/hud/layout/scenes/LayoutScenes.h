@@ -4,12 +4,6 @@
 #include "engine/ui/events/PointerEvent.h"
 #include "game/Game.h"
 
-namespace engine {
-class Animator;
-class AnimationClip;
-class ParticleSystem;
-}  // namespace engine
-
 namespace quillmoor {
 
 class AbstractIdleActorController;
