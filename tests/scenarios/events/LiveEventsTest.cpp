@@ -2,6 +2,9 @@
 
 #include "game/events/winstreak/WinStreakEventPrizeBox.h"
 #include "game/events/winstreak/WinStreakEventPrizeTrack.h"
+#include "game/match3/levels/LevelDataController.h"
+#include "game/startup/boot/GameManager.h"
+#include "game/startup/boot/QuillmoorConstants.h"
 
 namespace quillmoor {
 namespace {
@@ -382,12 +385,18 @@ TEST_F(LiveEventsTest, TheStreaksPopupLinesUpABoxForEachTier) {
   EXPECT_EQ(boxes, tiers);
 }
 
-// Before the honey hour, the events of the main map count their levels on a map of no name and
-// have none to play: the village's play button still plays the main map's next level.
+// Before the honey hour, an event of the main map counts the main map's levels: the village's play
+// button plays the main map's next level, and its progress stays the main map's.
 TEST_F(LiveEventsTest, ThePlayButtonPlaysTheMainMapWhileItsEventsCountNoLevelsOfTheirOwn) {
   ComeBackHavingWon(4, "2026-12-27T12:00:00Z");
-  WhenTheEventHasLoaded<EventInstanceMatch3Progression>("the kite");
+  const auto kite = WhenTheEventHasLoaded<EventInstanceMatch3Progression>("the kite");
   ASSERT_FALSE(Events()->GetActiveEventInstance("honey_20261228"));
+  EXPECT_EQ(kite->mapName(), QuillmoorConstants::PRIMARY_MAP_NAME);
+  EXPECT_EQ(kite->nextLevelNumber(), 5);
+  EXPECT_EQ(kite->numLevels(),
+            LevelDataController::GetCoreLevelsCount(GameManager::Instance()->mapConfig,
+                                                    QuillmoorConstants::PRIMARY_MAP_NAME));
+  EXPECT_GT(kite->numLevels(), 5);
   if (const auto mode = Events()->GetFirstActiveEventInstanceThatUsesNormalPlayButton())
     EXPECT_TRUE(mode->HasLevelsToPlay()) << mode->Id();
   Player().Tap("NextLevel");

@@ -85,7 +85,10 @@ Task<> EventInstanceMatch3Progression::InitializeAsync(Shared<EventData> eventDa
   const Task<> base = EventInstanceMatch3::InitializeAsync(eventData, service);
   progressionEventData = eventData.As<EventDataMatch3Progression>();
   if (_eventTerminating) co_return;
-  _levelStrategy = InstanceEventLevelStrategy(service->memoryCard, match3Config());
+  // An event of the main map plays the main map's levels, as the base chose; the journey, on lives
+  // of its own, keeps its own count even on a map of no name.
+  if (!CanUseNormalPlayButton() || keepsLivesOfItsOwn())
+    _levelStrategy = InstanceEventLevelStrategy(service->memoryCard, match3Config());
   co_await LoadCurrencyData();
   if (_eventTerminating) co_return;
   co_await LoadPrizeTrackData();
