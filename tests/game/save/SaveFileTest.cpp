@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 #include "engine/system/Random.h"
 #include "game/save/SaveTest.h"
@@ -121,6 +124,42 @@ TEST_F(SaveFile, EncryptsAPlainSaveAtTheNextWrite) {
   EXPECT_TRUE(Encrypter::IsEncryptedStream(files::Read(MainFile())));
 }
 
+/// While it lives, files may grow to 1000 bytes only, as on a disk that is nearly full, and
+/// growing one further fails rather than stopping the process. The test's own output, which may
+/// be a file longer than that, goes nowhere meanwhile, so that only the game's files are limited.
+class NearlyFullDisk {
+ public:
+  NearlyFullDisk() {
+    std::fflush(nullptr);
+    for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+      _output.push_back(dup(fd));
+      dup2(_nowhere, fd);
+    }
+    _oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &_usual);
+    const rlimit nearlyFull{1000, _usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &nearlyFull);
+  }
+  ~NearlyFullDisk() {
+    setrlimit(RLIMIT_FSIZE, &_usual);
+    std::signal(SIGXFSZ, _oldHandler);
+    std::fflush(nullptr);
+    for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+      dup2(_output[fd - STDOUT_FILENO], fd);
+      close(_output[fd - STDOUT_FILENO]);
+    }
+    close(_nowhere);
+  }
+  NearlyFullDisk(const NearlyFullDisk&) = delete;
+  NearlyFullDisk& operator=(const NearlyFullDisk&) = delete;
+
+ private:
+  int _nowhere = open("/dev/null", O_WRONLY);
+  std::vector<int> _output;
+  rlimit _usual{};
+  void (*_oldHandler)(int) = nullptr;
+};
+
 TEST_F(SaveFile, AFullDiskIsReportedAndKeepsTheOldSave) {
   ExpectError("Error saving SaveGame.json");
   SaveCoins(120);
@@ -130,13 +169,10 @@ TEST_F(SaveFile, AFullDiskIsReportedAndKeepsTheOldSave) {
   bool askedForCloud = false;
   card->OnSendMemoryCardToCloud.AddOwnerless([&] { askedForCloud = true; });
 
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit nearlyFull{1000, usual.rlim_max};
-  std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &nearlyFull);
-  card->SaveGame(true);
-  setrlimit(RLIMIT_FSIZE, &usual);
+  {
+    const NearlyFullDisk disk;
+    card->SaveGame(true);
+  }
 
   EXPECT_TRUE(askedForCloud);
   EXPECT_THAT(CrashReporter::Current().breadcrumbs,
