@@ -1,4 +1,5 @@
 #include "engine/render/SpriteRenderer.h"
+#include "game/match3/board/Board.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/levels/goals/AbstractWinCondition.h"
@@ -60,6 +61,25 @@ TEST_F(GroundObstaclesTest, ALineCarriesFrostOnlyBeyondWhereItMetSome) {
   ASSERT_TRUE(StepUntil([] { return HasFrost({1, 5}); }));
   EXPECT_TRUE(HasFrost({1, 3}));
   EXPECT_FALSE(HasFrost({1, 1}));
+}
+
+TEST_F(GroundObstaclesTest, TheFrostInPlayIsThatOfTheBoardInPlayAndOnlyWhileItIsActive) {
+  StartLevel("frost-edge");
+  const auto board = Manager()->ActiveBoard();
+  const auto frost = CarpetController::Current();
+  ASSERT_TRUE(frost);
+  EXPECT_EQ(frost, board->GetComponentInChildren<CarpetController>());
+  if (frost->sceneObject != board->sceneObject) {
+    frost->sceneObject->SetActive(false);
+    EXPECT_FALSE(CarpetController::Current());
+    frost->sceneObject->SetActive(true);
+    EXPECT_EQ(CarpetController::Current(), frost);
+  }
+  StartLevel("layer-stacks");
+  EXPECT_FALSE(CarpetController::Current());
+  StartLevel("frost-edge");
+  ASSERT_TRUE(CarpetController::Current());
+  EXPECT_NE(CarpetController::Current(), frost);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ void Board::SetWallPiecesManager(Shared<WallPiecesManager> manager) {
 }
 
 void Board::Initialize() {
+  ++_starts;
   for (const auto& controller : GetComponentsInChildren<AbstractBoardController>()) {
     controller->InitComponentPreLevel();
   }

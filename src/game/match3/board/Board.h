@@ -31,6 +31,9 @@ class Board : public Component {
 
   /// Makes this the board in play: fills it with tiles and sets up its controllers and goals.
   void Initialize();
+  /// How many times `Initialize` has begun. From the first, every controller of the board is in
+  /// its tree, so what is found there once may be kept until the next.
+  int Starts() const { return _starts; }
   /// Cells initialised from now on draw `background` instead of their own.
   void OverrideBoardPieceBackgrounds(Ref<SceneObject> background);
   void LockBoardCamera();
@@ -42,6 +45,7 @@ class Board : public Component {
  private:
   mutable Ref<Match3BoardRenderer> _boardRenderer;
   Shared<WallPiecesManager> _wallPiecesManager;
+  int _starts = 0;
 };
 
 }  // namespace quillmoor
