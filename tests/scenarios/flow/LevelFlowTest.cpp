@@ -135,6 +135,19 @@ Routine LongestWaitAfterTheEffects(Shared<float> longest, Shared<bool> over) {
   }
 }
 
+TEST_F(LevelFlowTest, AWinKeepsALifeGrantedOverTheCap) {
+  StartLevel("1");
+  Inventory()->GainLife(true);  // a chest's extra life
+  const int lives = Inventory()->maxLives() + 1;
+  ASSERT_EQ(Inventory()->currentLives(), lives);
+  Move();
+  EXPECT_EQ(Inventory()->currentLives(), lives - 1);
+  ASSERT_EQ(Level().Play({.movesType = AutoPlayerConfig::MovesType::Unlimited}).outcome,
+            Outcome::won);
+  Game().StepSeconds(5);
+  EXPECT_EQ(Inventory()->currentLives(), lives);
+}
+
 TEST_F(LevelFlowTest, TheBonusNeverWaitsOnABoardWhereNothingHappens) {
   // Once the last effect has ended and nothing moves, the board is stable after its quiet period:
   // a power piece's cooldown ends with its effect. A win on level 1 with 16 moves left sets off

@@ -79,7 +79,9 @@ void Match3Logic::HandleOnFirstStartGame() {
 void Match3Logic::ConsumeLifeOnAnyTileDestroyed() {
   Match3TurnDirector::OnAnyTileDestroyed.Remove(this, &Match3Logic::ConsumeLifeOnAnyTileDestroyed);
   if (std::exchange(HasConsumedLife, true)) return;
-  IMatch3GameMode::Current()->ConsumeLife();
+  const auto mode = IMatch3GameMode::Current();
+  consumedLifeOverMax = mode->numLives() > mode->maxLives();
+  mode->ConsumeLife();
   GameManager::Instance()->SaveGame();
 }
 

@@ -83,6 +83,9 @@ class Match3Logic : public Component {
   bool arePreLevelBoostsSpawning = false;
   bool hasEnteredWinGameState = false;
   bool HasConsumedLife = false;
+  /// The life was taken from a count above the cap (a reward's extra life): a win gives it back
+  /// over the cap again, so that winning never costs a life the player was granted.
+  bool consumedLifeOverMax = false;
   bool HasUserQuit = false;
   /// From the start of play on the active board until the board is cleaned. A board whose goals
   /// are met before then, as one with nothing to collect, is won once play starts.

@@ -102,7 +102,7 @@ void WinGameState::RegisterWinOnTileActionEnd() {
 void WinGameState::RefundLifeOnLevelWin() {
   // A level that is won before it has taken a life must not take one in its free fall either.
   if (std::exchange(_myOwner->HasConsumedLife, true))
-    IMatch3GameMode::Current()->AddLives(1, false);
+    IMatch3GameMode::Current()->AddLives(1, _myOwner->consumedLifeOverMax);
 }
 
 }  // namespace quillmoor
