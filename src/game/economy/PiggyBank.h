@@ -20,7 +20,7 @@ class PiggyBank {
   /// The coins won in a level; the bank takes its share.
   virtual void AddCoins(int coins, MessagedDifficultyCategory difficultyCategory) = 0;
   /// Shows the coins that the won level dropped in; done once the show has closed.
-  virtual Task<> ShowCoinsCollected() = 0;
+  virtual Task<> RunPiggyBankMatch3CollectCoinsAnimation() = 0;
 };
 
 }  // namespace quillmoor

@@ -571,8 +571,8 @@ void EventService::OnMatch3SystemInformationPressedOpen(Ref<Match3SystemInformat
 
 // The win popup's steps.
 
-void EventService::AddWinPopupStates(Ref<WinPanelWindowLogic> popup,
-                                     std::deque<Shared<WinPopupState>>& queue) {
+void EventService::GetAdditionalWinPopupStates(Ref<WinPanelWindowLogic> popup,
+                                               std::deque<Shared<WinPopupState>>& queue) {
   const std::vector<Shared<EventInstanceMatch3>> events = GetActiveMatch3Events(false);
   if (std::ranges::none_of(events, [](const auto& e) { return bool(e->winPopupProgressWidget); }))
     return;

@@ -77,8 +77,8 @@ class EventService : public Object, public LiveEvents {
   /// Upper case; empty when unknown.
   std::string playerCountryCode() const;
 
-  void AddWinPopupStates(Ref<WinPanelWindowLogic> popup,
-                         std::deque<Shared<WinPopupState>>& queue) override;
+  void GetAdditionalWinPopupStates(Ref<WinPanelWindowLogic> popup,
+                                   std::deque<Shared<WinPopupState>>& queue) override;
   void CreateEventObjectives(Ref<ObjectivesViewer> viewer) override;
   Shared<IMatch3GameMode> EventWithLivesOfItsOwn() override;
   bool AnEventFollowsTheLastExtender() override;

@@ -102,8 +102,8 @@ class LiveEvents {
   virtual std::vector<Ref<LiveEventMeter>> ShowProgressMeters(Ref<Transform> parent) = 0;
 
   /// Adds the steps of the running events to those of the win panel.
-  virtual void AddWinPopupStates(Ref<WinPanelWindowLogic> popup,
-                                 std::deque<Shared<WinPopupState>>& queue) = 0;
+  virtual void GetAdditionalWinPopupStates(Ref<WinPanelWindowLogic> popup,
+                                           std::deque<Shared<WinPopupState>>& queue) = 0;
 
   /// Shows the win of a draw; `onComplete` follows once the player has seen it.
   virtual void NotifySweepstakesWinner(Shared<GrantSweepstakesWinnerRewardData> winner,

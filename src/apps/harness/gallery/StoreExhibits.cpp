@@ -146,7 +146,7 @@ void ShowPiggyBank(apps::HeadlessGame& game, const std::string& item) {
     Service::Get<MemoryCard>()->store->GetPiggyBankMemoryCardRecord()->accumulatedCoins =
         item == "collect" ? 70 : 130;
     game.OpenDisplay();
-    piggyBank->ShowCoinsCollected();
+    piggyBank->RunPiggyBankMatch3CollectCoinsAnimation();
     game.StepSeconds(item == "collect" ? 1.2 : 1.6);
     return;
   }

@@ -371,7 +371,7 @@ Task<> PiggyBankService::DisplayIconButton(Ref<RectTransform> parent, PopupLocat
   co_await controller->CreateBadge(parent, _piggyBankServiceConfig->piggyBankBadgeAssetReference);
 }
 
-Task<> PiggyBankService::ShowCoinsCollected() {
+Task<> PiggyBankService::RunPiggyBankMatch3CollectCoinsAnimation() {
   const auto controller = MakeShared<PiggyBankMatch3CollectCoinsController>(SharedFrom(this));
   co_await controller->DisplayWindow();
 }

@@ -111,7 +111,7 @@ class PiggyBankService : public Object,
   void AddCoins(int coins, MessagedDifficultyCategory difficultyCategory) override;
   Task<PiggyBankPurchaseResult> PurchasePiggyBank();
   void RefreshPiggyBankTime();
-  Task<> ShowCoinsCollected() override;
+  Task<> RunPiggyBankMatch3CollectCoinsAnimation() override;
   void SaveGame();
 
   int CalculatePayerTierIndex() const;

@@ -82,11 +82,15 @@ void WinPanelWindowLogic::AnimateEventProgress() {
   if (animateEventProgress) animateEventProgress(*this);
 }
 
+void WinPanelWindowLogic::InitEventUi() {
+  if (showEvents) showEvents(*this);
+}
+
 void WinPanelWindowLogic::WindowPreShow(Ref<Window> window, bool forward) {
   Initialize();
   Base::WindowPreShow(window, forward);
   _numberOfCoinsAwarded = Parameter(LEVEL_REWARD_COINS).As<int>();
-  if (showEvents) showEvents(*this);
+  InitEventUi();
   if (const auto inventory = Service::Get<InventoryService>();
       inventory && ZRGame::IsInstanceValid())
     inventory->AwardPrizesBackEnd();
@@ -148,7 +152,7 @@ Routine WinPanelWindowLogic::RunPiggyBank() {
   const Shared<PiggyBank> piggyBank = Service::Get<PiggyBank>();
   if (!piggyBank || !piggyBank->IsActive(false)) co_return;
   _buttonsEnabled = false;
-  co_await piggyBank->ShowCoinsCollected();
+  co_await piggyBank->RunPiggyBankMatch3CollectCoinsAnimation();
   _buttonsEnabled = true;
 }
 
@@ -168,7 +172,8 @@ void WinPanelWindowLogic::SetupEndingAnimationSequence() {
   if (inventory && inventory->boostConfig && !_seenBoostUnlockedPopup)
     _stateQueue.push_back(MakeShared<Step>(this, &Self::ShowBoostUnlockedScreen));
   _stateQueue.push_back(MakeShared<Step>(this, &Self::CollectRewards));
-  if (const auto events = Service::Get<LiveEvents>()) events->AddWinPopupStates(this, _stateQueue);
+  if (const auto events = Service::Get<LiveEvents>())
+    events->GetAdditionalWinPopupStates(this, _stateQueue);
   _stateQueue.push_back(MakeShared<Step>(this, &Self::PlayExitAnimation));
   UpdateState();
 }

@@ -57,6 +57,8 @@ class WinPanelWindowLogic : public GamePanelWindowLogic {
 
   void Initialize();
   void RestoreLook();
+  /// The live events' meters and what each has earned in the round, as the panel opens.
+  void InitEventUi();
   void SetLayoutEnabled(bool enabled);
   Routine RunPiggyBank();
   void SetupEndingAnimationSequence();

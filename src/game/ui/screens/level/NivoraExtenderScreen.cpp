@@ -100,11 +100,11 @@ void NivoraExtenderScreen::Prepare() {
   _extenderTypeID = _isEventExtender ? SECONDARY_EXTENDER_TYPE_ID : EXTENDER_TYPE_ID;
   _howTheUserArrivedAtPurchasing = HOW_USER_ARRIVED_AT_STORE_STRING;
   const Shared<LiveEvents> events = Service::Get<LiveEvents>();
-  _bonusMoves = events->BonusExtenderMoves();
+  _bonusExtenderEventInstance = events->BonusExtenderMoves();
   const bool anEventFollows = !_isEventExtender && events->AnEventFollowsTheLastExtender();
   _isLastChance = _isFinalExtender && !anEventFollows;
 
-  const bool startsWithBonus = _bonusMoves && _isEventExtender;
+  const bool startsWithBonus = _bonusExtenderEventInstance && _isEventExtender;
   SetExtraMovesInLayout(!startsWithBonus);
   _extraMovesText->sceneObject->SetActive(!startsWithBonus);
   _bonusExtenderTextGroup->SetActive(startsWithBonus);
@@ -174,7 +174,7 @@ void NivoraExtenderScreen::OnExtenderOffersLoaded(Shared<StackedExtendersConfig>
 
 void NivoraExtenderScreen::FormatScreenForOffer() {
   _extraMovesText->SetText(Localized(_moveCountLocKey, _currentOffer->offerMoves));
-  if (_bonusMoves) FormatBonusEvent();
+  if (_bonusExtenderEventInstance) FormatBonusEvent();
   const bool hasBoosts = !_currentOffer->offerBoosts.empty();
   if (_plusSign) _plusSign->SetActive(hasBoosts);
   _stackedExtenderBonusAnchor->sceneObject->SetActive(hasBoosts);
@@ -192,11 +192,11 @@ void NivoraExtenderScreen::AddBoostOfferItems(Ref<Transform> parent) {
 }
 
 int NivoraExtenderScreen::BonusMoves() const {
-  return _isFinalOffer ? _bonusMoves->final : _bonusMoves->normal;
+  return _isFinalOffer ? _bonusExtenderEventInstance->final : _bonusExtenderEventInstance->normal;
 }
 
 void NivoraExtenderScreen::FormatBonusEvent() {
-  const LiveEvents::BonusMoves& bonus = *_bonusMoves;
+  const LiveEvents::BonusMoves& bonus = *_bonusExtenderEventInstance;
   _bonusExtenderText->SetText(Localized(_moveCountLocKey, BonusMoves()));
   if (_isFinalOffer) return;
   const int usual = _currentOffer->offerMoves;
@@ -211,10 +211,10 @@ void NivoraExtenderScreen::AnimateInExtenderItems() {
   const auto grow = [&](Ref<SceneNode> item) {
     return Grow(item, _animateInDuration, delay, _animateInEase);
   };
-  if (_bonusMoves && _isEventExtender) {
+  if (_bonusExtenderEventInstance && _isEventExtender) {
     grow(_bonusExtenderTextGroup);
     grow(_bonusExtenderValueBadge);
-  } else if (const tween::Tween moves = grow(_extraMovesText); _bonusMoves) {
+  } else if (const tween::Tween moves = grow(_extraMovesText); _bonusExtenderEventInstance) {
     moves.OnComplete(this, &Self::SwapInBonusMoves);
   }
   if (_plusSign && _plusSign->ActiveSelf()) {
@@ -298,7 +298,7 @@ void NivoraExtenderScreen::OnPlayButtonPressed() {
   _moreMovesButton->interactable = false;
   CallAfter(this, Seconds(PLAY_BUTTON_ACTIVE_AGAIN_DELAY),
             [this] { _moreMovesButton->interactable = true; });
-  if (_currentOffer && _bonusMoves) _currentOffer->offerMoves = BonusMoves();
+  if (_currentOffer && _bonusExtenderEventInstance) _currentOffer->offerMoves = BonusMoves();
   Buy();
 }
 

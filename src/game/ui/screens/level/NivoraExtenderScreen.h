@@ -113,7 +113,8 @@ class NivoraExtenderScreen : public NivoraWindowLogic {
   Ease _plus5MovesScaleOutEase = Ease::InBack, _bonusExtenderMovesScaleInEase = Ease::OutBack,
        _bonusExtenderValueBadgeScaleInEase = Ease::OutBack;
 
-  std::optional<LiveEvents::BonusMoves> _bonusMoves;
+  /// The bonus event's moves, while it runs.
+  std::optional<LiveEvents::BonusMoves> _bonusExtenderEventInstance;
   std::vector<Ref<SceneObject>> _boostOfferItems;
   Vec3 _originalCharacterPosition{};
   int _characterLayer = 0;
