@@ -26,8 +26,11 @@
 #include "game/save/areas/progress/Tutorials.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/GameManager.h"
+#include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/Service.h"
 #include "game/tutorials/TutorialTriggerData.h"
+#include "game/tutorials/actions/MetaActions.h"
+#include "game/tutorials/core/TutorialData.h"
 #include "game/tutorials/core/TutorialSystem.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/window/Window.h"
@@ -169,6 +172,15 @@ void TutorialLoader::LoadTutorial(const std::string& triggerId, Type triggerType
   if (_runningTutorial) return;
   const Shared<TutorialData> data = GetTutorialDataForTrigger(triggerId, triggerType);
   if (!data) return;
+  if (const int passed = PassedLevelItSendsTo(*data)) {
+    // A player who went on through the levels before the trigger came has outgrown it: sent back
+    // into a level long won, they would learn nothing and lose the way to their next level.
+    Log::Info("Tutorial \"{}\" ({}) is left out: the player has passed its level {}", triggerId,
+              EnumName(triggerType), passed);
+    const Shared<TutorialTrigger> trigger = GetTutorialTrigger(triggerId, triggerType);
+    if (!trigger || !trigger->isRepeatable) MarkExecuted(triggerId, triggerType);
+    return;
+  }
   const Ref<TutorialSystem> system =
       _tutorialSystemPrefab ? Instantiate(_tutorialSystemPrefab) : nullptr;
   if (!system) {
@@ -185,6 +197,24 @@ void TutorialLoader::LoadTutorial(const std::string& triggerId, Type triggerType
   system->AbortTutorial.Add(this, &TutorialLoader::OnTutorialAbort);
   Log::Info("Tutorial \"{}\" ({}) starts", triggerId, EnumName(triggerType));
   system->Run(data, GatherDependencies());
+}
+
+int TutorialLoader::PassedLevelItSendsTo(const TutorialData& data) const {
+  if (!_memoryCard || !_memoryCard->planetProgression) return 0;
+  for (const Shared<TutorialStepData>& step : data.tutorialSteps) {
+    if (!step) continue;
+    for (const Shared<TutorialActionData>& action : step->setupActions) {
+      const auto launch = action.As<GoToMatch3TutorialActionData>();
+      if (!launch || launch->levelNumber <= 0) continue;
+      std::string map = launch->chapterName;
+      if (map.empty() && BlackBoard::IsInstanceValid()) map = BlackBoard::Instance()->currentMap();
+      if (map.empty()) continue;
+      if (_memoryCard->planetProgression->FarthestLevelFinished(
+              map, QuillmoorConstants::LEVEL_NODES) >= launch->levelNumber - 1)
+        return launch->levelNumber;
+    }
+  }
+  return 0;
 }
 
 void TutorialLoader::DestroyTutorialSystem() {

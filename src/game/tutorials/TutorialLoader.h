@@ -69,6 +69,8 @@ class TutorialLoader : public Tutorials {
   void LoadLevelTutorial(const std::string& levelName, TutorialTrigger::TriggerType type);
   void LoadTutorialFromLevelNodeInfo(TutorialTrigger::TriggerType type);
   bool IsDue(const std::string& id, TutorialTrigger::TriggerType type) const;
+  /// The level that the tutorial sends the player into when the player has already won it, else 0.
+  int PassedLevelItSendsTo(const TutorialData& data) const;
   void DestroyTutorialSystem();
   void OnTutorialComplete(Ref<TutorialSystem> system);
   void OnTutorialAbort(Ref<TutorialSystem> system);

@@ -7,7 +7,10 @@
 #include "game/meta/decoration/ui/DecoChoiceBubbleUI.h"
 #include "game/meta/decoration/ui/MetaGameDecoChoiceWindowLogic.h"
 #include "game/meta/poi/bubbles/PoiBubble.h"
+#include "game/meta/quests/QuestManager.h"
+#include "game/meta/quests/data/QuestData.h"
 #include "game/meta/quests/states/Quest.h"
+#include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/camera/MetaCameraController.h"
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/tutorials/core/TutorialLookups.h"
@@ -160,6 +163,44 @@ TEST_F(MetaActionsTest, TheContextStepLowersNoProgressOfAPlayerPastItsLevel) {
   EXPECT_EQ(progress->FarthestLevelFinished("Primary", "levelNodes"), 9);
   ASSERT_TRUE(progress->GetLevelInfo("Primary", "levelNodes", 9));
   EXPECT_EQ(progress->GetLevelInfo("Primary", "levelNodes", 9)->stars, 3);
+}
+
+// The next level's tutorial comes when the room's second quest is done, which a player may leave
+// until long after: one who has already won the level it sends them to is not sent back into it.
+class NextLevelTutorialTest : public MetaActionsTest {
+ protected:
+  /// In the village with the first levels won, up to the one at this index, and the room's second
+  /// quest just done.
+  void SweepTheFloorAfterWinning(int farthest) {
+    ReachTheVillage();
+    const auto progress = Service::Get<MemoryCard>()->planetProgression;
+    for (int level = 0; level <= farthest; ++level)
+      progress->AddOrUpdateProgression("Primary", "levelNodes", level, 3, 1000);
+    const auto swept = MakeShared<Quest>();
+    swept->data = Assets::Get<QuestData>("VD_SweepTheFloor");
+    MetaGameController::Find()->questManager->OnQuestFinished(swept);
+    Game().StepSeconds(2);
+  }
+  static bool Recorded() {
+    return Saved()->HasExecutedTrigger("VD_SweepTheFloor",
+                                       TutorialTrigger::TriggerType::QuestFinished);
+  }
+};
+
+TEST_F(NextLevelTutorialTest, RunsForAPlayerWhoseNextLevelIsItsLevel) {
+  SweepTheFloorAfterWinning(1);
+  EXPECT_TRUE(Loader()->isRunningTutorial());
+  EXPECT_FALSE(Recorded());
+}
+
+TEST_F(NextLevelTutorialTest, IsLeftOutAndRecordedForAPlayerWhoHasWonItsLevel) {
+  SweepTheFloorAfterWinning(2);
+  EXPECT_FALSE(Loader()->isRunningTutorial());
+  EXPECT_TRUE(Recorded());
+  EXPECT_FALSE(GameManager::Instance()->scrimSystem->hasActiveScrim());
+  EXPECT_EQ(
+      Service::Get<MemoryCard>()->planetProgression->FarthestLevelFinished("Primary", "levelNodes"),
+      2);
 }
 
 TEST_F(MetaActionsTest, AGlideWithNoCameraToPanStillLiftsTheBubbleAndGivesTouchesBack) {
