@@ -324,6 +324,8 @@ TEST_F(AdsTest, AWinIsFollowedByAnInterstitialButNoneWithinTheCooldown) {
   Player().WaitForScene("2_Metagame");
   EXPECT_EQ(MusicVolume(), sound);
   EXPECT_EQ(platform::Preferences::GetInt("ads.numAdsSeenToday.Interstitial"), 1);
+  EXPECT_FALSE(Logged("without calling the TrackAdOpportunityResultForTrigger"))
+      << "The interstitial's opportunity is tracked before it is shown.";
 
   winTheNextLevel();
   Player().WaitForScene("2_Metagame");

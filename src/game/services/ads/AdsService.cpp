@@ -337,6 +337,9 @@ bool AdsService::ShowEndOfLevelInterstitial(Action<> onClosed) {
   }
   CallInterstitial();
   _pendingInterstitial = std::move(onClosed);
+  // An interstitial offers no choice: its opportunity is taken, and tracked before the show.
+  TrackAdOpportunityResultForTrigger(sdk::ads::AdType::Interstitial, AdOpportunityResult::WatchAd,
+                                     {AdOpportunityResult::WatchAd});
   _mediator->ShowAd(AdPlacement::Interstitial, AdType::Interstitial);
   CountAd(AdPlacement::Interstitial);
   const std::string now = TimeConstants::ToRoundTripString(_timeService->Now());
