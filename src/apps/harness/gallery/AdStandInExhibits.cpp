@@ -8,7 +8,10 @@
 namespace harness {
 namespace {
 
-std::vector<std::string> ListAds() { return {"rewarded", "interstitial", "banner"}; }
+/// "interstitial-watched" is the film at its end, with the bar full and the close button up.
+std::vector<std::string> ListAds() {
+  return {"rewarded", "interstitial", "interstitial-watched", "banner"};
+}
 
 void ShowAd(apps::HeadlessGame& game, const std::string& item) {
   ReachBackdrop(game, Backdrop::village);
@@ -25,7 +28,7 @@ void ShowAd(apps::HeadlessGame& game, const std::string& item) {
          .body = item == "rewarded" ? film + " Watch to the end for your reward!" : film},
         8, {.closed = [](bool) {}});
   }
-  game.StepSeconds(2.5);
+  game.StepSeconds(item == "interstitial-watched" ? 8.4 : 2.5);
 }
 
 const Registered<Exhibit> kAds({"stand-in-ad", ListAds, ShowAd});
