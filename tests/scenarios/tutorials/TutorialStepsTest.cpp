@@ -30,6 +30,17 @@ class TutorialStepsTest : public TutorialsTest {
     Player().Tap("Play");
     WinAndGoBack();
   }
+  /// A new player in the village, through the first level's lesson to its swap.
+  void SwapThroughTheFirstLevelsLesson() {
+    Boot();
+    EnterTheVillage();
+    TakeTheWelcomeReward();
+    Player().Tap("NextLevel");
+    Player().Tap("Play");
+    WaitForTutorialText("tutorial_first_swap");
+    Swap({2, 3}, {3, 3});
+    Player().Tap("Continue");
+  }
   /// The quest in the room's bubble accepted, and its cinematic skipped once it plays.
   void TakeTheQuest() {
     Player().Tap("Badge");
@@ -68,14 +79,7 @@ TEST_F(TutorialStepsTest, TheAgeGateAndTheFirstLevelTellTheirStepsInOrderOnce) {
 // herself, then the hearth's first look, after which the prize's and the brush's tutorials follow
 // in turn; every step the road passes reaches the collector once, in its order.
 TEST_F(TutorialStepsTest, TheEveningsLevelsTheHearthAndTheBrushTellTheirSteps) {
-  Boot();
-  EnterTheVillage();
-  TakeTheWelcomeReward();
-  Player().Tap("NextLevel");
-  Player().Tap("Play");
-  WaitForTutorialText("tutorial_first_swap");
-  Swap({2, 3}, {3, 3});
-  Player().Tap("Continue");
+  SwapThroughTheFirstLevelsLesson();
   WinAndGoBack();
   WaitForTutorialText("tutorial_first_quest");
   TakeTheQuest();
@@ -141,14 +145,7 @@ TEST_F(TutorialStepsTest, TheEveningsLevelsTheHearthAndTheBrushTellTheirSteps) {
 // bubble: the tutorial stands aside, and the quest's cinematic can still be skipped.
 TEST_F(TutorialStepsTest,
        AQuestTakenBeforeTheFirstQuestsTutorialPointsAtItLeavesTheRoomTakingInput) {
-  Boot();
-  EnterTheVillage();
-  TakeTheWelcomeReward();
-  Player().Tap("NextLevel");
-  Player().Tap("Play");
-  WaitForTutorialText("tutorial_first_swap");
-  Swap({2, 3}, {3, 3});
-  Player().Tap("Continue");
+  SwapThroughTheFirstLevelsLesson();
   WinTheLevelAndGoBack();
   TakeTheQuest();
   Game().StepSeconds(3);

@@ -37,11 +37,8 @@ namespace {
 void AddEventCounts(LevelTracker::CustomData& custom) {
   const auto events = Service::Get<EventService>();
   if (!events) return;
-  const auto add = [&](std::string key, auto value) {
-    if constexpr (std::is_integral_v<decltype(value)>)
-      custom.emplace_back(std::move(key), std::to_string(value));
-    else
-      custom.emplace_back(std::move(key), std::string(value));
+  const auto add = [&](std::string key, const auto& value) {
+    LevelTracker::AddCustom(custom, std::move(key), value);
   };
   const Ref<BlackBoard> board = BlackBoard::IsInstanceValid() ? BlackBoard::Instance() : nullptr;
   if (const auto keeper = events->GetActiveEventOfGivenType<EventInstanceMatch3EndOfContent>()) {

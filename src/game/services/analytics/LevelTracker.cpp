@@ -224,11 +224,8 @@ void LevelTracker::HandleTileInitialised(Ref<AbstractTile> tile) {
 std::vector<std::pair<std::string, std::string>> LevelTracker::RoundCustomData(
     int attemptAtLevel, double durationSeconds) {
   std::vector<std::pair<std::string, std::string>> custom;
-  const auto add = [&](std::string key, auto value) {
-    if constexpr (std::is_integral_v<decltype(value)>)
-      custom.emplace_back(std::move(key), std::to_string(value));
-    else
-      custom.emplace_back(std::move(key), std::string(value));
+  const auto add = [&](std::string key, const auto& value) {
+    AddCustom(custom, std::move(key), value);
   };
   const Ref<BlackBoard> board = BlackBoard::IsInstanceValid() ? BlackBoard::Instance() : nullptr;
   const Shared<LevelInfo> level = board ? board->levelInfo() : nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <type_traits>
 
 #include "engine/time/DateTime.h"
 #include "game/Game.h"
@@ -25,6 +27,15 @@ class LevelTracker : public Component {
   /// Adds what the running live events counted in the round to its custom data. The events answer
   /// it; without them there is nothing to add.
   static inline std::function<void(CustomData& custom)> addEventCounts;
+
+  /// Adds a value to a round's custom data: a whole number as its digits, anything else as text.
+  template <typename Value>
+  static void AddCustom(CustomData& custom, std::string key, const Value& value) {
+    if constexpr (std::is_integral_v<Value>)
+      custom.emplace_back(std::move(key), std::to_string(value));
+    else
+      custom.emplace_back(std::move(key), std::string(value));
+  }
 
   void CallRoundEndZuraEvent(qv::analytics::event::ResultType resultType);
 
