@@ -37,10 +37,10 @@ using namespace quillmoor;
 constexpr char kDuringTheEvents[] = "2026-12-30T10:00:00Z";
 
 std::vector<std::string> ListEvents() {
-  return {"intro-lantern", "intro-kite",     "intro-streak",  "intro-honey",
-          "intro-board",   "buttons",        "how-to-play",   "win-progress",
-          "win-prize",     "board-missions", "board-done",    "board-moves",
-          "end-lantern",   "end-kite",       "keeper-chests", "keeper-chest"};
+  return {"intro-lantern", "intro-kite",  "intro-streak", "intro-honey", "intro-board",
+          "buttons",       "how-to-play", "win-progress", "win-prize",   "board-missions",
+          "board-done",    "board-moves", "end-lantern",  "end-kite",    "keeper-chests",
+          "keeper-chest",  "pre-level"};
 }
 
 Shared<EventInstanceMatch3> Event(const std::string& idRoot) {
@@ -120,6 +120,11 @@ void ShowEvent(apps::HeadlessGame& game, const std::string& item) {
     const Ref<WindowManager> windows = WindowManager::Instance();
     Service::Get<IconButtonService>()->DisplayIconButtons(
         windows->currentWindow->windowLogic.As<MetaGameMainWindowLogic>(), PopupLocation::Room);
+  } else if (item == "pre-level") {
+    // The next level's popup with the events' widgets beside it.
+    CloseEventPopups(game);
+    apps::Player(game).Tap("MetaGameMain/NextLevel");
+    apps::Player(game).WaitFor("NivoraPreLevelPopup");
   } else if (item == "how-to-play") {
     Event("lantern")->ShowInfoPopup();
   } else if (item.starts_with("win-")) {
