@@ -52,6 +52,14 @@ void Board::Initialize() {
   if (winCondition()) winCondition()->InitComponent();
 }
 
+bool Board::Reaches(const SceneNode& node) const {
+  for (Ref<Transform> at = node.transform; at.IsAssigned(); at = at->Parent()) {
+    if (at == transform) return true;
+    if (!at->sceneObject->ActiveSelf()) return false;
+  }
+  return false;
+}
+
 void Board::OverrideBoardPieceBackgrounds(Ref<SceneObject> background) {
   boardRenderer()->boardBackgroundOverrided = background;
 }

@@ -59,17 +59,6 @@ bool IsUnderYieldingCoverer(Ref<Match3BoardPiece> piece) {
   return piece->coveredBy && !piece->coveredBy->ShouldBlockCarpetSpread();
 }
 
-/// Whether `carpet` is still in the board's tree with every object from it up to the board's
-/// own active, as the search of the board's children wants.
-bool ReachedFrom(Ref<Board> board, Ref<CarpetController> carpet) {
-  if (!carpet.IsReadable()) return false;
-  for (Ref<Transform> at = carpet->transform; at.IsAssigned(); at = at->Parent()) {
-    if (at == board->transform) return true;
-    if (!at->sceneObject->ActiveSelf()) return false;
-  }
-  return false;
-}
-
 }  // namespace
 
 ENGINE_DESCRIBE(CarpetController) {}
@@ -77,22 +66,7 @@ ENGINE_DESCRIBE(CarpetController) {}
 Ref<CarpetController> CarpetController::Current() {
   const auto level = Match3Manager::Instance();
   const auto board = level ? level->ActiveBoard() : nullptr;
-  if (!board) return nullptr;
-  // Asked for every cell, so the board's carpets, inactive ones too, are listed once it has
-  // started, and the answer is the first of them that the search of its tree would reach.
-  static Ref<Board> listedBoard;
-  static int listedStart = 0;
-  static std::vector<Ref<CarpetController>> carpets;
-  if (board->Starts() == 0) return board->GetComponentInChildren<CarpetController>();
-  if (listedBoard != board || listedStart != board->Starts()) {
-    listedBoard = board;
-    listedStart = board->Starts();
-    carpets = board->GetComponentsInChildren<CarpetController>(Inactive::Include);
-  }
-  for (const auto& carpet : carpets) {
-    if (ReachedFrom(board, carpet)) return carpet;
-  }
-  return nullptr;
+  return board ? board->FirstController<CarpetController>() : nullptr;
 }
 
 bool CarpetController::TileWillBlockCarpetSpreadToPiece(Ref<AbstractTile> tile) {

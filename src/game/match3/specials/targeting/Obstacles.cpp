@@ -1,6 +1,7 @@
 #include "game/match3/specials/targeting/Obstacles.h"
 
 #include "engine/reflect/Type.h"
+#include "game/match3/board/Board.h"
 #include "game/match3/board/covers/FogBoardPieceBehavior.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/flow/Match3Manager.h"
@@ -165,9 +166,10 @@ std::vector<Ref<BuriedSymbol>> Obstacles::BuriedSymbols() {
 PieceList Obstacles::StillCovering(Ref<BuriedSymbol> symbol) { return symbol->pendingPieces(); }
 
 SpawnZones SpawnZones::Find() {
-  const auto renderer = Match3Manager::Instance()->BoardRenderer();
-  const auto zone =
-      renderer ? renderer->GetComponentInChildren<BoostSpawnZoneController>() : nullptr;
+  const auto board = Match3Manager::Instance()->ActiveBoard();
+  const auto zone = board && board->boardRenderer()
+                        ? board->FirstController<BoostSpawnZoneController>()
+                        : nullptr;
   return zone ? SpawnZones{zone->spawnPoints, zone->controlPowerUpSpawnPoints} : SpawnZones();
 }
 
