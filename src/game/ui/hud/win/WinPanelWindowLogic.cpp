@@ -158,7 +158,9 @@ Routine WinPanelWindowLogic::RunPiggyBank() {
 
 void WinPanelWindowLogic::OnTapToContinuePressed(const std::string& buttonName) {
   static const std::map<std::string, std::string> kSubFeatures{
-      {"Scrim", "scrim"}, {"BackToStory", "back_to_story"}, {"NextLevel", "next_level"}};
+      {SCRIM_BUTTON_NAME, "scrim"},
+      {BACK_TO_STORY_BUTTON_NAME, "back_to_story"},
+      {std::string(NEXT_LEVEL_BUTTON_NAME), "next_level"}};
   if (!std::exchange(_buttonsEnabled, false)) return;
   SetLayoutEnabled(false);
   _playerPressedNextLevelButton = buttonName == NEXT_LEVEL_BUTTON_NAME;

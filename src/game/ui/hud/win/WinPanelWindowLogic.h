@@ -23,6 +23,9 @@ class WinPanelWindowLogic : public GamePanelWindowLogic {
   // Its parameters, both whole numbers.
   static constexpr char LEVEL_REWARD_COINS[] = "LevelCoins";
   static constexpr char LEVEL_REWARD_STARS[] = "LevelStars";
+  // The names of its buttons, which `OnTapToContinuePressed` is given.
+  static constexpr char SCRIM_BUTTON_NAME[] = "Scrim";
+  static constexpr char BACK_TO_STORY_BUTTON_NAME[] = "BackToStory";
 
   static inline Event<> OnWinPopupInitialized, OnWinPopupShowed, OnWinExit;
 
@@ -46,7 +49,7 @@ class WinPanelWindowLogic : public GamePanelWindowLogic {
   void WindowPreShow(Ref<Window> window, bool forward) override;
   void WindowShown(Ref<Window> window) override;
   void WindowPreHide(Ref<Window> window, bool forward) override;
-  void AndroidEscapeButtonPressed() override { OnTapToContinuePressed("Scrim"); }
+  void AndroidEscapeButtonPressed() override { OnTapToContinuePressed(SCRIM_BUTTON_NAME); }
   HudElement GetHudElementsForWindow() override { return HudElement::Coins | HudElement::Stars; }
   void Retry() override;
   void Exit() override;
