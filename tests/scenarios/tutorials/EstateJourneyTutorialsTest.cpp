@@ -75,7 +75,8 @@ class EstateJourneyTutorialsTest : public LiveEventsTest {
     std::vector<Rect> cards;
     for (const Ref<PrizeChestScreenToolTipType>& bubble :
          FindComponents<PrizeChestScreenToolTipType>())
-      if (const auto card = RectOf(bubble->transform->Find("Card")))
+      if (const auto card = RectOf(bubble->transform->Find("Card"));
+          card && bubble->sceneObject->ActiveInHierarchy())
         cards.push_back(card->ScreenRect());
     return cards;
   }
@@ -117,6 +118,7 @@ class EstateJourneyTutorialsTest : public LiveEventsTest {
     EXPECT_TRUE(StoneInSight(2)) << "the first chest's level";
     EXPECT_FALSE(apps::Onlooker::Sees("EventOffMap_PreLevelPopup"));
     Game().StepSeconds(0.5);
+    EXPECT_TRUE(OpenPrizeCards().empty()) << "the great chest's card left with the chest";
     Game().Tap({640, 200});
     WaitForTheEnd();
     EXPECT_TRUE(

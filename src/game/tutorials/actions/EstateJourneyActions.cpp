@@ -129,6 +129,9 @@ void OffMapTutorialActionController::Run(Shared<TutorialActionData> actionData) 
       Scroll(true);
       return;
     case OffMapTutorialSteps::moveToBottom:
+      // The great chest's tooltip was opened for the welcome; it must not outstay the chest.
+      for (const auto& tooltip : FindComponents<PrizeChestScreenToolTip>())
+        tooltip->TurnOffScreenToolTip();
       Scroll(false);
       return;
     case OffMapTutorialSteps::showWelcomeAndFinalPrizeMessage:
