@@ -1,3 +1,4 @@
+#include "apps/shared/Progress.h"
 #include "engine/scene/Scenes.h"
 #include "game/economy/inventory/BoostQuantity.h"
 #include "game/economy/inventory/InventoryService.h"
@@ -146,6 +147,22 @@ TEST_F(LevelFlowTest, AWinKeepsALifeGrantedOverTheCap) {
             Outcome::won);
   Game().StepSeconds(5);
   EXPECT_EQ(Inventory()->currentLives(), lives);
+}
+
+// A level won again from the map, behind the farthest one, leaves the player where they were.
+TEST_F(LevelFlowTest, WinningAnEarlierLevelAgainKeepsTheFarthestLevel) {
+  Launch();
+  Level().WaitForStartUp();
+  apps::WinTheFirstLevels(6, 3, 1000);
+  StartLevel("2");
+  ASSERT_EQ(Level().Play({.movesType = AutoPlayerConfig::MovesType::Unlimited}).outcome,
+            Outcome::won);
+  Game().StepSeconds(5);
+  const auto progression = Service::Get<MemoryCard>()->planetProgression;
+  EXPECT_EQ(progression->FarthestLevelFinished("Primary", "levelNodes"), 5);
+  ASSERT_TRUE(progression->GetLevelInfo("Primary", "levelNodes", 5));
+  EXPECT_EQ(progression->GetLevelInfo("Primary", "levelNodes", 5)->stars, 3);
+  EXPECT_EQ(GameManager::Instance()->defaultGameMode->nextLevelNumber(), 7);
 }
 
 TEST_F(LevelFlowTest, TheBonusNeverWaitsOnABoardWhereNothingHappens) {

@@ -111,9 +111,15 @@ void EndingGameState::SaveProgression() {
   if (manager->playerSkillTierConfig->systemEnabled)
     GameManager::Instance()->dynamicDifficultyController->SaveSkillTierData();
   memoryCard->dynamicDifficultySaveData->ClearRetryAttempts();
-  memoryCard->planetProgression->AddOrUpdateProgression(
-      memoryCard->user->GetCurrentMap(), QuillmoorConstants::LEVEL_NODES, context->levelNumber - 1,
-      stars, manager->scoreSystem->Score());
+  // A level played again from the map, behind the farthest one won, records nothing: its record
+  // would lower the map's farthest level and drop the results after it.
+  const std::string map = memoryCard->user->GetCurrentMap();
+  const auto progression = memoryCard->planetProgression;
+  if (progression->FarthestLevelFinished(map, QuillmoorConstants::LEVEL_NODES) <
+      context->levelNumber)
+    progression->AddOrUpdateProgression(map, QuillmoorConstants::LEVEL_NODES,
+                                        context->levelNumber - 1, stars,
+                                        manager->scoreSystem->Score());
   memoryCard->SaveGame(true);
   OnGameProgressSaved();
 }
