@@ -113,6 +113,24 @@ TEST_F(StoreTest, FailuresShowTheirDialogAndGrantNothing) {
   EXPECT_EQ(Coins(), before);
 }
 
+// "No connection" asks nothing: it has its one answer, and its close leaves the store as that does.
+TEST_F(StoreTest, WithoutAConnectionTheStoreSaysSoWithOneButtonAndEitherWayLeaves) {
+  Launch();
+  ReachTheVillage();
+  platform::Device::Profile().reachability = platform::Reachability::NotReachable;
+  for (const std::string_view way :
+       {"ConfirmationPopup/Panel/Buttons/Accept", "ConfirmationPopup/Panel/Close"}) {
+    Player().Tap("Coins");
+    Player().WaitForText("No connection");
+    EXPECT_TRUE(apps::Onlooker::Sees("ConfirmationPopup/Panel/Buttons/Accept"));
+    EXPECT_FALSE(apps::Onlooker::Sees("ConfirmationPopup/Panel/Buttons/Decline")) << way;
+    EXPECT_EQ(std::ranges::count(apps::Onlooker::Texts(), "No"), 0) << way;
+    Player().Tap(way);
+    Player().WaitUntilGone("NivoraStorePopup");
+  }
+  platform::Device::Profile().reachability = platform::Reachability::LocalNetwork;
+}
+
 TEST_F(StoreTest, AForgedReceiptIsNotGrantedAfterARestartEither) {
   PlayAnEarlierStart([&] {
     ReachTheVillage();
