@@ -14,11 +14,20 @@ namespace quillmoor {
 
 CachedVariantProvider::CachedVariantProvider(Shared<IPlayFabAuthenticator> authenticator,
                                              Shared<MemoryCard> memoryCard,
-                                             Shared<ServerEnvironmentManager> environment)
+                                             Shared<ServerEnvironmentManager> environment,
+                                             Shared<PlayFabRequestService> requestService)
     : _authenticator(std::move(authenticator)),
       _memoryCard(std::move(memoryCard)),
       _cache(_memoryCard ? _memoryCard->abTestVariantCache : nullptr),
-      _environment(std::move(environment)) {}
+      _environment(std::move(environment)),
+      _requestService(std::move(requestService)) {}
+
+void CachedVariantProvider::Load() {
+  state = State::Loading;
+  FetchAfterLogin();
+}
+
+void CachedVariantProvider::Refresh() { _cache = _memoryCard->abTestVariantCache; }
 
 void CachedVariantProvider::OverridePlayerABTestVariant(
     const ABTestData& test, const std::optional<std::string>& variantId) {
@@ -49,20 +58,14 @@ void CachedVariantProvider::FetchAfterLogin() {
   });
 }
 
-PlayFabExperimentsVariantProvider::PlayFabExperimentsVariantProvider(
-    Shared<IPlayFabAuthenticator> authenticator, Shared<MemoryCard> memoryCard,
-    Shared<ServerEnvironmentManager> environment, Shared<PlayFabRequestService> requestService)
-    : CachedVariantProvider(std::move(authenticator), std::move(memoryCard),
-                            std::move(environment)),
-      _requestService(std::move(requestService)) {}
-
-void PlayFabExperimentsVariantProvider::Load() {
-  state = State::Loading;
-  FetchAfterLogin();
+void CachedVariantProvider::StageVariants(const std::vector<PlayerABTestVariant>& variants) {
+  state = State::Loaded;
+  _cache->StageVariants(variants);
+  OnVariantsLoaded();
 }
 
 void PlayFabExperimentsVariantProvider::Refresh() {
-  _cache = _memoryCard->abTestVariantCache;
+  CachedVariantProvider::Refresh();
   fetchABTestVariantsRetryCount = 0;
 }
 
@@ -78,7 +81,6 @@ void PlayFabExperimentsVariantProvider::Fetch() {
 }
 
 void PlayFabExperimentsVariantProvider::OnSuccess(const PlayFabResult& result) {
-  state = State::Loaded;
   // An answer without an assignment assigns nothing.
   ABTestVariantCache::Variants variants;
   const Json& variables = result.Data["TreatmentAssignment"]["Variables"];
@@ -86,8 +88,7 @@ void PlayFabExperimentsVariantProvider::OnSuccess(const PlayFabResult& result) {
     if (variable["Name"].IsString())
       variants.push_back({variable["Value"].StringOr(), variable["Name"].AsString(), false});
   }
-  _cache->StageVariants(variants);
-  OnVariantsLoaded();
+  StageVariants(variants);
 }
 
 void PlayFabExperimentsVariantProvider::OnError(const PlayFabError& error) {
@@ -97,20 +98,6 @@ void PlayFabExperimentsVariantProvider::OnError(const PlayFabError& error) {
   ++fetchABTestVariantsRetryCount;
   tween::DelayedCall(this, RetryDelaySeconds, [this] { Fetch(); }).Unscaled();
 }
-
-PlayFabABTestVariantProvider::PlayFabABTestVariantProvider(
-    Shared<IPlayFabAuthenticator> authenticator, Shared<MemoryCard> memoryCard,
-    Shared<ServerEnvironmentManager> environment, Shared<PlayFabRequestService> requestService)
-    : CachedVariantProvider(std::move(authenticator), std::move(memoryCard),
-                            std::move(environment)),
-      _requestService(std::move(requestService)) {}
-
-void PlayFabABTestVariantProvider::Load() {
-  state = State::Loading;
-  FetchAfterLogin();
-}
-
-void PlayFabABTestVariantProvider::Refresh() { _cache = _memoryCard->abTestVariantCache; }
 
 std::optional<std::string> PlayFabABTestVariantProvider::TestIdOf(const ABTestData& test) const {
   const int environment = static_cast<int>(_environment->GetEnvironment());
@@ -122,13 +109,11 @@ std::optional<std::string> PlayFabABTestVariantProvider::TestIdOf(const ABTestDa
 void PlayFabABTestVariantProvider::Fetch() {
   constexpr PlayFabOperation GetPlayerSegments{"Client/GetPlayerSegments"};
   const auto onSuccess = [this](const PlayFabResult& result) {
-    state = State::Loaded;
     ABTestVariantCache::Variants variants;
     const Json& segments = result.Data["Segments"];
     for (const Json& segment : segments.IsArray() ? segments.Items() : Json().Items())
       variants.push_back({segment["Id"].StringOr(), segment["ParentTestId"].StringOr(), false});
-    _cache->StageVariants(variants);
-    OnVariantsLoaded();
+    StageVariants(variants);
   };
   MakeShared<PlayFabApiRequest>(
       _authenticator, GetPlayerSegments, Json::Object(),

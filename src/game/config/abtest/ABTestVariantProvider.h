@@ -41,28 +41,34 @@ class ABTestVariantProvider : public Object {
 };
 
 /// A provider whose tests are known by the backend's id in the current environment, or by their
-/// own.
+/// own. It loads by fetching once the player is logged in.
 class CachedVariantProvider : public ABTestVariantProvider {
  public:
+  CachedVariantProvider(Shared<IPlayFabAuthenticator> authenticator, Shared<MemoryCard> memoryCard,
+                        Shared<ServerEnvironmentManager> environment,
+                        Shared<PlayFabRequestService> requestService);
+
+  void Load() override;
+  void Refresh() override;
   void OverridePlayerABTestVariant(const ABTestData& test,
                                    const std::optional<std::string>& variantId) override;
   std::optional<PlayerABTestVariant> GetPlayerVariantForTest(const ABTestData& test) const override;
   std::optional<std::string> GetPlayerVariantIdForTest(const ABTestData& test) const override;
 
  protected:
-  CachedVariantProvider(Shared<IPlayFabAuthenticator> authenticator, Shared<MemoryCard> memoryCard,
-                        Shared<ServerEnvironmentManager> environment);
-
   /// The name under which the cache knows the test; none when it has none.
   virtual std::optional<std::string> TestIdOf(const ABTestData& test) const = 0;
   /// Fetches now, or after the next login.
   void FetchAfterLogin();
   virtual void Fetch() = 0;
+  /// A fetch's answer: stages the variants and tells the listeners.
+  void StageVariants(const std::vector<PlayerABTestVariant>& variants);
 
   Shared<IPlayFabAuthenticator> _authenticator;
   Shared<MemoryCard> _memoryCard;
   Shared<ABTestVariantCache> _cache;
   Shared<ServerEnvironmentManager> _environment;
+  Shared<PlayFabRequestService> _requestService;
 };
 
 /// The provider in use: the backend's treatment assignment, one variable for each test.
@@ -71,12 +77,9 @@ class PlayFabExperimentsVariantProvider : public CachedVariantProvider {
   static constexpr int MaxRetries = 3;
   static constexpr float RetryDelaySeconds = 0.5f;
 
-  PlayFabExperimentsVariantProvider(Shared<IPlayFabAuthenticator> authenticator,
-                                    Shared<MemoryCard> memoryCard,
-                                    Shared<ServerEnvironmentManager> environment,
-                                    Shared<PlayFabRequestService> requestService);
+  using CachedVariantProvider::CachedVariantProvider;
 
-  void Load() override;
+  /// Also gives the next fetch its retries again.
   void Refresh() override;
 
  protected:
@@ -87,7 +90,6 @@ class PlayFabExperimentsVariantProvider : public CachedVariantProvider {
   void OnSuccess(const PlayFabResult& result);
   void OnError(const PlayFabError& error);
 
-  Shared<PlayFabRequestService> _requestService;
   int fetchABTestVariantsRetryCount = 0;
 };
 
@@ -95,20 +97,11 @@ class PlayFabExperimentsVariantProvider : public CachedVariantProvider {
 /// the game uses the treatment assignment instead.
 class PlayFabABTestVariantProvider : public CachedVariantProvider {
  public:
-  PlayFabABTestVariantProvider(Shared<IPlayFabAuthenticator> authenticator,
-                               Shared<MemoryCard> memoryCard,
-                               Shared<ServerEnvironmentManager> environment,
-                               Shared<PlayFabRequestService> requestService);
-
-  void Load() override;
-  void Refresh() override;
+  using CachedVariantProvider::CachedVariantProvider;
 
  protected:
   std::optional<std::string> TestIdOf(const ABTestData& test) const override;
   void Fetch() override;
-
- private:
-  Shared<PlayFabRequestService> _requestService;
 };
 
 }  // namespace quillmoor
