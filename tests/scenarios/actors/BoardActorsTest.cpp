@@ -519,6 +519,14 @@ TEST_F(BoardActorsTest, OnTwoBoardsEachJackdawStandsAtItsSpotBesideTheBoardAndAc
   EXPECT_TRUE(first->sceneObject->ActiveInHierarchy());
   EXPECT_FALSE(second->characterBehaviour->IsEnabled());
   EXPECT_FALSE(second->sceneObject->ActiveInHierarchy()) << "hidden until its board comes";
+  // The HUD counts for the jackdaw at the board only: one counter panel, its own.
+  const auto shownPanels = [] {
+    auto panels = FindComponents<UICounterPanel>();
+    std::erase_if(panels, [](Ref<UICounterPanel> panel) { return panel->isFinished; });
+    return panels;
+  };
+  ASSERT_EQ(shownPanels().size(), 1u);
+  EXPECT_EQ(shownPanels()[0], first->uiCounterPanel);
 
   const auto turnsOf = [](Ref<StealerBehaviour> jackdaw) {
     jackdaw->characterBehaviour->destroyTilesCondition->tilePair->numberRequired = 999;
@@ -546,6 +554,9 @@ TEST_F(BoardActorsTest, OnTwoBoardsEachJackdawStandsAtItsSpotBesideTheBoardAndAc
   EXPECT_TRUE(second->sceneObject->ActiveInHierarchy());
   EXPECT_FALSE(first->characterBehaviour->IsEnabled());
   EXPECT_FALSE(first->sceneObject->ActiveInHierarchy());
+  StepSeconds(1);
+  ASSERT_EQ(shownPanels().size(), 1u);
+  EXPECT_EQ(shownPanels()[0], second->uiCounterPanel);
   turnsOf(first)->countUntilNextMove = 1;
   turnsOf(second)->countUntilNextMove = 1;
   const int firstBefore = firstActs.begun;

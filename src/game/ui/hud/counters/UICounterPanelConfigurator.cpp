@@ -34,6 +34,12 @@ void UICounterPanelConfigurator::Awake() {
   BaseLayout::OnLayoutLoaded.Add(this, &Self::HandleOnLayoutLoaded);
 }
 
+void UICounterPanelConfigurator::OnEnable() { CreateWhenReady(); }
+
+void UICounterPanelConfigurator::OnDisable() {
+  if (_uiCounterPanel) _uiCounterPanel->FinishPanelUI();
+}
+
 void UICounterPanelConfigurator::OnDestroy() {
   GameUiController::OnUiInitialized.RemoveAll(this);
   BaseLayout::OnLayoutLoaded.RemoveAll(this);
@@ -62,7 +68,9 @@ void UICounterPanelConfigurator::HandleOnLayoutLoaded(Ref<Camera>) {
 }
 
 void UICounterPanelConfigurator::CreateWhenReady() {
-  if (!isUiLoaded || !isBaseLayoutLoaded || !isInitialized || _uiCounterPanel) return;
+  if (!isUiLoaded || !isBaseLayoutLoaded || !isInitialized || _uiCounterPanel ||
+      !sceneObject->ActiveInHierarchy())
+    return;
   const auto hud = ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
   if (!hud) return;
   _uiCounterPanel = hud->InstantiateUICounterPanel(uiCounterPanelData);

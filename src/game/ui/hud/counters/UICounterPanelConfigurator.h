@@ -12,7 +12,8 @@ class UICounterPanel;
 class UICounterPanelData;
 
 /// Sits on a board actor and gives it its counter panel, once the HUD, the level's layout and the
-/// actor itself are all ready, whichever comes last.
+/// actor itself are all ready, whichever comes last, and the actor is in play: an actor of a later
+/// board is given its panel when its board comes, and the panel leaves when the actor does.
 class UICounterPanelConfigurator : public Component {
   ENGINE_TYPE(UICounterPanelConfigurator, Component)
 
@@ -41,6 +42,8 @@ class UICounterPanelConfigurator : public Component {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
