@@ -59,7 +59,8 @@ ENGINE_DESCRIBE(NivoraPreLevelPopup) {
                 _characterSelector, _boostSelector, _dialogScreen, _characterModels,
                 _characterTransform, _mainButton, _adsButton, _adsPlayButton, _adsRewardImage,
                 _extraMovesBadge, _eventUIContainerParent, _eventUIContainer, _objectsToHide,
-                _difficultlyConfigurator);
+                _difficultlyConfigurator, _eventWidgetsBesideTheHero, _heroTransform,
+                _crowdedHeroScale, _crowdedEventWidgetsScale, _crowdedHeroShift);
   ENGINE_METHODS(OnPlayPressed, OnAdsButtonPressed, OnBackPressed);
 }
 
@@ -132,6 +133,21 @@ void NivoraPreLevelPopup::SetUpEventWidgets() {
   _eventUIContainerParent->SetActive(events->AnEventRuns());
   for (const Ref<LiveEventMeter>& meter : events->ShowProgressMeters(_eventUIContainer))
     _eventProgressWidgets.push_back(meter);
+  MakeRoomForEventWidgets();
+}
+
+void NivoraPreLevelPopup::MakeRoomForEventWidgets() {
+  if (!_heroTransform || !_eventUIContainer) return;
+  if (!_roomyPlacement) {
+    _roomyPlacement = Placement{_heroTransform->AnchoredPosition(), _heroTransform->LocalScale(),
+                                _eventUIContainer->LocalScale()};
+  }
+  const Placement& roomy = *_roomyPlacement;
+  const bool crowded = int(_eventProgressWidgets.size()) > _eventWidgetsBesideTheHero;
+  _heroTransform->SetAnchoredPosition(roomy.heroPosition + (crowded ? _crowdedHeroShift : Vec2{}));
+  _heroTransform->SetLocalScale(roomy.heroScale * (crowded ? _crowdedHeroScale : 1.0f));
+  _eventUIContainer->SetLocalScale(roomy.eventWidgetsScale *
+                                   (crowded ? _crowdedEventWidgetsScale : 1.0f));
 }
 
 void NivoraPreLevelPopup::HideEventWidgets() const {

@@ -56,6 +56,7 @@ class NivoraPreLevelPopup : public NivoraWindowLogic {
  private:
   void SetUpButtons();
   void SetUpEventWidgets();
+  void MakeRoomForEventWidgets();
   void HideEventWidgets() const;
   void OnCharacterSelected(Ref<CharacterSelectionButton> button);
   void HandleOnLockedBoostUIClicked(Shared<BoostConfig> boost);
@@ -75,11 +76,22 @@ class NivoraPreLevelPopup : public NivoraWindowLogic {
   Ref<Image> _adsRewardImage;
   Ref<SceneObject> _extraMovesBadge, _eventUIContainerParent;
   Ref<RectTransform> _eventUIContainer;
+  /// Past so many events' widgets, the hero stands smaller and lower, and the widgets closer
+  /// together, so that its head covers none of them.
+  int _eventWidgetsBesideTheHero = 3;
+  Ref<RectTransform> _heroTransform;
+  float _crowdedHeroScale = 1, _crowdedEventWidgetsScale = 1;
+  Vec2 _crowdedHeroShift{};
   Ref<DynamicDifficultlyConfigurator> _difficultlyConfigurator;
   MetaGameObjectGroupsMask _objectsToHide;
 
   ScreenContext _screenContext = ScreenContext::meta;
   std::vector<Ref<LiveEventMeter>> _eventProgressWidgets;
+  struct Placement {
+    Vec2 heroPosition;
+    Vec3 heroScale, eventWidgetsScale;
+  };
+  std::optional<Placement> _roomyPlacement;  ///< The hero and widgets as the content places them.
   bool _canPlay = false;  ///< From when the level has loaded until it is started.
   bool _metaToMatch3 = false;
 };
