@@ -235,5 +235,36 @@ TEST_F(ChallengeTest, AMilestoneReachedInThePopupGrantsItsPrizeOnce) {
   EXPECT_EQ(inventory->coins(), coins + 150) << "the first milestone's coins, once";
 }
 
+// A player who opens the board with a notice done watches its tick, and is then given the ways on:
+// the close and the play button, with or without a milestone's prize on the way.
+TEST_F(ChallengeTest, TheBoardWithANoticeDoneGivesItsButtonsBackOnceItsTickHasPlayed) {
+  HaveWon(4, "2026-12-01T10:00:00Z");
+  InTheVillage(kFirstDay);
+  Service::Get<MemoryCard>()->eventsSaveData->SetViewedIntro(kBoard);
+  const auto board = Board();
+  board->SetInProgress();
+  for (const int track : {0, 2}) {
+    board->prizeTrackProcessor->AddPrizeTrackProgress(
+        track - board->prizeTrackProcessor->GetProgressInPrizeTrack());
+    const auto missions = Missions();
+    ASSERT_FALSE(missions.empty());
+    missions[0]->SetCurrentProgress(missions[0]->GetTotalProgress());
+    board->OnIconButtonClicked();
+    Player().WaitFor("NivoraEventMatch3Popup");
+    const auto waysOn = [] {
+      return apps::Onlooker::TapPoint("NivoraEventMatch3Popup/Close") &&
+             apps::Onlooker::TapPoint("NivoraEventMatch3Popup/Panel/Buttons/Confirm");
+    };
+    for (int step = 0; step < 60 && !waysOn(); ++step) {
+      Game().StepSeconds(0.5);
+      if (apps::Onlooker::TapPoint("GrantRewardPopup/Scrim"))
+        Player().Tap("GrantRewardPopup/Scrim");
+    }
+    ASSERT_TRUE(waysOn()) << "track at " << track << "\n" << apps::Onlooker::DescribeScreen();
+    Player().Tap("NivoraEventMatch3Popup/Close");
+    Player().WaitUntilGone("NivoraEventMatch3Popup");
+  }
+}
+
 }  // namespace
 }  // namespace quillmoor

@@ -160,7 +160,18 @@ void ShowEvent(apps::HeadlessGame& game, const std::string& item) {
                                                            : missions[0]->GetTotalProgress() / 2);
     if (item == "board-done") board->prizeTrackProcessor->AddPrizeTrackProgress(2);
     board->DisplayPopup();
-    game.StepSeconds(item == "board-done" ? 2.2 : 4);
+    if (item == "board-done") {
+      // Its buttons are held back while the tick plays and the milestone's prize is given: the
+      // board is shown once the player has taken that prize and has the ways on again.
+      apps::Player player(game);
+      player.WaitFor("GrantRewardPopup");
+      game.StepSeconds(2);
+      player.Tap("GrantRewardPopup/Scrim");
+      player.WaitUntil("the board's buttons", [] {
+        return apps::Onlooker::TapPoint("NivoraEventMatch3Popup/Close").has_value();
+      });
+    }
+    game.StepSeconds(item == "board-done" ? 1.5 : 4);
     return;
   } else if (item.starts_with("end-")) {
     const auto event = Event(item.substr(4));
