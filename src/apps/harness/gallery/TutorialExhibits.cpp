@@ -11,7 +11,7 @@
 #include "engine/reflect/Enum.h"
 #include "game/debug/autoplayer/AutoPlayer.h"
 #include "game/economy/prizes/PrizePopupConfig.h"
-#include "game/economy/rewards/records/CurrencyRewards.h"
+#include "game/economy/rewards/RewardData.h"
 #include "game/events/EventService.h"
 #include "game/events/offmap/EventInstanceMatch3OffMap.h"
 #include "game/events/offmap/OffMapController.h"
@@ -79,9 +79,9 @@ void WinTheLevelsBefore(const std::string& level) {
 void SetTheScene(apps::HeadlessGame& game, Type type, const std::string& id) {
   const auto windows = WindowManager::Instance();
   if (type == Type::FirstTimePrize) {
-    auto coins = MakeShared<CoinRewardData>();
-    coins->quantity = 250;
-    PrizePopupConfig::Granting(coins)->Open(id);
+    // The bronze chest, the first prize with coins a new player opens: a prize made here would
+    // have no picture to show in the chest.
+    PrizePopupConfig::Granting(Assets::Get<RewardData>("Reward_ChestBronze"))->Open(id);
   } else if (type == Type::RedecoActivated) {
     apps::LightTheMillsHearth();
   } else if (type == Type::ChapterLocationLoaded) {
