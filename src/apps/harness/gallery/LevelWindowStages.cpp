@@ -1,7 +1,12 @@
 // The windows of a level are shown over a level in play, as the level's own flow opens them.
+#include "apps/harness/commands/Exhibit.h"
 #include "apps/harness/gallery/WindowStage.h"
 #include "apps/shared/Player.h"
+#include "engine/system/Settings.h"
 #include "game/meta/world/launch/MetaMatch3Bridge.h"
+#include "game/save/areas/progress/PlanetProgression.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/startup/boot/Service.h"
 #include "game/ui/hud/win/WinPanelWindowLogic.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/windows/manager/WindowManager.h"
@@ -79,6 +84,26 @@ const Registered<WindowStage> kPreLevel({
     .backdrop = Backdrop::village,
     .open = [](apps::HeadlessGame& game) { apps::Player(game).Tap("MetaGameMain/NextLevel"); },
 });
+
+/// The next level's popup offers a film for a boost when the network has one and the player has no
+/// extra moves of their own: to a player past the first levels, which offer none.
+void ShowPreLevelWithAdvert(apps::HeadlessGame& game, const std::string&) {
+  engine::Settings::Set("ads.network.fill", "yes");
+  ReachBackdrop(game, Backdrop::village);
+  const auto progress = Service::Get<MemoryCard>()->planetProgression;
+  progress->AddProgression("Primary", "levelNodes");
+  for (int level = 0; level < 6; ++level)
+    progress->AddOrUpdateProgression("Primary", "levelNodes", level, 3, 100);
+  game.OpenDisplay();
+  apps::Player player(game);
+  player.Tap("MetaGameMain/NextLevel");
+  player.WaitFor("NivoraPreLevelPopup/WatchAd");
+  game.StepSeconds(2);
+}
+
+const Registered<Exhibit> kPreLevelAdvert({"pre-level",
+                                           [] { return std::vector<std::string>{"advert"}; },
+                                           ShowPreLevelWithAdvert});
 
 }  // namespace
 }  // namespace harness
