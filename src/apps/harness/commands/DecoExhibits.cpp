@@ -83,16 +83,7 @@ void ShowDeco(apps::HeadlessGame& game, const std::string& item) {
   const auto service = Service::Get<MetaDecoService>();
   const auto active = service ? service->GetActiveDecoSet(true) : nullptr;
   if (item == kStore) {
-    const Ref<Window> window = windows->NavigateTo("DecoSetStoreFrontPopup");
-    game.StepSeconds(1);
-    const auto popup = window ? window->windowLogic.As<DecoSetStoreFrontPopup>() : nullptr;
-    const auto chapter = Assets::Find<ChapterData>("VastmarkEstate");
-    if (popup && service && chapter)
-      popup->PopulateForLocation(
-          std::make_shared<DecoSetStoreFrontPopup::DecoSetStoreFrontConfiguration>(
-              DecoSetStoreFrontPopup::DecoSetStoreFrontConfiguration{
-                  service, nullptr, nullptr, nullptr, chapter,
-                  service->GetDecoSetsForLocation(chapter->uid(), true, true)}));
+    OpenTheEstateStoreFront(game);
   } else if (item == kLetter) {
     windows->NavigateTo("DecoSetIntroMoment",
                         MakeShared<DecoSetIntroMomentPopup::PopupConfiguration>(active));
@@ -125,4 +116,19 @@ void ShowDeco(apps::HeadlessGame& game, const std::string& item) {
 const Registered<Exhibit> kDeco({"decoration", ListDeco, ShowDeco});
 
 }  // namespace
+
+void OpenTheEstateStoreFront(apps::HeadlessGame& game) {
+  const Ref<Window> window = WindowManager::Instance()->NavigateTo("DecoSetStoreFrontPopup");
+  game.StepSeconds(1);
+  const auto popup = window ? window->windowLogic.As<DecoSetStoreFrontPopup>() : nullptr;
+  const auto service = Service::Get<MetaDecoService>();
+  const auto chapter = Assets::Find<ChapterData>("VastmarkEstate");
+  if (popup && service && chapter)
+    popup->PopulateForLocation(
+        std::make_shared<DecoSetStoreFrontPopup::DecoSetStoreFrontConfiguration>(
+            DecoSetStoreFrontPopup::DecoSetStoreFrontConfiguration{
+                service, nullptr, nullptr, nullptr, chapter,
+                service->GetDecoSetsForLocation(chapter->uid(), true, true)}));
+}
+
 }  // namespace harness

@@ -2,6 +2,7 @@
 // with its window open; and the later steps of some, as the player reaches them.
 #include "apps/harness/commands/Exhibit.h"
 #include "apps/harness/gallery/EventStage.h"
+#include "apps/harness/gallery/WindowStage.h"
 #include "apps/shared/Onlooker.h"
 #include "apps/shared/Player.h"
 #include "apps/shared/Progress.h"
@@ -18,11 +19,8 @@
 #include "game/match3/specials/character/CharacterConfigData.h"
 #include "game/match3/specials/character/CharacterSystem.h"
 #include "game/meta/decoration/model/DecoQuestion.h"
-#include "game/meta/decoration/service/MetaDecoService.h"
 #include "game/meta/decoration/ui/DecoChoiceBubbleUI.h"
-#include "game/meta/decoration/ui/DecoSetStoreFrontPopup.h"
 #include "game/meta/decoration/ui/MetaGameDecoChoiceWindowLogic.h"
-#include "game/meta/quests/data/ChapterData.h"
 #include "game/meta/world/MetaGameController.h"
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/save/areas/progress/Tutorials.h"
@@ -89,17 +87,7 @@ void SetTheScene(apps::HeadlessGame& game, Type type, const std::string& id) {
         MetaGameController::Find()->LoadChapterAsync("VastmarkEstate", "", false, nullptr);
     game.StepUntil([estate] { return estate.IsDone(); });
   } else if (id == "DecoSetStoreFrontPopup") {
-    const Ref<Window> window = windows->NavigateTo(id);
-    game.StepSeconds(1);
-    const auto popup = window ? window->windowLogic.As<DecoSetStoreFrontPopup>() : nullptr;
-    const auto service = Service::Get<MetaDecoService>();
-    const auto chapter = Assets::Find<ChapterData>("VastmarkEstate");
-    if (popup && service && chapter)
-      popup->PopulateForLocation(
-          std::make_shared<DecoSetStoreFrontPopup::DecoSetStoreFrontConfiguration>(
-              DecoSetStoreFrontPopup::DecoSetStoreFrontConfiguration{
-                  service, nullptr, nullptr, nullptr, chapter,
-                  service->GetDecoSetsForLocation(chapter->uid(), true, true)}));
+    OpenTheEstateStoreFront(game);
   } else if (id == "MetaGameDecoChoice") {
     // The hearth's choice of a look, as the mill's third task asks it.
     windows->NavigateTo(id, MakeShared<MetaGameDecoChoiceViewConfigurator::DecoWindowConfiguration>(

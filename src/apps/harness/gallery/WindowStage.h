@@ -45,4 +45,7 @@ std::vector<std::string> WindowIds();
 /// Brings the game to that backdrop.
 void ReachBackdrop(apps::HeadlessGame& game, Backdrop backdrop);
 
+/// Opens the estate's store front over the screen, showing the estate's sets as the game would.
+void OpenTheEstateStoreFront(apps::HeadlessGame& game);
+
 }  // namespace harness
