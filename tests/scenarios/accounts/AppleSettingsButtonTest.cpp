@@ -1,5 +1,6 @@
 #include "engine/ui/Ui.h"
 #include "game/backend/apple/SignInWithAppleService.h"
+#include "game/backend/flows/LoginFlows.h"
 #include "game/backend/popups/SettingsLoginButtons.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/windows/manager/WindowManager.h"
@@ -54,6 +55,40 @@ TEST_F(AppleSettingsButton, SignsInThroughTheBenefitsPopupAndOutAgain) {
   Player().WaitFor("NivoraSignInWithAppleLogoutPopup");
   EXPECT_FALSE(Apple()->IsAuthorizedWithToken());
   EXPECT_EQ(Label(button), "Sign in with Apple");
+}
+
+// The Apple flow, shown by the popup queue while it waits, tells the queue once, when the player
+// confirms; its close leaves it waiting.
+TEST_F(AppleSettingsButton, TheSignInsSuccessTellsTheQueueOnceWhenConfirmed) {
+  ReachHome(13);
+  Shared<SignInWithAppleLoginFlow> flow;
+  SignInWithAppleLoginFlow::OnSignInWithAppleLoginFlowStarted.Add(
+      nullptr, [&flow](Shared<SignInWithAppleLoginFlow> started) { flow = started; });
+  const auto button = OpenSettings();
+  button->Initialization(Apple());
+  button->ShowButton();
+  Player().Tap("NivoraSettingsPopup/Apple");
+  Player().Tap("NivoraSignInWithAppleBenefitsPopup/Connect");
+  Player().WaitFor("Sheet/Password");
+  Player().Type("hearth-pass");
+  Player().Tap("AppleSignInSheet(Clone)/Sheet/Accept");
+  Player().WaitFor("NivoraSignInWithAppleReconnectionSuccessfulPopup/Ok");
+  SignInWithAppleLoginFlow::OnSignInWithAppleLoginFlowStarted.Clear();
+  ASSERT_TRUE(flow);
+  bool completed = false;
+  flow->OnSignInWithAppleLoginFlowComplete.Add(
+      nullptr, [&](Shared<ISignInWithAppleLoginFlow>) { completed = true; });
+  std::vector<bool> answers;
+  flow->DisplayPopup([&answers](bool endSequence) { answers.push_back(endSequence); });
+  Player().Tap("NivoraSignInWithAppleReconnectionSuccessfulPopup/Close");
+  Game().StepSeconds(1);
+  EXPECT_TRUE(answers.empty()) << "the close leaves it waiting";
+  flow->DisplayPopup([&answers](bool endSequence) { answers.push_back(endSequence); });
+  Player().Tap("NivoraSignInWithAppleReconnectionSuccessfulPopup/Ok");
+  EXPECT_EQ(answers, std::vector<bool>{false});
+  EXPECT_TRUE(completed);
+  flow->OnConfirmationPopupHasBeenPressed();
+  EXPECT_EQ(answers.size(), 1u) << "once";
 }
 
 TEST_F(AppleSettingsButton, AChildIsNotOffered) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "game/backend/flows/LoginFlows.h"
 #include "game/backend/popups/SettingsLoginButtons.h"
 #include "game/backend/social/FacebookService.h"
 #include "game/save/areas/progress/PlanetProgression.h"
@@ -56,6 +57,38 @@ TEST_F(SocialLogin, ThePromptComesAfterFifteenLevelsAndItsPrizeOnlyOnce) {
   EXPECT_TRUE(save->hasReceivedLoginPrize);
   EXPECT_TRUE(save->shouldAttemptAutoLogIn);
   EXPECT_FALSE(Facebook()->HasPopupForLocation(PopupLocation::Boot));  // Logged in now.
+}
+
+// A later log-in has its success popup alone. The popup queue, showing the flow while it waits,
+// is told once, when the player confirms, and the flow then leaves the queue.
+TEST_F(SocialLogin, ALaterLogInTellsTheQueueOnceWhenItsSuccessIsConfirmed) {
+  ReachHome(13);
+  Service::Get<MemoryCard>()->facebookServiceSaveData->hasReceivedLoginPrize = true;
+  bool completed = false;
+  const auto flowOf = [] {
+    Shared<FacebookLoginWithoutPrizeFlow> flow;
+    for (const auto& provider :
+         Service::Get<PopupService>()->GatherValidProvidersForLocation(PopupLocation::Boot)) {
+      if (const auto found = std::dynamic_pointer_cast<FacebookLoginWithoutPrizeFlow>(provider))
+        flow = found;
+    }
+    return flow;
+  };
+  ConnectSocialNetwork();
+  Player().WaitFor("NivoraFacebookReconnectionSuccessfulPopup");
+  const auto flow = flowOf();
+  ASSERT_TRUE(flow);
+  flow->OnFacebookLoginFlowComplete.Add(nullptr,
+                                        [&](Shared<IFacebookLoginFlow>) { completed = true; });
+  std::vector<bool> answers;
+  flow->DisplayPopup([&answers](bool endSequence) { answers.push_back(endSequence); });
+  Player().Tap("NivoraFacebookReconnectionSuccessfulPopup/Ok");
+  EXPECT_EQ(answers, std::vector<bool>{false});
+  EXPECT_TRUE(completed);
+  EXPECT_FALSE(flowOf()) << "it has left the queue";
+  EXPECT_FALSE(IsOpen("GrantRewardPopup"));
+  flow->OnConfirmationPopupHasBeenPressed();
+  EXPECT_EQ(answers.size(), 1u) << "once";
 }
 
 TEST_F(SocialLogin, TheKeptLogInIsForThePlayersAccountAlone) {

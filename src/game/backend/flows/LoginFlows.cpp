@@ -30,6 +30,11 @@ void Leave(const Shared<IPopupProvider>& flow) {
   if (const auto popups = Service::Get<PopupService>()) popups->UnregisterPopupProvider(flow);
 }
 
+/// Calls the popup queue's completion handler of a flow when the flow kept one, once.
+void CallOnce(Action<bool>& onDisplayCompleted) {
+  if (const auto done = std::exchange(onDisplayCompleted, nullptr)) done(false);
+}
+
 void Open(std::string_view windowId) {
   WindowManager::Instance()->NavigateTo(windowId, MakeShared<WindowViewConfiguration>());
 }
@@ -86,8 +91,7 @@ void FacebookLoginWithPrizeFlow::EndFlow() {
   _captureGrantRewardPopupEvents->OnGrantRewardPopupClosed.RemoveAll(this);
   const auto self = SharedFrom(this);
   Leave(self);
-  if (const auto done = std::exchange(_actionToCallOnceFacebookLoginWithPrizeFlowComplete, nullptr))
-    done(false);
+  CallOnce(_actionToCallOnceFacebookLoginWithPrizeFlowComplete);
   OnFacebookLoginFlowComplete(self);
 }
 
@@ -104,18 +108,12 @@ void ReconnectionLoginFlow::StartFlow() {
   _confirmed.Add(this, &ReconnectionLoginFlow::OnConfirmationPopupHasBeenPressed);
 }
 
-void ReconnectionLoginFlow::DisplayPopup(Action<bool> onDisplayCompleted) {
-  _onDisplayCompleted = std::move(onDisplayCompleted);
-  StartFlow();
-}
-
 void ReconnectionLoginFlow::Complete() {
   if (std::exchange(_completed, true)) return;
   _confirmed.Remove(this, &ReconnectionLoginFlow::OnConfirmationPopupHasBeenPressed);
   const auto self = Self();
   Leave(self);
-  if (const auto done = std::exchange(_onDisplayCompleted, nullptr)) done(false);
-  Announce();
+  FlowComplete();
 }
 
 FacebookLoginWithoutPrizeFlow::FacebookLoginWithoutPrizeFlow()
@@ -126,6 +124,16 @@ FacebookLoginWithoutPrizeFlow::FacebookLoginWithoutPrizeFlow()
 
 FacebookLoginWithoutPrizeFlow::~FacebookLoginWithoutPrizeFlow() {
   FacebookLoginSuccessPopup::CollectFacebookPrizeButtonClicked.RemoveAll(this);
+}
+
+void FacebookLoginWithoutPrizeFlow::DisplayPopup(Action<bool> onDisplayCompleted) {
+  _actionToCallOnceFacebookLoginWithoutPrizeFlowComplete = std::move(onDisplayCompleted);
+  StartFlow();
+}
+
+void FacebookLoginWithoutPrizeFlow::FlowComplete() {
+  CallOnce(_actionToCallOnceFacebookLoginWithoutPrizeFlowComplete);
+  OnFacebookLoginFlowComplete(SharedFrom(this));
 }
 
 bool FacebookLoginWithoutPrizeFlow::Reconnect() {
@@ -145,6 +153,16 @@ SignInWithAppleLoginFlow::SignInWithAppleLoginFlow()
 
 SignInWithAppleLoginFlow::~SignInWithAppleLoginFlow() {
   SignInWithAppleSuccessPopup::OnSignInWithAppleConfirmationButtonPressed.RemoveAll(this);
+}
+
+void SignInWithAppleLoginFlow::DisplayPopup(Action<bool> onDisplayCompleted) {
+  _actionToCallOnceSignInWithAppleFlowComplete = std::move(onDisplayCompleted);
+  StartFlow();
+}
+
+void SignInWithAppleLoginFlow::FlowComplete() {
+  CallOnce(_actionToCallOnceSignInWithAppleFlowComplete);
+  OnSignInWithAppleLoginFlowComplete(SharedFrom(this));
 }
 
 bool SignInWithAppleLoginFlow::Reconnect() {

@@ -46,14 +46,14 @@ class FacebookLoginWithPrizeFlow : public IFacebookLoginFlow, public IPopupProvi
 
 /// A later log-in, to a social network or to Apple: the success popup alone, at the top of the
 /// popup queue. The flow completes once: when the popup's button is pressed, or at once when the
-/// player did not ask for the log-in.
+/// player did not ask for the log-in. Each log-in keeps the popup queue's completion handler under
+/// its own name, and calls it as it completes.
 class ReconnectionLoginFlow : public IPopupProvider {
  public:
   /// Joins the popup queue and shows the success popup. Subscribe to the completion first.
   void StartFlow();
   bool HasPopupForLocation(PopupLocation) override { return true; }
   Shared<PopupInfoConfig> GetPopupInfoConfig() override;
-  void DisplayPopup(Action<bool> onDisplayCompleted) override;
   void OnConfirmationPopupHasBeenPressed() { Complete(); }
 
  protected:
@@ -66,15 +66,14 @@ class ReconnectionLoginFlow : public IPopupProvider {
   virtual Shared<IPopupProvider> Self() = 0;
   /// What starting this log-in does; false when the player did not ask for it.
   virtual bool Reconnect() = 0;
-  /// Tells this log-in's listeners that the flow has completed.
-  virtual void Announce() = 0;
+  /// Calls this log-in's completion handler and tells its listeners that the flow has completed.
+  virtual void FlowComplete() = 0;
   void Complete();
 
   std::string_view _popup;
   Event<>& _confirmed;
   bool _registered = false;
   bool _completed = false;
-  Action<bool> _onDisplayCompleted;
 };
 
 /// A later social-network log-in.
@@ -83,13 +82,16 @@ class FacebookLoginWithoutPrizeFlow : public IFacebookLoginFlow, public Reconnec
   FacebookLoginWithoutPrizeFlow();
   ~FacebookLoginWithoutPrizeFlow() override;
 
+  void DisplayPopup(Action<bool> onDisplayCompleted) override;
+
  private:
   Shared<IPopupProvider> Self() override { return SharedFrom(this); }
   bool Reconnect() override;
-  void Announce() override { OnFacebookLoginFlowComplete(SharedFrom(this)); }
+  void FlowComplete() override;
 
   Shared<FacebookService> _facebookService;
   Shared<MemoryCard> _memoryCard;
+  Action<bool> _actionToCallOnceFacebookLoginWithoutPrizeFlowComplete;
 };
 
 /// An Apple log-in.
@@ -100,12 +102,15 @@ class SignInWithAppleLoginFlow : public ISignInWithAppleLoginFlow, public Reconn
   SignInWithAppleLoginFlow();
   ~SignInWithAppleLoginFlow() override;
 
+  void DisplayPopup(Action<bool> onDisplayCompleted) override;
+
  private:
   Shared<IPopupProvider> Self() override { return SharedFrom(this); }
   bool Reconnect() override;
-  void Announce() override { OnSignInWithAppleLoginFlowComplete(SharedFrom(this)); }
+  void FlowComplete() override;
 
   Shared<AbstractSignInWithAppleService> _signInWithAppleService;
+  Action<bool> _actionToCallOnceSignInWithAppleFlowComplete;
 };
 
 }  // namespace quillmoor
