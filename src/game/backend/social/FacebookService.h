@@ -61,7 +61,6 @@ class FacebookService : public Object, public IFacebookWrapper, public IPopupPro
   void OnCCPAStatusUpdated(bool status);
   bool IsATTDenied() const { return false; }
   Shared<FacebookServiceSaveData> SaveData() const;
-  const std::string& FacebookName() const { return _facebookName; }
 
   bool wasPlayerActivatedLogIn = false;
 

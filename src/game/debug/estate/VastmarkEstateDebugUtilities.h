@@ -30,9 +30,7 @@ class VastmarkEstateDebugUtilities : public Object {
   void DrawGUILayout();
 
   const std::vector<Shared<DecoSet>>& DecoSets() const { return _decoSets; }
-  const Shared<DecoSet>& SelectedDecoSet() const { return _selectDecoSet; }
   void SelectDecoSet(Shared<DecoSet> set);
-  bool IsOpeningWindow() const { return _isOpeningWindow; }
 
   void StartIntroSequence();
   /// Unlocks the set's choices from the first, all of them or all but the last.

@@ -59,7 +59,6 @@ class QuestDebugController : public Object {
   /// The quest manager's list of the quest data it could offer, when it describes one under that
   /// name; it keeps none, so this is a new empty list.
   std::vector<Shared<QuestData>> GetAvailableQuestDatas() const;
-  const QuestDebugParser& LastRequest() const { return _questDebugParser; }
 
  private:
   /// Every clip asset of every track of the quest's cinematic, track by track and in order.

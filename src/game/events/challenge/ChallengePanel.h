@@ -103,7 +103,6 @@ class ChallengeLine : public Component {
   const Shared<Mission>& challengeMission() const { return _mission; }
   int challengeIndex() const { return _challengeIndex; }
   bool isChallengeComplete() const { return _isChallengeComplete; }
-  bool isBeingReplaced() const { return _isChallengeLineBeingReplaced; }
   ChallengeLineAnimationState animationState() const { return _currentAnimationState; }
   std::string backText() const;
 

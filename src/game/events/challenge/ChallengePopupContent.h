@@ -30,7 +30,6 @@ class EventMatch3ChallengeTracker : public Component {
   const std::vector<Ref<EventMatch3ChallengeTrackerDot>>& dots() const {
     return _challengeTrackerDots;
   }
-  bool isGivingReward() const { return _isGivingReward; }
 
  protected:
   void OnDestroy() override;
@@ -64,7 +63,6 @@ class EventMatch3ChallengeTrackerDot : public Component {
   /// Seconds the milestone's effect lasts; 0 without a milestone.
   float PlayMilestonePrizeCollectionEffects();
   bool IsCompleted() const { return _completed; }
-  Ref<EventMatch3ChallengeMilestoneIcon> milestoneIcon() const { return _challengeMilestoneIcon; }
 
  protected:
   void Start() override;

@@ -52,7 +52,6 @@ class EventDataMatch3OffMap : public EventDataMatch3Progression {
   /// The list of the chosen difficulty; the default list when that one is missing.
   Shared<OffMapEventLevelData> LevelData() const;
   Ref<SceneObject> LevelMapPrefab() const { return _levelMapPrefab; }
-  const std::string& eventTitle() const { return _eventTitle; }
 
   std::string eventTitleLocKey, eventMainCharacterLocKey;
   int maxLives = 3;

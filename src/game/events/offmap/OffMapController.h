@@ -67,8 +67,6 @@ class OffMapController : public DesignPatterns::Singleton<OffMapController> {
   void ReturnToFrontEnd();
 
   Shared<EventInstanceMatch3OffMap> eventInstance() const { return _eventInstance; }
-  Ref<OffMapEventNodePathController> nodePathController() const { return _nodePathController; }
-  Ref<ScrollList> scrollListMap() const { return _scrollListMap; }
   bool sequencesPaused() const { return _sequencesPaused; }
   bool scrollLocked() const { return _scrollLocked; }
 

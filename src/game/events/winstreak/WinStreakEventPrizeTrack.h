@@ -98,7 +98,6 @@ class WinStreakEventPrizeTrackProcessor : public PrizeTrackProcessor {
   bool ShouldShowLevelExtender() const { return _prizeTrackProgressCache > 0; }
   Shared<WinStreakEventPrizeTrackNode> GetPrizeTrackNodeForLevelExtender() const;
   int cachedStreak() const { return _prizeTrackProgressCache; }
-  bool hasCache() const { return _hasCache; }
   void Dispose();
 
  protected:

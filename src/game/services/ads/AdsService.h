@@ -68,9 +68,6 @@ class AdsService : public Object, public Ads, public IAdListener {
   void OnAdClicked(AdPlacement placement, AdType type, const AdResult& result) override;
   void OnAdUserRewarded(AdPlacement placement, AdType type, const AdResult& result) override;
 
-  /// The mediator, once mediation has started.
-  std::shared_ptr<IAdsMediator> Mediator() const { return _mediator; }
-
  private:
   Task<> StartUp();
   Task<Shared<PlatformAdsConfig>> LoadPlatformConfig(std::string address);

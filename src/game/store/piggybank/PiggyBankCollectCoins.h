@@ -29,7 +29,6 @@ class PiggyBankMatch3CoinsCollectPopupInner : public Component {
   void AttemptToMoveToNextStage();
   void OnReadyForExit() { OnCompleteExit(); }
   void OnCounterAnimationComplete(Ref<Counter> counter);
-  CollectionAnimationState counterAnimationState() const { return _counterAnimationState; }
 
  private:
   bool IsCurrentFull() const;

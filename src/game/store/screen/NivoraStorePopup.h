@@ -59,9 +59,6 @@ class NivoraStorePopup : public NivoraWindowLogic {
   void OnNextPageButtonPressed();
   void OnProductTileWasPressed(Ref<ProductTile> tile);
 
-  const Shared<StateMachine>& viewStateMachine() const { return _viewStateMachine; }
-  const Shared<StateMachine>& purchaseStateMachine() const { return _iapStoreLogicStateMachine; }
-
  protected:
   void Awake() override;
   void Update() override;

@@ -41,9 +41,6 @@ class SingleStorePage : public IAPStorePage {
   void OnFadeOutStore() override;
   int GetNumberOfSmallProductTilesPerRow() const override { return 2; }
 
-  const std::string& layoutName() const { return _nameOfLayoutConfigurationDisplayed; }
-  const std::vector<Ref<ProductTile>>& productTiles() const { return _productTiles; }
-
  private:
   Task<> SetupLayout();
   void OnProductTilesHaveLoaded(std::vector<Ref<ProductTile>> tiles);
