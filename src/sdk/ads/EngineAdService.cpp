@@ -16,6 +16,18 @@ std::string DataFolder(const CommonSettings&) {
   return CommonSettings::InEngine ? platform::Folders::Data() : std::string("tmp/");
 }
 
+/// Makes the ad injector of the live scope, unless it has one, with the configuration resolver
+/// that `resolver` builds on the scope's executor.
+void InitInScope(
+    AdInjector::Arguments arguments,
+    const std::function<std::shared_ptr<IAdConfigResolver>(std::shared_ptr<IExecutor>)>& resolver) {
+  ScopedService::InitService<IAdService>([&](const ScopePtr& scope) {
+    arguments.resolver =
+        resolver(InjectorScope::GetInjector<ICommonInjector>(scope)->Executor.Value());
+    AdInjector::Create(std::move(arguments), scope);
+  });
+}
+
 }  // namespace
 
 std::shared_ptr<AdInjector> AdInjector::Create(Arguments arguments, const ScopePtr& scope) {
@@ -98,13 +110,11 @@ void EngineAdService::Init(std::shared_ptr<AdSettings> settings,
                            IAdService::Success onSuccess, IAdService::Failure onFailure,
                            std::shared_ptr<AutoLoadableAds> autoLoadableAds,
                            std::optional<std::string> userId) {
-  ScopedService::InitService<IAdService>([&](const ScopePtr& scope) {
-    const auto executor = InjectorScope::GetInjector<ICommonInjector>(scope)->Executor.Value();
-    AdInjector::Create(
-        {settings, mediation, std::make_shared<SDKAdConfigResolver>(executor, configService),
-         listener, onSuccess, onFailure, autoLoadableAds, userId},
-        scope);
-  });
+  InitInScope(
+      {settings, mediation, nullptr, listener, onSuccess, onFailure, autoLoadableAds, userId},
+      [&](std::shared_ptr<IExecutor> executor) {
+        return std::make_shared<SDKAdConfigResolver>(executor, configService);
+      });
 }
 
 void EngineAdService::Init(std::shared_ptr<AdSettings> settings, AdConfigPtr config,
@@ -112,13 +122,11 @@ void EngineAdService::Init(std::shared_ptr<AdSettings> settings, AdConfigPtr con
                            IAdService::Success onSuccess, IAdService::Failure onFailure,
                            std::shared_ptr<AutoLoadableAds> autoLoadableAds,
                            std::optional<std::string> userId) {
-  ScopedService::InitService<IAdService>([&](const ScopePtr& scope) {
-    const auto executor = InjectorScope::GetInjector<ICommonInjector>(scope)->Executor.Value();
-    AdInjector::Create(
-        {settings, mediation, std::make_shared<ProvidedAdConfigResolver>(executor, config), nullptr,
-         onSuccess, onFailure, autoLoadableAds, userId},
-        scope);
-  });
+  InitInScope(
+      {settings, mediation, nullptr, nullptr, onSuccess, onFailure, autoLoadableAds, userId},
+      [&](std::shared_ptr<IExecutor> executor) {
+        return std::make_shared<ProvidedAdConfigResolver>(executor, config);
+      });
 }
 
 std::shared_ptr<IAdService> EngineAdService::Service() {
