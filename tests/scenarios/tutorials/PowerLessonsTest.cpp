@@ -1,6 +1,7 @@
 #include "apps/shared/Onlooker.h"
 #include "engine/loop/Time.h"
 #include "game/debug/autoplayer/AutoPlayer.h"
+#include "game/economy/inventory/InventoryService.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/matching/MatchesFinder.h"
 #include "game/match3/matching/spawning/ProbabilisticSpawnController.h"
@@ -15,6 +16,8 @@
 #include "game/tutorials/board/TutorialBoardController.h"
 #include "game/tutorials/pointers/TutorialArrowController.h"
 #include "game/tutorials/pointers/TutorialHandController.h"
+#include "game/ui/hud/boosts/BoostSelector.h"
+#include "game/ui/hud/boosts/BoostUI.h"
 #include "game/ui/scrim/ScrimCanvas.h"
 #include "scenarios/services/Heard.h"
 #include "scenarios/tutorials/TutorialsTest.h"
@@ -97,6 +100,59 @@ TEST_F(PowerLessonsTest, TheFireworkNightTeachesASpecialSwapATapAndACombinationI
   Game().StepUntil([] { return ToldOf({"ftue_combination"}).size() == 1; }, 5);
   EXPECT_THAT(ToldOf({"ftue_special_swap", "ftue_power_tap", "ftue_combination"}),
               testing::ElementsAre("ftue_special_swap", "ftue_power_tap", "ftue_combination"));
+}
+
+// The boosts of the popup before the firework night lay power pieces of their own: they wait,
+// with the tooltip that says why, until its lessons are done, and a retry offers them again.
+TEST_F(PowerLessonsTest, TheFireworkNightHoldsItsBoostsBackUntilItsLessonsAreDone) {
+  ReachTheVillage();
+  WinTheLevelsBefore(14);
+  Service::Get<InventoryService>()->SetBoostQuantity("BombAndLineClear", 2);
+  const auto boosts = [](std::string_view popup) {
+    return Onlooker::Find(std::string(popup))
+        .at(0)
+        ->GetComponentInChildren<BoostSelector>()
+        ->GetComponentsInChildren<BoostUI>();
+  };
+  const auto bomb = [](const std::vector<Ref<BoostUI>>& buttons) {
+    for (const auto& button : buttons)
+      if (button->boostType() == "BombAndLineClear") return button;
+    return Ref<BoostUI>();
+  };
+  Player().Tap("NextLevel");
+  Player().WaitFor("NivoraPreLevelPopup");
+  Game().StepSeconds(2);
+  {
+    const auto buttons = boosts("NivoraPreLevelPopup");
+    ASSERT_TRUE(bomb(buttons));
+    EXPECT_FALSE(bomb(buttons)->isUnlocked());
+    const auto point = Onlooker::PointOf(bomb(buttons)->sceneObject);
+    ASSERT_TRUE(point);
+    Game().Tap(*point);
+  }
+  Player().WaitForText("Tutorial level - boosts are unavailable for this level.");
+  Player().Tap("NivoraPreLevelPopup/Panel/Buttons/Play");
+
+  WaitForTutorialText("tutorial_special_swap");
+  Swap({5, 4}, {6, 4});
+  WaitForTutorialText("tutorial_single_tap");
+  Level().WaitForStableBoard();
+  DoubleTap({4, 6});
+  WaitForTutorialText("tutorial_combination");
+  Level().WaitForStableBoard();
+  Game().StepSeconds(0.3);
+  Swap({4, 2}, {5, 2});
+  WaitForTheTutorialsEnd();
+  ASSERT_TRUE(Saved()->HasExecutedTrigger("firework-night", Type::LevelId));
+
+  Level().WaitForStableBoard();
+  Game().PressBack();
+  Player().Tap("Leave");
+  Player().WaitFor("NivoraRetryPopup");
+  Game().StepSeconds(2);
+  const auto buttons = boosts("NivoraRetryPopup");
+  ASSERT_TRUE(bomb(buttons));
+  EXPECT_TRUE(bomb(buttons)->isUnlocked());
 }
 
 TEST_F(PowerLessonsTest, TheBerryBasketShowsTheMeterThenThePiecesItsPowerPenned) {

@@ -5,6 +5,7 @@
 #include "engine/system/Settings.h"
 #include "game/meta/world/launch/MetaMatch3Bridge.h"
 #include "game/save/areas/progress/PlanetProgression.h"
+#include "game/save/areas/progress/Tutorials.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/hud/win/WinPanelWindowLogic.h"
@@ -85,25 +86,36 @@ const Registered<WindowStage> kPreLevel({
     .open = [](apps::HeadlessGame& game) { apps::Player(game).Tap("MetaGameMain/NextLevel"); },
 });
 
-/// The next level's popup offers a film for a boost when the network has one and the player has no
-/// extra moves of their own: to a player past the first levels, which offer none.
-void ShowPreLevelWithAdvert(apps::HeadlessGame& game, const std::string&) {
-  engine::Settings::Set("ads.network.fill", "yes");
+/// The next level's popup as a player past the first levels meets it. "advert": it offers a film
+/// for a boost, when the network has one and the player has no extra moves of their own (levels 1
+/// to 6 offer none). "tutorial-level": the firework night, whose boosts wait for its lessons, with
+/// the tooltip of a boost tapped.
+void ShowPreLevel(apps::HeadlessGame& game, const std::string& item) {
+  const bool advert = item == "advert";
+  if (advert) engine::Settings::Set("ads.network.fill", "yes");
   ReachBackdrop(game, Backdrop::village);
   const auto progress = Service::Get<MemoryCard>()->planetProgression;
   progress->AddProgression("Primary", "levelNodes");
-  for (int level = 0; level < 6; ++level)
+  for (int level = 0; level < (advert ? 6 : 13); ++level)
     progress->AddOrUpdateProgression("Primary", "levelNodes", level, 3, 100);
+  // The gallery's player has every tutorial behind them but this level's.
+  if (!advert)
+    Service::Get<MemoryCard>()->tutorials->ResetExecutedTutorial(
+        "firework-night", save::Tutorials::TriggerType::LevelId);
   game.OpenDisplay();
   apps::Player player(game);
   player.Tap("MetaGameMain/NextLevel");
-  player.WaitFor("NivoraPreLevelPopup/WatchAd");
+  player.WaitFor(advert ? "NivoraPreLevelPopup/WatchAd" : "NivoraPreLevelPopup");
   game.StepSeconds(2);
+  if (!advert) {
+    player.Tap("BombAndLineClear");
+    game.StepSeconds(0.6);
+  }
 }
 
-const Registered<Exhibit> kPreLevelAdvert({"pre-level",
-                                           [] { return std::vector<std::string>{"advert"}; },
-                                           ShowPreLevelWithAdvert});
+const Registered<Exhibit> kPreLevelAsMet(
+    {"pre-level", [] { return std::vector<std::string>{"advert", "tutorial-level"}; },
+     ShowPreLevel});
 
 }  // namespace
 }  // namespace harness
