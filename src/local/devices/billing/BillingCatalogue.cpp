@@ -28,7 +28,7 @@ const std::vector<ListedProduct>& Listing() {
       {"com.orvane.quillmoor.coinpack5", "Otter's Hoard", "44,000 coins for the village.", 0,
        Prices(49'990'000, 54'990'000, 44'990'000, 999'000'000)},
       {"com.orvane.quillmoor.starterbundle", "Newcomer's Basket",
-       "Coins and a bronze chest to start with.", 0,
+       "Coins, bombs and rainbows to start with.", 0,
        Prices(4'990'000, 5'490'000, 4'490'000, 99'000'000)},
       {"com.orvane.quillmoor.villagebundle", "Village Hamper", "Coins and treats for the village.",
        0, Prices(14'990'000, 16'490'000, 13'490'000, 299'000'000)},
