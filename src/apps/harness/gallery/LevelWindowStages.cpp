@@ -59,8 +59,10 @@ const Registered<WindowStage> kOutOfMoves({
 
 const Registered<WindowStage> kLastChance({.name = "NivoraSecondaryExtenderScreen",
                                            .backdrop = Backdrop::level});
+// The events' own out-of-moves screen lists what a running event would lose: the journey's pictures
+// show it with its hearts at stake (bare, it is an empty box).
 const Registered<WindowStage> kEventMoves({.name = "NivoraEventExtenderScreen",
-                                           .backdrop = Backdrop::level});
+                                           .shownBy = "journey"});
 
 const Registered<WindowStage> kWin({
     .name = "WinPopup",
