@@ -137,7 +137,9 @@ void BuildAsset(const CatalogueEntry& entry, Shared<Object>& place) {
   }
   asset->name = entry.name;
   place = asset;
-  Json fields = document.DeepCopy();
+  // A base keeps its document for its heirs, which the reading must leave as it is; any other
+  // document is let go of once its asset is built, so its members can be read where they are.
+  Json fields = IsInheritedFrom(entry) ? document.DeepCopy() : Json::ObjectOf(document.Members());
   fields.Remove("type");
   ReadContext(entry.source + ": " + entry.name).Read(fields, *asset);
 }

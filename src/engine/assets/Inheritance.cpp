@@ -113,6 +113,8 @@ Json Resolve(const CatalogueEntry& entry) {
     resolved = CopyOfBase(entry, base, entry.kind);
   }
   if (entry.kind == EntryKind::Asset) {
+    // An asset with no base is its own document: merging it into nothing would only copy it.
+    if (resolved.Members().empty()) return document;
     MergeValues(resolved, document);
   } else {
     MergeNode(entry, resolved, document);
@@ -137,8 +139,10 @@ const Json& ResolvedDocument(const CatalogueEntry& entry) {
   }
 }
 
+bool IsInheritedFrom(const CatalogueEntry& entry) { return BaseEntries().contains(&entry); }
+
 void ForgetResolvedDocument(const CatalogueEntry& entry) {
-  if (!BaseEntries().contains(&entry)) Documents().erase(&entry);
+  if (!IsInheritedFrom(entry)) Documents().erase(&entry);
 }
 
 void ForgetResolvedDocuments() {

@@ -12,6 +12,8 @@ const Json& ResolvedDocument(const CatalogueEntry& entry);
 /// inherited from it: the object no longer needs it, and every template that a level brings would
 /// otherwise stay in memory twice. It is worked out again if it is asked for.
 void ForgetResolvedDocument(const CatalogueEntry& entry);
+/// Whether another entry has inherited from this one, so that its document is kept for the next.
+bool IsInheritedFrom(const CatalogueEntry& entry);
 /// Lets go of every document kept, those kept for later heirs among them. For the end of a burst
 /// of loads, such as a scene's, since each scene brings templates of its own.
 void ForgetResolvedDocuments();
