@@ -83,6 +83,40 @@ TEST_F(AssetsTest, AnHeirLoadedAfterItsBaseWasBuiltStillInheritsAllOfIt) {
   EXPECT_EQ(gilded->since, Assets::Get<Ware>("Plain")->since);
 }
 
+TEST_F(AssetsTest, HeirsChangeTheirOwnCopiesAndLeaveTheirBaseAsItWas) {
+  AddContent(R"([
+    {"template": "Dot", "scale": 2, "components": {"Probe": {"count": 1, "spots": ["A"]}}},
+    {"template": "Row", "components": {"Probe": {"count": 2}},
+     "children": {"A": {"base": "Dot"}, "Box": {"children": {"B": {"base": "Dot"}}}}},
+    {"template": "Left", "base": "Row", "components": {"Probe": {"count": 3}},
+     "children": {"A": {"components": {"Probe": {"count": 4}}}, "Box/B": {"scale": 5}}},
+    {"template": "Right", "base": "Row", "components": {"LoudProbe": {"replaces": "Probe"}},
+     "children": {"Box": null, "A": {"components": {"Probe": null}}}},
+    {"asset": "Plain", "type": "Ware", "prices": {"Rare": {"coins": 2}}},
+    {"asset": "Dear", "type": "Ware", "base": "Plain", "prices": {"Rare": {"discount": 0.5}}}])");
+  const auto document = [](std::string_view name, EntryKind kind) {
+    return ResolvedDocument(*Catalogue::Find(name, kind)).Dump();
+  };
+  const std::string row = document("Row", EntryKind::Template);
+  const std::string dot = document("Dot", EntryKind::Template);
+  const std::string plain = document("Plain", EntryKind::Asset);
+
+  EXPECT_EQ(Json::Parse(document("Left", EntryKind::Template)),
+            Json::Parse(R"({"components": {"Probe": {"count": 3}}, "children": {
+      "A": {"scale": 2, "components": {"Probe": {"count": 4, "spots": ["A"]}}},
+      "Box": {"children": {"B": {"components": {"Probe": {"count": 1, "spots": ["A"]}},
+                                 "scale": 5}}}}})"));
+  EXPECT_EQ(Json::Parse(document("Right", EntryKind::Template)),
+            Json::Parse(R"({"components": {"LoudProbe": {"count": 2}}, "children": {
+      "A": {"scale": 2, "components": {}}}})"));
+  EXPECT_EQ(document("Row", EntryKind::Template), row);
+  EXPECT_EQ(document("Dot", EntryKind::Template), dot);
+  EXPECT_EQ(Assets::Get<Ware>("Dear")->prices.at(Rarity::Rare).coins, 2);
+  EXPECT_EQ(Assets::Get<Ware>("Dear")->prices.at(Rarity::Rare).discount, 0.5f);
+  EXPECT_EQ(document("Plain", EntryKind::Asset), plain);
+  EXPECT_FALSE(Assets::Get<Ware>("Plain")->prices.at(Rarity::Rare).discount);
+}
+
 TEST_F(AssetsTest, FaultsInContentNameTheirFile) {
   const std::pair<const char*, const char*> cases[] = {
       {R"("components": {"Nope": {}})", "no component class \"Nope\""},
