@@ -112,6 +112,46 @@ TEST_F(BoardTest, MatchesThatShareTilesMergeInTheOrderTheyWereFound) {
   for (const auto& tile : **gate) EXPECT_EQ(tile->matchedWithTiles, (*gate)->SharedTiles());
 }
 
+// The search looks at the colours first and goes on only where a shape may stand, so every shape
+// must still be found, and nothing else.
+TEST_F(BoardTest, EveryShapeOfThreeOrASquareIsFoundAndNothingShorter) {
+  StartLevel("match-shapes");
+  struct Case {
+    const char* name;
+    std::vector<Cell> painted;
+    bool found;
+    std::optional<Cell> unmatchable = {};
+  };
+  const Case cases[] = {
+      {"a row of three", {{4, 1}, {4, 2}, {4, 3}}, true},
+      {"a column of three", {{2, 6}, {3, 6}, {4, 6}}, true},
+      {"a row of three at the corner", {{6, 6}, {6, 7}, {6, 8}}, true},
+      {"a square", {{4, 4}, {4, 5}, {5, 4}, {5, 5}}, true},
+      {"two and a gap", {{4, 1}, {4, 2}, {4, 4}}, false},
+      {"a corner of three", {{4, 1}, {4, 2}, {5, 2}}, false},
+      {"a diagonal", {{1, 1}, {2, 2}, {3, 3}}, false},
+      {"a row with a tile that cannot match", {{4, 1}, {4, 2}, {4, 3}}, false, Cell{4, 2}},
+      {"a square with a tile that cannot match",
+       {{4, 4}, {4, 5}, {5, 4}, {5, 5}},
+       false,
+       Cell{5, 5}},
+      {"nothing painted", {}, false},
+  };
+  const Shared<MatchesFinder> finder = Manager()->logic->matchesFinder;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    for (const auto& tile : Manager()->gameBoard()->GetAllTilesInBoard()) {
+      const Cell at = tile->BoardPiece()->BoardPosition;
+      tile->tileColor = 1 + (at.row + 2 * at.col) % 5;  // Nothing alike side by side.
+      tile->SetCanBeMatched(true);
+    }
+    for (const Cell cell : test.painted) TileAt(cell)->tileColor = 6;
+    if (test.unmatchable) TileAt(*test.unmatchable)->SetCanBeMatched(false);
+    EXPECT_EQ(finder->FindMatches(true), test.found);
+    EXPECT_EQ(finder->lastFoundMatches->ValidMatch(), test.found);
+  }
+}
+
 // A piece that the islands do not hold is in no island with another, and the error names the
 // missing key and everything that the islands do hold.
 TEST_F(BoardTest, APieceThatNoIslandHoldsIsInNoneAndTheErrorListsWhatTheyHold) {

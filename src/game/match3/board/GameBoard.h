@@ -45,6 +45,9 @@ class GameBoard : public Component {
   bool IsValidPos(BoardCoord coord) const { return IsValidPos(coord.row, coord.col); }
   bool IsValidPos(float row, float col) const;
 
+  /// Every cell, row by row from the top left, null where there is no piece; empty before
+  /// `InitComponent`.
+  const PieceList& Cells() const { return _grid; }
   TileList GetAllTilesInBoard() const;
   TileList GetAllTilesOfColorInBoard(int color) const;
   void GetAllTilesOfTypeInBoard(int type, TileList& list) const;

@@ -34,7 +34,9 @@ bool MatchesFinder::FindMatches(bool resolveInitializationMatches) {
 
   const auto board = Match3Manager::Instance()->gameBoard();
   if (!board) return false;
-  for (const auto& tile : board->GetAllTilesInBoard()) tile->ResetMatchCountDirections();
+  // Most searches, one for each frame while the board settles, find nothing: a look at the colours
+  // alone says so, and the search itself runs only where a square or a run may stand.
+  if (!MayHoldAMatch(*board)) return false;
 
   // Squares go first, so that a run through one overwrites its marks and not the other way round.
   for (int row = 0; row + 1 < board->numRows; ++row) {
@@ -51,6 +53,71 @@ bool MatchesFinder::FindMatches(bool resolveInitializationMatches) {
     for (const auto& tile : *copy) tile->AddMatch(copy);
   }
   return true;
+}
+
+bool MatchesFinder::MayHoldAMatch(const GameBoard& board) {
+  const PieceList& pieces = board.Cells();
+  const int rows = board.numRows;
+  const int columns = board.numColumns;
+  if (std::ssize(pieces) != rows * columns) {
+    for (const auto& tile : board.GetAllTilesInBoard()) tile->ResetMatchCountDirections();
+    return true;
+  }
+
+  // What the search asks of each cell's tile, read once. A colour of 0 is a cell whose tile takes
+  // part in no match: `IsMatchWith` holds between two tiles exactly when both have the same
+  // colour here.
+  _cells.assign(pieces.size(), {});
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (!pieces[i]) continue;
+    Cell& cell = _cells[i];
+    cell.hasPiece = true;
+    const auto tile = pieces[i]->Tile();
+    if (!tile) continue;
+    tile->ResetMatchCountDirections();
+    cell.colour = tile->IsMatchWith(tile) ? tile->tileColor : 0;
+    cell.squares = tile->canBeSquareMatched;
+    cell.startsSquares = tile->canHaveColor;
+  }
+
+  // A square: four tiles of one colour that may all be square matched, the first of them coloured.
+  const auto at = [&](int row, int column) -> const Cell& {
+    return _cells[row * columns + column];
+  };
+  for (int row = 0; row + 1 < rows; ++row) {
+    for (int column = 0; column + 1 < columns; ++column) {
+      const Cell& first = at(row, column);
+      if (!first.colour || !first.startsSquares || !first.squares) continue;
+      const Cell* others[] = {&at(row, column + 1), &at(row + 1, column), &at(row + 1, column + 1)};
+      if (std::ranges::all_of(others, [&](const Cell* other) {
+            return other->colour == first.colour && other->squares;
+          })) {
+        return true;
+      }
+    }
+  }
+
+  // A run of three: three cells of one colour, one after another once cells without a piece are
+  // passed over, as the search passes over them.
+  const auto holdsARun = [&](int count, auto cellAt) {
+    int colour = 0;
+    int length = 0;
+    for (int i = 0; i < count; ++i) {
+      const Cell& cell = cellAt(i);
+      if (!cell.hasPiece) continue;
+      length = cell.colour && cell.colour == colour ? length + 1 : 1;
+      colour = cell.colour;
+      if (colour && length >= kShortestRun) return true;
+    }
+    return false;
+  };
+  for (int column = 0; column < columns; ++column) {
+    if (holdsARun(rows, [&](int row) -> const Cell& { return at(row, column); })) return true;
+  }
+  for (int row = 0; row < rows; ++row) {
+    if (holdsARun(columns, [&](int column) -> const Cell& { return at(row, column); })) return true;
+  }
+  return false;
 }
 
 void MatchesFinder::FindSquare(const GameBoard& board, BoardCoord topLeft) {

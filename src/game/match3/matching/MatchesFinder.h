@@ -24,6 +24,17 @@ class MatchesFinder : public Object {
   void PrintMatchesOnDebug() const;
 
  private:
+  /// What a search reads of a cell.
+  struct Cell {
+    int colour = 0;  ///< Of a tile that can be matched now; 0 for none.
+    bool hasPiece = false;
+    bool squares = false;        ///< The tile may be part of a square.
+    bool startsSquares = false;  ///< The tile may be a square's first, top left.
+  };
+
+  /// Clears every tile's counts of matches, and answers false where the board certainly holds no
+  /// square and no run.
+  bool MayHoldAMatch(const GameBoard& board);
   void FindSquare(const GameBoard& board, BoardCoord topLeft);
   void FindRuns(const GameBoard& board, BoardCoord start, BoardCoord step);
   void CloseRun(TileList& run, bool vertical);
@@ -32,6 +43,7 @@ class MatchesFinder : public Object {
   void MergeSeparatedMatches();
 
   bool _resolveInitializationMatches = false;
+  std::vector<Cell> _cells;
 };
 
 }  // namespace quillmoor
