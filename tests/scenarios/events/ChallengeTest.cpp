@@ -51,6 +51,15 @@ class ChallengeTest : public LiveEventsTest {
                        [] { return Board() && Board()->challengeService(); });
   }
 
+  /// On the first day, past the board's intro, to a player who has won four levels.
+  Shared<EventInstanceMatch3Challenge> TheBoardUnderWay() {
+    HaveWon(4, "2026-12-01T10:00:00Z");
+    InTheVillage(kFirstDay);
+    Service::Get<MemoryCard>()->eventsSaveData->SetViewedIntro(kBoard);
+    const auto board = Board();
+    board->SetInProgress();
+    return board;
+  }
   static Shared<EventInstanceMatch3Challenge> Board() {
     const auto events = Service::Get<EventService>();
     return events ? events->GetActiveEventInstance(kBoard).As<EventInstanceMatch3Challenge>()
@@ -206,11 +215,7 @@ TEST_F(ChallengeTest, RepeatedUpdatesLeaveOneWaitingUpdate) {
 // A notice done in the board's popup that reaches a milestone grants its prize once: the popup
 // that shows the prize does not grant it a second time, even when nothing delays it.
 TEST_F(ChallengeTest, AMilestoneReachedInThePopupGrantsItsPrizeOnce) {
-  HaveWon(4, "2026-12-01T10:00:00Z");
-  InTheVillage(kFirstDay);
-  Service::Get<MemoryCard>()->eventsSaveData->SetViewedIntro(kBoard);
-  const auto board = Board();
-  board->SetInProgress();
+  const auto board = TheBoardUnderWay();
   board->prizeTrackProcessor->AddPrizeTrackProgress(2);  // One dot short of the first milestone.
   const auto missions = Missions();
   ASSERT_FALSE(missions.empty());
@@ -238,11 +243,7 @@ TEST_F(ChallengeTest, AMilestoneReachedInThePopupGrantsItsPrizeOnce) {
 // A player who opens the board with a notice done watches its tick, and is then given the ways on:
 // the close and the play button, with or without a milestone's prize on the way.
 TEST_F(ChallengeTest, TheBoardWithANoticeDoneGivesItsButtonsBackOnceItsTickHasPlayed) {
-  HaveWon(4, "2026-12-01T10:00:00Z");
-  InTheVillage(kFirstDay);
-  Service::Get<MemoryCard>()->eventsSaveData->SetViewedIntro(kBoard);
-  const auto board = Board();
-  board->SetInProgress();
+  const auto board = TheBoardUnderWay();
   for (const int track : {0, 2}) {
     board->prizeTrackProcessor->AddPrizeTrackProgress(
         track - board->prizeTrackProcessor->GetProgressInPrizeTrack());

@@ -108,28 +108,23 @@ TEST_F(PowerLessonsTest, TheFireworkNightHoldsItsBoostsBackUntilItsLessonsAreDon
   ReachTheVillage();
   WinTheLevelsBefore(14);
   Service::Get<InventoryService>()->SetBoostQuantity("BombAndLineClear", 2);
-  const auto boosts = [](std::string_view popup) {
-    return Onlooker::Find(std::string(popup))
-        .at(0)
-        ->GetComponentInChildren<BoostSelector>()
-        ->GetComponentsInChildren<BoostUI>();
-  };
-  const auto bomb = [](const std::vector<Ref<BoostUI>>& buttons) {
-    for (const auto& button : buttons)
+  // The popup's bomb and line clear boost, unlocked by the levels won.
+  const auto bomb = [](std::string_view popup) {
+    for (const auto& button : Onlooker::Find(std::string(popup))
+                                  .at(0)
+                                  ->GetComponentInChildren<BoostSelector>()
+                                  ->GetComponentsInChildren<BoostUI>())
       if (button->boostType() == "BombAndLineClear") return button;
     return Ref<BoostUI>();
   };
   Player().Tap("NextLevel");
   Player().WaitFor("NivoraPreLevelPopup");
   Game().StepSeconds(2);
-  {
-    const auto buttons = boosts("NivoraPreLevelPopup");
-    ASSERT_TRUE(bomb(buttons));
-    EXPECT_FALSE(bomb(buttons)->isUnlocked());
-    const auto point = Onlooker::PointOf(bomb(buttons)->sceneObject);
-    ASSERT_TRUE(point);
-    Game().Tap(*point);
-  }
+  ASSERT_TRUE(bomb("NivoraPreLevelPopup"));
+  EXPECT_FALSE(bomb("NivoraPreLevelPopup")->isUnlocked());
+  const auto point = Onlooker::PointOf(bomb("NivoraPreLevelPopup")->sceneObject);
+  ASSERT_TRUE(point);
+  Game().Tap(*point);
   Player().WaitForText("Tutorial level - boosts are unavailable for this level.");
   Player().Tap("NivoraPreLevelPopup/Panel/Buttons/Play");
 
@@ -150,9 +145,8 @@ TEST_F(PowerLessonsTest, TheFireworkNightHoldsItsBoostsBackUntilItsLessonsAreDon
   Player().Tap("Leave");
   Player().WaitFor("NivoraRetryPopup");
   Game().StepSeconds(2);
-  const auto buttons = boosts("NivoraRetryPopup");
-  ASSERT_TRUE(bomb(buttons));
-  EXPECT_TRUE(bomb(buttons)->isUnlocked());
+  ASSERT_TRUE(bomb("NivoraRetryPopup"));
+  EXPECT_TRUE(bomb("NivoraRetryPopup")->isUnlocked());
 }
 
 TEST_F(PowerLessonsTest, TheBerryBasketShowsTheMeterThenThePiecesItsPowerPenned) {

@@ -108,6 +108,11 @@ void ReconnectionLoginFlow::StartFlow() {
   _confirmed.Add(this, &ReconnectionLoginFlow::OnConfirmationPopupHasBeenPressed);
 }
 
+void ReconnectionLoginFlow::Display(Action<bool>& kept, Action<bool> onDisplayCompleted) {
+  kept = std::move(onDisplayCompleted);
+  StartFlow();
+}
+
 void ReconnectionLoginFlow::Complete() {
   if (std::exchange(_completed, true)) return;
   _confirmed.Remove(this, &ReconnectionLoginFlow::OnConfirmationPopupHasBeenPressed);
@@ -127,8 +132,7 @@ FacebookLoginWithoutPrizeFlow::~FacebookLoginWithoutPrizeFlow() {
 }
 
 void FacebookLoginWithoutPrizeFlow::DisplayPopup(Action<bool> onDisplayCompleted) {
-  _actionToCallOnceFacebookLoginWithoutPrizeFlowComplete = std::move(onDisplayCompleted);
-  StartFlow();
+  Display(_actionToCallOnceFacebookLoginWithoutPrizeFlowComplete, std::move(onDisplayCompleted));
 }
 
 void FacebookLoginWithoutPrizeFlow::FlowComplete() {
@@ -156,8 +160,7 @@ SignInWithAppleLoginFlow::~SignInWithAppleLoginFlow() {
 }
 
 void SignInWithAppleLoginFlow::DisplayPopup(Action<bool> onDisplayCompleted) {
-  _actionToCallOnceSignInWithAppleFlowComplete = std::move(onDisplayCompleted);
-  StartFlow();
+  Display(_actionToCallOnceSignInWithAppleFlowComplete, std::move(onDisplayCompleted));
 }
 
 void SignInWithAppleLoginFlow::FlowComplete() {

@@ -60,6 +60,8 @@ class ReconnectionLoginFlow : public IPopupProvider {
   /// `popup` is the success popup's window, and `confirmed` the event of its button.
   ReconnectionLoginFlow(std::string_view popup, Event<>& confirmed)
       : _popup(popup), _confirmed(confirmed) {}
+  /// What the popup queue's showing does: keeps its completion handler in `kept`, and starts.
+  void Display(Action<bool>& kept, Action<bool> onDisplayCompleted);
 
  private:
   /// This flow, shared.
