@@ -24,6 +24,15 @@ class AppleSettingsButton : public AccountsTest {
     const auto popup = WindowManager::Instance()->GetActiveWindow("NivoraSettingsPopup");
     return popup->windowLogic->GetComponentInChildren<SettingsSIWALoginButton>(Inactive::Include);
   }
+  /// The settings' Apple button, its benefits and Apple's own sheet, with the password that the
+  /// first sign-in chooses.
+  void SignInThroughTheSettings() {
+    Player().Tap("NivoraSettingsPopup/Apple");
+    Player().Tap("NivoraSignInWithAppleBenefitsPopup/Connect");
+    Player().WaitFor("Sheet/Password");
+    Player().Type("hearth-pass");
+    Player().Tap("AppleSignInSheet(Clone)/Sheet/Accept");
+  }
   static std::string Label(const Ref<SettingsSIWALoginButton>& button) {
     return button->GetComponentInChildren<Text>(Inactive::Include)->GetText();
   }
@@ -41,11 +50,7 @@ TEST_F(AppleSettingsButton, SignsInThroughTheBenefitsPopupAndOutAgain) {
   button->Initialization(Apple());
   button->ShowButton();
   EXPECT_EQ(Label(button), "Sign in with Apple");
-  Player().Tap("NivoraSettingsPopup/Apple");
-  Player().Tap("NivoraSignInWithAppleBenefitsPopup/Connect");
-  Player().WaitFor("Sheet/Password");
-  Player().Type("hearth-pass");  // Chosen at the first sign-in.
-  Player().Tap("AppleSignInSheet(Clone)/Sheet/Accept");
+  SignInThroughTheSettings();
   Player().Tap("NivoraSignInWithAppleReconnectionSuccessfulPopup/Ok");
   ASSERT_TRUE(Apple()->IsAuthorizedWithToken());
   EXPECT_EQ(Label(button), "Sign out of Apple");
@@ -67,11 +72,7 @@ TEST_F(AppleSettingsButton, TheSignInsSuccessTellsTheQueueOnceWhenConfirmed) {
   const auto button = OpenSettings();
   button->Initialization(Apple());
   button->ShowButton();
-  Player().Tap("NivoraSettingsPopup/Apple");
-  Player().Tap("NivoraSignInWithAppleBenefitsPopup/Connect");
-  Player().WaitFor("Sheet/Password");
-  Player().Type("hearth-pass");
-  Player().Tap("AppleSignInSheet(Clone)/Sheet/Accept");
+  SignInThroughTheSettings();
   Player().WaitFor("NivoraSignInWithAppleReconnectionSuccessfulPopup/Ok");
   SignInWithAppleLoginFlow::OnSignInWithAppleLoginFlowStarted.Clear();
   ASSERT_TRUE(flow);
