@@ -96,9 +96,11 @@ void GravityStepsController::MapActionToGravityList(GravityAction action, float 
 int GravityStepsController::CellCount() const { return _board->numRows * _board->numColumns; }
 
 Ref<TileGravityController> GravityStepsController::GravityOfCell(int index) const {
+  // The board's cells in the order of its rows, read in place: three walks a frame go over them.
+  const PieceList& cells = _board->Cells();
   const int position = CellCount() - 1 - index;
-  const auto tile =
-      _board->FindTile({position / _board->numColumns, position % _board->numColumns});
+  if (position < 0 || position >= std::ssize(cells) || !cells[position]) return nullptr;
+  const auto tile = cells[position]->Tile();
   return tile ? tile->gravity : nullptr;
 }
 
