@@ -1,8 +1,5 @@
 // The windows of the level map, over the map's own scene.
 #include "apps/harness/gallery/WindowStage.h"
-#include "engine/assets/Assets.h"
-#include "game/map/LevelMapSkinData.h"
-#include "game/startup/utils/KelvaneUtils.h"
 #include "game/ui/screens/loading/LoadingScreen.h"
 
 namespace harness {
@@ -10,16 +7,9 @@ namespace {
 
 using namespace quillmoor;
 
-const Registered<WindowStage> kLevelMap({
-    .name = "LevelMap",
-    .backdrop = Backdrop::village,
-    .open =
-        [](apps::HeadlessGame&) {
-          KelvaneUtils::GoToLevelMapFromGameOrEvent(
-              Assets::Get<LevelMapSkinData>("LevelMapSkinData"), false);
-        },
-    .settle = 6,
-});
+// The level map window holds the map of a journey: opened with the default skin it is the window's
+// buttons over an empty lake. The journey's pictures show it with its trail, hearts and chests.
+const Registered<WindowStage> kLevelMap({.name = "LevelMap", .shownBy = "journey"});
 
 // The bay opens its own window once it has come up.
 const Registered<WindowStage> kMapBay({
