@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <unordered_map>
 
 #include "engine/assets/Asset.h"
 #include "engine/reflect/Describe.h"
@@ -13,6 +14,8 @@ struct Registry {
   std::deque<Type> types;
   std::vector<const Type& (*)()> undescribed;
   std::multimap<std::string, const Type*, std::less<>> byName;
+  /// What `Type::Find` gives for each name, worked out again whenever more classes are described.
+  std::unordered_map<std::string_view, const Type*> found;
 };
 
 Registry& TheRegistry() {
@@ -21,15 +24,24 @@ Registry& TheRegistry() {
 }
 
 /// Classes register before `main`, and are described only when somebody first asks by name.
-const auto& TypesByName() {
+Registry& DescribedRegistry() {
   Registry& registry = TheRegistry();
+  if (registry.undescribed.empty()) return registry;
   for (const auto describe : std::exchange(registry.undescribed, {})) {
     const Type& type = describe();
     registry.byName.emplace(type.Name(), &type);
     if (type.FullName() != type.Name()) registry.byName.emplace(type.FullName(), &type);
   }
-  return registry.byName;
+  // Of classes that share a short name, one without a dotted name of its own is meant.
+  registry.found.clear();
+  for (const auto& [name, type] : registry.byName) {
+    const Type*& found = registry.found[name];
+    if (!found || type->FullName() == name) found = type;
+  }
+  return registry;
 }
+
+const auto& TypesByName() { return DescribedRegistry().byName; }
 
 }  // namespace
 
@@ -120,12 +132,9 @@ Value Type::Attribute(std::string_view name) const {
 }
 
 const Type* Type::Find(std::string_view name) {
-  // Of classes that share a short name, one without a dotted name of its own is meant.
-  const Type* found = nullptr;
-  for (auto [at, end] = TypesByName().equal_range(name); at != end; ++at) {
-    if (!found || at->second->FullName() == name) found = at->second;
-  }
-  return found;
+  const auto& found = DescribedRegistry().found;
+  const auto type = found.find(name);
+  return type == found.end() ? nullptr : type->second;
 }
 
 std::vector<const Type*> Type::Derived(const Type& base) {
