@@ -56,8 +56,15 @@ def write_catalogue(project):
         lines.append("\t".join([entry.kind, entry.name, type_name, entry.source, str(len(pack)), str(len(body)),
                                 "|".join(addresses), "|".join(as_list(entry.data.get("labels", [])))]))
         pack += body
-    (project.output / "entries.pack").write_bytes(pack)
-    (project.output / "catalogue.tsv").write_text("".join(line + "\n" for line in lines))
+    # Each is replaced whole, not written over, since a run that is going on maps the pack.
+    replace(project.output / "entries.pack", pack)
+    replace(project.output / "catalogue.tsv", "".join(line + "\n" for line in lines).encode())
+
+
+def replace(path, data):
+    partial = path.with_name(path.name + ".partial")
+    partial.write_bytes(data)
+    partial.replace(path)
 
 
 def fingerprint(project):

@@ -1,8 +1,12 @@
 #include "engine/assets/Catalogue.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <deque>
 #include <fstream>
-#include <sstream>
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/Inheritance.h"
@@ -19,10 +23,29 @@ namespace {
 using Entries = std::vector<const CatalogueEntry*>;
 
 std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return std::move(text).str();
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  if (!file) return {};
+  std::string text(static_cast<size_t>(file.tellg()), '\0');
+  file.seekg(0);
+  file.read(text.data(), std::ssize(text));
+  text.resize(static_cast<size_t>(file.gcount()));
+  return text;
+}
+
+/// The file mapped into memory for the rest of the run, rather than read: only the pages that are
+/// looked at are ever read. Empty when it cannot be mapped. The content's build replaces the file
+/// rather than writing over it, so a run goes on with the one it mapped.
+std::string_view MapFile(const std::string& path) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return {};
+  struct stat status = {};
+  void* mapped = MAP_FAILED;
+  if (fstat(file, &status) == 0 && status.st_size > 0) {
+    mapped = mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ, MAP_PRIVATE, file, 0);
+  }
+  close(file);
+  if (mapped == MAP_FAILED) return {};
+  return {static_cast<const char*>(mapped), static_cast<size_t>(status.st_size)};
 }
 
 /// Cuts the next piece off the front of `text`.
@@ -57,15 +80,16 @@ struct Loaded {
 };
 
 struct Index {
-  std::deque<std::string> texts;  ///< What the entries' bodies point into.
+  /// What the entries' bodies point into: the content's pack, which a run reads a third of, and
+  /// the texts of the entries that `Catalogue::Add` made.
+  std::string_view pack = MapFile(Catalogue::Folder() + "/entries.pack");
+  std::deque<std::string> texts;
   std::deque<CatalogueEntry> entries;
   std::unordered_map<std::string_view, const CatalogueEntry*> byAddress;
   std::unordered_map<std::string_view, Entries> byName;
   std::unordered_map<const CatalogueEntry*, Loaded> loaded;
 
   Index() {
-    const std::string_view pack =
-        texts.emplace_back(ReadFile(Catalogue::Folder() + "/entries.pack"));
     const std::string table = ReadFile(Catalogue::Folder() + "/catalogue.tsv");
     for (std::string_view rest = table; !rest.empty();) {
       std::string_view line = Take(rest, '\n');
