@@ -201,5 +201,26 @@ const Registered<Workload> kHome({
     .earlierStart = AcceptTermsAndGiveAge,
 });
 
+/// A returning player's way from the home window into the village, whose chest of welcome was
+/// taken on an earlier start; the choice of privacy comes first on the second start.
+const Registered<Workload> kVillage({
+    .name = "village",
+    .reach =
+        [](HeadlessGame& game) {
+          apps::Player player(game);
+          player.Tap("Accept");
+          player.Tap("HomeMain/Start");
+          player.WaitFor("MetaGameMain");
+        },
+    .earlierStart =
+        [](HeadlessGame& game) {
+          AcceptTermsAndGiveAge(game);
+          apps::Player player(game);
+          player.Tap("HomeMain/Start");
+          player.TakeTheWelcomeReward();
+          player.WaitFor("MetaGameMain");
+        },
+});
+
 }  // namespace
 }  // namespace harness
