@@ -1,6 +1,12 @@
+#include "engine/ui/canvas/RectTransform.h"
 #include "game/economy/inventory/InventoryService.h"
 #include "game/match3/config/BlackBoard.h"
+#include "game/match3/specials/boosts/BoostConfig.h"
 #include "game/startup/boot/Service.h"
+#include "game/ui/hud/boosts/BoostSelector.h"
+#include "game/ui/hud/boosts/BoostUI.h"
+#include "game/ui/screens/dialog/TutorialDialogScreen.h"
+#include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "scenarios/ScenarioTest.h"
 
@@ -18,6 +24,9 @@ class PreLevelTest : public ScenarioTest {
     TakeTheWelcomeReward();
     Player().Tap("NextLevel");
     Player().WaitFor("NivoraPreLevelPopup/Play");
+  }
+  static Rect ScreenRectOf(std::string_view name) {
+    return Onlooker::Find(name).at(0)->GetComponent<RectTransform>()->ScreenRect();
   }
   static Ref<Transform> Stand() {
     return Onlooker::Find("NivoraPreLevelPopup/Stand").at(0)->transform;
@@ -51,6 +60,41 @@ TEST_F(PreLevelTest, ACoveringWindowSendsTheCharacterAwayAndLeavingOnlyClosesThe
   Game().StepSeconds(1);
   EXPECT_TRUE(Onlooker::Sees("NextLevel"));  // Still in the village.
   EXPECT_FALSE(BlackBoard::Instance()->cameFromGame);
+}
+
+// A new player's boosts are all locked; each one's tooltip says when it comes, over the row of
+// boosts, and leaves the goals' counts and the play button in sight for its two seconds.
+TEST_F(PreLevelTest, ALockedBoostsTooltipCoversNeitherTheGoalsNorPlay) {
+  OpenFromTheVillage();
+  Game().StepSeconds(1);
+  const auto boosts = Onlooker::Find("NivoraPreLevelPopup")
+                          .at(0)
+                          ->GetComponentInChildren<BoostSelector>()
+                          ->GetComponentsInChildren<BoostUI>();
+  ASSERT_EQ(boosts.size(), 4u);
+  const Rect goals = ScreenRectOf("NivoraPreLevelPopup/Panel/Content/Well");
+  const Rect play = ScreenRectOf("NivoraPreLevelPopup/Panel/Buttons/Play");
+  const Rect panel = ScreenRectOf("NivoraPreLevelPopup/Panel");
+  for (const Ref<BoostUI>& boost : boosts) {
+    ASSERT_FALSE(boost->isUnlocked());
+    const auto point = Onlooker::PointOf(boost->sceneObject);
+    ASSERT_TRUE(point);
+    Game().Tap(*point);
+    const int unlocksAt =
+        Service::Get<InventoryService>()->FindBoostConfig(boost->boostType())->unlockLevelIndex;
+    Player().WaitForText(Localized("pre_level_boost_locked", unlocksAt));
+    Game().StepSeconds(0.5);
+    const auto tooltips = FindComponents<TutorialDialogScreen>();
+    ASSERT_FALSE(tooltips.empty());
+    for (const Ref<TutorialDialogScreen>& tooltip : tooltips) {
+      const Rect shown = tooltip->sceneObject->GetComponent<RectTransform>()->ScreenRect();
+      EXPECT_FALSE(shown.Overlaps(goals)) << boost->boostType();
+      EXPECT_FALSE(shown.Overlaps(play)) << boost->boostType();
+      EXPECT_TRUE(panel.Overlaps(shown)) << boost->boostType();
+    }
+    Game().StepSeconds(2.5);
+  }
+  EXPECT_TRUE(FindComponents<TutorialDialogScreen>().empty()) << "each leaves after two seconds";
 }
 
 }  // namespace
