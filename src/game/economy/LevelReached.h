@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class MemoryCard;
-
 /// The index, from 0, of the first level that is not won on the map being played.
 int LevelIndexReached(const MemoryCard& memoryCard);
 

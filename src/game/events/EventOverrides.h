@@ -7,7 +7,6 @@
 namespace quillmoor {
 
 class ChallengeTableConfig;
-class RewardData;
 
 // What an A/B test may change in live events: prize tracks, challenge queues, races and which
 // events show.

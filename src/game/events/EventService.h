@@ -5,23 +5,13 @@
 
 namespace quillmoor {
 
-class ABTestService;
 class EventData;
 class GrantSweepstakesWinnerRewardData;
 class IconButtonService;
-class Match3SystemInformation;
-class InventoryService;
-class MemoryCard;
-class MetaGameService;
-class ObjectivesViewer;
 class PlayerStratificationService;
-class PlayFabRequestService;
-class PopupService;
 class PushNotificationsService;
-class TimeService;
 class Window;
 enum class GUIAnimationContext;
-class ZuraService;
 class WinPanelWindowLogic;
 class WinPopupState;
 

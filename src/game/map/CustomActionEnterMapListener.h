@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class MemoryCard;
-
 /// When a scripted map event may play: for which levels, how often and after what.
 struct MapEventData {
   ENGINE_STRUCT(MapEventData)

@@ -9,8 +9,6 @@
 
 namespace quillmoor {
 
-class RewardData;
-
 enum class AdPlacement { PreGameBooster, OutOfLives, OutOfMoves, ExtraSpin, Interstitial, Other };
 
 /// The player's answer to an ad offer.

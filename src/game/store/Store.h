@@ -17,10 +17,7 @@ class BaseStorekit;
 namespace quillmoor {
 
 class ILogReporter;
-class MemoryCard;
-class PlayFabRequestService;
 struct PlayFabError;
-class TimeService;
 
 /// The in-app store: every real-money purchase goes through it. It keeps the platform's store and
 /// the backend's catalogue, buys, validates the receipt with the backend and records it, consumes,

@@ -11,7 +11,6 @@ class DynamicCoinPackAndBundleLayoutManagerConfig;
 class OfferConfig;
 class OfferPromoUIConfig;
 class ProductConfig;
-class RewardData;
 class SKUConfig;
 
 // What an A/B test may change in the store: the piggy bank, offers, products and the layout of

@@ -5,11 +5,6 @@
 
 namespace quillmoor {
 
-class ChapterData;
-class ChapterLocation;
-class MemoryCard;
-class MetaGameController;
-class Quest;
 class TutorialDependencies;
 class TutorialSystem;
 class TutorialTriggerData;

@@ -5,10 +5,7 @@
 
 namespace quillmoor {
 
-class ChapterData;
 class ChapterListItem;
-class ChapterLocation;
-class MetaGameController;
 
 /// The music and ambience of a group of rooms.
 struct ChapterAudioData {

@@ -4,9 +4,6 @@
 
 namespace quillmoor {
 
-class AbstractTile;
-class Match3BoardPiece;
-
 /// Turns what happens to the tile beside it into sounds, so that no tile names one itself.
 class TileAudioEvents final : public Component {
   ENGINE_TYPE(TileAudioEvents, Component)

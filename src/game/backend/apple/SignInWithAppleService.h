@@ -9,8 +9,6 @@ struct AppleSignInAnswer;
 
 namespace quillmoor {
 
-class MemoryCard;
-
 /// The platform's values.
 enum class UserCredentialState { Revoked = 0, Authorized = 1, NotFound = 2 };
 

@@ -7,7 +7,6 @@ namespace quillmoor {
 class AbstractSignInWithAppleService;
 class DUROVIHelpshiftDelegates;
 class IFacebookWrapper;
-class MemoryCard;
 
 /// The first of the popups that delete the account.
 class DUROVIAreYouSurePopup : public NivoraWindowLogic {

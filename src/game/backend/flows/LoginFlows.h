@@ -6,9 +6,6 @@ namespace quillmoor {
 
 class AbstractSignInWithAppleService;
 class FacebookService;
-class MemoryCard;
-class RewardData;
-struct CaptureGrantRewardPopupEvents;
 
 /// What follows a social-network log-in once the save has been synchronised.
 class IFacebookLoginFlow : public Object {

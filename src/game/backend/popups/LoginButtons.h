@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class RewardData;
-
 /// The title screen's button that opens both log-ins; hidden while a social login is active and for
 /// young players.
 class MainMenuSaveYourProgressButton : public Component {

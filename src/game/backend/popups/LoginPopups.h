@@ -8,9 +8,6 @@ class AbstractSignInWithAppleService;
 class FacebookService;
 class MainMenuFacebookLoginButton;
 class MainMenuSignInWithAppleLoginButton;
-class MemoryCard;
-class SocialService;
-class ZuraService;
 struct FacebookServiceSaveData;
 
 /// Told of a social-network log-in made from a popup.

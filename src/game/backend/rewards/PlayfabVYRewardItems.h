@@ -7,12 +7,7 @@
 
 namespace quillmoor {
 
-class PlayFabRequestService;
-class PopupService;
-class RewardData;
-class ZuraService;
 enum class TransactionType;
-struct CaptureGrantRewardPopupEvents;
 
 /// Grants what the support desk put in the player's backend inventory: each item names a reward of
 /// the game through its entry in the catalogue "VY items". Most come as a chest, a few directly,

@@ -13,10 +13,6 @@ struct SocialLoginResult;
 
 namespace quillmoor {
 
-class MemoryCard;
-class PopupService;
-class RewardData;
-class TimeService;
 struct FacebookServiceSaveData;
 
 /// The social-network login's prize and prompt.

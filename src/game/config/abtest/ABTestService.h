@@ -12,9 +12,6 @@ class ABTestVariantCache;
 class ABTestVariantData;
 class ABTestVariantProvider;
 class ConfigurablePopupService;
-class Match3SystemInformation;
-class MemoryCard;
-class SocialService;
 
 /// The player's experiments: which variant of each test the player is in, and the rewriting of
 /// configuration objects in place with that variant's overrides. Owners hand their objects to

@@ -8,8 +8,6 @@ namespace quillmoor {
 class ABTestData;
 class ABTestVariantCache;
 class IPlayFabAuthenticator;
-class MemoryCard;
-class PlayFabRequestService;
 class ServerEnvironmentManager;
 struct PlayFabError;
 struct PlayFabResult;

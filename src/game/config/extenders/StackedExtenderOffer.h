@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class InGameBoostConfig;
-
 /// One step of the offers of more moves.
 class StackedExtenderOffer : public Asset {
   ENGINE_TYPE(StackedExtenderOffer, Asset)

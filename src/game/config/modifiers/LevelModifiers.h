@@ -9,9 +9,6 @@
 
 namespace quillmoor {
 
-class LevelCharacterInfo;
-class LevelInfo;
-
 /// An entry that changes a level as it launches, and that can be made from a level by authoring.
 class ILevelModifier {
  public:

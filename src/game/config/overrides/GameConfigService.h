@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class ABTestService;
-
 /// Loads configuration assets with the overrides of the player's experiments applied. It caches
 /// nothing: every call loads again and applies the overrides again.
 class GameConfigService : public Object {

@@ -6,9 +6,7 @@
 
 namespace quillmoor {
 
-class Match3SystemInformation;
 class Match3SystemInformationButton;
-class TimeService;
 namespace save {
 class PlayerEngagementStratificationSaveData;
 }

@@ -4,9 +4,6 @@
 
 namespace quillmoor {
 
-class DecoSet;
-class MetaDecoService;
-class MetaGameService;
 class WindowViewConfiguration;
 
 /// The estate's debug menu, drawn as a debug window: replays the estate's intro, opens a set's

@@ -9,13 +9,7 @@
 namespace quillmoor {
 
 class ArcData;
-class ChapterData;
 class LocationLoaderBehaviour;
-class MetaBlackboard;
-class MetaGameController;
-class Quest;
-class QuestData;
-class QuestManager;
 
 /// Moves a chapter's quests forward or back for testers: completes whatever a quest depends on,
 /// or forgets the progress of a chapter's or an arc's quests with the story events that their

@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class Match3SystemInformation;
-
 /// The panel's page that opens each of the testers' windows, as its template lists them.
 class DebugWindowsMenu : public Component {
   ENGINE_TYPE(DebugWindowsMenu, Component)

@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class Match3SystemInformation;
-
 /// One scrolling page of the debug panel, made of rows that its callers add.
 class Match3SystemInformationPage : public Component {
   ENGINE_TYPE(Match3SystemInformationPage, Component)

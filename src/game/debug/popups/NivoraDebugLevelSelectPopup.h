@@ -9,7 +9,6 @@ class ToggleGroup;
 namespace quillmoor {
 
 class LevelNodeInfo;
-class MemoryCard;
 
 /// A row of the level select: the level's number and file, and a mark once it is won.
 class NivoraDebugLevelSelectToggle : public Component {

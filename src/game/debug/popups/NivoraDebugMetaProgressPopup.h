@@ -5,10 +5,7 @@
 namespace quillmoor {
 
 class ArcData;
-class ChapterData;
-class MemoryCard;
 class NivoraDebugToggle;
-class QuestData;
 class QuestDebugController;
 
 /// A quest's row: its title and whether it counts as complete. Switching one on switches on what

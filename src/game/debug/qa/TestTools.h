@@ -7,9 +7,6 @@
 
 namespace quillmoor {
 
-class CharacterConfigData;
-class LevelInfo;
-
 /// Times things for the testers and keeps each measurement's samples with their average in a
 /// text file of the data folder: the count, one sample a line, then the average.
 class StopwatchService : public Object {

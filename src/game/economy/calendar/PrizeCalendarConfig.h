@@ -6,7 +6,6 @@
 namespace quillmoor {
 
 class PopupInfoConfig;
-class RewardData;
 
 /// One calendar: a prize for each day. Its name is its id in the save.
 class PrizeCalendarTable : public Asset {

@@ -5,7 +5,6 @@
 namespace quillmoor {
 
 class GrantRewardPopupPrize;
-class RewardData;
 
 enum class PrizeCalendarItemState { Hidden, Ready, Collected };
 

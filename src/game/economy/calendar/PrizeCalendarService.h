@@ -6,10 +6,6 @@
 namespace quillmoor {
 
 class ITransaction;
-class MemoryCard;
-class PopupService;
-class TimeService;
-class ZuraService;
 
 /// One prize for each day, which begins at local midnight. Missing a day starts a new calendar.
 class PrizeCalendarService : public Object, public IPopupProvider {

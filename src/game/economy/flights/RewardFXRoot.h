@@ -6,7 +6,6 @@
 
 namespace quillmoor {
 
-class BezierCurveAnimator;
 class RewardParticle;
 
 /// One burst of reward pictures: they spring apart, hang for a moment, and fly to a counter one by

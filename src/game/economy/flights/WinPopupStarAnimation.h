@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class BezierCurveAnimator;
-
 /// Flies the star of a won level to the top HUD, and destroys its object a second after it lands.
 class WinPopupStarAnimation : public Component {
   ENGINE_TYPE(WinPopupStarAnimation, Component)

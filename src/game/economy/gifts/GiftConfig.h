@@ -8,7 +8,6 @@
 namespace quillmoor {
 
 class PopupInfoConfig;
-class RewardData;
 
 /// A present that is given once, within a period and from a level on.
 class GiftConfig : public Asset {

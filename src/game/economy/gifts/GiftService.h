@@ -6,12 +6,6 @@
 namespace quillmoor {
 
 class ITransaction;
-class LocalizationService;
-class MemoryCard;
-class PopupService;
-class RewardService;
-class TimeService;
-class ZuraService;
 
 /// Offers the scheduled gifts through the popup queue: a claim popup, then the chest. A gift counts
 /// as received only once its reward was granted.

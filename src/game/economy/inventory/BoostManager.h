@@ -4,10 +4,7 @@
 
 namespace quillmoor {
 
-class BoostConfig;
 class BoostConfigList;
-class MemoryCard;
-class TimeService;
 
 /// Where the table of boosts is kept.
 class IBoostsPersistenceStrategy {

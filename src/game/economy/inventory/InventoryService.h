@@ -5,14 +5,10 @@
 
 namespace quillmoor {
 
-class BoostConfig;
 class BoostConfigList;
 class BoostManager;
 class CurrencyManager;
 class LivesManager;
-class MemoryCard;
-class RewardData;
-class SocialService;
 
 /// Everything the player owns: coins, stars, event currencies, lives and boosts. Negative amounts
 /// are refused, and times are in seconds.

@@ -5,7 +5,6 @@
 
 namespace quillmoor {
 
-class MemoryCard;
 struct BoxesJson;
 
 enum class BasicItemsEnum { Gems, Lives, GizmetPowerUp };

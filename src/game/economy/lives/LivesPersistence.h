@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class MemoryCard;
-
 /// Where the lives manager keeps its state.
 class ILivesPersistenceStrategy {
  public:

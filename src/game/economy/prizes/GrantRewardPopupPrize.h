@@ -6,7 +6,6 @@ namespace quillmoor {
 
 class Counter;
 class HudPrizeAnimation;
-class RewardData;
 
 /// One prize on show, with its quantity. It destroys its object once it has flown to the HUD.
 class GrantRewardPopupPrize : public Component {

@@ -5,8 +5,6 @@
 namespace quillmoor {
 
 class ITransaction;
-class RewardData;
-class RewardService;
 
 enum class RewardStatus { NotProcessed, ProcessedAndFailed, ProcessedAndSucceeded };
 

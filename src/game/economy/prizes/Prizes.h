@@ -6,8 +6,6 @@
 namespace quillmoor {
 
 class ITransaction;
-class RewardData;
-class RewardService;
 
 /// The prizes of a chest, or the one reward that is no chest.
 std::vector<Shared<RewardData>> PrizesOf(const Shared<RewardData>& reward);

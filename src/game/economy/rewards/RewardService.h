@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class MemoryCard;
-
 /// The one way to grant anything.
 class RewardService : public Object {
  public:

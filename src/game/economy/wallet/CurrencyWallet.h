@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class MemoryCard;
-
 /// Where a wallet keeps its amounts.
 class IWalletPersistenceStrategy {
  public:

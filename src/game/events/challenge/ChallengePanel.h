@@ -10,7 +10,6 @@ namespace quillmoor {
 class ChallengeLine;
 class ChallengeService;
 class Mission;
-class ProgressBar;
 
 /// The column of a challenge popup's missions, one line a slot. It updates the lines one after
 /// another, so that the popup's track can move between completions, and replaces each completed

@@ -4,14 +4,11 @@
 
 namespace quillmoor {
 
-struct CaptureGrantRewardPopupEvents;
 class ChallengePanel;
 class EventInstanceMatch3Challenge;
 class EventMatch3ChallengeMilestoneIcon;
 class EventMatch3ChallengeTrackerDot;
 class PrizeTrackNode;
-class ProgressBar;
-class RewardData;
 
 /// The track of a challenge's popup: a dot for each mission the final prize needs, the milestone
 /// prizes above theirs, and the final prize at the end. It catches up with the track and hands out

@@ -7,7 +7,6 @@ namespace quillmoor {
 class ChallengeQueueConfig;
 class ChallengeService;
 class EventMatch3ChallengeSkinData;
-class LocalizationService;
 class Mission;
 
 /// A challenge event: its prize track is filled by missions completed in its popup, which come a

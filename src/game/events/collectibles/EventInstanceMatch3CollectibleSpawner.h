@@ -8,8 +8,6 @@
 
 namespace quillmoor {
 
-class AbstractTile;
-class LevelInfo;
 class PrizeChestScreenToolTip;
 class PrizeTrackNode;
 class PrizeTrackProcessor;

@@ -11,8 +11,6 @@ namespace quillmoor {
 
 class EventInstance;
 class EventService;
-class Match3SystemInformation;
-class MemoryCard;
 
 /// Where an event's side button sits, and what it is made from.
 struct EventIconConfig {

@@ -6,10 +6,8 @@
 
 namespace quillmoor {
 
-class Match3SystemInformation;
 class Match3SystemInformationButton;
 class PlayButtonUIController;
-class RewardData;
 
 /// An event without an end for players who have won every level of the main map: its own maps,
 /// keys for won levels and a track of chests.

@@ -4,7 +4,6 @@
 
 namespace quillmoor {
 
-class ZuraService;
 struct RewardResource;
 
 /// Lets analytics report the balance of an event's currency, once.

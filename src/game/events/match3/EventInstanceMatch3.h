@@ -14,7 +14,6 @@ class EventMatch3IconButton;
 class EventMatch3ProgressWidget;
 class EventMatch3SkinData;
 class EventPopupConfig;
-class ObjectivesViewer;
 
 /// A live event that takes part in levels: a game mode of its own, a popup provider that offers
 /// whatever its state has, and the owner of its skin and widgets.

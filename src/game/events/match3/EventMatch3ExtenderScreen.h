@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class ObjectiveInfoView;
-
 /// The extra-moves screen that a running event puts in place of the event extender screen: it
 /// offers the secondary moves and lists what this level has gathered for the event, which a lost
 /// level would lose.

@@ -7,8 +7,6 @@
 namespace quillmoor {
 
 class EventInstanceMatch3;
-class ProgressBar;
-class TimerWidget;
 
 /// A live event's progress meter with its countdown, on the screens around a level.
 class EventMatch3ProgressWidget : public LiveEventMeter {

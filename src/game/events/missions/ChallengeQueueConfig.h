@@ -11,7 +11,6 @@
 namespace quillmoor {
 
 class MissionConfig;
-class TimeService;
 
 /// One line of a challenge table: a mission and the amount it will ask for.
 struct ChallengeTableEntry {

@@ -8,7 +8,6 @@ namespace quillmoor {
 
 class LevelMapSkinData;
 class EventInstanceMatch3OffMap;
-class TimeService;
 
 /// One list of a journey's levels, in play order: item i is level i + 1.
 class OffMapEventLevelData : public Asset {

@@ -7,7 +7,6 @@ namespace quillmoor {
 class EventInstanceMatch3OffMap;
 class PrizeTrackNode;
 class PrizeTrackProcessor;
-class ProgressBar;
 
 /// One milestone of a journey's bar: the chest of a prize on its level, lit when it is the next.
 class EventMatch3OffMapEventProgressDot : public Component {

@@ -5,17 +5,13 @@
 
 namespace quillmoor {
 
-struct CaptureGrantRewardPopupEvents;
 class EventInstanceMatch3OffMap;
 class IconButtonService;
 class LevelMapWindowLogic;
 class OffMapEventNodeController;
 class OffMapEventNodePathController;
 class PlayButtonUIController;
-class PopupService;
-class RewardData;
 class ScrollList;
-class TimerWidget;
 class TransitionManager;
 
 /// The journey's map in the level map scene: a scroll list with one node per journey level along a

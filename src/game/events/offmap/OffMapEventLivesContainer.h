@@ -43,8 +43,6 @@ class OffMapEventLivesContainer : public Component {
 namespace quillmoor {
 
 class EventInstanceMatch3OffMap;
-class TimeService;
-class TimerWidget;
 
 /// The journey's hearts on its map, with the countdown to their refill while it runs.
 class OffMapEventLivesWidget : public Component {

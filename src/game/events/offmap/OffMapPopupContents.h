@@ -5,7 +5,6 @@
 namespace quillmoor {
 
 class EventInstanceMatch3OffMap;
-class TimerWidget;
 
 /// A journey's popup.
 class EventMatch3OffMapPopupContent : public EventMatch3PopupContent {

@@ -7,7 +7,6 @@ namespace quillmoor {
 class EventInstanceMatch3CollectibleSpawner;
 class EventMatch3CollectibleSpawnerEventProgress;
 class PrizeDisplay;
-class TimerWidget;
 
 /// The details line, a progress widget and the countdown of a progression event's popup.
 class EventMatch3ProgressionPopupContent : public EventMatch3PopupContent {

@@ -5,7 +5,6 @@
 
 namespace quillmoor {
 
-class BezierCurveAnimator;
 class EventInstanceMatch3;
 class EventInstanceMatch3Challenge;
 class EventInstanceMatch3Race;

@@ -6,7 +6,6 @@ namespace quillmoor {
 
 class EventInstance;
 class PrizeTrackProcessor;
-class RewardData;
 
 /// A prize on an event's track, earned when the progress reaches its threshold.
 class PrizeTrackNode : public Object {

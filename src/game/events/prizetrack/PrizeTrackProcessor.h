@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class ABTestService;
-class MemoryCard;
 enum class TransactionType;
 
 /// The player's way along one event's prize track: the progress, which prize is next and whether it

@@ -8,12 +8,9 @@
 
 namespace quillmoor {
 
-struct CaptureGrantRewardPopupEvents;
 class EventInstanceMatch3Progression;
 class EventMatch3CollectRewardAnimator;
 class PrizeTrackData;
-class ProgressBar;
-class AbstractTile;
 
 /// The configuration of a progression event: won levels fill its prize track.
 class EventDataMatch3Progression : public EventDataMatch3 {

@@ -6,9 +6,7 @@
 
 namespace quillmoor {
 
-class AbstractTile;
 class EventMatch3RaceSkinData;
-class TimeService;
 
 /// Who runs in a race. Stored by name in the save's keys.
 enum class RaceCharacter {

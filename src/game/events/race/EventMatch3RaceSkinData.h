@@ -8,7 +8,6 @@
 namespace quillmoor {
 
 class PrizeChestScreenToolTip;
-class RewardData;
 
 /// A race's look: its stamp, a portrait for each runner, a podium for each top place, the win
 /// popup's flying counter and the stamps' sounds.

@@ -6,10 +6,7 @@
 
 namespace quillmoor {
 
-class AbstractTile;
-class BezierCurveAnimator;
 class EventInstanceMatch3WinStreak;
-class RewardData;
 class WinStreakEventTierRewardData;
 
 /// Carries one prize of a win streak from its box into the level.

@@ -8,7 +8,6 @@ namespace quillmoor {
 class AbstractLevelButtonRenderer;
 class LevelNodeInfo;
 struct MapNodePosition;
-struct InputEventArgs;
 
 /// The button on a level node of the map: it builds the node's pin, keeps the level's lock state
 /// and stars, shrinks with the distance from the map camera, and opens the level's pre-level

@@ -8,12 +8,9 @@ namespace quillmoor {
 class AbstractActionController;
 class AbstractAnimationBehaviour;
 class AbstractCharacterSerializer;
-class AbstractTile;
 class AssetActionForWinCondition;
 class CharacterBehaviour;
-class DestroyTilesPair;
 struct CharactersRecipesOffset;
-class FSM;
 class UICounterPanel;
 class UICounterPanelConfigurator;
 

@@ -5,13 +5,9 @@
 namespace quillmoor {
 
 class AbstractBaseBehaviour;
-class AbstractTile;
 class Board;
 class CharacterBehaviour;
-class DestroyTilesPair;
-class SendSpecificTileToUI;
 struct ObjectiveTileData;
-struct ObjectiveTileIdentity;
 
 /// Asks for its character's death once the character has been worn down.
 class CharacterDeathCondition : public Component {

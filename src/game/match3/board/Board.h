@@ -5,10 +5,7 @@
 namespace quillmoor {
 
 class AbstractBoardController;
-class AbstractLoseCondition;
-class AbstractWinCondition;
 class MatchesFinder;
-class WallPiecesManager;
 
 /// One board of a level: ties together its grid, renderer, controllers, goals and walls.
 class Board : public Component {

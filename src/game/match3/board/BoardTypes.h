@@ -10,14 +10,11 @@
 namespace quillmoor {
 
 class AbstractBoardPiece;
-class AbstractTile;
 class Board;
 class GameBoard;
 class Match;
-class Match3BoardPiece;
 class Match3BoardRenderer;
 class RuleEntry;
-class TileSpawnRule;
 
 using TileList = std::vector<Ref<AbstractTile>>;
 using PieceList = std::vector<Ref<Match3BoardPiece>>;

@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class DestroyEffect;
-
 /// The relay through which destroy effects announce that they touch a tile or a piece.
 class DestroyEffectDetector : public Component {
   ENGINE_TYPE(DestroyEffectDetector, Component)

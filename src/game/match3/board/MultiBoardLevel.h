@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class LevelCharacterInfo;
-
 enum class BoardTransitionType { HorizontalScroll, Fade };
 
 /// The root of a built level; its children are the boards, played one after another.

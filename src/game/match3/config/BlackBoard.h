@@ -10,9 +10,6 @@ namespace quillmoor {
 
 class ChapterList;
 class IMatch3GameMode;
-class InGameBoostConfig;
-class LevelCharacterInfo;
-class LevelInfo;
 class LevelNodeInfo;
 
 /// Tells a level what to play, and the screens around it how it went. It outlives scenes and is

@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class TileSpawnRule;
-
 /// The tuning of the engine for one kind of round. Times are seconds and distances are cells.
 class Match3Configuration : public Asset {
   ENGINE_TYPE(Match3Configuration, Asset)

@@ -6,10 +6,8 @@
 namespace quillmoor {
 
 class AISearchController;
-class AbstractLoseCondition;
 class AbstractMatch3Loader;
 class AbstractTileSwitchInput;
-class AbstractWinCondition;
 class AspectRatioCamera;
 class BoardAnimations;
 class BoardAnimationsData;

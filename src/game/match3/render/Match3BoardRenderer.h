@@ -4,9 +4,6 @@
 
 namespace quillmoor {
 
-class AbstractLoseCondition;
-class AbstractWinCondition;
-
 /// Lays a board's cells out, links them and fills them, and from then on makes all of its tiles.
 class Match3BoardRenderer : public AbstractBoardRenderer {
   ENGINE_TYPE(Match3BoardRenderer, AbstractBoardRenderer)

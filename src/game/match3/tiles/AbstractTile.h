@@ -7,7 +7,6 @@ namespace quillmoor {
 class NeighbourMatchesListener;
 class TileGraphicController;
 class TileGravityController;
-class WallPiecesManager;
 
 /// How many tiles of its run lie on each side of a matched tile, on the screen.
 struct MatchCount {

@@ -7,13 +7,9 @@
 
 namespace quillmoor {
 
-class Cinematic;
 class ILogReporter;
 class IResourceTracker;
-class Quest;
 class QuestMetadata;
-class RoomProgressionManager;
-class RoomProgressionMeter;
 
 /// Runs the quest cinematics of the meta scene one at a time, hiding the scene around them, and
 /// lends them their characters, sub-timelines and objects, kept loaded between cinematics.

@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class Cinematic;
-
 /// The window that a cinematic shows while it plays. The back key never closes it, and it wants
 /// no top-HUD element.
 class MetaGameCinematicBaseWindowLogic : public WindowLogic {

@@ -8,12 +8,8 @@
 
 namespace quillmoor {
 
-class MemoryCard;
-class RewardService;
-class RoomProgressionMeter;
 class RoomProgressionMeterPrize;
 class RoomProgressionManagerState;
-class StateMachine;
 class TopHudController;
 struct MetaRoomProgressData;
 

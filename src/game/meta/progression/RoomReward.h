@@ -6,7 +6,6 @@
 namespace quillmoor {
 
 class MultiPrizeRewardData;
-class RewardData;
 
 /// A prize of a track, due once that many stars have been spent on it.
 class RoomReward : public Asset {

@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class ABTestService;
-
 /// What a star spend on a prize track ended with.
 struct ProgressSpendResult {
   Shared<Object> context;

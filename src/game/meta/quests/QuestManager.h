@@ -8,16 +8,11 @@
 namespace quillmoor {
 
 class ArcData;
-class ChapterData;
 class ChapterListItem;
 class CinematicManager;
 class GameManager;
 class ILogReporter;
-class MemoryCard;
-class MetaGameController;
 class MetaGameDataGraphNode;
-class QuestData;
-class RoomProgressionManager;
 
 /// Whether a quest's marker is the bubble of a trigger that is not in the room.
 bool IsNullBubble(const Shared<IPoiBubble>& marker);

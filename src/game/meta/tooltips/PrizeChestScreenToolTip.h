@@ -6,8 +6,6 @@ namespace quillmoor {
 
 class DecoSetStoreFrontPopup;
 class PopupWithLateContent;
-class RoomProgressionMeter;
-struct InputEventArgs;
 struct TouchesEnabledEventArgs;
 
 /// The tooltip of a prize chest.

@@ -8,7 +8,6 @@ namespace quillmoor {
 class MultiPrizeRewardData;
 class PrizeChestScreenToolTip;
 class ScreenToolTip;
-class ZuraService;
 
 /// The region of the screen a chest is in, which decides where its bubble opens.
 enum class ScreenToolTipBoundary {

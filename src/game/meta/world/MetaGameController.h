@@ -15,23 +15,17 @@ class SceneLoad;
 
 namespace quillmoor {
 
-class ChapterData;
 class ChapterList;
 class ChapterListItem;
-class ChapterLocation;
 class ChatterManager;
 class IconButtonService;
 class LiveEvents;
 class LoadingScreenTransition;
-class MemoryCard;
-class MetaDecoService;
 class MetaGameDataValidator;
 class MultiPrizeRewardData;
 class NPCManager;
 class PoiBuilder;
 class PoiManager;
-class PopupService;
-class QuestManager;
 class TransitionManager;
 enum class PopupLocation;
 

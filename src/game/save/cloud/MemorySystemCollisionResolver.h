@@ -5,7 +5,6 @@
 
 namespace quillmoor {
 
-class PopupService;
 class WindowViewConfiguration;
 
 /// Lets the player pick one of two copies of a container, the cloud's and the device's, in the save

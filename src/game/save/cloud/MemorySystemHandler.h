@@ -6,9 +6,6 @@
 
 namespace quillmoor {
 
-class PlayFabRequestService;
-class SocialService;
-class StateMachine;
 struct UserDataRead;
 
 /// The rules of one kind of container, for its cloud handler.

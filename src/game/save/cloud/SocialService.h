@@ -8,9 +8,7 @@ namespace quillmoor {
 
 class AbstractSignInWithAppleService;
 class FacebookService;
-class MemoryCard;
 class PlayFabAuthenticator;
-class TimeService;
 struct PlayFabResult;
 struct PlayFabError;
 

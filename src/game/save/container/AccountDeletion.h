@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class MemoryCard;
-
 /// Erases the player's data on the device: the local half of deleting an account. The game is
 /// expected to start again afterwards.
 class AccountDeletion : public Component {

@@ -12,8 +12,6 @@
 
 namespace quillmoor {
 
-class TimeService;
-
 /// The container of one persistent record, whatever its type: loads it from the save folder or
 /// from a text, and writes it back stamped and encrypted, with a backup copy.
 class MemorySystemBase : public Object {

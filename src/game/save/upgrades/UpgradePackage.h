@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class MemoryCard;
-
 /// Brings one change of the story content or the save layout into an older save.
 class IUpgradePackageHandler {
  public:

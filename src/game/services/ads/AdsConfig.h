@@ -6,7 +6,6 @@
 namespace quillmoor {
 
 class Constraint;
-class RewardData;
 enum class PayerStatus;
 
 /// The chance of an ad offer after so many lost attempts.

@@ -9,11 +9,6 @@ class AppTrackingTransparencyService;
 class EventService;
 class GameConfigService;
 class GlobalAdsConfig;
-class MemoryCard;
-class RewardData;
-class RewardService;
-class TimeService;
-class ZuraService;
 
 /// Decides when advertisements are offered and shown: rewarded ads on the pre-level popup, the
 /// out-of-lives popup and after a lost level, and an interstitial when a level ends. It counts

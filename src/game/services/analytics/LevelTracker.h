@@ -11,7 +11,6 @@
 namespace quillmoor {
 
 class AbstractPowerUp;
-class AbstractTile;
 class DynamicDifficultyController;
 class MatchesFinder;
 class TileTypeAsset;

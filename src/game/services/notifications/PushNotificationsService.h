@@ -7,10 +7,6 @@
 
 namespace quillmoor {
 
-class LocalizationService;
-class PlayFabRequestService;
-class PopupService;
-class TimeService;
 struct PlayFabError;
 
 /// The game's notifications: it schedules the local ones each time the app goes to the

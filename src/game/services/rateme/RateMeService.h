@@ -5,7 +5,6 @@
 namespace quillmoor {
 
 struct RateMeServiceSaveData;
-class RewardData;
 
 /// How the prompt that asks for a rating behaves.
 class RateMeServiceConfig : public Asset {

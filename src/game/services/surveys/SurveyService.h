@@ -5,8 +5,6 @@
 namespace quillmoor {
 
 class LanguageService;
-class MemoryCard;
-class PopupService;
 class SurveyPopupInfoConfig;
 
 /// Offers, at places of the popup queue, the best survey that the player has not been shown yet.

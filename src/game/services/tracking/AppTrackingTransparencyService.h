@@ -6,7 +6,6 @@
 namespace quillmoor {
 
 class GlobalAdsConfig;
-class MemoryCard;
 
 /// The game's hold on the platform's ad-tracking permission. It starts the attribution service,
 /// which on this platform has no permission dialog and answers "unsupported"; the steps that

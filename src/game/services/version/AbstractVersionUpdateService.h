@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class MemoryCard;
-
 /// How often a recommended update may be recalled, in hours; `Once` is once for each version.
 enum class UpdateFrequency { Once = -1, Always = 0, Daily = 24, Weekly = 168, Monthly = 720 };
 

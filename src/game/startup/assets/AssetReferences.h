@@ -30,15 +30,10 @@ class AssetReferenceTQuillmoor : public AssetReferenceQuillmoor {
 };
 
 class AudioLibrary;
-class ChapterData;
 class CinematicQuestData;
 class ConversationCharacterData;
-class DecoChoice;
 class DecoChoiceSkin;
-class DecoQuestion;
 class LocationData;
-class QuestData;
-class RewardData;
 class RoomRewardProgressionData;
 
 using AssetReferenceAnimationClip = AssetReferenceTQuillmoor<AnimationClip>;

@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class MemoryCard;
-
 /// From which level on the content of a label is fetched in the background, and from which it must
 /// be on the device.
 struct ContentDownloadConfig {

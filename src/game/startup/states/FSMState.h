@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class FSM;
-
 /// A state of an `FSM`. Overrides of `Enter`, `Exit` and `MyReset` call the base's, which look
 /// after the state's sub-machines.
 class FSMState : public Object {

@@ -6,8 +6,6 @@
 
 namespace quillmoor {
 
-class StateMachine;
-
 /// A state of a `StateMachine`.
 class State : public Object {
  public:

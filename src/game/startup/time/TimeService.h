@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class PlayFabRequestService;
-
 /// The game's clock: the device's until the backend has told its time, the server's from then on.
 /// It also runs named one-shot timers, which it checks once a second.
 class TimeService : public Object {

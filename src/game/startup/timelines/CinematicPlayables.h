@@ -6,8 +6,6 @@
 
 namespace quillmoor {
 
-class Cinematic;
-
 /// A clip's behaviour that needs the cinematic being played.
 class ICinematicTimelineHolder {
  public:

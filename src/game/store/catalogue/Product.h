@@ -13,7 +13,6 @@ struct StorekitReceipt;
 namespace quillmoor {
 
 class CoinRewardData;
-class RewardData;
 
 /// One product of the platform's store, by its id there.
 class SKUConfig : public Asset {

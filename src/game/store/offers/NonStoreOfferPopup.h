@@ -8,7 +8,6 @@ namespace quillmoor {
 class NonStoreOfferPopupWindowLogic;
 class Offer;
 class OffersService;
-class SelfContainedAnimation;
 class StarterBundlePromoUI;
 class StoreFailure;
 

@@ -14,16 +14,13 @@ namespace quillmoor {
 
 class EventInstance;
 class EventService;
-class MemoryCard;
 class Offer;
 class OfferConstraintHandler;
 class OfferInGameBadge;
 class OfferPromoUIConfig;
 class PiggyBankService;
-class RewardData;
 class SKUConfig;
 class StarterBundlePromoUI;
-class TimeService;
 struct ShownPromotionInfo;
 
 /// Which kind of offer a configuration builds.

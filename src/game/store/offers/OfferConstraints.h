@@ -6,8 +6,6 @@
 namespace quillmoor {
 
 class EventService;
-class MetaGameController;
-class PlayFabRequestService;
 
 /// The check an offer makes of one of its constraints.
 class OfferConstraintHandler : public Object {

@@ -6,7 +6,6 @@
 
 namespace quillmoor {
 
-class LocalizationService;
 class ChestPanelStarterBundleUI;
 class NoAdsBanner;
 class Offer;

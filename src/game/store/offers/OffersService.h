@@ -6,10 +6,6 @@
 
 namespace quillmoor {
 
-class ABTestService;
-class MemoryCard;
-class TimeService;
-
 /// Owns every offer of the game: builds them once the store is ready, ticks them about once a
 /// second, sells them through the store, and offers the start-up promotion.
 class OffersService : public Object, public IPopupProvider {

@@ -11,7 +11,6 @@ class Counter;
 class PiggyBankService;
 class PiggyBankStageConfig;
 class Product;
-class TimerWidget;
 enum class PiggyBankCompletionStage;
 
 /// The pig beside the screen: its coins once it can be opened, or "Full", and the time left. A

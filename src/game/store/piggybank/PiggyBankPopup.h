@@ -8,14 +8,10 @@
 namespace quillmoor {
 
 class Counter;
-class LocalizationService;
 class NoAdsBanner;
 class PiggyBankPopup;
 class PiggyBankService;
-class ProgressBar;
 class ProgressBarMarker;
-class TimerWidget;
-class ZuraService;
 struct PiggyBankPurchaseResult;
 
 /// The pictures of one stage of the bank: pig, pillow, background.

@@ -17,11 +17,8 @@ class PiggyBankBadgeController;
 class PiggyBankPayerTierConfig;
 class PiggyBankPayerTierController;
 class Product;
-class RewardService;
 class Store;
 class StoreFailure;
-class TimeService;
-class ZuraService;
 struct PiggyBankMemoryCardRecord;
 namespace save {
 class AbstractProgression;

@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class ABTestService;
-class MemoryCard;
 class Product;
 class ProductConfig;
 class Store;

@@ -11,7 +11,6 @@ class Product;
 class Store;
 class StoreFailure;
 class Window;
-struct CaptureGrantRewardPopupEvents;
 
 /// A step of the store screen's purchase flow. The store's events reach the current one, and may
 /// replace it while the store is still raising them.

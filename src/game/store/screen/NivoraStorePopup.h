@@ -13,9 +13,6 @@ class NoAdsBanner;
 class PanelManager;
 class Product;
 class ProductTileObjectPool;
-class RoomProgressionMeter;
-class SelfContainedAnimation;
-class StateMachine;
 class Store;
 class StoreFailure;
 

@@ -9,7 +9,6 @@
 namespace quillmoor {
 
 class ProductTile;
-class StateMachine;
 
 /// Where tiles of one type go on the store's pages.
 class PanelManager : public Component {

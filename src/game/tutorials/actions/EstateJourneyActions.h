@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class TutorialDialogScreen;
-
 enum class VastmarkEstateTutorialSteps {
   loadVastmarkEstate,
   showVastmarkEstateIntroMessage,

@@ -5,11 +5,9 @@
 
 namespace quillmoor {
 
-class Cinematic;
 class CinematicManager;
 class InWorldItemUITracker;
 class MetaGameDecoChoiceViewConfigurator;
-class QuestData;
 
 /// Glides the room's camera to a quest's bubble, lifts the bubble above the scrim and points at it.
 class HighlightPoiBubbleTutorialActionData : public TutorialActionData {

@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class UIElementTag;
-
 /// Forces the tagged elements on or off, and may hold them so.
 class ChangeGameObjectActiveStateTutorialActionData : public TutorialActionData {
   ENGINE_TYPE(ChangeGameObjectActiveStateTutorialActionData, TutorialActionData)

@@ -7,8 +7,6 @@
 namespace quillmoor {
 
 class BoostUI;
-class InGameBoostConfig;
-class UIElementTag;
 
 /// Lifts the tagged controls above the scrim, with an arrow beside each.
 class ScrimUIElementTutorialActionData : public TutorialActionData {

@@ -7,9 +7,7 @@
 
 namespace quillmoor {
 
-class AbstractTile;
 class Match;
-class Match3BoardPiece;
 class ZRConnectionSpawner;
 
 /// A cell of the scripted match, and the kind and layers of what is spawned there.

@@ -5,7 +5,6 @@
 
 namespace quillmoor {
 
-class AbstractTile;
 class Board;
 class GameBoard;
 

@@ -4,7 +4,6 @@
 
 namespace quillmoor {
 
-class UIElementTag;
 class UIElementTagProvider;
 
 /// The handlers a tutorial controller added to events, taken off together when it lets go, or one

@@ -8,7 +8,6 @@ namespace quillmoor {
 class ScrimSystem;
 class TutorialActionController;
 class TutorialController;
-class TutorialDialogScreen;
 class TutorialHandController;
 class TutorialRequirementController;
 class TutorialStepController;

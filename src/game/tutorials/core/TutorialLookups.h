@@ -7,9 +7,7 @@ namespace quillmoor {
 class CinematicManager;
 class LevelNodeInfo;
 class Match3Manager;
-class MetaGameController;
 class MetaGameDecoChoiceViewConfigurator;
-class Quest;
 class TutorialSystemData;
 class WindowManager;
 

@@ -6,7 +6,6 @@
 
 namespace quillmoor {
 
-class MemoryCard;
 class NivoraDebugToggle;
 class TutorialLoader;
 

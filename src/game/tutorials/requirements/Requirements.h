@@ -4,11 +4,6 @@
 
 namespace quillmoor {
 
-class AbstractTile;
-class Cinematic;
-class QuestData;
-class QuestManager;
-class UIElementTag;
 class Window;
 
 // What ends a step. Each data kind is met by the controller of its name.

@@ -6,7 +6,6 @@
 namespace quillmoor {
 
 class IMetaCameraController;
-class InventoryService;
 
 /// The base of the game's screens and popups. It holds the village camera still while one is up,
 /// and answers the buttons of the top HUD.

@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class UIElementTag;
-
 /// Lets tutorials find a control by a tag, and hear when it appears or is pressed.
 class UIElementTagProvider : public Component {
   ENGINE_TYPE(UIElementTagProvider, Component)

@@ -6,7 +6,6 @@
 namespace quillmoor {
 
 class CoinRewardData;
-class RewardData;
 class RoomReward;
 
 /// Pays another amount of coins for one reward.

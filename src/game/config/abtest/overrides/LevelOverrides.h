@@ -9,7 +9,6 @@ namespace quillmoor {
 
 class CharacterConfigDataList;
 class StackedExtenderOffer;
-class BoostConfig;
 
 /// Changes the moves of a level whose move limit lies in a range; once for each level record.
 class LevelInfoABTestOverrideData : public ABTestOverrideData {

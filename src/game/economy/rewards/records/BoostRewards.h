@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class InGameBoostConfig;
-
 /// So many boosts of one kind.
 class BoostRewardData : public QuantityRewardData {
   ENGINE_TYPE(BoostRewardData, QuantityRewardData)

@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class DecoChoice;
-
 /// A premium decoration, for free.
 class PremiumDecoRewardData : public RewardData {
   ENGINE_TYPE(PremiumDecoRewardData, RewardData)

@@ -10,7 +10,6 @@ class EndOfContentPrizeChestContentElementUI;
 class EventInstanceMatch3EndOfContent;
 class PrizeTrackNode;
 class PrizeTrackProcessor;
-class RewardData;
 
 /// The end-of-content popup's chests, key counter and countdown, driven by a state machine of its
 /// own.

@@ -4,10 +4,7 @@
 
 namespace quillmoor {
 
-class AbstractTile;
 class AbstractPowerUp;
-class DestroyEffect;
-class Match3BoardPiece;
 
 /// Whether the level's selected character is the one of that name.
 bool IsSelectedCharacterNamed(const std::string& memberName);

@@ -4,7 +4,6 @@
 
 namespace quillmoor {
 
-class AbstractTile;
 class LoseMoves;
 
 /// The won-level kinds: each decides at the win whether the level counts, and stores one level.

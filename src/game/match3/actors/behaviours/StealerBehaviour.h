@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class Match3BoardPiece;
-
 /// An actor that, on its turn, takes a tile off the board: a copy of it flies to the actor, the
 /// cell takes no falling tile for a moment, and the actor dies once its goal is met.
 class StealerBehaviour : public AbstractBaseBehaviour {

@@ -5,7 +5,6 @@
 
 namespace quillmoor {
 
-class FSM;
 class TileValueIncrementerBehaviour;
 class VisibilityBroadcaster;
 

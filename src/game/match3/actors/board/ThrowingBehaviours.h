@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class Match3BoardPiece;
-
 /// Throws tiles of one kind onto plain tiles of the board: each picture flies from the actor, and
 /// where it lands the tile is replaced by a new one of that kind.
 class SpawnAndThrowTileBehaviour : public AbstractBaseBehaviour {

@@ -5,10 +5,8 @@
 namespace quillmoor {
 
 class AbstractBaseBehaviour;
-class AbstractTile;
 class ActionReservation;
 class CharacterBehaviour;
-class DestroyTilesPair;
 
 /// Decides when a board actor asks for its turn. Asking locks board reshuffling for it until its
 /// behaviour has finished the act, and hands the characters director a reservation.

@@ -4,11 +4,8 @@
 
 namespace quillmoor {
 
-class AbstractTile;
-class SendSpecificTileToUI;
 class UICounterPanel;
 struct ObjectiveTileData;
-struct ObjectiveTileIdentity;
 
 /// Gives a board actor its turn each time its goal tiles have been collected: counted as they
 /// reach its counter while its board is the active one, and as they are destroyed otherwise. The

@@ -6,8 +6,6 @@
 
 namespace quillmoor {
 
-class AbstractTile;
-
 using TargetLists = std::vector<std::vector<Ref<AbstractTile>>>;
 
 /// Which target action a board actor uses for which of the level's goals; the first pair that

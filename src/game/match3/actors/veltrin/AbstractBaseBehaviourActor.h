@@ -5,7 +5,6 @@
 namespace quillmoor {
 
 class AbstractCharacterSerializer;
-class Match3BoardPiece;
 class VeltrinBaseBehaviour;
 
 /// One step of a composed behaviour's act. The behaviour calls `DoAction` and waits, frame by

@@ -6,7 +6,6 @@
 namespace quillmoor {
 
 class AbstractBaseBehaviourActor;
-class Match3BoardPiece;
 
 /// A board actor whose act is composed in its template: the actors on its object run one after
 /// another, and the helpers beside them make the board changes that the actors' final logics ask

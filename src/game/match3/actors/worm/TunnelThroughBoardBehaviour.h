@@ -6,7 +6,6 @@
 
 namespace quillmoor {
 
-class Match3BoardPiece;
 class KT5ScaresVornwyrmWormAnimationBehaviour;
 class VornwyrmAloneAnimationBehaviour;
 

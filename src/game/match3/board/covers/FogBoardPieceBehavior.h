@@ -4,7 +4,6 @@
 
 namespace quillmoor {
 
-class DestroyEffect;
 class FogRenderer;
 class NeighbourMatchesListener;
 

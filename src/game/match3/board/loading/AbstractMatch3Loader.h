@@ -6,7 +6,6 @@
 
 namespace quillmoor {
 
-class AbstractLoseCondition;
 class MultiBoardLevel;
 
 /// Turns the current level into live boards and keeps track of the one in play.

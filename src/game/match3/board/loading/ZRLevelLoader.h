@@ -4,7 +4,6 @@
 
 namespace quillmoor {
 
-class LevelInfo;
 class LevelNodeInfo;
 
 /// Loads the level that the `BlackBoard` names, with its character, layout and tuning.

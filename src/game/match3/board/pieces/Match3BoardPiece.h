@@ -12,7 +12,6 @@ class BoardPieceBehavior;
 class PieceRenderer;
 class PortalBehavior;
 class TileDespawnerBehaviour;
-class WallPiecesManager;
 
 /// The tiles of one colour around a cell.
 struct ColorCounter {

@@ -11,8 +11,6 @@
 
 namespace quillmoor {
 
-class DestroyTilesPair;
-
 /// A rectangle of cells, both ends included.
 struct FilterInZone {
   ENGINE_STRUCT(FilterInZone)

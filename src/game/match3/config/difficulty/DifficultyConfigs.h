@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class LevelInfo;
-
 /// The failed attempts after which a level starts to ease, and after which it is at its easiest.
 struct DifficultyConfig {
   ENGINE_STRUCT(DifficultyConfig)

@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class MemoryCard;
-
 /// Eases a level for a player who keeps failing it, and fits its moves to the player's skill. All
 /// that it remembers lives in the save.
 class DynamicDifficultyController : public Component {

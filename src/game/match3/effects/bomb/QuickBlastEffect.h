@@ -7,8 +7,6 @@
 
 namespace quillmoor {
 
-class TilesTriggerListener;
-
 /// A blast without a fuse. It takes any destructible tile that its volume touches, even one that
 /// is matched or reserved, and leaves its owner as it is until the end.
 class QuickBlastEffect : public ZRDestroyEffect {

@@ -8,8 +8,6 @@
 
 namespace quillmoor {
 
-class TilesTriggerListener;
-
 /// A bomb's blast: a volume grows from the piece, and what it has touched goes all at once.
 class ZRDestroyEffect_Bomb : public ZRDestroyEffect {
   ENGINE_TYPE(ZRDestroyEffect_Bomb, ZRDestroyEffect)

@@ -5,9 +5,6 @@
 
 namespace quillmoor {
 
-class BezierCurveAnimator;
-class Match3BoardPiece;
-
 /// A butterfly that loops along its curve until it faces its target, and then darts at it.
 class ButterflyFlier : public Component {
   ENGINE_TYPE(ButterflyFlier, Component)

@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class AbstractTile;
-
 /// A shot at one tile, which destroys a plain or a power piece and only breaks anything else.
 class TrailDestroyEffect : public SelfRemovingEffect {
   ENGINE_TYPE(TrailDestroyEffect, SelfRemovingEffect)

@@ -4,7 +4,6 @@
 
 namespace quillmoor {
 
-class CharacterConfigData;
 class InGameCharacterAnimator;
 
 /// What effects need of the player's character. All of it is safe when there is none.

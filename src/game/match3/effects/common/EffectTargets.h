@@ -6,10 +6,6 @@
 
 namespace quillmoor {
 
-class DestroyEffect;
-class TilesTriggerListener;
-class WallPiecesManager;
-
 /// The questions that effects ask about tiles, and the small things that they all do to them.
 struct EffectTargets {
   /// On the board in play, and in view.

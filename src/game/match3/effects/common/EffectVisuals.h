@@ -6,8 +6,6 @@
 
 namespace quillmoor {
 
-class AbstractTile;
-
 /// What the board's effects do for show. Every call accepts a missing template or tile.
 struct EffectVisuals {
   /// Long enough for any one-shot to play out.

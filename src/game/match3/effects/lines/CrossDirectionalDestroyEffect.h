@@ -7,8 +7,6 @@
 
 namespace quillmoor {
 
-class TilesTriggerListener;
-
 /// Clears a row and a column: two volumes stretch out from the owner, and after `breakDelay`
 /// everything that they have touched goes at once.
 class CrossDirectionalDestroyEffect : public ZRDestroyEffect {

@@ -6,8 +6,6 @@
 
 namespace quillmoor {
 
-class TilesTriggerListener;
-
 /// What a frost crystal leaves: four arms that lay carpet along its row and column.
 class FrostCrystalCrossDirectionalDestroyEffect : public ZRDestroyEffect {
   ENGINE_TYPE(FrostCrystalCrossDirectionalDestroyEffect, ZRDestroyEffect)

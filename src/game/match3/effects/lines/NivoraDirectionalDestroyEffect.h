@@ -11,7 +11,6 @@ namespace quillmoor {
 class AuxiliarTile;
 class NivoraDirectionalDestroyEffectBurst;
 class NivoraDirectionalDestroyEffectProjectile;
-class TilesTriggerListener;
 
 /// A line clear: frost runs along the row or column, two volumes stretch out from the origin, and
 /// whatever they reach shatters a moment later.

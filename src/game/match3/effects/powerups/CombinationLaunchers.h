@@ -4,9 +4,6 @@
 
 namespace quillmoor {
 
-class AbstractTile;
-class DestroyEffect;
-
 /// Fires a combination at a cell, by the kind of tile that stands there.
 class AbstractCombinationLauncher : public Component {
   ENGINE_TYPE(AbstractCombinationLauncher, Component)

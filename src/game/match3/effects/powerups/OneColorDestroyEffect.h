@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class TilesTriggerListener;
-
 /// The power-up that shakes and destroys every tile of its target's colour.
 class OneColorDestroyEffect : public ZRDestroyEffect {
   ENGINE_TYPE(OneColorDestroyEffect, ZRDestroyEffect)

@@ -5,7 +5,6 @@
 namespace quillmoor {
 
 class DestroyEffectDetector;
-class TilesTriggerListener;
 
 /// A saw whose clip carries a volume across the board; it destroys tiles as it meets them.
 class SawDestroy : public ZRDestroyEffect {

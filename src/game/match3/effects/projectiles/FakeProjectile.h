@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class BezierCurveAnimator;
-
 /// A copy of a collected obstacle that flies to its goal along a curve of its own. The sender
 /// places it, calls `AimAt`, and activates `curveObject`.
 class FakeProjectile : public Component {

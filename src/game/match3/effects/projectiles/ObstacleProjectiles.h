@@ -4,7 +4,6 @@
 
 namespace quillmoor {
 
-class BezierCurveAnimator;
 class QuiltsController;
 class TrollBallStructure;
 

@@ -7,7 +7,6 @@
 
 namespace quillmoor {
 
-class TilesTriggerListener;
 class TriggerTile;
 
 /// The timeline of every colour bomb: the refill stops, the piece trembles and bursts, and a volume

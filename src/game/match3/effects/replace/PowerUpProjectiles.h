@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class BezierCurveAnimator;
-
 /// What a character throws at a tile. A subclass fits its curve to the way.
 class AbstractPowerUpDestroyEffectProjectile : public Component {
   ENGINE_TYPE(AbstractPowerUpDestroyEffectProjectile, Component)

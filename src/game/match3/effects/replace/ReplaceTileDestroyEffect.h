@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class AbstractTile;
-
 /// Turns its target into another tile: by default, the kind that the level's character makes.
 class ReplaceTileDestroyEffect : public AbsorbingEffect {
   ENGINE_TYPE(ReplaceTileDestroyEffect, AbsorbingEffect)

@@ -4,7 +4,6 @@
 
 namespace quillmoor {
 
-class AbstractTile;
 class HintsController;
 
 /// Puts a marker on each tile of the move that is being hinted. Markers are reused.

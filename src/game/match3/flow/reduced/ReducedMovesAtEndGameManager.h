@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class ABTestService;
-class LevelInfo;
 class LoseMoves;
 
 /// Makes the last levels of the main map start with fewer moves, so that they last until more come.

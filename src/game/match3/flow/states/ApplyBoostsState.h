@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class InGameBoostConfig;
-
 /// Puts the chosen boosts on the board and adds the stored bonus moves: at the start of a level,
 /// and after an extra-moves offer that came with boosts. They are charged once play has really
 /// begun.

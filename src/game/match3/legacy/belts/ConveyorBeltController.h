@@ -7,10 +7,8 @@
 
 namespace quillmoor {
 
-class AbstractTile;
 class ConveyorBeltBehavior;
 class ConveyorBeltBoardPieceRenderer;
-class Match3BoardPiece;
 
 /// One cell of a belt, as the level gives it.
 struct ConveyorBeltCellConfiguration {

@@ -5,7 +5,6 @@
 namespace quillmoor {
 
 class AsteroidWormAnimationsController;
-class TileSpawnRule;
 
 /// A shrinking board whose bottom row a worm bites off: the pause before each removal is the bite,
 /// and each reduction of the bottom row drives the worm's lower jaw up to the row.

@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class AbstractTile;
-
 /// Puffs of steam, chaff and sparks beside the board each time a compactor's wall steps in.
 class SteamParticlesController : public Component {
   ENGINE_TYPE(SteamParticlesController, Component)

@@ -5,9 +5,6 @@
 
 namespace quillmoor {
 
-class AbstractTile;
-class Match3BoardPiece;
-
 /// The side a board shrinks from.
 enum class ReduceKind { TopToBottom, RightToLeft, BottomToTop, LeftToRight, None };
 

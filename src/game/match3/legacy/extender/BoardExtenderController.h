@@ -5,10 +5,7 @@
 
 namespace quillmoor {
 
-class DestroyTilesPair;
 class ExpandableBoardPiece;
-class Match3BoardPiece;
-class SendSpecificTileToUI;
 class UICounterPanel;
 class UICounterPanelConfigurator;
 

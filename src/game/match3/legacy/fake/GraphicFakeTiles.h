@@ -6,7 +6,6 @@
 namespace quillmoor {
 
 class AbstractBoardPiece;
-struct InputEventArgs;
 
 /// A free copy of a tile's picture that flies straight to a point; there it ends, or puts a real
 /// tile on a cell, and goes.

@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class Match3BoardPiece;
-
 /// A grown blocker's birth: a grow effect flies in from where it grew from, then its picture
 /// scales in along the same way. Its cell stays blocked until both have landed.
 class ZRBlockerGrowerRenderer : public ZRNormalRenderer {

@@ -4,9 +4,7 @@
 
 namespace quillmoor {
 
-class AbstractTile;
 class DropTile;
-class FSM;
 
 /// The score a level needs to move on to a step.
 struct LevelStepCondition {

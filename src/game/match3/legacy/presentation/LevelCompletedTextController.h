@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class AbstractWinCondition;
-
 enum class LevelCompletedWinCondType { NONE = 0, SCORE = 1, COLLECT = 3, DROP = 5, SEQUENCE = 7 };
 
 // The rows of the controller's tables. Phrases and names of goals and tiles are text keys.

@@ -4,9 +4,6 @@
 
 namespace quillmoor {
 
-class SendSpecificTileToUI;
-struct ObjectiveTileIdentity;
-
 /// Fades its renderer in as a board is shown and out as it is hidden, in levels whose boards
 /// change by fading.
 class RenderCameraFade : public Component {

@@ -5,7 +5,6 @@
 
 namespace quillmoor {
 
-class DestroyTilesPair;
 class UICounter;
 
 /// Owns one counter on the level's HUD, made from a template: shows a count against its target or

@@ -4,7 +4,6 @@
 
 namespace quillmoor {
 
-class LevelInfo;
 struct PropertiesInfo;
 
 /// Loads level documents, and helps to turn their records into objects.

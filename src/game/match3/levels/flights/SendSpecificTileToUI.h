@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class DestroyTilesPair;
-
 /// Which tiles a sender takes.
 struct SpecificSenderData {
   ENGINE_STRUCT(SpecificSenderData)

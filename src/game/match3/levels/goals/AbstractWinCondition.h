@@ -5,7 +5,6 @@
 
 namespace quillmoor {
 
-class DestroyTilesPair;
 class LayerClearPair;
 struct BoardInfo;
 

@@ -4,7 +4,6 @@
 
 namespace quillmoor {
 
-class LevelInfo;
 struct BoardInfo;
 
 /// A goal's picture, and how many of it are asked for.

@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class WallPiecesManager;
-
 /// What gravity asks of the cells along a tile's way. "Above" and "below" follow each cell's links,
 /// and a walk along links that comes back on itself answers false.
 class FallPaths {

@@ -5,7 +5,6 @@
 namespace quillmoor {
 
 class TileBounceEffect;
-class WallPiecesManager;
 
 /// Moves its tile from cell to cell, straight or diagonally, until it can fall no further. It
 /// reserves every cell before heading there, so that no two tiles aim at one.

@@ -5,7 +5,6 @@
 namespace quillmoor {
 
 class MatchesUndoer;
-class TutorialDialogScreen;
 
 /// Keeps the board playable: clears a new board of ready matches, and shuffles a board that has no
 /// move left. Too many shuffles in a row fail the level.

@@ -6,9 +6,6 @@
 
 namespace quillmoor {
 
-class AbstractTile;
-class Match3BoardPiece;
-
 /// Lets queued tiles into the board from its cell one after another, each as soon as the one
 /// before it has passed the cell, and close behind it at its speed.
 class SpawnerQueue : public Component {

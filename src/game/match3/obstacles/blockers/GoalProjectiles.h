@@ -5,7 +5,6 @@
 namespace quillmoor {
 
 class FakeProjectile;
-class ObjectiveInfoView;
 
 /// For obstacles that send a copy of their own to the goal panel.
 struct GoalProjectiles {

@@ -9,7 +9,6 @@ namespace quillmoor {
 
 class CarpetController;
 class SledRenderer;
-class WallPiecesManager;
 
 struct SledConfiguration : MatchAwareBoardCovererConfiguration {
   SledDirection sledDirection = SledDirection::Left;

@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class TilesTriggerListener;
-
 /// The unit step of a sled's direction on the board's plane.
 Vec3 SledDirectionVector(SledDirection direction);
 

@@ -6,9 +6,7 @@
 
 namespace quillmoor {
 
-class ObjectiveInfoView;
 class SplittersMatch3AmbianceAudioComponent;
-class TileSpawnRule;
 
 /// Keeps the standings of a level's splitters: how many of each size, and how many points they
 /// are worth against what the goal still asks. It lets the splitter spawner add one only while

@@ -6,7 +6,6 @@
 namespace quillmoor {
 
 class RuleEntry;
-class TileSpawnRule;
 
 /// What the surprise boxes of a level give.
 struct SurpriseBoxConfiguration {

@@ -7,7 +7,6 @@ namespace quillmoor {
 class MonolithProjectile;
 class SurpriseBoxController;
 class SurpriseBoxTileRenderer;
-class TileSpawnRule;
 
 /// A wrapped box that bursts open with its last layer and sends new tiles, by projectile, to
 /// cells that the targeting chooses.

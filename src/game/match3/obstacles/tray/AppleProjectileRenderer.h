@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class BezierCurveAnimator;
-
 /// An apple on its way from a tray to the goal panel.
 class AppleProjectileRenderer : public Component {
   ENGINE_TYPE(AppleProjectileRenderer, Component)

@@ -6,7 +6,6 @@
 
 namespace quillmoor {
 
-class TilesTriggerListener;
 class TrollBallStructure;
 class TrollBallStructureController;
 class TrollBallTileRenderer;

@@ -6,7 +6,6 @@
 namespace quillmoor {
 
 class IceBlockerTile;
-class Match3BoardPiece;
 class Match3Manager;
 
 /// The walls on the seams between a board's cells: which stand, and every way that one is hit.

@@ -4,9 +4,6 @@
 
 namespace quillmoor {
 
-class AbstractWinCondition;
-class AbstractLoseCondition;
-
 /// Which scene a level is played in.
 enum class TargetGameScene { Default = 0, Game = 1, GameSummer = 2 };
 

@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class UIElementTag;
-
 /// How a kind of boost looks, and what it does on the board.
 class InGameBoostConfig : public Asset {
   ENGINE_TYPE(InGameBoostConfig, Asset)

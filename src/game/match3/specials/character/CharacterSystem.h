@@ -4,11 +4,9 @@
 
 namespace quillmoor {
 
-class CharacterConfigData;
 class CharacterConfigDataList;
 class CharacterReactions;
 class InGameCharacterAnimator;
-class LevelCharacterInfo;
 class PlayerSkillPowerUpConfig;
 class PowerUpEffect;
 class ScalingCharacterPUCharge;

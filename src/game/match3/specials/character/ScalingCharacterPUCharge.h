@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class LevelInfo;
-
 /// By how much the meter grows with each launch whose number lies in the range.
 class ScalingCharacterPUChargeTableConfig : public Asset {
   ENGINE_TYPE(ScalingCharacterPUChargeTableConfig, Asset)

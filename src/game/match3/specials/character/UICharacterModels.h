@@ -4,7 +4,6 @@
 
 namespace quillmoor {
 
-class CharacterConfigData;
 class InGameCharacterAnimator;
 
 /// Shows the player's character on a screen away from the board.

@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class DestroyEffect;
-
 /// What happens when two power pieces are swapped. Every pair is offered twice, once from each
 /// side, so a combination of equals acts only on the side that the player touched first.
 class AbstractTriggersCombined : public Component {

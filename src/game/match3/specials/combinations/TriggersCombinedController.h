@@ -7,7 +7,6 @@ namespace quillmoor {
 
 class AbstractCombinationLauncher;
 class AbstractTriggersCombined;
-class DestroyEffect;
 
 struct KeyAndDestroyEffect {
   ENGINE_STRUCT(KeyAndDestroyEffect)

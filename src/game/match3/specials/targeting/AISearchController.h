@@ -6,7 +6,6 @@ namespace quillmoor {
 
 class AbstractAISearch;
 class AbstractBoardRenderer;
-class AbstractWinCondition;
 
 /// A search and its place in a list; lower runs first.
 struct AISearchPriority {

@@ -6,8 +6,6 @@
 
 namespace quillmoor {
 
-class QuestData;
-
 /// A card of the conversation's task list: a new quest's title, icon and backing.
 class ConversationTaskPopup : public Component {
   ENGINE_TYPE(ConversationTaskPopup, Component)

@@ -8,8 +8,6 @@ struct TimelineClip;
 
 namespace quillmoor {
 
-class Cinematic;
-
 /// Skips a whole cinematic, or the dialogue clip that is playing, without losing the story
 /// actions that its not-skippable tracks carry. One lives for each use of a cinematic.
 class SkipCinematicManager : public Object {

@@ -10,9 +10,6 @@ namespace quillmoor {
 
 class ConversationManager;
 class ConversationStageSideController;
-class DecoChoice;
-class DecoQuestion;
-class MetaBlackboard;
 class Window;
 struct MetaEvent;
 

@@ -6,8 +6,6 @@
 
 namespace quillmoor {
 
-class SelfContainedAnimation;
-
 /// Plays a share of a self-contained animation's time over the clip.
 class ContainedAnimationsBehaviour : public PlayableBehaviour {
   ENGINE_TYPE(ContainedAnimationsBehaviour, PlayableBehaviour)

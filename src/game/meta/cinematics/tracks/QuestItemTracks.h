@@ -9,7 +9,6 @@
 namespace quillmoor {
 
 class CollectibleQuestItemTracker;
-class QuestData;
 class QuestItemManager;
 
 /// Holds the cinematic while the item tracker shows items flying in; the items are added when the

@@ -6,8 +6,6 @@
 
 namespace quillmoor {
 
-class Cinematic;
-
 /// A marker through which a timeline calls the cinematic that plays it.
 class QuillmoorMarker : public Marker {
   ENGINE_TYPE(QuillmoorMarker, Marker)

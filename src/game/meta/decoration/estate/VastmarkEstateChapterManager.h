@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class DecoSet;
-
 /// The manager of an estate chapter's scene. It remembers the set the player last looked at in the
 /// store front, so that the store reopens on it; the bookmark is not saved.
 class VastmarkEstateChapterManager : public ChapterManager {

@@ -7,11 +7,8 @@
 
 namespace quillmoor {
 
-class DecoSet;
 class DecoSetStoreFrontPopup;
 class LoadImageFromAddressables;
-class MetaDecoService;
-class MetaGameService;
 
 /// Presents a new decoration set: its letter, then the store front scrolled once through it.
 class VastmarkEstateIntroMoment : public Object {

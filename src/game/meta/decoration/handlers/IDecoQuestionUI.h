@@ -6,8 +6,6 @@
 
 namespace quillmoor {
 
-class DecoChoice;
-class DecoQuestion;
 class MetaDecoChoiceUIHandler;
 
 /// A decoration picker as its handlers see it: the story choice window, the estate store front

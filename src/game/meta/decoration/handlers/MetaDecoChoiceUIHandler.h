@@ -5,16 +5,9 @@
 
 namespace quillmoor {
 
-class DecoChoice;
 class DecoChoiceManager;
 class DecoChoicePurchasePopup;
-class DecoQuestion;
-class DecoSet;
 class IDecoQuestionUI;
-class InventoryService;
-class MetaBlackboard;
-class MetaDecoService;
-class MetaGameService;
 
 /// Decides what a press, a confirmation or a cancellation means in a decoration picker. The
 /// picker keeps a stack of them and forwards every press to the top one.

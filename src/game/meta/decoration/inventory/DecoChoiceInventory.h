@@ -81,9 +81,6 @@ class DecoChoiceInventory : public MemorySystem<DecoChoiceInventorySlot>,
   DecoChoiceInventorySlot& record();
 };
 
-class SocialService;
-class PlayFabRequestService;
-
 /// Decides, for the cloud synchronisation, how the decoration record's copies compare.
 class DecoChoiceInventoryController : public Object, public IMemorySystemController {
   ENGINE_TYPE(DecoChoiceInventoryController, Object)

@@ -6,11 +6,7 @@
 
 namespace quillmoor {
 
-class DecoChoice;
 class DecoChoiceObject;
-class DecoQuestion;
-class DecoSet;
-class MetaDecoService;
 
 /// An editor-bound list that receives the chosen decoration's id.
 using EngineEventDecoSelection = CallList<std::string>;

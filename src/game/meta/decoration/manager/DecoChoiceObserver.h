@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class DecoQuestion;
-
 /// Turns the picks of chosen spots into reactions set up in the scene.
 class DecoChoiceObserver : public Component {
   ENGINE_TYPE(DecoChoiceObserver, Component)

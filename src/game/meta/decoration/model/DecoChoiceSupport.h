@@ -4,11 +4,6 @@
 
 namespace quillmoor {
 
-class DecoChoice;
-class DecoSet;
-class LocalizationService;
-class MetaDecoService;
-
 /// Which criteria order decoration choices. Flags.
 enum class DecoChoiceSortingTechnique {
   None = 0,

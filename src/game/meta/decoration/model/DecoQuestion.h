@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class DecoChoice;
-
 /// One decoration spot of a room: the choices it offers and the story events of its pick.
 class DecoQuestion : public Asset {
   ENGINE_TYPE(DecoQuestion, Asset)

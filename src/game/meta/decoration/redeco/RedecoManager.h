@@ -8,26 +8,16 @@
 
 namespace quillmoor {
 
-class ChapterData;
-class ChapterLocation;
 class DecoChoiceManager;
-class DecoQuestion;
 class InputEngineAction;
-class MemoryCard;
-class MetaDecoService;
-class MetaGameController;
 class MetaGameObjectGroupManager;
 class PoiBubble;
 class PoiBubbleConfigurator;
 class PoiBuilder;
 class PoiManager;
 class PoiTrigger;
-class Quest;
-class QuestData;
-class QuestManager;
 class RedecoState;
 class State;
-class StateMachine;
 class IDecoChoiceInventory;
 enum class PoiType;
 

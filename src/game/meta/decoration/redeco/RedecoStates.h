@@ -6,9 +6,7 @@
 
 namespace quillmoor {
 
-class DecoChoice;
 class DecoChoiceManager;
-class DecoQuestion;
 class IMetaCameraController;
 class WindowLogic;
 

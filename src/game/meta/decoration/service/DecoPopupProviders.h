@@ -5,10 +5,6 @@
 
 namespace quillmoor {
 
-class LocalizationService;
-class MemoryCard;
-class MetaDecoService;
-class MetaGameService;
 class VastmarkEstateIntroMoment;
 
 /// A popup of the estate mode for the popup queue.

@@ -10,14 +10,7 @@
 
 namespace quillmoor {
 
-class DecoChoice;
-class DecoQuestion;
-class DecoSet;
 class IDecoChoiceInventory;
-class MemoryCard;
-class MetaDecoService;
-class RewardService;
-class RoomProgressionManager;
 
 /// The pictures of a set's skin.
 enum class VastmarkEstateSkinElement {

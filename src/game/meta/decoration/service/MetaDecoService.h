@@ -8,28 +8,15 @@
 
 namespace quillmoor {
 
-class ABTestService;
-class ChapterData;
 class ChapterManager;
 class DecoChoiceInventory;
 class DecoChoiceInventoryController;
-class DecoQuestion;
-class DecoSet;
 class DecoSetStoreFrontPopup;
 class IDecoQuestionUI;
-class InventoryService;
-class LocalizationService;
-class MemoryCard;
-class MetaBlackboard;
 class MetaDecoChoiceUIHandler;
 class MetaDecoServiceConfig;
-class MetaGameService;
 class ReplacementRewards;
-class RewardService;
-class SocialService;
-class TimeService;
 class VastmarkEstateQuestData;
-class ZuraService;
 
 /// How premium decoration prizes are offered while testing.
 enum class ReplacementCheatState { Off = 0, Show = 1, Replace = 2, Filter = 3 };

@@ -6,9 +6,7 @@
 
 namespace quillmoor {
 
-class DecoChoice;
 class DecoChoiceSkin;
-class DecoQuestion;
 class DecoChoiceUI;
 enum class DecoChoiceSkinType;
 

@@ -6,13 +6,8 @@
 
 namespace quillmoor {
 
-class ChapterData;
-class DecoChoice;
 class DecoChoiceManager;
-class DecoQuestion;
 class IPoiBubble;
-class MetaDecoService;
-class MetaGameController;
 class PoiBuilder;
 class PoiManager;
 

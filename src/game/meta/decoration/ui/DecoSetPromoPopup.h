@@ -6,14 +6,9 @@
 
 namespace quillmoor {
 
-class DecoSet;
 class DecoSetSkinImage;
 class GradientImage;
 class LoadImageFromAddressables;
-class LocalizationService;
-class MetaDecoService;
-class MetaGameController;
-class TimerWidget;
 
 /// The promotion of the estate's active set: a countdown to its end, or, below the estate's level,
 /// how many levels are still to go.

@@ -6,9 +6,6 @@
 
 namespace quillmoor {
 
-class MetaDecoService;
-class UIElementTag;
-
 /// An image that shows one picture of a set's skin.
 class DecoSetSkinImage : public Component {
   ENGINE_TYPE(DecoSetSkinImage, Component)

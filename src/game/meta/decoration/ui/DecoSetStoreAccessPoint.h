@@ -5,13 +5,8 @@
 
 namespace quillmoor {
 
-class DecoChoice;
-class DecoQuestion;
-class DecoSet;
 class GUIInput;
-class MetaDecoService;
 class RoomProgressBar;
-class TimerWidget;
 class VastmarkEstateChapterManager;
 
 /// The estate's button to its store front: the newest set's icon, prize track, countdown, and a

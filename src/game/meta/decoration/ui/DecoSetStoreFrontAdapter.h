@@ -9,9 +9,7 @@ namespace quillmoor {
 
 class ActivatorAnimation;
 class GradientImage;
-class RoomProgressionMeter;
 class ScrollList;
-class TimerWidget;
 
 /// One set's page of the store front: its title, colours, stars, prize track, countdown, and its
 /// choices as a row of bubbles in the configured order.

@@ -10,17 +10,11 @@
 
 namespace quillmoor {
 
-class ChapterData;
 class ChapterManager;
 class DecoChoiceManager;
 class DecoSetStoreFrontAdapter;
-class LocalizationService;
-class MetaDecoService;
-class MetaGameService;
 class RedecoManager;
 class ScrollList;
-class SelfContainedAnimation;
-class StateMachine;
 
 /// One set's page of the store front.
 class DecoSetStoreFrontModel : public Object, public IDecoSetStoreThumbnailModel {

@@ -11,15 +11,10 @@
 namespace quillmoor {
 
 class GameObjectActiveStateTracker;
-class DecoChoice;
 class DecoChoiceUI;
-class DecoQuestion;
 class MetaDecoChoiceUIHandler;
-class MetaDecoService;
-class MetaGameController;
 class MetaSystemManager;
 class ScrimSystem;
-class StateMachine;
 enum class DecoChoiceState;
 
 /// The bubble of a spot's choices with its accept and cancel buttons. What a press means is the

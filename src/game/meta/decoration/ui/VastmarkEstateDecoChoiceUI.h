@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class SelfContainedAnimation;
-
 /// An estate choice's bubble: price, title, loading effect and a highlight while it is affordable.
 class VastmarkEstateDecoChoiceUI : public DecoChoiceUI {
   ENGINE_TYPE(VastmarkEstateDecoChoiceUI, DecoChoiceUI)

@@ -7,10 +7,8 @@
 namespace quillmoor {
 
 class RoomProgressBar;
-class RoomProgressionManager;
 class RoomProgressionMeterAnimator;
 class RoomProgressionMeterPrize;
-class StateMachine;
 
 /// The top HUD's view of the room's prize track: a bar of the stars spent with a chest at each
 /// prize. It opens like an accordion, closes by itself, and shows each spend as it happens.

@@ -6,7 +6,6 @@
 namespace quillmoor {
 
 class PrizeChestScreenToolTip;
-class RewardData;
 
 /// A chest on a prize track's bar, with the tooltip that lists its prizes.
 class RoomProgressionMeterPrize : public Component {

@@ -4,10 +4,8 @@
 
 namespace quillmoor {
 
-class RoomProgressionMeter;
 class RoomProgressionMeterAnimator;
 class ScreenToolTipManager;
-struct InputEventArgs;
 
 /// A state of the meter's look; a new one is made at every change.
 class RoomProgressionMeterState : public State {

@@ -7,8 +7,6 @@
 
 namespace quillmoor {
 
-class QuestData;
-
 /// A story arc: quests that open together once the nodes it requires are complete.
 class ArcData : public MetaGameDataGraphNode {
   ENGINE_TYPE(ArcData, MetaGameDataGraphNode)

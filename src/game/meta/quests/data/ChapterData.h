@@ -11,7 +11,6 @@
 namespace quillmoor {
 
 class ArcData;
-class ChapterLocation;
 class CollectibleQuestItemData;
 
 /// A chapter of the story, or of the estate: its rooms, its arcs of quests, its prize track and

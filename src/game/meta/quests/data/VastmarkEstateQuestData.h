@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class DecoQuestion;
-
 /// A quest of the estate: it asks one decoration question, and is always open and complete.
 class VastmarkEstateQuestData : public QuestData {
   ENGINE_TYPE(VastmarkEstateQuestData, QuestData)

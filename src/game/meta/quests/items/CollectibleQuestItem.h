@@ -5,7 +5,6 @@
 namespace quillmoor {
 
 class CollectibleQuestItemData;
-class MemoryCard;
 struct CollectibleQuestItemState;
 
 /// A collectible in play: its content record and its state in the save.

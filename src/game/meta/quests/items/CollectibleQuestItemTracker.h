@@ -6,10 +6,7 @@
 
 namespace quillmoor {
 
-class ChapterData;
-class ChapterLocation;
 class CollectibleQuestItem;
-class MetaGameController;
 class QuestItemManager;
 
 /// The meta screen's button for the collectible in play: it opens the item's popup, and shows

@@ -8,7 +8,6 @@ namespace quillmoor {
 
 class CollectibleQuestItem;
 class CollectibleQuestItemData;
-class MemoryCard;
 
 /// Owns the collectibles in play in the meta scene, tells which is being collected, and builds
 /// them again from the save when the scene starts.

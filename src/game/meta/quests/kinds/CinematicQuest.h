@@ -5,7 +5,6 @@
 
 namespace quillmoor {
 
-class Cinematic;
 class CinematicConfiguration;
 class CinematicQuestData;
 

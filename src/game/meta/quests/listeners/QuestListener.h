@@ -6,9 +6,6 @@
 namespace quillmoor {
 
 class PoiTrigger;
-class Quest;
-class QuestData;
-class QuestManager;
 
 /// Fires the scene's own events when a quest it is aimed at is unlocked, and later completed.
 class QuestListener : public Component {

@@ -5,11 +5,7 @@
 namespace quillmoor {
 
 class ArcData;
-class ChapterData;
 class ChapterList;
-class MemoryCard;
-class QuestData;
-class RoomProgressionManager;
 
 /// Keeps the chapter in progress from moving back, and brings a room's spent stars and prizes,
 /// or an estate set's choices and stars, in line with the quests that are complete.

@@ -5,11 +5,6 @@
 
 namespace quillmoor {
 
-class ChapterData;
-class MemoryCard;
-class MetaGameController;
-class QuestManager;
-
 /// Rebuilds the saved story state of a chapter through the meta-save upgrades when the player is
 /// stuck in it: when nothing on offer can be taken in the room where the story stands.
 class QuestSystemRelinkResolver : public Object {

@@ -9,11 +9,8 @@
 namespace quillmoor {
 
 class IPoiBubble;
-class MemoryCard;
 class PoiBubbleConfigurator;
-class QuestManager;
 class QuestState;
-class StateMachine;
 class State;
 class TopHudController;
 

@@ -7,7 +7,6 @@ namespace quillmoor {
 
 class IMetaCameraController;
 class PoiManager;
-class Quest;
 
 /// A state of a quest's state machine.
 class QuestState : public State {

@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class ChapterData;
-
 /// The chapter's manager in its scene: owns the chapter's story blackboard, loads it from the
 /// save, and registers as the chapter's meta system manager.
 class ChapterManager : public MetaSystemManager {

@@ -4,7 +4,6 @@
 
 namespace quillmoor {
 
-class LevelInfo;
 class LevelMapSkinData;
 class LevelReplacementData;
 

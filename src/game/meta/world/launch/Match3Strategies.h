@@ -4,9 +4,6 @@
 
 namespace quillmoor {
 
-class InventoryService;
-class MemoryCard;
-
 /// The lives of the player's inventory.
 class Match3LifeStrategyDefault : public IMatch3LifeStrategy {
  public:

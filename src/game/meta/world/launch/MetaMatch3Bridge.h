@@ -5,8 +5,6 @@
 namespace quillmoor {
 
 class IMatch3GameMode;
-class LevelInfo;
-class MemoryCard;
 
 /// Where the popup before a level was opened from; its parameter "ScreenContext".
 enum class ScreenContext { meta, task, retry, winPopup, journey_map };

@@ -8,9 +8,7 @@
 
 namespace quillmoor {
 
-class ChapterData;
 class IEventSetProvider;
-class MemoryCard;
 
 /// A handler of one story event: (context, whether the event had fired before).
 using BlackBoardEventAction = Delegate<std::string, bool>;

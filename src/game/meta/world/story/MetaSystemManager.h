@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class MetaBlackboard;
-
 enum class MetaSystemControllerSource { None = 0, Chapter = 1, Location = 2 };
 
 /// A scene manager that owns a story blackboard: the chapter's or the location's.

@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class InventoryService;
-
 /// Stars were rescaled: ten old ones make one.
 class SnowflakeConversionUpgradePackage : public UpgradePackage {
   ENGINE_TYPE(SnowflakeConversionUpgradePackage, UpgradePackage)

@@ -7,12 +7,7 @@
 
 namespace quillmoor {
 
-class ChapterData;
 class CollectibleQuestItem;
-class MemoryCard;
-class MetaBlackboard;
-class QuestData;
-class RoomProgressionManager;
 
 /// What the upgrade actions of one chapter's replay work on: its blackboards, the room's stars,
 /// the collectible item being tracked and the progress that the quests reach.

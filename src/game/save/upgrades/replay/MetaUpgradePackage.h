@@ -10,11 +10,9 @@
 
 namespace quillmoor {
 
-class ChapterData;
 class ChapterList;
 class MetaGameDataGraphNode;
 class MetaUpgradeChapterDataRepresentation;
-class QuestData;
 namespace save {
 class MetaGameSave;
 }

@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class AbstractWinCondition;
-
 /// Decides which boost could finish a level that is nearly won.
 struct BoostReminder {
   /// Empty unless exactly one target is outstanding, and few enough of it.

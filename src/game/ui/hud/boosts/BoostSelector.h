@@ -4,12 +4,8 @@
 
 namespace quillmoor {
 
-class BoostConfig;
 class BoostConfigList;
 class BoostUI;
-class InGameBoostConfig;
-class InventoryService;
-class LevelInfo;
 
 /// The row of boosts that the player may take into a level.
 class BoostSelector : public Component {

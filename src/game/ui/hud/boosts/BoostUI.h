@@ -4,12 +4,7 @@
 
 namespace quillmoor {
 
-class BoostConfig;
-class InGameBoostConfig;
 class InputEngineAction;
-class InventoryService;
-class TimerWidget;
-class TutorialDialogScreen;
 
 /// The first of `looks` for that kind of boost, or none.
 Shared<InGameBoostConfig> FindBoostLook(const std::vector<Shared<InGameBoostConfig>>& looks,

@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class LevelCharacterInfo;
-
 /// A character's name that can be chosen for the level.
 class CharacterNameButton : public Component {
   ENGINE_TYPE(CharacterNameButton, Component)

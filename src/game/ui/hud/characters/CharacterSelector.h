@@ -5,10 +5,6 @@
 
 namespace quillmoor {
 
-class CharacterConfigData;
-class LevelCharacterInfo;
-class LevelInfo;
-
 /// The round portrait of one playable character.
 class CharacterSelectionButton : public Component {
   ENGINE_TYPE(CharacterSelectionButton, Component)

@@ -5,27 +5,17 @@
 namespace quillmoor {
 
 class AISearchResult;
-class AbstractLoseCondition;
-class AbstractTile;
-class AbstractWinCondition;
 class AnimationRangeConfig;
 class AnimatorObserver;
-class BezierCurveAnimator;
-class BoostConfig;
 class BoostPowerUpEffect;
 class BoostUI;
 class CharacterPowerUp;
-class DestroyTilesPair;
 class HudPrizeAnimation;
-class InGameBoostConfig;
 class InGameSettingsPopout;
-class InventoryService;
 class LayerClearPair;
 class LocalizeNonRomanicSelector;
-class ObjectiveInfoView;
 class ScoreSpawner;
 class ToasterNotification;
-class TutorialDialogScreen;
 class UICounter;
 class UICounterPanel;
 class UICounterPanelData;

@@ -6,11 +6,6 @@
 
 namespace quillmoor {
 
-class AbstractTile;
-class DestroyTilesPair;
-class SendSpecificTileToUI;
-struct ObjectiveTileIdentity;
-
 /// The camera whose view a counter panel's anchor is seen in.
 enum class OriginCamera { LayoutCamera, BoardCamera, UICamera };
 

@@ -7,7 +7,6 @@
 
 namespace quillmoor {
 
-class DestroyTilesPair;
 class UICounterPanel;
 class UICounterPanelData;
 

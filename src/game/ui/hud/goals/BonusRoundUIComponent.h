@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class AbstractWinCondition;
-
 /// The bar of a timed level, with a prize to pass at each of its marks.
 class BonusRoundUIComponent : public Component {
   ENGINE_TYPE(BonusRoundUIComponent, Component)

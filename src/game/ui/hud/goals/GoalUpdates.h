@@ -4,11 +4,6 @@
 
 namespace quillmoor {
 
-class AbstractTile;
-class AbstractWinCondition;
-class DestroyTilesPair;
-struct ObjectiveTileIdentity;
-
 /// The rules by which every display of a goal reads what the board reports.
 struct GoalUpdates {
   /// By colour for an entry that names one, else by kind. No entry matches nothing.

@@ -5,13 +5,8 @@
 
 namespace quillmoor {
 
-class AbstractTile;
-class AbstractWinCondition;
-class DestroyTilesPair;
 class LayerClearPair;
-struct ObjectiveTileIdentity;
 class SendSpecificLayerPieceToUI;
-class SendSpecificTileToUI;
 
 /// One goal: its icon, how many are still needed, and a check mark. With a win condition it follows
 /// the board, and a collected piece counts only once it has flown here. Without one it is a plain

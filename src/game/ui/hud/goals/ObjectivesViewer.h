@@ -4,9 +4,6 @@
 
 namespace quillmoor {
 
-class LevelInfo;
-class ObjectiveInfoView;
-
 /// The list of a level's goals in a popup, followed by whatever rows live events add.
 class ObjectivesViewer : public Component {
   ENGINE_TYPE(ObjectivesViewer, Component)

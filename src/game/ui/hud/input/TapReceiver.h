@@ -6,8 +6,6 @@
 
 namespace quillmoor {
 
-struct InputEventArgs;
-
 /// Turns presses on an object into taps, and can refuse those that were long or scrolled it away.
 class TapReceiver : public Component,
                     public IPointerDownHandler,

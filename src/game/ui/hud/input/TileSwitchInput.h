@@ -5,9 +5,7 @@
 
 namespace quillmoor {
 
-class AbstractTile;
 struct Gesture;
-struct InputEventArgs;
 
 /// A plainer input for the board: a drag swaps at once, and so does tapping one tile after another.
 class TileSwitchInput : public AbstractTileSwitchInput {

@@ -6,7 +6,6 @@
 
 namespace quillmoor {
 
-class AbstractTile;
 class ScrimCanvas;
 struct Finger;
 struct InputFingerEventArgs;

@@ -5,7 +5,6 @@
 namespace quillmoor {
 
 class BaseLayout;
-class FSM;
 class FSMState;
 
 /// Moves a camera on from one reference position to the next, as a level moves between its boards.

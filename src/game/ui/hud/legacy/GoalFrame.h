@@ -5,12 +5,6 @@
 
 namespace quillmoor {
 
-class AbstractTile;
-class AbstractWinCondition;
-class DestroyTilesPair;
-class SendSpecificTileToUI;
-struct ObjectiveTileIdentity;
-
 /// The older display of a goal, which floats a "-1" at each change. See `ObjectiveInfoView`.
 class GoalFrame : public Component {
   ENGINE_TYPE(GoalFrame, Component)

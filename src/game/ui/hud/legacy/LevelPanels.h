@@ -6,7 +6,6 @@ namespace quillmoor {
 
 class CharacterSelectionUIConfigurator;
 class LocalizeNonRomanicSelector;
-class ObjectivesViewer;
 class TargetGoalUIWrapper;
 
 /// The older panel that shows the level's goals and closes itself.

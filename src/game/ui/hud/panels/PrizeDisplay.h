@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class RewardData;
-
 /// Lists the prizes of a chest; any other reward changes nothing.
 class PrizeDisplay : public Component {
   ENGINE_TYPE(PrizeDisplay, Component)

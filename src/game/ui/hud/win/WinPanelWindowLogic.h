@@ -10,7 +10,6 @@ namespace quillmoor {
 class Counter;
 class EventCounterProgression;
 class HudPrizeAnimation;
-class InGameBoostConfig;
 class UICharacterModels;
 class WinPopupStarAnimation;
 

@@ -5,9 +5,6 @@
 
 namespace quillmoor {
 
-class RewardData;
-class ZuraService;
-
 /// After a lost level, offers a rewarded ad that grants extra moves for the retry.
 class NivoraExtraMovesAdsPopup : public NivoraWindowLogic {
   ENGINE_TYPE(NivoraExtraMovesAdsPopup, NivoraWindowLogic)

@@ -11,7 +11,6 @@ class LanguageConfig;
 class LanguageService;
 class MainMenuSaveYourProgressButton;
 class SignInWithAppleLoginFlow;
-class SocialService;
 
 /// The title screen, whose play button leads to the village. While a sign-in started from its
 /// save-progress button runs, neither that button nor play can be pressed.

@@ -5,9 +5,7 @@
 
 namespace quillmoor {
 
-class BoostConfig;
 class BoostReminderConfig;
-class InGameBoostConfig;
 class RewardsRendererDataConfig;
 
 /// Reminds a player who keeps losing a level of one boost, to use or to buy, before the retry.

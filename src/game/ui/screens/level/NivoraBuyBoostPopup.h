@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class BoostConfig;
-
 /// Sells a few of one boost. Its parameters are the `BoostConfig` and the `InGameBoostConfig`.
 class NivoraBuyBoostPopup : public NivoraWindowLogic {
   ENGINE_TYPE(NivoraBuyBoostPopup, NivoraWindowLogic)

@@ -12,7 +12,6 @@ namespace quillmoor {
 
 class AnimatorStateListener;
 class CountdownTimerWidget;
-class ObjectivesViewer;
 class StackedExtenderOffer;
 class StackedExtendersConfig;
 

@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class ObjectivesViewer;
-
 /// Asks whether to leave the running level, and shows the goals that are still open.
 class NivoraMatch3QuitPopup : public WindowLogic {
   ENGINE_TYPE(NivoraMatch3QuitPopup, WindowLogic)

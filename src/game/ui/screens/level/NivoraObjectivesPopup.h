@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class ObjectivesViewer;
-
 /// Shows the level's goals for a moment and leaves by itself: when play starts, and when they are
 /// all met.
 class NivoraObjectivesPopup : public WindowLogic {

@@ -8,18 +8,11 @@ namespace quillmoor {
 
 class DynamicDifficultlyConfigurator;
 
-class BoostConfig;
 class BoostSelector;
-class CharacterConfigData;
 class CharacterSelectionButton;
 class CharacterSelector;
 class LiveEventMeter;
 class IHideable;
-class LevelCharacterInfo;
-class LevelInfo;
-class ObjectivesViewer;
-class RewardData;
-class TutorialDialogScreen;
 class UICharacterModels;
 
 enum class ScreenType { PRE_LEVEL, RETRY };

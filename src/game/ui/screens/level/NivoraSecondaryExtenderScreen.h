@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class ObjectiveInfoView;
-
 /// An offer of more moves that asks once more before it lets the player go.
 class NivoraSecondaryExtenderScreen : public NivoraExtenderScreen {
   ENGINE_TYPE(NivoraSecondaryExtenderScreen, NivoraExtenderScreen)

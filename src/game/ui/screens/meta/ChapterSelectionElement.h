@@ -5,11 +5,8 @@
 
 namespace quillmoor {
 
-class DecoSet;
 class DecoSetSkinImage;
 class IMaterialProvider;
-class MetaDecoService;
-class TimerWidget;
 class UIElementTagProvider;
 class RoomProgressBar;
 class RoomProgressionMeterAnimator;

@@ -12,11 +12,8 @@ namespace quillmoor {
 
 class ChapterSelectionElement;
 class LoadImageFromAssetCatalog;
-class MetaGameController;
 class ScrollList;
-class SelfContainedAnimation;
 class VastmarkEstateChapterSelectionElement;
-class ZuraService;
 
 /// How the chapter selection opens after a chapter was finished.
 class MetaGameChapterSelectionWindowConfig : public Object {

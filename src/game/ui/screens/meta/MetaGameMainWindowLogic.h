@@ -6,12 +6,8 @@
 namespace quillmoor {
 
 class DynamicDifficultlyConfigurator;
-class MetaDecoService;
-class ZuraService;
-class MetaGameController;
 class PlayButtonUIController;
 class RoomCarouselButtonUIController;
-class RoomProgressionMeter;
 
 /// The main window of the meta scene: the room with the top HUD, the play button for the next
 /// level, the room carousel's button, and the icon buttons' containers.

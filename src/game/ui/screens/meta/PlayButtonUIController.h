@@ -6,7 +6,6 @@
 namespace quillmoor {
 
 class DynamicDifficultlyConfigurator;
-class MemoryCard;
 
 /// The story world's play button: the next level's number and difficulty. It steps aside with
 /// its group, as during a cinematic, and can be drawn out for the player's attention.

@@ -6,7 +6,6 @@
 namespace quillmoor {
 
 class RateMeServiceConfig;
-class ZuraService;
 
 /// "NivoraRateMe": an unseen host that asks its questions one after another in the two-button
 /// popup "NivoraRateMeGeneric": whether the player enjoys the game, then whether they would rate

@@ -6,9 +6,6 @@ namespace quillmoor {
 
 class RateMeService;
 class RateMeServiceConfig;
-class RewardData;
-class ZuraService;
-struct CaptureGrantRewardPopupEvents;
 
 /// What every window of the chain reports: a game interaction of the rate-me flow.
 class QuillmoorRateMeWindow : public NivoraWindowLogic {

@@ -5,7 +5,6 @@
 namespace quillmoor {
 
 class Counter;
-class InventoryService;
 
 /// A button of the top HUD that counts something of the inventory.
 class TopHudInventoryButton : public TopHudButton {

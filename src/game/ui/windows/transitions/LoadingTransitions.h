@@ -6,7 +6,6 @@
 namespace quillmoor {
 
 class ProgressionWidget;
-class SelfContainedAnimation;
 
 /// A loading bar over another transition, which does the covering.
 class LoadingBarScreenTransition : public LoadingScreenTransition {

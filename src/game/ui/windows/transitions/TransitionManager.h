@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class StateMachine;
-
 struct ScreenTransitionsList {
   static constexpr std::string_view LOADING_BAR_TRANSITION = "LoadingBarTransition";
   static constexpr std::string_view DEFAULT_MATCH_3_TRANSITION = "DefaultMatch3Transition";

@@ -6,7 +6,6 @@
 namespace quillmoor {
 
 class GUIInput;
-class TimerWidget;
 
 /// A feature's shortcut at the side of a main screen, with an optional countdown.
 class IconButton : public Component {

@@ -6,8 +6,6 @@
 
 namespace quillmoor {
 
-class RewardData;
-
 /// One prize of a bundle: its picture and quantity, with the sparkles its owner plays.
 class RewardElementInStarterBundleUI : public Component {
   ENGINE_TYPE(RewardElementInStarterBundleUI, Component)

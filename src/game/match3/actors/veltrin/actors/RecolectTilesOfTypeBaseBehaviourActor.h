@@ -6,8 +6,6 @@
 
 namespace quillmoor {
 
-class AbstractTile;
-
 /// Once its behaviour has been switched off, takes every tile of the given kinds off the board at
 /// its next act: each flies to a point of the scene and goes.
 class RecolectTilesOfTypeBaseBehaviourActor : public AbstractBaseBehaviourActor {

@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class AbstractTile;
-
 /// Chooses the board pieces that the later steps of the act work on: tiles of the kinds sought,
 /// in the zones given, preferring those of a possible move; then fills up from the zones.
 class SelectTargetsBaseBehaviourActor : public AbstractBaseBehaviourActor {

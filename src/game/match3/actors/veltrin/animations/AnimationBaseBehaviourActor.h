@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class AbstractTile;
-
 /// A step that plays a character's animation: it fires a trigger and ends when a clip of that
 /// animation calls back, or after a time.
 class AnimationBaseBehaviourActor : public AbstractBaseBehaviourActor {

@@ -6,8 +6,6 @@
 
 namespace quillmoor {
 
-class AbstractTile;
-class DestroyTilesPair;
 class ExpandableBoardPiece;
 
 /// Puts a tile of a configured kind on a piece that a thrown tile reached.

@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class Match3BoardPiece;
-
 class SetCharacterOnBoardActionData : public AbstractActionData {
   ENGINE_TYPE(SetCharacterOnBoardActionData, AbstractActionData)
 

@@ -8,7 +8,6 @@ namespace quillmoor {
 
 class CharacterAuxiliarTile;
 class CharacterEmptyBoardPiece;
-class DestroyEffect;
 class DestroyEffectDetector;
 class NeighbourMatchesListener;
 

@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class AbstractTile;
-
 class WaitForBoardEventActionData : public AbstractActionData {
   ENGINE_TYPE(WaitForBoardEventActionData, AbstractActionData)
 

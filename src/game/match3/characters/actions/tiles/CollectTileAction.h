@@ -6,7 +6,6 @@
 
 namespace quillmoor {
 
-class DestroyTilesPair;
 struct ObjectiveTileData;
 
 /// The difficulty offsets of a character's goal.

@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class ObjectiveInfoView;
-
 /// Collect so many tiles of each entry. A tile counts when its flier reaches the goal panel.
 class WinCollectTiles : public AbstractCollectGoal {
   ENGINE_TYPE(WinCollectTiles, AbstractCollectGoal)

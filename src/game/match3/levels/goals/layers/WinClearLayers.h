@@ -6,8 +6,6 @@
 
 namespace quillmoor {
 
-class ObjectiveInfoView;
-
 /// Clear so many layers of each entry's name from the board's cells.
 class WinClearLayers : public AbstractWinCondition {
   ENGINE_TYPE(WinClearLayers, AbstractWinCondition)

@@ -5,7 +5,6 @@
 
 namespace quillmoor {
 
-class CharacterConfigData;
 class CharacterSystem;
 
 /// The character's meter and button. It glows in two stages as it fills; when full it fires by

@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class DestroyEffect;
-
 enum class AutoTargetingType {
   None,
   RandomlyTargetingNormalTiles,

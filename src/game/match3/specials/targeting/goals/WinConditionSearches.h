@@ -6,8 +6,6 @@
 
 namespace quillmoor {
 
-class AbstractWinCondition;
-
 /// Finds the places that bring one goal nearer.
 class AbstractWinConditionAISearch : public AbstractAISearch {
   ENGINE_TYPE(AbstractWinConditionAISearch, AbstractAISearch)

@@ -4,8 +4,6 @@
 
 namespace quillmoor {
 
-class DestroyTilesPair;
-
 /// The cells of coverers, except those that crystal bombs seek in other ways or cannot hurt.
 class AuxiliarPanelAISearch : public AbstractAISearch {
   ENGINE_TYPE(AuxiliarPanelAISearch, AbstractAISearch)

@@ -5,11 +5,7 @@
 
 namespace quillmoor {
 
-class AbstractTile;
-class FSM;
-class SendSpecificTileToUI;
 class TerrainMoverController;
-struct ObjectiveTileIdentity;
 
 /// A place of the running character in the scene, and its head's tilt.
 struct RunningState {

@@ -8,7 +8,6 @@
 namespace quillmoor {
 
 class GoalFrame;
-class Match3BoardPiece;
 class ZRConnectionSpawner;
 class ZRConnectionTile;
 

@@ -5,7 +5,6 @@
 namespace quillmoor {
 
 class AbstractIdleActorController;
-class AbstractTile;
 class ActorLoader;
 class PotholeController;
 class TerrainMoverController;

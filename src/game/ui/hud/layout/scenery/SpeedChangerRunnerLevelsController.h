@@ -6,7 +6,6 @@
 namespace quillmoor {
 
 class AbstractIdleActorController;
-class AbstractTile;
 class ActorLoader;
 class TerrainMoverController;
 

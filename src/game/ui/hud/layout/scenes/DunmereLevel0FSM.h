@@ -6,9 +6,7 @@
 namespace quillmoor {
 
 class AbstractIdleActorController;
-class AbstractTile;
 class ActorLoader;
-class FSM;
 class SpeedChangerRunnerLevelsController;
 class TerrainMoverController;
 

@@ -7,7 +7,6 @@
 namespace quillmoor {
 
 class AbstractIdleActorController;
-class AbstractTile;
 class ActorLoader;
 
 /// The base of a layout's scripted scene: it waits for the characters of its loaders and plays

@@ -5,8 +5,6 @@
 
 namespace quillmoor {
 
-class AbstractTile;
-
 /// Passes the level's events to the operations of a layout's scenery that content names, for the
 /// scenes whose reactions no code subscribes: the win, the end of a board, the board's showing, a
 /// still board, and each destroyed piece (the piece is the call's argument). `beforeObjectivePanel`

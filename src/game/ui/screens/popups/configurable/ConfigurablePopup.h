@@ -5,7 +5,6 @@
 namespace quillmoor {
 
 class ConfigurablePopupInfoConfig;
-class ZuraService;
 
 /// On the root of a configurable popup's content template: its buttons name what they do.
 class ConfigurablePopupContent : public Component {

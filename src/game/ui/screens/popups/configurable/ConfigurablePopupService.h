@@ -4,10 +4,6 @@
 
 namespace quillmoor {
 
-class MemoryCard;
-class PlayFabRequestService;
-class PopupService;
-class TimeService;
 namespace save {
 class ConfigurablePopupsSaveData;
 }
