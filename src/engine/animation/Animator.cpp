@@ -170,7 +170,12 @@ void Animator::SetLayerWeight(int layer, float weight) {
 }
 
 // A handler may give the animator another controller while its run is stepping.
-void Animator::Advance(float seconds) { Run().shared_from_this()->Advance(seconds * speed); }
+void Animator::Advance(float seconds) {
+  AnimatorRun& run = Run();
+  // A run at rest calls no handler, so it needs no hold on itself.
+  if (run.Rests()) return run.Advance(seconds * speed);
+  run.shared_from_this()->Advance(seconds * speed);
+}
 void Animator::ShowPose() { Run().shared_from_this()->ShowPose(); }
 
 void Animator::Rebind() {

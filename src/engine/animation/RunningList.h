@@ -27,7 +27,13 @@ class RunningList {
         continue;
       }
       _members[kept++] = member;
-      Guarded(member->Name(), [&] { step(*member); });
+      // Guarded, but the name is looked up only for an error: most members run every frame.
+      try {
+        step(*member);
+      } catch (...) {
+        Log::Exception(std::current_exception(),
+                       member.IsReadable() ? std::string_view(member->Name()) : std::string_view());
+      }
     }
     _members.resize(kept);
   }

@@ -115,6 +115,32 @@ TEST_F(AnimatorTest, CrossFadesAndLeavesAFinishedPoseToTheGame) {
   EXPECT_NEAR(animator->GetCurrentStateInfo().normalizedTime, 3, 1e-3);
 }
 
+// A state played through rests: its time goes on, the game may move what it posed, and a trigger or
+// another state wakes it for as long as that plays.
+TEST_F(AnimatorTest, AStatePlayedThroughRestsUntilATriggerOrAPlayWakesIt) {
+  Build(R"({"states": {"Grow": {"x": [[0, 0], [0.5, 2]], "to": {"Shrink": "Go"}},
+                       "Shrink": {"x": [[0, 2], [0.5, 0]]}}})");
+  Step(60);
+  EXPECT_NEAR(animator->transform->LocalPosition().x, 2, 1e-3);
+  animator->transform->SetLocalPosition({5, 0, 0});
+  Step(30);
+  EXPECT_EQ(animator->transform->LocalPosition().x, 5);
+  EXPECT_NEAR(animator->GetCurrentStateInfo().normalizedTime, 3, 1e-3);
+
+  animator->SetTrigger("Go");
+  Step(15);
+  EXPECT_EQ(State(), "Shrink");
+  EXPECT_NEAR(animator->transform->LocalPosition().x, 1, 0.1);
+  Step(30);
+  EXPECT_NEAR(animator->transform->LocalPosition().x, 0, 1e-3);
+
+  animator->Play("Grow");
+  Step(15);
+  EXPECT_NEAR(animator->transform->LocalPosition().x, 1, 0.1);
+  Step(30);
+  EXPECT_NEAR(animator->transform->LocalPosition().x, 2, 1e-3);
+}
+
 TEST_F(AnimatorTest, AStateAddsToASharedClipAndReactivationStartsAfresh) {
   AddContent(R"({"asset": "Slide", "type": "AnimationClip", "x": [[0, 0], [1, 6]]})");
   Build(

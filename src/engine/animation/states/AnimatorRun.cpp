@@ -1,5 +1,7 @@
 #include "engine/animation/states/AnimatorRun.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Type.h"
@@ -33,7 +35,17 @@ void AnimatorRun::SetParameter(AnimatorId id, AnimatorParameters::Kind kind, flo
   _parametersChanged = true;
 }
 
+bool AnimatorRun::Rests() const {
+  return !_parametersChanged && std::ranges::all_of(layers, &LayerPlayer::Rests);
+}
+
 void AnimatorRun::Advance(float seconds) {
+  // Most of a board's animators have played their states through and wait: their layers' time
+  // goes on, and nothing is sampled, reported or shown.
+  if (Rests()) {
+    for (LayerPlayer& layer : layers) layer.Rest(seconds);
+    return;
+  }
   const bool parametersChanged = std::exchange(_parametersChanged, false);
   bool anythingHappened = false;
   for (LayerPlayer& layer : layers) {

@@ -16,6 +16,8 @@ class AnimatorRun : public std::enable_shared_from_this<AnimatorRun> {
   void Reset();
   void SetParameter(AnimatorId id, AnimatorParameters::Kind kind, float value);
   void Advance(float seconds);
+  /// Whether no layer has anything to play, report or show until a parameter or a state is set.
+  bool Rests() const;
   /// Writes the pose if it has changed.
   void ShowPose();
   /// Tells the behaviours that they are done with; nothing is reported after this.

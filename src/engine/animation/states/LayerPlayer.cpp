@@ -42,6 +42,7 @@ void LayerPlayer::Enter(int state, float normalizedTime, float fadeSeconds) {
   } else if (_started) {
     Report(Moment::Exit, _current);
   }
+  _rests = false;
   _fadeSeconds = fadeSeconds;
   _fadeElapsed = 0.f;
   _current = {state, static_cast<double>(normalizedTime) * _layer->states[state].clip->length};
@@ -56,7 +57,9 @@ void LayerPlayer::Advance(float seconds, const AnimatorParameters& parameters,
   if (parametersChanged) TakeAnyStateTransition(parameters);
   if (!parametersChanged && !_leaving && HasFinished()) {
     // At rest: only a parameter can lead on from here.
-    _current.time += seconds * GetState().speed;
+    _restingSpeed = GetState().speed;
+    _rests = GetState().behaviours.empty();
+    Rest(seconds);
     return Report(Moment::Update, _current);
   }
 
@@ -157,6 +160,7 @@ void LayerPlayer::AdvanceFade(float seconds, const AnimatorParameters& parameter
 }
 
 void LayerPlayer::SetWeight(float weight) {
+  _rests = false;
   _weight = weight;
   _moved = true;
 }

@@ -35,6 +35,11 @@ class LayerPlayer {
 
   /// Whether the layer looks different from when it was last sampled.
   bool HasMoved() const { return _moved; }
+  /// Whether the layer stands at the end of a state that does not loop, with nothing to report and
+  /// nothing to show, so that only a parameter, another state or a weight can change it.
+  bool Rests() const { return _rests && !_moved; }
+  /// What `Advance` does for a layer that rests: its time goes on, and nothing else.
+  void Rest(float seconds) { _current.time += seconds * _restingSpeed; }
   /// Whether a state that does not loop has played through.
   bool HasFinished() const;
   bool IsInTransition() const { return _leaving.has_value(); }
@@ -69,8 +74,10 @@ class LayerPlayer {
   float _fadeSeconds = 0.f;
   float _fadeElapsed = 0.f;
   std::vector<bool> _anyStateHeld;  ///< Which any-state conditions held when last looked at.
+  float _restingSpeed = 0.f;        ///< The speed of the state in which the layer rests.
   bool _moved = true;
   bool _started = false;
+  bool _rests = false;
 };
 
 }  // namespace engine
