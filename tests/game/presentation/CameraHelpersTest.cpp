@@ -42,6 +42,27 @@ TEST_F(CameraHelpersTest, ShakesStackOrReplaceAndEndExactlyAtRest) {
   EXPECT_EQ(camera->LocalPosition(), rest);
 }
 
+// So that the pictures that the graphics device keeps of still calls move with it.
+TEST_F(CameraHelpersTest, AShakenCameraMovesByWholePixelsOfItsView) {
+  Screen::SetSize(1280, 720);
+  const auto camera = Make<Camera>();
+  camera->orthographicSize = 4.3f;
+  const Vec3 rest{0.123f, -2.5f, -10};
+  camera->transform->SetLocalPosition(rest);
+  const auto shake = camera->sceneObject->AddComponent<CameraShake>();
+  shake->Shake(1.f, 0.2f, Ease::OutSine, 24.f, true);
+  const float pixel = 2 * camera->orthographicSize / 720;
+  int moved = 0;
+  for (int frame = 0; frame < 50; ++frame) {
+    Step(1);
+    const Vec3 offset = (camera->transform->LocalPosition() - rest) / pixel;
+    EXPECT_NEAR(offset.x, std::round(offset.x), 1e-3f) << frame;
+    EXPECT_NEAR(offset.y, std::round(offset.y), 1e-3f) << frame;
+    moved += offset != Vec3(0);
+  }
+  EXPECT_GT(moved, 20);
+}
+
 TEST_F(CameraHelpersTest, TheLensKeepsItsWidthOnEveryScreen) {
   const auto framing = Make<HorizontalFOVCamera>();
   const auto camera = framing->GetComponent<Camera>();

@@ -160,6 +160,20 @@ glm::ivec4 LargestOpaqueBox(const Bitmap& pixels) {
   return best;
 }
 
+/// How many whole pixels of a view of `size` the view projection `to` moves what `from` shows,
+/// where it only moves it, as a camera that shakes does; nothing where it does more, or moves it by
+/// part of a pixel.
+std::optional<glm::ivec2> WholePixelsMoved(const Mat4& from, const Mat4& to, Vec2 size) {
+  if (from[0] != to[0] || from[1] != to[1] || from[2] != to[2] || from[3].z != to[3].z ||
+      from[3].w != to[3].w || from[3].w != 1.f) {
+    return std::nullopt;
+  }
+  const Vec2 moved = (Vec2(to[3]) - Vec2(from[3])) * 0.5f * size;
+  const Vec2 whole = glm::round(moved);
+  if (glm::any(glm::greaterThan(glm::abs(moved - whole), Vec2(1e-3f)))) return std::nullopt;
+  return glm::ivec2(whole);
+}
+
 bool SameBytes(std::span<const Vertex> a, std::span<const Vertex> b) {
   return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
 }
@@ -434,9 +448,14 @@ bool GlDevice::DrawFromLayer(const DrawList& list, const Batch& batch, float tim
   }
 
   const glm::ivec2 viewSize(_viewport.z, _viewport.w);
+  // A view that moves by whole pixels, as a shaking camera's does, moves the picture with it.
+  glm::ivec2 moved{0};
   const auto known = std::ranges::find_if(_layers, [&](const std::unique_ptr<Layer>& kept) {
-    return kept->viewSize == viewSize && kept->viewProjection == list.ViewProjection() &&
-           kept->call == *call;
+    if (kept->viewSize != viewSize || !(kept->call == *call)) return false;
+    const std::optional<glm::ivec2> shift =
+        WholePixelsMoved(kept->viewProjection, list.ViewProjection(), size);
+    if (shift) moved = *shift;
+    return shift.has_value();
   });
   if (known == _layers.end()) {
     auto seen = std::make_unique<Layer>(Layer{.call = std::move(*call),
@@ -459,6 +478,20 @@ bool GlDevice::DrawFromLayer(const DrawList& list, const Batch& batch, float tim
   layer.lastUse = ++_layerUses;
   // One that changes now and then is drawn as it is.
   if (++layer.call.framesSame < kSteadyFrames) return false;
+  if (!layer.picture) {
+    layer.viewProjection = list.ViewProjection();
+    layer.box = box;
+    moved = glm::ivec2(0);
+  }
+  // The picture holds the call's pixels within the view where it was made, and no more.
+  const glm::ivec4 at(glm::ivec2(layer.box) + moved, layer.box.z, layer.box.w);
+  const Vec2 slack(0.01f), shownLow = glm::max(low, Vec2(0)), shownHigh = glm::min(high, size);
+  if (!Contains({0, 0, viewSize}, at) ||
+      glm::any(glm::lessThan(shownLow + slack, Vec2(glm::ivec2(at)))) ||
+      glm::any(
+          glm::greaterThan(shownHigh - slack, Vec2(glm::ivec2(at) + glm::ivec2(at.z, at.w))))) {
+    return false;
+  }
 
   _intoLayer = true;
   if (!layer.picture) {
@@ -486,18 +519,18 @@ bool GlDevice::DrawFromLayer(const DrawList& list, const Batch& batch, float tim
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
     ApplyClip(std::nullopt);
     glColorMask(true, true, true, true);
-    const glm::ivec2 at = glm::ivec2(_viewport) + glm::ivec2(box) + glm::ivec2(inner);
-    glBlitFramebuffer(inner.x, inner.y, inner.x + inner.z, inner.y + inner.w, at.x, at.y,
-                      at.x + inner.z, at.y + inner.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const glm::ivec2 to = glm::ivec2(_viewport) + glm::ivec2(at) + glm::ivec2(inner);
+    glBlitFramebuffer(inner.x, inner.y, inner.x + inner.z, inner.y + inner.w, to.x, to.y,
+                      to.x + inner.z, to.y + inner.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, destination);
   }
   static DrawList bands;
   bands.Reset(Mat4(1));
-  const Vec2 pictureSize(box.z, box.w);
+  const Vec2 pictureSize(at.z, at.w);
   const auto band = [&](glm::ivec2 from, glm::ivec2 to) {
     if (to.x <= from.x || to.y <= from.y) return;
-    const Vec2 low = (Vec2(glm::ivec2(box) + from) / size) * 2.f - 1.f;
-    const Vec2 high = (Vec2(glm::ivec2(box) + to) / size) * 2.f - 1.f;
+    const Vec2 low = (Vec2(glm::ivec2(at) + from) / size) * 2.f - 1.f;
+    const Vec2 high = (Vec2(glm::ivec2(at) + to) / size) * 2.f - 1.f;
     const Vec2 uvLow = Vec2(from) / pictureSize, uvHigh = Vec2(to) / pictureSize;
     const Vertex corners[] = {{{low.x, low.y, 0}, {uvLow.x, uvLow.y}},
                               {{low.x, high.y, 0}, {uvLow.x, uvHigh.y}},
@@ -505,10 +538,10 @@ bool GlDevice::DrawFromLayer(const DrawList& list, const Batch& batch, float tim
                               {{high.x, low.y, 0}, {uvHigh.x, uvLow.y}}};
     bands.AddQuads({layer.picture.get(), nullptr}, corners);
   };
-  band({0, 0}, {box.z, inner.y});
-  band({0, inner.y + inner.w}, {box.z, box.w});
+  band({0, 0}, {at.z, inner.y});
+  band({0, inner.y + inner.w}, {at.z, at.w});
   band({0, inner.y}, {inner.x, inner.y + inner.w});
-  band({inner.x + inner.z, inner.y}, {box.z, inner.y + inner.w});
+  band({inner.x + inner.z, inner.y}, {at.z, inner.y + inner.w});
   bands.MergeBatches();
   if (!bands.Batches().empty()) {
     Upload(bands);

@@ -3,6 +3,7 @@
 #include "engine/animation/Noise.h"
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/Camera.h"
 #include "engine/system/Random.h"
 #include "game/match3/config/BoardAssets.h"
 
@@ -51,6 +52,16 @@ void CameraShake::Shake(ShakeType shakeType) {
         true);
 }
 
+// What a camera that moves by whole pixels shows is what it showed a moment before, moved, so the
+// graphics device lays the pictures that it keeps of still calls, such as the board's tiles, there
+// instead of drawing them again. A step of a pixel is too small to see in a shake.
+Vec2 CameraShake::ToWholePixels(Vec2 offset) const {
+  const Ref<Camera> camera = camTransform->GetComponent<Camera>();
+  if (!camera || !camera->orthographic || camera->PixelHeight() <= 0) return offset;
+  const float pixel = 2 * camera->orthographicSize / camera->PixelHeight();
+  return glm::round(offset / pixel) * pixel;
+}
+
 Routine CameraShake::RunShake(float duration, float magnitude, Ease falloff, float frequencyScale,
                               float delay) {
   co_await Seconds(delay);
@@ -59,7 +70,7 @@ Routine CameraShake::RunShake(float duration, float magnitude, Ease falloff, flo
     const float place = Time::Now() * frequencyScale + phase;
     const Vec2 noise = Vec2(PerlinNoise(place, 0), PerlinNoise(0, place)) * 2.f - 1.f;
     const float amplitude = magnitude * Evaluate(falloff, 1 - elapsed / duration);
-    camTransform->SetLocalPosition(_originalPos + Vec3(noise * amplitude, 0));
+    camTransform->SetLocalPosition(_originalPos + Vec3(ToWholePixels(noise * amplitude), 0));
     co_await NextFrame();
   }
   if (--_shakeCoroutineCount == 0) camTransform->SetLocalPosition(_originalPos);

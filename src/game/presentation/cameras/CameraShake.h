@@ -34,6 +34,8 @@ class CameraShake final : public Component {
   void OnDisable() override;
 
  private:
+  /// The offset moved to the nearest whole pixels of the camera on the transform, if it has one.
+  Vec2 ToWholePixels(Vec2 offset) const;
   Routine RunShake(float duration, float magnitude, Ease falloff, float frequencyScale,
                    float delay);
 

@@ -258,7 +258,7 @@ TEST_F(GlDeviceTest, ALargeCallThatStaysTheSameIsLaidFromAPictureOfItOverWhatMov
   // that covers a third of the view, partly see-through, and one over it.
   const Rect whole{0, 0, 520, 380}, view{10, 6, 500, 360};
   const auto draw = [&](const RenderTexture& target, const Material* material, float under,
-                        float boardShift) {
+                        float boardShift, Vec2 viewMoved) {
     device.SetTarget(&target, whole);
     device.ClearColor({0, 0, 0, 1});
     device.SetTarget(&target, view);
@@ -271,7 +271,7 @@ TEST_F(GlDeviceTest, ALargeCallThatStaysTheSameIsLaidFromAPictureOfItOverWhatMov
                                 {{high.x, low.y, 0}, {1, 0}, {255, 255, 255, alpha}}};
       _list.AddQuads({&texture, paint}, corners);
     };
-    _list.Reset(Mat4(1));
+    _list.Reset(glm::translate(Mat4(1), Vec3(viewMoved * 2.f / Vec2(500, 360), 0)));
     quad(*_texture, nullptr, {-0.9f + under, -0.3f}, {-0.2f + under, 0.6f}, 255);
     const Vec2 low(-0.6f + boardShift, -0.7f), high(0.5f + boardShift, 0.5f);
     quad(*board, material, low, high, 230);
@@ -283,19 +283,31 @@ TEST_F(GlDeviceTest, ALargeCallThatStaysTheSameIsLaidFromAPictureOfItOverWhatMov
     return target.ReadPixels();
   };
   const RenderTexture shown(520, 380), expected(520, 380);
-  // The board changes, stays a while, and comes back to where it was.
-  const std::tuple<const char*, float, int> frames[] = {
-      {"first", 0, 12}, {"moved", 0.013f, 3}, {"moved, steady", 0.013f, 12}, {"back", 0, 12}};
+  // The board changes, stays a while, and comes back to where it was; then the view shakes, by
+  // whole pixels and by parts of one.
+  enum Shake { still, wholePixels, partPixels };
+  const std::tuple<const char*, float, int, Shake> frames[] = {{"first", 0, 12, still},
+                                                               {"moved", 0.013f, 3, still},
+                                                               {"moved, steady", 0.013f, 12, still},
+                                                               {"back", 0, 12, still},
+                                                               {"shaken", 0, 9, wholePixels},
+                                                               {"shaken finely", 0, 4, partPixels},
+                                                               {"shaken", 0, 4, wholePixels},
+                                                               {"at rest", 0, 3, still}};
   const Shared<Material> copy = Material::Create("PlainCopy");
   const std::pair<const Material*, const Material*> materials[] = {
       {nullptr, copy.get()}, {faded.get(), fadedReference.get()}};
   for (const auto& [material, reference] : materials) {
     int frame = 0;
-    for (const auto& [name, boardShift, times] : frames) {
+    for (const auto& [name, boardShift, times, shake] : frames) {
       for (int time = 0; time < times; ++time, ++frame) {
         const float under = 0.01f * frame;
-        const Bitmap pixels = draw(shown, material, under, boardShift);
-        const Bitmap drawn = draw(expected, reference, under, boardShift);
+        const Vec2 viewMoved = shake == still
+                                   ? Vec2(0)
+                                   : Vec2(time % 5 - 2, time % 3 - 1) * 3.f +
+                                         (shake == partPixels ? Vec2(0.4f, -0.3f) : Vec2(0));
+        const Bitmap pixels = draw(shown, material, under, boardShift, viewMoved);
+        const Bitmap drawn = draw(expected, reference, under, boardShift, viewMoved);
         ASSERT_EQ(pixels.bytes.size(), drawn.bytes.size());
         for (std::size_t byte = 0; byte < pixels.bytes.size(); ++byte) {
           ASSERT_LE(std::abs(pixels.bytes[byte] - drawn.bytes[byte]), 2)
