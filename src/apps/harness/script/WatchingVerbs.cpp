@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "apps/harness/script/Verb.h"
 #include "apps/shared/Onlooker.h"
@@ -38,15 +39,22 @@ void ExpectNo(ScriptRun&, Arguments& arguments) {
   }
 }
 
+bool IsScheduled(std::string_view text) {
+  return std::ranges::any_of(platform::LocalNotifications::Pending(), [&](const auto& each) {
+    return each.title.find(text) != std::string::npos || each.body.find(text) != std::string::npos;
+  });
+}
+
 void ExpectNotification(ScriptRun& run, Arguments& arguments) {
   const std::string text = arguments.Take("TEXT");
-  run.player.WaitUntil(fmt::format("a notification of \"{}\"", text), [&] {
-    for (const auto& each : platform::LocalNotifications::Pending()) {
-      if (each.title.find(text) != std::string::npos || each.body.find(text) != std::string::npos)
-        return true;
-    }
-    return false;
-  });
+  run.player.WaitUntil(fmt::format("a notification of \"{}\"", text),
+                       [&] { return IsScheduled(text); });
+}
+
+void ExpectNoNotification(ScriptRun& run, Arguments& arguments) {
+  const std::string text = arguments.Take("TEXT");
+  run.player.WaitUntil(fmt::format("the notification of \"{}\" withdrawn", text),
+                       [&] { return !IsScheduled(text); });
 }
 
 void Screenshot(ScriptRun& run, Arguments& arguments) {
@@ -67,6 +75,8 @@ const Registered<Verb> kVerbs[] = {
     {{"expect-no", "NAME|TEXT", "Fails if it is there now.", ExpectNo}},
     {{"expect-notification", "TEXT",
       "Waits for a scheduled notification whose title or text contains it.", ExpectNotification}},
+    {{"expect-no-notification", "TEXT", "Waits until no scheduled notification contains it.",
+      ExpectNoNotification}},
     {{"screenshot", "FILE.png", "Draws the screen.", Screenshot}},
     {{"tree", "[NAME]", "Prints the active objects with their components and places.", Tree}},
 };
