@@ -112,7 +112,7 @@ class Library:
                        scale, pivot, border * (4 // len(border)),
                        float(attributes.get("data-ppu", 100)), "data-repeat" in attributes,
                        attributes.get("data-labels", "").split(), "data-late" in attributes,
-                       "data-first" in attributes)
+                       _first(attributes, variables["name"]))
 
     def _with_definitions(self, body, definitions, variables):
         """Adds only what the body refers to, so that other edits leave its hash alone."""
@@ -164,6 +164,12 @@ def _by_id(root):
 
 def _numbers(text):
     return [float(number) for number in text.replace(",", " ").split()]
+
+
+def _first(attributes, variant):
+    """data-first="true" puts every variant first; data-first="Berry Moss" only those named."""
+    value = attributes.get("data-first")
+    return value is not None and (value == "true" or variant in value.split())
 
 
 def _variants(attributes):
