@@ -5,6 +5,7 @@
 
 #include <fmt/ranges.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -37,14 +38,33 @@ constexpr std::string_view kWaysOn[] = {"NivoraBoostUnlockedPopup/Buy",
 /// Long enough for every life to come back.
 const TimeSpan kLivesRefill = TimeSpan::FromHours(12);
 
+double Megabytes(double bytes) { return std::round(bytes / 1024.0 / 1024.0 * 10) / 10; }
+
 double ResidentMegabytes() {
   std::ifstream statm("/proc/self/statm");
   long pages = 0, resident = 0;
   statm >> pages >> resident;
-  return std::round(resident * (sysconf(_SC_PAGESIZE) / 1024.0 / 1024.0) * 10) / 10;
+  return Megabytes(static_cast<double>(resident) * sysconf(_SC_PAGESIZE));
 }
 
-double HeapMegabytes() { return std::round(mallinfo2().uordblks / 1024.0 / 1024.0 * 10) / 10; }
+/// The resident memory that is the process's own (`RssAnon`) and that of mapped files, the
+/// program's code among them (`RssFile`), from `/proc/self/status`, in megabytes.
+std::pair<double, double> ResidentOwnAndFiles() {
+  std::ifstream status("/proc/self/status");
+  double own = 0, files = 0;
+  for (std::string line; std::getline(status, line);) {
+    double* into = line.starts_with("RssAnon:")   ? &own
+                   : line.starts_with("RssFile:") ? &files
+                                                  : nullptr;
+    if (into) *into = Megabytes(1024.0 * std::atof(line.c_str() + line.find(':') + 1));
+  }
+  return {own, files};
+}
+
+/// What is alive in the heap; and the blocks the allocator mapped on their own, which that leaves
+/// out.
+double HeapMegabytes() { return Megabytes(mallinfo2().uordblks); }
+double MappedBlockMegabytes() { return Megabytes(mallinfo2().hblkhd); }
 
 /// Taps through the terms, the age and the title into the village, and takes its welcome.
 void ReachVillage(apps::Player& player) {
@@ -157,8 +177,13 @@ Json PlayMarathon(int rounds, int noteEvery) {
     }
     if (round % noteEvery == 0 || round == rounds) {
       SettleInTheVillage(game, player);
-      notes.Push(Json::Object(
-          {{"levels", round}, {"resident_mb", ResidentMegabytes()}, {"heap_mb", HeapMegabytes()}}));
+      const auto [own, files] = ResidentOwnAndFiles();
+      notes.Push(Json::Object({{"levels", round},
+                               {"resident_mb", ResidentMegabytes()},
+                               {"own_mb", own},
+                               {"files_mb", files},
+                               {"heap_mb", HeapMegabytes()},
+                               {"mapped_blocks_mb", MappedBlockMegabytes()}}));
       fmt::print(stderr, "{}\n", notes.Items().back().Dump());
     }
   }
@@ -205,9 +230,10 @@ const Registered<Command> kMarathon({
     .usage = "[--levels 200] [--note-every 20] [--in-process]",
     .help = "Plays level after level through the village, the pre-level popup and the ending "
             "popups in one process, every other one to its end and the others left after a few "
-            "moves; prints the resident memory every so many levels as JSON, and its growth from "
-            "the first note to the last in percent. With --in-process, it plays in this process "
-            "and ends it right after the last note, for a heap profiler.",
+            "moves; prints the resident memory every so many levels as JSON (the process's own and "
+            "that of mapped files, the heap in use and the blocks mapped on their own), and its "
+            "growth from the first note to the last in percent. With --in-process, it plays in "
+            "this process and ends it right after the last note, for a heap profiler.",
     .run = Marathon,
 });
 
