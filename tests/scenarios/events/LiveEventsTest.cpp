@@ -2,9 +2,13 @@
 
 #include "game/events/winstreak/WinStreakEventPrizeBox.h"
 #include "game/events/winstreak/WinStreakEventPrizeTrack.h"
+#include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/levels/LevelDataController.h"
+#include "game/match3/tiles/AbstractTile.h"
+#include "game/match3/tiles/TileTypeAsset.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/QuillmoorConstants.h"
+#include "game/startup/utils/KelvaneUtils.h"
 
 namespace quillmoor {
 namespace {
@@ -167,6 +171,50 @@ TEST_F(LiveEventsTest, AStreakOfTwoWinsOpensItsBoxInTheNextLevelAndAKilledGameEn
   Game().StepSeconds(1.5);
   EXPECT_EQ(streak->prizeTrackProcessor->GetProgressInPrizeTrack(), 0) << "saved as broken";
   Service::Get<MemoryCard>()->SaveGame(false);
+}
+
+/// The bombs resting on the board.
+std::vector<Ref<AbstractTile>> BombsOnTheBoard() {
+  std::vector<Ref<AbstractTile>> bombs;
+  for (const Ref<AbstractTile>& tile : KelvaneUtils::GetSpecialsOnBoard())
+    if (tile->tileType == TileTypeAsset::BOMB && tile->IsOnItsPiece()) bombs.push_back(tile);
+  return bombs;
+}
+
+// Each tier's box brings its moves and its bombs into the level as it starts: the bombs stand on
+// the board and go off when tapped, as the bombs of the pre-level boost do.
+TEST_F(LiveEventsTest, EachTiersBoxPutsItsMovesAndItsBombsOnTheBoard) {
+  const auto streak = InTheVillageOnTheStreak();
+  ASSERT_TRUE(streak);
+  Events()->GetActiveMatch3Events();
+  apps::LevelDriver level(Game());
+  const struct {
+    int streak, moves, bombs;
+  } tiers[] = {{1, 2, 0}, {2, 3, 1}, {3, 4, 2}, {4, 5, 3}};
+  for (const auto& tier : tiers) {
+    SCOPED_TRACE(fmt::format("a streak of {}", tier.streak));
+    streak->prizeTrackProcessor->ResetProgressInPrizeTrack();
+    streak->prizeTrackProcessor->AddPrizeTrackProgress(tier.streak);
+    level.Start("9");
+    const auto moves = Match3Manager::Instance()->LoseCondition().As<LoseMoves>();
+    EXPECT_EQ(moves->remainingMoves(), moves->startMoves + tier.moves);
+    EXPECT_EQ(std::ssize(BombsOnTheBoard()), tier.bombs);
+  }
+
+  // The last box's bombs go off as any bomb does: a tap spends a move and clears the cells round.
+  const auto moves = Match3Manager::Instance()->LoseCondition().As<LoseMoves>();
+  const int movesLeft = moves->remainingMoves();
+  const std::vector<Ref<AbstractTile>> bombs = BombsOnTheBoard();
+  ASSERT_FALSE(bombs.empty());
+  int destroyed = 0;
+  const auto onDestroyed =
+      Match3TurnDirector::OnAnyTileDestroyed.AddOwnerless([&](Ref<AbstractTile>) { ++destroyed; });
+  level.DoubleTap(bombs.front()->BoardPiece()->BoardPosition);
+  level.WaitForStableBoard();
+  Match3TurnDirector::OnAnyTileDestroyed.Remove(onDestroyed);
+  EXPECT_FALSE(bombs.front().IsReadable() && bombs.front()->IsOnItsPiece()) << "the bomb went off";
+  EXPECT_GE(destroyed, 6) << "with the cells round it";
+  EXPECT_EQ(moves->remainingMoves(), movesLeft - 1);
 }
 
 // A round played on a streak of two tells the collector the bonus of the second box: its extra
