@@ -1,9 +1,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Ui.h"
 #include "game/economy/inventory/InventoryService.h"
+#include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/levels/lose/LoseMoves.h"
+#include "game/match3/tiles/AbstractTile.h"
 #include "game/startup/boot/Service.h"
+#include "game/startup/utils/KelvaneUtils.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/widgets/BoostOfferItem.h"
 #include "local/LocalServices.h"
@@ -62,6 +65,35 @@ TEST_F(ExtenderTest, EachPurchaseOffersTheNextStepAndTooFewCoinsChargeNothing) {
   EXPECT_FALSE(WindowManager::Instance()->GetActiveWindow("NivoraRetryPopup"));
   Player().WaitForText("Try again");
   EXPECT_EQ(Inventory()->coins(), 1399);
+}
+
+// The second step's boosts come onto the board as the level goes on, and go off when tapped.
+TEST_F(ExtenderTest, TheBoostsOfAPurchaseStandOnTheBoardAndGoOff) {
+  for (const char* name : {"two-moves", "blockers"}) {
+    SCOPED_TRACE(name);
+    StartLevel(name);
+    Inventory()->SetCoins(5000);
+    RunOutOfMoves();
+    Player().Tap("NivoraExtenderScreen/PlayOn");
+    Player().WaitUntilGone("NivoraExtenderScreen");
+    RunOutOfMoves();
+    Player().WaitUntil("the offered boost", [] { return OfferedBoosts().size() == 1; });
+    const TileList before = KelvaneUtils::GetSpecialsOnBoard();
+    Player().Tap("NivoraExtenderScreen/PlayOn");
+    Player().WaitUntilGone("NivoraExtenderScreen");
+    Level().WaitForStableBoard();
+    TileList added = KelvaneUtils::GetSpecialsOnBoard();
+    std::erase_if(added,
+                  [&](Ref<AbstractTile> tile) { return std::ranges::count(before, tile) > 0; });
+    ASSERT_EQ(added.size(), 2u) << "the bomb and the line";
+
+    const int moves = Moves()->remainingMoves();
+    const Ref<AbstractTile> special = added.front();
+    Level().DoubleTap(special->BoardPiece()->BoardPosition);
+    Level().WaitForStableBoard();
+    EXPECT_FALSE(special.IsReadable() && special->IsOnItsPiece()) << "it went off";
+    EXPECT_EQ(Moves()->remainingMoves(), moves - 1);
+  }
 }
 
 TEST_F(ExtenderTest, TheAskAgainVariantOffersTheSameStepOnceMoreBeforeTheLifeGoes) {

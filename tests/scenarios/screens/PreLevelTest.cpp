@@ -1,8 +1,14 @@
+#include "apps/shared/level/LevelDriver.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "game/economy/inventory/InventoryService.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/specials/boosts/BoostConfig.h"
+#include "game/match3/tiles/AbstractTile.h"
+#include "game/match3/tiles/TileTypeAsset.h"
+#include "game/save/areas/progress/PlanetProgression.h"
+#include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
+#include "game/startup/utils/KelvaneUtils.h"
 #include "game/ui/hud/boosts/BoostSelector.h"
 #include "game/ui/hud/boosts/BoostUI.h"
 #include "game/ui/screens/dialog/TutorialDialogScreen.h"
@@ -60,6 +66,39 @@ TEST_F(PreLevelTest, ACoveringWindowSendsTheCharacterAwayAndLeavingOnlyClosesThe
   Game().StepSeconds(1);
   EXPECT_TRUE(Onlooker::Sees("NextLevel"));  // Still in the village.
   EXPECT_FALSE(BlackBoard::Instance()->cameFromGame);
+}
+
+// A boost chosen on the popup and an unlimited one both stand on the board as the level starts.
+TEST_F(PreLevelTest, ChosenAndUnlimitedBoostsStandOnTheBoard) {
+  Boot();
+  for (const char* control : {"Accept", "Key3", "Key7", "Confirm", "Start"}) Player().Tap(control);
+  Player().WaitForScene("2_Metagame");
+  TakeTheWelcomeReward();
+  const auto inventory = Service::Get<InventoryService>();
+  const auto card = Service::Get<MemoryCard>();
+  for (int level = 0; level < 12; ++level)
+    card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
+  inventory->SetBoostQuantity("BombAndLineClear", 1);
+  inventory->AddUnlimitedBoost("Rainbow", 3600);
+  Player().Tap("NextLevel");
+  Player().WaitFor("NivoraPreLevelPopup/Play");
+  Game().StepSeconds(1);
+  for (const Ref<BoostUI>& boost : Onlooker::Find("NivoraPreLevelPopup")
+                                       .at(0)
+                                       ->GetComponentInChildren<BoostSelector>()
+                                       ->GetComponentsInChildren<BoostUI>()) {
+    if (boost->boostType() == "BombAndLineClear")
+      Game().Tap(*Onlooker::PointOf(boost->sceneObject));
+  }
+  Player().Tap("NivoraPreLevelPopup/Play");
+  apps::LevelDriver level(Game());
+  level.WaitForStableBoard();
+  const TileList specials = KelvaneUtils::GetSpecialsOnBoard();
+  EXPECT_EQ(specials.size(), 3u) << "the bomb, the line and the rainbow";
+  EXPECT_EQ(std::ranges::count_if(
+                specials,
+                [](Ref<AbstractTile> tile) { return tile->tileType == TileTypeAsset::COLORBOMB; }),
+            1);
 }
 
 // A new player's boosts are all locked; each one's tooltip says when it comes, over the row of

@@ -14,6 +14,7 @@
 #include "game/startup/boot/QuillmoorConstants.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/time/TimeConstants.h"
+#include "game/startup/utils/KelvaneUtils.h"
 #include "local/LocalServices.h"
 #include "local/analytics/AnalyticsCollector.h"
 #include "local/server/Server.h"
@@ -237,6 +238,7 @@ TEST_F(AdsTest, AFilmBeforeALevelIsReportedWithItsPlace) {
   Player().Tap("NivoraPreLevelPopup/WatchAd");
   Player().WaitFor("StandInRewardedAd");
   Level().WaitForStableBoard();
+  EXPECT_EQ(KelvaneUtils::GetNumSpecialsOnBoard(), 2) << "the film's bomb and line on the board";
   EXPECT_TRUE(
       StepUntil([] { return HeardAdReward("pre_level_ad_offer") && CollectorHas("AppAd"); }));
 }
