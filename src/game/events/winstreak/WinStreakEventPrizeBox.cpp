@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/async/Wait.h"
+#include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
@@ -146,6 +147,7 @@ void WinStreakEventRewardFlyerReplaceTile::SendToTarget(Ref<Transform> target) {
 
 void WinStreakEventRewardFlyerReplaceTile::ApplyReward() {
   SendRewardAppliedZuraEvent();
+  if (!_destroyEffect) Log::Error("{} lands with no effect to leave", sceneObject->Path());
   // A piece destroyed while the flyer flew gets nothing.
   if (!_tileTarget || !_destroyEffect) {
     SendOnFlyerDoneEvent();
