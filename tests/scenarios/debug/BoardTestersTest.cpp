@@ -62,7 +62,6 @@ TEST_F(BoardTestersTest, TheProbesMeetTheirPiecesAndAFastDataRunLiftsTheFrameCap
   Launch();
   Level().WaitForStartUp();
   StartLevel("collect-ten");
-  Level().WaitForStableBoard();
   Game().StepSeconds(1);  // The last landings settle.
   const auto tiles = Manager()->gameBoard()->GetAllTilesInBoard();
   const int pieces =

@@ -23,7 +23,6 @@ class BoardExtenderTest : public LevelTest {
 
 TEST_F(BoardExtenderTest, GreenPiecesReachingTheGateWakeTheAsleepRows) {
   StartLevel("extender");
-  Level().WaitForStableBoard();
   const auto gate = FindComponent<BoardExtenderController>();
   ASSERT_TRUE(gate);
   ASSERT_EQ(gate->expandablePieces.size(), 16u);
@@ -56,7 +55,6 @@ TEST_F(BoardExtenderTest, GreenPiecesReachingTheGateWakeTheAsleepRows) {
 
 TEST_F(BoardExtenderTest, ACountSetFromOutsideAboveTheRequirementChangesNothing) {
   StartLevel("extender");
-  Level().WaitForStableBoard();
   const auto gate = FindComponent<BoardExtenderController>();
   ASSERT_TRUE(gate);
   gate->SetCurrentDestroyTiles(13);

@@ -25,7 +25,6 @@ class ClockworkBeetleTest : public LevelTest {
 
 TEST_F(ClockworkBeetleTest, AMatchOnItsLeftRollsItFiveCellsRightThroughThePieces) {
   StartLevel("robot");
-  Level().WaitForStableBoard();
   const auto beetle = TileAt({2, 2}).As<QKMGizmetTile>();
   ASSERT_TRUE(beetle);
   const auto inTheWay = TileAt({2, 4});
@@ -44,7 +43,6 @@ TEST_F(ClockworkBeetleTest, AMatchOnItsLeftRollsItFiveCellsRightThroughThePieces
 
 TEST_F(ClockworkBeetleTest, AStoneInTheWayTakesAKnockAndSendsItBackAndAHitNeverBreaksIt) {
   StartLevel("robot");
-  Level().WaitForStableBoard();
   const auto beetle = TileAt({5, 5}).As<QKMGizmetTile>();
   ASSERT_TRUE(beetle);
   // From the left: it rolls to 5,6, meets the stone at 5,7 and rolls back the other way.

@@ -30,7 +30,6 @@ class ConveyorBeltTest : public LevelTest {
 
 TEST_F(ConveyorBeltTest, EveryMoveCarriesTheRowOneCellAndTheLastTileComesRoundToTheFirst) {
   StartLevel("belt-row");
-  Level().WaitForStableBoard();
   const auto belt = FindComponent<ConveyorBeltController>();
   ASSERT_TRUE(belt);
   ASSERT_EQ(belt->Lines().size(), 1u);
@@ -59,7 +58,6 @@ TEST_F(ConveyorBeltTest, EveryMoveCarriesTheRowOneCellAndTheLastTileComesRoundTo
 
 TEST_F(ConveyorBeltTest, MovesMadeBeforeTheBoardRestsAreAllCarriedOut) {
   StartLevel("belt-row");
-  Level().WaitForStableBoard();
   const auto belt = FindComponent<ConveyorBeltController>();
   const std::string start = Rows()[kBeltRow];
   belt->moveCount = 2;  // Two moves counted that the belt has not carried out yet.
@@ -71,7 +69,6 @@ TEST_F(ConveyorBeltTest, MovesMadeBeforeTheBoardRestsAreAllCarriedOut) {
 
 TEST_F(ConveyorBeltTest, TheSlideTakesItsTimeWithInputLocked) {
   StartLevel("belt-row");
-  Level().WaitForStableBoard();
   const auto last = TileAt({kBeltRow, 7});
   const auto first = Manager()->gameBoard()->Item(kBeltRow, 0);
   Level().Swap({0, 2}, {1, 2});
@@ -98,7 +95,6 @@ TEST_F(ConveyorBeltTest, TheSlideTakesItsTimeWithInputLocked) {
 
 TEST_F(ConveyorBeltTest, ABeltTakenAwayLeavesTheMovesAndTheEndOfTheLevelAlone) {
   StartLevel("belt-row");
-  Level().WaitForStableBoard();
   const std::string start = Rows()[kBeltRow];
   const int moveHandlers = Match3TurnDirector::OnNewMove.Count();
   const int endHandlers = Match3Logic::OnWinGameImmediate.Count();
@@ -116,7 +112,6 @@ TEST_F(ConveyorBeltTest, ABeltTakenAwayLeavesTheMovesAndTheEndOfTheLevelAlone) {
 
 TEST_F(ConveyorBeltTest, TheRowRunsStraightAndTheLoopTurnsAtItsCorners) {
   StartLevel("belts");
-  Level().WaitForStableBoard();
   int corners = 0, straights = 0, hoods = 0;
   for (const auto& renderer : FindComponents<ConveyorBeltBoardPieceRenderer>()) {
     ASSERT_TRUE(renderer->model);
@@ -130,7 +125,6 @@ TEST_F(ConveyorBeltTest, TheRowRunsStraightAndTheLoopTurnsAtItsCorners) {
 
 TEST_F(ConveyorBeltTest, ABeltOffTheBoardIsLeftOutAndTheOthersRun) {
   StartLevel("belt-off-board");
-  Level().WaitForStableBoard();
   const auto belt = FindComponent<ConveyorBeltController>();
   ASSERT_TRUE(belt);
   ASSERT_EQ(belt->Lines().size(), 1u);
@@ -140,7 +134,6 @@ TEST_F(ConveyorBeltTest, ABeltOffTheBoardIsLeftOutAndTheOthersRun) {
 
 TEST_F(ConveyorBeltTest, AnEmptyListOfBeltsBuildsNoBeltAndTheLevelPlaysOn) {
   StartLevel("belt-empty");
-  Level().WaitForStableBoard();
   EXPECT_FALSE(FindComponent<ConveyorBeltController>());
   EXPECT_TRUE(FindComponents<ConveyorBeltBehavior>().empty());
   EXPECT_TRUE(FindComponents<ConveyorBeltBoardPieceRenderer>().empty());

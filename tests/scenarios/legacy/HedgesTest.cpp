@@ -34,7 +34,6 @@ class HedgesTest : public LevelTest {
 
 TEST_F(HedgesTest, EachHedgeShowsThePartThatJoinsItToTheHedgesAroundIt) {
   StartLevel("hedges");
-  Level().WaitForStableBoard();
   Game().StepSeconds(1.1f);  // Past the delayed swaps of the shapes joined below.
   struct Case {
     Cell cell;
@@ -66,7 +65,6 @@ TEST_F(HedgesTest, EachHedgeShowsThePartThatJoinsItToTheHedgesAroundIt) {
 
 TEST_F(HedgesTest, LosingAHedgeBelowRedrawsTheOneAboveTwoFramesLaterAndOnceTheBoardIsStable) {
   StartLevel("hedges");
-  Level().WaitForStableBoard();
   Game().StepSeconds(1.1f);
   const auto above = LookAt({1, 1});
   EXPECT_EQ(Shown(above)->Name(), above->inside.idle_Down_TwoSides->Name());
@@ -80,7 +78,6 @@ TEST_F(HedgesTest, LosingAHedgeBelowRedrawsTheOneAboveTwoFramesLaterAndOnceTheBo
 
 TEST_F(HedgesTest, TheHedgesOfALevelThatHasEndedNoLongerListenForTilesComingAndGoing) {
   StartLevel("hedges");
-  Level().WaitForStableBoard();
   const auto looks = FindComponents<ZRBlockerGrowerRenderer_v2>().size();
   ASSERT_GT(looks, 0u);
   const int created = Match3TurnDirector::OnTileCreated.Count();
@@ -88,7 +85,6 @@ TEST_F(HedgesTest, TheHedgesOfALevelThatHasEndedNoLongerListenForTilesComingAndG
   EXPECT_GE(created, static_cast<int>(looks));
   EXPECT_GE(destroyed, static_cast<int>(looks));
   StartLevel("hedges");
-  Level().WaitForStableBoard();
   EXPECT_EQ(FindComponents<ZRBlockerGrowerRenderer_v2>().size(), looks);
   EXPECT_EQ(Match3TurnDirector::OnTileCreated.Count(), created);
   EXPECT_EQ(Match3TurnDirector::OnAnyTileDestroyed.Count(), destroyed);
@@ -96,7 +92,6 @@ TEST_F(HedgesTest, TheHedgesOfALevelThatHasEndedNoLongerListenForTilesComingAndG
 
 TEST_F(HedgesTest, ASaplingGrowsInFromItsParentWithItsCellClosedUntilItHasLanded) {
   StartLevel("saplings");
-  Level().WaitForStableBoard();
   const auto tile = TileAt({6, 4});
   const auto look = tile->GetComponentInChildren<ZRBlockerGrowerRenderer>();
   ASSERT_TRUE(look);
@@ -122,7 +117,6 @@ TEST_F(HedgesTest, ASaplingGrowsInFromItsParentWithItsCellClosedUntilItHasLanded
 
 TEST_F(HedgesTest, ASaplingGoingInTheMiddleOfItsGrowthLeavesItsCellOpen) {
   StartLevel("saplings");
-  Level().WaitForStableBoard();
   const auto tile = TileAt({6, 4});
   const auto look = tile->GetComponentInChildren<ZRBlockerGrowerRenderer>();
   const auto piece = tile->BoardPiece().As<Match3BoardPiece>();

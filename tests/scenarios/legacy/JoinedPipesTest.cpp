@@ -40,7 +40,6 @@ class JoinedPipesTest : public LevelTest {
 
 TEST_F(JoinedPipesTest, ARowOfThreeJoinsIntoOnePipeThatFliesToTheMovesAndIsGone) {
   StartLevel("joined-pipes");
-  Level().WaitForStableBoard();
   const TileList pipes = {TileAt({1, 1}), TileAt({1, 2}), TileAt({2, 3})};
   for (const auto& pipe : pipes) ASSERT_TRUE(pipe.Is<PipeTile_Old>());
   SwapUntilJoining({2, 3}, {1, 3});
@@ -72,7 +71,6 @@ TEST_F(JoinedPipesTest, ARowOfThreeJoinsIntoOnePipeThatFliesToTheMovesAndIsGone)
 
 TEST_F(JoinedPipesTest, AnLOfFiveSplitsIntoARowOfThreeAndAColumnOfTwoThatMoveApart) {
   StartLevel("joined-pipes");
-  Level().WaitForStableBoard();
   SwapUntilJoining({3, 7}, {4, 7});
   const auto effects = Effects();
   ASSERT_EQ(effects.size(), 2u);
@@ -96,7 +94,6 @@ TEST_F(JoinedPipesTest, AnLOfFiveSplitsIntoARowOfThreeAndAColumnOfTwoThatMoveApa
 
 TEST_F(JoinedPipesTest, AColumnTurnsItsPipesUpright_AndOnAWideScreenTheWholePipeLiesDown) {
   StartLevel("joined-pipes");
-  Level().WaitForStableBoard();
   SwapUntilJoining({7, 1}, {7, 0});
   const auto effect = Effects().at(0);
   EXPECT_EQ(effect->effectOrientation, PipeEffect::PipeOrientation::Vertical);
@@ -117,7 +114,6 @@ TileList AtCells(const std::vector<BoardCoord>& cells) {
 
 TEST_F(JoinedPipesTest, ShapesSplitAsTheirLinesCross) {
   StartLevel("joined-pipes");
-  Level().WaitForStableBoard();
   struct Case {
     const char* shape;
     std::vector<BoardCoord> cells;

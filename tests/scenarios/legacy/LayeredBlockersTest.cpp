@@ -29,7 +29,6 @@ class LayeredBlockersTest : public LevelTest {
 
 TEST_F(LayeredBlockersTest, AThornbushLosesABlossomAtEachHitAndFadesTheSecondBackIn) {
   StartLevel("layered-blockers");
-  Level().WaitForStableBoard();
   const auto bush = TileAt({1, 1}).As<MetalBlockerTile>();
   const auto look = LookAt<ZRGrowerRegenerableRenderer>({1, 1});
   ASSERT_TRUE(bush && look);
@@ -60,7 +59,6 @@ TEST_F(LayeredBlockersTest, AThornbushLosesABlossomAtEachHitAndFadesTheSecondBac
 
 TEST_F(LayeredBlockersTest, BottomLayersAreLostOnlyOnceTheRegrowingOnesHaveGone) {
   StartLevel("layered-blockers");
-  Level().WaitForStableBoard();
   const auto look = LookAt<ZRGrowerRegenerableRenderer>({1, 6});
   ASSERT_TRUE(look);
   // Three layers of which one is fixed, drawn by a renderer of its own.
@@ -89,7 +87,6 @@ TEST_F(LayeredBlockersTest, BottomLayersAreLostOnlyOnceTheRegrowingOnesHaveGone)
 
 TEST_F(LayeredBlockersTest, AChargerShowsACoilAndTwoSparksForEachCharge) {
   StartLevel("layered-blockers");
-  Level().WaitForStableBoard();
   const auto charger = TileAt({4, 1}).As<MetalBlockerTile>();
   const auto look = LookAt<ZRGizmetChargerRenderer>({4, 1});
   ASSERT_TRUE(charger && look);
@@ -117,7 +114,6 @@ TEST_F(LayeredBlockersTest, AChargerShowsACoilAndTwoSparksForEachCharge) {
 
 TEST_F(LayeredBlockersTest, AnOldStandingStoneOutlastsTheLevelUnchanged) {
   StartLevel("layered-blockers");
-  Level().WaitForStableBoard();
   const auto stone = TileAt({2, 3});
   const auto look = LookAt<InmortalBlockerRenderer>({2, 3});
   ASSERT_TRUE(stone && look);

@@ -16,7 +16,6 @@ class LayeredSpreadTest : public LevelTest {
  protected:
   Ref<ZRReplicatorLayeredController> Spreader() {
     StartLevel("layered-spread");
-    Level().WaitForStableBoard();
     return FindComponent<ZRReplicatorLayeredController>();
   }
   static Ref<Match3BoardPiece> PieceAt(int row, int col) {

@@ -30,7 +30,6 @@ TEST_F(LegacyScoringTest, TheLevelsCharactersListPutsTheOlderScoreAndSpawnerInPl
 
 TEST_F(LegacyScoringTest, TheOtherTilesOfAFiveFlyIntoTheColourBombWhichWaitsForThemToLand) {
   StartLevel("legacy-scoring");
-  Level().WaitForStableBoard();
   const auto spawner = Spawner();
   ASSERT_TRUE(spawner);
   const auto piece = [](int col) {

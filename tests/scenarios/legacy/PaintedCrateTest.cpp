@@ -36,7 +36,6 @@ class PaintedCrateTest : public LevelTest {
 
 TEST_F(PaintedCrateTest, OnlyItsOwnColourHitsAPaintedCrateAndEveryColourAPlainOne) {
   StartLevel("painted-crates");
-  Level().WaitForStableBoard();
   const auto red = TileAt({2, 2}).As<SurpriseBlockerTile>();
   const auto blue = TileAt({2, 5}).As<SurpriseBlockerTile>();
   const auto plain = TileAt({5, 3}).As<SurpriseBlockerTile>();
@@ -67,7 +66,6 @@ TEST_F(PaintedCrateTest, OnlyItsOwnColourHitsAPaintedCrateAndEveryColourAPlainOn
 /// ball at the head of its path.
 TEST_F(PaintedCrateTest, ACrateHidesATrollBallUntilItsOwnColourBreaksIt) {
   StartLevel("crated-troll-ball");
-  Level().WaitForStableBoard();
   const auto crate = TileAt({1, 0}).As<SurpriseBlockerTile>();
   ASSERT_TRUE(crate);
   EXPECT_EQ(crate->boxColor, kRed);

@@ -60,7 +60,6 @@ class PipeCounterTest : public LevelTest {
 
 TEST_F(PipeCounterTest, MatchedPipesGiveAMoveEachAndTheCounterBesideTheMovesCountsThemDown) {
   StartLevel("joined-pipes");
-  Level().WaitForStableBoard();
   ASSERT_TRUE(Counter()) << "the level's HUD has a pipe counter";
   EXPECT_FALSE(Shown());
   const int before = MovesLeft();
@@ -91,7 +90,6 @@ TEST_F(PipeCounterTest, MatchedPipesGiveAMoveEachAndTheCounterBesideTheMovesCoun
 
 TEST_F(PipeCounterTest, BothPipesOfASplitShapeGiveTheirMoves) {
   StartLevel("joined-pipes");
-  Level().WaitForStableBoard();
   const int before = MovesLeft();
   Swap({3, 7}, {4, 7});
   EXPECT_EQ(MovesLeft(), before - 1 + 5);

@@ -17,7 +17,6 @@ class QuickSandTest : public LevelTest {};
 
 TEST_F(QuickSandTest, APitOfTwoLayersLetsItsBombGoAtTheThirdHit) {
   StartLevel("quicksand");
-  Level().WaitForStableBoard();
   const auto pit = TileAt({2, 1}).As<QuickSandBlockerTile>();
   ASSERT_TRUE(pit);
   const auto bomb = pit->spawnedTile;
@@ -56,7 +55,6 @@ TEST_F(QuickSandTest, APitOfTwoLayersLetsItsBombGoAtTheThirdHit) {
 
 TEST_F(QuickSandTest, ADriftIsSweptOffItsFlagstoneFirstAndItsSandNeverComesBackOnceGone) {
   StartLevel("quicksand");
-  Level().WaitForStableBoard();
   const auto drift = TileAt({4, 3}).As<MetalBlockerTile>();
   ASSERT_TRUE(drift);
   const auto look = drift->tileGraphicController->GetRendererComponent().As<QuickSandRenderer>();

@@ -57,7 +57,6 @@ class SpawnerTilesTest : public LevelTest {
 
 TEST_F(SpawnerTilesTest, TheNearListenerCountsEachNeighbourOnceAndOnlyInMatchesOfThree) {
   StartLevel("spawner-tiles");
-  Level().WaitForStableBoard();
   const auto owner = TileAt({3, 3});
   struct Case {
     bool single;
@@ -90,7 +89,6 @@ TEST_F(SpawnerTilesTest, TheNearListenerCountsEachNeighbourOnceAndOnlyInMatchesO
 
 TEST_F(SpawnerTilesTest, TheThirdHitLetsOutTwoPipesOntoPlainPieces) {
   StartLevel("spawner-tiles");
-  Level().WaitForStableBoard();
   WaitForListeners();
   const auto barrel = At<PipeSpawnerTile>({1, 1});
   ASSERT_TRUE(barrel);
@@ -110,7 +108,6 @@ TEST_F(SpawnerTilesTest, TheThirdHitLetsOutTwoPipesOntoPlainPieces) {
 
 TEST_F(SpawnerTilesTest, ABarrelCountsAMatchOnceAColourAndTheSuperChargedOneEachTile) {
   StartLevel("spawner-tiles");
-  Level().WaitForStableBoard();
   WaitForListeners();
   const auto barrel = At<PipeSpawnerTile>({1, 1});
   const auto charged = At<SuperChargerSpawnerTile>({1, 6});
@@ -129,7 +126,6 @@ TEST_F(SpawnerTilesTest, ABarrelCountsAMatchOnceAColourAndTheSuperChargedOneEach
 
 TEST_F(SpawnerTilesTest, ABasketLosesALifeEveryThreeHitsAndGoesWithItsLast) {
   StartLevel("spawner-tiles");
-  Level().WaitForStableBoard();
   WaitForListeners();
   const auto basket = At<SpawnerTile>({4, 3});
   ASSERT_TRUE(basket);
@@ -151,7 +147,6 @@ TEST_F(SpawnerTilesTest, ABasketLosesALifeEveryThreeHitsAndGoesWithItsLast) {
 
 TEST_F(SpawnerTilesTest, ABarrelWithoutLivesStaysAndShakesAwayFromTheMatchThatFedIt) {
   StartLevel("spawner-tiles");
-  Level().WaitForStableBoard();
   WaitForListeners();
   const auto barrel = At<PipeSpawnerTile>({1, 1});
   ASSERT_TRUE(barrel->pipeRenderer);
@@ -171,7 +166,6 @@ namespace {
 
 TEST_F(SpawnerTilesTest, ATappedCherryWigglesOnceAtATimeAndATapElsewhereLeavesIt) {
   StartLevel("spawner-tiles");
-  Level().WaitForStableBoard();
   const auto cherry = Manager()->BoardRenderer()->SpawnSpecificTileAt({6, 6}, kCherry, 0);
   ASSERT_TRUE(cherry);
   Game().Step(2);

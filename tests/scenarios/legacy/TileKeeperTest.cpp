@@ -22,7 +22,6 @@ class TileKeeperTest : public LevelTest {
 
 TEST_F(TileKeeperTest, ABoardThatRestsWithoutBombsGetsOneInEachHalf) {
   StartLevel("instantiator");
-  Level().WaitForStableBoard();
   const auto keeper = FindComponent<SpecificTileInstantiatorController>();
   ASSERT_TRUE(keeper);
   const TileList bombs = Bombs();
@@ -42,7 +41,6 @@ TEST_F(TileKeeperTest, ABoardThatRestsWithoutBombsGetsOneInEachHalf) {
 
 TEST_F(TileKeeperTest, ARectangleWithNothingToTurnMakesNothingAndTheOthersStillDo) {
   StartLevel("instantiator");
-  Level().WaitForStableBoard();
   const auto keeper = FindComponent<SpecificTileInstantiatorController>();
   ASSERT_TRUE(keeper);
   const std::size_t before = Bombs().size();
@@ -58,7 +56,6 @@ TEST_F(TileKeeperTest, ARectangleWithNothingToTurnMakesNothingAndTheOthersStillD
 
 TEST_F(TileKeeperTest, AKeeperTakenAwayStopsListening) {
   StartLevel("instantiator");
-  Level().WaitForStableBoard();
   const int handlers = Match3Logic::OnStableBoard.Count();
   Destroy(FindComponent<SpecificTileInstantiatorController>());
   Game().Step();

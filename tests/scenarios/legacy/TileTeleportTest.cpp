@@ -27,7 +27,6 @@ class TileTeleportTest : public LevelTest {
 
 TEST_F(TileTeleportTest, ATileShrinksAwayAndGrowsAtAFreeCellInTimeWithItsLastFall) {
   StartLevel("collect-ten");
-  Level().WaitForStableBoard();
   const auto grid = Manager()->gameBoard();
   struct Case {
     float speed;
@@ -62,7 +61,6 @@ TEST_F(TileTeleportTest, ATileShrinksAwayAndGrowsAtAFreeCellInTimeWithItsLastFal
 
 TEST_F(TileTeleportTest, ATileRestingAtTheDestinationIsNeverOverwritten) {
   StartLevel("collect-ten");
-  Level().WaitForStableBoard();
   const auto grid = Manager()->gameBoard();
   const auto tile = TileAt({5, 0});
   const auto resting = TileAt({0, 6});
@@ -92,7 +90,6 @@ TEST_F(TileTeleportTest, ATileRestingAtTheDestinationIsNeverOverwritten) {
 
 TEST_F(TileTeleportTest, OnlyTilesAtRestThatCanBeAimedAtGoAndTheBeltGapToo) {
   StartLevel("collect-ten");
-  Level().WaitForStableBoard();
   const auto tile = TileAt({5, 0});
   EXPECT_TRUE(TeleportTileBehavior::IsValidTileToTeleport(tile));
   tile->SetCantBeTarget(true);
@@ -114,7 +111,6 @@ TEST_F(TileTeleportTest, OnlyTilesAtRestThatCanBeAimedAtGoAndTheBeltGapToo) {
 
 TEST_F(TileTeleportTest, AStolenCopyFliesToItsPointAndEndsWithoutATile) {
   StartLevel("collect-ten");
-  Level().WaitForStableBoard();
   const auto object = SceneObject::Create("Stolen");
   const auto copy = object->AddComponent<StealerGraphicFakeTile>();
   copy->Initialize(3, 0, 0, 6, false);
@@ -139,7 +135,6 @@ TEST_F(TileTeleportTest, AStolenCopyFliesToItsPointAndEndsWithoutATile) {
 
 TEST_F(TileTeleportTest, ASpawnedCopyWaitingForRestPutsItsTileThereAtTheNextRest) {
   StartLevel("collect-ten");
-  Level().WaitForStableBoard();
   const auto grid = Manager()->gameBoard();
   const auto piece = grid->Item(2, 3);
   const auto old = piece->Tile();

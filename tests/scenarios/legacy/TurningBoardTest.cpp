@@ -45,27 +45,22 @@ class TurningBoardTest : public LevelTest {
 
 TEST_F(TurningBoardTest, TheBoardTurnsInRowByRowAndTheCreaturesLeaveAndARetryPlaysTheSame) {
   StartLevel("turning-board");
-  Level().WaitForStableBoard();
   PlayAPass();
   StartLevel("turning-board");  // A retry: the sequence starts from its beginning again.
-  Level().WaitForStableBoard();
   PlayAPass();
 }
 
 TEST_F(TurningBoardTest, OnlyTheCreaturesOfTheLevelBeingPlayedListenForTheBoardTurningIn) {
   StartLevel("turning-board");
-  Level().WaitForStableBoard();
   ASSERT_EQ(FindComponents<MurkelTile>().size(), 2u);
   EXPECT_EQ(TurnBoardModificatorController::OnFullTurnModificator.Count(), 2);
   StartLevel("turning-board");  // The first level's creatures are still on its board as it ends.
-  Level().WaitForStableBoard();
   ASSERT_EQ(FindComponents<MurkelTile>().size(), 2u);
   EXPECT_EQ(TurnBoardModificatorController::OnFullTurnModificator.Count(), 2);
 }
 
 TEST_F(TurningBoardTest, ACreatureSwallowsATileAfterAMoveAndAHitOnlyMakesItSubmerge) {
   StartLevel("turning-board");
-  Level().WaitForStableBoard();
   auto creatures = FindComponents<MurkelTile>();
   ASSERT_EQ(creatures.size(), 2u);
   const auto creature = creatures[0];

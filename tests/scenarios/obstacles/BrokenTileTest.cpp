@@ -17,7 +17,6 @@ class BrokenTileTest : public LevelTest {
   void SetUp() override {
     LevelTest::SetUp();
     StartLevel("broken-tiles");
-    Level().WaitForStableBoard();
   }
 };
 

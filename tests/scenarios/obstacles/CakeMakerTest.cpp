@@ -46,7 +46,6 @@ class CakeMakerTest : public LevelTest {
 
 TEST_F(CakeMakerTest, ItBakesOnEveryThirdHitAndLeavesWithItsLastCake) {
   StartLevel("cake-makers");
-  Level().WaitForStableBoard();
   const auto maker = MakerAt(0);
   ASSERT_TRUE(maker);
   EXPECT_EQ(maker->HitsRemaining(), 1);
@@ -66,7 +65,6 @@ TEST_F(CakeMakerTest, ItBakesOnEveryThirdHitAndLeavesWithItsLastCake) {
 
 TEST_F(CakeMakerTest, ACakeSparklesOnceItHasFadedIn) {
   StartLevel("tea-time");
-  Level().WaitForStableBoard();
   const auto cake = TileAt({0, 3});
   ASSERT_TRUE(cake);
   const auto look = cake->tileGraphicController->GetRendererComponent().As<ZRDropRenderer>();

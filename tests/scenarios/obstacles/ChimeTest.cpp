@@ -16,7 +16,6 @@ class ChimeTest : public LevelTest {
   void SetUp() override {
     LevelTest::SetUp();
     StartLevel("chimes");
-    Level().WaitForStableBoard();
   }
   static Ref<Match3BoardPiece> Cell12() { return Manager()->gameBoard()->FindPiece({1, 2}); }
   static Ref<BellLayeredBoardPieceRenderer> Chime() {

@@ -15,7 +15,6 @@ class CoinsTest : public LevelTest {
   void SetUp() override {
     LevelTest::SetUp();
     StartLevel("coins");
-    Level().WaitForStableBoard();
   }
   static Ref<CoinTile> CoinAt(Cell cell) { return TileAt(cell).As<CoinTile>(); }
   static int Links(Cell cell) { return CoinAt(cell)->Renderer()->GetNumConnections(); }

@@ -17,7 +17,6 @@ class HamperTest : public LevelTest {
  protected:
   Ref<CollectibleSpawnerTile> PutHamper() {
     StartLevel("hampers");
-    Level().WaitForStableBoard();
     const auto board = Manager()->BoardRenderer();
     board->tilesPrefabs.push_back(
         Assets::Get<SceneObject>("Match3/Tiles/NVTile_CollectibleSpawner.prefab"));

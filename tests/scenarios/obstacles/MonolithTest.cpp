@@ -33,7 +33,6 @@ class MonolithTest : public LevelTest {
 
 TEST_F(MonolithTest, ItFiresOnTheHitThatChargesItAndStartsOverAtItsFullCount) {
   StartLevel("monoliths");
-  Level().WaitForStableBoard();
   const auto red = At(0);
   ASSERT_TRUE(red);
   EXPECT_EQ(red->HitsRemaining(), 2);
@@ -55,7 +54,6 @@ TEST_F(MonolithTest, ItFiresOnTheHitThatChargesItAndStartsOverAtItsFullCount) {
 
 TEST_F(MonolithTest, TheMintOneChargesPiecesThatMatchWithTheirColourAndLookCharged) {
   StartLevel("monoliths");
-  Level().WaitForStableBoard();
   const auto mint = FindComponents<Monolith>();
   const auto found =
       std::ranges::find_if(mint, [](auto stone) { return stone->tileColorToSpawn() == 3; });
@@ -77,7 +75,6 @@ TEST_F(MonolithTest, TheMintOneChargesPiecesThatMatchWithTheirColourAndLookCharg
 
 TEST_F(MonolithTest, ItsHitsAndItsSpawnsAreHeard) {
   StartLevel("monoliths");
-  Level().WaitForStableBoard();
   std::set<std::string> heard;
   const auto listen = [&] {
     for (int frame = 0; frame < 30; ++frame) {

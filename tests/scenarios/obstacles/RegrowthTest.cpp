@@ -70,7 +70,6 @@ TEST_F(RegrowthTest, ACrateIslandRegrowsThreeMovesAfterItsLastHit) {
 
 TEST_F(RegrowthTest, AThistleShowsAWholePictureForEachNumberOfHeads) {
   StartLevel("regrowth");
-  Level().WaitForStableBoard();
   const auto thistle = TileAt({1, 0}).As<BlockerTile>();
   ASSERT_TRUE(thistle && thistle->NumLayers == 2);
   const auto look =

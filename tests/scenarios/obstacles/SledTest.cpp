@@ -23,7 +23,6 @@ class SledTest : public LevelTest {
   void SetUp() override {
     LevelTest::SetUp();
     StartLevel("sleds");
-    Level().WaitForStableBoard();
   }
 
   static Ref<Sled> SledGoing(SledDirection direction) {

@@ -14,7 +14,6 @@ class SpecialPiecesTest : public LevelTest {
   void SetUp() override {
     LevelTest::SetUp();
     StartLevel("sand");
-    Level().WaitForStableBoard();
   }
   template <typename T>
   static Ref<T> PieceAt(Cell cell) {

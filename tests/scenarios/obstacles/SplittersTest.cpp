@@ -30,7 +30,6 @@ class SplittersTest : public LevelTest {
 
 TEST_F(SplittersTest, ALargeSplitterBecomesTwoMiddleOnesAndASmallOnePaysOne) {
   StartLevel("splitters");
-  Level().WaitForStableBoard();
   ASSERT_EQ(BySize()[3].size(), 1u);
   ASSERT_EQ(BySize()[2].size(), 1u);
   TileAt({0, 0})->Destroy();
@@ -50,7 +49,6 @@ TEST_F(SplittersTest, ALargeSplitterBecomesTwoMiddleOnesAndASmallOnePaysOne) {
 
 TEST_F(SplittersTest, ASplitterThatIsSplittingIgnoresFurtherHits) {
   StartLevel("splitters");
-  Level().WaitForStableBoard();
   const auto middle = TileAt({0, 6}).As<SplittersTile>();
   middle->Destroy();
   ASSERT_TRUE(middle->isSplitting());

@@ -15,7 +15,6 @@ class StationaryObstacleTest : public LevelTest {
   void SetUp() override {
     LevelTest::SetUp();
     StartLevel("boulders");
-    Level().WaitForStableBoard();
   }
   static Ref<Match3BoardPiece> Piece(Cell cell) { return Manager()->gameBoard()->FindPiece(cell); }
 };

@@ -18,7 +18,6 @@ class StoneWallTest : public LevelTest {
   void SetUp() override {
     LevelTest::SetUp();
     StartLevel("stones");
-    Level().WaitForStableBoard();
   }
 
   /// What a quarter of the stone on a cell shows: its sprite, mirroring and turn.

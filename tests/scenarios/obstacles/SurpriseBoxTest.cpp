@@ -23,7 +23,6 @@ class SurpriseBoxTest : public LevelTest {
 
 TEST_F(SurpriseBoxTest, ABurstBoxSendsItsTilesToTheCellsThatItPrefers) {
   StartLevel("surprises");
-  Level().WaitForStableBoard();
   const auto box = TileAt({0, 0}).As<SurpriseBoxTile>();
   ASSERT_TRUE(box);
   EXPECT_EQ(box->NumLayers, 1);

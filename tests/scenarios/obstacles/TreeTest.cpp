@@ -25,7 +25,6 @@ class TreeTest : public LevelTest {
 
 TEST_F(TreeTest, ATreeBlowsOnceBetweenStableBoardsAndItsLeavesLandWhereItPrefers) {
   StartLevel("trees");
-  Level().WaitForStableBoard();
   const auto tree = FindComponent<TreeMechanic>();
   ASSERT_TRUE(tree);
   EXPECT_EQ(tree->HitsRemaining(), TreeMechanic::HITS_TO_SPAWN);
@@ -45,7 +44,6 @@ TEST_F(TreeTest, ATreeBlowsOnceBetweenStableBoardsAndItsLeavesLandWhereItPrefers
 
 TEST_F(TreeTest, AGoalOfTreesCountsThisBoardsTreesAndTheLaterBoards) {
   StartLevel("tree-goal");
-  Level().WaitForStableBoard();
   const auto goal = FindComponent<WinCollectTreeMechanic>();
   ASSERT_TRUE(goal);
   EXPECT_EQ(goal->GetTotalObjectiveCount(), 2);

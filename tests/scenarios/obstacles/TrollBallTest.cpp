@@ -26,7 +26,6 @@ class TrollBallTest : public LevelTest {
   void SetUp() override {
     LevelTest::SetUp();
     StartLevel("troll-balls");
-    Level().WaitForStableBoard();
   }
   static Ref<TrollBallTile> Ball(Cell cell) { return TileAt(cell).As<TrollBallTile>(); }
   /// Hits the ball and lets it roll to a stop.
@@ -145,7 +144,6 @@ class TrollBallCrossingTest : public TrollBallTest {
   void SetUp() override {
     LevelTest::SetUp();
     StartLevel("troll-ball-crossings");
-    Level().WaitForStableBoard();
   }
   static bool IsCake(Cell cell) {
     const auto tile = TileAt(cell);
@@ -195,7 +193,6 @@ TEST_F(TrollBallCrossingTest, ABallHiddenInSnowHasItsPathDrawnFromTheStart) {
 TEST_F(LevelTest, ATrollPathOrCairnThatCannotBeFollowedIsLeftOutWithNothingHalfCovered) {
   ExpectError("a path that cannot be followed is left out");
   StartLevel("troll-ball-bad-paths");
-  Level().WaitForStableBoard();
   const auto ball = TileAt({1, 0}).As<TrollBallTile>();
   ASSERT_TRUE(ball);
   EXPECT_TRUE(ball->trollBallBoardPiecesToFollow().empty());
@@ -211,7 +208,6 @@ TEST_F(LevelTest, ATrollPathOrCairnThatCannotBeFollowedIsLeftOutWithNothingHalfC
 TEST_F(LevelTest, TheBallsGoalAsksOnlyForTheCairnsThatArePlaced) {
   ExpectError("a path that cannot be followed is left out");
   StartLevel("troll-ball-bad-paths");
-  Level().WaitForStableBoard();
   const auto goal = FindComponent<WinCollectTrollBalls>();
   ASSERT_TRUE(goal);
   EXPECT_EQ(goal->GetTotalObjectiveCount(), 2) << "the panel counts the record's cairns";

@@ -19,7 +19,6 @@ class TrollCrystalTest : public LevelTest {
   void SetUp() override {
     LevelTest::SetUp();
     StartLevel("troll-crystals");
-    Level().WaitForStableBoard();
   }
   static Ref<TrollCrystal> At(int column) {
     for (const auto& crystal : FindComponents<TrollCrystal>())
