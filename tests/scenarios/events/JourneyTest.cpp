@@ -16,8 +16,10 @@
 #include "game/match3/levels/LevelsJson.h"
 #include "game/save/areas/player/StoreArea.h"
 #include "game/save/container/MemoryCard.h"
+#include "game/startup/utils/KelvaneUtils.h"
 #include "game/startup/utils/LevelExits.h"
 #include "game/store/piggybank/PiggyBankService.h"
+#include "game/ui/hud/boosts/BoostUI.h"
 #include "game/ui/screens/map/LevelMapWindowLogic.h"
 #include "game/ui/windows/transitions/TransitionManager.h"
 #include "scenarios/events/LiveEventsTest.h"
@@ -201,6 +203,26 @@ TEST_F(JourneyTest, ThePlayButtonLeadsOntoTheMapAndItsExitBack) {
   EXPECT_FALSE(journey->IsOnEventLevel());
   EXPECT_NE(BlackBoard::Instance()->gameMode.get(), static_cast<IMatch3GameMode*>(journey.get()));
   EXPECT_FALSE(ScoreSystem::CoinAmountModifier) << "the coins are the main game's again";
+}
+
+// A boost chosen on a journey level's popup stands on that level's board as it starts.
+TEST_F(JourneyTest, ABoostChosenForAJourneyLevelStandsOnItsBoard) {
+  ASSERT_TRUE(OnTheTrail());
+  const auto card = Service::Get<MemoryCard>();  // Past the level that unlocks the boost.
+  for (int level = 6; level < 8; ++level)
+    card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
+  Service::Get<InventoryService>()->SetBoostQuantity("BombAndLineClear", 1);
+  OntoTheMap();
+  Player().WaitFor("EventOffMap_PreLevelPopup/Panel/Buttons/Play");
+  Game().StepSeconds(1);
+  for (const Ref<BoostUI>& boost : FindComponents<BoostUI>())
+    if (boost->boostType() == "BombAndLineClear")
+      Game().Tap(*Onlooker::PointOf(boost->sceneObject));
+  Player().Tap("EventOffMap_PreLevelPopup/Panel/Buttons/Play");
+  apps::LevelDriver level(Game());
+  level.WaitForStableBoard();
+  EXPECT_TRUE(Journey()->IsOnEventLevel());
+  EXPECT_EQ(KelvaneUtils::GetNumSpecialsOnBoard(), 2) << "the bomb and the line";
 }
 
 // In the journey's levels coins are halved, rounded up, and playing on costs 700 coins. A level
