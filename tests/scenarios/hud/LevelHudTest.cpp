@@ -26,6 +26,7 @@
 #include "game/ui/hud/input/AbstractTileSwitchInput.h"
 #include "game/ui/hud/win/WinPanelWindowLogic.h"
 #include "game/ui/screens/localization/LanguageService.h"
+#include "game/ui/screens/localization/legacy/LocalizeNonRomanicSelector.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/tophud/TopHudController.h"
 #include "game/ui/windows/tophud/TopHudInventoryButton.h"
@@ -296,6 +297,21 @@ TEST_F(LevelHudTest, TheCoinCounterCountsWhileTheWonCoinsLand) {
   EXPECT_LT(coins->CounterValue(), after);
   Game().StepSeconds(0.5);
   EXPECT_EQ(coins->CounterValue(), after);
+}
+
+// The first slot of the top HUD is the level's name: popups of a level that show the coins keep
+// the counter in its second slot.
+TEST_F(LevelHudTest, TheCoinCounterStandsClearOfTheLevelsName) {
+  StartLevel("collect-ten");
+  const auto hud = TopHudController::instance();
+  hud->ApplyHudElements(Hud(), HudElement::Coins);
+  Game().StepSeconds(0.5);
+  const auto rectOf = [](const auto& part) { return part->template GetComponent<RectTransform>(); };
+  const Rect coins = rectOf(hud->CoinsHud()->transform->Find("Slide/Widget"))->ScreenRect();
+  const Rect name = rectOf(Hud()->levelText)->ScreenRect();
+  EXPECT_TRUE(hud->IsActive(HudElement::Coins));
+  EXPECT_FALSE(coins.Overlaps(name)) << "coins at " << coins.x << ", name at " << name.x;
+  hud->UnapplyHudElements(Hud());
 }
 
 TEST_F(LevelHudTest, ALinkOpensOnlyAfterYesAndOnlyOverHttps) {

@@ -1,8 +1,11 @@
 #include "game/ui/windows/tophud/TopHud.h"
 
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Scenes.h"
+#include "engine/text/Strings.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "game/audio/AudioManager.h"
+#include "game/startup/boot/QuillmoorConstants.h"
 #include "game/ui/windows/tophud/TopHudInventoryButton.h"
 
 namespace quillmoor {
@@ -19,6 +22,14 @@ ENGINE_DESCRIBE(TopHud) {
 
 void TopHud::Awake() {
   for (const auto& counter : Counters()) counter->Init(_counterAnimationTime);
+  Scenes::OnActiveChanged.Add(this, [this](Ref<Scene>, Ref<Scene> active) { FollowScene(active); });
+  FollowScene(Scenes::Active());
+}
+
+void TopHud::FollowScene(Ref<Scene> active) {
+  const bool inLevel =
+      active && strings::EqualsIgnoreCase(active->Name(), QuillmoorConstants::GAME_SCENE);
+  if (Coins) Coins->AnimateShow("IsOverLevel", inLevel);
 }
 
 TopHud::Elements TopHud::Expand(HudElement elements) {

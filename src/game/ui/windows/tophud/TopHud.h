@@ -51,6 +51,8 @@ class TopHud : public Component {
   std::vector<Ref<TopHudInventoryButton>> Counters() const;
   void SetOnScreen(const Elements& elements, bool onScreen);
   void SetStatus(HudElement element, HudElementStatus flag, bool set);
+  /// In a level the coins keep the second slot, clear of the level's name at the top left.
+  void FollowScene(Ref<Scene> active);
 
   Ref<TopHudButton> _settingsButton;
   float _counterAnimationTime = 0.25f;
