@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/assets/Catalogue.h"
+#include "engine/assets/ContentAssets.h"
 #include "engine/core/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/reflect/Describe.h"
@@ -38,10 +39,9 @@ const FrameSystem kAbandonLoads(Phase::Shutdown, "loads", &AbandonPendingLoads);
 
 /// The entry's object, or for a template its root's component, if `cast` accepts it.
 Shared<Object> LoadAs(const CatalogueEntry& entry, detail::Caster cast, bool wantsTemplate,
-                      bool forHandle = false) {
+                      AskedBy asker = AskedBy::Code) {
   if (wantsTemplate && entry.kind != EntryKind::Template) return nullptr;
-  const Shared<Object> object =
-      forHandle ? Catalogue::LoadForHandle(entry) : Catalogue::Load(entry);
+  const Shared<Object> object = Catalogue::Load(entry, asker);
   if (!object || cast(object.get())) return object;
   if (const auto root = object.As<SceneObject>()) {
     for (const auto& component : root->Components()) {
@@ -63,12 +63,12 @@ namespace {
 /// The first of the key's entries that gives a fitting object, and the entry.
 std::pair<Shared<Object>, const CatalogueEntry*> FindEntry(std::string_view key, Caster cast,
                                                            bool wantsTemplate, bool required,
-                                                           bool forHandle) {
+                                                           AskedBy asker) {
   auto entries = Catalogue::Find(key);
   // A sprite and a template often share a name; looking for the one must not build the other.
   std::ranges::stable_partition(entries, [](auto* e) { return e->kind != EntryKind::Template; });
   for (const CatalogueEntry* entry : entries) {
-    if (Shared<Object> object = LoadAs(*entry, cast, wantsTemplate, forHandle)) {
+    if (Shared<Object> object = LoadAs(*entry, cast, wantsTemplate, asker)) {
       return {object, entry};
     }
   }
@@ -83,7 +83,11 @@ std::pair<Shared<Object>, const CatalogueEntry*> FindEntry(std::string_view key,
 }  // namespace
 
 Shared<Object> FindAsset(std::string_view key, Caster cast, bool wantsTemplate, bool required) {
-  return FindEntry(key, cast, wantsTemplate, required, false).first;
+  return FindEntry(key, cast, wantsTemplate, required, AskedBy::Code).first;
+}
+
+Shared<Object> FindAssetForContent(std::string_view key, Caster cast) {
+  return FindEntry(key, cast, false, false, AskedBy::Content).first;
 }
 
 std::vector<Shared<Object>> FindLabel(std::string_view label, Caster cast, bool wantsTemplate) {
@@ -122,7 +126,8 @@ struct LoadHandle::State {
     if (done.IsDone()) return;
     if (isLabel) {
       objects = FindLabel(key, cast, wantsTemplate);
-    } else if (auto [object, from] = FindEntry(key, cast, wantsTemplate, true, true); object) {
+    } else if (auto [object, from] = FindEntry(key, cast, wantsTemplate, true, AskedBy::Handle);
+               object) {
       objects = {object};
       entry = from;
     }

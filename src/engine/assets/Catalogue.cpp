@@ -76,7 +76,8 @@ struct Loaded {
   Shared<Object> object;        ///< Empty when the build failed or the object was let go of.
   std::weak_ptr<Object> letGo;  ///< The object let go of, while anything else holds it.
   bool wasLetGo = false;
-  bool pinned = false;  ///< Asked for other than by a load handle.
+  bool pinned = false;          ///< Asked for by code.
+  uint32_t contentAskedAt = 0;  ///< The next object id when content last asked for it.
 };
 
 struct Index {
@@ -181,10 +182,11 @@ void Build(const CatalogueEntry& entry, Shared<Object>& place) {
   }
 }
 
-Shared<Object> LoadEntry(const CatalogueEntry& entry, bool pin) {
+Shared<Object> LoadEntry(const CatalogueEntry& entry, AskedBy asker) {
   const auto [place, isNew] = TheIndex().loaded.try_emplace(&entry);
   Loaded& loaded = place->second;
-  loaded.pinned |= pin;
+  loaded.pinned |= asker == AskedBy::Code;
+  if (asker == AskedBy::Content) loaded.contentAskedAt = detail::NextInstanceId();
   if (!isNew && !std::exchange(loaded.wasLetGo, false)) return loaded.object;
   if (Shared<Object> alive = loaded.letGo.lock()) return loaded.object = std::move(alive);
   loaded.letGo.reset();
@@ -308,10 +310,12 @@ Entries Catalogue::WithLabel(std::string_view label) {
   return found;
 }
 
-Shared<Object> Catalogue::Load(const CatalogueEntry& entry) { return LoadEntry(entry, true); }
+Shared<Object> Catalogue::Load(const CatalogueEntry& entry, AskedBy asker) {
+  return LoadEntry(entry, asker);
+}
 
 Shared<Object> Catalogue::LoadForHandle(const CatalogueEntry& entry) {
-  return LoadEntry(entry, false);
+  return LoadEntry(entry, AskedBy::Handle);
 }
 
 void Catalogue::LetGo(const CatalogueEntry& entry) {
@@ -343,6 +347,33 @@ int Catalogue::LetGoOfTemplates(uint32_t first, uint32_t end) {
     Lifecycle::DestroyTemplate(*candidate->root);
   }
   return static_cast<int>(unused.size());
+}
+
+namespace {
+
+std::vector<const Type*>& GoingWithScenes() {
+  static auto* classes = new std::vector<const Type*>;
+  return *classes;
+}
+
+}  // namespace
+
+void Catalogue::LetGoWithScenes(const Type& assetClass) {
+  GoingWithScenes().push_back(&assetClass);
+}
+
+int Catalogue::LetGoOfSceneAssets(uint32_t first, uint32_t end) {
+  int count = 0;
+  for (auto& [entry, held] : TheIndex().loaded) {
+    if (held.pinned || entry->kind != EntryKind::Asset || !held.object) continue;
+    const Type& type = held.object->GetType();
+    if (!std::ranges::any_of(GoingWithScenes(), [&](const Type* each) { return type.IsA(*each); }))
+      continue;
+    if (held.contentAskedAt < first || held.contentAskedAt >= end) continue;
+    LetGo(*entry);
+    ++count;
+  }
+  return count;
 }
 
 void Catalogue::Add(std::string_view json, std::string_view source) {

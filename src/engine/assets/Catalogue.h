@@ -11,6 +11,13 @@ namespace engine {
 
 enum class EntryKind { Template, Scene, Asset, Text };
 
+/// Who asks the catalogue for an entry, which decides how long it keeps it.
+enum class AskedBy {
+  Code,     ///< Kept for good.
+  Handle,   ///< Let go of with the asset's last handle.
+  Content,  ///< Another entry's or a scene's described field: see `LetGoOfSceneAssets`.
+};
+
 struct CatalogueEntry {
   EntryKind kind;
   std::string name;
@@ -34,8 +41,8 @@ class Catalogue {
   static std::vector<const CatalogueEntry*> WithLabel(std::string_view label);
 
   /// The entry's one object: a template's root, or an asset. Empty for a scene and on failure.
-  /// It stays loaded for good.
-  static Shared<Object> Load(const CatalogueEntry& entry);
+  /// Asked for by code, it stays loaded for good; by handles or content only, it may be let go of.
+  static Shared<Object> Load(const CatalogueEntry& entry, AskedBy asker = AskedBy::Code);
   /// The same for a load handle: an asset that only handles have asked for may be let go of.
   static Shared<Object> LoadForHandle(const CatalogueEntry& entry);
   /// Lets go of an asset that only handles have asked for, when the last of them is released. It
@@ -47,6 +54,14 @@ class Catalogue {
   /// outside them refers into them (a template kept so keeps what it refers to in turn). Each is
   /// destroyed, and the next load builds it anew. Gives how many went.
   static int LetGoOfTemplates(uint32_t first, uint32_t end);
+  /// Lets go, as `LetGo` does, of the assets that only content has asked for, last while objects
+  /// got ids from `first` up to `end`, and whose class may go with a scene (`LetGoWithScenes`).
+  /// What a later scene holds stays the same object; what nothing holds is freed with the scene's
+  /// own blocks, rather than keeping a page among them. Gives how many were let go of.
+  static int LetGoOfSceneAssets(uint32_t first, uint32_t end);
+  /// Lets the assets of a class (and its subclasses) go with the scenes that asked for them: what
+  /// such an asset holds is its own, and nothing keeps its address.
+  static void LetGoWithScenes(const Type& assetClass);
 
   /// Adds entries written as in a content file; they hide built ones with their name or address.
   /// For tests. Throws `JsonError`, naming `source`, when the text is malformed.

@@ -1,6 +1,7 @@
 #include "engine/reflect/Codec.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/ContentAssets.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 
@@ -168,7 +169,7 @@ Object* ReadReference(const Json& json, ReadContext& context, Caster cast) {
 
 Shared<Object> ReadShared(const Json& json, ReadContext& context, const Type* type, Caster cast) {
   if (json.IsString()) {
-    const Shared<Object> asset = FindAsset(json.AsString(), cast, false, false);
+    const Shared<Object> asset = FindAssetForContent(json.AsString(), cast);
     if (!asset) context.Report(fmt::format("no fitting asset \"{}\"", json.AsString()));
     return asset;
   }

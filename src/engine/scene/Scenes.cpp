@@ -140,7 +140,10 @@ void Scenes::AfterCollection() {
   if (!std::exchange(world.replacedThisFrame, false)) return;
   // The scene that the former one replaced is gone now, so the templates first built while it was
   // the active one may be too. Those built before the first change stay.
-  if (world.changedAt[0] != 0) Catalogue::LetGoOfTemplates(world.changedAt[0], world.changedAt[1]);
+  if (world.changedAt[0] != 0) {
+    Catalogue::LetGoOfTemplates(world.changedAt[0], world.changedAt[1]);
+    Catalogue::LetGoOfSceneAssets(world.changedAt[0], world.changedAt[1]);
+  }
   ForgetResolvedDocuments();
   // The allocator keeps what the former scene freed, in pages among those still in use; a long
   // evening of play would hold the most that any scene ever needed.

@@ -1,5 +1,6 @@
 #include "engine/assets/Inheritance.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/meshes/MeshRenderer.h"
 #include "engine/scene/Probe.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/DateTime.h"
@@ -228,6 +229,40 @@ TEST_F(AssetsTest, TemplatesFirstBuiltForAGoneSceneGoUnlessSomethingStillRefersI
   Scenes::Load("D");
   Step();  // B is collected; "Shared" was not first built for it, so it stays.
   EXPECT_TRUE(before["Shared"]);
+}
+
+TEST_F(AssetsTest, ModelsThatOnlyAGoneScenesContentAskedForAreFreedWithIt) {
+  AddContent(R"([{"asset": "OnlyA", "type": "Mesh"}, {"asset": "AAndC", "type": "Mesh"},
+    {"asset": "Coded", "type": "Mesh"}, {"asset": "Early", "type": "Mesh"},
+    {"template": "Model", "components": {"MeshRenderer": {"mesh": "Early"}}},
+    {"scene": "A", "children": {
+      "One": {"components": {"MeshRenderer": {"mesh": "OnlyA"}}},
+      "Two": {"components": {"MeshRenderer": {"mesh": "AAndC"}}},
+      "Three": {"components": {"MeshRenderer": {"mesh": "Coded"}}},
+      "Four": {"components": {"Probe": {"spawn": "@Model"}}}}},
+    {"scene": "B"},
+    {"scene": "C", "children": {"Two": {"components": {"MeshRenderer": {"mesh": "AAndC"}}}}},
+    {"scene": "D"}, {"scene": "E"}])");
+  Assets::Get<SceneObject>("Model");  // Kept for good, with the model it refers to.
+  Scenes::Load("A");
+  Step();
+  std::map<std::string, std::weak_ptr<Mesh>> models;
+  for (const auto& [name, path] : {std::pair{"OnlyA", "One"}, {"AAndC", "Two"}, {"Coded", "Three"}})
+    models[name] = SceneObject::Find(path)->GetComponent<MeshRenderer>()->mesh;
+  Assets::Get<Mesh>("Coded");
+  models["Early"] = Assets::Get<SceneObject>("Model")->GetComponent<MeshRenderer>()->mesh;
+  ASSERT_EQ(models["OnlyA"].lock()->name, "OnlyA");
+
+  Scenes::Load("B");
+  Step();
+  Scenes::Load("C");
+  Step();  // A is collected now.
+  EXPECT_TRUE(models["OnlyA"].expired());
+  EXPECT_FALSE(models["AAndC"].expired());  // C holds it, still the entry's object.
+  EXPECT_EQ(Assets::Get<Mesh>("AAndC"), models["AAndC"].lock());
+  EXPECT_FALSE(models["Coded"].expired());         // Code asked for it.
+  EXPECT_FALSE(models["Early"].expired());         // A template kept for good holds it.
+  EXPECT_NE(Assets::Get<Mesh>("OnlyA"), nullptr);  // Built anew.
 }
 
 TEST_F(AssetsTest, ALoadUnfinishedAtShutdownLetsItsContinuationGo) {

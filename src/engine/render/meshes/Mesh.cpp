@@ -1,5 +1,6 @@
 #include "engine/render/meshes/Mesh.h"
 
+#include "engine/assets/Catalogue.h"
 #include "engine/reflect/Describe.h"
 
 namespace engine {
@@ -58,6 +59,11 @@ ENGINE_DESCRIBE(MeshPart) {
 }  // namespace
 
 ENGINE_DESCRIBE(Mesh) { ENGINE_FIELDS(vertices, uv, colors, normals, triangles); }
+
+// A model's lists are its own, and nothing keys on its address, so a model that only a scene's
+// content asked for goes with the scene rather than keeping a page among the scene's freed blocks.
+[[maybe_unused]] const bool kModelsGoWithScenes =
+    (Catalogue::LetGoWithScenes(Mesh::StaticType()), true);
 
 bool Mesh::IsWellFormed() const {
   const auto fits = [&](const auto& list) {
