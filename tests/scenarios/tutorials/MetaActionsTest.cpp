@@ -193,6 +193,19 @@ TEST_F(NextLevelTutorialTest, RunsForAPlayerWhoseNextLevelIsItsLevel) {
   EXPECT_FALSE(Recorded());
 }
 
+// The owl's launch of the third level records nothing: a loss there leaves it the room's next
+// level.
+TEST_F(NextLevelTutorialTest, TakesThePlayerIntoItsLevelWithoutRecordingItAsWon) {
+  SweepTheFloorAfterWinning(1);
+  ASSERT_TRUE(Loader()->isRunningTutorial());
+  Player().Tap("Got it!");
+  Player().WaitForScene("3_Game");
+  EXPECT_EQ(BlackBoard::Instance()->levelNumber, 3);
+  EXPECT_EQ(
+      Service::Get<MemoryCard>()->planetProgression->FarthestLevelFinished("Primary", "levelNodes"),
+      1);
+}
+
 TEST_F(NextLevelTutorialTest, IsLeftOutAndRecordedForAPlayerWhoHasWonItsLevel) {
   SweepTheFloorAfterWinning(2);
   EXPECT_FALSE(Loader()->isRunningTutorial());
