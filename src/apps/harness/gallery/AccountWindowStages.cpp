@@ -1,9 +1,16 @@
 // The choice between two saves comes when a sign-in finds a village on another device; the gallery
-// makes up the two that it chooses between.
+// makes up the two that it chooses between. The deletion's waiting popup stands while Apple's
+// service revokes the account, which the gallery makes slow.
 #include "apps/harness/gallery/WindowStage.h"
+#include "apps/shared/Player.h"
+#include "engine/system/Settings.h"
+#include "game/backend/apple/SignInWithAppleService.h"
 #include "game/backend/sync/MemoryCardSlotUIConfig.h"
+#include "game/startup/boot/Service.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/windows/manager/WindowManager.h"
+#include "local/LocalServices.h"
+#include "local/server/Server.h"
 
 namespace harness {
 namespace {
@@ -45,6 +52,38 @@ const Registered<WindowStage> kChosen({
                                                 {"saveTypeString", "online_save"},
                                                 {"isLocal", false}});
         },
+});
+
+/// The Apple sheet's answer, with the password chosen at the first sign-in.
+void AnswerTheAppleSheet(apps::Player& player) {
+  player.WaitFor("Sheet/Password");
+  player.Type("hearth-pass");
+  player.Tap("AppleSignInSheet(Clone)/Sheet/Accept");
+  player.Tap("NivoraSignInWithAppleReconnectionSuccessfulPopup/Ok");
+}
+
+const Registered<WindowStage> kDeleting({
+    .name = "DUROVILoadingPopUp",
+    .prepare =
+        [] {
+          engine::Settings::Set("device.platform", "apple");
+          engine::Settings::Set("device.osVersion", "16.4");
+        },
+    .open =
+        [](apps::HeadlessGame& game) {
+          apps::Player player(game);
+          const auto apple = Service::Get<AbstractSignInWithAppleService>();
+          apple->Login(Action<bool>([](bool) {}));
+          AnswerTheAppleSheet(player);
+          player.WaitUntil("the Apple sign-in", [apple] { return apple->IsAuthorizedWithToken(); });
+          local::LocalServices::Current().GetServer().InjectFault("*/v1/revoke",
+                                                                  local::Fault::Delay(60));
+          WindowManager::Instance()->NavigateTo("DUROVILoadingPopUp",
+                                                MakeShared<WindowViewConfiguration>());
+          // The fresh log-in that gives the code to revoke.
+          AnswerTheAppleSheet(player);
+        },
+    .settle = 1.5,
 });
 
 }  // namespace

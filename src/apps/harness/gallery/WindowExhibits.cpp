@@ -45,6 +45,7 @@ void EnterTheVillage(apps::HeadlessGame& game) {
 
 void ShowWindow(apps::HeadlessGame& game, const std::string& id) {
   const WindowStage* stage = Registered<WindowStage>::Find(id);
+  if (stage && stage->prepare) stage->prepare();
   ReachBackdrop(game, stage ? stage->backdrop : Backdrop::home);
   game.StepSeconds(2);
   game.OpenDisplay();

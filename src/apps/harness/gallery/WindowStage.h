@@ -28,6 +28,8 @@ enum class Backdrop {
 struct WindowStage {
   std::string name;  ///< The window's id.
   Backdrop backdrop = Backdrop::home;
+  /// Runs before the game starts, for what start-up reads: the device, the settings.
+  std::function<void()> prepare;
   /// Opens the window once the backdrop is up; by default with no parameters.
   std::function<void(apps::HeadlessGame&)> open;
   /// The parameters that the window opens with, where opening it with them is all there is to do.
