@@ -392,9 +392,12 @@ TEST_F(BoardTest, APauseFreezesFallingTilesWhereTheyAre) {
   StepSeconds(2);
   EXPECT_EQ(falling->transform->Position(), where);
   EXPECT_TRUE(falling->IsMoving());
+  // The gravity's walks over the cells are left out only while no tile falls anywhere.
+  EXPECT_TRUE(TileGravityController::AnyIsFalling());
   engine->fsm->RevertToPreviousState();
   Level().WaitForStableBoard();
   EXPECT_FALSE(falling && falling->IsMoving());
+  EXPECT_FALSE(TileGravityController::AnyIsFalling());
 }
 
 TEST_F(BoardTest, AMatchBesideAFoggedTileLiftsItsFogAndADiagonalOneDoesNot) {

@@ -30,6 +30,8 @@ void GravityStepsController::GravitySteps() {
   if (_isPaused || !_board || !Match3Manager::Instance()->logic->isMatch3EngineGameStarted) return;
   UpdateAuxiliarGravitiesList();
   UpdateMapActionToBoardAsync();
+  // With no tile falling, the walks over the cells would find nothing to move.
+  if (!TileGravityController::AnyIsFalling()) return;
   // Every tile moves before any lands.
   ApplyGravity(TileGravityController::ApplyActiveGravity);
   ApplyGravity(TileGravityController::ApplyPostGravityEffects);

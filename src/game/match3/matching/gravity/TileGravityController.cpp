@@ -66,7 +66,7 @@ void TileGravityController::StartGravity() {
   if (isFalling()) return;
   ReleaseReservation();
   _destinationPiece = nullptr;
-  _state = State::Stationary;
+  SetState(State::Stationary);
 }
 
 void TileGravityController::CancelAllLogic() {
@@ -109,8 +109,14 @@ void TileGravityController::ApplyPostGravityEffects(TileGravityController& gravi
 
 // States.
 
+void TileGravityController::SetState(State state) {
+  _state = state;
+  _falling.Set(state == State::Active);
+}
+
 void TileGravityController::ChangeState(State state) {
-  const State old = std::exchange(_state, state);
+  const State old = _state;
+  SetState(state);
   if (old == State::Active) StopMovement();
   if (state == State::Active) SetupActiveGravityState();
   if (state == State::HangTime) _hangTimer = Tuning().tileGravity_hangTime;
@@ -335,7 +341,7 @@ void TileGravityController::GiveUpStep() {
   // Something was put on the cell that the tile was heading for. It goes back if it still can.
   if (_curPiece && _curPiece->Tile() == abstractTile) return SetStopMovementState();
   CancelAllLogic();
-  _state = State::Immovable;
+  SetState(State::Immovable);
   Destroy(sceneObject);
 }
 

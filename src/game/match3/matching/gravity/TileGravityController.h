@@ -39,6 +39,8 @@ class TileGravityController : public Component {
   void CancelAllLogic();
 
   bool isFalling() const { return _state == State::Active; }
+  /// Whether any tile's gravity, on any board, is falling.
+  static bool AnyIsFalling() { return FallingMark::count > 0; }
   /// Whether it has claimed the next cell and hangs for a moment before it drops.
   bool isAboutToFall() const { return _state == State::HangTime; }
   Ref<Match3BoardPiece> GetDestinationPiece() const { return _destinationPiece; }
@@ -64,6 +66,28 @@ class TileGravityController : public Component {
   enum class State { Immovable, Stationary, HangTime, Active };
   enum class Flight { FromRest, InFlight };
 
+  /// Counts the controllers that are falling, for as long as each exists.
+  class FallingMark {
+   public:
+    static inline int count = 0;
+
+    FallingMark() = default;
+    FallingMark(const FallingMark& other) { Set(other._on); }
+    FallingMark& operator=(const FallingMark& other) {
+      Set(other._on);
+      return *this;
+    }
+    ~FallingMark() { Set(false); }
+    void Set(bool on) {
+      count += int(on) - int(_on);
+      _on = on;
+    }
+
+   private:
+    bool _on = false;
+  };
+
+  void SetState(State state);
   void ChangeState(State state);
   void SetStopMovementState();
   void UpdateStationary();
@@ -93,6 +117,7 @@ class TileGravityController : public Component {
 
   bool _affectsGravity = true;
   State _state = State::Immovable;
+  FallingMark _falling;  ///< On while the state is `Active`.
   bool _landsBeforeDestruction = false;
   float _hangTimer = 0;
   Vec3 _moveDirection{};
