@@ -96,10 +96,11 @@ void CloneContext::CopyFields(const void* from, void* to, const Type& type) {
 }
 
 void ReferenceVisitor::VisitFields(const void* instance, const Type& type) {
-  for (const Field* field : type.Fields()) field->VisitReferences(instance, *this);
+  for (const Field* field : type.ReferringFields()) field->VisitReferences(instance, *this);
 }
 
 void Codec::VisitReferences(const void*, ReferenceVisitor&) const {}
+bool Codec::MayRefer() const { return true; }
 
 void Codec::Read(void*, const Json&, ReadContext&) const {
   throw JsonError("a value of this type cannot be written as JSON");

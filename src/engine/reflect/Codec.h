@@ -81,6 +81,8 @@ class Codec {
   virtual void Copy(const void* from, void* to, CloneContext& context) const = 0;
   /// Shows the visitor the objects that the value refers to.
   virtual void VisitReferences(const void* value, ReferenceVisitor& visitor) const;
+  /// False when no value of the type can refer to an object, so that a walk can pass it by.
+  virtual bool MayRefer() const;
   virtual Value Box(const void* value) const = 0;
   /// Takes a value of exactly this type; false for any other.
   virtual bool Unbox(void* value, const Value& boxed) const = 0;
@@ -296,6 +298,32 @@ class CodecFor : public Codec {
           CodecOf<typename T::value_type>().VisitReferences(&item, visitor);
         }
       }
+    }
+  }
+
+  bool MayRefer() const override {
+    // The same cases as VisitReferences, in the same order.
+    if constexpr (kIsRef<T> || std::is_same_v<T, Value> || kIsShared<T>) {
+      return true;
+    } else if constexpr (requires(const T& value, ReferenceVisitor& visitor) {
+                           value.VisitReferences(visitor);
+                         }) {
+      return true;
+    } else if constexpr (Described<T>) {
+      return T::StaticType().MayRefer();
+    } else if constexpr (kIsOptional<T>) {
+      return CodecOf<typename T::value_type>().MayRefer();
+    } else if constexpr (MapLike<T>) {
+      return CodecOf<typename T::key_type>().MayRefer() ||
+             CodecOf<typename T::mapped_type>().MayRefer();
+    } else if constexpr (ListLike<T> || SetLike<T> || kIsArray<T>) {
+      if constexpr (std::is_class_v<typename T::value_type>) {
+        return CodecOf<typename T::value_type>().MayRefer();
+      } else {
+        return false;
+      }
+    } else {
+      return false;
     }
   }
 

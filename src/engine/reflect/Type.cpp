@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <mutex>
 #include <unordered_map>
 
 #include "engine/assets/Asset.h"
@@ -94,6 +95,8 @@ void Field::Set(void* instance, const Value& boxed) const {
 
 int Field::FloatCount() const { return _codec.FloatCount(); }
 
+bool Field::MayRefer() const { return !_alias && _codec.MayRefer(); }
+
 void Field::GetFloats(const void* instance, float* values) const {
   With(instance, false, [&](void* value) { _codec.GetFloats(value, values); });
 }
@@ -117,6 +120,25 @@ const Field* Type::FindField(std::string_view name) const {
     if (field->Name() == name) return field.get();
   }
   return _base ? _base->FindField(name) : nullptr;
+}
+
+const std::vector<const Field*>& Type::ReferringFields() const {
+  enum { kUnknown, kWorking, kKnown };
+  if (_referringState.load(std::memory_order_acquire) == kKnown) return _referringFields;
+  static std::recursive_mutex working;
+  const std::lock_guard lock(working);
+  const int state = _referringState.load(std::memory_order_relaxed);
+  if (state == kKnown) return _referringFields;
+  // A type that holds itself, by a list or an optional, is asked again on the way: all its fields.
+  if (state == kWorking) return _allFields;
+  _referringState.store(kWorking, std::memory_order_relaxed);
+  std::vector<const Field*> referring;
+  for (const Field* field : _allFields) {
+    if (field->MayRefer()) referring.push_back(field);
+  }
+  _referringFields = std::move(referring);
+  _referringState.store(kKnown, std::memory_order_release);
+  return _referringFields;
 }
 
 const Method* Type::FindMethod(std::string_view name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <span>
 #include <string>
@@ -38,6 +39,8 @@ class Field {
   /// For animation: how many floats (1 to 4) stand for the value, or 0 when it is no number, flag,
   /// enumeration, vector or colour.
   int FloatCount() const;
+  /// False when the field's type can refer to no object.
+  bool MayRefer() const;
   void GetFloats(const void* instance, float* values) const;
   void SetFloats(void* instance, const float* values) const;
 
@@ -94,6 +97,9 @@ class Type {
   /// With the inherited ones, the base's first.
   const std::vector<const Field*>& Fields() const { return _allFields; }
   const Field* FindField(std::string_view name) const;
+  /// The fields, of those above, that can refer to an object: those a walk of references enters.
+  const std::vector<const Field*>& ReferringFields() const;
+  bool MayRefer() const { return !ReferringFields().empty(); }
   const Method* FindMethod(std::string_view name) const;
   /// An attribute of this class or of a base; empty when there is none.
   Value Attribute(std::string_view name) const;
@@ -120,6 +126,9 @@ class Type {
   Object* (*_create)() = nullptr;
   std::vector<std::unique_ptr<Field>> _fields;
   std::vector<const Field*> _allFields;
+  /// Worked out at the first walk, when every class its fields name can be described.
+  mutable std::vector<const Field*> _referringFields;
+  mutable std::atomic<int> _referringState{0};
   std::vector<std::unique_ptr<Method>> _methods;
   ValueMap _attributes;
   ComponentTraits _traits;

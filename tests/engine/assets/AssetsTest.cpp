@@ -265,6 +265,26 @@ TEST_F(AssetsTest, ModelsThatOnlyAGoneScenesContentAskedForAreFreedWithIt) {
   EXPECT_NE(Assets::Get<Mesh>("OnlyA"), nullptr);  // Built anew.
 }
 
+TEST_F(AssetsTest, AWalkOfReferencesEntersOnlyTheFieldsThatCanReferToAnObject) {
+  const auto names = [](const Type& type) {
+    std::vector<std::string> found;
+    for (const Field* field : type.ReferringFields()) found.push_back(field->Name());
+    return found;
+  };
+  // Numbers, optionals, enumerations, dates and maps of plain structs hold no reference.
+  EXPECT_FALSE(Price::StaticType().MayRefer());
+  const std::vector<std::string> ware = names(Ware::StaticType());
+  EXPECT_TRUE(std::ranges::count(ware, "bonus"));
+  for (const char* plain : {"rarity", "prices", "since"})
+    EXPECT_FALSE(std::ranges::count(ware, plain)) << plain;
+  // A reference, a list of names that read as references, and a bound call.
+  const std::vector<std::string> probe = names(Probe::StaticType());
+  for (const char* referring : {"spawn", "spots", "onPoke"}) {
+    EXPECT_TRUE(std::ranges::count(probe, referring)) << referring;
+  }
+  EXPECT_FALSE(std::ranges::count(probe, "count"));
+}
+
 TEST_F(AssetsTest, ALoadUnfinishedAtShutdownLetsItsContinuationGo) {
   AddContent(R"([{"asset": "A", "type": "Ware", "address": "Shop/1"}])");
   const auto kept = std::make_shared<int>();
