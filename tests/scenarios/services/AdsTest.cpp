@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/system/Settings.h"
@@ -225,6 +227,16 @@ TEST_F(AdsTest, TheMovesOfAFilmAreReportedUsedOnceTheRetryBegins) {
   Level().MakeBestMove();
   Level().WaitForStableBoard();
   EXPECT_TRUE(StepUntil([] { return HeardAdReward("starting_moves"); }));
+  // Each bonus move is also a boost used, reported on the moves' own resource.
+  const auto& collector =
+      local::LocalServices::Current().GetServer().Get<local::AnalyticsCollector>();
+  EXPECT_EQ(std::ranges::count_if(collector.Events("ItemAction"),
+                                  [](const engine::Json& each) {
+                                    return each["event"]["action"].ToString() == "Use" &&
+                                           FirstResourceOf(each["event"]) == "starting_moves";
+                                  }),
+            5);
+  EXPECT_FALSE(Logged("without a resource"));
 }
 
 // A film watched on the pre-level popup grants its boost and is reported with its place.
