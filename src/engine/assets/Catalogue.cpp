@@ -32,16 +32,18 @@ std::string ReadFile(const std::string& path) {
   return text;
 }
 
-/// The file mapped into memory for the rest of the run, rather than read: only the pages that are
-/// looked at are ever read. Empty when it cannot be mapped. The content's build replaces the file
-/// rather than writing over it, so a run goes on with the one it mapped.
+/// The file mapped into memory for the rest of the run, rather than read through a copy. Its pages
+/// are all brought in at once, so that what the run holds of it does not grow as later scenes ask
+/// for entries first read then. Empty when it cannot be mapped. The content's build replaces the
+/// file rather than writing over it, so a run goes on with the one it mapped.
 std::string_view MapFile(const std::string& path) {
   const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (file < 0) return {};
   struct stat status = {};
   void* mapped = MAP_FAILED;
   if (fstat(file, &status) == 0 && status.st_size > 0) {
-    mapped = mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ, MAP_PRIVATE, file, 0);
+    mapped = mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ,
+                  MAP_PRIVATE | MAP_POPULATE, file, 0);
   }
   close(file);
   if (mapped == MAP_FAILED) return {};
