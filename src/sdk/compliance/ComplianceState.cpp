@@ -48,15 +48,8 @@ void StoreConverted(ICompliancePersist& persist, const OldCoppaState& old) {
 }  // namespace
 
 void ComplianceState::DescribeJson(JsonTable& table) {
-  table.Member("ComplianceStatus", ComplianceStatus)
-      .Member("PendingClassAge", PendingClassAge)
-      .Member("CountryCode", CountryCode)
-      .Member("Timestamp", Timestamp)
-      .Member("Action", Action)
-      .Member("AgeClass", AgeClass)
-      .Member("PreviousAgeClass", PreviousAgeClass)
-      .Member("DeviceId", DeviceId)
-      .Member("CoppaId", CoppaId);
+  SDK_JSON_MEMBERS(table, ComplianceStatus, PendingClassAge, CountryCode, Timestamp, Action,
+                   AgeClass, PreviousAgeClass, DeviceId, CoppaId);
 }
 
 PermissionValue ComplianceState::PlayerPermission(const IPermissions* table,

@@ -81,6 +81,21 @@ TEST(SdkJson, ConvertersReadTolerantlyAndWriteTheirOwnForms) {
   }
 }
 
+struct Receipt {
+  void DescribeJson(JsonTable& table) { SDK_JSON_MEMBERS(table, productId, Quantity, note); }
+
+  std::string productId;
+  int Quantity = 0;
+  std::optional<std::string> note;
+};
+
+TEST(SdkJson, MembersListedOnceKeepTheirNamesAndOrder) {
+  auto receipt = FromJson<Receipt>(R"({"note": "gift", "productId": "coins", "quantity": 3})");
+  EXPECT_EQ(ToJson(receipt), R"({"productId":"coins","Quantity":3,"note":"gift"})");
+  receipt.note.reset();
+  EXPECT_EQ(ToJson(receipt), R"({"productId":"coins","Quantity":3,"note":null})");
+}
+
 TEST(SdkJson, DeterministicFormSortsMembersAndDigestsIntegersAsBytes) {
   const DeterministicJsonSerializer both(Json::Parse(R"({"b": [128, 0, 1.5], "a": -1})"),
                                          DeterministicJsonSerializer::ThingToDo::Both);

@@ -17,6 +17,15 @@ JsonTable& JsonTable::Put(std::string_view name, Json value) {
   return *this;
 }
 
+std::string_view JsonTable::TakeName(std::string_view& names) {
+  const size_t comma = std::min(names.find(','), names.size());
+  std::string_view name = names.substr(0, comma);
+  names.remove_prefix(std::min(comma + 1, names.size()));
+  while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  return name;
+}
+
 const Json* JsonTable::Find(std::string_view name) const {
   const Json* found = _object.Find(name);
   for (const auto& [key, value] : _object.Members()) {

@@ -84,6 +84,13 @@ class JsonTable {
     return *this;
   }
 
+  /// Members stored under the names of their fields, in this order; see `SDK_JSON_MEMBERS`.
+  template <class... T>
+  JsonTable& Members(std::string_view names, T&... fields) {
+    (Member(TakeName(names), fields), ...);
+    return *this;
+  }
+
   /// A member that is left out while it has no value.
   template <class T>
   JsonTable& OmitNull(std::string_view name, std::optional<T>& field) {
@@ -100,6 +107,8 @@ class JsonTable {
 
  private:
   JsonTable& Put(std::string_view name, Json value);
+  /// Takes the first name off a list of names parted by commas.
+  static std::string_view TakeName(std::string_view& names);
   /// Prefers the exact name, then one that differs only in case.
   const Json* Find(std::string_view name) const;
 
@@ -107,6 +116,10 @@ class JsonTable {
   Json _object;
   JsonSerializerSettings _settings;
 };
+
+/// Describes members stored under their own names: `SDK_JSON_MEMBERS(table, productId, orderId);`
+/// is `table.Member("productId", productId).Member("orderId", orderId);`.
+#define SDK_JSON_MEMBERS(table, ...) (table).Members(#__VA_ARGS__, __VA_ARGS__)
 
 template <class T>
 concept JsonRecord = requires(T& record, JsonTable& table) { record.DescribeJson(table); };

@@ -23,12 +23,8 @@ struct Versions {
 }  // namespace
 
 void BuildInfo::DescribeJson(JsonTable& table) {
-  table.Member("Name", Name)
-      .Member("Version", Version)
-      .Member("BuildTime", BuildTime)
-      .Member("Organization", Organization)
-      .Member("Dependencies", Dependencies)
-      .Member("OptionalDependencies", OptionalDependencies);
+  SDK_JSON_MEMBERS(table, Name, Version, BuildTime, Organization, Dependencies,
+                   OptionalDependencies);
 }
 
 LibraryBuildInfo::LibraryBuildInfo(std::string appVersion, const std::string& storePath)

@@ -62,23 +62,14 @@ void StorekitReceiptObject::DescribeJson(JsonTable& table) {
 
 void AndroidStorekitReceipt::DescribeJson(JsonTable& table) {
   StorekitReceiptObject::DescribeJson(table);
-  table.Member("signature", signature)
-      .Member("packageName", packageName)
-      .Member("purchaseTime", purchaseTime)
-      .Member("purchaseToken", purchaseToken)
-      .Member("autoRenewing", autoRenewing)
-      .Member("acknowledged", acknowledged)
-      .Member("subscriptionExpirationDate", subscriptionExpirationDate)
-      .Member("subscriptionFreeTrialExpirationDate", subscriptionFreeTrialExpirationDate);
+  SDK_JSON_MEMBERS(table, signature, packageName, purchaseTime, purchaseToken, autoRenewing,
+                   acknowledged, subscriptionExpirationDate, subscriptionFreeTrialExpirationDate);
 }
 
 void AppleStorekitReceipt::DescribeJson(JsonTable& table) {
   StorekitReceiptObject::DescribeJson(table);
-  table.Member("originalTransactionIdentifier", originalTransactionIdentifier)
-      .Member("purchaseDate", purchaseDate)
-      .Member("originalPurchaseDate", originalPurchaseDate)
-      .Member("subscriptionExpirationDate", subscriptionExpirationDate)
-      .Member("cancellationDate", cancellationDate);
+  SDK_JSON_MEMBERS(table, originalTransactionIdentifier, purchaseDate, originalPurchaseDate,
+                   subscriptionExpirationDate, cancellationDate);
 }
 
 void FacebookStorekitReceipt::DescribeJson(JsonTable& table) {
@@ -97,15 +88,8 @@ bool StorekitReceipt::WasAcknowledged() const {
 }
 
 void StorekitReceipt::DescribeJson(JsonTable& table) {
-  table.Member("productId", productId)
-      .Member("orderId", orderId)
-      .Member("consumeToken", consumeToken)
-      .Member("quantity", quantity)
-      .Member("receipt", receipt)
-      .Member("AnalyticsTransactionId", AnalyticsTransactionId)
-      .Member("shouldTrack", shouldTrack)
-      .Member("receiptObjectJson", receiptObjectJson)
-      .Member("ReceiptObject", ReceiptObject);
+  SDK_JSON_MEMBERS(table, productId, orderId, consumeToken, quantity, receipt,
+                   AnalyticsTransactionId, shouldTrack, receiptObjectJson, ReceiptObject);
 }
 
 StorekitProduct::StorekitProduct(std::string productId) : ProductId(std::move(productId)) {}
@@ -148,24 +132,10 @@ StorekitPurchaseStatus StorekitProduct::PurchaseStatus() const {
 }
 
 void StorekitProduct::DescribeJson(JsonTable& table) {
-  table.Member("Title", Title)
-      .Member("Description", Description)
-      .Member("Currency", Currency)
-      .Member("CurrencySymbol", CurrencySymbol)
-      .Member("Country", Country)
-      .Member("Price", Price)
-      .Member("PriceValue", PriceValue)
-      .Member("PriceDouble", PriceDouble)
-      .Member("ProductId", ProductId)
-      .Member("IntroductoryPrice", IntroductoryPrice)
-      .Member("IntroductoryPriceValue", IntroductoryPriceValue)
-      .Member("IntroductoryPriceDouble", IntroductoryPriceDouble)
-      .Member("IntroductoryPricePeriod", IntroductoryPricePeriod)
-      .Member("IntroductoryPriceCycles", IntroductoryPriceCycles)
-      .Member("UserId", UserId)
-      .Member("IsFreeTrial", IsFreeTrial)
-      .Member("Receipt", Receipt)
-      .Member("Type", Type);
+  SDK_JSON_MEMBERS(table, Title, Description, Currency, CurrencySymbol, Country, Price, PriceValue,
+                   PriceDouble, ProductId, IntroductoryPrice, IntroductoryPriceValue,
+                   IntroductoryPriceDouble, IntroductoryPricePeriod, IntroductoryPriceCycles,
+                   UserId, IsFreeTrial, Receipt, Type);
 }
 
 void NativeMessage::CastReceiptData(StorekitStore store) {
@@ -176,10 +146,7 @@ void NativeMessage::CastReceiptData(StorekitStore store) {
 }
 
 void NativeMessage::DescribeJson(JsonTable& table) {
-  table.Member("StorekitProduct", StorekitProduct)
-      .Member("StorekitProducts", StorekitProducts)
-      .Member("FailureReason", FailureReason)
-      .Member("SubscriptionActive", SubscriptionActive);
+  SDK_JSON_MEMBERS(table, StorekitProduct, StorekitProducts, FailureReason, SubscriptionActive);
 }
 
 std::string PriceUtils::GetFinalPrice(const StorekitProduct& product) {

@@ -18,10 +18,7 @@ std::string HttpCacheEntry::ToString() const {
 }
 
 void HttpCacheEntry::DescribeJson(JsonTable& table) {
-  table.Member("ETag", ETag)
-      .Member("Response", Response)
-      .Member("Expiration", Expiration)
-      .Member("LastModified", LastModified);
+  SDK_JSON_MEMBERS(table, ETag, Response, Expiration, LastModified);
 }
 
 int64_t HttpCachePersister::Write(const std::string& file, const HttpCacheEntry& entry) const {
