@@ -23,11 +23,16 @@ class AccountsTest : public ScenarioTest {
     Player().WaitFor("HomeMain");
   }
 
-  /// From the title screen, through the social network's own sheet, with the password that the
-  /// first sign-in chooses.
+  /// From the title screen, through the social network's own sheet.
   void ConnectSocialNetwork(std::string_view password = "hearth-pass") {
     Player().Tap("SaveProgress");
     Player().Tap("Social");
+    SignInFromTheBenefitsPopup(password);
+  }
+
+  /// Connects from the social network's benefits popup, through its own sheet, with the password
+  /// that the first sign-in chooses.
+  void SignInFromTheBenefitsPopup(std::string_view password = "hearth-pass") {
     Player().Tap("NivoraFacebookBenefitsPopup/Connect");
     Player().WaitFor("Sheet/Password");
     Player().Type(password);

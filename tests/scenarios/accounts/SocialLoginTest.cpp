@@ -46,10 +46,7 @@ TEST_F(SocialLogin, ThePromptComesAfterFifteenLevelsAndItsPrizeOnlyOnce) {
   // The queue is told once, when the prompt has gone.
   std::vector<bool> answers;
   Facebook()->DisplayPopup([&answers](bool endSequence) { answers.push_back(endSequence); });
-  Player().Tap("NivoraFacebookBenefitsPopup/Connect");
-  Player().WaitFor("Sheet/Password");
-  Player().Type("hearth-pass");  // Chosen at the first sign-in.
-  Player().Tap("Continue as Wren");
+  SignInFromTheBenefitsPopup();
   Player().Tap("Collect");
   Player().WaitFor("GrantRewardPopup");
   EXPECT_EQ(answers, std::vector<bool>{false});
@@ -181,10 +178,7 @@ TEST_F(SocialLogin, TheSettingsButtonConnectsAndDisconnects) {
   const auto benefits = WindowManager::Instance()->GetActiveWindow("NivoraFacebookBenefitsPopup");
   EXPECT_TRUE(benefits->windowViewConfiguration->Get("IFacebookLoginListener")
                   .As<Ref<SettingsFacebookLoginButton>>());
-  Player().Tap("NivoraFacebookBenefitsPopup/Connect");
-  Player().WaitFor("Sheet/Password");
-  Player().Type("hearth-pass");  // Chosen at the first sign-in.
-  Player().Tap("Continue as Wren");
+  SignInFromTheBenefitsPopup();
   Player().Tap("Collect");
   Player().WaitFor("GrantRewardPopup");
   Game().StepSeconds(3);

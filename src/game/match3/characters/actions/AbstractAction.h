@@ -114,4 +114,15 @@ class AbstractAction : public Component {
   bool hasPendingAction = false;
 };
 
+/// An action whose record is a `RecordType`: it makes the record with its defaults, and `Data()`
+/// reads the working copy as that kind. `Parent` is the action it refines, if any; a refining
+/// action's record derives from its parent's.
+template <class RecordType, class Parent = AbstractAction>
+class ActionOf : public Parent {
+ protected:
+  Shared<AbstractActionData> NewData() const override { return MakeShared<RecordType>(); }
+  RecordType& Data() { return *this->data.template As<RecordType>(); }
+  const RecordType& Data() const { return *this->data.template As<RecordType>(); }
+};
+
 }  // namespace quillmoor

@@ -87,10 +87,6 @@ void SelectBoardPieceActionData::Deserialize(const Json& jsonData) {
       RequiredMember(jsonData, "positionsOnBoard", "A board piece selection"));
 }
 
-Shared<AbstractActionData> SelectBoardPieceAction::NewData() const {
-  return MakeShared<SelectBoardPieceActionData>();
-}
-
 void SelectBoardPieceAction::InitData() {
   AbstractAction::InitData();
   *positions = Data().positionsOnBoard;
@@ -110,7 +106,7 @@ void SelectBoardPieceAction::OnEnter() {
 
 int SelectBoardPieceAction::Following(int index) const {
   if (index + 1 < static_cast<int>(positions->size())) return index + 1;
-  return data.As<SelectBoardPieceActionData>()->loop ? 0 : -1;
+  return Data().loop ? 0 : -1;
 }
 
 Vec2 SelectBoardPieceAction::At(int index) const {
@@ -148,10 +144,6 @@ void SelectSizeOnBoardActionData::Deserialize(const Json& jsonData) {
   ySize = TypedReads::TryGetValue(jsonData, "ySize", 0);
 }
 
-Shared<AbstractActionData> SelectSizeOnBoardAction::NewData() const {
-  return MakeShared<SelectSizeOnBoardActionData>();
-}
-
 void SelectSizeOnBoardAction::InitComponent() {
   AbstractAction::InitComponent();
   Match3Logic::OnShowBoard.Add(this, [this](float, float) { boardInitied = true; });
@@ -164,7 +156,7 @@ void SelectSizeOnBoardAction::DestroyComponent() {
 
 void SelectSizeOnBoardAction::OnUpdate() {
   if (!boardInitied || !IsExecuting()) return;
-  const auto& record = *data.As<SelectSizeOnBoardActionData>();
+  const auto& record = Data();
   SizeOnBoard size{record.type, record.xSize, record.ySize, Character()};
   Vec2 chosen = size.GetSize();
   if (record.type == SelectTypes::CharacterSize) {
@@ -191,10 +183,6 @@ void LockUnlockBoardActionData::Deserialize(const Json& jsonData) {
   setAllowFall = TypedReads::TryGetValue(jsonData, "setAllowFall", false);
   setEmpty = TypedReads::TryGetValue(jsonData, "setEmpty", false);
   updateRender = TypedReads::TryGetValue(jsonData, "updateRender", true);
-}
-
-Shared<AbstractActionData> LockUnlockBoardAction::NewData() const {
-  return MakeShared<LockUnlockBoardActionData>();
 }
 
 void LockUnlockBoardAction::InitComponent() {

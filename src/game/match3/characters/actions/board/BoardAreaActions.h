@@ -36,8 +36,8 @@ class SelectBoardPieceActionData : public AbstractActionData {
 
 /// Steps through a list of positions, writing the current, previous and next ones and the whole
 /// list as the path.
-class SelectBoardPieceAction : public AbstractAction {
-  ENGINE_TYPE(SelectBoardPieceAction, AbstractAction)
+class SelectBoardPieceAction : public ActionOf<SelectBoardPieceActionData> {
+  ENGINE_TYPE(SelectBoardPieceAction, ActionOf<SelectBoardPieceActionData>)
 
  public:
   int currentPositionIndex = -1;
@@ -47,11 +47,7 @@ class SelectBoardPieceAction : public AbstractAction {
   void OnEnter() override;
   bool SelectNext();
 
- protected:
-  Shared<AbstractActionData> NewData() const override;
-
  private:
-  SelectBoardPieceActionData& Data() { return *data.As<SelectBoardPieceActionData>(); }
   int Following(int index) const;
   Vec2 At(int index) const;
 
@@ -71,8 +67,8 @@ class SelectSizeOnBoardActionData : public AbstractActionData {
 };
 
 /// Writes the size of the character's area once the board is shown.
-class SelectSizeOnBoardAction : public AbstractAction {
-  ENGINE_TYPE(SelectSizeOnBoardAction, AbstractAction)
+class SelectSizeOnBoardAction : public ActionOf<SelectSizeOnBoardActionData> {
+  ENGINE_TYPE(SelectSizeOnBoardAction, ActionOf<SelectSizeOnBoardActionData>)
 
  public:
   bool boardInitied = false;
@@ -80,9 +76,6 @@ class SelectSizeOnBoardAction : public AbstractAction {
   void InitComponent() override;
   void DestroyComponent() override;
   void OnUpdate() override;
-
- protected:
-  Shared<AbstractActionData> NewData() const override;
 };
 
 class LockUnlockBoardActionData : public AbstractActionData {
@@ -102,18 +95,12 @@ class LockUnlockBoardActionData : public AbstractActionData {
 };
 
 /// Closes the cells under an area to falling tiles (or marks them empty), or opens them again.
-class LockUnlockBoardAction : public AbstractAction {
-  ENGINE_TYPE(LockUnlockBoardAction, AbstractAction)
+class LockUnlockBoardAction : public ActionOf<LockUnlockBoardActionData> {
+  ENGINE_TYPE(LockUnlockBoardAction, ActionOf<LockUnlockBoardActionData>)
 
  public:
   void InitComponent() override;
   void OnEnter() override;
-
- protected:
-  Shared<AbstractActionData> NewData() const override;
-
- private:
-  LockUnlockBoardActionData& Data() { return *data.As<LockUnlockBoardActionData>(); }
 };
 
 }  // namespace quillmoor

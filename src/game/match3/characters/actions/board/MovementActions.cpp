@@ -108,10 +108,6 @@ void SetCharacterOnBoardActionData::Deserialize(const Json& jsonData) {
   offsetZ = TypedReads::TryGetValue(jsonData, "offsetZ", 0.f);
 }
 
-Shared<AbstractActionData> SetCharacterOnBoardAction::NewData() const {
-  return MakeShared<SetCharacterOnBoardActionData>();
-}
-
 void SetCharacterOnBoardAction::InitComponent() {
   AbstractAction::InitComponent();
   if (const auto owner = Character()) currentRot = owner->transform->LocalEulerAngles();
@@ -141,7 +137,7 @@ void SetCharacterOnBoardAction::OnUpdate() {
 void SetCharacterOnBoardAction::PlaceTurnAndFinish() {
   const auto owner = Character();
   if (!owner) return;
-  const auto& record = *data.As<SetCharacterOnBoardActionData>();
+  const auto& record = Data();
   if (record.col != -1 || record.row != -1) {
     const Vec2 cell(record.col, record.row);
     SetTemporalData(boardPieceKey, cell);
@@ -175,10 +171,6 @@ void MoveCharacterActionData::Deserialize(const Json& jsonData) {
   moveSpeed = TypedReads::TryGetValue(jsonData, "moveSpeed", 0.f);
   normalizedTime = TypedReads::TryGetValue(jsonData, "normalizedTime", 1.f);
   middlePointHeight = TypedReads::TryGetValue(jsonData, "middlePointHeight", 0.f);
-}
-
-Shared<AbstractActionData> MoveCharacterAction::NewData() const {
-  return MakeShared<MoveCharacterActionData>();
 }
 
 void MoveCharacterAction::InitComponent() {
@@ -220,7 +212,7 @@ void MoveCharacterAction::OnUpdate() {
   const auto owner = Character();
   Vec3 away = owner->transform->Position();
   away.z -= 10;
-  const float speed = data.As<MoveCharacterActionData>()->moveSpeed;
+  const float speed = Data().moveSpeed;
   const Ref<MoveCharacterAction> self = this;
   _tween = tween::Move(owner, away, speed).SpeedBased().OwnedBy(this).OnComplete([self] {
     if (self) self->RaiseOnFinishAction();
@@ -229,7 +221,7 @@ void MoveCharacterAction::OnUpdate() {
 
 void MoveCharacterAction::Move(Vec2 from, Vec2 to) {
   const auto owner = Character();
-  const auto& record = *data.As<MoveCharacterActionData>();
+  const auto& record = Data();
   finished = false;
   const Vec3 target = BoardPoint(static_cast<int>(to.y), static_cast<int>(to.x));
   if (ScriptBoard::IsNone(from)) {
@@ -296,10 +288,6 @@ void LookAtCharacterToBoardPieceActionData::Deserialize(const Json& jsonData) {
   UpAxis = TypedReads::TryGetValue(jsonData, "UpAxis", 2);
 }
 
-Shared<AbstractActionData> LookAtCharacterToBoardPieceAction::NewData() const {
-  return MakeShared<LookAtCharacterToBoardPieceActionData>();
-}
-
 void LookAtCharacterToBoardPieceAction::OnEnter() {
   AbstractAction::OnEnter();
   rotating = false;
@@ -307,7 +295,7 @@ void LookAtCharacterToBoardPieceAction::OnEnter() {
 
 void LookAtCharacterToBoardPieceAction::OnUpdate() {
   if (rotating || !IsExecuting()) return;
-  const auto& record = *data.As<LookAtCharacterToBoardPieceActionData>();
+  const auto& record = Data();
   const Vec2 position = ScriptBoard::ReadPosition(*this, GetKeyString(record.boardPieceKey));
   piece = ScriptBoard::PieceAt(position);
   const auto owner = Character();

@@ -21,8 +21,8 @@ class SetCharacterOnBoardActionData : public AbstractActionData {
 };
 
 /// Puts the character on a cell and turns it toward another, once the board's cameras are fitted.
-class SetCharacterOnBoardAction : public AbstractAction {
-  ENGINE_TYPE(SetCharacterOnBoardAction, AbstractAction)
+class SetCharacterOnBoardAction : public ActionOf<SetCharacterOnBoardActionData> {
+  ENGINE_TYPE(SetCharacterOnBoardAction, ActionOf<SetCharacterOnBoardActionData>)
 
  public:
   bool boardInit = false;
@@ -32,9 +32,6 @@ class SetCharacterOnBoardAction : public AbstractAction {
   void DestroyComponent() override;
   void OnEnter() override;
   void OnUpdate() override;
-
- protected:
-  Shared<AbstractActionData> NewData() const override;
 
  private:
   void OnCamerasFitted();
@@ -58,8 +55,8 @@ class MoveCharacterActionData : public AbstractActionData {
 
 /// Walks the character along an arc from its last cell to the current one, or off the board.
 /// Swaps are refused while it walks.
-class MoveCharacterAction : public AbstractAction {
-  ENGINE_TYPE(MoveCharacterAction, AbstractAction)
+class MoveCharacterAction : public ActionOf<MoveCharacterActionData> {
+  ENGINE_TYPE(MoveCharacterAction, ActionOf<MoveCharacterActionData>)
 
  public:
   bool moving = true;
@@ -71,9 +68,6 @@ class MoveCharacterAction : public AbstractAction {
   void DestroyComponent() override;
   void OnEnter() override;
   void OnUpdate() override;
-
- protected:
-  Shared<AbstractActionData> NewData() const override;
 
  private:
   void Move(Vec2 from, Vec2 to);
@@ -98,8 +92,8 @@ class LookAtCharacterToBoardPieceActionData : public AbstractActionData {
 };
 
 /// Turns the character toward a cell of the blackboard.
-class LookAtCharacterToBoardPieceAction : public AbstractAction {
-  ENGINE_TYPE(LookAtCharacterToBoardPieceAction, AbstractAction)
+class LookAtCharacterToBoardPieceAction : public ActionOf<LookAtCharacterToBoardPieceActionData> {
+  ENGINE_TYPE(LookAtCharacterToBoardPieceAction, ActionOf<LookAtCharacterToBoardPieceActionData>)
 
  public:
   bool rotating = false;
@@ -107,9 +101,6 @@ class LookAtCharacterToBoardPieceAction : public AbstractAction {
 
   void OnEnter() override;
   void OnUpdate() override;
-
- protected:
-  Shared<AbstractActionData> NewData() const override;
 };
 
 /// Where the cells of the board stand in a character's layer.

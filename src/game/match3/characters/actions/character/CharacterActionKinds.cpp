@@ -53,19 +53,15 @@ void AnimationActionData::Deserialize(const Json& jsonData) {
   timeToNextAction = TypedReads::TryGetValue(jsonData, "timeToNextAction", 0.f);
 }
 
-Shared<AbstractActionData> AnimationAction::NewData() const {
-  return MakeShared<AnimationActionData>();
-}
-
 std::string AnimationAction::GetName() const {
-  return AbstractAction::GetName() + " (" + data.As<AnimationActionData>()->methodToCall + ")";
+  return AbstractAction::GetName() + " (" + Data().methodToCall + ")";
 }
 
 void AnimationAction::OnEnter() {
   AbstractAction::OnEnter();
   timer = 0;
   AnimationInitiated = false;
-  const float delay = data.As<AnimationActionData>()->delayToStart;
+  const float delay = Data().delayToStart;
   if (delay <= 0) {
     Call();
     return;
@@ -79,13 +75,13 @@ void AnimationAction::OnEnter() {
 void AnimationAction::Call() {
   AnimationInitiated = true;
   const auto animator = ScriptBoard::AnimatorOf(*this);
-  const std::string& method = data.As<AnimationActionData>()->methodToCall;
+  const std::string& method = Data().methodToCall;
   if (animator && !method.empty()) animator->sceneObject->SendMessage(method);
 }
 
 void AnimationAction::OnUpdate() {
   if (!AnimationInitiated || !IsExecuting()) return;
-  const auto& record = *data.As<AnimationActionData>();
+  const auto& record = Data();
   switch (record.animType) {
     case AnimationType::AutoFinishByTime:
       timer += Time::DeltaTime();
@@ -130,10 +126,6 @@ void ChangeStateActionData::Deserialize(const Json& jsonData) {
                            TypedReads::TryGetValue(change, "delay", 0.f)});
   }
   loop = TypedReads::TryGetValue(jsonData, "loop", false);
-}
-
-Shared<AbstractActionData> ChangeStateAction::NewData() const {
-  return MakeShared<ChangeStateActionData>();
 }
 
 void ChangeStateAction::OnEnter() {
@@ -195,20 +187,16 @@ void DisplayEffectActionData::Deserialize(const Json& jsonData) {
   displayType = static_cast<DisplayType>(TypedReads::TryGetValue(jsonData, "displayType", 0));
 }
 
-Shared<AbstractActionData> DisplayEffectAction::NewData() const {
-  return MakeShared<DisplayEffectActionData>();
-}
-
 void DisplayEffectAction::OnEnter() {
   AbstractAction::OnEnter();
-  const DisplayType type = data.As<DisplayEffectActionData>()->displayType;
+  const DisplayType type = Data().displayType;
   if (type == DisplayType::boardPath) CreateOnPath();
   if (type == DisplayType::boardPosition) CreateOnPos();
   RaiseOnFinishAction();
 }
 
 void DisplayEffectAction::CreateOnPos() {
-  const auto& record = *data.As<DisplayEffectActionData>();
+  const auto& record = Data();
   const auto effect = Assets::Find<SceneObject>(record.effectPrefabName);
   if (!effect) return;
   const Vec2 position = GetTemporalData(GetKeyString(record.boardPieceKey)).As<Vec2>(Vec2(0, 0));
@@ -221,7 +209,7 @@ void DisplayEffectAction::CreateOnPos() {
 
 void DisplayEffectAction::CreateOnPath() {
   if (created) return;
-  const auto& record = *data.As<DisplayEffectActionData>();
+  const auto& record = Data();
   const auto effect = Assets::Find<SceneObject>(record.effectPrefabName);
   if (!effect) return;
   const auto path = GetTemporalData(boardPathKey).As<Shared<std::vector<Vec2>>>(nullptr);
@@ -251,14 +239,10 @@ void DestroyCharacterActionData::Deserialize(const Json& jsonData) {
   delay = TypedReads::TryGetValue(jsonData, "delay", 0.f);
 }
 
-Shared<AbstractActionData> DestroyCharacterAction::NewData() const {
-  return MakeShared<DestroyCharacterActionData>();
-}
-
 void DestroyCharacterAction::OnEnter() {
   AbstractAction::OnEnter();
   const Ref<DestroyCharacterAction> self = this;
-  KelvaneUtils::DoAfterSeconds(data.As<DestroyCharacterActionData>()->delay, [self] {
+  KelvaneUtils::DoAfterSeconds(Data().delay, [self] {
     const auto owner = self ? self->Character() : nullptr;
     if (owner) owner->ForceDestruction();
   });

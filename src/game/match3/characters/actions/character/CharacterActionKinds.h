@@ -25,8 +25,8 @@ class AnimationActionData : public AbstractActionData {
 
 /// Has the character's animator do something, and finishes by time, by the animation's progress
 /// or when told.
-class AnimationAction : public AbstractAction {
-  ENGINE_TYPE(AnimationAction, AbstractAction)
+class AnimationAction : public ActionOf<AnimationActionData> {
+  ENGINE_TYPE(AnimationAction, ActionOf<AnimationActionData>)
 
  public:
   float timer = 0;
@@ -36,9 +36,6 @@ class AnimationAction : public AbstractAction {
   void OnUpdate() override;
   std::string GetName() const override;
   virtual void FinishAnimation() { RaiseOnFinishAction(); }
-
- protected:
-  Shared<AbstractActionData> NewData() const override;
 
  private:
   void Call();
@@ -66,8 +63,8 @@ class ChangeStateActionData : public AbstractActionData {
 };
 
 /// Sends this character or another to a named state of its script, one change an entry.
-class ChangeStateAction : public AbstractAction {
-  ENGINE_TYPE(ChangeStateAction, AbstractAction)
+class ChangeStateAction : public ActionOf<ChangeStateActionData> {
+  ENGINE_TYPE(ChangeStateAction, ActionOf<ChangeStateActionData>)
 
  public:
   Event<> OnFinishStates;
@@ -75,11 +72,7 @@ class ChangeStateAction : public AbstractAction {
   void OnEnter() override;
   void RaiseOnFinishAction() override;
 
- protected:
-  Shared<AbstractActionData> NewData() const override;
-
  private:
-  ChangeStateActionData& Data() { return *data.As<ChangeStateActionData>(); }
   Routine ChangeOther(Ref<CharacterActions> other, CharacterState change);
 };
 
@@ -98,8 +91,8 @@ class DisplayEffectActionData : public AbstractActionData {
 };
 
 /// Shows effects on the cells that the script has chosen.
-class DisplayEffectAction : public AbstractAction {
-  ENGINE_TYPE(DisplayEffectAction, AbstractAction)
+class DisplayEffectAction : public ActionOf<DisplayEffectActionData> {
+  ENGINE_TYPE(DisplayEffectAction, ActionOf<DisplayEffectActionData>)
 
  public:
   std::vector<Ref<SceneObject>> effectsInPath;
@@ -109,9 +102,6 @@ class DisplayEffectAction : public AbstractAction {
   void DestroyComponent() override;
   void CreateOnPos();
   void CreateOnPath();
-
- protected:
-  Shared<AbstractActionData> NewData() const override;
 };
 
 class DestroyCharacterActionData : public AbstractActionData {
@@ -124,14 +114,11 @@ class DestroyCharacterActionData : public AbstractActionData {
 };
 
 /// Takes the character off the board after a delay; it never finishes.
-class DestroyCharacterAction : public AbstractAction {
-  ENGINE_TYPE(DestroyCharacterAction, AbstractAction)
+class DestroyCharacterAction : public ActionOf<DestroyCharacterActionData> {
+  ENGINE_TYPE(DestroyCharacterAction, ActionOf<DestroyCharacterActionData>)
 
  public:
   void OnEnter() override;
-
- protected:
-  Shared<AbstractActionData> NewData() const override;
 };
 
 }  // namespace quillmoor

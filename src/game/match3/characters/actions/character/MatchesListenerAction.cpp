@@ -48,12 +48,8 @@ void MatchesListenerActionData::Deserialize(const Json& jsonData) {
   waitForAnimation = TypedReads::TryGetValue(jsonData, "waitForAnimation", std::string());
 }
 
-Shared<AbstractActionData> MatchesListenerAction::NewData() const {
-  return MakeShared<MatchesListenerActionData>();
-}
-
 bool MatchesListenerAction::CanReceiveHits() const {
-  return data && currentMatches < Record().numMatches;
+  return data && currentMatches < Data().numMatches;
 }
 
 Ref<Match3BoardPiece> MatchesListenerAction::GetPieceToHit() const {
@@ -61,7 +57,7 @@ Ref<Match3BoardPiece> MatchesListenerAction::GetPieceToHit() const {
 }
 
 void MatchesListenerAction::SetTargetCount(int count) {
-  currentMatches = Record().numMatches - count;
+  currentMatches = Data().numMatches - count;
   ShowCount();
 }
 
@@ -120,8 +116,8 @@ void MatchesListenerAction::DestroyComponent() {
 // The counter.
 
 void MatchesListenerAction::CreateCounter() {
-  uiCounter = ScriptBoard::CreateCounter(Record().uiPrefab.empty() ? std::string(defaultUIPrefab)
-                                                                   : Record().uiPrefab);
+  uiCounter = ScriptBoard::CreateCounter(Data().uiPrefab.empty() ? std::string(defaultUIPrefab)
+                                                                 : Data().uiPrefab);
   if (!uiCounter) return;
   StartRoutine(ScriptBoard::FollowAnchor(this, uiCounter, 0.1, false));
   uiCounter->SetImage(nullptr);
@@ -130,7 +126,7 @@ void MatchesListenerAction::CreateCounter() {
 }
 
 void MatchesListenerAction::ShowCount() {
-  if (uiCounter) uiCounter->RenderData(currentMatches, Record().numMatches);
+  if (uiCounter) uiCounter->RenderData(currentMatches, Data().numMatches);
 }
 
 // Listening.
@@ -193,7 +189,7 @@ void MatchesListenerAction::CountHit() {
   ++currentMatches;
   ShowCount();
   OnMatchReceived();
-  if (currentMatches < Record().numMatches) return;
+  if (currentMatches < Data().numMatches) return;
   SetPendingAction(true);
   OnMatchesCompleted();
 }
@@ -245,10 +241,10 @@ void MatchesListenerAction::ForgetMove() {
 
 void MatchesListenerAction::OnStableBoard() {
   ForgetMove();
-  if (currentMatches < Record().numMatches) return;
+  if (currentMatches < Data().numMatches) return;
   currentMatches = 0;
   ReleaseArea();
-  const std::string& state = Record().waitForAnimation;
+  const std::string& state = Data().waitForAnimation;
   const auto owner = Character();
   if (state.empty() || !owner) {
     RaiseOnFinishAction();

@@ -27,10 +27,10 @@ class MatchesListenerActionData : public AbstractActionData {
 /// it, tiles that other characters destroy beside it, effects over it and specials aimed at it
 /// each count one hit. Once it has them it holds the level from being lost, and at the next stable
 /// board it frees its cells and the script goes on.
-class MatchesListenerAction : public AbstractAction,
+class MatchesListenerAction : public ActionOf<MatchesListenerActionData>,
                               public IUICounterOwner,
                               public IBoardCharacterTargets {
-  ENGINE_TYPE(MatchesListenerAction, AbstractAction)
+  ENGINE_TYPE(MatchesListenerAction, ActionOf<MatchesListenerActionData>)
 
  public:
   static constexpr const char* defaultUIPrefab = "UICounter";
@@ -54,11 +54,7 @@ class MatchesListenerAction : public AbstractAction,
   void OnEnter() override;
   void OnUpdate() override;
 
- protected:
-  Shared<AbstractActionData> NewData() const override;
-
  private:
-  const MatchesListenerActionData& Record() const { return *data.As<MatchesListenerActionData>(); }
   void MakeAuxiliarTile();
   void CreateCounter();
   void ShowCount();

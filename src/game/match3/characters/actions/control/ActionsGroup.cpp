@@ -55,8 +55,6 @@ void ActionsGroupData::Deserialize(const Json& jsonData) {
   }
 }
 
-Shared<AbstractActionData> ActionsGroup::NewData() const { return MakeShared<ActionsGroupData>(); }
-
 Ref<AbstractAction> ActionsGroup::CurrentAction() const {
   if (currentActionIndex < 0 || currentActionIndex >= static_cast<int>(actions.size()))
     return nullptr;

@@ -21,8 +21,8 @@ class ActionsGroupData : public AbstractActionData {
 };
 
 /// Runs a list of child actions in order, once or in a loop, as one action of the outer script.
-class ActionsGroup : public AbstractAction {
-  ENGINE_TYPE(ActionsGroup, AbstractAction)
+class ActionsGroup : public ActionOf<ActionsGroupData> {
+  ENGINE_TYPE(ActionsGroup, ActionOf<ActionsGroupData>)
 
  public:
   std::vector<Ref<AbstractAction>> actions;
@@ -44,11 +44,7 @@ class ActionsGroup : public AbstractAction {
   void NextActionInActionGroup();
   void ChangeState(const std::string& stateName);
 
- protected:
-  Shared<AbstractActionData> NewData() const override;
-
  private:
-  ActionsGroupData& Data() { return *data.As<ActionsGroupData>(); }
   void EnterChild();
   void OnChildFinished();
   void Detach(Ref<AbstractAction> child);

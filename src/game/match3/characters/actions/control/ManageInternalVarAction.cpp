@@ -24,18 +24,14 @@ void ManageInternalVarActionData::Deserialize(const Json& jsonData) {
   finalVal = TypedReads::TryGetValue(jsonData, "finalVal", 0.f);
 }
 
-Shared<AbstractActionData> ManageInternalVarAction::NewData() const {
-  return MakeShared<ManageInternalVarActionData>();
-}
-
 void ManageInternalVarAction::InitData() {
   AbstractAction::InitData();
-  value = data.As<ManageInternalVarActionData>()->initialVal;
+  value = Data().initialVal;
 }
 
 void ManageInternalVarAction::OnEnter() {
   AbstractAction::OnEnter();
-  const auto& record = *data.As<ManageInternalVarActionData>();
+  const auto& record = Data();
   value += record.operation;
   const bool reached = value == record.finalVal;
   if (reached) RaiseOnFinishAction();

@@ -18,17 +18,14 @@ class ManageInternalVarActionData : public AbstractActionData {
 
 /// A number that moves by a step on every entry; reaching its target finishes the action, which
 /// records that on the blackboard. Either way the script goes straight on.
-class ManageInternalVarAction : public AbstractAction {
-  ENGINE_TYPE(ManageInternalVarAction, AbstractAction)
+class ManageInternalVarAction : public ActionOf<ManageInternalVarActionData> {
+  ENGINE_TYPE(ManageInternalVarAction, ActionOf<ManageInternalVarActionData>)
 
  public:
   float value = 0;
 
   void InitData() override;
   void OnEnter() override;
-
- protected:
-  Shared<AbstractActionData> NewData() const override;
 };
 
 }  // namespace quillmoor

@@ -26,10 +26,6 @@ void WaitForBoardEventActionData::Deserialize(const Json& jsonData) {
   uiPrefab = TypedReads::TryGetValue(jsonData, "uiPrefab", std::string(defaultUI));
 }
 
-Shared<AbstractActionData> WaitForBoardEventAction::NewData() const {
-  return MakeShared<WaitForBoardEventActionData>();
-}
-
 void WaitForBoardEventAction::InitComponent() {
   AbstractAction::InitComponent();
   GameUiController::OnUiInitialized.Add(this, &WaitForBoardEventAction::CreateCounter);

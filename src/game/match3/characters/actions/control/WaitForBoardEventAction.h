@@ -22,8 +22,9 @@ class WaitForBoardEventActionData : public AbstractActionData {
 
 /// Waits until a board event has come so many times, with the turns left on a counter beside the
 /// character. Events count also while another action is current.
-class WaitForBoardEventAction : public AbstractAction, public IUICounterOwner {
-  ENGINE_TYPE(WaitForBoardEventAction, AbstractAction)
+class WaitForBoardEventAction : public ActionOf<WaitForBoardEventActionData>,
+                                public IUICounterOwner {
+  ENGINE_TYPE(WaitForBoardEventAction, ActionOf<WaitForBoardEventActionData>)
 
  public:
   int localIterations = 0;
@@ -37,11 +38,7 @@ class WaitForBoardEventAction : public AbstractAction, public IUICounterOwner {
   void OnExit() override;
   void SetCurrentTurns(int turns);
 
- protected:
-  Shared<AbstractActionData> NewData() const override;
-
  private:
-  WaitForBoardEventActionData& Data() { return *data.As<WaitForBoardEventActionData>(); }
   void CreateCounter();
   void ShowCount();
   void Count();

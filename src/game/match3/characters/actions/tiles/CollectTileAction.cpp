@@ -92,10 +92,6 @@ void CollectTileActionData::Deserialize(const Json& jsonData) {
 
 // The action.
 
-Shared<AbstractActionData> CollectTileAction::NewData() const {
-  return MakeShared<CollectTileActionData>();
-}
-
 void CollectTileAction::InitData() {
   // The working copy shares its collect entry with the record it was read into.
   const auto source = editorData ? editorData.As<CollectTileActionData>() : nullptr;

@@ -55,10 +55,10 @@ class CollectTileActionData : public AbstractActionData {
 /// A character's collection: it counts the tiles of one kind that are destroyed, with each one
 /// flying into a counter beside it, and finishes once it has its number. While the character does
 /// the rest of its script, the level cannot be lost.
-class CollectTileAction : public AbstractAction,
+class CollectTileAction : public ActionOf<CollectTileActionData>,
                           public IUICounterOwner,
                           public IBoardCharacterTargets {
-  ENGINE_TYPE(CollectTileAction, AbstractAction)
+  ENGINE_TYPE(CollectTileAction, ActionOf<CollectTileActionData>)
 
  public:
   Ref<UICounter> uiCounter;
@@ -80,11 +80,7 @@ class CollectTileAction : public AbstractAction,
   void SetCollectorValue(int current, int total = -1);
   void BlockUI(bool value);
 
- protected:
-  Shared<AbstractActionData> NewData() const override;
-
  private:
-  CollectTileActionData& Data() { return *data.As<CollectTileActionData>(); }
   void CreateCounter();
   Routine FinishWhenLanded();
   void ShowCount();

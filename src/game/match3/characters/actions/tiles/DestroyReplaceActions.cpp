@@ -79,12 +79,8 @@ void DestroyTilesActionData::Deserialize(const Json& jsonData) {
                 TypedReads::TryGetValue(jsonData, "offsetSizeY", 0.f)};
 }
 
-Shared<AbstractActionData> DestroyTilesAction::NewData() const {
-  return MakeShared<DestroyTilesActionData>();
-}
-
 bool DestroyTilesAction::IsTileType(Ref<AbstractTile> tile) const {
-  const auto& record = *data.As<DestroyTilesActionData>();
+  const auto& record = Data();
   return !record.specificType || tile->tileType == record.tileType;
 }
 
@@ -166,10 +162,6 @@ void ReplaceTilesActionData::Deserialize(const Json& jsonData) {
   forceSizeOne = TypedReads::TryGetValue(jsonData, "forceSizeOne", false);
   useReplacedColor = TypedReads::TryGetValue(jsonData, "useReplacedColor", false);
   numLayersIfTypeCan = TypedReads::TryGetValue(jsonData, "numLayersIfTypeCan", 1);
-}
-
-Shared<AbstractActionData> ReplaceTilesAction::NewData() const {
-  return MakeShared<ReplaceTilesActionData>();
 }
 
 void ReplaceTilesAction::OnEnter() {

@@ -27,15 +27,12 @@ class DestroyTilesActionData : public AbstractActionData {
 
 /// Destroys the tiles under the character's area in waves, and peels layered cells. The script
 /// goes on after the first wave while the later ones follow.
-class DestroyTilesAction : public AbstractAction {
-  ENGINE_TYPE(DestroyTilesAction, AbstractAction)
+class DestroyTilesAction : public ActionOf<DestroyTilesActionData> {
+  ENGINE_TYPE(DestroyTilesAction, ActionOf<DestroyTilesActionData>)
 
  public:
   void OnEnter() override;
   virtual bool IsTileType(Ref<AbstractTile> tile) const;
-
- protected:
-  Shared<AbstractActionData> NewData() const override;
 
  private:
   Routine Waves(Vec2 position, Vec2 size, Shared<DestroyTilesActionData> record);
@@ -62,14 +59,11 @@ class ReplaceTilesActionData : public AbstractActionData {
 
 /// Puts a tile of one kind in place of every tile under the character's area, in waves; no tile
 /// falls through the area meanwhile.
-class ReplaceTilesAction : public AbstractAction {
-  ENGINE_TYPE(ReplaceTilesAction, AbstractAction)
+class ReplaceTilesAction : public ActionOf<ReplaceTilesActionData> {
+  ENGINE_TYPE(ReplaceTilesAction, ActionOf<ReplaceTilesActionData>)
 
  public:
   void OnEnter() override;
-
- protected:
-  Shared<AbstractActionData> NewData() const override;
 
  private:
   struct HeldCell {

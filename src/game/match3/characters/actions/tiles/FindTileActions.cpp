@@ -101,10 +101,6 @@ void FindMultiTilesActionData::Deserialize(const Json& jsonData) {
 
 // The search.
 
-Shared<AbstractActionData> FindTileAction::NewData() const {
-  return MakeShared<FindTileActionData>();
-}
-
 void FindTileAction::InitData() {
   AbstractAction::InitData();
   if (!GetComponent<ObjectiveHelper>())
@@ -112,11 +108,11 @@ void FindTileAction::InitData() {
 }
 
 std::vector<ObjectiveTileData> FindTileAction::GetObjectiveTiles() {
-  return {ObjectiveTileData(Record().tileInfo.tileType, Record().tileInfo.tileColor, 1)};
+  return {ObjectiveTileData(Data().tileInfo.tileType, Data().tileInfo.tileColor, 1)};
 }
 
 TileList FindTileAction::GetTiles() {
-  return KelvaneUtils::GetTilesOnBoard(Record().tileInfo, Record().excludeZones);
+  return KelvaneUtils::GetTilesOnBoard(Data().tileInfo, Data().excludeZones);
 }
 
 void FindTileAction::OnEnter() {
@@ -126,7 +122,7 @@ void FindTileAction::OnEnter() {
 }
 
 TileList FindTileAction::Narrowed(TileList tiles) const {
-  if (tiles.empty() || !Record().priorizePossibleMatches || !Match3Manager::IsInstanceValid())
+  if (tiles.empty() || !Data().priorizePossibleMatches || !Match3Manager::IsInstanceValid())
     return tiles;
   const auto finder = Match3Manager::Instance()->matchesController;
   if (!finder) return tiles;
@@ -153,8 +149,8 @@ TileList FindTileAction::GoalTiles() {
     if (!collect) continue;
     for (const auto& entry : collect->destroyTiles) {
       const TileList found = KelvaneUtils::GetTilesOnBoard(
-          PlainLike(Record().tileInfo, entry->tileType, entry->isByColor, entry->tileColor),
-          Record().excludeZones);
+          PlainLike(Data().tileInfo, entry->tileType, entry->isByColor, entry->tileColor),
+          Data().excludeZones);
       if (!found.empty()) return Narrowed(found);
     }
   }
@@ -162,15 +158,15 @@ TileList FindTileAction::GoalTiles() {
 }
 
 void FindTileAction::Search() {
-  const std::string& key = Record().keyForManageData;
+  const std::string& key = Data().keyForManageData;
   const std::string result = key.empty() ? boardPieceKey : key;
   SetTemporalData(key, Value());
   cachedTile = nullptr;
   TileList candidates = Narrowed(GetTiles());
   if (candidates.empty()) candidates = GoalTiles();
   if (candidates.empty()) {
-    candidates = Narrowed(KelvaneUtils::GetTilesOnBoard(PlainLike(Record().tileInfo, 0, false, 0),
-                                                        Record().excludeZones));
+    candidates = Narrowed(KelvaneUtils::GetTilesOnBoard(PlainLike(Data().tileInfo, 0, false, 0),
+                                                        Data().excludeZones));
   }
   candidates = KelvaneUtils::ShuffleList(candidates);
   if (candidates.empty()) {
@@ -204,19 +200,15 @@ void FindTileAction::DestroyComponent() {
 
 // Several descriptions.
 
-Shared<AbstractActionData> FindMultiTilesAction::NewData() const {
-  return MakeShared<FindMultiTilesActionData>();
-}
-
 std::vector<ObjectiveTileData> FindMultiTilesAction::GetObjectiveTiles() {
   std::vector<ObjectiveTileData> goals;
-  for (const TileSpawnInfo& info : data.As<FindMultiTilesActionData>()->tilesInfo)
+  for (const TileSpawnInfo& info : Data().tilesInfo)
     goals.emplace_back(info.tileType, info.tileColor, 1);
   return goals;
 }
 
 TileList FindMultiTilesAction::GetTiles() {
-  const auto& record = *data.As<FindMultiTilesActionData>();
+  const auto& record = Data();
   TileList tiles;
   for (const TileSpawnInfo& info : record.tilesInfo) {
     for (const auto& tile :

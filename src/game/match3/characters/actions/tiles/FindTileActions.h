@@ -30,8 +30,8 @@ class FindTileActionData : public AbstractActionData {
 
 /// Picks one tile of a description for the rest of the script, preferring tiles of a possible move,
 /// then the tiles of the level's collect goals, then plain tiles; stores its cell.
-class FindTileAction : public AbstractAction {
-  ENGINE_TYPE(FindTileAction, AbstractAction)
+class FindTileAction : public ActionOf<FindTileActionData> {
+  ENGINE_TYPE(FindTileAction, ActionOf<FindTileActionData>)
 
  public:
   Ref<AbstractTile> cachedTile;
@@ -42,10 +42,6 @@ class FindTileAction : public AbstractAction {
   void DestroyComponent() override;
   virtual std::vector<ObjectiveTileData> GetObjectiveTiles();
   virtual TileList GetTiles();
-
- protected:
-  Shared<AbstractActionData> NewData() const override;
-  const FindTileActionData& Record() const { return *data.As<FindTileActionData>(); }
 
  private:
   void Search();
@@ -66,15 +62,12 @@ class FindMultiTilesActionData : public FindTileActionData {
 };
 
 /// The same for any of several descriptions, and none of the excluded ones.
-class FindMultiTilesAction : public FindTileAction {
-  ENGINE_TYPE(FindMultiTilesAction, FindTileAction)
+class FindMultiTilesAction : public ActionOf<FindMultiTilesActionData, FindTileAction> {
+  ENGINE_TYPE(FindMultiTilesAction, ActionOf<FindMultiTilesActionData, FindTileAction>)
 
  public:
   std::vector<ObjectiveTileData> GetObjectiveTiles() override;
   TileList GetTiles() override;
-
- protected:
-  Shared<AbstractActionData> NewData() const override;
 };
 
 }  // namespace quillmoor

@@ -40,10 +40,6 @@ void IncrementValueTileActionData::Deserialize(const Json& jsonData) {
   ammountToIncrement = TypedReads::TryGetValue(jsonData, "ammountToIncrement", 0);
 }
 
-Shared<AbstractActionData> IncrementValueTileAction::NewData() const {
-  return MakeShared<IncrementValueTileActionData>();
-}
-
 TileList IncrementValueTileAction::ChooseTargets() const {
   const auto manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
   const auto renderer = manager ? manager->BoardRenderer() : nullptr;
@@ -73,7 +69,7 @@ TileList IncrementValueTileAction::ChooseTargets() const {
     }
   }
   TileList targets;
-  const int wanted = data.As<IncrementValueTileActionData>()->numAffectedTiles;
+  const int wanted = Data().numAffectedTiles;
   while (static_cast<int>(targets.size()) < wanted && !candidates.empty()) {
     const int at = Random::Range(0, static_cast<int>(candidates.size()));
     targets.push_back(candidates[at]);
@@ -132,7 +128,7 @@ Routine IncrementValueTileAction::Fly(Ref<AbstractTile> target) {
       particles->Stop(ParticleSystem::Children::Skip);
     Destroy(spark, 5);
   }
-  const int amount = data.As<IncrementValueTileActionData>()->ammountToIncrement;
+  const int amount = Data().ammountToIncrement;
   if (target && target->tileModelTransform) {
     const auto tag =
         target->tileModelTransform->sceneObject->GetComponentInChildren<TileIncremented>();

@@ -21,8 +21,8 @@ class IncrementValueTileActionData : public AbstractActionData {
 
 /// Throws sparks from the character at plain tiles that count for an open collect goal; each one
 /// it reaches counts for more, as its tag shows.
-class IncrementValueTileAction : public AbstractAction {
-  ENGINE_TYPE(IncrementValueTileAction, AbstractAction)
+class IncrementValueTileAction : public ActionOf<IncrementValueTileActionData> {
+  ENGINE_TYPE(IncrementValueTileAction, ActionOf<IncrementValueTileActionData>)
 
  public:
   static constexpr float graphicTravelSpeed = 14;
@@ -32,9 +32,6 @@ class IncrementValueTileAction : public AbstractAction {
   int activeTweens = 0;
 
   void OnEnter() override;
-
- protected:
-  Shared<AbstractActionData> NewData() const override;
 
  private:
   TileList ChooseTargets() const;

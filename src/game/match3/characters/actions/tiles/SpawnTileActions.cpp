@@ -78,10 +78,6 @@ void SpawnMultiTileOnBoardActionData::Deserialize(const Json& jsonData) {
 
 // Spawning one kind.
 
-Shared<AbstractActionData> SpawnTileOnBoardAction::NewData() const {
-  return MakeShared<SpawnTileOnBoardActionData>();
-}
-
 int SpawnTileOnBoardAction::RandomColor() {
   const auto manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
   return manager && manager->probabilisticSpawnController
@@ -90,7 +86,7 @@ int SpawnTileOnBoardAction::RandomColor() {
 }
 
 void SpawnTileOnBoardAction::UpdateTileInfoToSpawn() {
-  const TileSpawnInfo& info = data.As<SpawnTileOnBoardActionData>()->tileToSpawn;
+  const TileSpawnInfo& info = Data().tileToSpawn;
   tileType = info.tileType;
   tileColor = info.isByColor && info.tileColor == 0 ? RandomColor() : info.tileColor;
 }
@@ -115,7 +111,7 @@ Routine SpawnTileOnBoardAction::Spawn() {
     RaiseOnFinishAction();
     co_return;
   }
-  if (data.As<SpawnTileOnBoardActionData>()->doFakeTileAnimFromCharacter) {
+  if (Data().doFakeTileAnimFromCharacter) {
     Throw(piece);
   } else {
     SpawnOnBoard(piece);
@@ -130,7 +126,7 @@ void SpawnTileOnBoardAction::SpawnOnBoard(Ref<Match3BoardPiece> piece) {
     return;
   }
   const auto old = piece->Tile();
-  const bool combined = data.As<SpawnTileOnBoardActionData>()->forceTriggerIfDropOnSpecial &&
+  const bool combined = Data().forceTriggerIfDropOnSpecial &&
                         VirtualTilesCombiner::CombineWithVirtualTile(piece, tileType, tileColor);
   Ref<AbstractTile> fresh;
   if (!combined) fresh = renderer->SpawnSpecificTileAt(piece->BoardPosition, tileType, tileColor);
@@ -185,21 +181,17 @@ void SpawnTileOnBoardAction::Throw(Ref<Match3BoardPiece> piece) {
 
 // Spawning from a list.
 
-Shared<AbstractActionData> SpawnMultiTileOnBoardAction::NewData() const {
-  return MakeShared<SpawnMultiTileOnBoardActionData>();
-}
-
 void SpawnMultiTileOnBoardAction::InitData() {
   SpawnTileOnBoardAction::InitData();
   if (GetComponent<ObjectiveHelper>()) return;
   std::vector<ObjectiveTileData> goals;
-  for (const TileSpawnInfo& info : data.As<SpawnMultiTileOnBoardActionData>()->tilesInfo)
+  for (const TileSpawnInfo& info : Data().tilesInfo)
     goals.emplace_back(info.tileType, info.tileColor, 1);
   sceneObject->AddComponent<ObjectiveHelper>()->SetObjetive(std::move(goals));
 }
 
 void SpawnMultiTileOnBoardAction::UpdateTileInfoToSpawn() {
-  const auto& record = *data.As<SpawnMultiTileOnBoardActionData>();
+  const auto& record = Data();
   if (record.tilesInfo.empty()) {
     // With nothing to pick from, the single kind stands in until there is a choice.
     if (tileType == -1) SpawnTileOnBoardAction::UpdateTileInfoToSpawn();

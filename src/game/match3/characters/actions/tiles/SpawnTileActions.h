@@ -22,8 +22,8 @@ class SpawnTileOnBoardActionData : public AbstractActionData {
 
 /// Puts a tile on the board where the script points, once the board is at rest; it may first fly
 /// from the character.
-class SpawnTileOnBoardAction : public AbstractAction {
-  ENGINE_TYPE(SpawnTileOnBoardAction, AbstractAction)
+class SpawnTileOnBoardAction : public ActionOf<SpawnTileOnBoardActionData> {
+  ENGINE_TYPE(SpawnTileOnBoardAction, ActionOf<SpawnTileOnBoardActionData>)
 
  public:
   int tileType = -1;
@@ -34,7 +34,6 @@ class SpawnTileOnBoardAction : public AbstractAction {
   virtual void UpdateTileInfoToSpawn();
 
  protected:
-  Shared<AbstractActionData> NewData() const override;
   static int RandomColor();
 
  private:
@@ -55,17 +54,16 @@ class SpawnMultiTileOnBoardActionData : public SpawnTileOnBoardActionData {
 };
 
 /// The same, picking the kind from a list in turn or at random.
-class SpawnMultiTileOnBoardAction : public SpawnTileOnBoardAction {
-  ENGINE_TYPE(SpawnMultiTileOnBoardAction, SpawnTileOnBoardAction)
+class SpawnMultiTileOnBoardAction
+    : public ActionOf<SpawnMultiTileOnBoardActionData, SpawnTileOnBoardAction> {
+  ENGINE_TYPE(SpawnMultiTileOnBoardAction,
+              ActionOf<SpawnMultiTileOnBoardActionData, SpawnTileOnBoardAction>)
 
  public:
   int index = -1;
 
   void InitData() override;
   void UpdateTileInfoToSpawn() override;
-
- protected:
-  Shared<AbstractActionData> NewData() const override;
 };
 
 }  // namespace quillmoor
