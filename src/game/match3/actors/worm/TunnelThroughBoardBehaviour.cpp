@@ -52,6 +52,38 @@ Vec3 OnScreen(Vec3 point) {
   return manager && manager->gameCamera ? manager->gameCamera->WorldToScreenPoint(point) : point;
 }
 
+DirectionToMoveTile Opposite(DirectionToMoveTile direction) {
+  using enum DirectionToMoveTile;
+  switch (direction) {
+    case Up:
+      return Down;
+    case Down:
+      return Up;
+    case Right:
+      return Left;
+    case Left:
+      return Right;
+    default:
+      return None;
+  }
+}
+
+/// The turn, in degrees, of the burst where the worm goes into the board heading that way; where
+/// it comes out, the burst is turned as for the opposite heading.
+float EntryBurstAngle(DirectionToMoveTile heading) {
+  using enum DirectionToMoveTile;
+  switch (heading) {
+    case Left:
+      return 270;
+    case Right:
+      return 90;
+    case Up:
+      return 180;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
 
 void TunnelThroughBoardBehaviour::InitComponent(Shared<AbstractCharacterSerializer> jsonData,
@@ -160,23 +192,7 @@ void TunnelThroughBoardBehaviour::ExitActionState(Shared<FSMState> /*nextState*/
 }
 
 void TunnelThroughBoardBehaviour::InvertInitialDir() {
-  switch (initialDirection) {
-    case Direction::Up:
-      initialDirection = Direction::Down;
-      break;
-    case Direction::Down:
-      initialDirection = Direction::Up;
-      break;
-    case Direction::Right:
-      initialDirection = Direction::Left;
-      break;
-    case Direction::Left:
-      initialDirection = Direction::Right;
-      break;
-    default:
-      initialDirection = Direction::None;
-      break;
-  }
+  initialDirection = Opposite(initialDirection);
 }
 
 void TunnelThroughBoardBehaviour::InvertIdleTransforms() {
@@ -423,53 +439,26 @@ void TunnelThroughBoardBehaviour::Burst(Ref<SceneObject> effect, float angle, bo
 }
 
 void TunnelThroughBoardBehaviour::LaunchEntryEffect() {
-  float angle = 0;
-  switch (initialDirection) {
-    case Direction::Left:
-      angle = 270;
-      break;
-    case Direction::Right:
-      angle = 90;
-      break;
-    case Direction::Up:
-      angle = 180;
-      break;
-    default:
-      break;
-  }
-  Burst(entryParticlesPrefab, angle, false);
+  Burst(entryParticlesPrefab, EntryBurstAngle(initialDirection), false);
 }
 
 void TunnelThroughBoardBehaviour::LaunchExitEffect() {
-  float angle = 0;
-  switch (initialDirection) {
-    case Direction::Left:
-      angle = 90;
-      break;
-    case Direction::Down:
-      angle = 180;
-      break;
-    case Direction::Right:
-      angle = 270;
-      break;
-    default:
-      break;
-  }
-  Burst(exitParticlesPrefab, angle, true);
+  Burst(exitParticlesPrefab, EntryBurstAngle(Opposite(initialDirection)), true);
 }
 
 void TunnelThroughBoardBehaviour::LaunchEntryExitEffect() { Burst(exitParticlesPrefab, 180, true); }
 
 int TunnelThroughBoardBehaviour::GetNeighbourIndex(Direction direction, bool isForEntryPieces) {
-  switch (direction) {
+  // The exit's neighbour lies the other way.
+  switch (isForEntryPieces ? direction : Opposite(direction)) {
     case Direction::Up:
-      return isForEntryPieces ? 0 : 4;
+      return 0;
     case Direction::Right:
-      return isForEntryPieces ? 2 : 6;
+      return 2;
     case Direction::Down:
-      return isForEntryPieces ? 4 : 0;
+      return 4;
     case Direction::Left:
-      return isForEntryPieces ? 6 : 2;
+      return 6;
     default:
       return -1;
   }
