@@ -89,6 +89,21 @@ class AbstractWinCondition : public Component {
   int BoardIndex() const;
   /// Nothing to do counts as done.
   static float Fraction(int done, int total);
+  /// For `CheckErrors`: keeps the first entry's fault, an entry whose target is below 1 coming
+  /// before one already past its target.
+  template <class Entries>
+  bool CheckTargets(const Entries& entries, std::string_view noTarget,
+                    std::string_view pastTarget) {
+    _errorText.clear();
+    for (const auto& entry : entries) {
+      if (entry->numberRequired < 1) {
+        _errorText = noTarget;
+      } else if (_errorText.empty() && entry->Pending() <= 0) {
+        _errorText = pastTarget;
+      }
+    }
+    return !_errorText.empty();
+  }
 
   std::string _errorText;
 

@@ -104,15 +104,8 @@ std::vector<ObjectiveTileData> AbstractCollectGoal::ObjectiveTilesOf(
 }
 
 bool AbstractCollectGoal::CheckErrors() {
-  _errorText.clear();
-  for (const auto& entry : destroyTiles) {
-    if (entry->numberRequired < 1) {
-      _errorText = "Destroy Tiles: Target could not be 0";
-    } else if (_errorText.empty() && entry->Pending() <= 0) {
-      _errorText = "Destroy Tiles: Current can't be more than Target";
-    }
-  }
-  return !_errorText.empty();
+  return CheckTargets(destroyTiles, "Destroy Tiles: Target could not be 0",
+                      "Destroy Tiles: Current can't be more than Target");
 }
 
 }  // namespace quillmoor

@@ -133,15 +133,8 @@ WinConditionStatusData WinClearLayers::GetWinConditionStatus() const {
 }
 
 bool WinClearLayers::CheckErrors() {
-  _errorText.clear();
-  for (const auto& entry : layerClearPairs) {
-    if (entry->numberRequired < 1) {
-      _errorText = "Destroy Layers: Target can not be 0";
-    } else if (_errorText.empty() && entry->Pending() <= 0) {
-      _errorText = "Destroy Layers: Current can not be more than Target";
-    }
-  }
-  return !_errorText.empty();
+  return CheckTargets(layerClearPairs, "Destroy Layers: Target can not be 0",
+                      "Destroy Layers: Current can not be more than Target");
 }
 
 ENGINE_DESCRIBE(WinLayerClearSerializer) {
