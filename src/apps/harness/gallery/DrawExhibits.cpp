@@ -8,7 +8,6 @@
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/time/TimeService.h"
-#include "game/ui/windows/manager/WindowManager.h"
 
 namespace harness {
 namespace {
@@ -35,11 +34,7 @@ void ShowDraw(apps::HeadlessGame& game, const std::string& item) {
     winner->eventId = draw->Id();
     events->NotifySweepstakesWinner(winner, Service::Get<TimeService>()->UtcNow().AddDays(7), {});
     // The village's own popups wait for another visit.
-    for (int i = 0; i < 4; ++i) {
-      if (const Ref<Window> popup = WindowManager::Instance()->currentPopup)
-        WindowManager::Instance()->ClosePopup(popup->windowId);
-      game.StepSeconds(1);
-    }
+    PutAwayTheVillagesPopups(game);
     draw->DisplayPopup();
   } else if (item == "draw-end") {
     saved->SetViewedIntro(draw->Id());

@@ -208,6 +208,15 @@ void LoseTheLastMoveUpToTheEventsOffer(apps::HeadlessGame& game, const char* win
   game.StepSeconds(3);
 }
 
+void PutAwayTheVillagesPopups(apps::HeadlessGame& game) {
+  using namespace quillmoor;
+  for (int i = 0; i < 4; ++i) {
+    if (const Ref<Window> popup = WindowManager::Instance()->currentPopup)
+      WindowManager::Instance()->ClosePopup(popup->windowId);
+    game.StepSeconds(1);
+  }
+}
+
 void ReachTheEvents(apps::HeadlessGame& game, const char* date, int levels, const char* installed) {
   using namespace quillmoor;
   // The pictures show the shipped windows, not those the backend would place around its date.

@@ -12,6 +12,10 @@ namespace harness {
 void ReachTheEvents(apps::HeadlessGame& game, const char* date, int levels,
                     const char* installed = "2026-12-01T10:00:00Z");
 
+/// Closes the popup in front, if any, once a second for four seconds of game time: the village's
+/// own popups wait for another visit.
+void PutAwayTheVillagesPopups(apps::HeadlessGame& game);
+
 /// In a level at rest: its last move is played and the usual extra-moves offer declined, up to
 /// the event's own extra-moves screen `window`.
 void LoseTheLastMoveUpToTheEventsOffer(apps::HeadlessGame& game, const char* window);

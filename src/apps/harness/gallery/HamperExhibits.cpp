@@ -10,7 +10,6 @@
 #include "game/save/areas/live/EventsSaveData.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
-#include "game/ui/windows/manager/WindowManager.h"
 
 namespace harness {
 namespace {
@@ -53,11 +52,7 @@ void ShowHamper(apps::HeadlessGame& game, const std::string& item) {
     }
     return;
   }
-  for (int i = 0; i < 4; ++i) {
-    if (const Ref<Window> popup = WindowManager::Instance()->currentPopup)
-      WindowManager::Instance()->ClosePopup(popup->windowId);
-    game.StepSeconds(1);
-  }
+  PutAwayTheVillagesPopups(game);
   Service::Get<EventService>()->GetActiveMatch3Events();
   apps::LevelDriver level(game);
   level.Start("12");

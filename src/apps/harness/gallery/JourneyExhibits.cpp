@@ -30,14 +30,6 @@ std::vector<std::string> ListJourney() {
           "journey-retry",     "journey-map-offers"};
 }
 
-void CloseThePopups(apps::HeadlessGame& game) {
-  for (int i = 0; i < 4; ++i) {
-    if (const Ref<Window> popup = WindowManager::Instance()->currentPopup)
-      WindowManager::Instance()->ClosePopup(popup->windowId);
-    game.StepSeconds(1);
-  }
-}
-
 void ShowJourney(apps::HeadlessGame& game, const std::string& item) {
   // Installed the day before, the player still has the newcomers' offers: three beside the play
   // button.
@@ -57,7 +49,7 @@ void ShowJourney(apps::HeadlessGame& game, const std::string& item) {
     game.StepSeconds(3);
     return;
   }
-  CloseThePopups(game);
+  PutAwayTheVillagesPopups(game);
   if (item == "journey-map-walked" || item == "journey-map-chest" || item == "journey-map-claim") {
     // Two levels won; the chest of the second is granted on the map, or waits there.
     journey->AddProgressCurrency(1);
@@ -100,7 +92,7 @@ void ShowJourney(apps::HeadlessGame& game, const std::string& item) {
   journey->PlayMatch3();
   // The map opens on its next level's popup, or first grants the chest that waits.
   game.StepSeconds(item == "journey-map-chest" ? 4.5 : 6);
-  if (item != "journey-map-chest" && item != "journey-pre-level") CloseThePopups(game);
+  if (item != "journey-map-chest" && item != "journey-pre-level") PutAwayTheVillagesPopups(game);
   if (item == "journey-try-again") {
     // The last heart lost: the trail breaks and the refill timer runs.
     journey->SetLives(1);
@@ -135,12 +127,12 @@ const Registered<Workload> kJourneyMap({
             const Ref<Window> popup = WindowManager::Instance()->currentPopup;
             return popup && popup->windowId == "EventOffMap_PreLevelPopup";
           });
-          CloseThePopups(game);
+          PutAwayTheVillagesPopups(game);
         },
     .setUp =
         [](apps::HeadlessGame& game) {
           ReachTheEvents(game, kOnTheTrail, 6);
-          CloseThePopups(game);
+          PutAwayTheVillagesPopups(game);
         },
 });
 

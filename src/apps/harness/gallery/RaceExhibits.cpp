@@ -12,7 +12,6 @@
 #include "game/save/areas/live/EventsSaveData.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
-#include "game/ui/windows/manager/WindowManager.h"
 
 namespace harness {
 namespace {
@@ -56,11 +55,7 @@ void ShowRace(apps::HeadlessGame& game, const std::string& item) {
     }
   } else if (item == "race-level" || item == "race-win" || item == "race-moves") {
     // The village's own popups wait for another visit.
-    for (int i = 0; i < 4; ++i) {
-      if (const Ref<Window> popup = WindowManager::Instance()->currentPopup)
-        WindowManager::Instance()->ClosePopup(popup->windowId);
-      game.StepSeconds(1);
-    }
+    PutAwayTheVillagesPopups(game);
     race->eventDataMatch3Race->chanceToSpawnCollectionTile = 0.35f;
     Service::Get<EventService>()->GetActiveMatch3Events();
     apps::LevelDriver level(game);
