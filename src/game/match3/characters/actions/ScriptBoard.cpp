@@ -71,4 +71,14 @@ Routine ScriptBoard::FollowAnchor(Ref<AbstractAction> action, Ref<UICounter> cou
   }
 }
 
+Ref<UICounter> ScriptBoard::CreateCharacterCounter(Ref<AbstractAction> action,
+                                                   const std::string& widgetName) {
+  const auto counter = CreateCounter(widgetName.empty() ? std::string("UICounter") : widgetName);
+  if (!counter) return nullptr;
+  action->StartRoutine(FollowAnchor(action, counter, 0.1, false));
+  counter->SetImage(nullptr);
+  counter->FadeOut();
+  return counter;
+}
+
 }  // namespace quillmoor

@@ -35,6 +35,11 @@ class ScriptBoard {
   /// `ready` also waits for the character's model.
   static Routine FollowAnchor(Ref<AbstractAction> action, Ref<UICounter> counter, double every,
                               bool ready);
+  /// The counter that an action shows over its character, from the widget template of that name
+  /// ("UICounter" when empty): faded out, with no picture, and following the character's HUD
+  /// anchor once it has one. Null where there is no such widget or no HUD.
+  static Ref<UICounter> CreateCharacterCounter(Ref<AbstractAction> action,
+                                               const std::string& widgetName);
 };
 
 }  // namespace quillmoor

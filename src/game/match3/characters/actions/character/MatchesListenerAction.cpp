@@ -116,12 +116,7 @@ void MatchesListenerAction::DestroyComponent() {
 // The counter.
 
 void MatchesListenerAction::CreateCounter() {
-  uiCounter = ScriptBoard::CreateCounter(Data().uiPrefab.empty() ? std::string(defaultUIPrefab)
-                                                                 : Data().uiPrefab);
-  if (!uiCounter) return;
-  StartRoutine(ScriptBoard::FollowAnchor(this, uiCounter, 0.1, false));
-  uiCounter->SetImage(nullptr);
-  uiCounter->FadeOut();
+  uiCounter = ScriptBoard::CreateCharacterCounter(this, Data().uiPrefab);
   ShowCount();
 }
 

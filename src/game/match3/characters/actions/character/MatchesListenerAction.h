@@ -33,8 +33,6 @@ class MatchesListenerAction : public ActionOf<MatchesListenerActionData>,
   ENGINE_TYPE(MatchesListenerAction, ActionOf<MatchesListenerActionData>)
 
  public:
-  static constexpr const char* defaultUIPrefab = "UICounter";
-
   int currentMatches = 0;
   Event<> OnMatchReceived;
   Event<> OnMatchesCompleted;

@@ -45,13 +45,7 @@ void WaitForBoardEventAction::DestroyComponent() {
 }
 
 void WaitForBoardEventAction::CreateCounter() {
-  uiCounter = ScriptBoard::CreateCounter(Data().uiPrefab.empty()
-                                             ? std::string(WaitForBoardEventActionData::defaultUI)
-                                             : Data().uiPrefab);
-  if (!uiCounter) return;
-  StartRoutine(ScriptBoard::FollowAnchor(this, uiCounter, 0.1, false));
-  uiCounter->SetImage(nullptr);
-  uiCounter->FadeOut();
+  uiCounter = ScriptBoard::CreateCharacterCounter(this, Data().uiPrefab);
   ShowCount();
 }
 
