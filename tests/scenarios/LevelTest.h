@@ -26,6 +26,11 @@ class LevelTest : public ScenarioTest {
     Level().DoubleTap(cell);
     Level().WaitForStableBoard();
   }
+  /// The automatic player's move.
+  void PlayBestMove() {
+    Level().MakeBestMove();
+    Level().WaitForStableBoard();
+  }
 
   apps::LevelDriver Level() { return apps::LevelDriver(Game()); }
   static std::vector<std::string> Rows() { return apps::BoardInspector::Rows(); }

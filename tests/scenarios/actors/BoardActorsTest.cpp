@@ -53,10 +53,6 @@ class BoardActorsTest : public ActorLevelTest {
   static Ref<T> Actor() {
     return Find<T>();
   }
-  void Move() {
-    Level().MakeBestMove();
-    Level().WaitForStableBoard();
-  }
   static Ref<CharactersDirector> Director() { return CharactersDirector::OfLevel(); }
   /// Lands as many of its pieces as a collecting actor needs, as a match would.
   static void FillCounter(Ref<CollectTilesActionController> collect) {
@@ -97,8 +93,8 @@ TEST_F(BoardActorsTest, TheJackdawTakesAPieceEveryThreeMovesAndItsCellStaysEmpty
   ASSERT_TRUE(turns);
   jackdaw->characterBehaviour->destroyTilesCondition->tilePair->numberRequired = 999;
   Acts acts(jackdaw);
-  Move();
-  Move();
+  PlayBestMove();
+  PlayBestMove();
   EXPECT_EQ(acts.begun, 0);
   EXPECT_EQ(turns->countUntilNextMove, 1);
   Level().MakeBestMove();
@@ -226,7 +222,7 @@ TEST_F(BoardActorsTest, TheWoodpeckerPecksAStoneEveryTwoMovesUntilNoneIsLeftAndL
   // leaves only once no stone is left.
   int moves = 0;
   while (!pecker->IsDead() && moves < 16) {
-    Move();
+    PlayBestMove();
     ++moves;
     if (pecker->IsDead()) EXPECT_EQ(stones(), 0u) << "gone after move " << moves;
   }
@@ -322,8 +318,8 @@ TEST_F(BoardActorsTest, AnActorDisabledOrKilledWhileItsTurnWaitsGivesTheTurnAndI
     Acts acts(badger);
     if (killed) {
       // Nothing is left waiting for it: the board plays on and it never acts.
-      Move();
-      Move();
+      PlayBestMove();
+      PlayBestMove();
       EXPECT_EQ(acts.begun, 0);
       EXPECT_EQ(Director()->actionsExecuting, 0);
     } else {
@@ -388,11 +384,11 @@ TEST_F(BoardActorsTest, ATurnControllerAllowedOneActNeverCountsAgain) {
   jackdaw->characterBehaviour->destroyTilesCondition->tilePair->numberRequired = 999;
   turns->actionsLaunched = 1;
   Acts acts(jackdaw);
-  for (int move = 0; move < 3; ++move) Move();
+  for (int move = 0; move < 3; ++move) PlayBestMove();
   StepUntil("the theft", [&] { return acts.ended == 1; });
   EXPECT_FALSE(turns->isSubscribedToNewMove);
   const int count = turns->countUntilNextMove;
-  for (int move = 0; move < 4; ++move) Move();
+  for (int move = 0; move < 4; ++move) PlayBestMove();
   EXPECT_EQ(acts.begun, 1);
   EXPECT_EQ(turns->countUntilNextMove, count);
   EXPECT_EQ(turns->actionsLaunched, 0);
@@ -407,7 +403,7 @@ TEST_F(BoardActorsTest, AGoalThatNoTargetServesIsLoggedAndTheActEnds) {
   jackdaw->actionController->ManageAction();
   StepUntil("the empty act", [&] { return acts.ended == 1; });
   EXPECT_EQ(Director()->actionsExecuting, 0);
-  Move();
+  PlayBestMove();
 }
 
 TEST_F(BoardActorsTest, ALowerPriorityActsFirstOnTheSameStableBoard) {
@@ -547,7 +543,7 @@ TEST_F(BoardActorsTest, OnTwoBoardsEachJackdawStandsAtItsSpotBesideTheBoardAndAc
       for (const auto& pair : collect->destroyTiles) pair->current = pair->numberRequired;
     }
   }
-  for (int move = 0; move < 5 && Manager()->ActiveBoard() == firstBoard; ++move) Move();
+  for (int move = 0; move < 5 && Manager()->ActiveBoard() == firstBoard; ++move) PlayBestMove();
   StepUntil("the second board", [&] { return Manager()->ActiveBoard() != firstBoard; });
   Level().WaitForStableBoard();
   EXPECT_TRUE(second->characterBehaviour->IsEnabled());
@@ -723,7 +719,7 @@ TEST_F(WormTest, AWormOnABoardWithoutItsTunnelIsLeftOutAndTheLevelPlays) {
   }
   Game().Step(2);
   EXPECT_FALSE(Actor<TunnelThroughBoardBehaviour>());
-  Move();
+  PlayBestMove();
 }
 
 }  // namespace

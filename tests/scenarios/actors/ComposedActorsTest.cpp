@@ -204,8 +204,7 @@ TEST_F(ComposedActorsTest, ABrewersSteamPutsCellsToSleepForTwoMovesAndRestartsTh
   const auto swallow = Actor("SwallowFlyer");
   ASSERT_TRUE(hare && swallow);
   StepUntil("the counter panels", [&] { return hare->uiCounterPanel && swallow->uiCounterPanel; });
-  Level().MakeBestMove();
-  Level().WaitForStableBoard();
+  PlayBestMove();
   EXPECT_EQ(swallow->uiCounterPanel->GetCurrentTurns(), 1);
 
   Feed(hare->uiCounterPanel, {6}, kPink);
@@ -225,8 +224,7 @@ TEST_F(ComposedActorsTest, ABrewersSteamPutsCellsToSleepForTwoMovesAndRestartsTh
 
   for (int move = 0; move < 2; ++move) {
     for (const auto& piece : asleep) EXPECT_FALSE(piece->isEnabled) << "before move " << move;
-    Level().MakeBestMove();
-    Level().WaitForStableBoard();
+    PlayBestMove();
   }
   for (size_t i = 0; i < asleep.size(); ++i) {
     EXPECT_TRUE(asleep[i]->isEnabled);
@@ -325,8 +323,7 @@ TEST_F(ComposedActorsTest, AFisherWakesTheBoardAsItPolesAlongThenNetsOneColourFo
   // Netted, and none fall in any more.
   for (int move = 0; move < 3; ++move) {
     EXPECT_EQ(yellows(), 0) << "after move " << move;
-    Level().MakeBestMove();
-    Level().WaitForStableBoard();
+    PlayBestMove();
   }
 }
 

@@ -65,11 +65,6 @@ class BoardCharactersTest : public LevelTest {
     }
     FAIL() << "Timed out waiting for " << what;
   }
-  /// Plays the automatic player's move and waits until the level waits for the next one.
-  void Move() {
-    Level().MakeBestMove();
-    Level().WaitForStableBoard();
-  }
 };
 
 TEST_F(BoardCharactersTest, TheWalkerCountsDownThenWalksAndDigsInThreeWaves) {
@@ -79,9 +74,9 @@ TEST_F(BoardCharactersTest, TheWalkerCountsDownThenWalksAndDigsInThreeWaves) {
   EXPECT_EQ(Position(walker, AbstractAction::boardPieceKey), Vec2(2, 3));
   EXPECT_EQ(Current(walker), "WaitForBoardEventAction:Idle");
   EXPECT_EQ(CounterText(walker), "3");
-  Move();
+  PlayBestMove();
   EXPECT_EQ(CounterText(walker), "2");
-  Move();
+  PlayBestMove();
   EXPECT_EQ(CounterText(walker), "1");
 
   Level().MakeBestMove();
@@ -115,7 +110,7 @@ TEST_F(BoardCharactersTest, AChangeOfStateWaitsForAStableBoardAndNobodyActsAfter
   const auto walker = Named("Walker");
   const auto heron = Named("Caller");
   ASSERT_TRUE(walker && heron);
-  Move();
+  PlayBestMove();
   Level().MakeBestMove();
   StepUntil("the heron's call", [&] { return Current(heron) == "ChangeStateAction:"; });
   EXPECT_FALSE(Manager()->logic->IsBoardStable());
@@ -279,7 +274,7 @@ TEST_F(BoardCharactersTest, TheTargetCountsAHitForEachMatchBesideItAndFreesItsCe
   for (int i = 0; i < 3; ++i) listener->ForceReceiveHit();
   EXPECT_FALSE(listener->CanReceiveHits());
   EXPECT_TRUE(Manager()->LoseCondition()->IsLocked());
-  Move();  // The cells go free at the next stable board.
+  PlayBestMove();  // The cells go free at the next stable board.
   StepUntil("the toad's leaving", [&] { return !toad; });
   Level().WaitForStableBoard();
   for (const Cell cell : {Cell{3, 3}, Cell{3, 4}, Cell{4, 3}, Cell{4, 4}}) {
@@ -304,7 +299,7 @@ TEST_F(BoardCharactersTest, ARaisedTileCountsMoreAndItsTagFadesMoveByMove) {
   EXPECT_NE(camera, Manager()->gameCamera);
   EXPECT_TRUE(camera->cullingMask.Contains(front));
   EXPECT_FALSE(Manager()->gameCamera->cullingMask.Contains(front));
-  for (int i = 0; i < 3; ++i) Move();
+  for (int i = 0; i < 3; ++i) PlayBestMove();
   std::vector<Ref<TileIncremented>> tags;
   StepUntil("the sparks", [&] {
     tags = FindComponents<TileIncremented>();
@@ -330,7 +325,7 @@ TEST_F(BoardCharactersTest, ARaisedTileCountsMoreAndItsTagFadesMoveByMove) {
   EXPECT_EQ(red->current, before + 3);
   Level().WaitForStableBoard();
 
-  Move();
+  PlayBestMove();
   std::vector<Ref<AbstractTile>> survivors;
   for (const auto& left : FindComponents<TileIncremented>()) {
     EXPECT_EQ(left->textMeshPro->GetText(), "x2");
@@ -338,7 +333,7 @@ TEST_F(BoardCharactersTest, ARaisedTileCountsMoreAndItsTagFadesMoveByMove) {
     survivors.push_back(left->ownerTile);
   }
   ASSERT_FALSE(survivors.empty()) << "a raised tile should outlast one move";
-  Move();
+  PlayBestMove();
   EXPECT_TRUE(FindComponents<TileIncremented>().empty());
   for (const auto& kept : survivors) {
     if (kept) EXPECT_EQ(kept->TileValue, 2);

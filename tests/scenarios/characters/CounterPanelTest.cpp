@@ -100,8 +100,7 @@ TEST_F(CounterPanelTest, ATurnPanelCountsMovesUpToItsTurnsAndKeepsTheRest) {
       [&](int turns) { announced.push_back(turns); });
   panel->SetCurrentTurns(2);
   for (int move = 0; move < 3; ++move) {
-    Level().MakeBestMove();
-    Level().WaitForStableBoard();
+    PlayBestMove();
   }
   UICounterPanel::OnUpdatedCurrentTurn.Remove(onTurn);
   EXPECT_EQ(Text(panel), "3/3");
@@ -110,8 +109,7 @@ TEST_F(CounterPanelTest, ATurnPanelCountsMovesUpToItsTurnsAndKeepsTheRest) {
 
   // While counting is suspended moves pass it by; resuming folds the excess back in.
   panel->BlockTurnCount();
-  Level().MakeBestMove();
-  Level().WaitForStableBoard();
+  PlayBestMove();
   panel->UnblockTurnCount();
   EXPECT_EQ(panel->GetCurrentTurns(), 3);
   EXPECT_EQ(panel->excessValue, 2);

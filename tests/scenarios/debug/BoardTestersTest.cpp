@@ -142,8 +142,7 @@ TEST_F(BoardTestersTest, ADataRunsMostMovesStayTheMostWhenMoreMovesAreGiven) {
   moves->GrantExtraMoves(3);
   EXPECT_EQ(moves->remainingMoves(), kMost) << "moves from boosts";
 
-  Level().MakeBestMove();
-  Level().WaitForStableBoard();
+  PlayBestMove();
   EXPECT_EQ(moves->remainingMoves(), kMost - 1);
 }
 

@@ -54,10 +54,6 @@ class LevelFlowTest : public LevelTest {
   void WaitFor(const std::string& name) {
     Player().WaitUntil(name, [&] { return times.contains(name); });
   }
-  void Move() {
-    Level().MakeBestMove();
-    Level().WaitForStableBoard();
-  }
 
   std::vector<std::string> order;
   std::map<std::string, std::vector<float>> times;
@@ -77,8 +73,8 @@ TEST_F(LevelFlowTest, TheStartSequenceEndsInPlayAndTheFirstMoveCostsALife) {
   const int lives = Inventory()->maxLives();
   const int moves = Moves()->remainingMoves();
   EXPECT_EQ(Inventory()->currentLives(), lives);
-  Move();
-  Move();
+  PlayBestMove();
+  PlayBestMove();
   EXPECT_EQ(Inventory()->currentLives(), lives - 1);
   EXPECT_EQ(Moves()->remainingMoves(), moves - 2);
 }
@@ -141,7 +137,7 @@ TEST_F(LevelFlowTest, AWinKeepsALifeGrantedOverTheCap) {
   Inventory()->GainLife(true);  // a chest's extra life
   const int lives = Inventory()->maxLives() + 1;
   ASSERT_EQ(Inventory()->currentLives(), lives);
-  Move();
+  PlayBestMove();
   EXPECT_EQ(Inventory()->currentLives(), lives - 1);
   ASSERT_EQ(Level().Play({.movesType = AutoPlayerConfig::MovesType::Unlimited}).outcome,
             Outcome::won);
@@ -300,7 +296,7 @@ TEST_F(LevelFlowTest, CountedAttemptsStillEaseTheColoursAfterARestart) {
     }
     // The sixth attempt is one the level counts itself, once enough moves have been made.
     const int enough = Manager()->colorWeightConfig->MinMovesMadePerLevel;
-    for (int move = 0; move < enough; ++move) Move();
+    for (int move = 0; move < enough; ++move) PlayBestMove();
     EXPECT_FALSE(Manager()->gameOver);
     EXPECT_EQ(saved->GetRetryAttempts(), 6);
     EXPECT_EQ(ruleName(), "Easy");

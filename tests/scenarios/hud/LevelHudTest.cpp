@@ -130,8 +130,7 @@ TEST_F(LevelHudTest, ALaterStepIsHiddenUntilItsTurn) {
   EXPECT_EQ(Goal(0)->objectiveText(), "5");
   EXPECT_EQ(Goal(1)->objectiveText(), "?");
   while (!Goal(0)->hasReachedZero()) {
-    Level().MakeBestMove();
-    Level().WaitForStableBoard();
+    PlayBestMove();
   }
   Game().StepSeconds(1);
   EXPECT_NE(Goal(1)->objectiveText(), "?");

@@ -128,8 +128,7 @@ TEST_F(LayoutScenesTest, TheIntroTellsItsStoryAnActABoardAndHandsTheLastBoardToP
   EXPECT_FALSE(intro->worm2Controller->sceneObject->ActiveSelf());
   const auto playUntil = [&](const Shared<FSMState>& act) {
     for (int move = 0; move < 60 && intro->fsm->GetCurrentState() != act; ++move) {
-      Level().MakeBestMove();
-      Level().WaitForStableBoard();
+      PlayBestMove();
     }
     return intro->fsm->GetCurrentState() == act;
   };
@@ -271,8 +270,7 @@ TEST_F(LayoutScenesTest, AMissingCharacterLeavesItsSceneUnstartedAndTheLevelPlay
   EXPECT_TRUE(patrol->actor2Loader->Loaded());
   EXPECT_FALSE(patrol->actor1Loader->Loaded());
   EXPECT_FALSE(patrol->allLoaded);
-  Level().MakeBestMove();
-  Level().WaitForStableBoard();
+  PlayBestMove();
   Destroy(stage);
 }
 
@@ -284,8 +282,7 @@ TEST_F(LayoutScenesTest, ARobotLeftAloneNodsOffAndPiecesGoingWakeIt) {
   bool woke = false;
   const auto onDestroyed = Match3TurnDirector::OnAnyTileDestroyed.AddOwnerless(
       [&](Ref<AbstractTile>) { woke |= sleepy->currentState == 1; });
-  Level().MakeBestMove();
-  Level().WaitForStableBoard();
+  PlayBestMove();
   Match3TurnDirector::OnAnyTileDestroyed.Remove(onDestroyed);
   EXPECT_TRUE(woke);
   StepUntil("another nap", [&] { return sleepy->currentState == 0; }, 5);

@@ -42,8 +42,7 @@ TEST_F(BoardExtenderTest, GreenPiecesReachingTheGateWakeTheAsleepRows) {
   EXPECT_EQ(gate->tilePair->current, 0);
 
   for (int move = 0; move < 25 && gate->tilePair->current < 12; ++move) {
-    Level().MakeBestMove();
-    Level().WaitForStableBoard();
+    PlayBestMove();
     if (gate->tilePair->current < 12) EXPECT_FALSE(AllAwake(gate)) << "after move " << move;
   }
   ASSERT_GE(gate->tilePair->current, 12) << "the green pieces never reached the gate";

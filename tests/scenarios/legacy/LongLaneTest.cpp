@@ -68,8 +68,7 @@ TEST_F(LongLaneTest, TheViewStartsOverTheTopStretchAndTheScoreTakesItDownOnce) {
   EXPECT_EQ(View(), Step(1));
   EXPECT_TRUE(Manager()->tileSwitchInput->IsInputEnabled());
   EXPECT_FALSE(lane->MoveToNextStep()) << "the last step never moves on";
-  Level().MakeBestMove();
-  Level().WaitForStableBoard();
+  PlayBestMove();
   EXPECT_EQ(lane->currentStepIndex, 1);
   ExpectWindow(4, 11);
 }
@@ -78,8 +77,7 @@ TEST_F(LongLaneTest, PlayReachesTheBottomStretchWithinAFewMoves) {
   StartLane();
   int moves = 0;
   while (lane->currentStepIndex == 0 && moves < 12) {
-    Level().MakeBestMove();
-    Level().WaitForStableBoard();
+    PlayBestMove();
     ++moves;
   }
   EXPECT_EQ(lane->currentStepIndex, 1) << "after " << moves << " moves";

@@ -168,12 +168,10 @@ TEST_F(PressYardTest, APressTakenAwayInTheMiddleOfAReductionGivesTheSwapsAndHint
 TEST_F(PressYardTest, ASkippedTurnMovesNoWallAndClearsTheFlag) {
   StartPressYard();
   compactor->skipAction = true;
-  Level().MakeBestMove();
-  Level().WaitForStableBoard();
+  PlayBestMove();
   EXPECT_EQ(wallTurns, std::vector<int>{24}) << "the step for 23 is skipped";
   EXPECT_FALSE(compactor->skipAction);
-  Level().MakeBestMove();
-  Level().WaitForStableBoard();
+  PlayBestMove();
   EXPECT_EQ(wallTurns, (std::vector<int>{24, 22}));
 }
 
@@ -259,8 +257,7 @@ TEST_F(PressYardAfterTest, APressOfTheSecondBoardWaitsForItsBoardAndThenPresses)
   EXPECT_FALSE(press->IsActiveAndEnabled()) << "it comes with its own board";
   const int rows = Manager()->gameBoard()->numRows;
   for (int move = 0; move < 25 && Manager()->ActiveBoard() == first; ++move) {
-    Level().MakeBestMove();
-    Level().WaitForStableBoard();
+    PlayBestMove();
     EXPECT_EQ(press->actionsCounter, 0);
   }
   ASSERT_NE(Manager()->ActiveBoard(), first) << "the first board is won";

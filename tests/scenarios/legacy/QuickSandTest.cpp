@@ -47,8 +47,7 @@ TEST_F(QuickSandTest, APitOfTwoLayersLetsItsBombGoAtTheThirdHit) {
   ASSERT_TRUE(bomb);
   EXPECT_TRUE(bomb->isDestructible());
   EXPECT_FALSE(bomb->cantBeTarget());
-  Level().MakeBestMove();
-  Level().WaitForStableBoard();
+  PlayBestMove();
   EXPECT_FALSE(pit);
   QuickSandBlockerTile::OnQuickSandTileDestroyed.Clear();
 }

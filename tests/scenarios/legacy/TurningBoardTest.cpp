@@ -16,22 +16,18 @@ namespace {
 class TurningBoardTest : public LevelTest {
  protected:
   static std::vector<int> RowsGone() { return Manager()->gameBoard()->disabledRows; }
-  void Move() {
-    Level().MakeBestMove();
-    Level().WaitForStableBoard();
-  }
   /// Plays the four moves of one pass of the sequence, checking each.
   void PlayAPass() {
     const auto turning = FindComponent<TurnBoardModificatorController>();
     ASSERT_TRUE(turning);
     EXPECT_EQ(FindComponents<MurkelTile>().size(), 2u);
-    Move();
+    PlayBestMove();
     EXPECT_EQ(RowsGone(), (std::vector<int>{0, 7}));
-    Move();
+    PlayBestMove();
     EXPECT_EQ(RowsGone(), (std::vector<int>{0, 7, 1, 6}));
-    Move();
+    PlayBestMove();
     EXPECT_EQ(RowsGone(), (std::vector<int>{0, 7, 1, 6}));  // The second step waits two moves.
-    Move();
+    PlayBestMove();
     EXPECT_EQ(RowsGone(), (std::vector<int>{0, 7, 1, 6, 2, 5}));
     EXPECT_EQ(turning->CurrentRows(), 2);
     Game().StepSeconds(1);
@@ -68,7 +64,7 @@ TEST_F(TurningBoardTest, ACreatureSwallowsATileAfterAMoveAndAHitOnlyMakesItSubme
   creature->TileDestroy(true, true, true, true);  // A hit.
   EXPECT_FALSE(creature->murkelRenderer->body->sceneObject->ActiveSelf());
   EXPECT_EQ(creature->BoardPiece(), home);
-  Move();
+  PlayBestMove();
   Game().StepSeconds(1);
   EXPECT_TRUE(creature);
   EXPECT_NE(creature->BoardPiece(), home) << "it moved into its prey's cell";

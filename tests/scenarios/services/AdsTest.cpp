@@ -224,8 +224,7 @@ TEST_F(AdsTest, TheMovesOfAFilmAreReportedUsedOnceTheRetryBegins) {
   EXPECT_FALSE(HeardAdReward("starting_moves"));
   Player().Tap("NivoraRetryPopup/Play");
   Level().WaitForStableBoard();
-  Level().MakeBestMove();
-  Level().WaitForStableBoard();
+  PlayBestMove();
   EXPECT_TRUE(StepUntil([] { return HeardAdReward("starting_moves"); }));
   // Each bonus move is also a boost used, reported on the moves' own resource.
   const auto& collector =

@@ -94,8 +94,7 @@ TEST_F(RoundAnalyticsTest, AWonLevelReportsItsRoundAndItsReward) {
 
 TEST_F(RoundAnalyticsTest, AFirstEveningRaisesTheEventsOfLoadingTheAgeGateQuestsAndALevel) {
   StartTheFirstLevelFromTheVillage();
-  Level().MakeBestMove();
-  Level().WaitForStableBoard();
+  PlayBestMove();
   Manager()->logic->ChangeStateToWinGame();
   Player().Tap("WinPopup/Scrim");
   Player().WaitForScene("2_Metagame");
@@ -123,8 +122,7 @@ TEST_F(RoundAnalyticsTest, AFirstEveningRaisesTheEventsOfLoadingTheAgeGateQuests
 TEST_F(RoundAnalyticsTest, ARoundEndedByQuittingTheAppReachesTheCollectorAtTheNextStart) {
   PlayAnEarlierStart([this] {
     StartTheFirstLevelFromTheVillage();
-    Level().MakeBestMove();
-    Level().WaitForStableBoard();
+    PlayBestMove();
     Game().StepSeconds(2);
     engine::Application::DeliverQuit();
   });
