@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/Plugin.h"
+
 namespace platform {
 
 /// The platform's values.
@@ -29,17 +31,11 @@ struct AppleSignInAnswer {
 };
 
 /// The phone's Sign in with Apple component. Answers come on the main thread, in a later frame.
-class AppleSignIn {
+class AppleSignIn : public Plugin<AppleSignIn> {
  public:
   using Callback = std::function<void(const AppleSignInAnswer&)>;
-  using Factory = std::function<std::shared_ptr<AppleSignIn>()>;
 
   virtual ~AppleSignIn() = default;
-
-  /// The component of this build, made at first use; none where no implementation is registered.
-  static std::shared_ptr<AppleSignIn> Instance();
-  static bool Register(Factory factory);
-  static void Reset();
 
   /// Shows the platform's own sheet over the game.
   virtual void Login(Callback callback) = 0;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Plugin.h"
+
 namespace platform {
 
 /// One vendor's consent, as the consent platform records it.
@@ -46,18 +48,13 @@ struct ConsentBannerSettings {
 
 /// The consent-management platform's SDK. Every callback comes on the main thread, in a later
 /// frame.
-class ConsentPlatform {
+class ConsentPlatform : public Plugin<ConsentPlatform> {
  public:
   using ReadyCallback = std::function<void(const ConsentStatus&)>;
   using ErrorCallback = std::function<void(const std::string& message)>;
   using ResponseCallback = std::function<void(const ConsentResponse&)>;
-  using Factory = std::function<std::shared_ptr<ConsentPlatform>()>;
 
   virtual ~ConsentPlatform() = default;
-
-  static std::shared_ptr<ConsentPlatform> Instance();
-  static bool Register(Factory factory);
-  static void Reset();
 
   virtual void Initialize(ReadyCallback onReady, ErrorCallback onError) = 0;
   virtual bool IsInitialized() const = 0;

@@ -8,6 +8,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/time/DateTime.h"
+#include "platform/Plugin.h"
 
 namespace platform {
 
@@ -35,22 +36,14 @@ struct SocialGraphResult {
 
 /// The social network's SDK. Every callback comes on the main thread, in a later frame. Its log-in
 /// is kept between runs.
-class SocialNetwork {
+class SocialNetwork : public Plugin<SocialNetwork> {
  public:
   using InitCallback = std::function<void()>;
   using VisibilityCallback = std::function<void(bool gameShown)>;
   using LoginCallback = std::function<void(const SocialLoginResult&)>;
   using GraphCallback = std::function<void(const SocialGraphResult&)>;
-  using Factory = std::function<std::shared_ptr<SocialNetwork>()>;
 
   virtual ~SocialNetwork() = default;
-
-  /// The SDK of this build, made at first use; none where no implementation is registered.
-  static std::shared_ptr<SocialNetwork> Instance();
-  /// Returns true, so that an implementation can register itself while initialising a static.
-  static bool Register(Factory factory);
-  /// Forgets the instance, so that the next use makes a new one.
-  static void Reset();
 
   virtual void Init(InitCallback onInitComplete, VisibilityCallback onHideGame) = 0;
   virtual bool IsInitialized() const = 0;

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "platform/PluginSlot.h"
-
 namespace platform {
 namespace {
 
@@ -25,21 +23,5 @@ std::string AdError::ToString() const { return fmt::format("{}: {}", code, descr
 std::string AdNetworkPlacement::ToString() const {
   return fmt::format("{} ({} {})", name, rewardAmount, rewardName);
 }
-
-using detail::PluginSlot;
-
-std::shared_ptr<AdNetwork> AdNetwork::Instance() { return PluginSlot<AdNetwork>::Instance(); }
-bool AdNetwork::Register(Factory factory) {
-  return PluginSlot<AdNetwork>::Register(std::move(factory));
-}
-void AdNetwork::Reset() { PluginSlot<AdNetwork>::Reset(); }
-
-std::shared_ptr<AdQualityPlugin> AdQualityPlugin::Instance() {
-  return PluginSlot<AdQualityPlugin>::Instance();
-}
-bool AdQualityPlugin::Register(Factory factory) {
-  return PluginSlot<AdQualityPlugin>::Register(std::move(factory));
-}
-void AdQualityPlugin::Reset() { PluginSlot<AdQualityPlugin>::Reset(); }
 
 }  // namespace platform

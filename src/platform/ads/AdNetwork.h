@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/Plugin.h"
+
 namespace platform {
 
 /// What the ad network tells about one ad it loaded or showed.
@@ -37,10 +39,8 @@ enum class BannerPlace { Bottom, Top };
 
 /// The ad-mediation network's plug-in. Every notification comes on the main thread, in a later
 /// frame than the call that caused it; each kind of ad has one listener, which a new one replaces.
-class AdNetwork {
+class AdNetwork : public Plugin<AdNetwork> {
  public:
-  using Factory = std::function<std::shared_ptr<AdNetwork>()>;
-
   struct RewardedVideoListener {
     std::function<void(const AdInfo&)> ready;
     std::function<void(const AdError&)> loadFailed;
@@ -70,10 +70,6 @@ class AdNetwork {
 
   virtual ~AdNetwork() = default;
 
-  static std::shared_ptr<AdNetwork> Instance();
-  static bool Register(Factory factory);
-  static void Reset();
-
   /// Starts the network; `onInitialized` follows later, once.
   virtual void Init(const std::string& appKey, std::function<void()> onInitialized) = 0;
   virtual void SetUserId(const std::string& userId) = 0;
@@ -101,10 +97,8 @@ class AdNetwork {
 };
 
 /// The ad network's ad-quality plug-in.
-class AdQualityPlugin {
+class AdQualityPlugin : public Plugin<AdQualityPlugin> {
  public:
-  using Factory = std::function<std::shared_ptr<AdQualityPlugin>()>;
-
   /// Its start-up error codes.
   enum class InitError {
     AD_QUALITY_SDK_WAS_SHUTDOWN = 0,
@@ -130,10 +124,6 @@ class AdQualityPlugin {
   };
 
   virtual ~AdQualityPlugin() = default;
-
-  static std::shared_ptr<AdQualityPlugin> Instance();
-  static bool Register(Factory factory);
-  static void Reset();
 
   virtual void Initialize(const std::string& appKey, Config config) = 0;
   virtual void ChangeUserId(const std::string& userId) = 0;

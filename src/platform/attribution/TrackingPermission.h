@@ -3,20 +3,17 @@
 #include <functional>
 #include <memory>
 
+#include "platform/Plugin.h"
+
 namespace platform {
 
 /// The phone's permission to track the player across other companies' apps, which only the other
 /// phone platform has. Its status numbers are the platform's.
-class TrackingPermission {
+class TrackingPermission : public Plugin<TrackingPermission> {
  public:
   enum class Status { NotDetermined = 0, Restricted = 1, Denied = 2, Authorized = 3 };
-  using Factory = std::function<std::shared_ptr<TrackingPermission>()>;
 
   virtual ~TrackingPermission() = default;
-
-  static std::shared_ptr<TrackingPermission> Instance();
-  static bool Register(Factory factory);
-  static void Reset();
 
   virtual Status Current() const = 0;
   /// Asks the player while the answer is not determined; the answer comes in a later frame.
