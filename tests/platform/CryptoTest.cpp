@@ -1,10 +1,14 @@
 #include "platform/crypto/Crypto.h"
 
 #include <gtest/gtest.h>
+#include <openssl/bn.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
 
 #include "platform/crypto/Encoding.h"
 #include "platform/crypto/Rijndael.h"
 #include "platform/crypto/RsaKey.h"
+#include "platform/crypto/RsaPrimes.h"
 
 namespace platform::crypto {
 namespace {
@@ -66,6 +70,55 @@ TEST(Crypto, Rijndael256PadsChainsAndRefusesDamage) {
   EXPECT_THROW(Rijndael256Decrypt(key, iv, ""), CryptoError);
 }
 
+/// OpenSSL's own full check of a private key: each factor prime by 64 rounds, their product the
+/// modulus, the exponents and the coefficients right.
+bool OpenSslFindsSound(const std::string& pem, int primes) {
+  BIO* input = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
+  EVP_PKEY* key = PEM_read_bio_PrivateKey(input, nullptr, nullptr, nullptr);
+  BIO_free(input);
+  if (key == nullptr) return false;
+  EVP_PKEY_CTX* context = EVP_PKEY_CTX_new(key, nullptr);
+  int factors = 0;
+  for (const char* name : {"rsa-factor1", "rsa-factor2", "rsa-factor3", "rsa-factor4"}) {
+    BIGNUM* factor = nullptr;
+    if (EVP_PKEY_get_bn_param(key, name, &factor) == 1) ++factors;
+    BN_free(factor);
+  }
+  const bool sound = EVP_PKEY_check(context) == 1 && factors == primes;
+  EVP_PKEY_CTX_free(context);
+  EVP_PKEY_free(key);
+  return sound;
+}
+
+TEST(Crypto, MillerRabinTellsPrimesFromComposites) {
+  const std::unique_ptr<BN_CTX, void (*)(BN_CTX*)> context(BN_CTX_new(), BN_CTX_free);
+  const auto test = [&](const char* decimal, int rounds) {
+    BIGNUM* number = nullptr;
+    BN_dec2bn(&number, decimal);
+    const bool passes = detail::PassesMillerRabin(number, rounds, context.get());
+    BN_free(number);
+    return passes;
+  };
+  // Mersenne primes; a Carmichael number; a strong pseudoprime to the bases 2, 3, 5 and 7; the
+  // product of two primes of 64 bits.
+  EXPECT_TRUE(test("170141183460469231731687303715884105727", 20));
+  EXPECT_TRUE(test("2305843009213693951", 20));
+  EXPECT_FALSE(test("561", 20));
+  EXPECT_FALSE(test("3215031751", 20));
+  EXPECT_FALSE(test("340282366920938460843936948965011886881", 20));
+
+  EXPECT_EQ(detail::MillerRabinRounds(683), 9);
+  EXPECT_EQ(detail::MillerRabinRounds(1024), 6);
+  EXPECT_EQ(detail::MillerRabinRounds(256), 64);
+  for (const int bits : {256, 683}) {
+    const detail::OwnedNumber prime = detail::RandomPrime(bits, 65537, context.get());
+    EXPECT_EQ(BN_num_bits(prime.get()), bits);
+    EXPECT_TRUE(BN_is_bit_set(prime.get(), bits - 2));
+    EXPECT_EQ(BN_check_prime(prime.get(), context.get(), nullptr), 1);
+    EXPECT_NE(BN_mod_word(prime.get(), 65537), 1u);
+  }
+}
+
 TEST(Crypto, RsaKeysSurviveTheirBlobAndPem) {
   struct Kind {
     int bits;
@@ -79,6 +132,9 @@ TEST(Crypto, RsaKeysSurviveTheirBlobAndPem) {
         RsaKey::FromPrivatePem(RsaKey::Generate(kind.bits, kind.primes).ToPrivatePem());
     const std::string blob = pair.ToPublicBlob();
     EXPECT_EQ(ToHex(blob.substr(0, 20)), kind.blobStart);
+
+    EXPECT_TRUE(static_cast<unsigned char>(blob.back()) & 0x80) << "the modulus is short";
+    EXPECT_TRUE(OpenSslFindsSound(pair.ToPrivatePem(), kind.primes));
 
     const RsaKey open = RsaKey::FromPublicBlob(blob);
     EXPECT_EQ(pair.Decrypt(open.Encrypt("secret")), "secret");

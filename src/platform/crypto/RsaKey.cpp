@@ -6,7 +6,11 @@
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/crypto/OpenSsl.h"
+#include "platform/crypto/RsaPrimes.h"
 
 namespace platform::crypto {
 namespace {
@@ -50,6 +54,48 @@ std::string Transform(EVP_PKEY* key, Begin begin, Apply apply, std::string_view 
   return output;
 }
 
+constexpr BN_ULONG kPublicExponent = 65537;
+constexpr int kShortestKey = 512;
+
+/// As many primes as a key of that length may have and keep its strength, the cap that OpenSSL
+/// sets too.
+int MostPrimes(int bits) { return bits < 1024 ? 2 : bits < 4096 ? 3 : bits < 8192 ? 4 : 5; }
+
+/// A key pair from its numbers.
+EVP_PKEY* FromParts(const BIGNUM* modulus, const BIGNUM* exponent, const BIGNUM* privateExponent,
+                    const std::vector<OwnedNumber>& factors,
+                    const std::vector<OwnedNumber>& exponents,
+                    const std::vector<OwnedNumber>& coefficients) {
+  static constexpr const char* kFactors[] = {
+      OSSL_PKEY_PARAM_RSA_FACTOR1, OSSL_PKEY_PARAM_RSA_FACTOR2, OSSL_PKEY_PARAM_RSA_FACTOR3,
+      OSSL_PKEY_PARAM_RSA_FACTOR4, OSSL_PKEY_PARAM_RSA_FACTOR5};
+  static constexpr const char* kExponents[] = {
+      OSSL_PKEY_PARAM_RSA_EXPONENT1, OSSL_PKEY_PARAM_RSA_EXPONENT2, OSSL_PKEY_PARAM_RSA_EXPONENT3,
+      OSSL_PKEY_PARAM_RSA_EXPONENT4, OSSL_PKEY_PARAM_RSA_EXPONENT5};
+  static constexpr const char* kCoefficients[] = {
+      OSSL_PKEY_PARAM_RSA_COEFFICIENT1, OSSL_PKEY_PARAM_RSA_COEFFICIENT2,
+      OSSL_PKEY_PARAM_RSA_COEFFICIENT3, OSSL_PKEY_PARAM_RSA_COEFFICIENT4};
+  const auto builder = Own(OSSL_PARAM_BLD_new(), OSSL_PARAM_BLD_free);
+  bool built = OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_RSA_N, modulus) == 1 &&
+               OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_RSA_E, exponent) == 1 &&
+               OSSL_PARAM_BLD_push_BN(builder.get(), OSSL_PKEY_PARAM_RSA_D, privateExponent) == 1;
+  for (std::size_t index = 0; index < factors.size(); ++index) {
+    built = built &&
+            OSSL_PARAM_BLD_push_BN(builder.get(), kFactors[index], factors[index].get()) == 1 &&
+            OSSL_PARAM_BLD_push_BN(builder.get(), kExponents[index], exponents[index].get()) == 1 &&
+            (index == 0 || OSSL_PARAM_BLD_push_BN(builder.get(), kCoefficients[index - 1],
+                                                  coefficients[index - 1].get()) == 1);
+  }
+  Require(built, "Cannot make an RSA key");
+  const auto parameters = Own(OSSL_PARAM_BLD_to_param(builder.get()), OSSL_PARAM_free);
+  const auto context = Own(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr), EVP_PKEY_CTX_free);
+  EVP_PKEY* key = nullptr;
+  Require(EVP_PKEY_fromdata_init(context.get()) == 1 &&
+              EVP_PKEY_fromdata(context.get(), &key, EVP_PKEY_KEYPAIR, parameters.get()) == 1,
+          "Cannot make an RSA key");
+  return key;
+}
+
 }  // namespace
 
 RsaKey::RsaKey(evp_pkey_st* key) : _key(key, EVP_PKEY_free) {
@@ -57,14 +103,83 @@ RsaKey::RsaKey(evp_pkey_st* key) : _key(key, EVP_PKEY_free) {
 }
 
 RsaKey RsaKey::Generate(int bits, int primes) {
-  const auto context = Own(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr), EVP_PKEY_CTX_free);
-  EVP_PKEY* key = nullptr;
-  Require(EVP_PKEY_keygen_init(context.get()) == 1 &&
-              EVP_PKEY_CTX_set_rsa_keygen_bits(context.get(), bits) == 1 &&
-              EVP_PKEY_CTX_set_rsa_keygen_primes(context.get(), primes) == 1 &&
-              EVP_PKEY_generate(context.get(), &key) == 1,
+  Require(bits >= kShortestKey && primes >= 2 && primes <= MostPrimes(bits),
           "Cannot make an RSA key of that length and number of primes");
-  return RsaKey(key);
+  const auto context = Own(BN_CTX_secure_new(), BN_CTX_free);
+  const auto exponent = NewNumber(), one = NewNumber();
+  Require(BN_set_word(exponent.get(), kPublicExponent) == 1 && BN_one(one.get()) == 1,
+          "Cannot make an RSA key");
+
+  // The primes share the length out as evenly as they can, the first ones a bit longer; the last
+  // is drawn again until the modulus has the whole length.
+  std::vector<OwnedNumber> factors;
+  const auto modulus = NewNumber();
+  for (int index = 0; index < primes; ++index) {
+    const int length = bits / primes + (index < bits % primes ? 1 : 0);
+    for (;;) {
+      OwnedNumber prime = RandomPrime(length, kPublicExponent, context.get());
+      const bool repeated = std::ranges::any_of(factors, [&](const OwnedNumber& factor) {
+        return BN_cmp(factor.get(), prime.get()) == 0;
+      });
+      const auto product = NewNumber();
+      Require(BN_mul(product.get(), index == 0 ? one.get() : modulus.get(), prime.get(),
+                     context.get()) == 1,
+              "Cannot make an RSA key");
+      if (repeated || (index == primes - 1 && BN_num_bits(product.get()) != bits)) continue;
+      Require(BN_copy(modulus.get(), product.get()) != nullptr, "Cannot make an RSA key");
+      factors.push_back(std::move(prime));
+      break;
+    }
+  }
+
+  // The private exponent is the public one's inverse modulo the lowest common multiple of each
+  // prime less one; each prime's own exponent is it modulo that prime less one, and the
+  // coefficients are those of the Chinese remainder theorem: the second prime's inverse modulo the
+  // first, then the product of the primes before each later one, inverse modulo that one.
+  const auto multiple = NewNumber(), lessOne = NewNumber(), divisor = NewNumber(),
+             product = NewNumber(), quotient = NewNumber();
+  std::vector<OwnedNumber> exponents, coefficients;
+  BN_set_flags(multiple.get(), BN_FLG_CONSTTIME);
+  Require(BN_one(multiple.get()) == 1, "Cannot make an RSA key");
+  for (const OwnedNumber& factor : factors) {
+    Require(BN_sub(lessOne.get(), factor.get(), one.get()) == 1 &&
+                BN_gcd(divisor.get(), multiple.get(), lessOne.get(), context.get()) == 1 &&
+                BN_mul(product.get(), multiple.get(), lessOne.get(), context.get()) == 1 &&
+                BN_div(multiple.get(), nullptr, product.get(), divisor.get(), context.get()) == 1,
+            "Cannot make an RSA key");
+  }
+  const auto privateExponent = NewNumber();
+  BN_set_flags(privateExponent.get(), BN_FLG_CONSTTIME);
+  Require(BN_mod_inverse(privateExponent.get(), exponent.get(), multiple.get(), context.get()) !=
+              nullptr,
+          "Cannot make an RSA key");
+  Require(BN_copy(product.get(), factors[0].get()) != nullptr, "Cannot make an RSA key");
+  for (std::size_t index = 0; index < factors.size(); ++index) {
+    const BIGNUM* factor = factors[index].get();
+    OwnedNumber own = NewNumber();
+    BN_set_flags(own.get(), BN_FLG_CONSTTIME);
+    Require(BN_sub(lessOne.get(), factor, one.get()) == 1 &&
+                BN_mod(own.get(), privateExponent.get(), lessOne.get(), context.get()) == 1,
+            "Cannot make an RSA key");
+    exponents.push_back(std::move(own));
+    if (index == 0) continue;
+    OwnedNumber coefficient = NewNumber();
+    BN_set_flags(coefficient.get(), BN_FLG_CONSTTIME);
+    const bool second = index == 1;
+    Require(BN_mod_inverse(coefficient.get(), second ? factor : product.get(),
+                           second ? factors[0].get() : factor, context.get()) != nullptr &&
+                BN_mul(quotient.get(), product.get(), factor, context.get()) == 1 &&
+                BN_copy(product.get(), quotient.get()) != nullptr,
+            "Cannot make an RSA key");
+    coefficients.push_back(std::move(coefficient));
+  }
+  const RsaKey pair(FromParts(modulus.get(), exponent.get(), privateExponent.get(), factors,
+                              exponents, coefficients));
+  // The pair's own check: what its public half seals, its private half opens.
+  const std::string probe = RandomBytes(32);
+  Require(pair.Decrypt(pair.Encrypt(probe)) == probe,
+          "The RSA key made does not open its own seal");
+  return pair;
 }
 
 RsaKey RsaKey::FromPrivatePem(std::string_view pem) {

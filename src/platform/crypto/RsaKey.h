@@ -12,7 +12,9 @@ namespace platform::crypto {
 class RsaKey {
  public:
   /// More than two primes make a multi-prime key: a modulus of the same length and the same public
-  /// half, found in a fraction of the time. OpenSSL allows three from 1024 bits and four from 4096.
+  /// half, found in a fraction of the time; three are allowed from 1024 bits and four from 4096.
+  /// The public exponent is 65537. Each prime is a random one whose chance of being composite is
+  /// below 2^-128 (see RsaPrimes.h), and the pair is tried once before it is handed out.
   static RsaKey Generate(int bits = 2048, int primes = 2);
   static RsaKey FromPrivatePem(std::string_view pem);
   /// Reads a key blob: a header, "RSA1", the bit length, the exponent and the modulus, all
