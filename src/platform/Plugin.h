@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 
@@ -22,6 +23,12 @@ class Plugin {
   static bool Register(Factory factory) {
     TheSlot().factory = std::move(factory);
     return true;
+  }
+  /// Registers an implementation made with no arguments:
+  /// `const bool kRegistered = AdNetwork::Register<AdNetworkStandIn>();`.
+  template <std::derived_from<Interface> Implementation>
+  static bool Register() {
+    return Register([] { return std::make_shared<Implementation>(); });
   }
   /// Forgets the instance, so that the next use makes a new one.
   static void Reset() { TheSlot().instance.reset(); }

@@ -249,10 +249,9 @@ class AdQualityStandIn final : public platform::AdQualityPlugin {
   static void Later(std::function<void()> action) { engine::FrameLoop::Post(std::move(action)); }
 };
 
-[[maybe_unused]] const bool kNetworkRegistered =
-    platform::AdNetwork::Register([] { return std::make_shared<AdNetworkStandIn>(); });
+[[maybe_unused]] const bool kNetworkRegistered = platform::AdNetwork::Register<AdNetworkStandIn>();
 [[maybe_unused]] const bool kQualityRegistered =
-    platform::AdQualityPlugin::Register([] { return std::make_shared<AdQualityStandIn>(); });
+    platform::AdQualityPlugin::Register<AdQualityStandIn>();
 
 }  // namespace
 }  // namespace local

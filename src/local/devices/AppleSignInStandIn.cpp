@@ -78,8 +78,7 @@ class AppleSignInStandIn : public platform::AppleSignIn {
   }
 };
 
-[[maybe_unused]] const bool kRegistered =
-    platform::AppleSignIn::Register([] { return std::make_shared<AppleSignInStandIn>(); });
+[[maybe_unused]] const bool kRegistered = platform::AppleSignIn::Register<AppleSignInStandIn>();
 
 }  // namespace
 }  // namespace local

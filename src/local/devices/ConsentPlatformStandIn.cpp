@@ -119,7 +119,7 @@ class ConsentPlatformStandIn : public platform::ConsentPlatform {
 };
 
 [[maybe_unused]] const bool kRegistered =
-    platform::ConsentPlatform::Register([] { return std::make_shared<ConsentPlatformStandIn>(); });
+    platform::ConsentPlatform::Register<ConsentPlatformStandIn>();
 
 }  // namespace
 }  // namespace local

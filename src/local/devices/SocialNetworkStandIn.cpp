@@ -149,8 +149,7 @@ class SocialNetworkStandIn : public platform::SocialNetwork {
   bool _idCollection = true;
 };
 
-[[maybe_unused]] const bool kRegistered =
-    platform::SocialNetwork::Register([] { return std::make_shared<SocialNetworkStandIn>(); });
+[[maybe_unused]] const bool kRegistered = platform::SocialNetwork::Register<SocialNetworkStandIn>();
 
 }  // namespace
 }  // namespace local

@@ -100,8 +100,7 @@ class SupportDeskStandIn : public platform::SupportDesk {
   Json _record = Json::Object({});
 };
 
-[[maybe_unused]] const bool kRegistered =
-    platform::SupportDesk::Register([] { return std::make_shared<SupportDeskStandIn>(); });
+[[maybe_unused]] const bool kRegistered = platform::SupportDesk::Register<SupportDeskStandIn>();
 
 }  // namespace
 }  // namespace local

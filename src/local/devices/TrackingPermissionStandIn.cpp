@@ -44,8 +44,8 @@ class TrackingPermissionStandIn final : public platform::TrackingPermission {
   }
 };
 
-[[maybe_unused]] const bool kRegistered = platform::TrackingPermission::Register(
-    [] { return std::make_shared<TrackingPermissionStandIn>(); });
+[[maybe_unused]] const bool kRegistered =
+    platform::TrackingPermission::Register<TrackingPermissionStandIn>();
 
 }  // namespace
 }  // namespace local
