@@ -1,4 +1,5 @@
 #include <chrono>
+#include <fstream>
 
 #include "apps/harness/ChildProcess.h"
 #include "apps/harness/Command.h"
@@ -44,10 +45,49 @@ struct Peak {
   }
 };
 
+/// Where `--slow` lists the drawn frames whose main thread took longer than a frame at 60 a second,
+/// each with the calls that the frame at the end of its step takes, and pictures the first of each
+/// run of them, and one every five seconds of a long run.
+struct Slow {
+  static constexpr double kFrameMs = 1000.0 / 60;
+  /// Frames within a run of slow ones that may be fast.
+  static constexpr int kGap = 30;
+  static constexpr int kPictureEvery = 300;
+
+  std::filesystem::path folder;
+  std::string name;
+  std::ofstream list;
+  int lastSlow = -kGap - 1;
+  int lastPictured = 0;
+
+  void Note(HeadlessGame& game, const HeadlessGame::FrameTimes& times) {
+    if (!list.is_open() || !Graphics::HasDisplay()) return;
+    const int last = Time::FrameCount();
+    std::optional<std::vector<std::string>> calls;
+    bool pictured = false;
+    for (std::size_t frame = 0; frame != times.mainThread.size(); ++frame) {
+      if (times.mainThread[frame] <= kFrameMs) continue;
+      const int number = last - static_cast<int>(times.mainThread.size() - frame) + 1;
+      if (!calls) calls = Graphics::DescribeFrame();
+      list << fmt::format("frame {}: {:.2f} ms ({:.2f} ms of wall time), {} calls\n", number,
+                          times.mainThread[frame], times.wall[frame], calls->size());
+      if (!pictured && (number - lastSlow > kGap || number - lastPictured >= kPictureEvery)) {
+        game.Screenshot((folder / fmt::format("{}-{}.png", name, last)).string());
+        pictured = true;
+        lastPictured = number;
+      }
+      lastSlow = number;
+    }
+    if (calls) {
+      for (const std::string& call : *calls) list << "  " << call << "\n";
+    }
+  }
+};
+
 /// Plays or stands for at least `count` frames, and notes the draw calls and triangles that a frame
 /// would take after each step. That counting comes between frames, so their times leave it out.
 HeadlessGame::FrameTimes PlayFrames(const Workload& workload, HeadlessGame& game, int count,
-                                    std::vector<DrawStatistics>& draws, Peak& peak) {
+                                    std::vector<DrawStatistics>& draws, Peak& peak, Slow& slow) {
   HeadlessGame::FrameTimes all;
   while (std::ssize(all.wall) < count) {
     game.TimeFrames();
@@ -57,6 +97,7 @@ HeadlessGame::FrameTimes PlayFrames(const Workload& workload, HeadlessGame& game
     Append(all.mainThread, times.mainThread);
     draws.push_back(Graphics::MeasureFrame());
     peak.Note(game, draws.back().drawCalls);
+    slow.Note(game, times);
   }
   return all;
 }
@@ -76,8 +117,8 @@ double FramesPerSecond(const std::vector<double>& milliseconds) {
 /// Undrawn, then drawn by the graphics driver at the screen's size; with `drawsAll`, drawn from the
 /// start. `processStartMs` is the processor time that the process had used before this copy of it
 /// was made.
-Json Measure(const Workload& workload, int frames, bool drawsAll, double processStartMs,
-             Peak& peak) {
+Json Measure(const Workload& workload, int frames, bool drawsAll, double processStartMs, Peak& peak,
+             Slow& slow) {
   Json result = Json::Object();
   std::optional<HeadlessGame> game;
   double cpuStart = -processStartMs;
@@ -95,7 +136,7 @@ Json Measure(const Workload& workload, int frames, bool drawsAll, double process
   result.Set("reach_frames", Time::FrameCount() - firstFrame);
 
   std::vector<DrawStatistics> draws{Graphics::MeasureFrame()};
-  const HeadlessGame::FrameTimes undrawn = PlayFrames(workload, *game, frames, draws, peak);
+  const HeadlessGame::FrameTimes undrawn = PlayFrames(workload, *game, frames, draws, peak, slow);
   result.Set("frame_cpu_ms", apps::Spread(undrawn.mainThread));
   result.Set("memory_mb", apps::PeakMegabytes());
 
@@ -105,7 +146,7 @@ Json Measure(const Workload& workload, int frames, bool drawsAll, double process
   result.Set("first_drawn_frame_ms", Rounded(WallMilliseconds() - drawStart));
   const double processBefore = apps::ProcessMilliseconds();
   const double mainBefore = apps::ThreadMilliseconds();
-  const HeadlessGame::FrameTimes drawn = PlayFrames(workload, *game, frames, draws, peak);
+  const HeadlessGame::FrameTimes drawn = PlayFrames(workload, *game, frames, draws, peak, slow);
   const double otherThreads =
       apps::ProcessMilliseconds() - processBefore - (apps::ThreadMilliseconds() - mainBefore);
   result.Set("raster_cpu_ms", Rounded(otherThreads / std::ssize(drawn.wall)));
@@ -137,6 +178,7 @@ int Bench(Arguments& arguments) {
   const bool drawsAll = arguments.TakeFlag("--draw");
   if (auto level = arguments.TakeOption("--level")) Settings::Set("bench.level", *level);
   const std::string peakFolder = arguments.TakeOption("--peak").value_or("");
+  const std::string slowFolder = arguments.TakeOption("--slow").value_or("");
   arguments.ExpectEnd();
   Json report = Json::Object();
   for (const auto& [name, workload] : Registered<Workload>::All()) {
@@ -158,7 +200,12 @@ int Bench(Arguments& arguments) {
     report.Set(
         name, inSave([&] {
           Peak peak{.folder = peakFolder.empty() ? "" : std::filesystem::path(peakFolder) / name};
-          return Measure(workload, frames, drawsAll, processStartMs, peak);
+          Slow slow{.folder = slowFolder, .name = name};
+          if (!slowFolder.empty()) {
+            std::filesystem::create_directories(slow.folder);
+            slow.list.open(slow.folder / (name + ".txt"));
+          }
+          return Measure(workload, frames, drawsAll, processStartMs, peak, slow);
         }));
   }
   fmt::print("{}\n", report.Dump(2));
@@ -167,14 +214,19 @@ int Bench(Arguments& arguments) {
 
 const Registered<Command> kBench({
     .name = "bench",
-    .usage = "[--frames N] [--only TEXT] [--level NAME|NUMBER] [--draw] [--peak FOLDER]",
+    .usage = "[--frames N] [--only TEXT] [--level NAME|NUMBER] [--draw] [--peak FOLDER] "
+             "[--slow FOLDER]",
     .help =
         "Prints the time and processor time to reach each workload, from the start of the "
         "process, the main thread's processor time for its frames undrawn, their time and the "
         "draw calls drawn, and memory, as JSON. The level workloads play the level given (1). With "
         "--draw, every frame is drawn from the start. With --peak, each workload's frame that "
         "took the most draw calls is pictured in FOLDER/NAME/peak.png, and its calls listed; the "
-        "pictures then count in the rasterising time.",
+        "pictures then count in the rasterising time. With --slow, FOLDER/NAME.txt lists each "
+        "drawn "
+        "frame whose main thread took longer than a frame at 60 a second, with the calls that the "
+        "frame at the end of its step takes, and FOLDER/NAME-FRAME.png pictures the first of each "
+        "run of them and one every 300 frames of a long run.",
     .run = Bench,
 });
 

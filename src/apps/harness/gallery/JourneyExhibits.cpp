@@ -116,24 +116,38 @@ const Registered<WindowStage> kJourneyTryAgain({.name = "EventOffMap_PopupTryAga
 
 // From the journey's play button until its map has walked to the next level and that level's
 // popup has been put away; then the map stands with its trail, hearts and buttons.
-const Registered<Workload> kJourneyMap({
-    .name = "journey-map",
-    .reach =
+void ReachTheJourneyMap(apps::HeadlessGame& game) {
+  Service::Get<EventService>()
+      ->GetActiveEventOfGivenType<EventInstanceMatch3OffMap>(true)
+      ->PlayMatch3();
+  game.StepUntil([] {
+    const Ref<Window> popup = WindowManager::Instance()->currentPopup;
+    return popup && popup->windowId == "EventOffMap_PreLevelPopup";
+  });
+  PutAwayTheVillagesPopups(game);
+}
+
+void ReachTheJourney(apps::HeadlessGame& game) {
+  ReachTheEvents(game, kOnTheTrail, 6);
+  PutAwayTheVillagesPopups(game);
+}
+
+const Registered<Workload> kJourneyMap({.name = "journey-map",
+                                        .reach = ReachTheJourneyMap,
+                                        .setUp = ReachTheJourney});
+
+// The same map, its trail dragged a screen's half to the left and back, a second's rest after each.
+const Registered<Workload> kJourneyMapScroll({
+    .name = "journey-map-scroll",
+    .reach = ReachTheJourneyMap,
+    .play =
         [](apps::HeadlessGame& game) {
-          Service::Get<EventService>()
-              ->GetActiveEventOfGivenType<EventInstanceMatch3OffMap>(true)
-              ->PlayMatch3();
-          game.StepUntil([] {
-            const Ref<Window> popup = WindowManager::Instance()->currentPopup;
-            return popup && popup->windowId == "EventOffMap_PreLevelPopup";
-          });
-          PutAwayTheVillagesPopups(game);
+          for (const float towards : {-1.f, 1.f}) {
+            game.Swipe({640 - towards * 320, 400}, {640 + towards * 320, 400}, 0.4);
+            game.StepSeconds(1);
+          }
         },
-    .setUp =
-        [](apps::HeadlessGame& game) {
-          ReachTheEvents(game, kOnTheTrail, 6);
-          PutAwayTheVillagesPopups(game);
-        },
+    .setUp = ReachTheJourney,
 });
 
 }  // namespace
