@@ -13,6 +13,22 @@ void Complete(const ISettableFuture<AdResultPtr>& future, AdResultPtr result) {
   if (future) future.SetValue(std::move(result));  // A completed future keeps its first value.
 }
 
+/// A listener's callback: logs what the network says, then hands it on while the unit lives.
+template <class Then>
+auto Relay(std::weak_ptr<bool> alive, std::string says, Then then) {
+  return
+      [alive = std::move(alive), says = std::move(says), then = std::move(then)](const auto& what) {
+        Log.Info(says + what.ToString());
+        if (alive.lock()) then(what);
+      };
+}
+
+/// A listener's callback that only logs.
+auto Note(std::string says) {
+  return
+      [says = std::move(says)](const platform::AdInfo& info) { Log.Info(says + info.ToString()); };
+}
+
 }  // namespace
 
 IronSourceAdAnalyticsEventArgs::IronSourceAdAnalyticsEventArgs(
@@ -125,22 +141,14 @@ RewardedVideoAdUnit::RewardedVideoAdUnit(std::shared_ptr<IExecutor> executor,
   _agent->SetManualLoadRewardedVideo(true);
   platform::AdNetwork::RewardedVideoListener listener;
   const std::weak_ptr<bool> alive = _alive;
-  listener.ready = [this, alive](const platform::AdInfo& info) {
-    Log.Info("Rewarded video ad ready: " + info.ToString());
-    if (alive.lock()) OnReady(info);
-  };
-  listener.loadFailed = [this, alive](const platform::AdError& error) {
-    Log.Info("Rewarded video ad loading error: " + error.ToString());
-    if (alive.lock()) OnLoadFailed(error);
-  };
-  listener.opened = [this, alive](const platform::AdInfo& info) {
-    Log.Info("Rewarded video ad opened event: " + info.ToString());
-    if (alive.lock()) OnOpened(info);
-  };
-  listener.closed = [this, alive](const platform::AdInfo& info) {
-    Log.Info("Rewarded video ad closed event: " + info.ToString());
-    if (alive.lock()) OnClosed(info, _rewarded);
-  };
+  listener.ready = Relay(
+      alive, "Rewarded video ad ready: ", [this](const platform::AdInfo& info) { OnReady(info); });
+  listener.loadFailed = Relay(alive, "Rewarded video ad loading error: ",
+                              [this](const platform::AdError& error) { OnLoadFailed(error); });
+  listener.opened = Relay(alive, "Rewarded video ad opened event: ",
+                          [this](const platform::AdInfo& info) { OnOpened(info); });
+  listener.closed = Relay(alive, "Rewarded video ad closed event: ",
+                          [this](const platform::AdInfo& info) { OnClosed(info, _rewarded); });
   listener.showFailed = [this, alive](const platform::AdError& error,
                                       const platform::AdInfo& info) {
     Log.Info("Rewarded video ad show failed - error: " + error.ToString() +
@@ -174,35 +182,24 @@ InterstitialAdUnit::InterstitialAdUnit(std::shared_ptr<IExecutor> executor,
     : FullScreenAdUnit(std::move(executor), std::move(agent)) {
   platform::AdNetwork::InterstitialListener listener;
   const std::weak_ptr<bool> alive = _alive;
-  listener.ready = [this, alive](const platform::AdInfo& info) {
-    Log.Info("Interstitial ready: " + info.ToString());
-    if (alive.lock()) OnReady(info);
-  };
-  listener.loadFailed = [this, alive](const platform::AdError& error) {
-    Log.Info("Interstitial loading failed: " + error.ToString());
-    if (alive.lock()) OnLoadFailed(error);
-  };
-  listener.opened = [this, alive](const platform::AdInfo& info) {
-    Log.Info("Interstitial opened: " + info.ToString());
-    if (alive.lock()) OnOpened(info);
-  };
-  listener.clicked = [this, alive](const platform::AdInfo& info) {
-    Log.Info("Interstitial clicked: " + info.ToString());
-    if (alive.lock()) OnClicked(info);
-  };
-  listener.showSucceeded = [](const platform::AdInfo& info) {
-    Log.Info("Interstitial show success: " + info.ToString());
-  };
+  listener.ready =
+      Relay(alive, "Interstitial ready: ", [this](const platform::AdInfo& info) { OnReady(info); });
+  listener.loadFailed = Relay(alive, "Interstitial loading failed: ",
+                              [this](const platform::AdError& error) { OnLoadFailed(error); });
+  listener.opened = Relay(
+      alive, "Interstitial opened: ", [this](const platform::AdInfo& info) { OnOpened(info); });
+  listener.clicked = Relay(
+      alive, "Interstitial clicked: ", [this](const platform::AdInfo& info) { OnClicked(info); });
+  listener.showSucceeded = Note("Interstitial show success: ");
   listener.showFailed = [this, alive](const platform::AdError& error,
                                       const platform::AdInfo& info) {
     Log.Info("Interstitial show failed - error: " + error.ToString() +
              "; info: " + info.ToString());
     if (alive.lock()) OnShowFailed(error, info);
   };
-  listener.closed = [this, alive](const platform::AdInfo& info) {
-    Log.Info("Interstitial closed: " + info.ToString());
-    if (alive.lock()) OnClosed(info, false);
-  };
+  listener.closed = Relay(alive, "Interstitial closed: ", [this](const platform::AdInfo& info) {
+    OnClosed(info, false);
+  });
   _agent->SetInterstitialListener(std::move(listener));
 }
 
@@ -230,19 +227,12 @@ BannerAdUnit::BannerAdUnit(std::shared_ptr<IExecutor> executor,
                                                           std::nullopt, _placementOnScreen));
     RequestStartPair();
   };
-  listener.clicked = [this, alive](const platform::AdInfo& info) {
-    Log.Info("Banner clicked: " + info.ToString());
-    if (alive.lock()) Raise(AdType::Banner, AdEventType::OnClick, _placementOnScreen, &info);
-  };
-  listener.screenPresented = [](const platform::AdInfo& info) {
-    Log.Info("Banner presented on screen: " + info.ToString());
-  };
-  listener.screenDismissed = [](const platform::AdInfo& info) {
-    Log.Info("Banner dismissed from screen: " + info.ToString());
-  };
-  listener.leftApplication = [](const platform::AdInfo& info) {
-    Log.Info("Banner left application: " + info.ToString());
-  };
+  listener.clicked = Relay(alive, "Banner clicked: ", [this](const platform::AdInfo& info) {
+    Raise(AdType::Banner, AdEventType::OnClick, _placementOnScreen, &info);
+  });
+  listener.screenPresented = Note("Banner presented on screen: ");
+  listener.screenDismissed = Note("Banner dismissed from screen: ");
+  listener.leftApplication = Note("Banner left application: ");
   _agent->SetBannerListener(std::move(listener));
 }
 
