@@ -1,6 +1,7 @@
 #include "apps/shared/HeadlessGame.h"
 
 #include <chrono>
+#include <limits>
 
 #include "apps/shared/ProcessorTime.h"
 
@@ -37,18 +38,7 @@ HeadlessGame::HeadlessGame(std::string_view scene) {
   _host.emplace(local::LocalServices::Mode::Direct, scene);
 }
 
-void HeadlessGame::Step(int frames) {
-  for (int frame = 0; frame < frames; ++frame) {
-    const auto wallStart = std::chrono::steady_clock::now();
-    const double start = _frameTimes ? ThreadMilliseconds() : 0;
-    Application::IsPaused() ? WallClock::Tick(kFrameSeconds) : FrameLoop::Step(kFrameSeconds);
-    if (!_frameTimes) continue;
-    _frameTimes->mainThread.push_back(ThreadMilliseconds() - start);
-    _frameTimes->wall.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart)
-            .count());
-  }
-}
+void HeadlessGame::Step(int frames) { StepFrames(frames, nullptr); }
 
 HeadlessGame::FrameTimes HeadlessGame::TakeFrameTimes() {
   return _frameTimes ? std::exchange(*_frameTimes, {}) : FrameTimes();
@@ -57,11 +47,32 @@ HeadlessGame::FrameTimes HeadlessGame::TakeFrameTimes() {
 void HeadlessGame::StepSeconds(double seconds) { Step(FramesIn(seconds)); }
 
 bool HeadlessGame::StepUntil(const std::function<bool()>& condition, double seconds) {
-  for (int framesLeft = FramesIn(seconds); !condition(); --framesLeft) {
-    if (framesLeft <= 0) return false;
-    Step();
+  return StepFrames(FramesIn(seconds), &condition);
+}
+
+void HeadlessGame::StepUntilWithoutLimit(const std::function<bool()>& condition) {
+  StepFrames(std::numeric_limits<int>::max(), &condition);
+}
+
+// The thread's clock is a call into the kernel, dear beside a frame of play: within one call the
+// clocks are read once a frame, each frame beginning where the one before ended, the test of the
+// condition with it.
+bool HeadlessGame::StepFrames(int frames, const std::function<bool()>* until) {
+  const auto wallNow = [] { return std::chrono::steady_clock::now(); };
+  auto wallMark = _frameTimes ? wallNow() : std::chrono::steady_clock::time_point();
+  double threadMark = _frameTimes ? ThreadMilliseconds() : 0;
+  for (int frame = 0;; ++frame) {
+    if (until && (*until)()) return true;
+    if (frame >= frames) return !until;
+    Application::IsPaused() ? WallClock::Tick(kFrameSeconds) : FrameLoop::Step(kFrameSeconds);
+    if (!_frameTimes) continue;
+    const double threadEnd = ThreadMilliseconds();
+    const auto wallEnd = wallNow();
+    _frameTimes->mainThread.push_back(threadEnd - std::exchange(threadMark, threadEnd));
+    _frameTimes->wall.push_back(
+        std::chrono::duration<double, std::milli>(wallEnd - std::exchange(wallMark, wallEnd))
+            .count());
   }
-  return true;
 }
 
 void HeadlessGame::Tap(Vec2 screenPoint) {

@@ -24,6 +24,8 @@ class HeadlessGame {
   void StepSeconds(double seconds);
   /// False when the condition did not come to hold within that much game time.
   bool StepUntil(const std::function<bool()>& condition, double seconds = 30);
+  /// With no limit of its own, for a condition that sets one.
+  void StepUntilWithoutLimit(const std::function<bool()>& condition);
 
   // These go through the real input, and step until the game has seen all of it.
   void Tap(engine::Vec2 screenPoint);
@@ -39,7 +41,7 @@ class HeadlessGame {
   void Screenshot(const std::string& pngFile);
 
   /// In milliseconds, from the start to the end of each frame, and of the main thread's processor
-  /// time in it.
+  /// time in it. Within one call that steps, a frame starts where the one before it ended.
   struct FrameTimes {
     std::vector<double> wall;
     std::vector<double> mainThread;
@@ -50,6 +52,9 @@ class HeadlessGame {
   FrameTimes TakeFrameTimes();
 
  private:
+  /// At most `frames`; with a condition, false when it did not come to hold.
+  bool StepFrames(int frames, const std::function<bool()>* until);
+
   std::optional<FrameTimes> _frameTimes;
   std::optional<engine::OffscreenDisplay> _display;
   std::optional<GameHost> _host;

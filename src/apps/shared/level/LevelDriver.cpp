@@ -179,7 +179,7 @@ LevelResult LevelDriver::Play(const AutoPlayerConfig& config) {
   const Ref<AutoPlayer> player = Instantiate(Assets::Get<AutoPlayer>("AutoPlayer"));
   Referee referee(player);
   player->Init(config);
-  while (!referee.IsOver()) _game.Step();
+  _game.StepUntilWithoutLimit([&referee] { return referee.IsOver(); });
   if (player) Destroy(player->sceneObject);
 
   if (referee.result.outcome == Outcome::stuck) Log::Warning("The level is stuck.\n{}", Describe());
