@@ -48,16 +48,22 @@ RenderMode Canvas::GetRenderMode() const {
   return lacksCamera ? RenderMode::Overlay : root._renderMode;
 }
 
-Ref<Camera> Canvas::GetCamera() const {
-  const Canvas& root = *RootCanvas();
-  if (root._renderMode == RenderMode::Overlay) return nullptr;
-  if (root._camera) return root._camera;
-  return root._renderMode == RenderMode::World ? Camera::ForLayer(sceneObject->Layer()) : nullptr;
-}
+Ref<Camera> Canvas::GetCamera() const { return RootCanvas()->CameraAsRoot(*this); }
 
 float Canvas::ScaleFactor() const {
-  const Ref<CanvasScaler> scaler = RootCanvas()->GetComponent<CanvasScaler>();
-  return scaler && scaler->IsEnabled() ? scaler->ScaleFor(PixelSize()) : 1;
+  const Canvas& root = *RootCanvas();
+  return root.ScaleAsRoot(root.PixelSizeOf(GetCamera()));
+}
+
+Ref<Camera> Canvas::CameraAsRoot(const Canvas& asker) const {
+  if (_renderMode == RenderMode::Overlay) return nullptr;
+  if (_camera) return _camera;
+  return _renderMode == RenderMode::World ? Camera::ForLayer(asker.sceneObject->Layer()) : nullptr;
+}
+
+float Canvas::ScaleAsRoot(Vec2 pixelSize) const {
+  const Ref<CanvasScaler> scaler = GetComponent<CanvasScaler>();
+  return scaler && scaler->IsEnabled() ? scaler->ScaleFor(pixelSize) : 1;
 }
 
 void Canvas::SetRenderMode(RenderMode mode) {
@@ -79,7 +85,8 @@ Ref<Canvas> Canvas::RootOf(const SceneNode& node) {
 }
 
 void Canvas::ForceUpdateAll() {
-  for (const Ref<Canvas> canvas : std::set(enabledCanvases)) {
+  const std::vector<Ref<Canvas>> canvases(enabledCanvases.begin(), enabledCanvases.end());
+  for (const Ref<Canvas>& canvas : canvases) {
     if (canvas && canvas->_isRoot) canvas->FitToScreen();
   }
   Layout::RebuildPending();
@@ -134,15 +141,18 @@ void Canvas::OnParentChanged() {
 
 void Canvas::Contribute(CanvasNode& node) { node.canvas = this; }
 
+// Every frame, for each root canvas: the root is found once.
 void Canvas::FitToScreen() {
   if (!IsActiveAndEnabled() || !_isRoot || _renderMode == RenderMode::World) return;
   const Ref<RectTransform> rect = rectTransform();
-  const Vec2 pixels = PixelSize();
-  const float scale = ScaleFactor();
+  const Canvas& root = *RootCanvas();
+  const Ref<Camera> camera = root.CameraAsRoot(*this);
+  const Vec2 pixels = PixelSizeOf(camera);
+  const float scale = root.ScaleAsRoot(pixels);
   rect->SetAnchors(Vec2(0.5f), Vec2(0.5f));
   rect->SetPivot(Vec2(0.5f));
   rect->SetSizeDelta(pixels / scale);
-  if (const Ref<Camera> camera = GetCamera()) return FaceCamera(*camera, pixels.y / scale);
+  if (camera) return FaceCamera(*camera, pixels.y / scale);
   PlaceAt(*rect, Vec3(pixels / 2.f, 0), kNoRotation, scale);
 }
 
@@ -169,8 +179,7 @@ bool Canvas::SortsItself() const {
                              [](Ref<Canvas> outer) { return outer->IsEnabled(); });
 }
 
-Vec2 Canvas::PixelSize() const {
-  const Ref<Camera> camera = GetCamera();
+Vec2 Canvas::PixelSizeOf(const Ref<Camera>& camera) {
   return glm::max(camera ? camera->PixelRect().Size() : Screen::Size(), 1.f);
 }
 

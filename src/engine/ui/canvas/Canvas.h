@@ -59,7 +59,10 @@ class Canvas : public UiComponent, public Drawable {
   void FitToScreen();
   void FaceCamera(const Camera& camera, float height);
   bool SortsItself() const;
-  Vec2 PixelSize() const;
+  /// What `GetCamera` and `ScaleFactor` answer, asked of the root.
+  Ref<Camera> CameraAsRoot(const Canvas& asker) const;
+  float ScaleAsRoot(Vec2 pixelSize) const;
+  static Vec2 PixelSizeOf(const Ref<Camera>& camera);
 
   RenderMode _renderMode = RenderMode::Overlay;
   Ref<Camera> _camera;
