@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include <bit>
+
 #include "engine/animation/RunningList.h"
 #include "engine/animation/states/AnimatorRun.h"
 #include "engine/loop/FrameLoop.h"
@@ -75,12 +77,23 @@ void Animator::OnDestroy() {
 }
 
 AnimatorRun& Animator::Run() const {
+  _rests = false;
   if (!_run) _run = std::make_shared<AnimatorRun>(this, _controller);
+  if (_owedFrames > 0) PayRest();
   return *_run;
+}
+
+void Animator::PayRest() const {
+  const int frames = std::exchange(_owedFrames, 0);
+  for (int frame = 0; frame < frames; ++frame) {
+    for (LayerPlayer& layer : _run->layers) layer.Rest(_owedSeconds);
+  }
 }
 
 void Animator::SetController(Shared<AnimatorController> controller) {
   _controller = std::move(controller);
+  _rests = false;
+  _owedFrames = 0;
   if (const auto run = std::exchange(_run, nullptr)) run->End();
 }
 
@@ -171,15 +184,30 @@ void Animator::SetLayerWeight(int layer, float weight) {
 
 // A handler may give the animator another controller while its run is stepping.
 void Animator::Advance(float seconds) {
+  seconds *= speed;
+  // Nothing has asked for a run at rest since its last step, so it would only add the time: that
+  // is noted, to be added when it is next asked for, and a frame reads no more of it.
+  if (_rests) {
+    if (_owedFrames > 0 &&
+        std::bit_cast<uint32_t>(_owedSeconds) != std::bit_cast<uint32_t>(seconds))
+      PayRest();
+    _owedSeconds = seconds;
+    ++_owedFrames;
+    return;
+  }
   AnimatorRun& run = Run();
   // A run at rest calls no handler, so it needs no hold on itself.
-  if (run.Rests()) return run.Advance(seconds * speed);
-  run.shared_from_this()->Advance(seconds * speed);
+  if (run.Rests()) {
+    run.Advance(seconds);
+    _rests = true;
+    return;
+  }
+  run.shared_from_this()->Advance(seconds);
 }
 void Animator::ShowPose() { Run().shared_from_this()->ShowPose(); }
 
 void Animator::Rebind() {
-  if (_run) _run->Reset();
+  if (_run) Run().Reset();
 }
 
 std::vector<Ref<StateMachineBehaviour>> Animator::AllBehaviours() const {

@@ -96,8 +96,11 @@ class Animator : public Component {
   template <class>
   friend class RunningList;
 
-  /// Made on first use, so that an animator can be steered before it wakes.
+  /// Made on first use, so that an animator can be steered before it wakes. Whoever asks for it
+  /// may change it, so the frames of rest owed to it are added first.
   AnimatorRun& Run() const;
+  /// Adds the frames of rest that are owed, each as a frame would have.
+  void PayRest() const;
   /// The layer that has the state, or -1.
   int LayerOf(AnimatorId state, int layer) const;
   bool HasLayer(int layer) const { return layer >= 0 && layer < LayerCount(); }
@@ -111,6 +114,12 @@ class Animator : public Component {
   Shared<AnimatorController> _controller;
   mutable std::shared_ptr<AnimatorRun> _run;
   bool _listed = false;
+  /// The run rested through its last step and no one has asked for it since: a frame then only
+  /// notes its time, and the run is not read.
+  mutable bool _rests = false;
+  /// Frames of rest not yet added to the run's layers, all of the same length.
+  mutable int _owedFrames = 0;
+  mutable float _owedSeconds = 0.f;
 };
 
 }  // namespace engine

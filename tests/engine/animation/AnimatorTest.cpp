@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "Recorder.h"
+#include "engine/loop/Time.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/AfterEachTest.h"
@@ -139,6 +140,33 @@ TEST_F(AnimatorTest, AStatePlayedThroughRestsUntilATriggerOrAPlayWakesIt) {
   EXPECT_NEAR(animator->transform->LocalPosition().x, 1, 0.1);
   Step(30);
   EXPECT_NEAR(animator->transform->LocalPosition().x, 2, 1e-3);
+}
+
+// A resting animator that nothing reads only notes each frame's time, and adds it when it is read:
+// it must come to the very time of one read, and so stepped, every frame, through frames of other
+// lengths and another speed.
+TEST_F(AnimatorTest, AStateAtRestKeepsTheTimeOfEveryFrameUntilItIsRead) {
+  Build(R"({"states": {"Grow": {"x": [[0, 0], [0.5, 2]], "to": {"Shrink": "Go"}},
+                       "Shrink": {"x": [[0, 2], [0.5, 0]]}}})");
+  const Ref<Animator> watched = Spawn("Rig")->GetComponent<Animator>();
+  Step(40);
+  for (int frame = 0; frame < 90; ++frame) {
+    if (frame == 20) Time::SetScale(0.37f);
+    if (frame == 50) animator->speed = watched->speed = 2.3f;
+    if (frame == 70) Time::SetScale(1.f);
+    Step();
+    watched->GetCurrentStateInfo();
+  }
+  const float time = watched->GetCurrentStateInfo().normalizedTime;
+  EXPECT_NEAR(time, (40 + 20 + 30 * 0.37f + 20 * 0.37f * 2.3f + 20 * 2.3f) / 30, 0.01);
+  EXPECT_EQ(animator->GetCurrentStateInfo().normalizedTime, time);
+
+  animator->speed = 1;
+  Step(30);
+  animator->SetTrigger("Go");
+  Step(15);
+  EXPECT_EQ(State(), "Shrink");
+  EXPECT_NEAR(animator->transform->LocalPosition().x, 1, 0.1);
 }
 
 TEST_F(AnimatorTest, AStateAddsToASharedClipAndReactivationStartsAfresh) {
