@@ -326,7 +326,9 @@ void GlDevice::Draw(const DrawList& list, const Batch& batch, float time) {
   const Material& material = MaterialOf(state);
   const Texture& texture = TextureOf(state, material);
   const float cutoff = std::max(state.alphaCutoff, material.alphaCutoff);
-  const GlProgram& program = ProgramOf(material.shader.get(), cutoff > 0);
+  // A dimming of the screen is a plain colour over the whole of it.
+  const GlProgram& program =
+      ProgramOf(material.shader.get(), cutoff > 0, &texture == Texture::White().get());
   glUseProgram(program.handle);
   glUniformMatrix4fv(program.viewProjection, 1, false, &list.ViewProjection()[0].x);
   glUniform1f(program.time, time);
@@ -675,10 +677,13 @@ void GlDevice::Finish() {
   glFinish();
 }
 
-const GlProgram& GlDevice::ProgramOf(const Shader* shader, bool cutsOut) {
+const GlProgram& GlDevice::ProgramOf(const Shader* shader, bool cutsOut, bool untextured) {
   static const Shader plain;
   if (!shader) shader = &plain;
-  return _programs.try_emplace({shader->name, cutsOut}, shader->name, shader->source, cutsOut)
+  untextured = untextured && shader->source.empty();
+  return _programs
+      .try_emplace({shader->name, cutsOut, untextured}, shader->name, shader->source, cutsOut,
+                   untextured)
       .first->second;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/math/Math.h"
@@ -43,8 +44,9 @@ class GlDevice {
   /// Waits until everything submitted has been drawn.
   void Finish();
 
-  /// Compiles a shader ahead of its use, logging its faults.
-  const GlProgram& ProgramOf(const Shader* shader, bool cutsOut);
+  /// Compiles a shader ahead of its use, logging its faults. `untextured` is for the plain shader
+  /// over a texture of plain white.
+  const GlProgram& ProgramOf(const Shader* shader, bool cutsOut, bool untextured = false);
   void Release(const Texture& texture);
   /// What the driver holds of textures' pixels: every level sent, and render textures' depth.
   std::size_t TextureBytes() const;
@@ -111,7 +113,7 @@ class GlDevice {
   bool _intoLayer = false;
   bool _depthInUse = false;
   bool _stencilInUse = false;
-  std::map<std::pair<std::string, bool>, GlProgram> _programs;
+  std::map<std::tuple<std::string, bool, bool>, GlProgram> _programs;
   /// The textures that the driver holds, with the bytes of each.
   std::unordered_map<const Texture*, std::size_t> _textures;
 };

@@ -52,6 +52,7 @@ float Luminance(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
 )";
 
 constexpr std::string_view kPlainShader = "vec4 Shade() { return Sample(v_uv) * v_color; }";
+constexpr std::string_view kUntexturedShader = "vec4 Shade() { return v_color; }";
 
 constexpr std::string_view kFragmentMain = R"(
 out vec4 o_color;
@@ -77,9 +78,11 @@ std::string Attach(GLuint program, GLenum stage, const std::string& source) {
 
 }  // namespace
 
-GlProgram::GlProgram(std::string_view name, std::string_view source, bool cutsOut) {
+GlProgram::GlProgram(std::string_view name, std::string_view source, bool cutsOut,
+                     bool untextured) {
   const bool plain = source.empty();
-  if (std::string fault = Link(plain ? kPlainShader : source, cutsOut, plain); !fault.empty()) {
+  const std::string_view shade = !plain ? source : untextured ? kUntexturedShader : kPlainShader;
+  if (std::string fault = Link(shade, cutsOut, plain); !fault.empty()) {
     Log::ErrorOnce(fmt::format("Shader \"{}\" {}", name, fault));
     Link(kPlainShader, cutsOut, plain);
   }

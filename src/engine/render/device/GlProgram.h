@@ -21,9 +21,11 @@ class GlProgram {
   /// smaller than it was drawn.
   static constexpr float kMipmapBias = -0.45f;
 
-  /// An empty source is the plain sprite shader. With `cutsOut`, pixels below an opacity are
-  /// discarded, which is slower and so kept apart. A source that fails is logged by its name.
-  GlProgram(std::string_view name, std::string_view source, bool cutsOut);
+  /// An empty source is the plain sprite shader; `untextured`, it gives the vertices' colour
+  /// without reading the texture, which is the same where that is plain white and costs a software
+  /// driver less for each pixel. With `cutsOut`, pixels below an opacity are discarded, which is
+  /// slower and so kept apart. A source that fails is logged by its name.
+  GlProgram(std::string_view name, std::string_view source, bool cutsOut, bool untextured = false);
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;
   ~GlProgram();

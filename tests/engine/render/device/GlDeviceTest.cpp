@@ -91,6 +91,46 @@ TEST_F(GlDeviceTest, MipmappedTexturesLookTheSameAtEveryScaleAndTurn) {
   }
 }
 
+TEST_F(GlDeviceTest, APlainColourLooksTheSameWithoutReadingItsWhiteTexture) {
+  // Dimmings of a noisy screen, in colours and opacities from none to full: drawn
+  // with the plain shader, which gives the colour without reading the white texture, and with one
+  // that reads it.
+  const Shared<Material> copy = Material::Create("PlainCopy");
+  const auto dim = [&](const Material* material) {
+    GlDevice& device = *GlDevice::Current();
+    const RenderTexture target(kSide, kSide);
+    device.SetTarget(&target, Rect::FromMinMax({0, 0}, {kSide, kSide}));
+    device.ClearColor({0.5f, 0.5f, 0.5f, 1});
+    const auto quad = [&](Vec2 low, Vec2 high, glm::u8vec4 color) {
+      const Vertex corners[4] = {{{low.x, low.y, 0}, {0, 0}, color},
+                                 {{low.x, high.y, 0}, {0, 1}, color},
+                                 {{high.x, high.y, 0}, {1, 1}, color},
+                                 {{high.x, low.y, 0}, {1, 0}, color}};
+      return std::vector<Vertex>(std::begin(corners), std::end(corners));
+    };
+    _list.Reset(Mat4(1));
+    _list.AddQuads({_texture.get(), nullptr}, quad(Vec2(-1), Vec2(1), glm::u8vec4(255)));
+    device.Submit(_list, 0);
+    const glm::u8vec4 colors[] = {{43, 27, 61, 102},  {0, 0, 0, 0},      {255, 255, 255, 1},
+                                  {12, 200, 90, 183}, {43, 27, 61, 255}, {255, 128, 0, 254}};
+    for (int at = 0; at < std::ssize(colors); ++at) {
+      const float left = -1 + at * 0.3f;
+      _list.Reset(Mat4(1));
+      _list.AddQuads({nullptr, material}, quad({left, -0.9f}, {left + 0.5f, 0.9f}, colors[at]));
+      device.Submit(_list, 0);
+    }
+    return target.ReadPixels();
+  };
+  const Bitmap plain = dim(nullptr);
+  const Bitmap sampled = dim(copy.get());
+  ASSERT_EQ(plain.bytes.size(), sampled.bytes.size());
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      ASSERT_EQ(plain.GetPixel(x, y), sampled.GetPixel(x, y)) << "at " << x << ", " << y;
+    }
+  }
+}
+
 TEST_F(GlDeviceTest, ATextureShownSmallerThanDrawnHoldsItsLargestLevelOnlyOnceACallReadsIt) {
   // Every case reads the second level or a smaller one, straight and turned.
   std::vector<std::pair<float, float>> small;
