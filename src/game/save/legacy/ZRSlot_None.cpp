@@ -5,19 +5,14 @@
 
 namespace quillmoor::save::none {
 
-static Json ToRecord(const LevelSlot& slot) {
-  return MakeRecord({{"stars", slot.stars}, {"score", slot.score}});
-}
+static Json ToRecord(const LevelSlot& slot) { return QUILLMOOR_RECORD(slot, stars, score); }
 
 static Json ToRecord(const ProgressionSlot& slot) {
-  return MakeRecord({{"name", slot.name}, {"isLocked", slot.isLocked}, {"levels", slot.levels}});
+  return QUILLMOOR_RECORD(slot, name, isLocked, levels);
 }
 
 static Json ToRecord(const CharactersInMapSlot& slot) {
-  return MakeRecord({{"name", slot.name},
-                     {"currentLevel", slot.currentLevel},
-                     {"currentXp", slot.currentXp},
-                     {"currentMissions", slot.currentMissions}});
+  return QUILLMOOR_RECORD(slot, name, currentLevel, currentXp, currentMissions);
 }
 
 static Json ToRecord(const AnalyticsSlot& slot) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/json/Json.h"
+#include "engine/reflect/Describe.h"
 #include "engine/reflect/Enum.h"
 #include "engine/time/DateTime.h"
 #include "game/Game.h"
@@ -54,5 +55,14 @@ struct RecordValue {
 
 /// A stored object: `MakeRecord({{"name", slot.name}, {"quantity", slot.quantity}})`.
 Json MakeRecord(std::initializer_list<std::pair<std::string_view, RecordValue>> members);
+
+/// A stored object whose members are stored under the names of their fields:
+/// `QUILLMOOR_RECORD(slot, name, quantity)` is `MakeRecord({{"name", slot.name}, {"quantity",
+/// slot.quantity}})`. Renaming such a field renames what the save holds.
+#define QUILLMOOR_RECORD(slot, ...) \
+  ::quillmoor::MakeRecord({ENGINE_RESCAN(QUILLMOOR_RECORD_EACH(slot, __VA_ARGS__))})
+#define QUILLMOOR_RECORD_EACH(slot, member, ...) \
+  {#member, (slot).member}, __VA_OPT__(QUILLMOOR_RECORD_AGAIN ENGINE_PARENS(slot, __VA_ARGS__))
+#define QUILLMOOR_RECORD_AGAIN() QUILLMOOR_RECORD_EACH
 
 }  // namespace quillmoor

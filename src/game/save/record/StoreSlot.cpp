@@ -6,40 +6,30 @@ namespace quillmoor {
 
 TransactionRecord TransactionRecord::FromJson(const Json& dict) {
   TransactionRecord record;
-  StoredFields(dict)
-      .Read("externalStoreUID", record.externalStoreUID)
-      .Read("priceInCentesimalUnitsWithinRegion", record.priceInCentesimalUnitsWithinRegion)
-      .Read("priceInCentesimalUnitsWithinUSD", record.priceInCentesimalUnitsWithinUSD)
-      .Read("dateTimeOfTransactionUTCTime", record.dateTimeOfTransactionUTCTime)
-      .Read("orderID", record.orderID);
+  QUILLMOOR_READ_STORED(StoredFields(dict), record, externalStoreUID,
+                        priceInCentesimalUnitsWithinRegion, priceInCentesimalUnitsWithinUSD,
+                        dateTimeOfTransactionUTCTime, orderID);
   return record;
 }
 
 OrderBeingGranted OrderBeingGranted::FromJson(const Json& dict) {
   OrderBeingGranted order;
-  StoredFields(dict)
-      .Read("externalStoreUID", order.externalStoreUID)
-      .Read("orderID", order.orderID);
+  QUILLMOOR_READ_STORED(StoredFields(dict), order, externalStoreUID, orderID);
   return order;
 }
 
 DayTotalTransactionRecord DayTotalTransactionRecord::FromJson(const Json& dict) {
   DayTotalTransactionRecord record;
-  StoredFields(dict).Read("date", record.date).Read("spent", record.spent);
+  QUILLMOOR_READ_STORED(StoredFields(dict), record, date, spent);
   return record;
 }
 
 ShownPromotionInfo ShownPromotionInfo::FromJson(const Json& dict) {
   ShownPromotionInfo info;
   info.lastTimeShown = info.initialTimeShown = DateTime::UtcNow();
-  StoredFields(dict)
-      .Read("uid", info.uid)
-      .Read("lastTimeShown", info.lastTimeShown)
-      .Read("initialTimeShown", info.initialTimeShown)
-      .Read("numberOfTimesApplicationBootSinceShown", info.numberOfTimesApplicationBootSinceShown)
-      .Read("numberOfTimesPromotionDisplayed", info.numberOfTimesPromotionDisplayed)
-      .Read("numberOfTimesPurchased", info.numberOfTimesPurchased)
-      .Read("storeState", info.storeState);
+  QUILLMOOR_READ_STORED(StoredFields(dict), info, uid, lastTimeShown, initialTimeShown,
+                        numberOfTimesApplicationBootSinceShown, numberOfTimesPromotionDisplayed,
+                        numberOfTimesPurchased, storeState);
   return info;
 }
 
@@ -49,14 +39,9 @@ void ShownPromotionInfo::SavePromotionAsShown(std::optional<DateTime> targetTime
 
 PiggyBankMemoryCardRecord PiggyBankMemoryCardRecord::FromJson(const Json& dict) {
   PiggyBankMemoryCardRecord record;
-  StoredFields(dict)
-      .Read("activeTierIndex", record.activeTierIndex)
-      .Read("activeConfigIndex", record.activeConfigIndex)
-      .Read("accumulatedCoins", record.accumulatedCoins)
-      .Read("purchasedCoins", record.purchasedCoins)
-      .Read("popupSurfacedTimes", record.popupSurfacedTimes)
-      .Read("waitingToStart", record.waitingToStart)
-      .Read("startDate", record.startDate);
+  QUILLMOOR_READ_STORED(StoredFields(dict), record, activeTierIndex, activeConfigIndex,
+                        accumulatedCoins, purchasedCoins, popupSurfacedTimes, waitingToStart,
+                        startDate);
   return record;
 }
 

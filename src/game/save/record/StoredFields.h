@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/reflect/Describe.h"
 #include "game/Game.h"
 #include "game/common/json/TypedReads.h"
 
@@ -37,3 +38,13 @@ class StoredFields {
 };
 
 }  // namespace quillmoor
+
+/// Reads fields stored under their own names: `QUILLMOOR_READ_STORED(StoredFields(dict), record,
+/// uid, storeState)` is `StoredFields(dict).Read("uid", record.uid).Read("storeState",
+/// record.storeState)`.
+#define QUILLMOOR_READ_STORED(fields, record, ...) \
+  (fields) ENGINE_RESCAN(QUILLMOOR_READ_STORED_EACH(record, __VA_ARGS__))
+#define QUILLMOOR_READ_STORED_EACH(record, member, ...) \
+  .Read(#member, (record).member)                       \
+      __VA_OPT__(QUILLMOOR_READ_STORED_AGAIN ENGINE_PARENS(record, __VA_ARGS__))
+#define QUILLMOOR_READ_STORED_AGAIN() QUILLMOOR_READ_STORED_EACH

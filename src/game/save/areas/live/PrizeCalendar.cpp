@@ -10,9 +10,7 @@ PrizeCalendar::PrizeCalendar(Shared<ZRSlot> record, const Json& jsonDict)
     : SaveArea(std::move(record)) {
   const Json& stored = jsonDict["prizeCalendar"];
   PrizeCalendarSlot& calendar = slot->prizeCalendar;
-  StoredFields(stored)
-      .Read("currentCalendarId", calendar.currentCalendarId)
-      .Read("currentCalendarDay", calendar.currentCalendarDay);
+  QUILLMOOR_READ_STORED(StoredFields(stored), calendar, currentCalendarId, currentCalendarDay);
   calendar.lastPrizeCollectedDate = DateTime::TryParse(stored["lastPrizeCollectedDate"].StringOr())
                                         .value_or(DateTime::MinValue());
 }

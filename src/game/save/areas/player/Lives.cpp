@@ -6,12 +6,8 @@ namespace quillmoor::save {
 
 Lives::Lives(Shared<ZRSlot> record, const Json& jsonDict) : SaveArea(std::move(record)) {
   HealthSlot& health = slot->health;
-  StoredFields(jsonDict["health"])
-      .Read("lives", health.lives)
-      .Read("lifeRegenerationTimer", health.lifeRegenerationTimer)
-      .Read("lastLifeUpdateTime", health.lastLifeUpdateTime)
-      .Read("unlimitedLivesRemainingTimer", health.unlimitedLivesRemainingTimer)
-      .Read("unlimitedLivesStartTime", health.unlimitedLivesStartTime);
+  QUILLMOOR_READ_STORED(StoredFields(jsonDict["health"]), health, lives, lifeRegenerationTimer,
+                        lastLifeUpdateTime, unlimitedLivesRemainingTimer, unlimitedLivesStartTime);
   // Rewards take lives past the maximum, but never this far; -1 stands for none stored yet.
   health.lives = ClampStoredCount(health.lives, -1, kMostLives, "The number of lives");
 }

@@ -13,7 +13,7 @@ std::vector<PowerUpsSlot> ReadPowerUpSlots(const Json& storedItems, std::string_
   std::vector<PowerUpsSlot> list;
   for (const Json& stored : StoredFields(storedItems).Objects(key)) {
     PowerUpsSlot& entry = list.emplace_back();
-    StoredFields(stored).Read("name", entry.name).Read("quantity", entry.quantity);
+    QUILLMOOR_READ_STORED(StoredFields(stored), entry, name, quantity);
     entry.quantity = ClampStoredCount(entry.quantity, 0, std::numeric_limits<int>::max(),
                                       fmt::format("The count of the power-up {}", entry.name));
   }

@@ -17,20 +17,10 @@ User::User(Shared<ZRSlot> record, const Json& jsonDict) : SaveArea(std::move(rec
   user.playFabId = user.currentMap = "";
   // A save without the key must not look like a long absence, which would earn easy games.
   user.lastTimePlayed = DateTime::MaxValue();
-  StoredFields(jsonDict["user"])
-      .Read("age", user.age)
-      .Read("playFabId", user.playFabId)
-      .Read("currentMap", user.currentMap)
-      .Read("timesBoot", user.timesBoot)
-      .Read("totalWins", user.totalWins)
-      .Read("lastTimePlayed", user.lastTimePlayed)
-      .Read("easyRemainingGamesByTimeSpan", user.easyRemainingGamesByTimeSpan)
-      .Read("timeOfInitialGameInstall", user.timeOfInitialGameInstall)
-      .Read("lastUpdateNagVersion", user.lastUpdateNagVersion)
-      .Read("lastUpdateNagTime", user.lastUpdateNagTime)
-      .Read("receivedStartingCurrency", user.receivedStartingCurrency)
-      .Read("hasUserAcceptedTOS", user.hasUserAcceptedTOS)
-      .Read("userViewedSunsetModal", user.userViewedSunsetModal);
+  QUILLMOOR_READ_STORED(StoredFields(jsonDict["user"]), user, age, playFabId, currentMap, timesBoot,
+                        totalWins, lastTimePlayed, easyRemainingGamesByTimeSpan,
+                        timeOfInitialGameInstall, lastUpdateNagVersion, lastUpdateNagTime,
+                        receivedStartingCurrency, hasUserAcceptedTOS, userViewedSunsetModal);
 }
 
 bool User::IsMinimumCOPPAAge() const { return GetAge() >= QuillmoorConstants::MINIMUM_COPPA_AGE; }
