@@ -17,7 +17,6 @@ namespace quillmoor {
 class GrantSweepstakesWinnerRewardData;
 class IMatch3GameMode;
 class LiveEventMeter;
-class ObjectivesViewer;
 class PushNotificationsService;
 class WinPanelWindowLogic;
 class WinPopupState;

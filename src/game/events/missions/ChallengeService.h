@@ -19,8 +19,6 @@ class EventService;
 class Mission;
 class MissionConfig;
 class MissionService;
-class TimeService;
-class ZuraService;
 
 /// The mission slots of one challenge event: fills empty slots from the event's queue as release
 /// tickets allow, has the mission service track what is in them, and frees a slot when its mission

@@ -14,7 +14,6 @@ class MissionSaveData;
 }
 class Mission;
 class MissionConfig;
-class ZuraService;
 
 /// Offers the player's missions and keeps their progress in the mission save area.
 class MissionService : public Object {

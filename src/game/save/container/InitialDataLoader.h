@@ -1,8 +1,8 @@
 #pragma once
 
-namespace quillmoor {
+#include "game/Forward.h"
 
-class MemoryCard;
+namespace quillmoor {
 
 /// What a new player's save starts with.
 class InitialDataLoader {

@@ -12,14 +12,9 @@ class IAnalyticsService;
 
 namespace quillmoor {
 
-class ABTestService;
 class IMatch3GameMode;
-class InventoryService;
 class LocationTracker;
-class MemoryCard;
 class PlayFabAuthenticator;
-class Quest;
-class RewardData;
 class ZuraTutorialLoggingData;
 class ZuraTutorialOrderData;
 class ZuraTutorialStepData;

@@ -12,9 +12,6 @@ class SupportDesk;
 
 namespace quillmoor {
 
-class MemoryCard;
-class PlayFabRequestService;
-
 /// What the phones' support desks share: the help centre and conversations, each with the fields
 /// that describe the player, and the player's name and address hidden for a child.
 class HelpShiftMobileImplementation : public IHelpShift {

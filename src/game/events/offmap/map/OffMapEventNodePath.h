@@ -8,7 +8,6 @@ namespace bezier {
 class BezierCurve;
 }
 class OffMapEventLevelData;
-class RewardData;
 
 /// The curve a journey's nodes stand on, with an optional place for each node.
 class OffMapEventNodePath : public Component {

@@ -9,7 +9,6 @@ class PlayableBehaviour;
 namespace quillmoor {
 
 class CinematicConfiguration;
-class DecoQuestion;
 
 /// A quest whose completion plays a story cinematic.
 class CinematicQuestData : public QuestData {
