@@ -5,22 +5,16 @@
 namespace quillmoor {
 
 RateMeServiceSaveData::RateMeServiceSaveData(const Json& jsonDict) {
-  StoredFields(jsonDict["rateMeServiceSaveData"])
-      .Read("initialDateTimeOfSurfacedHardPrompt", initialDateTimeOfSurfacedHardPrompt)
-      .Read("numberOfTimesHardPromptSurfacedSinceInitialDateTime",
-            numberOfTimesHardPromptSurfacedSinceInitialDateTime)
-      .Read("hasRateMeServiceBeenUnlocked", hasRateMeServiceBeenUnlocked)
-      .Read("numberOfTimesGameHasBootSinceLastDisplayCountDown",
-            numberOfTimesGameHasBootSinceLastDisplayCountDown)
-      .Read("userWasRatedOrSurvey", userWasRatedOrSurvey);
+  QUILLMOOR_READ_STORED(
+      StoredFields(jsonDict["rateMeServiceSaveData"]), *this, initialDateTimeOfSurfacedHardPrompt,
+      numberOfTimesHardPromptSurfacedSinceInitialDateTime, hasRateMeServiceBeenUnlocked,
+      numberOfTimesGameHasBootSinceLastDisplayCountDown, userWasRatedOrSurvey);
 }
 
 FacebookServiceSaveData::FacebookServiceSaveData(const Json& jsonDict) {
-  StoredFields(jsonDict["facebookServiceSaveData"])
-      .Read("hasLoggedIntoFacebookPreviously", hasLoggedIntoFacebookPreviously)
-      .Read("hasReceivedLoginPrize", hasReceivedLoginPrize)
-      .Read("shouldAttemptAutoLogIn", shouldAttemptAutoLogIn)
-      .Read("logInPromptLastShownDate", logInPromptLastShownDate);
+  QUILLMOOR_READ_STORED(StoredFields(jsonDict["facebookServiceSaveData"]), *this,
+                        hasLoggedIntoFacebookPreviously, hasReceivedLoginPrize,
+                        shouldAttemptAutoLogIn, logInPromptLastShownDate);
 }
 
 SurveyServiceSaveData::SurveyServiceSaveData(const Json& jsonDict) {
