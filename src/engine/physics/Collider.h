@@ -66,6 +66,7 @@ class Collider : public Component {
   uint64_t _enabledAt = 0;
   uint64_t _changedAt = 0;
   uint64_t _testedAt = 0;
+  uint64_t _contactMark = 0;  ///< Set by a trigger's pass to each of its contacts.
 
   std::optional<Shape> _sweptFrom;
   Vec3 _sweptFromOrigin{};

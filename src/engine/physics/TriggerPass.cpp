@@ -16,6 +16,7 @@ constexpr float kOrderPrecision = 1000;
 std::vector<Collider*> enabledColliders;
 uint64_t changeCount = 0;
 uint64_t testCount = 0;
+uint64_t markCount = 0;
 
 const FrameSystem kTriggers(Phase::Triggers, "triggers", &TriggerPass::RunAll);
 
@@ -96,23 +97,29 @@ void TriggerPass::FindChanges() {
   const bool looksAtAll = _volume._changedAt > testedAt ||
                           std::ranges::any_of(_volume._contacts, &Collider::Contact::isPassed);
   if (!looksAtAll && changeCount == testedAt) return;
+  _mark = ++markCount;
+  for (const Collider::Contact& contact : _volume._contacts) contact.other->_contactMark = _mark;
   for (Collider* other : enabledColliders) {
     if (looksAtAll || other->_changedAt > testedAt) Examine(*other);
   }
 }
 
+// Of the many colliders looked at, few are contacts: only those marked as such are sought among
+// them.
 void TriggerPass::Examine(Collider& other) {
   const Touch touch = Test(other);
   auto& contacts = _volume._contacts;
-  const uint32_t id = other.InstanceId();
-  auto known = contacts.begin();
-  while (known != contacts.end() && known->other.InstanceId() != id) ++known;
-
-  if (known == contacts.end()) {
+  if (other._contactMark != _mark) {
     if (touch == Touch::None) return;
     contacts.push_back({&other, other._enabledAt, touch == Touch::Passed});
     _entered.push_back(&other);
-  } else if (touch == Touch::Inside) {
+    return;
+  }
+  const uint32_t id = other.InstanceId();
+  const auto known = std::ranges::find_if(contacts, [id](const Collider::Contact& contact) {
+    return contact.other.InstanceId() == id;
+  });
+  if (touch == Touch::Inside) {
     known->isPassed = false;
   } else {
     contacts.erase(known);

@@ -37,6 +37,7 @@ class TriggerPass {
 
   Collider& _volume;
   const uint64_t _enabledAt;
+  uint64_t _mark = 0;  ///< What the volume's contacts carry during this pass.
   Vec3 _origin{};
   std::vector<Shape> _way;  ///< Where the volume was since the last test, its present place apart.
   Vec3 _min{}, _max{};      ///< Around all of that.
