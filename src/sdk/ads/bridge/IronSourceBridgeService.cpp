@@ -14,6 +14,14 @@ std::string TypeText(AdType type) {
   return name.empty() ? std::to_string(static_cast<int>(type)) : name;
 }
 
+/// Whether the kind of ad has a unit; of any other kind an error is logged.
+bool HasAUnit(AdType type) {
+  if (type == AdType::Banner || type == AdType::Interstitial || type == AdType::RewardedVideo)
+    return true;
+  Log.Error("There's no matched Ad Type of " + TypeText(type));
+  return false;
+}
+
 }  // namespace
 
 void IronSourceBridgeService::Init(std::shared_ptr<IronSourceBridgeSettings> settings) {
@@ -114,19 +122,13 @@ AdResultFuture IronSourceBridgeService::IsAdAvailable(AdType type,
 
 AdResultFuture IronSourceBridgeService::LoadAd(AdType type,
                                                std::shared_ptr<AdSearchOptions> options) {
-  if (type != AdType::Banner && type != AdType::Interstitial && type != AdType::RewardedVideo) {
-    Log.Error("There's no matched Ad Type of " + TypeText(type));
-    return DefaultResult();
-  }
+  if (!HasAUnit(type)) return DefaultResult();
   return Dispatch(Operation::Load, type, options.get());
 }
 
 AdResultFuture IronSourceBridgeService::ShowAd(AdType type,
                                                std::shared_ptr<AdSearchOptions> options) {
-  if (type != AdType::Banner && type != AdType::Interstitial && type != AdType::RewardedVideo) {
-    Log.Error("There's no matched Ad Type of " + TypeText(type));
-    return DefaultResult();
-  }
+  if (!HasAUnit(type)) return DefaultResult();
   return Dispatch(Operation::Show, type, options.get());
 }
 
