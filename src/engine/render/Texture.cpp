@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <fstream>
+#include <functional>
 
 #include "engine/core/Log.h"
 #include "engine/render/device/GlDevice.h"
@@ -12,18 +13,52 @@
 namespace engine {
 namespace {
 
-/// An atlas page as the content build writes it: the bitmap's bytes, compressed.
+/// An atlas page as the content build writes it: the bitmap's bytes, compressed. Its rows are
+/// handed to `strip` from the bottom up, `rows` at a time (fewer in the last strip), so that the
+/// page need never be held whole; false where the file does not hold the whole page, though some
+/// strips may have been handed on by then.
+bool ReadPage(const std::filesystem::path& file, int width, int height, int rows,
+              const std::function<void(int, const Bitmap&)>& strip) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  z_stream stream{};
+  if (inflateInit(&stream) != Z_OK) return false;
+  std::unique_ptr<z_stream, int (*)(z_stream*)> closed(&stream, inflateEnd);
+  std::vector<char> packed(1 << 16);
+  int status = Z_OK;
+  // Inflates until `out` is full or the stream ends.
+  const auto fill = [&](std::uint8_t* out, std::size_t size) {
+    stream.next_out = out;
+    stream.avail_out = static_cast<uInt>(size);
+    while (stream.avail_out > 0 && status == Z_OK) {
+      if (stream.avail_in == 0) {
+        in.read(packed.data(), static_cast<std::streamsize>(packed.size()));
+        if (in.gcount() == 0) return false;
+        stream.next_in = reinterpret_cast<Bytef*>(packed.data());
+        stream.avail_in = static_cast<uInt>(in.gcount());
+      }
+      status = inflate(&stream, Z_NO_FLUSH);
+    }
+    return stream.avail_out == 0 && (status == Z_OK || status == Z_STREAM_END);
+  };
+  Bitmap part = Bitmap::Blank(width, std::clamp(rows, 1, height));
+  for (int row = 0; row < height; row += part.height) {
+    if (height - row < part.height) part = Bitmap::Blank(width, height - row);
+    if (!fill(part.bytes.data(), part.bytes.size())) return false;
+    strip(row, part);
+  }
+  // Nothing may follow the page's last row.
+  std::uint8_t extra = 0;
+  return !fill(&extra, 1) && status == Z_STREAM_END;
+}
+
 Bitmap LoadPage(const std::filesystem::path& file, int width, int height) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(file, error);
-  if (error) return {};
-  std::string packed(size, '\0');
-  std::ifstream(file, std::ios::binary).read(packed.data(), static_cast<std::streamsize>(size));
   Bitmap page = Bitmap::Blank(width, height);
-  uLongf length = page.bytes.size();
-  const auto* source = reinterpret_cast<const Bytef*>(packed.data());
-  const bool whole = uncompress(page.bytes.data(), &length, source, size) == Z_OK;
-  return whole && length == page.bytes.size() ? std::move(page) : Bitmap{};
+  const std::size_t stride = page.bytes.size() / height;
+  const bool whole = ReadPage(file, width, height, 64, [&](int row, const Bitmap& part) {
+    std::ranges::copy(part.bytes, page.bytes.begin() + row * stride);
+  });
+  return whole ? std::move(page) : Bitmap{};
 }
 
 }  // namespace
@@ -144,6 +179,31 @@ const Bitmap& Texture::Pixels() const {
   }
   if (_pixels.IsEmpty()) _pixels = Bitmap::Blank(_width, _height);
   return _pixels;
+}
+
+bool Texture::IsReadInStrips() const {
+  return _pixels.IsEmpty() && (_file.empty() || _file.extension() == ".pixels");
+}
+
+glm::ivec2 Texture::PixelSize() const {
+  if (IsReadInStrips()) return {_width, _height};
+  const Bitmap& pixels = Pixels();
+  return {pixels.width, pixels.height};
+}
+
+void Texture::ReadInStrips(int rows, const std::function<void(int, const Bitmap&)>& strip) const {
+  if (IsReadInStrips() && _file.empty()) {
+    // Nothing drawn yet: transparent.
+    Bitmap blank = Bitmap::Blank(_width, std::clamp(rows, 1, _height));
+    for (int row = 0; row < _height; row += blank.height) {
+      if (blank.height > _height - row) blank = Bitmap::Blank(_width, _height - row);
+      strip(row, blank);
+    }
+    return;
+  }
+  if (IsReadInStrips() && ReadPage(_file, _width, _height, rows, strip)) return;
+  // Held pixels go as one strip; a page that cannot be read is told of, and sent blank.
+  strip(0, Pixels());
 }
 
 Bitmap& Texture::EditPixels() {

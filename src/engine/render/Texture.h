@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -76,6 +77,15 @@ class Texture {
 
   /// Tells the driver's copies of what was drawn with it that its pixels have changed.
   void Changed() const;
+  /// Whether the pixels can be read a few rows at a time: an atlas page or a texture not yet drawn
+  /// into, whose pixels are not held.
+  bool IsReadInStrips() const;
+  /// The width and height of the pixels as they are read, which a file's own may set.
+  glm::ivec2 PixelSize() const;
+  /// Hands the pixels to `strip` from the bottom row up, with the first row of each strip, `rows`
+  /// at a time where they can be read so, and so are never held whole; pixels that are held, and
+  /// any other file, go as one strip.
+  void ReadInStrips(int rows, const std::function<void(int firstRow, const Bitmap&)>& strip) const;
 
   int _width;
   int _height;

@@ -20,6 +20,9 @@ constexpr GLint kLastMipmapLevel = 3;
 /// How far the driver's level of detail may stray from the exact one, which it works out with an
 /// approximate logarithm from the slopes of each block of four pixels.
 constexpr float kLevelSlack = 0.15f;
+/// How many rows of a page go to the driver at a time: an even number, so that each strip
+/// halves on its own.
+constexpr int kStripRows = 64;
 
 GlDevice* currentDevice = nullptr;
 
@@ -775,31 +778,40 @@ void GlDevice::ApplyProperties(const GlProgram& program, const Material& materia
 
 void GlDevice::Bind(const Texture& texture, int unit, bool readsLargest) {
   glActiveTexture(GL_TEXTURE0 + unit);
+  if (readsLargest && texture._firstLevel > 0) {
+    // The levels held go before the whole texture comes, rather than beside it.
+    glDeleteTextures(1, &texture._handle);
+    texture._handle = 0;
+    texture._needsUpload = true;
+  }
   if (!texture._handle) Create(texture);
   glBindTexture(GL_TEXTURE_2D, texture._handle);
-  if (readsLargest && texture._firstLevel > 0) texture._needsUpload = true;
   if (!texture._needsUpload) return;
-  const Bitmap& whole = texture.Pixels();
+  const glm::ivec2 size = texture.PixelSize();
   const bool mipmapped = texture.filterMode == FilterMode::Mipmapped;
-  const bool halved = !readsLargest && mipmapped && whole.width % 2 == 0 && whole.height % 2 == 0;
-  const Bitmap half = halved ? whole.Halved() : Bitmap{};
-  const Bitmap& bitmap = halved ? half : whole;
-  const bool isColor = bitmap.format == PixelFormat::Rgba8;
-  glTexImage2D(GL_TEXTURE_2D, 0, isColor ? GL_RGBA8 : GL_R8, bitmap.width, bitmap.height, 0,
-               isColor ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, bitmap.bytes.data());
-  texture._firstLevel = halved ? 1 : 0;
+  const bool halved = !readsLargest && mipmapped && size.x % 2 == 0 && size.y % 2 == 0;
+  const int first = halved ? 1 : 0;
+  const bool isColor = texture._pixels.IsEmpty() || texture._pixels.format == PixelFormat::Rgba8;
+  const GLenum format = isColor ? GL_RGBA : GL_RED;
+  glTexImage2D(GL_TEXTURE_2D, 0, isColor ? GL_RGBA8 : GL_R8, size.x >> first, size.y >> first, 0,
+               format, GL_UNSIGNED_BYTE, nullptr);
+  // A page is read and sent a strip at a time, so that its pixels are never held whole beside
+  // what the driver makes of them.
+  texture.ReadInStrips(kStripRows, [&](int row, const Bitmap& strip) {
+    const Bitmap half = halved ? strip.Halved() : Bitmap{};
+    const Bitmap& sent = halved ? half : strip;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row >> first, sent.width, sent.height, format,
+                    GL_UNSIGNED_BYTE, sent.bytes.data());
+  });
+  texture._firstLevel = first;
   if (mipmapped) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipmapLevel - texture._firstLevel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipmapLevel - first);
     glGenerateMipmap(GL_TEXTURE_2D);
   }
-  std::size_t bytes = bitmap.bytes.size();
-  if (mipmapped) {
-    for (int level = 1, width = bitmap.width, height = bitmap.height;
-         level <= kLastMipmapLevel - texture._firstLevel; ++level) {
-      width = std::max(width / 2, 1);
-      height = std::max(height / 2, 1);
-      bytes += static_cast<std::size_t>(width) * height * bitmap.BytesPerPixel();
-    }
+  std::size_t bytes = 0;
+  for (int level = first; level <= (mipmapped ? kLastMipmapLevel : first); ++level) {
+    bytes += static_cast<std::size_t>(std::max(size.x >> level, 1)) * std::max(size.y >> level, 1) *
+             (isColor ? 4 : 1);
   }
   _textures[&texture] = bytes;
   texture._needsUpload = false;

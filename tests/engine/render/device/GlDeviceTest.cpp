@@ -1,6 +1,9 @@
 #include "engine/render/device/GlDevice.h"
 
 #include <unistd.h>
+#include <zlib.h>
+
+#include <fstream>
 
 #include "engine/render/Material.h"
 #include "engine/window/OffscreenDisplay.h"
@@ -171,6 +174,51 @@ TEST_F(GlDeviceTest, ATextureShownSmallerThanDrawnHoldsItsLargestLevelOnlyOnceAC
   const Bitmap grown = Draw(nullptr, large);
   _texture = wholeTexture;
   EXPECT_EQ(grown.bytes, Draw(nullptr, large).bytes);
+}
+
+TEST_F(GlDeviceTest, AnAtlasPageReadAStripAtATimeLooksAsItsPixelsDo) {
+  // Taller than a strip, and not a whole number of them.
+  const Bitmap noise = Noise(48, 150);
+  const auto writePage = [&](const std::string& name, double share) {
+    uLongf size = compressBound(noise.bytes.size());
+    std::string packed(size, '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size, noise.bytes.data(),
+             noise.bytes.size());
+    const auto file =
+        std::filesystem::temp_directory_path() / fmt::format("{}-{}.pixels", name, ::getpid());
+    std::ofstream(file, std::ios::binary).write(packed.data(), std::streamsize(size * share));
+    return file;
+  };
+  const auto mipmapped = [](std::shared_ptr<Texture> texture) {
+    texture->filterMode = FilterMode::Mipmapped;
+    return texture;
+  };
+  const auto page = writePage("page", 1);
+  const auto cut = writePage("cut-page", 0.5);
+  GlDevice& device = *GlDevice::Current();
+  // Shown small, the page is sent from its second level; then shown larger, whole.
+  const std::vector<std::pair<float, float>> small = {{2.5f, 0.f}, {4.f, 30.f}, {9.f, 0.f}};
+  const std::vector<std::pair<float, float>> large = {{0.8f, 0.f}, {1.3f, 10.f}, {3.f, 0.f}};
+  const std::shared_ptr<Texture> held = mipmapped(Texture::FromBitmap(noise));
+  const std::shared_ptr<Texture> read = mipmapped(Texture::FromFile(page, 48, 150));
+  for (const auto& cases : {small, large}) {
+    const std::size_t before = device.TextureBytes();
+    _texture = held;
+    const Bitmap expected = Draw(nullptr, cases);
+    const std::size_t between = device.TextureBytes();
+    _texture = read;
+    EXPECT_EQ(Draw(nullptr, cases).bytes, expected.bytes);
+    // The same levels held of each.
+    EXPECT_EQ(device.TextureBytes() - between, between - before);
+  }
+  // One that stops short is told of, and drawn as nothing, as a missing one is.
+  ExpectError("Cannot read the image");
+  _texture = mipmapped(Texture::FromBitmap(Bitmap::Blank(48, 150)));
+  const Bitmap nothing = Draw(nullptr, large);
+  _texture = mipmapped(Texture::FromFile(cut, 48, 150));
+  EXPECT_EQ(Draw(nullptr, large).bytes, nothing.bytes);
+  std::filesystem::remove(page);
+  std::filesystem::remove(cut);
 }
 
 TEST_F(GlDeviceTest, AStillBackdropLooksTheSameCopiedAndIsDrawnAgainWhenItChanges) {
