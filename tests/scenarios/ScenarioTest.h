@@ -77,6 +77,22 @@ class ScenarioTest : public EngineTest {
   }
   /// A fresh save opens the first room with its welcome reward: opens its chest and takes it.
   void TakeTheWelcomeReward() { Player().TakeTheWelcomeReward(); }
+  /// A new player's way from the start into the village, its welcome reward taken.
+  void BootIntoTheVillage() {
+    Boot();
+    EnterTheVillage();
+    TakeTheWelcomeReward();
+  }
+  /// From the village: the next level's button, then Play on the popup before the level.
+  void TapIntoTheNextLevel() {
+    Player().Tap("NextLevel");
+    Player().Tap("Play");
+  }
+  /// A new player's walk from the start into the first level, as far as its loading.
+  void StartTheFirstLevel() {
+    BootIntoTheVillage();
+    TapIntoTheNextLevel();
+  }
 
   bool IsLaunched() const { return _game.has_value(); }
   apps::HeadlessGame& Game() { return _game.value(); }

@@ -223,8 +223,7 @@ TEST_F(LiveEventsTest, ARoundOnAStreakReportsTheBonusOfItsBox) {
   const auto streak = InTheVillageOnTheStreak();
   ASSERT_TRUE(streak);
   streak->prizeTrackProcessor->AddPrizeTrackProgress(2);
-  Player().Tap("NextLevel");
-  Player().Tap("Play");
+  TapIntoTheNextLevel();
   apps::LevelDriver level(Game());
   level.WaitForStableBoard();
   ASSERT_EQ(level.Play().outcome, apps::LevelResult::Outcome::won);

@@ -27,24 +27,20 @@ class FirstPlayTest : public LevelTest {
   void TapThrough(std::initializer_list<std::string_view> names) {
     for (const std::string_view name : names) Player().Tap(name);
   }
-  void ReachVillage() {
-    Boot();
-    ReachVillageFromTheTerms();
-  }
   void ReachVillageFromTheTerms() {
     Player().WaitForFirstWindow();
     EnterTheVillage();
     TakeTheWelcomeReward();
   }
   void StartNextLevel() {
-    TapThrough({"NextLevel", "Play"});
+    TapIntoTheNextLevel();
     Level().WaitForStableBoard();
   }
   static Shared<InventoryService> Inventory() { return Service::Get<InventoryService>(); }
 };
 
 TEST_F(FirstPlayTest, AWinLeadsToTheNextLevelAndBackToTheVillage) {
-  ReachVillage();
+  BootIntoTheVillage();
   EXPECT_EQ(Service::Get<MemoryCard>()->user->GetAge(), 34);
   StartNextLevel();
   Manager()->logic->ChangeStateToWinGame();
@@ -72,7 +68,7 @@ TEST_F(FirstPlayTest, TheWinPopupsButtonNamesTheNextLevelAndGreysOutAtTheEndOfTh
     Manager()->endGameConfig->skipToNextLevelEnabled = true;
     Manager()->logic->ChangeStateToWinGame();
   };
-  ReachVillage();
+  BootIntoTheVillage();
   winLevels(10);
   StartNextLevel();
   winWithTheButton();
@@ -140,7 +136,7 @@ TEST_F(FirstPlayTest, TheMusicGoesFromTheTitleToTheFirstRoomToTheBoardAndItsRewa
 }
 
 TEST_F(FirstPlayTest, ThePlayButtonStepsAsideWithItsGroup) {
-  ReachVillage();
+  BootIntoTheVillage();
   Player().WaitFor("NextLevel");
   const auto buttons = Service::Get<MetaGameObjectGroupManager>()->GetItemsInGroups<IHideable>(
       false, {}, {"PlayButtonHudComponent"});
@@ -152,7 +148,7 @@ TEST_F(FirstPlayTest, ThePlayButtonStepsAsideWithItsGroup) {
 }
 
 TEST_F(FirstPlayTest, ALossCostsALifeAndLeadsBackToTheSameLevel) {
-  ReachVillage();
+  BootIntoTheVillage();
   StartNextLevel();
   Manager()->LoseCondition().As<LoseMoves>()->SetRemainingMoves(1);
   Level().MakeBestMove();
@@ -164,7 +160,7 @@ TEST_F(FirstPlayTest, ALossCostsALifeAndLeadsBackToTheSameLevel) {
 }
 
 TEST_F(FirstPlayTest, WithoutALifeThePlayButtonSellsARefill) {
-  ReachVillage();
+  BootIntoTheVillage();
   while (Inventory()->currentLives() > 0) Inventory()->ConsumeLife();
   Inventory()->AddCoins(900);
   const int coins = Inventory()->coins();

@@ -25,11 +25,6 @@ namespace {
 /// The story's quests in the real game, from a new player's first room.
 class StoryTest : public ScenarioTest {
  protected:
-  void ReachTheMill() {
-    Boot();
-    EnterTheVillage();
-    TakeTheWelcomeReward();
-  }
   static Ref<QuestManager> Quests() { return MetaGameController::Find()->questManager; }
   static Shared<Quest> Offered(std::string_view uid) {
     const auto quests = MetaGameController::Find() ? Quests() : nullptr;
@@ -83,7 +78,7 @@ class StoryTest : public ScenarioTest {
 };
 
 TEST_F(StoryTest, TheFirstQuestWaitsForItsStarsAndThenOpensTheNext) {
-  ReachTheMill();
+  BootIntoTheVillage();
   WaitForBubble("VD_OpenTheDoor");
   Inventory()->SetStars(0);
   const Ref<PlayButtonUIController> play = FindComponents<PlayButtonUIController>().front();
@@ -136,7 +131,7 @@ TEST_F(StoryTest, TheFirstQuestWaitsForItsStarsAndThenOpensTheNext) {
 }
 
 TEST_F(StoryTest, ThePlayButtonOfTheStarsPopupLeadsToALevelForTheTask) {
-  ReachTheMill();
+  BootIntoTheVillage();
   WaitForBubble("VD_OpenTheDoor");
   Inventory()->SetStars(0);
   Press("VD_OpenTheDoor", "Select");
@@ -162,7 +157,7 @@ TEST_F(StoryTest, ThePlayButtonOfTheStarsPopupLeadsToALevelForTheTask) {
 }
 
 TEST_F(StoryTest, ASaveWhoseQuestIsInAnotherRoomIsRelinkedIntoThatRoom) {
-  ReachTheMill();
+  BootIntoTheVillage();
   WaitForBubble("VD_OpenTheDoor");
   // As a content update might leave it: the story stands in the garden, the player in the kitchen.
   const auto save = Service::Get<MemoryCard>()->metaGame;
@@ -186,7 +181,7 @@ TEST_F(StoryTest, ASaveWhoseQuestIsInAnotherRoomIsRelinkedIntoThatRoom) {
 }
 
 TEST_F(StoryTest, TheLanternsOpenOnceAndAreFoundInOtherCinematics) {
-  ReachTheMill();
+  BootIntoTheVillage();
   WaitForBubble("VD_OpenTheDoor");
   // The boathouse's second arc is open: the hull was the last quest done.
   const auto save = Service::Get<MemoryCard>()->metaGame;

@@ -39,15 +39,9 @@ class AdsTest : public LevelTest {
     Settings::Set("ads.network.fill", "yes");
     Settings::Set("ads.network.seconds", "2");
   }
-  void ReachVillage() {
-    Boot();
-    EnterTheVillage();
-    TakeTheWelcomeReward();
-  }
   /// Plays the next level and loses it, up to the first popup after the extender.
   void LoseTheNextLevel() {
-    Player().Tap("NextLevel");
-    Player().Tap("Play");
+    TapIntoTheNextLevel();
     Level().WaitForStableBoard();
     Manager()->LoseCondition().As<LoseMoves>()->SetRemainingMoves(1);
     Level().MakeBestMove();
@@ -74,7 +68,7 @@ TEST_F(AdsTest, WatchingTheOfferedAdToItsEndGrantsTheMovesForTheRetry) {
   // No interstitial before the retry. A new player's first run has the child-directed units: the
   // age is entered after the ads start.
   Settings::Set("ads.network.capped", "qm_is_level,qmk_is_level");
-  ReachVillage();
+  BootIntoTheVillage();
   const int before = ExtraMoves();
   LoseTheNextLevel();
   Player().WaitFor("NivoraExtraMovesAdsPopup");
@@ -110,7 +104,7 @@ TEST_F(AdsTest, WatchingTheOfferedAdToItsEndGrantsTheMovesForTheRetry) {
 }
 
 TEST_F(AdsTest, ClosingTheAdEarlyGrantsNothingAndTheOfferStays) {
-  ReachVillage();
+  BootIntoTheVillage();
   const int before = ExtraMoves();
   LoseTheNextLevel();
   Player().WaitFor("NivoraExtraMovesAdsPopup");
@@ -132,7 +126,7 @@ TEST_F(AdsTest, ClosingTheAdEarlyGrantsNothingAndTheOfferStays) {
 }
 
 TEST_F(AdsTest, DecliningTheOfferIsReportedOnceAsAnExit) {
-  ReachVillage();
+  BootIntoTheVillage();
   LoseTheNextLevel();
   Player().WaitFor("NivoraExtraMovesAdsPopup");
   Player().Tap("NoThanks");
@@ -156,11 +150,10 @@ TEST_F(AdsTest, DecliningTheOfferIsReportedOnceAsAnExit) {
 }
 
 TEST_F(AdsTest, AfterAPurchaseNoInterstitialFollowsAWin) {
-  ReachVillage();
+  BootIntoTheVillage();
   const Task<> reset = Service::Get<AdsService>()->TryResetEndOfLevelInterstitialConfig();
   ASSERT_TRUE(Game().StepUntil([&] { return reset.IsDone(); }, 5));
-  Player().Tap("NextLevel");
-  Player().Tap("Play");
+  TapIntoTheNextLevel();
   Level().WaitForStableBoard();
   Manager()->logic->ChangeStateToWinGame();
   Player().Tap("WinPopup/Scrim");
@@ -186,7 +179,7 @@ TEST_F(AdsTest, AChildIsOfferedNoAdAndTheNetworkLoadsNothing) {
 }
 
 TEST_F(AdsTest, OutOfLivesAFilmBuysALife) {
-  ReachVillage();
+  BootIntoTheVillage();
   const auto inventory = Service::Get<InventoryService>();
   while (inventory->currentLives() > 0) inventory->ConsumeLife();
   Player().Tap("NextLevel");
@@ -215,7 +208,7 @@ bool HeardAdReward(std::string_view place) {
 // The moves a film gave for the retry are reported as used once the retry's first pieces go.
 TEST_F(AdsTest, TheMovesOfAFilmAreReportedUsedOnceTheRetryBegins) {
   Settings::Set("ads.network.capped", "qm_is_level,qmk_is_level");
-  ReachVillage();
+  BootIntoTheVillage();
   LoseTheNextLevel();
   Player().WaitFor("NivoraExtraMovesAdsPopup");
   Player().Tap("Watch");
@@ -240,7 +233,7 @@ TEST_F(AdsTest, TheMovesOfAFilmAreReportedUsedOnceTheRetryBegins) {
 
 // A film watched on the pre-level popup grants its boost and is reported with its place.
 TEST_F(AdsTest, AFilmBeforeALevelIsReportedWithItsPlace) {
-  ReachVillage();
+  BootIntoTheVillage();
   const auto card = Service::Get<MemoryCard>();  // Past the levels that offer no film first.
   for (int level = 0; level < 6; ++level)
     card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", level, 1, 0);
@@ -278,7 +271,7 @@ TEST_F(AdsTest, OnTheOtherPhoneTheTrackingQuestionIsAskedOnceOfAnOlderPlayer) {
 
 TEST_F(AdsTest, WithoutFillNoAdIsOfferedAndTheRetryFollows) {
   Settings::Set("ads.network.fill", "no");
-  ReachVillage();
+  BootIntoTheVillage();
   LoseTheNextLevel();
   Player().WaitFor("NivoraRetryPopup");
   EXPECT_FALSE(Onlooker::Sees("NivoraExtraMovesAdsPopup"));
@@ -307,7 +300,7 @@ TEST_P(AdsRefusalTest, NoExtraMovesAreOfferedAndTheRetryFollows) {
     else
       platform::Preferences::SetInt(AdsService::kSeenTodayKey, 12);
   }
-  ReachVillage();
+  BootIntoTheVillage();
   if (refusal == Refusal::OptedOut) CCPAService::SendConfirmation(false);
   if (refusal == Refusal::Offline)
     platform::Device::Profile().reachability = platform::Reachability::NotReachable;
@@ -321,10 +314,9 @@ INSTANTIATE_TEST_SUITE_P(AdsTest, AdsRefusalTest,
                                          Refusal::AtThePlacementCap, Refusal::AtTheDailyCap));
 
 TEST_F(AdsTest, AWinIsFollowedByAnInterstitialButNoneWithinTheCooldown) {
-  ReachVillage();
+  BootIntoTheVillage();
   const auto winTheNextLevel = [this] {
-    Player().Tap("NextLevel");
-    Player().Tap("Play");
+    TapIntoTheNextLevel();
     Level().WaitForStableBoard();
     Manager()->logic->ChangeStateToWinGame();
     Player().Tap("WinPopup/Scrim");

@@ -18,9 +18,7 @@ namespace {
 class RateMeSurveyTest : public ScenarioTest {
  protected:
   void ReachTheSurvey() {
-    Boot();
-    EnterTheVillage();
-    TakeTheWelcomeReward();
+    BootIntoTheVillage();
     const auto service = RateMeService::Instance;
     service->GetConfig()->rateMeV2Enabled = true;
     MetaGameController::OnMatch3PlayerLevelCalculated.Raise(6);

@@ -16,9 +16,7 @@ namespace {
 using RateMeTest = ScenarioTest;
 
 TEST_F(RateMeTest, PastTheFifthLevelAYesLeadsToTheStoreAndTheNextPromptWaitsTenBoots) {
-  Boot();
-  EnterTheVillage();
-  TakeTheWelcomeReward();
+  BootIntoTheVillage();
   const auto service = RateMeService::Instance;
   ASSERT_TRUE(service);
   MetaGameController::OnMatch3PlayerLevelCalculated.Raise(5);

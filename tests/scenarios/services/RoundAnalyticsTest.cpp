@@ -24,11 +24,7 @@ class RoundAnalyticsTest : public LevelTest {
   }
   /// A new player's way to the first level, through its pre-level popup.
   void StartTheFirstLevelFromTheVillage() {
-    Boot();
-    EnterTheVillage();
-    TakeTheWelcomeReward();
-    Player().Tap("NextLevel");
-    Player().Tap("Play");
+    StartTheFirstLevel();
     Level().WaitForStableBoard();
   }
   /// Each kind of event heard so far, named by its record and what tells it apart:

@@ -27,9 +27,7 @@ class SupportDeskTest : public ScenarioTest {
 };
 
 TEST_F(SupportDeskTest, TheSettingsHelpOpensTheDeskWithTheNineFieldsOfThePlayer) {
-  Boot();
-  EnterTheVillage();
-  TakeTheWelcomeReward();
+  BootIntoTheVillage();
   WindowManager::Instance()->NavigateTo("NivoraSettingsPopup");
   Player().Tap("NivoraSettingsPopup/Support");
   Player().WaitForText("Help centre");
@@ -51,9 +49,7 @@ TEST_F(SupportDeskTest, TheSettingsHelpOpensTheDeskWithTheNineFieldsOfThePlayer)
 }
 
 TEST_F(SupportDeskTest, AChildsNameIsHiddenButNotInTheDeletionRequestWhichHasTenFields) {
-  Boot();
-  EnterTheVillage();
-  TakeTheWelcomeReward();
+  BootIntoTheVillage();
   Service::Get<MemoryCard>()->user->SetAge(10);
   const auto desk = Service::Get<IHelpShift>();
   desk->ShowConversation("My stars are gone.");

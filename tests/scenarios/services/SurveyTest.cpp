@@ -22,9 +22,7 @@ Shared<SurveyPopupInfoConfig> Survey(std::string uid, int priority, PopupLocatio
 }
 
 TEST_F(SurveyTest, TheBestSurveyShowsOnceAndAChoiceLapsesWhereItDoesNotBelong) {
-  Boot();
-  EnterTheVillage();
-  TakeTheWelcomeReward();
+  BootIntoTheVillage();
   const auto service = MakeShared<SurveyService>();
   const auto both =
       static_cast<PopupLocation>(int(PopupLocation::Room) | int(PopupLocation::AfterMatch3Game));

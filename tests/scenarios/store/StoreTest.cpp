@@ -153,9 +153,7 @@ TEST_F(StoreTest, APlayerNotSignedInToThePhonesStoreSeesTheConfiguredPrices) {
     // At the next start, and again when the market asks once more.
     local::billing::PlanFailure(Request::Initialize, Failure::LoginError, 2);
   });
-  Boot();
-  EnterTheVillage();
-  TakeTheWelcomeReward();
+  BootIntoTheVillage();
   Player().Tap("Coins");
   Player().WaitFor("NivoraStorePopup");
   Player().WaitForText("More deals");

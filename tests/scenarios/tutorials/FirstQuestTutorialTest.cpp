@@ -50,8 +50,7 @@ class FirstQuestTutorialTest : public TutorialsTest {
     TakeTheWelcomeReward();
     Saved()->MarkTriggerExecuted("first-ripples", Type::LevelId);
     Service::Get<PopupService>()->RegisterPopupProvider(_popup);
-    Player().Tap("NextLevel");
-    Player().Tap("Play");
+    TapIntoTheNextLevel();
     WinTheLevelAndGoBack();
   }
   static Ref<PoiBubble> DoorBubble() {

@@ -26,17 +26,12 @@ class TutorialStepsTest : public TutorialsTest {
     Game().StepSeconds(3);
   }
   void PlayTheNextLevel() {
-    Player().Tap("NextLevel");
-    Player().Tap("Play");
+    TapIntoTheNextLevel();
     WinAndGoBack();
   }
   /// A new player in the village, through the first level's lesson to its swap.
   void SwapThroughTheFirstLevelsLesson() {
-    Boot();
-    EnterTheVillage();
-    TakeTheWelcomeReward();
-    Player().Tap("NextLevel");
-    Player().Tap("Play");
+    StartTheFirstLevel();
     WaitForTutorialText("tutorial_first_swap");
     Swap({2, 3}, {3, 3});
     Player().Tap("Continue");
@@ -194,8 +189,7 @@ TEST_F(TutorialStepsTest, TheWayToTheGardenAndTheFirstLossTellTheirOwnSteps) {
   Player().Tap("Skip");
   Player().WaitUntilGone("Skip");
   Game().StepSeconds(2);
-  Player().Tap("NextLevel");
-  Player().Tap("Play");
+  TapIntoTheNextLevel();
   Level().SpendTheLastMove();
   Player().Tap("NivoraExtenderScreen/Close");
   Player().WaitUntil("the loss's step", [] { return !ToldOf({"extender_first_loss"}).empty(); });
