@@ -5,13 +5,8 @@
 namespace quillmoor {
 
 /// Creates the service of the remote global configuration.
-QUILLMOOR_START_UP_STEP_NAMED(InitActionGlobalConfigService,
-                              "Code.Quillmoor.Config.GlobalConfig.InitActionGlobalConfigService")
-
-Routine InitActionGlobalConfigService::Perform() {
-  Service::Set<GlobalConfigService>(MakeShared<GlobalConfigService>());
-  OnComplete();
-  co_return;
-}
+QUILLMOOR_SERVICE_START_UP_STEP_NAMED(
+    InitActionGlobalConfigService,
+    "Code.Quillmoor.Config.GlobalConfig.InitActionGlobalConfigService", GlobalConfigService)
 
 }  // namespace quillmoor

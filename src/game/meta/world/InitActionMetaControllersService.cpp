@@ -5,13 +5,7 @@
 namespace quillmoor {
 
 /// Creates the registry of the story world's controllers.
-QUILLMOOR_START_UP_STEP(InitActionMetaControllersService, "InitActionAssetLoader",
-                        "InitActionTransitionManager")
-
-Routine InitActionMetaControllersService::Perform() {
-  Service::Set<MetaGameService>(MakeShared<MetaGameService>());
-  OnComplete();
-  co_return;
-}
+QUILLMOOR_SERVICE_START_UP_STEP(InitActionMetaControllersService, MetaGameService,
+                                "InitActionAssetLoader", "InitActionTransitionManager")
 
 }  // namespace quillmoor

@@ -5,12 +5,6 @@
 namespace quillmoor {
 
 /// Creates the registry of scene objects by group.
-QUILLMOOR_START_UP_STEP(InitActionMetaGameObjectGroupManager)
-
-Routine InitActionMetaGameObjectGroupManager::Perform() {
-  Service::Set<MetaGameObjectGroupManager>(MakeShared<MetaGameObjectGroupManager>());
-  OnComplete();
-  co_return;
-}
+QUILLMOOR_SERVICE_START_UP_STEP(InitActionMetaGameObjectGroupManager, MetaGameObjectGroupManager)
 
 }  // namespace quillmoor

@@ -1,15 +1,10 @@
+#include "game/startup/boot/Service.h"
 #include "game/startup/init/StartUpStep.h"
 #include "game/ui/windows/widgets/IconButtonService.h"
 
 namespace quillmoor {
 
 /// Creates the registry of icon buttons.
-QUILLMOOR_START_UP_STEP(InitActionIconButtonService)
-
-Routine InitActionIconButtonService::Perform() {
-  Service::Set<IconButtonService>(MakeShared<IconButtonService>());
-  OnComplete();
-  co_return;
-}
+QUILLMOOR_SERVICE_START_UP_STEP(InitActionIconButtonService, IconButtonService)
 
 }  // namespace quillmoor
