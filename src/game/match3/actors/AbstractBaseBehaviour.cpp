@@ -148,6 +148,17 @@ void AbstractBaseBehaviour::UpdateFromJson(Shared<AbstractCharacterSerializer> j
   actionController->priority = jsonData->priority;
 }
 
+ENGINE_DESCRIBE(RoutineActBehaviour) {}
+
+void RoutineActBehaviour::EnterActionState(const ValueMap& /*parameters*/) {
+  StopHints();
+  StartRoutine(LogicChain());
+}
+
+void RoutineActBehaviour::ExitActionState(Shared<FSMState> /*nextState*/) {
+  if (characterBehaviour) characterBehaviour->RaiseOnCharacterDone();
+}
+
 void AbstractBaseBehaviour::StopHints(bool withLock) {
   if (Match3Manager::IsInstanceValid() && Match3Manager::Instance()->hintsController)
     Match3Manager::Instance()->hintsController->StopHintTiles(this, withLock);

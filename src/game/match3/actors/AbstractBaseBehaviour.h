@@ -146,4 +146,19 @@ class AbstractBaseBehaviour : public Component {
   bool _subscribed = false;
 };
 
+/// A behaviour whose act is one routine: asked to act, it enters its acting state, stops the
+/// board's hints and runs `LogicChain`, which ends the act; leaving the state tells its character
+/// that the act is done.
+class RoutineActBehaviour : public AbstractBaseBehaviour {
+  ENGINE_TYPE(RoutineActBehaviour, AbstractBaseBehaviour)
+
+ public:
+  void DoAction() override { ChangeStateToAction(); }
+  void EnterActionState(const ValueMap& parameters) override;
+  void ExitActionState(Shared<FSMState> nextState) override;
+
+ protected:
+  virtual Routine LogicChain() = 0;
+};
+
 }  // namespace quillmoor

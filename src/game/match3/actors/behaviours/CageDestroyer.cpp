@@ -5,7 +5,6 @@
 #include "game/match3/actors/animation/SaelAnimControllers.h"
 #include "game/match3/board/Board.h"
 #include "game/match3/flow/Match3Manager.h"
-#include "game/match3/matching/moves/HintsController.h"
 #include "game/match3/obstacles/tray/AppleTray.h"
 
 namespace quillmoor {
@@ -44,10 +43,7 @@ void CageDestroyer::DoDestroy(Ref<AppleTray> cage) {
 
 void CageDestroyer::OnSaelDestroy() { ChangeStateToIdle(); }
 
-void CageDestroyer::EnterActionState(const ValueMap& /*parameters*/) {
-  if (Match3Manager::IsInstanceValid() && Match3Manager::Instance()->hintsController)
-    Match3Manager::Instance()->hintsController->StopHintTiles(this);
-}
+void CageDestroyer::EnterActionState(const ValueMap& /*parameters*/) { StopHints(); }
 
 void CageDestroyer::ExitActionState(Shared<FSMState> /*nextState*/) {
   if (characterBehaviour) characterBehaviour->RaiseOnCharacterDone();

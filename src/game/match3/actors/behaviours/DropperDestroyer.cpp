@@ -11,7 +11,6 @@
 #include "game/match3/flow/ZRGame.h"
 #include "game/match3/levels/flights/SendSpecificTileToUI.h"
 #include "game/match3/levels/lose/AbstractLoseCondition.h"
-#include "game/match3/matching/moves/HintsController.h"
 #include "game/match3/obstacles/drops/DropTile.h"
 #include "game/match3/tiles/TileTypeAsset.h"
 #include "game/ui/hud/layout/BaseLayout.h"
@@ -80,8 +79,7 @@ void DropperDestroyer::ReleaseLoseLock() {
 }
 
 void DropperDestroyer::EnterActionState(const ValueMap& /*parameters*/) {
-  if (Match3Manager::IsInstanceValid() && Match3Manager::Instance()->hintsController)
-    Match3Manager::Instance()->hintsController->StopHintTiles(this);
+  StopHints();
   StartRoutine(ActRoutine());
 }
 

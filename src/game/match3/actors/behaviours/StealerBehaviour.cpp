@@ -10,9 +10,7 @@
 #include "game/match3/actors/controllers/AbstractActionController.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/characters/records/AbstractCharacterSerializer.h"
-#include "game/match3/flow/Match3Manager.h"
 #include "game/match3/flow/ZRGame.h"
-#include "game/match3/matching/moves/HintsController.h"
 #include "game/match3/render/tiles/TileDisplay.h"
 #include "game/match3/tiles/AbstractTile.h"
 
@@ -49,8 +47,7 @@ void StealerBehaviour::EnterActionState(const ValueMap& /*parameters*/) {
     // A level whose goals no target serves: the act is logged, and ends without a tile.
     Log::Error("The stealer {} finds nothing to take: {}", sceneObject->Name(), error.what());
   }
-  const auto manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
-  if (manager && manager->hintsController) manager->hintsController->StopHintTiles(this);
+  StopHints();
   const auto tile = currentTile;
   if (!tile || !tile->BoardPiece()) {
     CallAfter(this, NextFrame(), [this] { ChangeStateToIdle(); });

@@ -65,15 +65,6 @@ void EarthquakeBehaviour::PlayParticle() {
   if (myParticle) myParticle->Play(ParticleSystem::Children::Include);
 }
 
-void EarthquakeBehaviour::EnterActionState(const ValueMap& /*parameters*/) {
-  StopHints();
-  StartRoutine(LogicChain());
-}
-
-void EarthquakeBehaviour::ExitActionState(Shared<FSMState> /*nextState*/) {
-  if (characterBehaviour) characterBehaviour->RaiseOnCharacterDone();
-}
-
 Routine EarthquakeBehaviour::LogicChain() {
   HoldTurns(true);
   DoAnimation();
@@ -118,15 +109,6 @@ void WaterSplashBehaviour::UpdateFromJson(Shared<AbstractCharacterSerializer> js
 }
 
 void WaterSplashBehaviour::Die() { DieForReal(); }
-
-void WaterSplashBehaviour::EnterActionState(const ValueMap& /*parameters*/) {
-  StopHints();
-  StartRoutine(LogicChain());
-}
-
-void WaterSplashBehaviour::ExitActionState(Shared<FSMState> /*nextState*/) {
-  if (characterBehaviour) characterBehaviour->RaiseOnCharacterDone();
-}
 
 Routine WaterSplashBehaviour::LogicChain() {
   HoldTurns(true);
@@ -212,15 +194,6 @@ void KlarbillBehaviour::Die() {
   if (actionController) actionController->Disable();
   if (uiCounterPanel) uiCounterPanel->FinishPanelUI();
   ChangeStateToDead();
-}
-
-void KlarbillBehaviour::EnterActionState(const ValueMap& /*parameters*/) {
-  StopHints();
-  StartRoutine(LogicChain());
-}
-
-void KlarbillBehaviour::ExitActionState(Shared<FSMState> /*nextState*/) {
-  if (characterBehaviour) characterBehaviour->RaiseOnCharacterDone();
 }
 
 Routine KlarbillBehaviour::LogicChain() {

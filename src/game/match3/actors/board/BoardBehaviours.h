@@ -8,8 +8,8 @@ class CameraShake;
 
 /// Shakes the camera and breaks every blocker on the board, row by row from the top, once for
 /// each of its strength.
-class EarthquakeBehaviour : public AbstractBaseBehaviour {
-  ENGINE_TYPE(EarthquakeBehaviour, AbstractBaseBehaviour)
+class EarthquakeBehaviour : public RoutineActBehaviour {
+  ENGINE_TYPE(EarthquakeBehaviour, RoutineActBehaviour)
 
  public:
   int quakeStrength = 1;  ///< Sweeps in an act.
@@ -19,20 +19,17 @@ class EarthquakeBehaviour : public AbstractBaseBehaviour {
 
   void InitComponent(Shared<AbstractCharacterSerializer> jsonData, int boardNumber) override;
   void UpdateFromJson(Shared<AbstractCharacterSerializer> jsonData, int boardNumber) override;
-  void DoAction() override { ChangeStateToAction(); }
   void Die() override;
-  void EnterActionState(const ValueMap& parameters) override;
-  void ExitActionState(Shared<FSMState> nextState) override;
   void PlayParticle();
 
  private:
-  Routine LogicChain();
+  Routine LogicChain() override;
   Routine HitAllBlockers();
 };
 
 /// Turns every tile of one colour into another.
-class WaterSplashBehaviour : public AbstractBaseBehaviour {
-  ENGINE_TYPE(WaterSplashBehaviour, AbstractBaseBehaviour)
+class WaterSplashBehaviour : public RoutineActBehaviour {
+  ENGINE_TYPE(WaterSplashBehaviour, RoutineActBehaviour)
 
  public:
   int destroyTilePairSerializeIndex = 0;  ///< The record's goal entry that feeds its counter.
@@ -41,21 +38,18 @@ class WaterSplashBehaviour : public AbstractBaseBehaviour {
   float afterConversionWaitTime = 0.5f;
 
   void UpdateFromJson(Shared<AbstractCharacterSerializer> jsonData, int boardNumber) override;
-  void DoAction() override { ChangeStateToAction(); }
   void Die() override;
-  void EnterActionState(const ValueMap& parameters) override;
-  void ExitActionState(Shared<FSMState> nextState) override;
 
  private:
-  Routine LogicChain();
+  Routine LogicChain() override;
   std::vector<Ref<AbstractTile>> GetAllTilesWithTheSpecifiedColor() const;
   Routine ChangeColorToSpecifiedTiles(std::vector<Ref<AbstractTile>> targets);
 };
 
 /// A bird that flies to an immortal blocker, pecks it away and flies back; it leaves once none is
 /// left.
-class KlarbillBehaviour : public AbstractBaseBehaviour {
-  ENGINE_TYPE(KlarbillBehaviour, AbstractBaseBehaviour)
+class KlarbillBehaviour : public RoutineActBehaviour {
+  ENGINE_TYPE(KlarbillBehaviour, RoutineActBehaviour)
 
  public:
   Ref<Transform> graphicTransform;  ///< What flies.
@@ -65,17 +59,14 @@ class KlarbillBehaviour : public AbstractBaseBehaviour {
 
   void InitComponent(Shared<AbstractCharacterSerializer> jsonData, int boardNumber) override;
   void SeekTarget(std::vector<std::vector<Ref<AbstractTile>>> candidates) override;
-  void DoAction() override { ChangeStateToAction(); }
   void Die() override;
-  void EnterActionState(const ValueMap& parameters) override;
-  void ExitActionState(Shared<FSMState> nextState) override;
 
  protected:
   void OnDestroy() override;
 
  private:
   void HandleOnShowBoard(float delay, float duration);
-  Routine LogicChain();
+  Routine LogicChain() override;
   Routine FlyToTarget(Vec3 destination, bool convert);
 };
 

@@ -137,15 +137,6 @@ void TileValueIncrementerBehaviour::UpdateFromJson(Shared<AbstractCharacterSeria
 
 void TileValueIncrementerBehaviour::Die() { DieForReal(); }
 
-void TileValueIncrementerBehaviour::EnterActionState(const ValueMap& /*parameters*/) {
-  StopHints();
-  StartRoutine(LogicChain());
-}
-
-void TileValueIncrementerBehaviour::ExitActionState(Shared<FSMState> /*nextState*/) {
-  if (characterBehaviour) characterBehaviour->RaiseOnCharacterDone();
-}
-
 void TileValueIncrementerBehaviour::BlockUIPanel() {
   if (uiCounterPanel) uiCounterPanel->BlockUIPanel();
 }

@@ -36,8 +36,8 @@ class SpawnAndThrowTileBehaviour : public AbstractBaseBehaviour {
 
 /// Raises the value of a few plain tiles that other actors or the level's goal still need: a
 /// trail flies to each, and the tile gets a value tag or a higher one.
-class TileValueIncrementerBehaviour : public AbstractBaseBehaviour {
-  ENGINE_TYPE(TileValueIncrementerBehaviour, AbstractBaseBehaviour)
+class TileValueIncrementerBehaviour : public RoutineActBehaviour {
+  ENGINE_TYPE(TileValueIncrementerBehaviour, RoutineActBehaviour)
 
  public:
   static inline Event<Ref<TileValueIncrementerBehaviour>> OnIncrementStart;
@@ -56,16 +56,13 @@ class TileValueIncrementerBehaviour : public AbstractBaseBehaviour {
   int activeTweens = 0;
 
   void UpdateFromJson(Shared<AbstractCharacterSerializer> jsonData, int boardNumber) override;
-  void DoAction() override { ChangeStateToAction(); }
   void Die() override;
-  void EnterActionState(const ValueMap& parameters) override;
-  void ExitActionState(Shared<FSMState> nextState) override;
   void BlockUIPanel();
   void UnlockUIPanel();
   void IncrementValueOfTile(Ref<AbstractTile> tile);
 
  private:
-  Routine LogicChain();
+  Routine LogicChain() override;
   std::vector<Ref<AbstractTile>> GetTilesToIncrementValue() const;
   Routine SpawnAndSendGraphicsToTargets(std::vector<Ref<AbstractTile>> targets);
   Routine SpawnAndSendGraphicToTile(Ref<AbstractTile> tile);
