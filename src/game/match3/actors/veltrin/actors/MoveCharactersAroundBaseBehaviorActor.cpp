@@ -111,8 +111,6 @@ void MoveCharactersAroundBaseBehaviorActor::DoAction() {
   StartRoutine(MoveRoutine());
 }
 
-void MoveCharactersAroundBaseBehaviorActor::FinishAction() { isDoingAction = false; }
-
 Routine MoveCharactersAroundBaseBehaviorActor::MoveRoutine() {
   if (moveCharacterToCoords.empty() && !canExileCharacters) {
     FinishAction();

@@ -58,7 +58,6 @@ class MoveCharactersAroundBaseBehaviorActor : public AbstractBaseBehaviourActor 
   int totalMovements = 0;
 
   void DoAction() override;
-  void FinishAction() override;
   void MixOrder() { hasMixedOrder = true; }
   void MoveCharacter(Ref<Transform> character);
   Vec3 GetExitPoint(Ref<Transform> character) const;

@@ -44,8 +44,6 @@ void RecolectTilesOfTypeBaseBehaviourActor::DoAction() {
   StartRoutine(CollectRoutine());
 }
 
-void RecolectTilesOfTypeBaseBehaviourActor::FinishAction() { isDoingAction = false; }
-
 Routine RecolectTilesOfTypeBaseBehaviourActor::CollectRoutine() {
   co_await WaitForStableBoardIfNeeded();
   if (!hasToCollect) {

@@ -28,7 +28,6 @@ class RecolectTilesOfTypeBaseBehaviourActor : public AbstractBaseBehaviourActor 
   int travellingFakeTiles = 0;
 
   void DoAction() override;
-  void FinishAction() override;
   Routine RecollectTiles();
   void RecollectSpecificTile(Ref<AbstractTile> tile);
 

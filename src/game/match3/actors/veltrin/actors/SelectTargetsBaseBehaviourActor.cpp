@@ -79,8 +79,6 @@ void SelectTargetsBaseBehaviourActor::DoAction() {
   StartRoutine(SelectTargets());
 }
 
-void SelectTargetsBaseBehaviourActor::FinishAction() { isDoingAction = false; }
-
 Routine SelectTargetsBaseBehaviourActor::SelectTargets() {
   co_await WaitForStableBoardIfNeeded();
   UpdateAmountOfTargets();
@@ -203,8 +201,6 @@ void SelectCharacterTargetsBaseBehaviourActor::DoAction() {
   isDoingAction = true;
   StartRoutine(SelectCharacters());
 }
-
-void SelectCharacterTargetsBaseBehaviourActor::FinishAction() { isDoingAction = false; }
 
 std::vector<Ref<Transform>> SelectCharacterTargetsBaseBehaviourActor::GetTargetCharacters() const {
   std::vector<Ref<Transform>> found;

@@ -22,7 +22,6 @@ class SelectTargetsBaseBehaviourActor : public AbstractBaseBehaviourActor {
   bool targetNormalTilesWhenNoTarget = false;
 
   void DoAction() override;
-  void FinishAction() override;
 
   void UpdateAmountOfTargets();
   std::vector<Ref<Match3BoardPiece>> GetTargetBoardPieces();
@@ -46,7 +45,6 @@ class SelectCharacterTargetsBaseBehaviourActor : public AbstractBaseBehaviourAct
   std::string targetCharacterTag = "CharacterTarget";
 
   void DoAction() override;
-  void FinishAction() override;
   std::vector<Ref<Transform>> GetTargetCharacters() const;
 
  private:

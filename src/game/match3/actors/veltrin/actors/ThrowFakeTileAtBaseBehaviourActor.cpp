@@ -54,8 +54,6 @@ void ThrowFakeTileAtBaseBehaviourActor::DoAction() {
   StartRoutine(LogicChain());
 }
 
-void ThrowFakeTileAtBaseBehaviourActor::FinishAction() { isDoingAction = false; }
-
 Routine ThrowFakeTileAtBaseBehaviourActor::LogicChain() {
   co_await WaitForStableBoardIfNeeded();
   targetPieces = baseBehaviour ? baseBehaviour->targetPieces : std::vector<Ref<Match3BoardPiece>>{};
@@ -142,8 +140,6 @@ void ThrowGraphicAndMoveByBaseBehaviour::DoAction() {
   StartRoutine(LogicChain());
 }
 
-void ThrowGraphicAndMoveByBaseBehaviour::FinishAction() { isDoingAction = false; }
-
 Routine ThrowGraphicAndMoveByBaseBehaviour::LogicChain() {
   co_await WaitForStableBoardIfNeeded();
   graphicsFlyingCounter = 0;
@@ -218,8 +214,6 @@ void ThrowGraphicAtCharacterBaseBehaviourActor::DoAction() {
   isDoingAction = true;
   StartRoutine(LogicChain());
 }
-
-void ThrowGraphicAtCharacterBaseBehaviourActor::FinishAction() { isDoingAction = false; }
 
 void ThrowGraphicAtCharacterBaseBehaviourActor::UpdateOffset() {
   if (!baseBehaviour) return;

@@ -30,7 +30,6 @@ class ThrowFakeTileAtBaseBehaviourActor : public AbstractBaseBehaviourActor {
   Ref<SceneObject> fakeTileRendererGo;
 
   void DoAction() override;
-  void FinishAction() override;
   Ref<SceneObject> SpawnFakeTile();
   Ref<SceneObject> CopyTile(Ref<SceneObject> prefab, Vec3 origin);
   void ThrowTile(Ref<SceneObject> copy, Ref<Match3BoardPiece> piece);
@@ -63,7 +62,6 @@ class ThrowGraphicAndMoveByBaseBehaviour : public AbstractBaseBehaviourActor {
   int coordsCounter = 0;
 
   void DoAction() override;
-  void FinishAction() override;
   Ref<SceneObject> SpawnGraphicPrefab();
   void LaunchMovement(Ref<SceneObject> graphic, Ref<Match3BoardPiece> piece,
                       const TravelNodes& travelNodes);
@@ -101,7 +99,6 @@ class ThrowGraphicAtCharacterBaseBehaviourActor : public AbstractBaseBehaviourAc
   std::vector<ThrowGraphicParameter> parameters;
 
   void DoAction() override;
-  void FinishAction() override;
   void UpdateOffset();
   Ref<SceneObject> SpawnGraphic();
   void ThrowGraphic(Ref<SceneObject> graphic, Ref<Transform> target);

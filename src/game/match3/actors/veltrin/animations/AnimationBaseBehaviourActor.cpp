@@ -34,8 +34,6 @@ void AnimationBaseBehaviourActor::DoAction() {
   StartRoutine(StepAfterStableBoard());
 }
 
-void AnimationBaseBehaviourActor::FinishAction() { isDoingAction = false; }
-
 Routine AnimationBaseBehaviourActor::StepAfterStableBoard() {
   co_await WaitForStableBoardIfNeeded();
   co_await Step();

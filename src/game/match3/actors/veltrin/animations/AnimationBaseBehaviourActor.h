@@ -13,7 +13,6 @@ class AnimationBaseBehaviourActor : public AbstractBaseBehaviourActor {
   Ref<Animator> myAnimator;
 
   void DoAction() override;
-  void FinishAction() override;
 
  protected:
   void FireTrigger(const std::string& trigger);
