@@ -24,6 +24,19 @@ bool ActionSequence::SkipsOnLoops(AbstractAction& action, int executedLoops) {
   return wanted >= 0 && executedLoops < wanted;
 }
 
+Ref<AbstractAction> ActionSequence::At(const std::vector<Ref<AbstractAction>>& actions, int index) {
+  return index >= 0 && index < static_cast<int>(actions.size()) ? actions[index] : nullptr;
+}
+
+void ActionSequence::RemoveIfDestroyedAfterExecute(std::vector<Ref<AbstractAction>>& actions,
+                                                   int& currentIndex) {
+  const auto action = At(actions, currentIndex);
+  if (!action || !action->data->destroyAfterExecute) return;
+  action->DestroyComponent();
+  actions.erase(actions.begin() + currentIndex);
+  --currentIndex;
+}
+
 Routine ActionSequence::EnterWhenFree(Ref<AbstractAction> action, Action<> enter) {
   while (action && !action->CanExecute()) co_await NextFrame();
   if (!action) co_return;

@@ -26,6 +26,12 @@ class ActionSequence {
   /// more passes than have been made.
   static bool SkipsOnKey(AbstractAction& action);
   static bool SkipsOnLoops(AbstractAction& action, int executedLoops);
+  /// The action at that place, or null.
+  static Ref<AbstractAction> At(const std::vector<Ref<AbstractAction>>& actions, int index);
+  /// Takes the current action out once it has run, if it goes after running; the place before it
+  /// becomes current.
+  static void RemoveIfDestroyedAfterExecute(std::vector<Ref<AbstractAction>>& actions,
+                                            int& currentIndex);
   /// Waits until the action may run, then calls `enter` after its delay.
   static Routine EnterWhenFree(Ref<AbstractAction> action, Action<> enter);
   /// For each action of that name, while one is current: the current one is left (`leave`),

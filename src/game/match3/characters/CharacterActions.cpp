@@ -31,9 +31,7 @@ std::string CharacterActions::CharacterName() {
 }
 
 Ref<AbstractAction> CharacterActions::CurrentAction() const {
-  if (currentActionIndex < 0 || currentActionIndex >= static_cast<int>(actions.size()))
-    return nullptr;
-  return actions[currentActionIndex];
+  return ActionSequence::At(actions, currentActionIndex);
 }
 
 void CharacterActions::InitController(Ref<quillmoor::Character> owner) {
@@ -109,11 +107,7 @@ void CharacterActions::OnActionFinished() {
   if (IsDestroyed() || !action) return;
   action->OnExit();
   action->OnFinishAction.Remove(this, &CharacterActions::OnActionFinished);
-  if (action->data->destroyAfterExecute) {
-    action->DestroyComponent();
-    actions.erase(actions.begin() + currentActionIndex);
-    --currentActionIndex;
-  }
+  ActionSequence::RemoveIfDestroyedAfterExecute(actions, currentActionIndex);
   NextAction();
 }
 

@@ -56,9 +56,7 @@ void ActionsGroupData::Deserialize(const Json& jsonData) {
 }
 
 Ref<AbstractAction> ActionsGroup::CurrentAction() const {
-  if (currentActionIndex < 0 || currentActionIndex >= static_cast<int>(actions.size()))
-    return nullptr;
-  return actions[currentActionIndex];
+  return ActionSequence::At(actions, currentActionIndex);
 }
 
 void ActionsGroup::InitGroupData() {
@@ -172,11 +170,7 @@ void ActionsGroup::OnChildFinished() {
   if (const auto child = CurrentAction()) {
     child->OnExit();
     Detach(child);
-    if (child->data->destroyAfterExecute) {
-      child->DestroyComponent();
-      actions.erase(actions.begin() + currentActionIndex);
-      --currentActionIndex;
-    }
+    ActionSequence::RemoveIfDestroyedAfterExecute(actions, currentActionIndex);
   }
   NextActionInActionGroup();
 }
