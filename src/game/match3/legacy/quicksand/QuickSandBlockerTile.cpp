@@ -94,13 +94,7 @@ void QuickSandBlockerTile::FreeCagedTile() {
   tile->MakeTemporallyImmune();
 }
 
-void QuickSandBlockerTile::HittingTile() {
-  if (const auto renderer = BlockerRenderer()) {
-    renderer->SetDestroyedBy(destroyedBy());
-    renderer->HitBlocker();
-  }
-  if (tileGraphicController) tileGraphicController->DestroyHitByTriggerRenderer();
-}
+void QuickSandBlockerTile::HittingTile() { ShowTheHit(); }
 
 void QuickSandBlockerTile::RegenTile() {
   BlockerTile::RegenTile();

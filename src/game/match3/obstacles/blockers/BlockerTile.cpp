@@ -79,12 +79,16 @@ void BlockerTile::HitTile() {
 }
 
 void BlockerTile::HittingTile() {
+  ShowTheHit();
+  if (NumLayers < 1) Destroy();
+}
+
+void BlockerTile::ShowTheHit() {
   if (const auto renderer = BlockerRenderer()) {
     renderer->SetDestroyedBy(destroyedBy());
     renderer->HitBlocker();
   }
   if (tileGraphicController) tileGraphicController->DestroyHitByTriggerRenderer();
-  if (NumLayers < 1) Destroy();
 }
 
 bool BlockerTile::BreakGem(bool) {

@@ -53,6 +53,9 @@ class BlockerTile : public SpecialTile, public ICarpetPropagationBlocker {
   virtual void InitRenderer() {}
   /// The reaction to a hit that has already taken its layer.
   virtual void HittingTile();
+  /// The renderer shows the hit, by whatever dealt it, and the picture of a special hitting the
+  /// tile goes.
+  void ShowTheHit();
   virtual void HandleOnNeighborTileMatched(Listener, Ref<Match3BoardPiece>,
                                            Ref<AbstractTile> neighbor);
   virtual void HandleOnNeighborTileForcesEventLaunch(Listener, Ref<Match3BoardPiece>,

@@ -71,11 +71,7 @@ void QuiltsTile::HitTile() {
 }
 
 void QuiltsTile::HittingTile() {
-  if (const auto renderer = BlockerRenderer()) {
-    renderer->SetDestroyedBy(destroyedBy());
-    renderer->HitBlocker();
-  }
-  if (tileGraphicController) tileGraphicController->DestroyHitByTriggerRenderer();
+  ShowTheHit();
   if (NumLayers < 1) _isQuiltsDestroying = true;
   PlaySound(_quiltKnotUntie);
   if (_quiltsBlockerRenderer) {
