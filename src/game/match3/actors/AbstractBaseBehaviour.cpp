@@ -226,7 +226,7 @@ Vec3 AbstractBaseBehaviour::ToBoardWorld(Ref<Transform> point) {
 Vec3 AbstractBaseBehaviour::ToBoardWorld(Vec3 point, bool isScenery) {
   const auto middle =
       ZRGame::IsInstanceValid() ? ZRGame::Instance()->worldMiddleGroundCamera : nullptr;
-  const auto manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+  const auto manager = Match3Manager::Current();
   if (!isScenery || !middle || !manager || !manager->gameCamera) return point;
   const auto board = manager->gameCamera;
   Vec3 screen = middle->WorldToScreenPoint(point);

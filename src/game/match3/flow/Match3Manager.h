@@ -30,11 +30,14 @@ class TriggerTilesSpawner;
 class TriggersCombinedController;
 
 /// Where every part of a level finds the engine: its controllers, its tuning and the board in play.
-/// Code that also runs outside a level asks `IsInstanceValid` first.
+/// Code that also runs outside a level asks `IsInstanceValid` first, or takes `Current`.
 class Match3Manager : public Singleton<Match3Manager> {
   ENGINE_TYPE(Match3Manager, Component)
 
  public:
+  /// The level's manager, or null outside a level.
+  static Ref<Match3Manager> Current() { return IsInstanceValid() ? Instance() : nullptr; }
+
   static inline Event<> OnLevelUIInitialized;
 
   bool isAutoInit = false;  ///< Start on waking, instead of when the scene's root says so.

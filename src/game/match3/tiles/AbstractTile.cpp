@@ -40,9 +40,6 @@ constexpr float kDepthBehindMask = 3;
 int numberCreated = 0;
 
 /// Empty outside a level, and while one is being left.
-Ref<Match3Manager> Level() {
-  return Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
-}
 
 Ref<CharacterSystem> Character() {
   return GameManager::IsInstanceValid() ? GameManager::Instance()->characterSystem : nullptr;
@@ -54,7 +51,7 @@ Vec3 PowerUpMeterPosition() {
   // Through its own canvas, since a tutorial may have lifted the meter onto the scrim.
   const Vec3 onScreen(RectTransform::WorldToScreenPoint(target->CanvasCamera(), target->Position()),
                       0);
-  return Vec3(Vec2(Level()->gameCamera->ScreenToWorldPoint(onScreen)), 0);
+  return Vec3(Vec2(Match3Manager::Current()->gameCamera->ScreenToWorldPoint(onScreen)), 0);
 }
 
 void SetDepth(Ref<Transform> transform, float depth) {
@@ -99,7 +96,7 @@ void AbstractTile::InitComponent() {
   if (tileGraphicController) tileGraphicController->UpdateGraphics(tileColor);
   ResetMatchCountDirections();
 
-  const auto level = Level();
+  const auto level = Match3Manager::Current();
   if (level) level->match3TurnDirector->NewTileCreated(this);
   OnTileGameObjectInit(this);
   if (level && level->ActiveBoard()) _wallPiecesManager = level->ActiveBoard()->wallPiecesManager();
@@ -142,7 +139,7 @@ void AbstractTile::LeavePiece() {
 }
 
 Ref<Match3BoardRenderer> AbstractTile::boardRenderer() const {
-  return Level() ? Level()->BoardRenderer() : nullptr;
+  return Match3Manager::Current() ? Match3Manager::Current()->BoardRenderer() : nullptr;
 }
 
 void AbstractTile::SetIsDestructible(bool value) {
@@ -158,7 +155,8 @@ bool AbstractTile::CanBeMatched() const {
 bool AbstractTile::IsUserMoveable() const {
   if (!isTileUserMoveable || _cantBeTarget) return false;
   if (IsEnabled()) return true;
-  const auto shuffle = Level() ? Level()->boardShuffleController : nullptr;
+  const auto shuffle =
+      Match3Manager::Current() ? Match3Manager::Current()->boardShuffleController : nullptr;
   return shuffle && shuffle->isBoardPostShuffleStabilizing;
 }
 
@@ -250,7 +248,7 @@ void AbstractTile::TileDestroy(bool, bool usePoints, bool, bool) {
     _wallPiecesManager->DestroyWallPiece(_boardPiece->BoardPosition.row,
                                          _boardPiece->BoardPosition.col);
   }
-  if (Level()) Level()->match3TurnDirector->NewDestroyTile(this);
+  if (Match3Manager::Current()) Match3Manager::Current()->match3TurnDirector->NewDestroyTile(this);
 }
 
 bool AbstractTile::ChargesPowerUpMeter() const {
@@ -291,7 +289,7 @@ void AbstractTile::LaunchAddScore() {
   OnAddScore(numPoints);
 
   // A match shows one total for all of its tiles.
-  const auto level = Level();
+  const auto level = Match3Manager::Current();
   if (!matchedWithTiles->empty() || !level) return;
   if (!level->scoreSystem) {
     Log::Error("[AbstractTile] - LaunchAddScore: Match3Manager.scoreSystem is NULL!");
@@ -308,7 +306,7 @@ void AbstractTile::DestroyGameObject() {
   SetAffectedByGravity(false);
   LeavePiece();
   if (tileGraphicController) tileGraphicController->DestroyTileRenderer();
-  if (Level()) Level()->match3TurnDirector->NewDestroyTile(this);
+  if (Match3Manager::Current()) Match3Manager::Current()->match3TurnDirector->NewDestroyTile(this);
   engine::Destroy(sceneObject);
 }
 
@@ -382,7 +380,8 @@ Routine AbstractTile::ReactivateGravity() {
 
 void AbstractTile::SetBlockingShuffle(bool blocking) {
   _shuffleLocks = std::max(_shuffleLocks + (blocking ? 1 : -1), 0);
-  const auto shuffle = Level() ? Level()->boardShuffleController : nullptr;
+  const auto shuffle =
+      Match3Manager::Current() ? Match3Manager::Current()->boardShuffleController : nullptr;
   if (!shuffle) return;
   if (blocking) {
     shuffle->BlockShuffle(this);

@@ -98,7 +98,7 @@ Routine DropperDestroyer::ActRoutine() {
   }
   while (IsActing()) {
     // The reach is measured across the screen; a camera that the level lacks is the board's.
-    const auto manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+    const auto manager = Match3Manager::Current();
     const auto boardCamera = manager ? manager->gameCamera : nullptr;
     const auto layout = ZRGame::IsInstanceValid() ? ZRGame::Instance()->Layout() : nullptr;
     auto actorCamera = layout ? layout->firstPlaneCamera() : nullptr;

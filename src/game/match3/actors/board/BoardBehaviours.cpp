@@ -233,7 +233,7 @@ Routine KlarbillBehaviour::FlyToTarget(Vec3 destination, bool convert) {
   const auto graphic = graphicTransform ? graphicTransform : transform;
   const Vec3 start = graphic->Position();
   Vec3 target = destination;
-  const auto manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+  const auto manager = Match3Manager::Current();
   const auto layout =
       ZRGame::IsInstanceValid() ? ZRGame::Instance()->worldMiddleGroundCamera : nullptr;
   if (convert && manager && manager->gameCamera && layout) {

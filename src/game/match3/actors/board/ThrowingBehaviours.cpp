@@ -165,7 +165,7 @@ std::vector<Ref<AbstractTile>> TileValueIncrementerBehaviour::GetTilesToIncremen
     if (controller && controller != actionController && controller->tilePair)
       entries.push_back(controller->tilePair);
   }
-  const auto manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+  const auto manager = Match3Manager::Current();
   if (const auto root = manager ? manager->WinConditions() : nullptr) {
     const auto goals = root->GetWinConditions();
     if (!goals.empty()) {
@@ -213,7 +213,7 @@ Routine TileValueIncrementerBehaviour::SpawnAndSendGraphicsToTargets(
 }
 
 Routine TileValueIncrementerBehaviour::SpawnAndSendGraphicToTile(Ref<AbstractTile> tile) {
-  const auto manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+  const auto manager = Match3Manager::Current();
   Ref<SceneObject> graphic;
   float duration = 0;
   if (travelGraphicPrefab && tile) {

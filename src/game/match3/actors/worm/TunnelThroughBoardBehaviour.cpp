@@ -38,17 +38,13 @@ ENGINE_DESCRIBE(TunnelThroughBoardBehaviour) {
 
 namespace {
 
-Ref<Match3Manager> Manager() {
-  return Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
-}
-
 Ref<AbstractTileSwitchInput> SwapInput() {
-  return Manager() ? Manager()->tileSwitchInput : nullptr;
+  return Match3Manager::Current() ? Match3Manager::Current()->tileSwitchInput : nullptr;
 }
 
 /// Where a point of the board's world shows on the screen, in pixels.
 Vec3 OnScreen(Vec3 point) {
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   return manager && manager->gameCamera ? manager->gameCamera->WorldToScreenPoint(point) : point;
 }
 
@@ -161,7 +157,7 @@ Routine TunnelThroughBoardBehaviour::VornwyrmEntryAnimation() {
   }
   co_await Seconds(initAnimDelay);
   const Vec3 worm = WormPosition();
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   float startX = worm.x - 10;
   if (manager && manager->gameCamera) {
     const float width = static_cast<float>(Screen::Width());
@@ -180,13 +176,13 @@ Routine TunnelThroughBoardBehaviour::VornwyrmEntryAnimation() {
 
 void TunnelThroughBoardBehaviour::EnterActionState(const ValueMap& /*parameters*/) {
   StopHints();
-  if (const auto manager = Manager(); manager && manager->boardShuffleController)
+  if (const auto manager = Match3Manager::Current(); manager && manager->boardShuffleController)
     manager->boardShuffleController->BlockShuffle(this);
   StartRoutine(LogicChain());
 }
 
 void TunnelThroughBoardBehaviour::ExitActionState(Shared<FSMState> /*nextState*/) {
-  if (const auto manager = Manager(); manager && manager->boardShuffleController)
+  if (const auto manager = Match3Manager::Current(); manager && manager->boardShuffleController)
     manager->boardShuffleController->UnblockShuffle(this);
   if (characterBehaviour) characterBehaviour->RaiseOnCharacterDone();
 }
@@ -261,7 +257,7 @@ bool TunnelThroughBoardBehaviour::Seeks(const Ref<AbstractTile>& tile) const {
 }
 
 TunnelThroughBoardBehaviour::Path TunnelThroughBoardBehaviour::GetPath() const {
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   const auto board = manager ? manager->gameBoard() : nullptr;
   if (!board) return {};
   std::vector<Path> columns;
@@ -431,7 +427,7 @@ void TunnelThroughBoardBehaviour::DeactivateGraphicEffect() {
 void TunnelThroughBoardBehaviour::Burst(Ref<SceneObject> effect, float angle, bool onTravelPoint) {
   if (!effect) return;
   const auto point = travelTransform ? travelTransform : transform;
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   const auto parent = onTravelPoint ? point : (manager ? manager->fxPool : nullptr);
   const auto made = Instantiate(effect, point->Position(),
                                 glm::angleAxis(glm::radians(angle), Vec3(0, 0, 1)), parent);

@@ -38,7 +38,7 @@ bool VirtualTilesCombiner::CombineWithVirtualTile(Ref<Match3BoardPiece> boardPie
   const auto old = boardPiece ? boardPiece->Tile() : nullptr;
   if (!old || !old.As<TriggerTile>()) return false;
   if (tileType < TileTypeAsset::BOMB || tileType > TileTypeAsset::CRYSTALBOMB) return false;
-  const auto manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+  const auto manager = Match3Manager::Current();
   const auto renderer = manager ? manager->BoardRenderer() : nullptr;
   if (!renderer || !manager->triggersCombinedController) return false;
 

@@ -25,14 +25,6 @@ ENGINE_DESCRIBE(SpawnerController) {
   ENGINE_FIELDS(ammountTilesToSpawn, maxTilesOnBoard, spawnRule);
 }
 
-namespace {
-
-Ref<Match3Manager> Manager() {
-  return Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
-}
-
-}  // namespace
-
 // The destroyer.
 
 void AsteroidWormDestroyerController::InitComponent() {
@@ -52,7 +44,7 @@ void AsteroidWormDestroyerController::StartAction(int actionsToLaunch) {
 }
 
 Vec3 AsteroidWormDestroyerController::GetTargetBoardPiecePosition() const {
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   const auto board = manager ? manager->gameBoard() : nullptr;
   if (!board) return {};
   const int row = board->numRows - actionsQueued;
@@ -71,14 +63,14 @@ void AsteroidWormAnimationsController::Awake() {
 }
 
 void AsteroidWormAnimationsController::Start() {
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   if (const auto limit = manager ? manager->LoseCondition() : nullptr)
     limit->OnLoseChecked.Add(this, &AsteroidWormAnimationsController::HandleOnLoseChecked);
 }
 
 void AsteroidWormAnimationsController::OnDestroy() {
   AssetToBePickedUpByController::OnSendAssetForController.RemoveAll(this);
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   if (const auto limit = manager ? manager->LoseCondition() : nullptr)
     limit->OnLoseChecked.RemoveAll(this);
   StopAllRoutines();
@@ -112,7 +104,7 @@ Routine AsteroidWormAnimationsController::RotateLowerJawToSimulateBite(Vec3 targ
   const auto pivot = botJaw ? botJaw->Parent() : nullptr;
   if (!pivot || pivot->ChildCount() < 2) co_return;
   const auto tooth = pivot->Child(1);
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   const auto game = ZRGame::IsInstanceValid() ? ZRGame::Instance() : nullptr;
   const auto gameCamera = manager ? manager->gameCamera : nullptr;
   // The worm stands in the layout's middle ground; one that stands under the board itself is seen

@@ -25,10 +25,6 @@ ENGINE_DESCRIBE(DynamicBoardController) {
 
 namespace {
 
-Ref<Match3Manager> Manager() {
-  return Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
-}
-
 bool TileIsBusy(const Ref<Match3BoardPiece>& piece) {
   if (!piece || piece->IsEmpty()) return false;
   const auto tile = piece->Tile();
@@ -51,7 +47,7 @@ void DynamicBoardController::InitComponent() {
   Match3TurnDirector::OnNewMove.Add(this, &DynamicBoardController::HandleOnNewMove);
   Match3Logic::OnWinGame.Add(this, &DynamicBoardController::HandleOnWinGame);
   TileSpawnerBehavior::OnSpawnedTile.Add(this, &DynamicBoardController::HandleOnSpawnedTile);
-  if (const auto manager = Manager()) {
+  if (const auto manager = Match3Manager::Current()) {
     if (const auto board = manager->gameBoard()) {
       originalNumRows = board->numRows;
       originalNumColumns = board->numColumns;
@@ -72,7 +68,7 @@ void DynamicBoardController::OnDisable() {
 }
 
 void DynamicBoardController::ReleaseLocks() {
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   for (; _inputLocks > 0; --_inputLocks) {
     if (manager && manager->tileSwitchInput) manager->tileSwitchInput->EnableInput(this);
   }
@@ -82,7 +78,7 @@ void DynamicBoardController::ReleaseLocks() {
 }
 
 int DynamicBoardController::RemainingMoves() const {
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   const auto moves = manager ? manager->LoseCondition().As<LoseMoves>() : nullptr;
   return moves ? moves->remainingMoves() : -1;
 }
@@ -96,7 +92,7 @@ Routine DynamicBoardController::WaitForTheMoveToCount() {
   // The limit takes the move in the last phase of the move's turn; the frames are counted from
   // then, so that the moves left are those after the move.
   const int before = _movesBeforeMove;
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   const auto director = manager ? manager->match3TurnDirector : nullptr;
   co_await Until(
       [=, this] { return !director || !director->HasMoves() || RemainingMoves() != before; });
@@ -132,7 +128,7 @@ Routine DynamicBoardController::DelayedActionLaunch(float delay) {
 }
 
 void DynamicBoardController::StartAction(int actionsToLaunch) {
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   if (manager && manager->tileSwitchInput) {
     manager->tileSwitchInput->DisableInput(this);
     ++_inputLocks;
@@ -157,7 +153,7 @@ std::vector<ToDestroyListsContainer> DynamicBoardController::GetBoardPiecesToBeD
 
 PieceList DynamicBoardController::NextLine(BoardReduction& reduction) const {
   PieceList line;
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   const auto board = manager ? manager->gameBoard() : nullptr;
   if (!board) return line;
   const int rows = originalNumRows, cols = originalNumColumns;
@@ -194,7 +190,7 @@ PieceList DynamicBoardController::NextLine(BoardReduction& reduction) const {
 }
 
 bool DynamicBoardController::IsBoardAtRest() {
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   const auto board = manager ? manager->gameBoard() : nullptr;
   if (!board) return true;
   for (int r = 0; r < board->numRows; ++r) {
@@ -207,7 +203,7 @@ bool DynamicBoardController::IsBoardAtRest() {
 
 Routine DynamicBoardController::ReduceBoardInSteps(
     std::vector<ToDestroyListsContainer> containers) {
-  if (const auto manager = Manager()) {
+  if (const auto manager = Match3Manager::Current()) {
     if (manager->logic) manager->logic->SetStabilityCooldownTimer(1.0f);
     if (manager->hintsController) {
       manager->hintsController->StopHintTiles(this, true);
@@ -226,7 +222,7 @@ Routine DynamicBoardController::ReduceBoardInSteps(
 
   for (; step >= 0; --step) {
     co_await Seconds(reduceDuration);
-    const auto manager = Manager();
+    const auto manager = Match3Manager::Current();
     const auto board = manager ? manager->gameBoard() : nullptr;
     for (const auto& piece : containers[step].toDestroyPieces) {
       if (!piece) continue;
@@ -239,7 +235,7 @@ Routine DynamicBoardController::ReduceBoardInSteps(
 
   co_await NextFrame();
   Match3BoardRenderer::LaunchEventBordersNeedRecalculation();
-  if (const auto manager = Manager()) {
+  if (const auto manager = Match3Manager::Current()) {
     if (_inputLocks > 0 && manager->tileSwitchInput) {
       --_inputLocks;
       manager->tileSwitchInput->EnableInput(this);
@@ -247,7 +243,7 @@ Routine DynamicBoardController::ReduceBoardInSteps(
     if (manager->logic) manager->logic->TryCheckStableBoard();
   }
   co_await Seconds(3);
-  if (const auto manager = Manager(); manager && manager->hintsController) {
+  if (const auto manager = Match3Manager::Current(); manager && manager->hintsController) {
     if (_hintLocks > 0) {
       --_hintLocks;
       manager->hintsController->ShowHint(this, true);

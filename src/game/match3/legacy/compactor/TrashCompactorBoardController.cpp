@@ -26,7 +26,7 @@ constexpr float kFirstStepLength = 1.6f;
 void TrashCompactorBoardController::InitComponent() {
   DynamicBoardController::InitComponent();
   moveWallActions.clear();
-  const auto manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+  const auto manager = Match3Manager::Current();
   const auto moves = manager ? manager->LoseCondition().As<LoseMoves>() : nullptr;
   for (int turn = 0; moves && turn <= moves->startMoves; ++turn) moveWallActions.emplace_back(turn);
   if (!cameraShake) {

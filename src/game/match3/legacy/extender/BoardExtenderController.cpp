@@ -97,7 +97,7 @@ void BoardExtenderController::Finish() {
 }
 
 Routine BoardExtenderController::AwakeAllExpandablePieces() {
-  const auto manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+  const auto manager = Match3Manager::Current();
   if (manager && manager->boardShuffleController)
     manager->boardShuffleController->BlockShuffle(this);
   OnPreAwakeAllExpandableBoardPieces(expandablePieces);
@@ -109,7 +109,7 @@ Routine BoardExtenderController::AwakeAllExpandablePieces() {
   }
   OnAwakeAllExpandableBoardPieces(expandablePieces);
   Match3BoardRenderer::LaunchEventBordersNeedRecalculation();
-  const auto after = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+  const auto after = Match3Manager::Current();
   if (after && after->boardShuffleController) after->boardShuffleController->UnblockShuffle(this);
   if (after && after->logic) after->logic->TryCheckStableBoard();
 }

@@ -17,14 +17,6 @@ ENGINE_DESCRIBE(RegrowingLayersRenderer) {
                 topLayerAppearRenderer);
 }
 
-namespace {
-
-Ref<Match3Manager> Manager() {
-  return Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
-}
-
-}  // namespace
-
 void RegrowingLayersRenderer::Init(const ValueList& parameters) {
   totalLayers = parameters.at(0).As<int>();
   layersNonRegen = parameters.size() > 2 ? parameters.at(2).As<int>() : 0;
@@ -55,7 +47,7 @@ void RegrowingLayersRenderer::HideSpentBottomLayers() {
 }
 
 void RegrowingLayersRenderer::Launch(Ref<SceneObject> prefab) {
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   if (!prefab || !manager) return;
   const auto copy = Instantiate(prefab, manager->fxPool);
   copy->transform->SetPosition(transform->Position());
@@ -89,7 +81,7 @@ void RegrowingLayersRenderer::HandleOnBlockerIsOneTurnToRegen(Ref<BlockerTile> t
 }
 
 void RegrowingLayersRenderer::StartPreRegen() {
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   if (preRegenPart || !readyToRegenParticle || !manager) return;
   preRegenPart = Instantiate(readyToRegenParticle, manager->fxPool);
   preRegenPart->transform->SetPosition(transform->Position());

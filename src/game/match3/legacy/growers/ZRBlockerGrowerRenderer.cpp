@@ -30,10 +30,6 @@ ENGINE_DESCRIBE(ZRBlockerGrowerRenderer_v2) { ENGINE_FIELDS(alone, left, right, 
 
 namespace {
 
-Ref<Match3Manager> Manager() {
-  return Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
-}
-
 Ref<Match3BoardPiece> PieceOf(const Ref<AbstractTile>& tile) {
   return tile ? tile->BoardPiece().As<Match3BoardPiece>() : nullptr;
 }
@@ -48,7 +44,7 @@ void ZRBlockerGrowerRenderer::Start() {
 }
 
 void ZRBlockerGrowerRenderer::TryDoGrowAnimn() {
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   const auto from = ReplicatorController::lastCandidatePiece;
   if (!manager || !manager->logic || !manager->logic->isMatch3EngineGameStarted || !from) return;
   StartRoutine(DoGrowAnimation(from));
@@ -289,7 +285,7 @@ Routine ZRBlockerGrowerRenderer_v2::UpdateRendererAsync() {
   co_await NextFrame();
   co_await NextFrame();
   UpdateRenderer(false);
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   while (manager && ((manager->boardShuffleController &&
                       manager->boardShuffleController->isBoardReshuffling) ||
                      (manager->logic && !manager->logic->IsBoardStable())))

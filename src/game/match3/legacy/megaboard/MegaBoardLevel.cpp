@@ -35,12 +35,8 @@ namespace {
 constexpr float kArrivedSquared = 0.002f;
 constexpr float kNoDirection = 0.00001f;
 
-Ref<Match3Manager> Manager() {
-  return Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
-}
-
 Ref<AbstractTileSwitchInput> SwapInput() {
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   return manager ? manager->tileSwitchInput : nullptr;
 }
 
@@ -53,7 +49,7 @@ void MegaBoardLevel::Awake() {
   fsm->fsmName = "MoveBoard FSM";
   fsm->AddFSMState(idleState);
   if (!movingObject) {
-    const auto manager = Manager();
+    const auto manager = Match3Manager::Current();
     if (manager && manager->gameCamera) movingObject = manager->gameCamera->transform;
   }
 }
@@ -83,7 +79,7 @@ const std::vector<Ref<DropTile>>& MegaBoardLevel::DropTiles() {
 }
 
 void MegaBoardLevel::DisableTilesInRange(int minRow, int maxRow, int minCol, int maxCol) {
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   const auto board = manager ? manager->gameBoard() : nullptr;
   if (!board) return;
   minRow = std::clamp(minRow, 0, board->numRows - 1);
@@ -105,7 +101,7 @@ void MegaBoardLevel::DisableTilesInRange(int minRow, int maxRow, int minCol, int
 
 Routine MegaBoardLevel::WaitForStableBoardCoroutine(Action<> onDone) {
   co_await Until([] {
-    const auto manager = Manager();
+    const auto manager = Match3Manager::Current();
     return manager && manager->logic && manager->logic->IsBoardStable();
   });
   if (onDone) onDone();
@@ -118,7 +114,7 @@ void MegaBoardLevel::ChangeStateToIdle(const ValueMap& parameters) {
 void MegaBoardLevel::IdleState::Enter(const ValueMap& parameters) {
   FSMState::Enter(parameters);
   if (const auto input = SwapInput()) input->EnableInput(owner);
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   if (manager && manager->logic) manager->logic->TryCheckStableBoard();
 }
 
@@ -163,7 +159,7 @@ bool StepsMegaBoardLevel::MoveToNextStep() {
 void StepsMegaBoardLevel::CheckScore() {
   const int next = currentStepIndex + 1;
   if (next >= std::ssize(levelSteps)) return;
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   if (!manager || !manager->scoreSystem) return;
   if (manager->scoreSystem->Score() >= levelSteps[next].levelStepCondition.score) MoveToNextStep();
 }

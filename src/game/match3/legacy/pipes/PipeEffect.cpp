@@ -350,7 +350,7 @@ Routine PipeEffect::Squash() {
 }
 
 Vec3 PipeEffect::TurnsIndicatorInBoard() const {
-  const auto manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+  const auto manager = Match3Manager::Current();
   const auto hud = ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
   if (!manager || !manager->gameCamera || !hud || !hud->uiCamera || !hud->turnsIndicator)
     return transform->Position();

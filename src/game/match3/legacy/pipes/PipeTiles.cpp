@@ -41,7 +41,7 @@ Ref<PipeRenderer> PipeTile_Old::TileRenderer() const {
 void PipeTile_Old::TileDestroy(bool, bool, bool, bool) { StartRoutine(SteppedDestroy()); }
 
 Routine PipeTile_Old::SteppedDestroy() {
-  const auto manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+  const auto manager = Match3Manager::Current();
   const auto hints = manager ? manager->hintsController : nullptr;
   if (hints) hints->StopHintTiles(this, true);
   co_await NextFrame();

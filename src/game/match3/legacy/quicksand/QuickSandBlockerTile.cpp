@@ -21,13 +21,9 @@ ENGINE_DESCRIBE(QuickSandRendererByLayers) { ENGINE_FIELDS(hitParticles); }
 
 namespace {
 
-Ref<Match3Manager> Manager() {
-  return Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
-}
-
 /// A copy of the template at that point among the level's effects, gone after 3 s.
 Ref<SceneObject> Burst(Ref<SceneObject> prefab, Ref<Transform> at) {
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   if (!prefab || !manager || !at) return nullptr;
   const auto copy = Instantiate(prefab, manager->fxPool);
   copy->transform->SetPosition(at->Position());
@@ -47,7 +43,7 @@ void QuickSandBlockerTile::InitComponent() {
 }
 
 void QuickSandBlockerTile::CageTile() {
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   const auto renderer = manager ? manager->BoardRenderer() : nullptr;
   if (!toSpawnTile || !renderer || spawnedTile) return;
   spawnedTile = renderer->SpawnSpecificTile(toSpawnTile->tileType, toSpawnTile->tileColor);
@@ -87,7 +83,7 @@ void QuickSandBlockerTile::FreeCagedTile() {
   tile->InitAfterAttachedToBoard();
   tile->matchCount = matchCount;
   if (tile->cachedCollider) tile->cachedCollider->SetEnabled(true);
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   const auto renderer = manager ? manager->BoardRenderer() : nullptr;
   tile->transform->SetParent(renderer ? renderer->transform : transform->Parent(), true);
   // The cell holds the freed tile now, so the quicksand, going, leaves it alone.

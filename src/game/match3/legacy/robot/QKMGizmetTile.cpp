@@ -25,10 +25,6 @@ ENGINE_DESCRIBE(ZRQKMGizmetRenderer) {
 
 namespace {
 
-Ref<Match3Manager> Manager() {
-  return Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
-}
-
 Vec3 UnitOrZero(Vec3 v) {
   const float length = glm::length(v);
   return length < 0.00001f ? Vec3{} : v / length;
@@ -46,13 +42,14 @@ Vec2 QKMGizmetTile::Coord() const {
 }
 
 bool QKMGizmetTile::IsOnBoard(Vec2 coord) const {
-  const auto grid = board ? board : (Manager() ? Manager()->gameBoard() : nullptr);
+  const auto grid =
+      board ? board : (Match3Manager::Current() ? Match3Manager::Current()->gameBoard() : nullptr);
   return grid && grid->IsValidPos(static_cast<int>(coord.x), static_cast<int>(coord.y));
 }
 
 Ref<Match3BoardPiece> QKMGizmetTile::PieceAt(Vec2 coord) const {
   if (!IsOnBoard(coord)) return nullptr;
-  const auto grid = board ? board : Manager()->gameBoard();
+  const auto grid = board ? board : Match3Manager::Current()->gameBoard();
   return grid->Item(static_cast<int>(coord.x), static_cast<int>(coord.y));
 }
 
@@ -79,7 +76,7 @@ void QKMGizmetTile::Start() {
 void QKMGizmetTile::OnDestroy() {
   if (nearMatch) nearMatch->OnNearMatchReceived.RemoveAll(this);
   nearMatch = nullptr;
-  if (const auto manager = Manager(); manager && manager->logic)
+  if (const auto manager = Match3Manager::Current(); manager && manager->logic)
     manager->logic->ReleaseStabilityCooldown(this);
   BlockerTile::OnDestroy();
 }
@@ -133,7 +130,7 @@ void QKMGizmetTile::ReceiveHitFrom(Ref<Match3BoardPiece> piece) {
 void QKMGizmetTile::React(Vec2 dir, bool unsettle) {
   if (!isMovingGizmet && !isMovingToPiece && BoardPiece()) {
     tryAgain = true;
-    const auto manager = Manager();
+    const auto manager = Match3Manager::Current();
     if (manager && manager->logic) {
       if (unsettle) manager->logic->SetIsBoardStable(false);
       // The board waits for the flight: no rest is declared until the robot stops.
@@ -274,7 +271,7 @@ void QKMGizmetTile::Stop() {
     }
   }
   SetPendingAction(false);
-  if (const auto manager = Manager(); manager && manager->logic) {
+  if (const auto manager = Match3Manager::Current(); manager && manager->logic) {
     manager->logic->ReleaseStabilityCooldown(this);
     manager->logic->TryCheckStableBoard();
   }
@@ -312,7 +309,7 @@ Routine ZRQKMGizmetRenderer::PlaceWhenOnBoard() {
 }
 
 Vec3 ZRQKMGizmetRenderer::GetWorldPositionFromBoardPosition(Vec3 position) {
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   const auto board = manager ? manager->gameCamera : nullptr;
   if (!board || !myCamera) return position;
   screenPos = board->WorldToScreenPoint(position);
@@ -370,7 +367,7 @@ void ZRQKMGizmetRenderer::DoRotate(Vec2 current, Vec2 target, Action<> onDone) {
 }
 
 void ZRQKMGizmetRenderer::ShowHitEffect() {
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   if (!hitPrefab || !manager) return;
   const auto effect = Instantiate(hitPrefab, manager->fxPool);
   effect->transform->SetPosition(transform->Position());

@@ -23,10 +23,6 @@ ENGINE_DESCRIBE(LegacyScoringVariants) {
 
 namespace {
 
-Ref<Match3Manager> Manager() {
-  return Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
-}
-
 /// To the nearest whole number, halves to the even one.
 int RoundHalfToEven(float value) { return static_cast<int>(std::nearbyint(value)); }
 
@@ -48,7 +44,7 @@ void ZRTriggerTilesSpawner::PrepareTilesForTriggerCreation(const TileList& match
 }
 
 void ZRTriggerTilesSpawner::SpawnFakeTilesAndAnimate(const SpawnAction& action) {
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   if (!manager || !action.matchedWithTiles || !action.tile) return;
   const Vec3 target = action.tile->transform->Position();
   for (const auto& tile : *action.matchedWithTiles) {
@@ -92,7 +88,7 @@ void ZRTriggerTilesSpawner::ResetAllowTileFallingToAffectedTiles() {
 }
 
 void ZRTriggerTilesSpawner::SpawnTile(const SpawnAction& action) {
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   if (manager && manager->logic) manager->logic->SetStabilityCooldownTimer(1.f);
   TriggerTilesSpawner::SpawnTile(action);
   const auto made = action.boardPiece ? action.boardPiece->Tile() : nullptr;
@@ -123,7 +119,7 @@ Routine ZRTriggerTilesSpawner::ReleaseOnceLanded(Ref<AbstractTile> made) {
 }
 
 void LegacyScoringVariants::Awake() {
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   if (!manager) return;
   if (useZRTriggerTilesSpawner && manager->triggerTilesSpawner &&
       !manager->triggerTilesSpawner.Is<ZRTriggerTilesSpawner>()) {

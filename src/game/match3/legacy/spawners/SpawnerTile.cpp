@@ -20,14 +20,6 @@ ENGINE_DESCRIBE(SpawnerTile) {
                 targetData, nearTilevalidDestroyedTypes, spawnEffect, duration);
 }
 
-namespace {
-
-Ref<Match3Manager> Manager() {
-  return Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
-}
-
-}  // namespace
-
 void SpawnerTile::Start() {
   SpecialTile::Start();
   initialLayers = layers;
@@ -60,7 +52,7 @@ void SpawnerTile::HandleOnNearMatchReceived(Ref<AbstractTile> neighbour) {
 }
 
 void SpawnerTile::TileDestroy(bool useEffect, bool usePoints, bool useSound, bool useBulkFxSound) {
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   const bool playing = manager && manager->logic && manager->logic->isMatch3EngineGameStarted;
   if (playing) DiscountAndSpawn();
   if (playing && hasLives && lives < 1) {
@@ -108,7 +100,7 @@ Routine SpawnerTile::SpawnTilesAsync() {
     isSpawning = false;
     co_return;
   }
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   if (manager && manager->logic) manager->logic->SetStabilityCooldownTimer(1.0f);
   auto started = MakeShared<int>(0), finished = MakeShared<int>(0);
   for (int i = 0; i < numSpawn && !candidates.empty(); ++i) {
@@ -120,7 +112,8 @@ Routine SpawnerTile::SpawnTilesAsync() {
   }
   while (*finished < *started) co_await NextFrame();
   co_await Seconds(0.2);
-  if (const auto now = Manager(); now && now->logic) now->logic->TryCheckStableBoard();
+  if (const auto now = Match3Manager::Current(); now && now->logic)
+    now->logic->TryCheckStableBoard();
   isSpawning = false;
 }
 
@@ -154,7 +147,7 @@ void SpawnerTile::EndReplacement(int id) {
   _pending.erase(found);
   const auto piece = replacement.piece;
   if (piece) piece->allowTileFalling = replacement.allowTileFalling;
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   if (manager && manager->hintsController) manager->hintsController->StopHintTiles(this, false);
   const auto renderer = manager ? manager->BoardRenderer() : nullptr;
   if (piece && renderer) {
@@ -169,7 +162,7 @@ void SpawnerTile::EndReplacement(int id) {
 }
 
 Routine SpawnerTile::DoSpawnAnimation(Ref<AbstractTile> target, Action<> onFinish) {
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   if (!spawnEffect || !manager) {
     onFinish();
     co_return;
@@ -222,7 +215,7 @@ void SpawnerTile::OnDestroy() {
   for (const Replacement& replacement : _pending) ids.push_back(replacement.id);
   for (const int id : ids) EndReplacement(id);
   if (!ids.empty()) {
-    if (const auto manager = Manager(); manager && manager->logic)
+    if (const auto manager = Match3Manager::Current(); manager && manager->logic)
       manager->logic->TryCheckStableBoard();
   }
   if (nearMatch) nearMatch->OnNearMatchReceived.RemoveAll(this);

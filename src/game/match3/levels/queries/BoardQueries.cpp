@@ -17,11 +17,9 @@ namespace {
 
 bool inputLocked = false;
 
-Ref<Match3Manager> Manager() {
-  return Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+Ref<GameBoard> Grid() {
+  return Match3Manager::Current() ? Match3Manager::Current()->gameBoard() : nullptr;
 }
-
-Ref<GameBoard> Grid() { return Manager() ? Manager()->gameBoard() : nullptr; }
 
 }  // namespace
 
@@ -88,7 +86,7 @@ TileList BoardQueries::GetSpecialsOnBoard() {
 
 void BoardQueries::LockInput(bool lockEventSystem) {
   if (std::exchange(inputLocked, true)) return;
-  if (const auto manager = Manager()) {
+  if (const auto manager = Match3Manager::Current()) {
     manager->tileSwitchInput->DisableInput(KelvaneUtils::Instance());
     manager->boardShuffleController->BlockShuffle(KelvaneUtils::Instance());
   }
@@ -97,7 +95,7 @@ void BoardQueries::LockInput(bool lockEventSystem) {
 
 void BoardQueries::UnlockInput(bool unlockEventSystem) {
   if (!std::exchange(inputLocked, false)) return;
-  if (const auto manager = Manager()) {
+  if (const auto manager = Match3Manager::Current()) {
     manager->tileSwitchInput->EnableInput(KelvaneUtils::Instance());
     manager->boardShuffleController->UnblockShuffle(KelvaneUtils::Instance());
   }

@@ -54,7 +54,7 @@ void TrollCrystal::InitComponent(const TrollCrystalConfiguration& configuration,
     return Log::Warning("troll crystal: no colours for a crystal of {} colours", colorCount);
   }
   _remainingColorsToCollect = *colors;
-  const auto manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+  const auto manager = Match3Manager::Current();
   const auto origin =
       manager
           ? manager->gameBoard()->FindPiece({configuration.rowOrigin, configuration.columnOrigin})

@@ -32,7 +32,7 @@ int WallPiecesManager::IndexOf(WallPieces side) {
 }
 
 void WallPiecesManager::InitializeManager() {
-  _match3Manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+  _match3Manager = Match3Manager::Current();
   IceBlockerTile::OnIceBlockerTileHit.Add(this, &WallPiecesManager::HandleOnIceBlockerTileHit);
 }
 
@@ -84,7 +84,7 @@ bool WallPiecesManager::CheckIfBoardSeamsBlockMatch(BoardCoord start, BoardCoord
 
 Ref<Match3Manager> WallPiecesManager::Manager() const {
   if (_match3Manager) return _match3Manager;
-  return Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+  return Match3Manager::Current();
 }
 
 Ref<Match3BoardPiece> WallPiecesManager::PieceAt(int row, int col) const {

@@ -24,7 +24,7 @@ const Json& RequiredMember(const Json& record, std::string_view key, std::string
 }
 
 Vec2 BoardSize() {
-  const auto manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+  const auto manager = Match3Manager::Current();
   const auto renderer = manager ? manager->BoardRenderer() : nullptr;
   const auto board = renderer ? renderer->gameBoard() : nullptr;
   if (!board) return {0, 0};

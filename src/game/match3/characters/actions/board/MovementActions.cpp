@@ -30,7 +30,7 @@ Ref<Camera> LayerCamera(Ref<Character> character) {
 Vec3 BoardPoint(int row, int column) {
   Vec3 point = KelvaneUtils::GetBoardPosition(row, column);
   // A hole has no piece, but its place in the grid: characters often stand over holes.
-  const auto manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+  const auto manager = Match3Manager::Current();
   const auto renderer = manager ? manager->BoardRenderer() : nullptr;
   if (!KelvaneUtils::GetBoardPiece(row, column) && renderer)
     point = renderer->transform->TransformPoint(renderer->CellPosition({row, column}));

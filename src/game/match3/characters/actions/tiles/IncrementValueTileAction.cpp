@@ -41,7 +41,7 @@ void IncrementValueTileActionData::Deserialize(const Json& jsonData) {
 }
 
 TileList IncrementValueTileAction::ChooseTargets() const {
-  const auto manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+  const auto manager = Match3Manager::Current();
   const auto renderer = manager ? manager->BoardRenderer() : nullptr;
   const auto board = renderer ? renderer->gameBoard() : nullptr;
   if (!board) return {};

@@ -79,7 +79,7 @@ void SpawnMultiTileOnBoardActionData::Deserialize(const Json& jsonData) {
 // Spawning one kind.
 
 int SpawnTileOnBoardAction::RandomColor() {
-  const auto manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+  const auto manager = Match3Manager::Current();
   return manager && manager->probabilisticSpawnController
              ? manager->probabilisticSpawnController->GetRandomTileColor()
              : 1;
@@ -119,7 +119,7 @@ Routine SpawnTileOnBoardAction::Spawn() {
 }
 
 void SpawnTileOnBoardAction::SpawnOnBoard(Ref<Match3BoardPiece> piece) {
-  const auto manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+  const auto manager = Match3Manager::Current();
   const auto renderer = manager ? manager->BoardRenderer() : nullptr;
   if (!piece || !renderer) {
     RaiseOnFinishAction();
