@@ -7,9 +7,14 @@ find_package(benchmark REQUIRED)
 
 pkg_check_modules(engine_packages REQUIRED IMPORTED_TARGET
                   sdl2 glesv2 egl freetype2 harfbuzz icu-uc icu-i18n stb zlib)
-pkg_check_modules(platform_packages REQUIRED IMPORTED_TARGET libcurl libcrypto zlib)
+pkg_check_modules(platform_packages REQUIRED IMPORTED_TARGET libcrypto zlib)
+# libcurl is opened when the game first speaks to the outside (platform/http/CurlTransport.cpp), so
+# the programs take only its headers.
+pkg_check_modules(curl_package REQUIRED libcurl)
+add_library(curl_headers INTERFACE)
+target_include_directories(curl_headers INTERFACE ${curl_package_INCLUDE_DIRS})
 pkg_check_modules(local_packages REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 libcrypto)
 
 set(ENGINE_LIBRARIES PkgConfig::engine_packages fmt Recast Detour)
-set(PLATFORM_LIBRARIES PkgConfig::platform_packages)
+set(PLATFORM_LIBRARIES PkgConfig::platform_packages curl_headers ${CMAKE_DL_LIBS})
 set(LOCAL_LIBRARIES PkgConfig::local_packages)
