@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
+#include <memory>
 #include <memory_resource>
 #include <mutex>
 #include <stdexcept>
@@ -119,10 +121,13 @@ class Server {
   std::vector<FaultEntry> _faults;
   /// The request log keeps its requests, each written out as one record, in memory of its own: it
   /// outlives every level of a long evening, and kept among a level's own allocations its records
-  /// would hold the pages of all that the level let go of. Its first block, taken with the first
-  /// request at start-up, holds the records of a long evening; blocks that the pool lets go of
-  /// are used again.
-  std::pmr::monotonic_buffer_resource _journalBlocks{kJournalFirstBlock};
+  /// would hold the pages of all that the level let go of. Its first block holds the records of a
+  /// long evening; blocks that the pool lets go of are used again. The block is written through
+  /// when the server starts, so that all of it is in memory from then on: filled as the pool's
+  /// sizes came, it brought in a page now and then all through the evening, 0.4 MB from the 20th
+  /// level to the 200th.
+  std::unique_ptr<std::byte[]> _journalBlock{new std::byte[kJournalFirstBlock]()};
+  std::pmr::monotonic_buffer_resource _journalBlocks{_journalBlock.get(), kJournalFirstBlock};
   std::pmr::unsynchronized_pool_resource _journalMemory{
       std::pmr::pool_options{.largest_required_pool_block = 2 * kJournalBodyHead}, &_journalBlocks};
   std::pmr::deque<std::pmr::string> _journal{&_journalMemory};
