@@ -128,9 +128,10 @@ constexpr float kMostLayerShare = 0.5f;
 constexpr float kShadedPixelCost = 4;
 /// A picture not laid for this many of the calls that might have been is let go of.
 constexpr std::uint64_t kLayerForgottenAfter = 600;
-/// Calls that change every frame pass through these too, so there is room for a few beside the
-/// ones that stay.
-constexpr std::size_t kLayersKept = 4;
+/// Calls that change every frame pass through these too, a popup's half a dozen, so there is room
+/// for them beside the ones that stay; of these, only a few hold a picture at once.
+constexpr std::size_t kLayersKept = 16;
+constexpr std::size_t kPicturesKept = 4;
 
 /// Whether a box of pixels, as x, y, width and height, holds another.
 bool Contains(const glm::ivec4& outer, const glm::ivec4& inner) {
@@ -181,6 +182,14 @@ bool SameBytes(std::span<const Vertex> a, std::span<const Vertex> b) {
   return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
 }
 
+/// How many whole triangles, corners in the order of the indices, two calls begin with alike.
+std::uint32_t SameTriangles(std::span<const Vertex> a, std::span<const Vertex> b) {
+  const std::size_t most = std::min(a.size(), b.size()) / 3;
+  std::uint32_t same = 0;
+  while (same < most && SameBytes(a.subspan(same * 3, 3), b.subspan(same * 3, 3))) ++same;
+  return same;
+}
+
 }  // namespace
 
 /// A draw call as it was made: enough to tell whether another gives the same pixels.
@@ -194,10 +203,14 @@ struct GlDevice::StillCall {
   std::vector<Vertex> corners;  ///< In the order of the indices.
   int framesSame = 0;           ///< How many frames in a row it has been the same before.
 
-  bool operator==(const StillCall& other) const {
+  /// The same but for where its triangles are.
+  bool SamePaint(const StillCall& other) const {
     return state == other.state && texture == other.texture &&
            textureVersion == other.textureVersion && properties == other.properties &&
-           textures == other.textures && SameBytes(corners, other.corners);
+           textures == other.textures;
+  }
+  bool operator==(const StillCall& other) const {
+    return SamePaint(other) && SameBytes(corners, other.corners);
   }
 };
 
@@ -222,10 +235,13 @@ struct GlDevice::Backdrop {
 /// A draw call that has stayed the same, and a picture of what it draws over nothing, the size of
 /// the box of pixels it covers.
 struct GlDevice::Layer {
-  StillCall call;
+  StillCall call;  ///< As it was last drawn.
   Mat4 viewProjection{1.f};
   glm::ivec2 viewSize{0};
-  glm::ivec4 box{0};  ///< In the view's pixels, as x, y, width and height.
+  /// The call's first triangles that have stayed the same, which the picture holds once made.
+  std::uint32_t triangles = 0;
+  int framesSame = 0;  ///< How many frames in a row they have been the same before.
+  glm::ivec4 box{0};   ///< In the view's pixels, as x, y, width and height.
   std::unique_ptr<RenderTexture> picture;
   /// The largest box of the picture's pixels that are all opaque, which are copied, not blended.
   glm::ivec4 opaque{0};
@@ -325,7 +341,10 @@ void GlDevice::Draw(const DrawList& list, const Batch& batch, float time) {
   ApplyClear();
   const auto& [state, firstIndex, indexCount] = batch;
   if (state.step == Step::ClearSpriteMask) return ClearStencil(kSpriteMaskBit);
-  if (DrawFromLayer(list, batch, time)) return;
+  // What a picture holds is laid from it, and the rest drawn over it.
+  const std::uint32_t laid = DrawFromLayer(list, batch, time);
+  if (laid == indexCount) return;
+  const Batch rest{state, firstIndex + laid, indexCount - laid};
   const Material& material = MaterialOf(state);
   const Texture& texture = TextureOf(state, material);
   const float cutoff = std::max(state.alphaCutoff, material.alphaCutoff);
@@ -340,11 +359,11 @@ void GlDevice::Draw(const DrawList& list, const Batch& batch, float time) {
   glUniform2f(program.screenSize, _viewport.z, _viewport.w);
   ApplyProperties(program, material);
   const bool mayBeHalved = texture._needsUpload || texture._firstLevel > 0;
-  Bind(texture, 0, !mayBeHalved || ReadsLargestLevel(list, batch, texture, material));
+  Bind(texture, 0, !mayBeHalved || ReadsLargestLevel(list, rest, texture, material));
   ApplyStencil(state);
   ApplyBlendAndDepth(state, material);
   ApplyClip(state.clip);
-  DrawWithSamplers(list, batch, texture, material);
+  DrawWithSamplers(list, rest, texture, material);
 }
 
 bool GlDevice::ReadsLargestLevel(const DrawList& list, const Batch& batch, const Texture& texture,
@@ -408,65 +427,89 @@ std::optional<GlDevice::StillCall> GlDevice::Record(const DrawList& list, const 
 // triangles cover each pixel twice or more with mipmapped sprites. Laying several sprites over a
 // pixel and the result over another is the same as laying them over it one by one; only the
 // rounding to the steps of a channel may differ, by a step or two, where the call leaves what lies
-// below partly seen.
-bool GlDevice::DrawFromLayer(const DrawList& list, const Batch& batch, float time) {
+// below partly seen. Where only the call's first triangles stay the same, as a still panel's joined
+// by turning rays of the same atlas over it, the picture holds those, and the rest are drawn over
+// it.
+std::uint32_t GlDevice::DrawFromLayer(const DrawList& list, const Batch& batch, float time) {
   const DrawList::State& state = batch.state;
   if (!_isSoftware || _intoLayer || _depthInUse || state.clip || state.step != Step::Draw ||
       state.maskDepth > 0 || state.spriteMask != SpriteMaskInteraction::None) {
-    return false;
+    return 0;
   }
   const Material& material = MaterialOf(state);
-  if (material.blend != BlendMode::Alpha || !material.colorWrite) return false;
+  if (material.blend != BlendMode::Alpha || !material.colorWrite) return 0;
   const Vec2 size(_viewport.z, _viewport.w);
-  Vec2 low(kInfinity), high(-kInfinity);
-  float filled = 0;
-  const std::uint32_t* index = list.Indices().data() + batch.firstIndex;
-  for (const std::uint32_t* end = index + batch.indexCount; index + 3 <= end; index += 3) {
-    Vec2 corners[3];
-    for (int corner = 0; corner < 3; ++corner) {
-      const Vertex& vertex = list.Vertices()[index[corner]];
-      const Vec4 projected = list.ViewProjection() * Vec4(vertex.position, 1.f);
-      if (std::abs(projected.w - 1.f) > 1e-5f) return false;
-      corners[corner] = (Vec2(projected) * 0.5f + 0.5f) * size;
-      low = glm::min(low, corners[corner]);
-      high = glm::max(high, corners[corner]);
+  // The box of pixels that a run of the call's triangles covers, and how many pixels they fill.
+  struct Footprint {
+    Vec2 low{kInfinity}, high{-kInfinity};
+    glm::ivec4 box{0};  ///< As x, y, width and height.
+    float filled = 0;
+  };
+  const auto footprintOf = [&](std::uint32_t indices) -> std::optional<Footprint> {
+    Footprint footprint;
+    const std::uint32_t* index = list.Indices().data() + batch.firstIndex;
+    for (const std::uint32_t* end = index + indices; index + 3 <= end; index += 3) {
+      Vec2 corners[3];
+      for (int corner = 0; corner < 3; ++corner) {
+        const Vertex& vertex = list.Vertices()[index[corner]];
+        const Vec4 projected = list.ViewProjection() * Vec4(vertex.position, 1.f);
+        if (std::abs(projected.w - 1.f) > 1e-5f) return std::nullopt;
+        corners[corner] = (Vec2(projected) * 0.5f + 0.5f) * size;
+        footprint.low = glm::min(footprint.low, corners[corner]);
+        footprint.high = glm::max(footprint.high, corners[corner]);
+      }
+      const Vec2 across = corners[1] - corners[0], along = corners[2] - corners[0];
+      footprint.filled += std::abs(across.x * along.y - across.y * along.x) / 2;
     }
-    const Vec2 across = corners[1] - corners[0], along = corners[2] - corners[0];
-    filled += std::abs(across.x * along.y - across.y * along.x) / 2;
-  }
-  const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(low)), glm::ivec2(0));
-  const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(high)), glm::ivec2(_viewport.z, _viewport.w));
-  if (to.x <= from.x || to.y <= from.y) return false;
-  const glm::ivec4 box(from, to - from);
+    const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(footprint.low)), glm::ivec2(0));
+    const glm::ivec2 to =
+        glm::min(glm::ivec2(glm::ceil(footprint.high)), glm::ivec2(_viewport.z, _viewport.w));
+    if (to.x <= from.x || to.y <= from.y) return std::nullopt;
+    footprint.box = glm::ivec4(from, to - from);
+    return footprint;
+  };
   // Laying the picture costs a plain pixel for each of the box; drawing the call, a sampled one
   // for each that its triangles fill, or several where it has a shader of its own.
-  const float boxPixels = static_cast<float>(box.z) * box.w;
   const bool shaded = material.shader && !material.shader->source.empty();
-  if (boxPixels < kLeastLayerPixels || boxPixels > kMostLayerShare * size.x * size.y ||
-      filled * (shaded ? kShadedPixelCost : 1.f) < boxPixels) {
-    return false;
-  }
+  // A panel fills its box once, but for the parts of pixels at its edges.
+  const auto worthAPicture = [&](const Footprint& footprint) {
+    const float boxPixels = static_cast<float>(footprint.box.z) * footprint.box.w;
+    const Vec2 extent = glm::min(footprint.high, size) - glm::max(footprint.low, Vec2(0));
+    return boxPixels >= kLeastLayerPixels && boxPixels <= kMostLayerShare * size.x * size.y &&
+           footprint.filled * (shaded ? kShadedPixelCost : 1.f) >= 0.999f * extent.x * extent.y;
+  };
+  // A call too small for a picture, or over more of the view than one may cover, is drawn as it is.
+  const std::optional<Footprint> whole = footprintOf(batch.indexCount);
+  const float wholePixels = whole ? static_cast<float>(whole->box.z) * whole->box.w : 0.f;
+  if (wholePixels < kLeastLayerPixels || wholePixels > kMostLayerShare * size.x * size.y) return 0;
   std::optional<StillCall> call = Record(list, batch);
-  if (!call) return false;
+  if (!call) return 0;
   for (const std::unique_ptr<Layer>& kept : _layers) {
     if (kept->lastUse + kLayerForgottenAfter < _layerUses) kept->picture.reset();
   }
 
   const glm::ivec2 viewSize(_viewport.z, _viewport.w);
-  // A view that moves by whole pixels, as a shaking camera's does, moves the picture with it.
+  // A view that moves by whole pixels, as a shaking camera's does, moves the picture with it. The
+  // layer kept is the one whose call begins with the most of the same triangles.
   glm::ivec2 moved{0};
-  const auto known = std::ranges::find_if(_layers, [&](const std::unique_ptr<Layer>& kept) {
-    if (kept->viewSize != viewSize || !(kept->call == *call)) return false;
+  std::uint32_t same = 0;
+  Layer* known = nullptr;
+  for (const std::unique_ptr<Layer>& kept : _layers) {
+    if (kept->viewSize != viewSize || !kept->call.SamePaint(*call)) continue;
     const std::optional<glm::ivec2> shift =
         WholePixelsMoved(kept->viewProjection, list.ViewProjection(), size);
-    if (shift) moved = *shift;
-    return shift.has_value();
-  });
-  if (known == _layers.end()) {
+    const std::uint32_t triangles = SameTriangles(kept->call.corners, call->corners);
+    if (!shift || triangles <= same) continue;
+    known = kept.get();
+    moved = *shift;
+    same = triangles;
+  }
+  const auto triangles = static_cast<std::uint32_t>(call->corners.size() / 3);
+  if (!known) {
     auto seen = std::make_unique<Layer>(Layer{.call = std::move(*call),
                                               .viewProjection = list.ViewProjection(),
                                               .viewSize = viewSize,
-                                              .box = box,
+                                              .triangles = triangles,
                                               .lastUse = ++_layerUses});
     // A board that shakes for a moment comes back to where its picture was made.
     const auto older = [](const auto& kept) {
@@ -477,29 +520,53 @@ bool GlDevice::DrawFromLayer(const DrawList& list, const Batch& batch, float tim
     } else {
       *std::ranges::min_element(_layers, {}, older) = std::move(seen);
     }
-    return false;
+    return 0;
   }
-  Layer& layer = **known;
+  Layer& layer = *known;
   layer.lastUse = ++_layerUses;
-  // One that changes now and then is drawn as it is.
-  if (++layer.call.framesSame < kSteadyFrames) return false;
+  // A triangle that the picture holds has changed.
+  if (layer.picture && same < layer.triangles) layer.picture.reset();
+  if (!layer.picture) {
+    // The triangles that have stayed the same, counted again from the first that changed.
+    if (same < layer.triangles) {
+      layer.triangles = same;
+      layer.framesSame = 0;
+    }
+    layer.call.corners = std::move(call->corners);
+    // One that changes now and then is drawn as it is.
+    if (++layer.framesSame < kSteadyFrames) return 0;
+  }
+  const Batch still{state, batch.firstIndex, layer.triangles * 3};
+  const std::optional<Footprint> footprint =
+      still.indexCount == batch.indexCount ? whole : footprintOf(still.indexCount);
+  if (!footprint || !worthAPicture(*footprint)) return 0;
   if (!layer.picture) {
     layer.viewProjection = list.ViewProjection();
-    layer.box = box;
+    layer.box = footprint->box;
     moved = glm::ivec2(0);
   }
   // The picture holds the call's pixels within the view where it was made, and no more.
   const glm::ivec4 at(glm::ivec2(layer.box) + moved, layer.box.z, layer.box.w);
-  const Vec2 slack(0.01f), shownLow = glm::max(low, Vec2(0)), shownHigh = glm::min(high, size);
+  const Vec2 slack(0.01f), shownLow = glm::max(footprint->low, Vec2(0)),
+                           shownHigh = glm::min(footprint->high, size);
   if (!Contains({0, 0, viewSize}, at) ||
       glm::any(glm::lessThan(shownLow + slack, Vec2(glm::ivec2(at)))) ||
       glm::any(
           glm::greaterThan(shownHigh - slack, Vec2(glm::ivec2(at) + glm::ivec2(at.z, at.w))))) {
-    return false;
+    return 0;
   }
 
   _intoLayer = true;
   if (!layer.picture) {
+    // The picture laid longest ago makes room.
+    std::vector<Layer*> pictured;
+    for (const std::unique_ptr<Layer>& kept : _layers) {
+      if (kept->picture) pictured.push_back(kept.get());
+    }
+    if (pictured.size() >= kPicturesKept) {
+      std::ranges::min(pictured, {}, &Layer::lastUse)->picture.reset();
+    }
+    const glm::ivec4 box = layer.box;
     layer.picture = std::make_unique<RenderTexture>(box.z, box.w);
     layer.picture->filterMode = FilterMode::Point;
     FramebufferOf(*layer.picture, false);
@@ -510,7 +577,7 @@ bool GlDevice::DrawFromLayer(const DrawList& list, const Batch& batch, float tim
               {static_cast<float>(-box.x), static_cast<float>(-box.y),
                static_cast<float>(viewport.z), static_cast<float>(viewport.w)});
     ClearColor(Color::Clear());
-    Draw(list, batch, time);
+    Draw(list, still, time);
     layer.opaque = LargestOpaqueBox(ReadPixels(*layer.picture));
     SetTarget(target, {static_cast<float>(viewport.x), static_cast<float>(viewport.y),
                        static_cast<float>(viewport.z), static_cast<float>(viewport.w)});
@@ -554,7 +621,7 @@ bool GlDevice::DrawFromLayer(const DrawList& list, const Batch& batch, float tim
     Upload(list);
   }
   _intoLayer = false;
-  return true;
+  return still.indexCount;
 }
 
 // Most of a software driver's time goes to filling pixels, and the backdrop of a view covers them

@@ -65,9 +65,9 @@ class GlDevice {
   /// `batches` the copy stands for, none where they must be drawn.
   std::size_t CopyBackdrop(const DrawList& list, std::span<const DrawList::Batch> batches,
                            float time);
-  /// Lays a picture of a large call that stays the same from frame to frame where it would be
-  /// drawn, making it once; whether it did.
-  bool DrawFromLayer(const DrawList& list, const DrawList::Batch& batch, float time);
+  /// Lays a picture of a large call, or of its first triangles, that stays the same from frame to
+  /// frame where it would be drawn, making it once; how many of its indices the picture stands for.
+  std::uint32_t DrawFromLayer(const DrawList& list, const DrawList::Batch& batch, float time);
   /// What a draw call is drawn with, where it gives the same pixels whenever that is the same.
   std::optional<StillCall> Record(const DrawList& list, const DrawList::Batch& batch);
   void ApplyClip(const std::optional<Vec4>& clip);

@@ -343,10 +343,11 @@ TEST_F(GlDeviceTest, ALargeCallThatStaysTheSameIsLaidFromAPictureOfItOverWhatMov
   const Shared<Material> fadedReference = Material::Create("FadedReference");
   GlDevice& device = *GlDevice::Current();
   // A view away from the corner of its target; a sprite that moves under a board of two layers
-  // that covers a third of the view, partly see-through, and one over it.
+  // that covers a third of the view, partly see-through, and one over it; and then a sparkle that
+  // moves over the board in the same call.
   const Rect whole{0, 0, 520, 380}, view{10, 6, 500, 360};
   const auto draw = [&](const RenderTexture& target, const Material* material, float under,
-                        float boardShift, Vec2 viewMoved) {
+                        float boardShift, Vec2 viewMoved, bool sparkle) {
     device.SetTarget(&target, whole);
     device.ClearColor({0, 0, 0, 1});
     device.SetTarget(&target, view);
@@ -364,6 +365,8 @@ TEST_F(GlDeviceTest, ALargeCallThatStaysTheSameIsLaidFromAPictureOfItOverWhatMov
     const Vec2 low(-0.6f + boardShift, -0.7f), high(0.5f + boardShift, 0.5f);
     quad(*board, material, low, high, 230);
     quad(*board, material, low + 0.05f, high - 0.1f, 255);
+    // A sparkle of the board's atlas that moves over it joins its call.
+    if (sparkle) quad(*board, material, {-0.3f + under, -0.2f}, {-0.1f + under, 0.1f}, 200);
     quad(*_texture, nullptr, {0.3f, 0.2f}, {0.6f, 0.7f}, 128);
     _list.MergeBatches();
     device.ClearDepth();
@@ -385,22 +388,24 @@ TEST_F(GlDeviceTest, ALargeCallThatStaysTheSameIsLaidFromAPictureOfItOverWhatMov
   const Shared<Material> copy = Material::Create("PlainCopy");
   const std::pair<const Material*, const Material*> materials[] = {
       {nullptr, copy.get()}, {faded.get(), fadedReference.get()}};
-  for (const auto& [material, reference] : materials) {
-    int frame = 0;
-    for (const auto& [name, boardShift, times, shake] : frames) {
-      for (int time = 0; time < times; ++time, ++frame) {
-        const float under = 0.01f * frame;
-        const Vec2 viewMoved = shake == still
-                                   ? Vec2(0)
-                                   : Vec2(time % 5 - 2, time % 3 - 1) * 3.f +
-                                         (shake == partPixels ? Vec2(0.4f, -0.3f) : Vec2(0));
-        const Bitmap pixels = draw(shown, material, under, boardShift, viewMoved);
-        const Bitmap drawn = draw(expected, reference, under, boardShift, viewMoved);
-        ASSERT_EQ(pixels.bytes.size(), drawn.bytes.size());
-        for (std::size_t byte = 0; byte < pixels.bytes.size(); ++byte) {
-          ASSERT_LE(std::abs(pixels.bytes[byte] - drawn.bytes[byte]), 2)
-              << (material ? "faded, " : "") << name << ", frame " << time << ", pixel "
-              << byte / 4 % 520 << ", " << byte / 4 / 520;
+  for (const bool sparkle : {false, true}) {
+    for (const auto& [material, reference] : materials) {
+      int frame = 0;
+      for (const auto& [name, boardShift, times, shake] : frames) {
+        for (int time = 0; time < times; ++time, ++frame) {
+          const float under = 0.01f * frame;
+          const Vec2 viewMoved = shake == still
+                                     ? Vec2(0)
+                                     : Vec2(time % 5 - 2, time % 3 - 1) * 3.f +
+                                           (shake == partPixels ? Vec2(0.4f, -0.3f) : Vec2(0));
+          const Bitmap pixels = draw(shown, material, under, boardShift, viewMoved, sparkle);
+          const Bitmap drawn = draw(expected, reference, under, boardShift, viewMoved, sparkle);
+          ASSERT_EQ(pixels.bytes.size(), drawn.bytes.size());
+          for (std::size_t byte = 0; byte < pixels.bytes.size(); ++byte) {
+            ASSERT_LE(std::abs(pixels.bytes[byte] - drawn.bytes[byte]), 2)
+                << (sparkle ? "with a sparkle, " : "") << (material ? "faded, " : "") << name
+                << ", frame " << time << ", pixel " << byte / 4 % 520 << ", " << byte / 4 / 520;
+          }
         }
       }
     }
