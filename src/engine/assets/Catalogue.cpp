@@ -11,6 +11,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/Inheritance.h"
 #include "engine/assets/TemplateBuilder.h"
+#include "engine/core/LastingMemory.h"
 #include "engine/core/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/reflect/Codec.h"
@@ -185,6 +186,8 @@ void Build(const CatalogueEntry& entry, Shared<Object>& place) {
 }
 
 Shared<Object> LoadEntry(const CatalogueEntry& entry, AskedBy asker) {
+  // What the catalogue keeps outlives the scene that first asked for it.
+  const LastingMemory lasting;
   const auto [place, isNew] = TheIndex().loaded.try_emplace(&entry);
   Loaded& loaded = place->second;
   loaded.pinned |= asker == AskedBy::Code;

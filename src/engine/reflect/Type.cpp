@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/assets/Asset.h"
+#include "engine/core/LastingMemory.h"
 #include "engine/reflect/Describe.h"
 
 namespace engine {
@@ -132,6 +133,7 @@ const std::vector<const Field*>& Type::ReferringFields() const {
   // A type that holds itself, by a list or an optional, is asked again on the way: all its fields.
   if (state == kWorking) return _allFields;
   _referringState.store(kWorking, std::memory_order_relaxed);
+  const LastingMemory lasting;  // Kept for the process's life, and first asked for at any level.
   std::vector<const Field*> referring;
   for (const Field* field : _allFields) {
     if (field->MayRefer()) referring.push_back(field);

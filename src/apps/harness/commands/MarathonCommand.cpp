@@ -14,6 +14,7 @@
 #include "apps/shared/Onlooker.h"
 #include "apps/shared/Player.h"
 #include "apps/shared/level/LevelDriver.h"
+#include "engine/core/LastingMemory.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/system/Settings.h"
@@ -178,12 +179,15 @@ Json PlayMarathon(int rounds, int noteEvery) {
     if (round % noteEvery == 0 || round == rounds) {
       SettleInTheVillage(game, player);
       const auto [own, files] = ResidentOwnAndFiles();
+      const LastingMemory lasting;  // The notes last the evening: apart, they hold no level's page.
       notes.Push(Json::Object({{"levels", round},
                                {"resident_mb", ResidentMegabytes()},
                                {"own_mb", own},
                                {"files_mb", files},
                                {"heap_mb", HeapMegabytes()},
-                               {"mapped_blocks_mb", MappedBlockMegabytes()}}));
+                               {"mapped_blocks_mb", MappedBlockMegabytes()},
+                               {"lasting_mb", Megabytes(LastingMemory::Taken())},
+                               {"lasting_in_use_mb", Megabytes(LastingMemory::InUse())}}));
       fmt::print(stderr, "{}\n", notes.Items().back().Dump());
     }
   }
@@ -231,7 +235,8 @@ const Registered<Command> kMarathon({
     .help = "Plays level after level through the village, the pre-level popup and the ending "
             "popups in one process, every other one to its end and the others left after a few "
             "moves; prints the resident memory every so many levels as JSON (the process's own and "
-            "that of mapped files, the heap in use and the blocks mapped on their own), and its "
+            "that of mapped files, the heap in use, the blocks mapped on their own and the lasting "
+            "memory that what outlives a scene comes from, taken and in use), and its "
             "growth from the first note to the last in percent. With --in-process, it plays in "
             "this process and ends it right after the last note, for a heap profiler.",
     .run = Marathon,

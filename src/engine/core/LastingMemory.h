@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_SANITIZED_HEAP 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_SANITIZED_HEAP 1
+#endif
+
+namespace engine {
+
+/// While one is alive on a thread, what that thread allocates with `new` comes from memory kept
+/// apart from the heap, for what is made to outlive a scene: the catalogue's assets and
+/// templates, and the tables kept for each class. A level's own blocks come and go by the
+/// thousand; one kept block among them would hold its page long after they have gone, and over an
+/// evening of levels the pages so held add up. Kept apart, what lasts packs onto pages of its own,
+/// blocks of one size together, and a freed block is taken again by the next of its size.
+///
+/// Blocks from it are freed by `delete` from any thread, as any others. Large ones (over
+/// `kLargest`) come from the heap all the same, as does everything under the address sanitizer,
+/// which must see every block.
+class LastingMemory {
+ public:
+  static constexpr std::size_t kLargest = 256 * 1024;
+#if defined(ENGINE_SANITIZED_HEAP)
+  static constexpr bool kApart = false;
+#else
+  static constexpr bool kApart = true;
+#endif
+
+  LastingMemory();
+  ~LastingMemory();
+  LastingMemory(const LastingMemory&) = delete;
+  LastingMemory& operator=(const LastingMemory&) = delete;
+
+  /// Bytes of blocks in use in it, and bytes of it that have been written to at some time.
+  static std::size_t InUse();
+  static std::size_t Taken();
+  /// Whether `block` came from it.
+  static bool Holds(const void* block);
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/core/LastingMemory.h"
+
+namespace engine::test {
+namespace {
+
+class LastingMemoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!LastingMemory::kApart) GTEST_SKIP() << "The address sanitizer sees every block itself";
+  }
+};
+
+TEST_F(LastingMemoryTest, WhatIsMadeWhileOneLivesComesFromItAndAFreedBlockIsTakenAgain) {
+  const std::size_t before = LastingMemory::InUse();
+  void* kept = nullptr;
+  void* large = nullptr;
+  {
+    const LastingMemory lasting;
+    kept = ::operator new(40);
+    large = ::operator new(LastingMemory::kLargest + 1);
+    {
+      const LastingMemory nested;
+      auto text = std::make_unique<std::string>(100, 'x');
+      EXPECT_TRUE(LastingMemory::Holds(text.get()));
+      EXPECT_TRUE(LastingMemory::Holds(text->data()));
+    }
+    EXPECT_TRUE(LastingMemory::Holds(kept));
+    EXPECT_FALSE(LastingMemory::Holds(large)) << "a large block comes from the heap";
+    EXPECT_GE(LastingMemory::InUse(), before + 40);
+  }
+  const auto outside = std::make_unique<int>(1);
+  EXPECT_FALSE(LastingMemory::Holds(outside.get()));
+
+  ::operator delete(kept);
+  ::operator delete(large);
+  EXPECT_EQ(LastingMemory::InUse(), before);
+  const LastingMemory lasting;
+  void* again = ::operator new(33);  // Of the same size as 40: the block just freed.
+  EXPECT_EQ(again, kept);
+  ::operator delete(again);
+}
+
+TEST_F(LastingMemoryTest, ABlockFreedOnAnotherThreadGoesBackToIt) {
+  const LastingMemory lasting;
+  auto* block = new std::string(200, 'y');
+  void* text = block->data();
+  std::thread([&] {
+    EXPECT_FALSE(LastingMemory::Holds(std::make_unique<int>(2).get())) << "that thread is outside";
+    delete block;
+  }).join();
+  void* again = ::operator new(201);
+  EXPECT_EQ(again, text);
+  ::operator delete(again);
+}
+
+}  // namespace
+}  // namespace engine::test
