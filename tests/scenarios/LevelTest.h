@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "apps/shared/level/BoardInspector.h"
 #include "apps/shared/level/LevelDriver.h"
 #include "game/match3/flow/Match3Logic.h"
@@ -30,6 +33,14 @@ class LevelTest : public ScenarioTest {
   void PlayBestMove() {
     Level().MakeBestMove();
     Level().WaitForStableBoard();
+  }
+
+  using ScenarioTest::StepUntil;
+  /// Plays on, frame by frame, until the condition holds; after that much game time the test
+  /// fails, naming what it waited for.
+  void StepUntil(std::string_view what, const std::function<bool()>& condition,
+                 double seconds = 30) {
+    if (!Game().StepUntil(condition, seconds)) FAIL() << "Timed out waiting for " << what;
   }
 
   apps::LevelDriver Level() { return apps::LevelDriver(Game()); }

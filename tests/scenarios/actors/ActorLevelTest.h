@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <string_view>
-
 #include "game/Game.h"
 #include "scenarios/LevelTest.h"
 
@@ -13,11 +10,5 @@ class ActorLevelTest : public LevelTest {
   template <class T>
   static quillmoor::Ref<T> Find() {
     return quillmoor::FindComponent<T>(quillmoor::Inactive::Include);
-  }
-  /// Plays on until the condition holds; after that much game time the test fails, naming what it
-  /// waited for.
-  void StepUntil(std::string_view what, const std::function<bool()>& condition,
-                 double seconds = 30) {
-    if (!EngineTest::StepUntil(condition, seconds)) FAIL() << "Timed out waiting for " << what;
   }
 };

@@ -58,13 +58,6 @@ class BoardCharactersTest : public LevelTest {
   static Vec2 Position(Ref<Character> character, const char* key) {
     return character->LogicData.GetOr(key).As<Vec2>(Vec2(-9));
   }
-  void StepUntil(std::string_view what, const std::function<bool()>& condition) {
-    for (int frame = 0; frame < 60 * 30; ++frame) {
-      if (condition()) return;
-      Game().Step();
-    }
-    FAIL() << "Timed out waiting for " << what;
-  }
 };
 
 TEST_F(BoardCharactersTest, TheWalkerCountsDownThenWalksAndDigsInThreeWaves) {

@@ -29,13 +29,6 @@ class CounterPanelTest : public LevelTest {
     return ZRGame::Instance()->UI()->InstantiateUICounterPanel(data);
   }
   static std::string Text(Ref<UICounterPanel> panel) { return panel->CountText()->GetText(); }
-  void StepUntil(std::string_view what, const std::function<bool()>& condition) {
-    for (int frame = 0; frame < 60 * 10; ++frame) {
-      if (condition()) return;
-      Game().Step();
-    }
-    FAIL() << "Timed out waiting for " << what;
-  }
 };
 
 TEST_F(CounterPanelTest, CopiesFlyInUntilTheRequirementAndTheExcessWaitsForTheNextAct) {
