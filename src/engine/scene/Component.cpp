@@ -13,7 +13,7 @@ ENGINE_DESCRIBE(Component) {
 }
 
 Component::Component() = default;
-Component::~Component() = default;
+Component::~Component() { detail::UnlistComponent(*this); }
 
 void Component::SetEnabled(bool enabled) {
   if (std::exchange(_enabled, enabled) != enabled && _awake) Lifecycle::Refresh(*this);

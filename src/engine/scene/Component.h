@@ -5,6 +5,13 @@
 
 namespace engine {
 
+namespace detail {
+/// Enter a component made on a scene object in the index of live components by class, and take it
+/// out as it goes. The index answers searches of every loaded scene.
+void ListComponent(Component& component);
+void UnlistComponent(Component& component);
+}  // namespace detail
+
 /// Behaviour attached to a scene object. Override the hooks you need, as protected members.
 class Component : public SceneNode {
   ENGINE_TYPE(Component, SceneNode)
@@ -50,6 +57,8 @@ class Component : public SceneNode {
   friend class SceneObject;
   template <class>
   friend class TypeBuilder;
+  friend void detail::ListComponent(Component& component);
+  friend void detail::UnlistComponent(Component& component);
 
   std::vector<std::shared_ptr<detail::Fiber>> _routines;
   int _hookPlaces[3] = {-1, -1, -1};
@@ -59,6 +68,8 @@ class Component : public SceneNode {
   bool _started = false;
   bool _doomed = false;  ///< Its destruction is queued.
   bool _dying = false;
+  uint32_t _classList = UINT32_MAX;  ///< Its class's list in the index of components, once made.
+  uint32_t _classPlace = 0;          ///< Its place in that list.
 };
 
 }  // namespace engine

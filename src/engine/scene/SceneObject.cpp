@@ -52,6 +52,7 @@ Component& SceneObject::MakeComponent(const Type& type) {
   Component& component = *_components.emplace_back(static_cast<Component*>(type._create()));
   component.sceneObject = this;
   component.transform = transform;
+  detail::ListComponent(component);
   return component;
 }
 
