@@ -40,10 +40,7 @@ const Registered<Workload> kStorePages({
           game.StepSeconds(1);
           player.Tap("NextPage");
           game.StepSeconds(2);
-          for (const float towards : {-1.f, 1.f}) {
-            game.Swipe({640 - towards * 300, 360}, {640 + towards * 300, 360}, 0.4);
-            game.StepSeconds(1);
-          }
+          DragLeftAndBack(game, 360, 300);
           player.Tap("NivoraStorePopup/Close");
           player.WaitUntilGone("NivoraStorePopup");
           game.StepSeconds(1);

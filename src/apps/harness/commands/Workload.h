@@ -25,4 +25,13 @@ struct Workload {
   Stage setUp = {};
 };
 
+/// A finger dragged across the screen at a height, `reach` pixels to each side of its middle, to
+/// the left and back, with a second's rest after each way.
+inline void DragLeftAndBack(apps::HeadlessGame& game, float height, float reach) {
+  for (const float towards : {-1.f, 1.f}) {
+    game.Swipe({640 - towards * reach, height}, {640 + towards * reach, height}, 0.4);
+    game.StepSeconds(1);
+  }
+}
+
 }  // namespace harness

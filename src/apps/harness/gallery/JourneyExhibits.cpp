@@ -140,13 +140,7 @@ const Registered<Workload> kJourneyMap({.name = "journey-map",
 const Registered<Workload> kJourneyMapScroll({
     .name = "journey-map-scroll",
     .reach = ReachTheJourneyMap,
-    .play =
-        [](apps::HeadlessGame& game) {
-          for (const float towards : {-1.f, 1.f}) {
-            game.Swipe({640 - towards * 320, 400}, {640 + towards * 320, 400}, 0.4);
-            game.StepSeconds(1);
-          }
-        },
+    .play = [](apps::HeadlessGame& game) { DragLeftAndBack(game, 400, 320); },
     .setUp = ReachTheJourney,
 });
 
