@@ -7,6 +7,7 @@
 #include "game/match3/obstacles/layers/LayeredBoardPieceRenderer.h"
 #include "game/match3/obstacles/symbols/BuriedSymbol.h"
 #include "game/match3/obstacles/symbols/WinFindSymbols.h"
+#include "game/match3/render/pieces/CarpetBehaviorRenderer.h"
 #include "scenarios/LevelTest.h"
 
 using namespace quillmoor;
@@ -18,6 +19,13 @@ class GroundObstaclesTest : public LevelTest {
   static Ref<Match3BoardPiece> PieceAt(Cell cell) { return Manager()->gameBoard()->Item(cell); }
   static bool HasFrost(Cell cell) {
     return CarpetController::Current()->BoardPieceIsCarpeted(PieceAt(cell));
+  }
+  /// Whether the frost on a cell shows its hem on that side; false before it is drawn.
+  static bool ShowsHem(Cell cell,
+                       Ref<EdgeBackgroundBoardPieceRenderer> CarpetBehaviorRenderer::* side) {
+    const auto frost = PieceAt(cell)->GetComponentInChildren<CarpetBehaviorRenderer>();
+    return frost && frost->initialized && frost->rendererIsShowing &&
+           (frost.Get()->*side)->borderObject->ActiveSelf();
   }
 };
 
@@ -61,6 +69,38 @@ TEST_F(GroundObstaclesTest, ALineCarriesFrostOnlyBeyondWhereItMetSome) {
   ASSERT_TRUE(StepUntil([] { return HasFrost({1, 5}); }));
   EXPECT_TRUE(HasFrost({1, 3}));
   EXPECT_FALSE(HasFrost({1, 1}));
+}
+
+// A hem shows where frost ends. Frost laid on a cell joins that of its eight neighbours when the
+// next tile goes, wherever that tile is: beside the frost, or rows away.
+TEST_F(GroundObstaclesTest, FrostJoinsTheFrostLaidBesideItWhereverATileGoes) {
+  using R = CarpetBehaviorRenderer;
+  StartLevel("frost-edge");
+  StepUntil("the frost to be drawn", [] { return ShowsHem({1, 2}, &R::rightEdge); });
+  ASSERT_TRUE(ShowsHem({3, 1}, &R::rightEdge));
+
+  // Laid where no tile goes: the frost beside it is redrawn only when a tile goes.
+  CarpetController::Current()->SpreadCarpetToPiece(PieceAt({1, 3}));
+  Game().Step(3);
+  EXPECT_TRUE(ShowsHem({1, 2}, &R::rightEdge));
+
+  // The match of (3, 1) to (3, 3), two rows below, spreads frost beside that of (3, 1): the hems
+  // between go in the same frame, far from the match as beside it.
+  Level().Swap({2, 3}, {3, 3});
+  StepUntil("the frost at (3, 1) to join", [] { return !ShowsHem({3, 1}, &R::rightEdge); });
+  EXPECT_FALSE(ShowsHem({1, 2}, &R::rightEdge));
+  ASSERT_TRUE(HasFrost({3, 3}));
+  StepUntil("the new frost to be drawn",
+            [] { return ShowsHem({1, 3}, &R::rightEdge) && ShowsHem({3, 3}, &R::rightEdge); });
+  EXPECT_FALSE(ShowsHem({1, 2}, &R::rightEdge));
+  EXPECT_FALSE(ShowsHem({1, 3}, &R::leftEdge));
+  EXPECT_TRUE(ShowsHem({1, 2}, &R::leftEdge));
+  EXPECT_TRUE(ShowsHem({1, 2}, &R::bottomEdge));
+  EXPECT_FALSE(ShowsHem({3, 1}, &R::rightEdge));
+  EXPECT_TRUE(ShowsHem({3, 1}, &R::leftEdge));
+  EXPECT_FALSE(ShowsHem({3, 2}, &R::leftEdge));
+  EXPECT_FALSE(ShowsHem({3, 2}, &R::rightEdge));
+  EXPECT_FALSE(ShowsHem({3, 3}, &R::leftEdge));
 }
 
 TEST_F(GroundObstaclesTest, TheFrostInPlayIsThatOfTheBoardInPlayAndOnlyWhileItIsActive) {

@@ -14,7 +14,11 @@ class CarpetBehavior : public BoardPieceBehavior {
 
   Ref<SceneObject> carpetRendererGameObject;
 
-  void InitComponent() { CreateCarpetRenderer(); }
+  /// Lays the carpet's renderer, and tells the carpets around that carpet lies here now.
+  void InitComponent();
+
+ protected:
+  void OnDestroy() override;
 
  private:
   void CreateCarpetRenderer();

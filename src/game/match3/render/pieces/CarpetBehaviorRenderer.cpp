@@ -5,6 +5,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/flow/Match3TurnDirector.h"
 #include "game/match3/obstacles/bell/BellBlockerRenderer.h"
@@ -36,12 +37,41 @@ void CarpetBehaviorRenderer::InitComponent() {
   SetEdgesActive(true);
   _boardPiece = GetComponentInParent<Match3BoardPiece>(Inactive::Include);
   rendererIsShowing = true;
-  Match3TurnDirector::OnAnyTileDestroyed.Add(this, &Self::UpdateRendererIfShowing);
+  Match3TurnDirector::OnAnyTileDestroyed.Add(this, &Self::HandleOnAnyTileDestroyed);
   BellBlockerRenderer::OnBellFinishedRinging.Add(this, &Self::UpdateRendererIfShowing);
   // A cell is initialised before its neighbours are known.
   Match3BoardRenderer::OnFinishInit.Add(this, &Self::UpdateRendererIfShowing);
   if (_sortingLayerName.empty()) _sortingLayerName = DEFAULT_SORTING_LAYER_NAME;
   Base::InitComponent();
+}
+
+void CarpetBehaviorRenderer::UpdateRenderer() {
+  Base::UpdateRenderer();
+  _carpetChangedNearby = false;
+  if (boardPiece()) _drawnNeighbors = boardPiece()->neighbors;
+}
+
+bool CarpetBehaviorRenderer::ShapeMayHaveChanged() const {
+  return _carpetChangedNearby || !boardPiece() || boardPiece()->neighbors != _drawnNeighbors;
+}
+
+void CarpetBehaviorRenderer::HandleOnAnyTileDestroyed() {
+  if (rendererIsShowing && ShapeMayHaveChanged()) UpdateRenderer();
+}
+
+void CarpetBehaviorRenderer::CarpetChangedOn(Ref<Match3BoardPiece> cell) {
+  if (!cell || !cell->Board) return;
+  for (int row = -1; row <= 1; ++row) {
+    for (int col = -1; col <= 1; ++col) {
+      const auto piece = cell->Board->FindPiece(cell->BoardPosition + BoardCoord{row, col});
+      const auto carpet = piece ? piece->GetComponent<CarpetBehavior>() : nullptr;
+      if (!carpet || !carpet->carpetRendererGameObject) continue;
+      for (const auto& renderer :
+           carpet->carpetRendererGameObject->GetComponents<CarpetBehaviorRenderer>()) {
+        renderer->_carpetChangedNearby = true;
+      }
+    }
+  }
 }
 
 bool CarpetBehaviorRenderer::IsEmpty(Ref<Match3BoardPiece> piece) {

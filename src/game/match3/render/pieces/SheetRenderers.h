@@ -44,6 +44,10 @@ class DarknessSheetRenderer : public CarpetBehaviorRenderer {
   /// Fades the sheet away as the cell is lit.
   void FadeSpecificSprite();
 
+ protected:
+  /// Drawn from whether its own cell is dark, which any destroyed tile may change.
+  bool ShapeMayHaveChanged() const override { return true; }
+
  private:
   Ref<DarknessBehaviorRenderer> _darknessBehaviorRenderer;
   Ref<SpriteRenderer> _spriteRenderer;
