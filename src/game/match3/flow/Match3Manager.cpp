@@ -172,6 +172,11 @@ Ref<Match3BoardRenderer> Match3Manager::BoardRenderer() const {
   return board ? board->boardRenderer() : nullptr;
 }
 
+Ref<GameBoard> Match3Manager::CurrentBoard() {
+  const auto manager = Current();
+  return manager ? manager->gameBoard() : nullptr;
+}
+
 Ref<GameBoard> Match3Manager::gameBoard() const {
   const Ref<Match3BoardRenderer> renderer = BoardRenderer();
   return renderer ? renderer->gameBoard() : nullptr;

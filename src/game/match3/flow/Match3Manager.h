@@ -37,6 +37,8 @@ class Match3Manager : public Singleton<Match3Manager> {
  public:
   /// The level's manager, or null outside a level.
   static Ref<Match3Manager> Current() { return IsInstanceValid() ? Instance() : nullptr; }
+  /// The board in play, or null outside a level.
+  static Ref<GameBoard> CurrentBoard();
 
   static inline Event<> OnLevelUIInitialized;
 

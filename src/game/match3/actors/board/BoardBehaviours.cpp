@@ -36,14 +36,6 @@ ENGINE_DESCRIBE(KlarbillBehaviour) {
   ENGINE_FIELDS(graphicTransform, flightDuration, peckingDuration);
 }
 
-namespace {
-
-Ref<GameBoard> CurrentBoard() {
-  return Match3Manager::IsInstanceValid() ? Match3Manager::Instance()->gameBoard() : nullptr;
-}
-
-}  // namespace
-
 // The earthquake.
 
 void EarthquakeBehaviour::InitComponent(Shared<AbstractCharacterSerializer> jsonData,
@@ -75,7 +67,7 @@ Routine EarthquakeBehaviour::LogicChain() {
 }
 
 Routine EarthquakeBehaviour::HitAllBlockers() {
-  const auto board = CurrentBoard();
+  const auto board = Match3Manager::CurrentBoard();
   if (!board) co_return;
   for (int row = 0; row < board->numRows; ++row) {
     if (!cameraShake && FxManager::Current()) cameraShake = FxManager::Current()->cameraShake;
@@ -123,7 +115,7 @@ Routine WaterSplashBehaviour::LogicChain() {
 
 std::vector<Ref<AbstractTile>> WaterSplashBehaviour::GetAllTilesWithTheSpecifiedColor() const {
   std::vector<Ref<AbstractTile>> found;
-  const auto board = CurrentBoard();
+  const auto board = Match3Manager::CurrentBoard();
   if (!board) return found;
   for (int row = 0; row < board->numRows; ++row) {
     for (int column = 0; column < board->numColumns; ++column) {

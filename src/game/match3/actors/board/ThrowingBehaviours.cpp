@@ -83,8 +83,7 @@ Ref<SceneObject> SpawnAndThrowTileBehaviour::SpawnFakeTile() {
 }
 
 Ref<Match3BoardPiece> SpawnAndThrowTileBehaviour::GetTargetBoardPiece() const {
-  const auto board =
-      Match3Manager::IsInstanceValid() ? Match3Manager::Instance()->gameBoard() : nullptr;
+  const auto board = Match3Manager::CurrentBoard();
   if (!board) return nullptr;
   std::vector<Ref<AbstractTile>> plain;
   for (const auto& tile : board->GetAllTilesInBoard()) {

@@ -22,10 +22,6 @@ ENGINE_DESCRIBE(StealWinDestroyTiles) {}
 
 namespace {
 
-Ref<GameBoard> CurrentBoard() {
-  return Match3Manager::IsInstanceValid() ? Match3Manager::Instance()->gameBoard() : nullptr;
-}
-
 /// Calls `visit` for each tile, rows outside and columns inside, or the other way round.
 template <class Visit>
 void Walk(const Ref<GameBoard>& board, bool byColumns, Visit visit) {
@@ -60,7 +56,7 @@ DestroyTilesList Entries(const Value& condition) {
 TargetLists DestroyInmortalBlocker::GetTargets(const Value& /*condition*/) {
   const int kind = TileTypeAsset::Current()->GetTileByName("InmortalBlocker");
   std::vector<Ref<AbstractTile>> found;
-  Walk(CurrentBoard(), false, [&](const Ref<AbstractTile>& tile) {
+  Walk(Match3Manager::CurrentBoard(), false, [&](const Ref<AbstractTile>& tile) {
     if (tile->tileType == kind) found.push_back(tile);
   });
   return {found};
@@ -68,7 +64,7 @@ TargetLists DestroyInmortalBlocker::GetTargets(const Value& /*condition*/) {
 
 TargetLists SpawnDefault::GetTargets(const Value& /*condition*/) {
   std::vector<Ref<AbstractTile>> found;
-  Walk(CurrentBoard(), true, [&](const Ref<AbstractTile>& tile) {
+  Walk(Match3Manager::CurrentBoard(), true, [&](const Ref<AbstractTile>& tile) {
     if (tile->tileType == 0 && !tile->cantBeTarget()) found.push_back(tile);
   });
   return {found};
@@ -82,7 +78,7 @@ TargetLists SpawnWinDestroyTiles::GetTargets(const Value& condition) {
       Match3Manager::IsInstanceValid() ? Match3Manager::Instance()->BoardRenderer() : nullptr;
   for (const auto& entry : Entries(condition)) {
     if (entry->isByColor) {
-      Walk(CurrentBoard(), true, [&](const Ref<AbstractTile>& tile) {
+      Walk(Match3Manager::CurrentBoard(), true, [&](const Ref<AbstractTile>& tile) {
         if (tile->tileColor == entry->tileColor && Untouched(tile)) found.push_back(tile);
       });
     } else if (renderer) {
@@ -109,7 +105,7 @@ TargetLists StealWinDestroyTiles::GetTargets(const Value& condition) {
     }
   }
   std::vector<Ref<AbstractTile>> inMoves, goals, plain;
-  Walk(CurrentBoard(), true, [&](const Ref<AbstractTile>& tile) {
+  Walk(Match3Manager::CurrentBoard(), true, [&](const Ref<AbstractTile>& tile) {
     for (const auto& entry : entries) {
       for (const PossibleMatch* move : kept) {
         for (const auto& matchable : move->matcheableTiles) {

@@ -59,8 +59,7 @@ void BoardExtenderController::InitComponent() {
 }
 
 void BoardExtenderController::CollectExpandablePieces() {
-  const auto grid =
-      Match3Manager::IsInstanceValid() ? Match3Manager::Instance()->gameBoard() : nullptr;
+  const auto grid = Match3Manager::CurrentBoard();
   if (!grid) return;
   for (int row = 0; row < grid->numRows; ++row) {
     for (int col = 0; col < grid->numColumns; ++col) {

@@ -23,14 +23,6 @@ ENGINE_DESCRIBE(SpecificTileInstantiatorController) {
   ENGINE_METHODS(LaunchLogic);
 }
 
-namespace {
-
-Ref<GameBoard> Grid() {
-  return Match3Manager::IsInstanceValid() ? Match3Manager::Instance()->gameBoard() : nullptr;
-}
-
-}  // namespace
-
 void SpecificTileInstantiatorController::InitComponent() {
   if (std::exchange(_listening, true)) return;
   Match3Logic::OnStableBoard.Add(this, &SpecificTileInstantiatorController::HandleOnStableBoard);
@@ -42,7 +34,7 @@ void SpecificTileInstantiatorController::OnDestroy() {
 }
 
 int SpecificTileInstantiatorController::CountTiles() const {
-  const auto grid = Grid();
+  const auto grid = Match3Manager::CurrentBoard();
   if (!grid) return 0;
   int count = 0;
   for (const TileTypeListed& kind : tileTypesToCount) {
@@ -64,7 +56,7 @@ void SpecificTileInstantiatorController::HandleOnStableBoard() {
 TileList SpecificTileInstantiatorController::GetTilesToInstantiateOn(
     const SpawnTileInRange& entry) const {
   TileList candidates;
-  const auto grid = Grid();
+  const auto grid = Match3Manager::CurrentBoard();
   if (!grid) return candidates;
   for (int row = entry.rangeOriginRow; row <= entry.rangeEndRow; ++row) {
     for (int col = entry.rangeOriginCol; col <= entry.rangeEndCol; ++col) {

@@ -17,10 +17,6 @@ namespace {
 
 bool inputLocked = false;
 
-Ref<GameBoard> Grid() {
-  return Match3Manager::Current() ? Match3Manager::Current()->gameBoard() : nullptr;
-}
-
 }  // namespace
 
 ENGINE_DESCRIBE(BoardZone) {
@@ -28,11 +24,13 @@ ENGINE_DESCRIBE(BoardZone) {
 }
 
 PieceList BoardQueries::AllBoardPieces() {
-  return Grid() ? Grid()->GetAllPiecesInBoard() : PieceList();
+  return Match3Manager::CurrentBoard() ? Match3Manager::CurrentBoard()->GetAllPiecesInBoard()
+                                       : PieceList();
 }
 
 Ref<Match3BoardPiece> BoardQueries::GetBoardPiece(int row, int column) {
-  return Grid() ? Grid()->FindPiece({row, column}) : nullptr;
+  return Match3Manager::CurrentBoard() ? Match3Manager::CurrentBoard()->FindPiece({row, column})
+                                       : nullptr;
 }
 
 PieceList BoardQueries::GetBoardPieces(Vec2 boardPosition, Vec2 sizeOnBoard) {

@@ -27,11 +27,6 @@ ENGINE_DESCRIBE(SelectCharacterTargetsBaseBehaviourActor) { ENGINE_FIELDS(target
 
 namespace {
 
-Ref<GameBoard> CurrentGameBoard() {
-  if (!Match3Manager::IsInstanceValid()) return nullptr;
-  return Match3Manager::Instance()->gameBoard();
-}
-
 /// The first goal entry of the level's first goal, when that goal asks for drops.
 Shared<DestroyTilesPair> DropGoalEntry() {
   if (!Match3Manager::IsInstanceValid()) return nullptr;
@@ -107,7 +102,7 @@ bool SelectTargetsBaseBehaviourActor::IsPieceInZones(Ref<Match3BoardPiece> piece
 
 std::vector<Ref<Match3BoardPiece>> SelectTargetsBaseBehaviourActor::GetTargetBoardPieces() {
   std::vector<Ref<Match3BoardPiece>> result;
-  const auto board = CurrentGameBoard();
+  const auto board = Match3Manager::CurrentBoard();
   if (!board || ammountOfTargets <= 0) return result;
   const TileList tiles = board->GetAllTilesInBoard();
 

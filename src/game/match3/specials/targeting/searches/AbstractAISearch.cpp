@@ -11,14 +11,6 @@
 
 namespace quillmoor {
 
-namespace {
-
-Ref<GameBoard> BoardInPlay() {
-  return Match3Manager::IsInstanceValid() ? Match3Manager::Instance()->gameBoard() : nullptr;
-}
-
-}  // namespace
-
 ENGINE_DESCRIBE(AbstractAISearch) {}
 
 std::string AbstractAISearch::GetTypeName() const { return GetType().Name(); }
@@ -38,12 +30,12 @@ bool AbstractAISearch::IsValidTarget(Ref<Match3BoardPiece> piece) const {
 }
 
 PieceList AbstractAISearch::BoardPieces() {
-  const auto board = BoardInPlay();
+  const auto board = Match3Manager::CurrentBoard();
   return board ? board->GetAllPiecesInBoard() : PieceList();
 }
 
 TileList AbstractAISearch::BoardTiles() {
-  const auto board = BoardInPlay();
+  const auto board = Match3Manager::CurrentBoard();
   return board ? board->GetAllTilesInBoard() : TileList();
 }
 
