@@ -233,14 +233,25 @@ class TemplateSweep final : public ReferenceVisitor {
   /// Walks every other object, then what the kept candidates refer to, until no more are kept.
   /// Gives the candidates that nothing refers into.
   std::vector<Candidate*> Sweep() {
+    uint32_t lowest = UINT32_MAX, highest = 0;
+    for (const Candidate& candidate : _candidates) {
+      for (const Object* part : candidate.parts) {
+        lowest = std::min(lowest, part->InstanceId());
+        highest = std::max(highest, part->InstanceId());
+      }
+    }
+    if (lowest <= highest) {
+      _lowestId = lowest;
+      _owners.assign(highest - lowest + 1, kNoOwner);
+    }
     for (size_t index = 0; index < _candidates.size(); ++index) {
       for (const Object* part : _candidates[index].parts)
-        _owners.emplace(part->InstanceId(), index);
+        _owners[part->InstanceId() - _lowestId] = static_cast<uint32_t>(index);
       if (_candidates[index].kept) _toWalk.push_back(index);
     }
     for (uint32_t slot = 1; slot < detail::SlotCount(); ++slot) {
-      Object* object = detail::slots[slot].object;
-      if (object && !_owners.contains(object->InstanceId())) Walk(*object);
+      const detail::Slot& each = detail::slots[slot];
+      if (each.object && OwnerOf(each.id) == kNoOwner) Walk(*each.object);
     }
     while (!_toWalk.empty()) {
       const size_t index = _toWalk.back();
@@ -255,17 +266,27 @@ class TemplateSweep final : public ReferenceVisitor {
   }
 
   void See(const ObjectRef& reference) override {
-    const auto owner = _owners.find(reference.InstanceId());
-    if (owner == _owners.end() || _candidates[owner->second].kept) return;
-    _candidates[owner->second].kept = true;
-    _toWalk.push_back(owner->second);
+    const uint32_t owner = OwnerOf(reference.InstanceId());
+    if (owner == kNoOwner || _candidates[owner].kept) return;
+    _candidates[owner].kept = true;
+    _toWalk.push_back(owner);
   }
 
  private:
+  static constexpr uint32_t kNoOwner = UINT32_MAX;
+
   void Walk(Object& object) { VisitFields(&object, object.GetType()); }
 
+  uint32_t OwnerOf(uint32_t id) const {
+    const uint32_t offset = id - _lowestId;  // Below the lowest, it wraps past the end.
+    return offset < _owners.size() ? _owners[offset] : kNoOwner;
+  }
+
   std::deque<Candidate> _candidates;
-  std::unordered_map<uint32_t, size_t> _owners;  ///< Each part's id to its candidate.
+  /// Each part's candidate, by its id less the lowest part's: the parts of templates built one
+  /// after another have ids close together.
+  std::vector<uint32_t> _owners;
+  uint32_t _lowestId = 0;
   std::vector<size_t> _toWalk;
 };
 
