@@ -684,8 +684,10 @@ std::size_t GlDevice::CopyBackdrop(const DrawList& list, std::span<const Batch> 
   // made again each time.
   std::size_t wanted = same > 0;
   while (wanted < same && backdrop.calls[wanted].framesSame >= kSteadyFrames) ++wanted;
-  // A call that the copy holds has changed, or more have stayed the same since it was made.
+  // A call that the copy holds has changed, and it is made anew; or more have stayed the same since
+  // it was made, and they are drawn onto it, which gives what drawing them all in turn would.
   if (wanted > 0 && (backdrop.copied > same || backdrop.copied < wanted)) {
+    const std::size_t held = backdrop.copy && backdrop.copied <= same ? backdrop.copied : 0;
     const RenderTexture* target = _target;
     const glm::ivec4 viewport = _viewport;
     const std::optional<Clear> clear = std::exchange(_clear, std::nullopt);
@@ -695,8 +697,8 @@ std::size_t GlDevice::CopyBackdrop(const DrawList& list, std::span<const Batch> 
       FramebufferOf(*backdrop.copy, false);
     }
     SetTarget(backdrop.copy.get(), Rect::FromMinMax({0, 0}, Vec2(viewport.z, viewport.w)));
-    ClearColor(backdrop.clearedTo);
-    for (const Batch& batch : batches.first(wanted)) Draw(list, batch, time);
+    if (held == 0) ClearColor(backdrop.clearedTo);
+    for (const Batch& batch : batches.subspan(held, wanted - held)) Draw(list, batch, time);
     SetTarget(target, {static_cast<float>(viewport.x), static_cast<float>(viewport.y),
                        static_cast<float>(viewport.z), static_cast<float>(viewport.w)});
     _clear = clear;
