@@ -93,6 +93,26 @@ RegionRules EngineAgeMapper::LoadCountyRules() {
 
 void AbstractPermissions::LoadTable() {
   _table = Load();
+  // A value that names none of permitted, conditional or restricted is left out, so that the
+  // fallback answers for it.
+  const auto named = [](PermissionValue value) {
+    return value >= PermissionValue::Restricted && value <= PermissionValue::Permitted;
+  };
+  const auto leaveOutUnnamed = [&](PermissionName name, auto& values) {
+    std::erase_if(values, [&](const auto& entry) {
+      if (named(entry.second)) return false;
+      Log.Warn("The permission table gives " + std::string(engine::EnumName(name)) +
+               " a value that names nothing, " + std::to_string(static_cast<int>(entry.second)) +
+               ": it is left out");
+      return true;
+    });
+  };
+  if (_table) {
+    for (auto& [name, data] : *_table) {
+      leaveOutUnnamed(name, data.ageGate);
+      leaveOutUnnamed(name, data.compliance);
+    }
+  }
   for (int value = 0; value <= static_cast<int>(PermissionName::ShowCmp); ++value) {
     const auto name = static_cast<PermissionName>(value);
     if (!_table || !_table->contains(name)) {
