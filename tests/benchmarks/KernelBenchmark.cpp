@@ -1,23 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
+#include "engine/core/LastingMemory.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/reflect/Describe.h"
-
-namespace {
-thread_local int64_t allocations = 0;
-}
-
-// Counts this program's allocations. The sanitizers bring an operator of their own.
-#if !__has_feature(address_sanitizer)
-void* operator new(size_t size) {
-  ++allocations;
-  if (void* memory = malloc(size)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { free(memory); }
-void operator delete(void* memory, size_t) noexcept { free(memory); }
-#endif
 
 namespace engine::benchmarks {
 
@@ -50,9 +36,9 @@ void FrameWith(benchmark::State& state) {
   FrameLoop::Step();
   int64_t inFrames = 0;
   for (auto _ : state) {
-    const int64_t before = allocations;
+    const int64_t before = LastingMemory::MadeOnThisThread();
     FrameLoop::Step();
-    inFrames += allocations - before;
+    inFrames += LastingMemory::MadeOnThisThread() - before;
   }
   state.counters["allocations"] = benchmark::Counter(inFrames, benchmark::Counter::kAvgIterations);
   FrameLoop::Shutdown();

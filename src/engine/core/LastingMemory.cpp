@@ -62,6 +62,7 @@ struct Region {
 };
 
 constinit thread_local int tDepth = 0;
+constinit thread_local long long tMade = 0;
 
 Region& TheRegion() {
   // Never destroyed: blocks are freed into it until the very end.
@@ -145,6 +146,8 @@ std::size_t LastingMemory::Taken() {
   return static_cast<std::size_t>(region.top - region.base.load());
 }
 
+long long LastingMemory::MadeOnThisThread() { return tMade; }
+
 bool LastingMemory::Holds(const void* block) {
   const std::byte* base = TheRegion().base.load(std::memory_order_acquire);
   const auto* at = static_cast<const std::byte*>(block);
@@ -158,6 +161,7 @@ bool LastingMemory::Holds(const void* block) {
 namespace {
 
 void* Allocate(std::size_t bytes) noexcept {
+  ++engine::tMade;
   if (engine::tDepth > 0 && bytes <= engine::LastingMemory::kLargest) {
     if (void* block = engine::Take(bytes)) return block;
   }

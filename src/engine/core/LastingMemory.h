@@ -42,6 +42,9 @@ class LastingMemory {
   static std::size_t Taken();
   /// Whether `block` came from it.
   static bool Holds(const void* block);
+  /// How many blocks this thread has taken with `new` since it started, wherever they came from
+  /// (always 0 under the address sanitizer, whose `new` is its own).
+  static long long MadeOnThisThread();
 };
 
 }  // namespace engine

@@ -59,5 +59,23 @@ TEST_F(LastingMemoryTest, ABlockFreedOnAnotherThreadGoesBackToIt) {
   ::operator delete(again);
 }
 
+TEST_F(LastingMemoryTest, EveryBlockMadeByThisThreadIsCountedWhereverItComesFrom) {
+  const long long before = LastingMemory::MadeOnThisThread();
+  auto outside = std::make_unique<int>(1);
+  {
+    const LastingMemory lasting;
+    auto inside = std::make_unique<int>(3);
+  }
+  EXPECT_EQ(LastingMemory::MadeOnThisThread() - before, 2);
+
+  long long madeThere = 0;
+  std::thread([&] {
+    const long long start = LastingMemory::MadeOnThisThread();
+    auto other = std::make_unique<int>(2);
+    madeThere = LastingMemory::MadeOnThisThread() - start;
+  }).join();
+  EXPECT_EQ(madeThere, 1);
+}
+
 }  // namespace
 }  // namespace engine::test
