@@ -33,6 +33,7 @@
 #include "game/ui/hud/win/WinPanelWindowLogic.h"
 #include "game/ui/screens/level/NivoraExtenderScreen.h"
 #include "game/ui/screens/level/NivoraObjectivesPopup.h"
+#include "game/ui/screens/popups/PopupService.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/tophud/TopHudController.h"
 #include "game/ui/windows/transitions/ScreenTransition.h"
@@ -251,8 +252,16 @@ void GameUiController::ShowEndOfLevelInterstitial() {
   const Shared<Ads> ads = Service::Get<Ads>();
   const Ref<AudioManager> audio = AudioManager::Instance();
   if (!ads || !audio) return;
-  if (ads->ShowEndOfLevelInterstitial(Bind(audio, [audio] { audio->TemporarilyUnMuteAll(); })))
-    audio->TemporarilyMuteAll();
+  // The village's popups wait for the film to close: one opened under it would take the film for
+  // its blurred backdrop.
+  const auto popups = Service::Get<PopupService>();
+  if (popups) popups->HoldBack();
+  const Ref<AudioManager> sound = audio;
+  const bool shown = ads->ShowEndOfLevelInterstitial([sound, popups] {
+    if (sound) sound->TemporarilyUnMuteAll();
+    if (popups) popups->LetGo();
+  });
+  if (shown) audio->TemporarilyMuteAll();
 }
 
 void GameUiController::ExitLevel(Action<> callback, bool pressedNextLevelButton) {

@@ -51,8 +51,8 @@ void PopupService::UnregisterPopupProvider(Shared<IPopupProvider> provider) {
 
 void PopupService::DisplayLocationPopups(PopupLocation popupLocation) {
   const bool bootIsOver = popupLocation == PopupLocation::Boot && _hasRunThisBoot;
-  if (pauseAllPopUps && !bootIsOver) _heldBack = popupLocation;
-  if (bootIsOver || _sequence || pauseAllPopUps) return OnDisplaySequenceFinished();
+  if (Held() && !bootIsOver) _heldBack = popupLocation;
+  if (bootIsOver || _sequence || Held()) return OnDisplaySequenceFinished();
 
   const Providers providers = GatherValidProvidersForLocation(popupLocation);
   if (_logReporter) _logReporter->SendBreadCrumb("Starting Popup Queue " + EnumName(popupLocation));
@@ -61,8 +61,13 @@ void PopupService::DisplayLocationPopups(PopupLocation popupLocation) {
 }
 
 void PopupService::DisplayHeldBackPopups() {
-  if (pauseAllPopUps || !_heldBack) return;
+  if (Held() || !_heldBack) return;
   DisplayLocationPopups(*std::exchange(_heldBack, std::nullopt));
+}
+
+void PopupService::LetGo() {
+  if (_holds > 0) --_holds;
+  DisplayHeldBackPopups();
 }
 
 void PopupService::EnqueuePopup(Shared<IPopupProvider> provider) {

@@ -50,8 +50,14 @@ class PopupService : public Object {
   /// While set, asking for a place's popups shows none; the place is kept for
   /// `DisplayHeldBackPopups`.
   bool pauseAllPopUps = false;
+  /// Holds the popups back, as `pauseAllPopUps` does, until each hold is let go: a full-screen
+  /// advert holds them so that none opens under it.
+  void HoldBack() { ++_holds; }
+  void LetGo();
 
  private:
+  bool Held() const { return pauseAllPopUps || _holds > 0; }
+
   /// By priority; equals keep their order of arrival.
   using Sequence = std::multimap<int, Shared<IPopupProvider>>;
 
@@ -67,6 +73,7 @@ class PopupService : public Object {
   int _popupsLeftToDisplay = 0;
   bool _hasRunThisBoot = false;
   std::optional<PopupLocation> _heldBack;
+  int _holds = 0;
 };
 
 }  // namespace quillmoor
