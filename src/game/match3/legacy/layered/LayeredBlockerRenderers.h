@@ -46,8 +46,6 @@ class InmortalBlockerRenderer : public AbstractBlockerRenderer {
  public:
   void Init(const ValueList&) override {}
   void HitBlocker() override {}
-  void RegenBlocker() override {}
-  void SilentChangeOfLayers(int) override {}
 };
 
 }  // namespace quillmoor

@@ -12,7 +12,6 @@ class BellBlockerRenderer : public AbstractBlockerRenderer {
   static inline Event<> OnBellFinishedRinging;
   Event<> NoteHitObjective;
 
-  void RegenBlocker() override {}
   void SilentChangeOfLayers(int layers) override { _layers = layers; }
   void HitBell();
 

@@ -16,8 +16,10 @@ class AbstractBlockerRenderer : public TileSpriteRenderer {
   /// The first parameter is the number of layers.
   void Init(const ValueList& parameters) override;
   virtual void HitBlocker();
-  virtual void RegenBlocker() = 0;
-  virtual void SilentChangeOfLayers(int layers) = 0;
+  /// A layer grown back, and a number of layers set without a hit. Most blockers never change so,
+  /// and show nothing new.
+  virtual void RegenBlocker() {}
+  virtual void SilentChangeOfLayers(int layers) {}
   virtual void OneTurnFromRegenerating() {}
   void SetDestroyedBy(std::string effectName) { _destroyedBy = std::move(effectName); }
 

@@ -11,7 +11,6 @@ class FrostCrystalRenderer : public AbstractBlockerRenderer {
  public:
   void Init(const ValueList& parameters) override;
   void HitBlocker() override;
-  void RegenBlocker() override {}
   void SilentChangeOfLayers(int layers) override;
 
  private:

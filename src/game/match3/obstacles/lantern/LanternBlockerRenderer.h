@@ -16,7 +16,6 @@ class LanternBlockerRenderer : public AbstractBlockerRenderer {
 
   void Init(const ValueList& parameters) override;
   void HitBlocker() override;
-  void RegenBlocker() override {}
   void SilentChangeOfLayers(int layers) override;
 
   bool IsLanternOn() const { return _isLanternOn; }

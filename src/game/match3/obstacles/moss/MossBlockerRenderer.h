@@ -8,10 +8,6 @@ namespace quillmoor {
 class MossBlockerRenderer : public AbstractBlockerRenderer {
   ENGINE_TYPE(MossBlockerRenderer, AbstractBlockerRenderer)
 
- public:
-  void RegenBlocker() override {}
-  void SilentChangeOfLayers(int) override {}
-
  protected:
   void Start() override;
 

@@ -14,8 +14,6 @@ class QuiltsBlockerRenderer : public AbstractBlockerRenderer {
  public:
   static constexpr int QUILT_UNIQUE_STYLES = 3;
 
-  void RegenBlocker() override {}
-  void SilentChangeOfLayers(int) override {}
   void SetQuiltsPattern(Ref<QuiltsTile> tile);
   void SetQuiltsInitialKnotSprites(int knots);
   void RemoveQuiltKnotSprite(int layersLeft);

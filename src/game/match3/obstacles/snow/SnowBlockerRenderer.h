@@ -13,7 +13,6 @@ class SnowBlockerRenderer : public AbstractBlockerRenderer {
  public:
   void Init(const ValueList& parameters) override;
   void HitBlocker() override;
-  void RegenBlocker() override {}
   void SilentChangeOfLayers(int layers) override;
 
  private:

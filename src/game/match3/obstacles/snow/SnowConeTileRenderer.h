@@ -22,8 +22,6 @@ class SnowConeTileRenderer : public AbstractBlockerRenderer {
 
  public:
   void Init(const ValueList& parameters) override;
-  void RegenBlocker() override {}
-  void SilentChangeOfLayers(int) override {}
   void SnowConeHitByNewColor(int colorCode, Ref<SnowConeTile> tile);
   void SnowConeDestroy(int colorCode);
 

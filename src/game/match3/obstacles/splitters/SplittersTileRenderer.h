@@ -11,8 +11,6 @@ class SplittersTileRenderer : public AbstractBlockerRenderer {
  public:
   void Init(const ValueList& parameters) override;
   void HitBlocker() override;
-  void RegenBlocker() override {}
-  void SilentChangeOfLayers(int) override {}
   void SetSplitterParticleSystem() { ToggleSplitterIdleEffect(_splitterLayerToSet); }
   void DynamicallyChangeParticleSystem(int layer);
   void SplitterHitExplosion(int layer);

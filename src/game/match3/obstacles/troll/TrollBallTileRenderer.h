@@ -12,8 +12,6 @@ class TrollBallTileRenderer : public AbstractBlockerRenderer {
   static constexpr const char* ROLL_SPEED = "RollBallSpeed";
 
   Ref<SpriteRenderer> trollBallSpriteRenderer() const { return _trollBallSpriteRenderer; }
-  void RegenBlocker() override {}
-  void SilentChangeOfLayers(int) override {}
   void HitTrollBallParticleEffect();
   /// 0 rolls down, 90 right, 180 left and 270 up; any other angle starts nothing.
   void SetTrollBallRollingAnimation(int degrees);

@@ -10,8 +10,6 @@ class WallPieceBlockerRenderer : public AbstractBlockerRenderer {
   ENGINE_TYPE(WallPieceBlockerRenderer, AbstractBlockerRenderer)
 
  public:
-  void RegenBlocker() override {}
-  void SilentChangeOfLayers(int) override {}
   void SetWallPieceLayers(int strength);
   void SetSpriteSortingOrder();
   int GetWallLayerCount() const { return _wallPieceLayers; }
