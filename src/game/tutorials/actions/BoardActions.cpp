@@ -56,34 +56,33 @@ Ref<GameUiController> LevelScreen() {
 ENGINE_DESCRIBE(TutorialCell) { ENGINE_FIELDS(row, col); }
 ENGINE_DESCRIBE(SingleTapTileTutorialActionData) {
   ENGINE_FIELDS(boardPosition, tileType);
-  type.Attribute(kActionControllerMap, std::string("SingleTapTileTutorialActionController"));
+  QUILLMOOR_RUN_BY(SingleTapTileTutorialActionController);
 }
 ENGINE_DESCRIBE(ActivateInLevelBoostTutorialActionData) {
-  type.Attribute(kActionControllerMap, std::string("ActivateInLevelBoostTutorialActionController"));
+  QUILLMOOR_RUN_BY(ActivateInLevelBoostTutorialActionController);
 }
 ENGINE_DESCRIBE(ActivateInfiniteInLevelBoostTutorialActionData) {
   ENGINE_FIELDS(boostId);
-  type.Attribute(kActionControllerMap,
-                 std::string("ActivateInfiniteInLevelBoostTutorialActionController"));
+  QUILLMOOR_RUN_BY(ActivateInfiniteInLevelBoostTutorialActionController);
 }
 ENGINE_DESCRIBE(DoubleTapTileTutorialActionData) {
   ENGINE_FIELDS(coord, tileType);
-  type.Attribute(kActionControllerMap, std::string("DoubleTapTileTutorialActionController"));
+  QUILLMOOR_RUN_BY(DoubleTapTileTutorialActionController);
 }
 ENGINE_DESCRIBE(RunBoardConfigTutorialActionData) {
   ENGINE_FIELDS(boardconfig);
-  type.Attribute(kActionControllerMap, std::string("RunBoardConfigTutorialActionController"));
+  QUILLMOOR_RUN_BY(RunBoardConfigTutorialActionController);
 }
 ENGINE_DESCRIBE(SetupMatch3TutorialActionData) {
-  type.Attribute(kActionControllerMap, std::string("SetupMatch3TutorialActionController"));
+  QUILLMOOR_RUN_BY(SetupMatch3TutorialActionController);
 }
 ENGINE_DESCRIBE(CleanUpMatch3TutorialActionData) {
   ENGINE_FIELDS(_disableSettings);
-  type.Attribute(kActionControllerMap, std::string("CleanUpMatch3TutorialActionController"));
+  QUILLMOOR_RUN_BY(CleanUpMatch3TutorialActionController);
 }
 ENGINE_DESCRIBE(ScrimTilesByTypeTutorialActionData) {
   ENGINE_FIELDS(tileTypes, specificColors, scrimOnlyCharacterPowerUpTiles);
-  type.Attribute(kActionControllerMap, std::string("ScrimTilesByTypeTutorialActionController"));
+  QUILLMOOR_RUN_BY(ScrimTilesByTypeTutorialActionController);
 }
 ENGINE_DESCRIBE(SingleTapTileTutorialActionController) {}
 ENGINE_DESCRIBE(ActivateInLevelBoostTutorialActionController) {}
@@ -94,8 +93,7 @@ ENGINE_DESCRIBE(SetupMatch3TutorialActionController) {}
 ENGINE_DESCRIBE(CleanUpMatch3TutorialActionController) {}
 ENGINE_DESCRIBE(ScrimBoardPiecesByTypeTutorialActionData) {
   ENGINE_FIELDS(boardPieceTypes);
-  type.Attribute(kActionControllerMap,
-                 std::string("ScrimBoardPiecesByTypeTutorialActionController"));
+  QUILLMOOR_RUN_BY(ScrimBoardPiecesByTypeTutorialActionController);
 }
 ENGINE_DESCRIBE(ScrimBoardCellsTutorialActionController) {}
 ENGINE_DESCRIBE(ScrimTilesByTypeTutorialActionController) {}

@@ -113,12 +113,8 @@ class ActivateInLevelBoostTutorialActionController : public SingleTapTileTutoria
   bool _blockedShuffle = false;
 };
 
-class ActivateInfiniteInLevelBoostTutorialActionController : public TutorialActionController {
-  ENGINE_TYPE(ActivateInfiniteInLevelBoostTutorialActionController, TutorialActionController)
-
- public:
-  void Run(Shared<TutorialActionData> actionData) override;
-};
+QUILLMOOR_TUTORIAL_ACTION(ActivateInfiniteInLevelBoostTutorialActionController,
+                          TutorialActionController)
 
 class DoubleTapTileTutorialActionController : public HeldTutorialActionController {
   ENGINE_TYPE(DoubleTapTileTutorialActionController, HeldTutorialActionController)
@@ -152,19 +148,8 @@ class RunBoardConfigTutorialActionController : public HeldTutorialActionControll
   bool _blockedShuffle = false;
 };
 
-class SetupMatch3TutorialActionController : public TutorialActionController {
-  ENGINE_TYPE(SetupMatch3TutorialActionController, TutorialActionController)
-
- public:
-  void Run(Shared<TutorialActionData> actionData) override;
-};
-
-class CleanUpMatch3TutorialActionController : public TutorialActionController {
-  ENGINE_TYPE(CleanUpMatch3TutorialActionController, TutorialActionController)
-
- public:
-  void Run(Shared<TutorialActionData> actionData) override;
-};
+QUILLMOOR_TUTORIAL_ACTION(SetupMatch3TutorialActionController, TutorialActionController)
+QUILLMOOR_TUTORIAL_ACTION(CleanUpMatch3TutorialActionController, TutorialActionController)
 
 /// The kinds that open the scrim over cells they pick on the board, once it is stable; the holes
 /// close when the step lets the action go.

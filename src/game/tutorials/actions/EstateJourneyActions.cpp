@@ -25,12 +25,11 @@ namespace quillmoor {
 
 ENGINE_DESCRIBE(VastmarkEstateStoreFrontTutorialActionData) {
   ENGINE_FIELDS(vastmarkEstateTutorialStep);
-  type.Attribute(kActionControllerMap,
-                 std::string("VastmarkEstateStoreFrontTutorialActionController"));
+  QUILLMOOR_RUN_BY(VastmarkEstateStoreFrontTutorialActionController);
 }
 ENGINE_DESCRIBE(OffMapTutorialActionData) {
   ENGINE_FIELDS(offMapTutorialStep);
-  type.Attribute(kActionControllerMap, std::string("OffMapTutorialActionController"));
+  QUILLMOOR_RUN_BY(OffMapTutorialActionController);
 }
 ENGINE_DESCRIBE(VastmarkEstateStoreFrontTutorialActionController) {}
 ENGINE_DESCRIBE(OffMapTutorialActionController) {}

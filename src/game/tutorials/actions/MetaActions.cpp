@@ -59,26 +59,26 @@ void EnsureLevelProgression(const std::string& map) {
 
 ENGINE_DESCRIBE(HighlightPoiBubbleTutorialActionData) {
   ENGINE_FIELDS(questDataForPoi, panToPoi, arrowDirection, arrowOffset);
-  type.Attribute(kActionControllerMap, std::string("HighlightPoiBubbleTutorialActionController"));
+  QUILLMOOR_RUN_BY(HighlightPoiBubbleTutorialActionController);
 }
 ENGINE_DESCRIBE(HighlightPoiBubbleTutorialActionController) { ENGINE_FIELDS(_arrowController); }
 ENGINE_DESCRIBE(GoToMatch3TutorialActionData) {
   ENGINE_FIELDS(targetLevel, chapterName, levelNumber, sendRoundStartZuraCall);
-  type.Attribute(kActionControllerMap, std::string("GoToMatch3TutorialActionController"));
+  QUILLMOOR_RUN_BY(GoToMatch3TutorialActionController);
 }
 ENGINE_DESCRIBE(GoToMatch3TutorialActionController) {}
 ENGINE_DESCRIBE(SetupDecoChoiceTutorialActionData) {
-  type.Attribute(kActionControllerMap, std::string("SetupDecoChoiceTutorialActionController"));
+  QUILLMOOR_RUN_BY(SetupDecoChoiceTutorialActionController);
 }
 ENGINE_DESCRIBE(SetupDecoChoiceTutorialActionController) {}
 ENGINE_DESCRIBE(ExecuteCinematicTutorialActionData) {
   ENGINE_FIELDS(assetReferenceCinematicQuestData);
-  type.Attribute(kActionControllerMap, std::string("ExecuteCinematicTutorialActionController"));
+  QUILLMOOR_RUN_BY(ExecuteCinematicTutorialActionController);
 }
 ENGINE_DESCRIBE(ExecuteCinematicTutorialActionController) {}
 ENGINE_DESCRIBE(ResetMatch3BlackBoardData) {
   ENGINE_FIELDS(targetLevel, chapterName, levelNumber);
-  type.Attribute(kActionControllerMap, std::string("ResetMatch3BlackBoardController"));
+  QUILLMOOR_RUN_BY(ResetMatch3BlackBoardController);
 }
 ENGINE_DESCRIBE(ResetMatch3BlackBoardController) {}
 

@@ -21,18 +21,16 @@ namespace quillmoor {
 
 ENGINE_DESCRIBE(ChangeGameObjectActiveStateTutorialActionData) {
   ENGINE_FIELDS(uiElementsTag, activeState, lockState);
-  type.Attribute(kActionControllerMap,
-                 std::string("ChangeGameObjectActiveStateTutorialActionController"));
+  QUILLMOOR_RUN_BY(ChangeGameObjectActiveStateTutorialActionController);
 }
 ENGINE_DESCRIBE(StopQuestManagerTutorialActionData) {
-  type.Attribute(kActionControllerMap, std::string("StopQuestManagerTutorialActionController"));
+  QUILLMOOR_RUN_BY(StopQuestManagerTutorialActionController);
 }
 ENGINE_DESCRIBE(HighlightDecorationTutorialActionData) {
-  type.Attribute(kActionControllerMap, std::string("HighlightDecorationTutorialActionController"));
+  QUILLMOOR_RUN_BY(HighlightDecorationTutorialActionController);
 }
 ENGINE_DESCRIBE(ScrimBoardSeamsByTypeTutorialActionData) {
-  type.Attribute(kActionControllerMap,
-                 std::string("ScrimBoardSeamsByTypeTutorialActionController"));
+  QUILLMOOR_RUN_BY(ScrimBoardSeamsByTypeTutorialActionController);
 }
 ENGINE_DESCRIBE(ChangeGameObjectActiveStateTutorialActionController) {}
 ENGINE_DESCRIBE(StopQuestManagerTutorialActionController) {}

@@ -29,19 +29,9 @@ class ScrimBoardSeamsByTypeTutorialActionData : public TutorialActionData {
   ENGINE_TYPE(ScrimBoardSeamsByTypeTutorialActionData, TutorialActionData)
 };
 
-class ChangeGameObjectActiveStateTutorialActionController : public TutorialActionController {
-  ENGINE_TYPE(ChangeGameObjectActiveStateTutorialActionController, TutorialActionController)
-
- public:
-  void Run(Shared<TutorialActionData> actionData) override;
-};
-
-class StopQuestManagerTutorialActionController : public TutorialActionController {
-  ENGINE_TYPE(StopQuestManagerTutorialActionController, TutorialActionController)
-
- public:
-  void Run(Shared<TutorialActionData> actionData) override;
-};
+QUILLMOOR_TUTORIAL_ACTION(ChangeGameObjectActiveStateTutorialActionController,
+                          TutorialActionController)
+QUILLMOOR_TUTORIAL_ACTION(StopQuestManagerTutorialActionController, TutorialActionController)
 
 class HighlightDecorationTutorialActionController : public TutorialActionController {
   ENGINE_TYPE(HighlightDecorationTutorialActionController, TutorialActionController)

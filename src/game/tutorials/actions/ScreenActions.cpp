@@ -19,34 +19,33 @@ namespace quillmoor {
 
 ENGINE_DESCRIBE(ScrimUIElementTutorialActionData) {
   ENGINE_FIELDS(uiElementTag, addArrow, arrowOnly, arrowDirection, arrowOffset);
-  type.Attribute(kActionControllerMap, std::string("ScrimUIElementTutorialActionController"));
+  QUILLMOOR_RUN_BY(ScrimUIElementTutorialActionController);
 }
 ENGINE_DESCRIBE(ScrimBoostUIElementTutorialActionData) {
-  type.Attribute(kActionControllerMap, std::string("ScrimBoostUIElementTutorialActionController"));
+  QUILLMOOR_RUN_BY(ScrimBoostUIElementTutorialActionController);
 }
 ENGINE_DESCRIBE(ScrimUIElementWithLimitsTutorialActionData) {
   ENGINE_FIELDS(scrimElementsLimit, searchFromEnd, orderByY);
-  type.Attribute(kActionControllerMap,
-                 std::string("ScrimUIElementWithLimitsTutorialActionController"));
+  QUILLMOOR_RUN_BY(ScrimUIElementWithLimitsTutorialActionController);
 }
 ENGINE_DESCRIBE(UnscrimUIElementTutorialActionData) {
   ENGINE_FIELDS(uiElementTag);
-  type.Attribute(kActionControllerMap, std::string("UnscrimUIElementTutorialActionController"));
+  QUILLMOOR_RUN_BY(UnscrimUIElementTutorialActionController);
 }
 ENGINE_DESCRIBE(ShowScrimTutorialActionData) {
-  type.Attribute(kActionControllerMap, std::string("ShowScrimTutorialActionController"));
+  QUILLMOOR_RUN_BY(ShowScrimTutorialActionController);
 }
 ENGINE_DESCRIBE(HideScrimTutorialActionData) {
   ENGINE_FIELDS(removeAllObjectsFromScrim);
-  type.Attribute(kActionControllerMap, std::string("HideScrimTutorialActionController"));
+  QUILLMOOR_RUN_BY(HideScrimTutorialActionController);
 }
 ENGINE_DESCRIBE(RemoveScrimTutorialActionData) {
-  type.Attribute(kActionControllerMap, std::string("RemoveScrimTutorialActionController"));
+  QUILLMOOR_RUN_BY(RemoveScrimTutorialActionController);
 }
 ENGINE_DESCRIBE(ShowDialogScreenTutorialActionData) {
   ENGINE_FIELDS(dialogText, localizationKey, screen, sprite, sprite2, lockBoard, orientation,
                 dialogPositionOffset, playExitAnimation, dialogAnchorOffset);
-  type.Attribute(kActionControllerMap, std::string("ShowDialogScreenTutorialActionController"));
+  QUILLMOOR_RUN_BY(ShowDialogScreenTutorialActionController);
 }
 ENGINE_DESCRIBE(ScrimUIElementTutorialActionController) { ENGINE_FIELDS(_arrowController); }
 ENGINE_DESCRIBE(ScrimBoostUIElementTutorialActionController) {}

@@ -104,14 +104,8 @@ class ScrimBoostUIElementTutorialActionController : public ScrimUIElementTutoria
   std::vector<Ref<BoostUI>> _buttons;
 };
 
-class ScrimUIElementWithLimitsTutorialActionController
-    : public ScrimUIElementTutorialActionController {
-  ENGINE_TYPE(ScrimUIElementWithLimitsTutorialActionController,
-              ScrimUIElementTutorialActionController)
-
- public:
-  void Run(Shared<TutorialActionData> actionData) override;
-};
+QUILLMOOR_TUTORIAL_ACTION(ScrimUIElementWithLimitsTutorialActionController,
+                          ScrimUIElementTutorialActionController)
 
 class UnscrimUIElementTutorialActionController : public TutorialActionController {
   ENGINE_TYPE(UnscrimUIElementTutorialActionController, TutorialActionController)
@@ -145,12 +139,7 @@ class HideScrimTutorialActionController : public TutorialActionController {
   Routine HideThenComplete(bool removeAll);
 };
 
-class RemoveScrimTutorialActionController : public TutorialActionController {
-  ENGINE_TYPE(RemoveScrimTutorialActionController, TutorialActionController)
-
- public:
-  void Run(Shared<TutorialActionData> actionData) override;
-};
+QUILLMOOR_TUTORIAL_ACTION(RemoveScrimTutorialActionController, TutorialActionController)
 
 /// Shows the dialog until its step ends, and reports the button pressed on it.
 class ShowDialogScreenTutorialActionController : public TutorialActionController {

@@ -11,20 +11,19 @@ namespace quillmoor {
 
 ENGINE_DESCRIBE(WaitForSecondsTutorialActionData) {
   ENGINE_FIELDS(seconds);
-  type.Attribute(kActionControllerMap, std::string("WaitForSecondsTutorialActionController"));
+  QUILLMOOR_RUN_BY(WaitForSecondsTutorialActionController);
 }
 ENGINE_DESCRIBE(ConsoleLogTutorialActionData) {
   ENGINE_FIELDS(logText);
-  type.Attribute(kActionControllerMap, std::string("ConsoleLogTutorialActionController"));
+  QUILLMOOR_RUN_BY(ConsoleLogTutorialActionController);
 }
 ENGINE_DESCRIBE(SendZuraEventTutorialActionData) {
   ENGINE_FIELDS(stepData);
-  type.Attribute(kActionControllerMap, std::string("SendZuraEventTutorialActionController"));
+  QUILLMOOR_RUN_BY(SendZuraEventTutorialActionController);
 }
 ENGINE_DESCRIBE(DontDestroyTutorialSystemOnLoadSetterTutorialActionData) {
   ENGINE_FIELDS(markAsDontDestroyOnLoad);
-  type.Attribute(kActionControllerMap,
-                 std::string("DontDestroyTutorialSystemOnLoadSetterTutorialActionController"));
+  QUILLMOOR_RUN_BY(DontDestroyTutorialSystemOnLoadSetterTutorialActionController);
 }
 ENGINE_DESCRIBE(WaitForSecondsTutorialActionController) {}
 ENGINE_DESCRIBE(ConsoleLogTutorialActionController) {}

@@ -53,20 +53,8 @@ class ConsoleLogTutorialActionController : public TutorialActionController {
   void Run(Shared<TutorialActionData>) override { OnComplete(); }
 };
 
-class SendZuraEventTutorialActionController : public TutorialActionController {
-  ENGINE_TYPE(SendZuraEventTutorialActionController, TutorialActionController)
-
- public:
-  void Run(Shared<TutorialActionData> actionData) override;
-};
-
-class DontDestroyTutorialSystemOnLoadSetterTutorialActionController
-    : public TutorialActionController {
-  ENGINE_TYPE(DontDestroyTutorialSystemOnLoadSetterTutorialActionController,
-              TutorialActionController)
-
- public:
-  void Run(Shared<TutorialActionData> actionData) override;
-};
+QUILLMOOR_TUTORIAL_ACTION(SendZuraEventTutorialActionController, TutorialActionController)
+QUILLMOOR_TUTORIAL_ACTION(DontDestroyTutorialSystemOnLoadSetterTutorialActionController,
+                          TutorialActionController)
 
 }  // namespace quillmoor

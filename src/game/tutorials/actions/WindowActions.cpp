@@ -28,24 +28,24 @@ ENGINE_DESCRIBE(WindowConfiguratorProvider) {}
 ENGINE_DESCRIBE(PiggyBankInfoPopupWindowConfiguratorProvider) {}
 ENGINE_DESCRIBE(NavigateToWindowTutorialActionData) {
   ENGINE_FIELDS(windowId, awaitConfiguration, windowConfiguratorProvider);
-  type.Attribute(kActionControllerMap, std::string("NavigateToWindowTutorialActionController"));
+  QUILLMOOR_RUN_BY(NavigateToWindowTutorialActionController);
 }
 ENGINE_DESCRIBE(ClosePopupsTutorialActionData) {
   ENGINE_FIELDS(WindowIdToRemainOpen);
-  type.Attribute(kActionControllerMap, std::string("ClosePopupsTutorialActionController"));
+  QUILLMOOR_RUN_BY(ClosePopupsTutorialActionController);
 }
 ENGINE_DESCRIBE(PauseWindowElementsTutorialActionData) {
   ENGINE_FIELDS(pauseAllPopups, pauseAllIcons, pauseBottomHudMovement, pauseTopHudMovement,
                 pauseQuestInitialization, popupAllIcons);
-  type.Attribute(kActionControllerMap, std::string("PauseWindowElementsTutorialActionController"));
+  QUILLMOOR_RUN_BY(PauseWindowElementsTutorialActionController);
 }
 ENGINE_DESCRIBE(ShowOrHideMetaHudTutorialActionData) {
   ENGINE_FIELDS(shouldShow, affectTopHud, objectGroupsToHide, objectGroupsToIgnore);
-  type.Attribute(kActionControllerMap, std::string("ShowOrHideMetaHudTutorialActionController"));
+  QUILLMOOR_RUN_BY(ShowOrHideMetaHudTutorialActionController);
 }
 ENGINE_DESCRIBE(InputSwitchTutorialActionData) {
   ENGINE_FIELDS(enableEngineUIInput, enableBraskInput, enableAndroidBackButton);
-  type.Attribute(kActionControllerMap, std::string("InputSwitchTutorialActionController"));
+  QUILLMOOR_RUN_BY(InputSwitchTutorialActionController);
 }
 ENGINE_DESCRIBE(NavigateToWindowTutorialActionController) {}
 ENGINE_DESCRIBE(ClosePopupsTutorialActionController) {}

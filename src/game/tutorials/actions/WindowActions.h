@@ -107,19 +107,8 @@ class ClosePopupsTutorialActionController : public TutorialActionController {
   Shared<ClosePopupsTutorialActionData> _data;
 };
 
-class PauseWindowElementsTutorialActionController : public TutorialActionController {
-  ENGINE_TYPE(PauseWindowElementsTutorialActionController, TutorialActionController)
-
- public:
-  void Run(Shared<TutorialActionData> actionData) override;
-};
-
-class ShowOrHideMetaHudTutorialActionController : public TutorialActionController {
-  ENGINE_TYPE(ShowOrHideMetaHudTutorialActionController, TutorialActionController)
-
- public:
-  void Run(Shared<TutorialActionData> actionData) override;
-};
+QUILLMOOR_TUTORIAL_ACTION(PauseWindowElementsTutorialActionController, TutorialActionController)
+QUILLMOOR_TUTORIAL_ACTION(ShowOrHideMetaHudTutorialActionController, TutorialActionController)
 
 class InputSwitchTutorialActionController : public TutorialActionController {
   ENGINE_TYPE(InputSwitchTutorialActionController, TutorialActionController)

@@ -102,6 +102,16 @@ class HeldTutorialActionController : public TutorialActionController {
   DestroyBehavior destroyBehavior() const override { return DestroyBehavior::AfterRequirementMet; }
 };
 
+/// Declares the action kind `Name`, derived from `Base`, whose whole work is `Run`; its file
+/// defines `Name::Run` and describes the class.
+#define QUILLMOOR_TUTORIAL_ACTION(Name, Base)                 \
+  class Name : public Base {                                  \
+    ENGINE_TYPE(Name, Base)                                   \
+                                                              \
+   public:                                                    \
+    void Run(Shared<TutorialActionData> actionData) override; \
+  };
+
 /// Watches for what ends a step. Whatever it changed is put back in `CleanUp`.
 class TutorialRequirementController : public Component {
   ENGINE_TYPE(TutorialRequirementController, Component)

@@ -14,12 +14,14 @@ class TutorialStepController;
 class TutorialStepData;
 
 /// What one setup action of a step does. Each kind names the controller that runs it with the
-/// class attribute `TutorialActionDataControllerMap`; a kind derived from another names its own.
+/// class attribute `TutorialActionDataControllerMap` (`QUILLMOOR_RUN_BY`); a kind derived from
+/// another names its own.
 class TutorialActionData : public Asset {
   ENGINE_TYPE(TutorialActionData, Asset)
 };
 
-/// What ends a step. Each kind names its controller with `TutorialRequirementDataControllerMap`.
+/// What ends a step. Each kind names its controller with `TutorialRequirementDataControllerMap`
+/// (`QUILLMOOR_MET_BY`).
 class TutorialRequirementData : public Asset {
   ENGINE_TYPE(TutorialRequirementData, Asset)
 };
@@ -120,5 +122,11 @@ class ButtonPressedTutorialActionEvent : public TutorialActionEvent {
 /// `controllerType`, the exact class name of the controller that runs data of that kind.
 inline constexpr char kActionControllerMap[] = "TutorialActionDataControllerMap";
 inline constexpr char kRequirementControllerMap[] = "TutorialRequirementDataControllerMap";
+
+/// In the `ENGINE_DESCRIBE` of a data kind: the controller class that runs it, or that waits for
+/// it.
+#define QUILLMOOR_RUN_BY(Controller) type.Attribute(kActionControllerMap, std::string(#Controller))
+#define QUILLMOOR_MET_BY(Controller) \
+  type.Attribute(kRequirementControllerMap, std::string(#Controller))
 
 }  // namespace quillmoor

@@ -30,36 +30,29 @@ bool IsCinematicPlaying() {
 
 ENGINE_DESCRIBE(ActivateRedecoTutorialRequirementData) {
   ENGINE_FIELDS(targetRedecoState);
-  type.Attribute(kRequirementControllerMap,
-                 std::string("ActivateRedecoTutorialRequirementController"));
+  QUILLMOOR_MET_BY(ActivateRedecoTutorialRequirementController);
 }
 ENGINE_DESCRIBE(WaitForVastmarkEstateToDownloadRequirementData) {
-  type.Attribute(kRequirementControllerMap,
-                 std::string("WaitForVastmarkEstateToDownloadRequirementController"));
+  QUILLMOOR_MET_BY(WaitForVastmarkEstateToDownloadRequirementController);
 }
 ENGINE_DESCRIBE(CinematicStartedTutorialRequirementData) {
-  type.Attribute(kRequirementControllerMap,
-                 std::string("CinematicStartedTutorialRequirementController"));
+  QUILLMOOR_MET_BY(CinematicStartedTutorialRequirementController);
 }
 ENGINE_DESCRIBE(RoundWinTutorialRequirementData) {
-  type.Attribute(kRequirementControllerMap, std::string("RoundWinTutorialRequirementController"));
+  QUILLMOOR_MET_BY(RoundWinTutorialRequirementController);
 }
 ENGINE_DESCRIBE(CharacterPowerUpMeterFilledRequirementData) {
-  type.Attribute(kRequirementControllerMap,
-                 std::string("CharacterPowerUpMeterFilledRequirementController"));
+  QUILLMOOR_MET_BY(CharacterPowerUpMeterFilledRequirementController);
 }
 ENGINE_DESCRIBE(FillCharacterPowerupTutorialRequirementData) {
-  type.Attribute(kRequirementControllerMap,
-                 std::string("FillCharacterPowerupTutorialRequirementController"));
+  QUILLMOOR_MET_BY(FillCharacterPowerupTutorialRequirementController);
 }
 ENGINE_DESCRIBE(ConfirmDecoChoiceTutorialRequirementData) {
-  type.Attribute(kRequirementControllerMap,
-                 std::string("ConfirmDecoChoiceTutorialRequirementController"));
+  QUILLMOOR_MET_BY(ConfirmDecoChoiceTutorialRequirementController);
 }
 ENGINE_DESCRIBE(QuestStatusChangedTutorialRequirementData) {
   ENGINE_FIELDS(questData, questStatus);
-  type.Attribute(kRequirementControllerMap,
-                 std::string("QuestStatusChangedTutorialRequirementController"));
+  QUILLMOOR_MET_BY(QuestStatusChangedTutorialRequirementController);
 }
 ENGINE_DESCRIBE(CharacterPowerUpMeterFilledRequirementController) {}
 ENGINE_DESCRIBE(FillCharacterPowerupTutorialRequirementController) {}

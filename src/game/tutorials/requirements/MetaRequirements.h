@@ -53,31 +53,9 @@ class QuestStatusChangedTutorialRequirementData : public TutorialRequirementData
   QuestStatus questStatus = QuestStatus::Intro;
 };
 
-class CharacterPowerUpMeterFilledRequirementController
-    : public OneEventTutorialRequirementController {
-  ENGINE_TYPE(CharacterPowerUpMeterFilledRequirementController,
-              OneEventTutorialRequirementController)
-
- public:
-  void StartListening(Shared<TutorialRequirementData> data) override;
-};
-
-class FillCharacterPowerupTutorialRequirementController
-    : public OneEventTutorialRequirementController {
-  ENGINE_TYPE(FillCharacterPowerupTutorialRequirementController,
-              OneEventTutorialRequirementController)
-
- public:
-  void StartListening(Shared<TutorialRequirementData> data) override;
-};
-
-class ConfirmDecoChoiceTutorialRequirementController
-    : public OneEventTutorialRequirementController {
-  ENGINE_TYPE(ConfirmDecoChoiceTutorialRequirementController, OneEventTutorialRequirementController)
-
- public:
-  void StartListening(Shared<TutorialRequirementData> data) override;
-};
+QUILLMOOR_ONE_EVENT_REQUIREMENT(CharacterPowerUpMeterFilledRequirementController)
+QUILLMOOR_ONE_EVENT_REQUIREMENT(FillCharacterPowerupTutorialRequirementController)
+QUILLMOOR_ONE_EVENT_REQUIREMENT(ConfirmDecoChoiceTutorialRequirementController)
 
 /// Holds the quest's data while it waits.
 class QuestStatusChangedTutorialRequirementController
@@ -99,21 +77,8 @@ class QuestStatusChangedTutorialRequirementController
   Shared<QuestData> _questData;
 };
 
-class ActivateRedecoTutorialRequirementController : public OneEventTutorialRequirementController {
-  ENGINE_TYPE(ActivateRedecoTutorialRequirementController, OneEventTutorialRequirementController)
-
- public:
-  void StartListening(Shared<TutorialRequirementData> data) override;
-};
-
-class WaitForVastmarkEstateToDownloadRequirementController
-    : public OneEventTutorialRequirementController {
-  ENGINE_TYPE(WaitForVastmarkEstateToDownloadRequirementController,
-              OneEventTutorialRequirementController)
-
- public:
-  void StartListening(Shared<TutorialRequirementData> data) override;
-};
+QUILLMOOR_ONE_EVENT_REQUIREMENT(ActivateRedecoTutorialRequirementController)
+QUILLMOOR_ONE_EVENT_REQUIREMENT(WaitForVastmarkEstateToDownloadRequirementController)
 
 class CinematicStartedTutorialRequirementController : public OneEventTutorialRequirementController {
   ENGINE_TYPE(CinematicStartedTutorialRequirementController, OneEventTutorialRequirementController)
@@ -128,11 +93,6 @@ class CinematicStartedTutorialRequirementController : public OneEventTutorialReq
   bool _waiting = false;
 };
 
-class RoundWinTutorialRequirementController : public OneEventTutorialRequirementController {
-  ENGINE_TYPE(RoundWinTutorialRequirementController, OneEventTutorialRequirementController)
-
- public:
-  void StartListening(Shared<TutorialRequirementData> data) override;
-};
+QUILLMOOR_ONE_EVENT_REQUIREMENT(RoundWinTutorialRequirementController)
 
 }  // namespace quillmoor

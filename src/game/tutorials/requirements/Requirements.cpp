@@ -50,75 +50,75 @@ void UnlockTutorialBoard() {
 
 }  // namespace
 
-#define QUILLMOOR_REQUIREMENT_MAP(Kind) \
-  type.Attribute(kRequirementControllerMap, std::string(#Kind "TutorialRequirementController"))
-
 ENGINE_DESCRIBE(PressButtonToContinueTutorialRequirementData) {
   ENGINE_FIELDS(buttonName);
-  QUILLMOOR_REQUIREMENT_MAP(PressButtonToContinue);
+  QUILLMOOR_MET_BY(PressButtonToContinueTutorialRequirementController);
 }
 ENGINE_DESCRIBE(PressToContinueTutorialRequirementData) {
-  QUILLMOOR_REQUIREMENT_MAP(PressToContinue);
+  QUILLMOOR_MET_BY(PressToContinueTutorialRequirementController);
 }
 ENGINE_DESCRIBE(PressUIElementTutorialRequirementData) {
   ENGINE_FIELDS(tagToClick);
-  QUILLMOOR_REQUIREMENT_MAP(PressUIElement);
+  QUILLMOOR_MET_BY(PressUIElementTutorialRequirementController);
 }
 ENGINE_DESCRIBE(IgnoreButtonPressToContinueTutorialRequirementData) {
   ENGINE_FIELDS(tagToClick, gameObjectToClick);
-  QUILLMOOR_REQUIREMENT_MAP(IgnoreButtonPressToContinue);
+  QUILLMOOR_MET_BY(IgnoreButtonPressToContinueTutorialRequirementController);
 }
-ENGINE_DESCRIBE(MakeMatchTutorialRequirementData) { QUILLMOOR_REQUIREMENT_MAP(MakeMatch); }
+ENGINE_DESCRIBE(MakeMatchTutorialRequirementData) {
+  QUILLMOOR_MET_BY(MakeMatchTutorialRequirementController);
+}
 ENGINE_DESCRIBE(MakeMatchWithTileTypeTutorialRequirementData) {
   ENGINE_FIELDS(acceptableTypes);
-  QUILLMOOR_REQUIREMENT_MAP(MakeMatchWithTileType);
+  QUILLMOOR_MET_BY(MakeMatchWithTileTypeTutorialRequirementController);
 }
 ENGINE_DESCRIBE(SwipeTilesTutorialRequirementData) {
   ENGINE_FIELDS(acceptableTileTypes);
-  QUILLMOOR_REQUIREMENT_MAP(SwipeTiles);
+  QUILLMOOR_MET_BY(SwipeTilesTutorialRequirementController);
 }
 ENGINE_DESCRIBE(SwipeSpecialTutorialRequirementData) {
   ENGINE_FIELDS(acceptableTileTypes);
-  QUILLMOOR_REQUIREMENT_MAP(SwipeSpecial);
+  QUILLMOOR_MET_BY(SwipeSpecialTutorialRequirementController);
 }
-ENGINE_DESCRIBE(DoubleTapTileTutorialRequirementData) { QUILLMOOR_REQUIREMENT_MAP(DoubleTapTile); }
+ENGINE_DESCRIBE(DoubleTapTileTutorialRequirementData) {
+  QUILLMOOR_MET_BY(DoubleTapTileTutorialRequirementController);
+}
 ENGINE_DESCRIBE(ActivateInLevelBoostTutorialRequirementData) {
-  QUILLMOOR_REQUIREMENT_MAP(ActivateInLevelBoost);
+  QUILLMOOR_MET_BY(ActivateInLevelBoostTutorialRequirementController);
 }
 ENGINE_DESCRIBE(WaitForStableBoardTutorialRequirementData) {
-  QUILLMOOR_REQUIREMENT_MAP(WaitForStableBoard);
+  QUILLMOOR_MET_BY(WaitForStableBoardTutorialRequirementController);
 }
 ENGINE_DESCRIBE(Match3LoadedTutorialRequirementData) {
   ENGINE_FIELDS(loadedStep, levelId);
-  QUILLMOOR_REQUIREMENT_MAP(Match3Loaded);
+  QUILLMOOR_MET_BY(Match3LoadedTutorialRequirementController);
 }
 ENGINE_DESCRIBE(WindowShownTutorialRequirementData) {
   ENGINE_FIELDS(windowId, windowShownState);
-  QUILLMOOR_REQUIREMENT_MAP(WindowShown);
+  QUILLMOOR_MET_BY(WindowShownTutorialRequirementController);
 }
 ENGINE_DESCRIBE(HideWindowTutorialRequirementData) {
   ENGINE_FIELDS(windowId);
-  QUILLMOOR_REQUIREMENT_MAP(HideWindow);
+  QUILLMOOR_MET_BY(HideWindowTutorialRequirementController);
 }
 ENGINE_DESCRIBE(WindowPreHideTutorialRequirementData) {
   ENGINE_FIELDS(windowId);
-  QUILLMOOR_REQUIREMENT_MAP(WindowPreHide);
+  QUILLMOOR_MET_BY(WindowPreHideTutorialRequirementController);
 }
 ENGINE_DESCRIBE(WaitForBoardTutorialRequirementData) {
   ENGINE_FIELDS(boardIndex);
-  QUILLMOOR_REQUIREMENT_MAP(WaitForBoard);
+  QUILLMOOR_MET_BY(WaitForBoardTutorialRequirementController);
 }
 ENGINE_DESCRIBE(WaitForUITagToBecomeActiveRequirementData) {
   ENGINE_FIELDS(uiElementTag);
-  type.Attribute(kRequirementControllerMap,
-                 std::string("WaitForUITagToBecomeActiveRequirementController"));
+  QUILLMOOR_MET_BY(WaitForUITagToBecomeActiveRequirementController);
 }
 ENGINE_DESCRIBE(CinematicCompletedTutorialRequirementData) {
-  QUILLMOOR_REQUIREMENT_MAP(CinematicCompleted);
+  QUILLMOOR_MET_BY(CinematicCompletedTutorialRequirementController);
 }
 ENGINE_DESCRIBE(QuestCompletedTutorialRequirementData) {
   ENGINE_FIELDS(RequiredQuestData);
-  QUILLMOOR_REQUIREMENT_MAP(QuestCompleted);
+  QUILLMOOR_MET_BY(QuestCompletedTutorialRequirementController);
 }
 
 ENGINE_DESCRIBE(OneEventTutorialRequirementController) {}

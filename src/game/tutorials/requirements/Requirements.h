@@ -161,6 +161,16 @@ class OneEventTutorialRequirementController : public TutorialRequirementControll
   bool _met = false;
 };
 
+/// Declares the requirement kind `Name`, met by one event, whose whole work is `StartListening`;
+/// its file defines `Name::StartListening` and describes the class.
+#define QUILLMOOR_ONE_EVENT_REQUIREMENT(Name)                           \
+  class Name : public OneEventTutorialRequirementController {           \
+    ENGINE_TYPE(Name, OneEventTutorialRequirementController)            \
+                                                                        \
+   public:                                                              \
+    void StartListening(Shared<TutorialRequirementData> data) override; \
+  };
+
 class PressButtonToContinueTutorialRequirementController
     : public OneEventTutorialRequirementController {
   ENGINE_TYPE(PressButtonToContinueTutorialRequirementController,
@@ -188,12 +198,7 @@ class PressToContinueTutorialRequirementController : public OneEventTutorialRequ
   int _frames = 0;
 };
 
-class PressUIElementTutorialRequirementController : public OneEventTutorialRequirementController {
-  ENGINE_TYPE(PressUIElementTutorialRequirementController, OneEventTutorialRequirementController)
-
- public:
-  void StartListening(Shared<TutorialRequirementData> data) override;
-};
+QUILLMOOR_ONE_EVENT_REQUIREMENT(PressUIElementTutorialRequirementController)
 
 /// Turns the control's own actions off while it waits, and back on when it stops, met or not.
 class IgnoreButtonPressToContinueTutorialRequirementController
@@ -212,74 +217,15 @@ class IgnoreButtonPressToContinueTutorialRequirementController
   std::vector<std::pair<Ref<Component>, bool>> _toggleButtons;
 };
 
-class MakeMatchTutorialRequirementController : public OneEventTutorialRequirementController {
-  ENGINE_TYPE(MakeMatchTutorialRequirementController, OneEventTutorialRequirementController)
-
- public:
-  void StartListening(Shared<TutorialRequirementData> data) override;
-};
-
-class MakeMatchWithTileTypeTutorialRequirementController
-    : public OneEventTutorialRequirementController {
-  ENGINE_TYPE(MakeMatchWithTileTypeTutorialRequirementController,
-              OneEventTutorialRequirementController)
-
- public:
-  void StartListening(Shared<TutorialRequirementData> data) override;
-};
-
-class SwipeTilesTutorialRequirementController : public OneEventTutorialRequirementController {
-  ENGINE_TYPE(SwipeTilesTutorialRequirementController, OneEventTutorialRequirementController)
-
- public:
-  void StartListening(Shared<TutorialRequirementData> data) override;
-};
-
-class SwipeSpecialTutorialRequirementController : public OneEventTutorialRequirementController {
-  ENGINE_TYPE(SwipeSpecialTutorialRequirementController, OneEventTutorialRequirementController)
-
- public:
-  void StartListening(Shared<TutorialRequirementData> data) override;
-};
-
-class DoubleTapTileTutorialRequirementController : public OneEventTutorialRequirementController {
-  ENGINE_TYPE(DoubleTapTileTutorialRequirementController, OneEventTutorialRequirementController)
-
- public:
-  void StartListening(Shared<TutorialRequirementData> data) override;
-};
-
-class ActivateInLevelBoostTutorialRequirementController
-    : public OneEventTutorialRequirementController {
-  ENGINE_TYPE(ActivateInLevelBoostTutorialRequirementController,
-              OneEventTutorialRequirementController)
-
- public:
-  void StartListening(Shared<TutorialRequirementData> data) override;
-};
-
-class WaitForStableBoardTutorialRequirementController
-    : public OneEventTutorialRequirementController {
-  ENGINE_TYPE(WaitForStableBoardTutorialRequirementController,
-              OneEventTutorialRequirementController)
-
- public:
-  void StartListening(Shared<TutorialRequirementData> data) override;
-};
-
-class Match3LoadedTutorialRequirementController : public OneEventTutorialRequirementController {
-  ENGINE_TYPE(Match3LoadedTutorialRequirementController, OneEventTutorialRequirementController)
-
- public:
-  void StartListening(Shared<TutorialRequirementData> data) override;
-};
-
-class WindowShownTutorialRequirementController : public OneEventTutorialRequirementController {
-  ENGINE_TYPE(WindowShownTutorialRequirementController, OneEventTutorialRequirementController)
-
- public:
-  void StartListening(Shared<TutorialRequirementData> data) override;
-};
+QUILLMOOR_ONE_EVENT_REQUIREMENT(MakeMatchTutorialRequirementController)
+QUILLMOOR_ONE_EVENT_REQUIREMENT(MakeMatchWithTileTypeTutorialRequirementController)
+QUILLMOOR_ONE_EVENT_REQUIREMENT(SwipeTilesTutorialRequirementController)
+QUILLMOOR_ONE_EVENT_REQUIREMENT(SwipeSpecialTutorialRequirementController)
+QUILLMOOR_ONE_EVENT_REQUIREMENT(DoubleTapTileTutorialRequirementController)
+QUILLMOOR_ONE_EVENT_REQUIREMENT(ActivateInLevelBoostTutorialRequirementController)
+QUILLMOOR_ONE_EVENT_REQUIREMENT(WaitForStableBoardTutorialRequirementController)
+QUILLMOOR_ONE_EVENT_REQUIREMENT(Match3LoadedTutorialRequirementController)
+QUILLMOOR_ONE_EVENT_REQUIREMENT(WindowShownTutorialRequirementController)
 
 /// Met when the window of that id begins to close.
 class HideWindowTutorialRequirementController : public OneEventTutorialRequirementController {
@@ -311,23 +257,8 @@ class WaitForBoardTutorialRequirementController : public OneEventTutorialRequire
   int _boardIndex = 0;
 };
 
-class WaitForUITagToBecomeActiveRequirementController
-    : public OneEventTutorialRequirementController {
-  ENGINE_TYPE(WaitForUITagToBecomeActiveRequirementController,
-              OneEventTutorialRequirementController)
-
- public:
-  void StartListening(Shared<TutorialRequirementData> data) override;
-};
-
-class CinematicCompletedTutorialRequirementController
-    : public OneEventTutorialRequirementController {
-  ENGINE_TYPE(CinematicCompletedTutorialRequirementController,
-              OneEventTutorialRequirementController)
-
- public:
-  void StartListening(Shared<TutorialRequirementData> data) override;
-};
+QUILLMOOR_ONE_EVENT_REQUIREMENT(WaitForUITagToBecomeActiveRequirementController)
+QUILLMOOR_ONE_EVENT_REQUIREMENT(CinematicCompletedTutorialRequirementController)
 
 class QuestCompletedTutorialRequirementController : public OneEventTutorialRequirementController {
   ENGINE_TYPE(QuestCompletedTutorialRequirementController, OneEventTutorialRequirementController)
