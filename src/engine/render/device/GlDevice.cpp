@@ -178,6 +178,26 @@ std::optional<glm::ivec2> WholePixelsMoved(const Mat4& from, const Mat4& to, Vec
   return glm::ivec2(whole);
 }
 
+/// The box of pixels, as the lowest and the highest corner, that corners in the world cover in a
+/// view of `size`, a pixel wider each way; the whole view where one lies behind the eye.
+std::pair<Vec2, Vec2> PixelBox(const Mat4& viewProjection, std::span<const Vertex> corners,
+                               Vec2 size) {
+  Vec2 low(kInfinity), high(-kInfinity);
+  for (const Vertex& corner : corners) {
+    const Vec4 projected = viewProjection * Vec4(corner.position, 1.f);
+    if (projected.w <= 1e-6f) return {Vec2(-kInfinity), Vec2(kInfinity)};
+    const Vec2 pixel = (Vec2(projected) / projected.w * 0.5f + 0.5f) * size;
+    low = glm::min(low, pixel);
+    high = glm::max(high, pixel);
+  }
+  return {low - 1.f, high + 1.f};
+}
+
+bool Overlap(const std::pair<Vec2, Vec2>& a, const std::pair<Vec2, Vec2>& b) {
+  return a.first.x < b.second.x && b.first.x < a.second.x && a.first.y < b.second.y &&
+         b.first.y < a.second.y;
+}
+
 bool SameBytes(std::span<const Vertex> a, std::span<const Vertex> b) {
   return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
 }
@@ -214,6 +234,13 @@ struct GlDevice::StillCall {
   }
 };
 
+/// A call of a backdrop of which the copy holds only the first triangles.
+struct GlDevice::Opening {
+  std::size_t call = 0;
+  std::uint32_t triangles = 0;
+  bool operator==(const Opening&) const = default;
+};
+
 /// The first draw calls of a view over the colour it was cleared to, for as long as each gives the
 /// same pixels at every moment, and a copy of what the first of them gave, the size of the view,
 /// once they have been seen the same twice.
@@ -224,6 +251,10 @@ struct GlDevice::Backdrop {
   std::vector<StillCall> calls;
   std::unique_ptr<RenderTexture> copy;
   std::size_t copied = 0;  ///< How many of the calls the copy holds.
+  /// Where the copy holds only a call's first triangles, as a panel's whose last ones, a button
+  /// that pulses, change: the rest are drawn over the copy, as they overlap none of the calls
+  /// after it that the copy holds.
+  std::optional<Opening> opening;
   std::uint64_t lastUse = 0;
 
   bool SameView(const Backdrop& other) const {
@@ -674,20 +705,72 @@ std::size_t GlDevice::CopyBackdrop(const DrawList& list, std::span<const Batch> 
   backdrop.lastUse = seen.lastUse;
   std::size_t same = 0;
   const std::size_t common = std::min(backdrop.calls.size(), seen.calls.size());
-  while (same < common && backdrop.calls[same] == seen.calls[same]) {
-    seen.calls[same].framesSame = backdrop.calls[same].framesSame + 1;
-    ++same;
+  while (same < common && backdrop.calls[same] == seen.calls[same]) ++same;
+  // A call whose last triangles change, with the calls after it that stay the same and that those
+  // triangles overlap nowhere, can be copied without them, and they are drawn over the copy: drawn
+  // before those calls or after, they give the same pixels. How many calls, from the first, the
+  // copy may then hold.
+  const Vec2 size(_viewport.z, _viewport.w);
+  const auto reachWith = [&](const Opening& opening) {
+    if (opening.call > same || opening.call >= common) return same;
+    const StillCall& before = backdrop.calls[opening.call];
+    const StillCall& now = seen.calls[opening.call];
+    if (opening.triangles > 0 && (!before.SamePaint(now) ||
+                                  SameTriangles(before.corners, now.corners) < opening.triangles)) {
+      return same;
+    }
+    const auto rest = PixelBox(list.ViewProjection(),
+                               std::span(now.corners).subspan(opening.triangles * 3), size);
+    std::size_t reach = opening.call + 1;
+    while (reach < common && backdrop.calls[reach] == seen.calls[reach] &&
+           !Overlap(rest, PixelBox(list.ViewProjection(), seen.calls[reach].corners, size))) {
+      ++reach;
+    }
+    return reach;
+  };
+  // The copy's opening while it holds what it did, or one at the first call that changed. Where
+  // the copy's opening changed more triangles, the new one holds none of that call, so that one
+  // whose triangles change in turn, as sparkles', does not have the copy made again each frame.
+  std::optional<Opening> opening;
+  const std::optional<Opening> held = backdrop.opening && backdrop.opening->call < backdrop.copied
+                                          ? backdrop.opening
+                                          : std::nullopt;
+  if (held && reachWith(*held) >= backdrop.copied) {
+    opening = held;
+  } else if (same > 0 && same < common) {
+    const StillCall &before = backdrop.calls[same], &now = seen.calls[same];
+    const bool again = held && held->call == same;
+    opening = Opening{
+        same, before.SamePaint(now) && !again ? SameTriangles(before.corners, now.corners) : 0};
+  }
+  std::size_t reach = opening ? std::max(same, reachWith(*opening)) : same;
+  // An opening is worth it where the copy holds more with it: a call after it, or its first
+  // triangles.
+  if (opening && (reach <= same || (reach == same + 1 && opening->triangles == 0))) {
+    opening.reset();
+    reach = same;
+  }
+  for (std::size_t call = 0; call != reach; ++call) {
+    seen.calls[call].framesSame = backdrop.calls[call].framesSame + 1;
   }
   backdrop.calls = std::move(seen.calls);
   // The backdrop is copied once it is seen the same twice; a call over it joins the copy only once
   // it has stayed the same a while, so that one that changes now and then does not have the copy
   // made again each time.
   std::size_t wanted = same > 0;
-  while (wanted < same && backdrop.calls[wanted].framesSame >= kSteadyFrames) ++wanted;
+  while (wanted < reach && backdrop.calls[wanted].framesSame >= kSteadyFrames) ++wanted;
+  if (opening && wanted <= opening->call) opening.reset();
+  const auto holdsOpening = [](const std::optional<Opening>& kept, std::size_t calls) {
+    return kept && kept->call < calls ? kept : std::nullopt;
+  };
+  // What the copy holds is still right: the same calls, and the same opening in them.
+  const bool copyHolds =
+      backdrop.copy && backdrop.copied <= reach &&
+      holdsOpening(backdrop.opening, backdrop.copied) == holdsOpening(opening, backdrop.copied);
   // A call that the copy holds has changed, and it is made anew; or more have stayed the same since
   // it was made, and they are drawn onto it, which gives what drawing them all in turn would.
-  if (wanted > 0 && (backdrop.copied > same || backdrop.copied < wanted)) {
-    const std::size_t held = backdrop.copy && backdrop.copied <= same ? backdrop.copied : 0;
+  if (wanted > 0 && (!copyHolds || backdrop.copied < wanted)) {
+    const std::size_t drawn = copyHolds ? backdrop.copied : 0;
     const RenderTexture* target = _target;
     const glm::ivec4 viewport = _viewport;
     const std::optional<Clear> clear = std::exchange(_clear, std::nullopt);
@@ -697,14 +780,24 @@ std::size_t GlDevice::CopyBackdrop(const DrawList& list, std::span<const Batch> 
       FramebufferOf(*backdrop.copy, false);
     }
     SetTarget(backdrop.copy.get(), Rect::FromMinMax({0, 0}, Vec2(viewport.z, viewport.w)));
-    if (held == 0) ClearColor(backdrop.clearedTo);
-    for (const Batch& batch : batches.subspan(held, wanted - held)) Draw(list, batch, time);
+    if (drawn == 0) ClearColor(backdrop.clearedTo);
+    for (std::size_t call = drawn; call != wanted; ++call) {
+      const Batch& batch = batches[call];
+      if (!opening || opening->call != call) {
+        Draw(list, batch, time);
+      } else if (opening->triangles > 0) {
+        Draw(list, {batch.state, batch.firstIndex, opening->triangles * 3}, time);
+      }
+    }
     SetTarget(target, {static_cast<float>(viewport.x), static_cast<float>(viewport.y),
                        static_cast<float>(viewport.z), static_cast<float>(viewport.w)});
     _clear = clear;
     backdrop.copied = wanted;
+    backdrop.opening = holdsOpening(opening, wanted);
+  } else if (!copyHolds) {
+    backdrop.copied = 0;
   }
-  if (backdrop.copied == 0 || backdrop.copied > same) return 0;
+  if (backdrop.copied == 0) return 0;
   // The copy covers the view, and so whatever clear of it is still to be done.
   _clear.reset();
   const GLuint source = FramebufferOf(*backdrop.copy);
@@ -717,6 +810,13 @@ std::size_t GlDevice::CopyBackdrop(const DrawList& list, std::span<const Batch> 
                     _viewport.x + _viewport.z, _viewport.y + _viewport.w, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, destination);
+  if (const auto open = holdsOpening(backdrop.opening, backdrop.copied)) {
+    const Batch& batch = batches[open->call];
+    const std::uint32_t first = open->triangles * 3;
+    if (first < batch.indexCount) {
+      Draw(list, {batch.state, batch.firstIndex + first, batch.indexCount - first}, time);
+    }
+  }
   return backdrop.copied;
 }
 

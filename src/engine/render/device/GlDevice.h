@@ -53,6 +53,7 @@ class GlDevice {
 
  private:
   struct StillCall;
+  struct Opening;
   struct Backdrop;
   struct Layer;
 

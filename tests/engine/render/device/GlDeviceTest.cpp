@@ -319,6 +319,72 @@ TEST_F(GlDeviceTest, CallsThatStayTheSameOverABackdropAreCopiedWithItUntilOneCha
   std::filesystem::remove(file);
 }
 
+TEST_F(GlDeviceTest, ACallWhoseLastTrianglesChangeLeavesThemOutOfTheCopyAndTheCallsAfterItIn) {
+  const auto file =
+      std::filesystem::temp_directory_path() / fmt::format("opening-{}.png", ::getpid());
+  ASSERT_TRUE(Noise(40, 30).SavePng(file));
+  const std::shared_ptr<Texture> picture = Texture::FromFile(file, 40, 30);
+  const std::shared_ptr<Texture> panel = Texture::FromBitmap(Noise(8, 8));
+  const std::shared_ptr<Texture> label = Texture::FromBitmap(Noise(4, 4));
+  const Shared<Material> copy = Material::Create("PlainCopy");
+  GlDevice& device = *GlDevice::Current();
+  const Rect whole{0, 0, 64, 64};
+  // The backdrop; a panel, with texts on it and a button below them of the panel's atlas, which
+  // joins the panel's call; a label over the button; and, now and then, a text moved over it.
+  struct Frame {
+    const char* name;
+    int times;
+    float pulse = 0;        ///< How much larger the button is.
+    bool sparkles = false;  ///< Whether sparkles of the panel's atlas come and go with it.
+    std::uint8_t panelAlpha = 255;
+    bool textOverButton = false;
+  };
+  const auto draw = [&](const RenderTexture& target, const Material* backdrop, const Frame& frame,
+                        int time) {
+    device.SetTarget(&target, whole);
+    device.ClearColor({0.1f, 0.5f, 0.5f, 1});
+    const auto quad = [&](const Texture& texture, const Material* material, Vec2 low, Vec2 high,
+                          std::uint8_t alpha) {
+      const Vertex corners[] = {{{low.x, low.y, 0}, {0, 0}, {255, 255, 255, alpha}},
+                                {{low.x, high.y, 0}, {0, 1}, {255, 255, 255, alpha}},
+                                {{high.x, high.y, 0}, {1, 1}, {255, 255, 255, alpha}},
+                                {{high.x, low.y, 0}, {1, 0}, {255, 255, 255, alpha}}};
+      _list.AddQuads({&texture, material}, corners);
+    };
+    _list.Reset(Mat4(1));
+    quad(*picture, backdrop, {-1, -1}, {1, 1}, 255);
+    quad(*panel, nullptr, {-0.8f, -0.8f}, {0.8f, 0.8f}, frame.panelAlpha);
+    quad(*_texture, nullptr, {-0.6f, 0.1f}, {0.6f, 0.6f}, 200);
+    quad(*_texture, nullptr, {-0.6f, frame.textOverButton ? -0.5f : -0.2f}, {0, 0}, 160);
+    const float grow = frame.pulse * (time % 4);
+    quad(*panel, nullptr, {-0.4f - grow, -0.7f - grow}, {0.4f + grow, -0.4f + grow}, 230);
+    if (frame.sparkles && time % 3 != 0) {
+      quad(*panel, nullptr, {0.5f, -0.7f + 0.02f * time}, {0.6f, -0.6f + 0.02f * time}, 180);
+    }
+    quad(*label, nullptr, {-0.3f, -0.65f}, {0.3f, -0.45f}, 255);
+    _list.MergeBatches();
+    device.Submit(_list, 0);
+    return target.ReadPixels();
+  };
+  const RenderTexture shown(64, 64), expected(64, 64);
+  const Frame frames[] = {{"still", 12},
+                          {"pulsing", 12, 0.02f},
+                          {"still again", 12},
+                          {"pulsing and sparkling", 12, 0.02f, true},
+                          {"pulsing, panel fading", 4, 0.02f, false, 200},
+                          {"pulsing, panel faded", 12, 0.02f, false, 200},
+                          {"pulsing under a text", 12, 0.02f, false, 200, true},
+                          {"as first", 12}};
+  for (const Frame& frame : frames) {
+    for (int time = 0; time < frame.times; ++time) {
+      const Bitmap pixels = draw(shown, nullptr, frame, time);
+      ASSERT_EQ(pixels.bytes, draw(expected, copy.get(), frame, time).bytes)
+          << frame.name << ", " << time;
+    }
+  }
+  std::filesystem::remove(file);
+}
+
 TEST_F(GlDeviceTest, ALargeCallThatStaysTheSameIsLaidFromAPictureOfItOverWhatMovesBelow) {
   // Opaque within, see-through towards its edges.
   Bitmap seeThrough = Noise(24, 24);
