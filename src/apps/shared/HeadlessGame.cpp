@@ -114,7 +114,7 @@ void HeadlessGame::DrawEveryFrame() {
 void HeadlessGame::Screenshot(const std::string& pngFile) {
   OpenDisplay();
   std::filesystem::create_directories(std::filesystem::absolute(pngFile).parent_path());
-  if (!Graphics::CaptureScreen()->ReadPixels().SavePng(pngFile)) {
+  if (!Graphics::CaptureScreen(Graphics::Capture::Seen)->ReadPixels().SavePng(pngFile)) {
     throw std::runtime_error("Cannot write " + pngFile);
   }
 }

@@ -96,7 +96,7 @@ struct ScreenViews {
   }
 };
 
-ScreenViews CollectScreen() {
+ScreenViews CollectScreen(bool withDeviceScreens) {
   ScreenViews screen;
   for (Ref<Camera> camera : Camera::All()) {
     if (!camera->targetTexture) screen.cameras.push_back(camera);
@@ -104,9 +104,13 @@ ScreenViews CollectScreen() {
   auto& lists = ScreenViews::Lists();
   while (lists.size() < screen.Count()) lists.push_back(std::make_unique<DrawList>());
   for (std::size_t view = 0; view != screen.cameras.size(); ++view) {
-    DrawableSet::Collect(screen.cameras[view]->MakeView(), *lists[view]);
+    View seen = screen.cameras[view]->MakeView();
+    seen.withDeviceScreens = withDeviceScreens;
+    DrawableSet::Collect(seen, *lists[view]);
   }
-  DrawableSet::Collect(OverlayView(), *lists[screen.cameras.size()]);
+  View overlay = OverlayView();
+  overlay.withDeviceScreens = withDeviceScreens;
+  DrawableSet::Collect(overlay, *lists[screen.cameras.size()]);
   const Rect whole = Whole(Screen::Size());
   for (std::size_t view = screen.Count(); view-- > 0;) {
     // A camera's cover hides the rest only where the camera fills the screen and starts afresh.
@@ -128,11 +132,11 @@ ScreenViews CollectScreen() {
 }
 
 /// `screen` is null for the window.
-void DrawScreen(GlDevice& device, const RenderTexture* screen) {
+void DrawScreen(GlDevice& device, const RenderTexture* screen, bool withDeviceScreens = true) {
   for (Ref<Camera> camera : Camera::All()) {
     if (camera->targetTexture) DrawCamera(device, *camera, screen);
   }
-  const ScreenViews views = CollectScreen();
+  const ScreenViews views = CollectScreen(withDeviceScreens);
   device.SetTarget(screen, Whole(Screen::Size()));
   device.ClearColor(Color::Black());
   device.ClearDepth();
@@ -161,9 +165,10 @@ const FrameSystem kDrawing(Phase::Draw, "drawing", &DrawFrame);
 bool Graphics::HasDisplay() { return GlDevice::Current() != nullptr; }
 void Graphics::SetOutput(Output output) { frameOutput = output; }
 
-std::shared_ptr<RenderTexture> Graphics::CaptureScreen() {
+std::shared_ptr<RenderTexture> Graphics::CaptureScreen(Capture what) {
   auto capture = std::make_shared<RenderTexture>(Screen::Width(), Screen::Height());
-  if (GlDevice* device = GlDevice::Current()) DrawScreen(*device, capture.get());
+  if (GlDevice* device = GlDevice::Current())
+    DrawScreen(*device, capture.get(), what == Capture::Seen);
   return capture;
 }
 
@@ -218,7 +223,7 @@ DrawStatistics Graphics::MeasureFrame() {
     DrawableSet::Collect(camera->MakeView(), ScratchList());
     count(ScratchList(), 0);
   }
-  const ScreenViews views = CollectScreen();
+  const ScreenViews views = CollectScreen(true);
   for (std::size_t view = views.firstView; view != views.Count(); ++view) {
     count(views.List(view), views.FirstCallOf(view));
   }
@@ -248,7 +253,7 @@ std::vector<std::string> Graphics::DescribeFrame() {
     DrawableSet::Collect(camera->MakeView(), ScratchList());
     describe(ScratchList(), 0, camera.Get());
   }
-  const ScreenViews views = CollectScreen();
+  const ScreenViews views = CollectScreen(true);
   for (std::size_t view = views.firstView; view != views.Count(); ++view) {
     describe(views.List(view), views.FirstCallOf(view),
              view < views.cameras.size() ? views.cameras[view].Get() : nullptr);

@@ -29,8 +29,13 @@ class Graphics {
   static bool HasDisplay();
   static void SetOutput(Output output);
 
-  /// Draws what the screen would show now.
-  static std::shared_ptr<RenderTexture> CaptureScreen();
+  /// What a capture pictures: the game's own picture, as a phone's game can read it back, or all
+  /// that the player sees, with the device's own screens that the stand-ins draw over it.
+  enum class Capture { Game, Seen };
+
+  /// Draws what the screen would show now. The game's picture leaves out the device's screens, so
+  /// that an effect made from it (a popup's blurred backdrop) never shows an advert.
+  static std::shared_ptr<RenderTexture> CaptureScreen(Capture what = Capture::Game);
   /// Draws one camera into its target texture.
   static void Render(const Camera& camera);
   /// Replaces `target` with `source`, stretched, through the material's shader if one is given.

@@ -36,8 +36,8 @@ class RenderingTest : public EngineTest {
   }
 
   /// A letter for the colour in the middle of each square.
-  static std::string Squares() {
-    const Bitmap screen = Graphics::CaptureScreen()->ReadPixels();
+  static std::string Squares(Graphics::Capture what = Graphics::Capture::Game) {
+    const Bitmap screen = Graphics::CaptureScreen(what)->ReadPixels();
     std::string letters;
     for (int x = 8; x < screen.width; x += 16) {
       const glm::u8vec4 pixel = screen.GetPixel(x, 8);
@@ -185,6 +185,20 @@ TEST_F(RenderingTest, AnOpaquePictureOverTheWholeScreenLeavesOutWhatLiesUnderIt)
     EXPECT_EQ(Graphics::MeasureFrame().drawCalls, calls) << name;
     EXPECT_EQ(Squares(), squares) << name;
   }
+}
+
+TEST_F(RenderingTest, TheGamesPictureLeavesOutTheDevicesScreensThatCoverIt) {
+  Show(R"("A": {"base": "Red", "position": [-1, 0]}, "B": {"base": "Green", "position": [1, 0]})");
+  AddContent(R"({"template": "DeviceScreen", "base": "UiCanvas",
+    "components": {"Canvas": {"deviceScreen": true}}, "children": {
+    "Film": {"anchor": "stretch", "components": {"Image": {"color": "#00f"}}},
+    "Inner": {"anchor": "stretch", "components": {"Canvas": {"overrideSorting": true, "sortingOrder": 5}},
+              "children": {"Strip": {"anchorMin": [0.6, 0], "anchorMax": [1, 1], "size": 0,
+                                     "components": {"Image": {"color": "#0ff"}}}}}}})");
+  Spawn("DeviceScreen");
+  Step();
+  EXPECT_EQ(Squares(Graphics::Capture::Seen), "BBBCC");
+  EXPECT_EQ(Squares(), ".R.G.");
 }
 
 TEST_F(RenderingTest, CamerasStackByDepthAndSeeTheirOwnLayers) {

@@ -22,6 +22,9 @@ struct View {
   glm::vec3 right{1.f, 0.f, 0.f};  ///< With `up`, the plane that billboards lie in.
   glm::vec3 up{0.f, 1.f, 0.f};
   glm::vec3 forward{0.f, 0.f, 1.f};
+  /// The device's own screens, which the stand-ins draw over the game; a capture of the game's
+  /// picture leaves them out, as a phone's would.
+  bool withDeviceScreens = true;
 
   bool SeesLayer(int layer) const { return camera && cullingMask.Contains(layer); }
   float DepthOf(glm::vec3 worldPoint) const { return glm::dot(worldPoint - position, forward); }

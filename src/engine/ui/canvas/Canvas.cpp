@@ -38,7 +38,8 @@ const FrameSystem kCanvases(Phase::Layout, "canvases", &Canvas::ForceUpdateAll);
 
 ENGINE_DESCRIBE(Canvas) {
   type.Field("renderMode", &Self::_renderMode).Field("camera", &Self::_camera);
-  ENGINE_FIELDS(overrideSorting, sortingLayer, sortingOrder, planeDistance, receivesPointers);
+  ENGINE_FIELDS(overrideSorting, sortingLayer, sortingOrder, planeDistance, receivesPointers,
+                deviceScreen);
   type.Priority(-100);
 }
 
@@ -111,6 +112,7 @@ std::vector<Ref<Graphic>> Canvas::GraphicsAt(Vec2 screenPoint) {
 
 bool Canvas::Place(const View& view, SortKey& key) const {
   if (!SortsItself()) return false;
+  if (!view.withDeviceScreens && RootCanvas()->deviceScreen) return false;
   const bool isInWorld = GetRenderMode() == RenderMode::World;
   if (isInWorld ? !view.SeesLayer(sceneObject->Layer()) : view.camera != GetCamera().Get()) {
     return false;

@@ -25,6 +25,10 @@ class Canvas : public UiComponent, public Drawable {
   int sortingOrder = 0;
   float planeDistance = 10;
   bool receivesPointers = true;
+  /// One of the device's own screens (an advert's film, a sign-in sheet), which the desktop's
+  /// stand-ins draw over the game: it is not part of the game's picture, so
+  /// `Graphics::CaptureScreen` leaves it out. Said of the root canvas.
+  bool deviceScreen = false;
 
   /// These speak of the root canvas, also when asked of a nested one.
   RenderMode GetRenderMode() const;
