@@ -4,6 +4,7 @@
 
 #include "engine/assets/Catalogue.h"
 #include "engine/assets/ContentAssets.h"
+#include "engine/core/LastingMemory.h"
 #include "engine/core/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/reflect/Describe.h"
@@ -124,12 +125,15 @@ struct LoadHandle::State {
 
   void Finish() {
     if (done.IsDone()) return;
-    if (isLabel) {
-      objects = FindLabel(key, cast, wantsTemplate);
-    } else if (auto [object, from] = FindEntry(key, cast, wantsTemplate, true, AskedBy::Handle);
-               object) {
-      objects = {object};
-      entry = from;
+    {
+      const LastingMemory lasting;  // The list lasts as long as the handle, as the handle does.
+      if (isLabel) {
+        objects = FindLabel(key, cast, wantsTemplate);
+      } else if (auto [object, from] = FindEntry(key, cast, wantsTemplate, true, AskedBy::Handle);
+                 object) {
+        objects = {object};
+        entry = from;
+      }
     }
     done.SetResult();
   }
@@ -140,8 +144,12 @@ LoadHandle::LoadHandle(const LoadHandle&) = default;
 LoadHandle& LoadHandle::operator=(const LoadHandle&) = default;
 LoadHandle::~LoadHandle() = default;
 
-LoadHandle::LoadHandle(std::string_view key, bool isLabel, Caster cast, bool wantsTemplate)
-    : _state(new State{std::string(key), isLabel, cast, wantsTemplate}) {
+LoadHandle::LoadHandle(std::string_view key, bool isLabel, Caster cast, bool wantsTemplate) {
+  // A handle is made at any level and is often kept far longer, by a service or an asset: made
+  // apart from the level's blocks, it holds none of their pages. Handles are all of a few sizes,
+  // so those let go of are taken again by the next.
+  const LastingMemory lasting;
+  _state.reset(new State{std::string(key), isLabel, cast, wantsTemplate});
   ++HandleCounts()[_state->key];
   auto& pending = PendingLoads();
   if (pending.size() >= 64 && pending.size() == pending.capacity()) {

@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -18,6 +19,11 @@ constexpr std::size_t kReserved = std::size_t(1) << 30;
 // Blocks of one size are carved from spans of this size, each span of one size only.
 constexpr std::size_t kSpan = 64 * 1024;
 constexpr std::size_t kSpans = kReserved / kSpan;
+constexpr std::size_t kPage = 4096;
+// A freed block this large hands its pages back to the system, but for the first, which holds its
+// link in the list of free blocks: what a level's templates needed at most of one size does not
+// stay in memory for the rest of the evening.
+constexpr std::size_t kHandedBack = 16 * 1024;
 // Sizes: every 16 bytes up to 256, then four to each doubling up to the largest.
 constexpr int kFineSizes = 16;
 constexpr int kSizes = kFineSizes + 4 * (std::bit_width(LastingMemory::kLargest) - 9);
@@ -124,7 +130,16 @@ void Give(void* block) {
   auto* freed = static_cast<FreeBlock*>(block);
   freed->next = state.free;
   state.free = freed;
-  region.inUse -= ClassBytes(size);
+  const std::size_t blockBytes = ClassBytes(size);
+  region.inUse -= blockBytes;
+  if (blockBytes >= kHandedBack) {
+    const auto at = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t from = (at + sizeof(FreeBlock) + kPage - 1) / kPage * kPage;
+    const std::uintptr_t to = (at + blockBytes) / kPage * kPage;
+    // The pages come back as zeros when the block is taken again; nothing relies on what a new
+    // block holds.
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+  }
 }
 
 #endif
@@ -144,6 +159,20 @@ std::size_t LastingMemory::Taken() {
   Region& region = TheRegion();
   const std::lock_guard lock(region.mutex);
   return static_cast<std::size_t>(region.top - region.base.load());
+}
+
+std::size_t LastingMemory::Resident() {
+  std::byte* const base = TheRegion().base.load();
+  const std::size_t bytes = Taken();
+  std::size_t resident = 0;
+  std::array<unsigned char, 1024> pages{};
+  for (std::size_t from = 0; base && from < bytes; from += pages.size() * kPage) {
+    const std::size_t length = std::min(bytes - from, pages.size() * kPage);
+    if (mincore(base + from, length, pages.data()) != 0) return 0;
+    for (std::size_t page = 0; page < (length + kPage - 1) / kPage; ++page)
+      resident += (pages[page] & 1) * kPage;
+  }
+  return resident;
 }
 
 long long LastingMemory::MadeOnThisThread() { return tMade; }

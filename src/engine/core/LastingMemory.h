@@ -37,9 +37,11 @@ class LastingMemory {
   LastingMemory(const LastingMemory&) = delete;
   LastingMemory& operator=(const LastingMemory&) = delete;
 
-  /// Bytes of blocks in use in it, and bytes of it that have been written to at some time.
+  /// Bytes of blocks in use in it, bytes of it that have been written to at some time, and bytes
+  /// of it in memory now. A freed block of 16 KiB or more hands its pages back, but for its first.
   static std::size_t InUse();
   static std::size_t Taken();
+  static std::size_t Resident();
   /// Whether `block` came from it.
   static bool Holds(const void* block);
   /// How many blocks this thread has taken with `new` since it started, wherever they came from

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/core/LastingMemory.h"
+
 namespace engine {
 namespace {
 
@@ -42,8 +44,12 @@ void detail::ThrowEmptyReference(const char* where, bool collected) {
 Object::Object() {
   SlotTable& table = Table();
   if (table.free.empty()) {
+    // The table lasts the run and grows at any level. The list of free slots grows with it, so
+    // that a scene destroyed at once never has it grow among the scene's own blocks.
+    const LastingMemory lasting;
     _slot = static_cast<uint32_t>(table.slots.size());
     table.slots.emplace_back();
+    table.free.reserve(table.slots.capacity());
     detail::slots = table.slots.data();
   } else {
     _slot = table.free.back();

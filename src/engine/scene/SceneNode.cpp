@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "engine/core/LastingMemory.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Lifecycle.h"
@@ -113,7 +114,10 @@ class ComponentIndex {
     return *index;
   }
 
+  /// The index lasts the run and its lists grow at any level, so they are made apart from the
+  /// levels' blocks, where a list's new room would hold a page of them after they have gone.
   void List(Component& component, uint32_t& list, uint32_t& place) {
+    const LastingMemory lasting;
     const auto [known, isNew] = _byClass.try_emplace(&typeid(component), _lists.size());
     if (isNew) _lists.emplace_back();
     list = known->second;
@@ -131,8 +135,12 @@ class ComponentIndex {
 
   /// The components that the test accepts, or nothing when there are more than `most`.
   std::optional<std::vector<Component*>> Candidates(detail::Caster cast, size_t most) {
-    std::vector<Match>& matches = _matches[cast];
-    matches.resize(_lists.size(), Match::Unknown);
+    std::vector<Match>& matches = [&]() -> std::vector<Match>& {
+      const LastingMemory lasting;
+      std::vector<Match>& known = _matches[cast];
+      known.resize(_lists.size(), Match::Unknown);
+      return known;
+    }();
     std::vector<Component*> candidates;
     for (size_t list = 0; list < _lists.size(); ++list) {
       const std::vector<Component*>& components = _lists[list];

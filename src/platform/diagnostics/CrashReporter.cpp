@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/LastingMemory.h"
 #include "engine/loop/FrameLoop.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
@@ -22,7 +23,10 @@ CrashReporter::Session& State() {
 const engine::FrameSystem kEndSession(engine::Phase::Shutdown, "crash reports",
                                       &CrashReporter::Reset);
 
+/// A breadcrumb is left at any level and kept for the run, so it is made apart from the level's
+/// blocks, where it would hold a page of them after they have gone.
 void Remember(std::vector<std::string>& lines, std::string_view line) {
+  const engine::LastingMemory lasting;
   if (lines.size() == kLinesKept) lines.erase(lines.begin());
   lines.emplace_back(line);
 }
@@ -41,10 +45,14 @@ std::string ComposeReport(std::string_view message) {
 void CrashReporter::Log(std::string_view line) { Remember(State().breadcrumbs, line); }
 
 void CrashReporter::SetCustomKey(std::string_view key, std::string_view value) {
+  const engine::LastingMemory lasting;
   State().customKeys[key] = value;
 }
 
-void CrashReporter::SetUserId(std::string_view userId) { State().userId = userId; }
+void CrashReporter::SetUserId(std::string_view userId) {
+  const engine::LastingMemory lasting;
+  State().userId = userId;
+}
 
 void CrashReporter::RecordException(std::string_view message) {
   Remember(State().exceptions, message);

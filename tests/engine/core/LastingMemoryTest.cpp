@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
@@ -57,6 +59,33 @@ TEST_F(LastingMemoryTest, ABlockFreedOnAnotherThreadGoesBackToIt) {
   void* again = ::operator new(201);
   EXPECT_EQ(again, text);
   ::operator delete(again);
+}
+
+TEST_F(LastingMemoryTest, ALargeFreedBlockHandsBackItsPagesButTheFirst) {
+  constexpr std::size_t kBytes = 64 * 1024;
+  void* block = nullptr;
+  {
+    const LastingMemory lasting;
+    block = ::operator new(kBytes);
+  }
+  std::memset(block, 1, kBytes);
+  const std::size_t resident = LastingMemory::Resident();
+  ::operator delete(block);
+  EXPECT_EQ(resident - LastingMemory::Resident(), kBytes - 4096);
+
+  const LastingMemory lasting;
+  auto* again = static_cast<unsigned char*>(::operator new(kBytes));
+  ASSERT_EQ(again, block) << "the block is taken again, its pages back as they are written";
+  EXPECT_EQ(again[kBytes - 1], 0);
+  again[kBytes - 1] = 2;
+  EXPECT_EQ(again[kBytes - 1], 2);
+  ::operator delete(again);
+
+  auto small = std::make_unique<std::array<char, 8 * 1024>>();
+  small->fill(3);
+  const std::size_t withSmall = LastingMemory::Resident();
+  small.reset();
+  EXPECT_EQ(LastingMemory::Resident(), withSmall) << "a small block keeps its pages for the next";
 }
 
 TEST_F(LastingMemoryTest, EveryBlockMadeByThisThreadIsCountedWhereverItComesFrom) {

@@ -187,6 +187,7 @@ Json PlayMarathon(int rounds, int noteEvery) {
                                {"heap_mb", HeapMegabytes()},
                                {"mapped_blocks_mb", MappedBlockMegabytes()},
                                {"lasting_mb", Megabytes(LastingMemory::Taken())},
+                               {"lasting_resident_mb", Megabytes(LastingMemory::Resident())},
                                {"lasting_in_use_mb", Megabytes(LastingMemory::InUse())}}));
       fmt::print(stderr, "{}\n", notes.Items().back().Dump());
     }
@@ -236,7 +237,7 @@ const Registered<Command> kMarathon({
             "popups in one process, every other one to its end and the others left after a few "
             "moves; prints the resident memory every so many levels as JSON (the process's own and "
             "that of mapped files, the heap in use, the blocks mapped on their own and the lasting "
-            "memory that what outlives a scene comes from, taken and in use), and its "
+            "memory that what outlives a scene comes from, taken, in memory and in use), and its "
             "growth from the first note to the last in percent. With --in-process, it plays in "
             "this process and ends it right after the last note, for a heap profiler.",
     .run = Marathon,

@@ -1,5 +1,6 @@
 #include "game/economy/inventory/BoostManager.h"
 
+#include "engine/core/LastingMemory.h"
 #include "game/config/overrides/GameConfigService.h"
 #include "game/economy/Amounts.h"
 #include "game/economy/inventory/InventoryService.h"
@@ -57,6 +58,7 @@ Shared<BoostQuantity> BoostManager::GetBoostQuantity(const std::string& boostID)
 }
 
 BoostQuantity& BoostManager::RecordOf(const std::string& boostID) {
+  const LastingMemory lasting;  // Kept for the run, from whichever level gave the boost.
   return *_boosts->try_emplace(boostID, MakeShared<BoostQuantity>()).first->second;
 }
 

@@ -1,5 +1,6 @@
 #include "game/meta/tooltips/ScreenToolTipManager.h"
 
+#include "engine/core/LastingMemory.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -95,7 +96,10 @@ Ref<PrizeChestScreenToolTip> ScreenToolTipManager::CreateNewScreenToolTip(
 
 void ScreenToolTipManager::RegisterScreenToolTip(Ref<ScreenToolTip> toolTip) {
   const bool first = _activeScreenToolTips.empty();
-  if (!_activeScreenToolTips.insert(toolTip).second || !first) return;
+  {
+    const engine::LastingMemory lasting;  // The set is the service's, kept for the run.
+    if (!_activeScreenToolTips.insert(toolTip).second || !first) return;
+  }
   // Taps on empty screen must reach the open tooltips.
   if (const auto input = BraskInputManager::Instance()) {
     _notifyNullTapCache = input->NotifyNullTap;
