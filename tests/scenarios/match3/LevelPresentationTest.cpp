@@ -1,6 +1,10 @@
 #include "engine/reflect/Describe.h"
+#include "game/match3/board/GameBoard.h"
+#include "game/match3/board/pieces/Match3BoardPiece.h"
+#include "game/match3/flow/Match3Manager.h"
 #include "game/match3/flow/ZRGame.h"
 #include "game/match3/legacy/presentation/UICounterController.h"
+#include "game/match3/render/pieces/NeighborAwareBackgroundAndBorderRenderer.h"
 #include "game/ui/hud/controller/GameUiController.h"
 #include "game/ui/hud/counters/UICounter.h"
 #include "scenarios/LevelTest.h"
@@ -45,6 +49,34 @@ TEST_F(LevelPresentationTest, AHudCounterIsMadeFadedOutAndStaysBlockedOnceHidden
   EXPECT_TRUE(counter->isBlocked);
   // Made by the HUD, which starts it, then started and faded out by its owner.
   EXPECT_THAT(counter->calls, testing::ElementsAre("init", "init", "out", "in", "out", "out"));
+}
+
+TEST_F(LevelPresentationTest, ACellsFrameIsMadeOnlyOnTheSidesWhereTheBoardEnds) {
+  StartLevel("ragged");
+  int framed = 0, unframed = 0;
+  for (const auto& piece : Manager()->gameBoard()->GetAllPiecesInBoard()) {
+    const auto cell = piece->GetComponentInChildren<BoardPieceRenderer>(Inactive::Include);
+    ASSERT_TRUE(cell);
+    const NeighborPresence& has = cell->neighborPresence;
+    const bool isEmpty = cell->IsEmpty(piece);
+    const std::pair<Ref<EdgeBackgroundBoardPieceRenderer>, bool> sides[] = {
+        {cell->topEdge, has.top},
+        {cell->rightEdge, has.right},
+        {cell->bottomEdge, has.bottom},
+        {cell->leftEdge, has.left}};
+    int edges = 0;
+    for (const auto& [edge, hasNeighbour] : sides) {
+      SCOPED_TRACE(piece->sceneObject->Path());
+      EXPECT_EQ(static_cast<bool>(edge), !isEmpty && !hasNeighbour);
+      if (!edge) continue;
+      ++edges;
+      EXPECT_TRUE(edge->sceneObject->ActiveInHierarchy());
+      EXPECT_TRUE(edge->borderObject->ActiveSelf());
+    }
+    (edges > 0 ? framed : unframed) += 1;
+  }
+  EXPECT_GT(framed, 0);
+  EXPECT_GT(unframed, 0);
 }
 
 }  // namespace

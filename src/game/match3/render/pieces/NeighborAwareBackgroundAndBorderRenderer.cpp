@@ -45,7 +45,7 @@ ENGINE_DESCRIBE(NeighborAwareBackgroundAndBorderRenderer) {
                 neighborAwareSpriteRules, defaultPrimaryBackgroundSprite, backgroundPrimaryObject,
                 checkerboardLightObject, checkerboardDarkObject, linesParentObject,
                 rightLineTopTransform, rightLineBottomTransform, bottomLineLeftTransform,
-                bottomLineRightTransform, leftEdge, rightEdge, topEdge, bottomEdge);
+                bottomLineRightTransform, leftEdge, rightEdge, topEdge, bottomEdge, edgeTemplate);
 }
 
 ENGINE_DESCRIBE(BoardPieceRenderer) {}
@@ -145,11 +145,26 @@ void NeighborAwareBackgroundAndBorderRenderer::UpdateLines() {
 void NeighborAwareBackgroundAndBorderRenderer::UpdateEdges(bool isEmpty) {
   const NeighborPresence& has = neighborPresence;
   const bool draws = useBorders && !isEmpty;
-  UpdateEdge(topEdge, draws && !has.top, has.left, has.topLeft, has.right, has.topRight);
-  UpdateEdge(rightEdge, draws && !has.right, has.top, has.topRight, has.bottom, has.bottomRight);
-  UpdateEdge(bottomEdge, draws && !has.bottom, has.right, has.bottomRight, has.left,
-             has.bottomLeft);
-  UpdateEdge(leftEdge, draws && !has.left, has.bottom, has.bottomLeft, has.top, has.topLeft);
+  const bool top = draws && !has.top, right = draws && !has.right;
+  const bool bottom = draws && !has.bottom, left = draws && !has.left;
+  UpdateEdge(EdgeToShow(topEdge, top, "Top", 0), top, has.left, has.topLeft, has.right,
+             has.topRight);
+  UpdateEdge(EdgeToShow(rightEdge, right, "Right", -90), right, has.top, has.topRight, has.bottom,
+             has.bottomRight);
+  UpdateEdge(EdgeToShow(bottomEdge, bottom, "Bottom", 180), bottom, has.right, has.bottomRight,
+             has.left, has.bottomLeft);
+  UpdateEdge(EdgeToShow(leftEdge, left, "Left", 90), left, has.bottom, has.bottomLeft, has.top,
+             has.topLeft);
+}
+
+Ref<EdgeBackgroundBoardPieceRenderer> NeighborAwareBackgroundAndBorderRenderer::EdgeToShow(
+    Ref<EdgeBackgroundBoardPieceRenderer>& edge, bool isShown, std::string_view name,
+    float rotation) {
+  if (edge || !isShown || !edgeTemplate) return edge;
+  edge = Instantiate(edgeTemplate, transform);
+  edge->sceneObject->SetName(std::string(name));
+  if (rotation != 0) edge->transform->SetLocalEulerAngles({0, 0, rotation});
+  return edge;
 }
 
 void BoardPieceRenderer::InitComponent() {

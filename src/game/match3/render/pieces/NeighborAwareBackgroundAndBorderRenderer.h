@@ -56,6 +56,9 @@ class NeighborAwareBackgroundAndBorderRenderer : public NeighborAwareRenderer {
   Ref<Transform> rightLineTopTransform, rightLineBottomTransform;
   Ref<Transform> bottomLineLeftTransform, bottomLineRightTransform;
   Ref<EdgeBackgroundBoardPieceRenderer> leftEdge, rightEdge, topEdge, bottomEdge;
+  /// The frame of the top side, turned for the others: a side that has none is given one the first
+  /// time it is shown, since most cells of a board show none.
+  Ref<EdgeBackgroundBoardPieceRenderer> edgeTemplate;
 
   NeighborPresence neighborPresence;  ///< As of the last redraw.
 
@@ -70,6 +73,10 @@ class NeighborAwareBackgroundAndBorderRenderer : public NeighborAwareRenderer {
   void UpdateBackground();
   void UpdateLines();
   void UpdateEdges(bool isEmpty);
+  /// The side's frame, made from `edgeTemplate` when it is to be shown and there is none yet.
+  Ref<EdgeBackgroundBoardPieceRenderer> EdgeToShow(Ref<EdgeBackgroundBoardPieceRenderer>& edge,
+                                                   bool isShown, std::string_view name,
+                                                   float rotation);
 
   std::array<Vec3, 4> _lineInitialScales{kOne, kOne, kOne, kOne};
 };
