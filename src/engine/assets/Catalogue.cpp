@@ -216,18 +216,7 @@ class TemplateSweep final : public ReferenceVisitor {
   };
 
   void Add(const CatalogueEntry& entry, SceneObject& root) {
-    Candidate& candidate = _candidates.emplace_back(Candidate{&entry, &root, {}});
-    for (const Ref<Transform>& each : root.GetComponentsInChildren<Transform>(Inactive::Include)) {
-      SceneObject& object = *each->sceneObject;
-      candidate.parts.push_back(&object);
-      // Held by its own tree, and the root by the catalogue too; any other owner keeps it.
-      const long owners = &object == &root ? 2 : 1;
-      if (object.weak_from_this().use_count() > owners) candidate.kept = true;
-      for (const auto& component : object.Components()) {
-        candidate.parts.push_back(component.get());
-        if (component.use_count() > 1) candidate.kept = true;
-      }
-    }
+    AddTree(_candidates.emplace_back(Candidate{&entry, &root, {}}), root);
   }
 
   /// Walks every other object, then what the kept candidates refer to, until no more are kept.
@@ -276,6 +265,21 @@ class TemplateSweep final : public ReferenceVisitor {
   static constexpr uint32_t kNoOwner = UINT32_MAX;
 
   void Walk(Object& object) { VisitFields(&object, object.GetType()); }
+
+  /// The object's parts and those of every object under it, in no order that matters.
+  static void AddTree(Candidate& candidate, SceneObject& object) {
+    candidate.parts.push_back(&object);
+    // Held by its own tree, and the root by the catalogue too; any other owner keeps it.
+    const long owners = &object == candidate.root ? 2 : 1;
+    if (object.weak_from_this().use_count() > owners) candidate.kept = true;
+    for (const auto& component : object.Components()) {
+      candidate.parts.push_back(component.get());
+      if (component.use_count() > 1) candidate.kept = true;
+    }
+    for (Transform* child : object.transform->ChildPointers()) {
+      AddTree(candidate, *child->sceneObject);
+    }
+  }
 
   uint32_t OwnerOf(uint32_t id) const {
     const uint32_t offset = id - _lowestId;  // Below the lowest, it wraps past the end.
@@ -356,8 +360,9 @@ int Catalogue::LetGoOfTemplates(uint32_t first, uint32_t end) {
   auto& loaded = TheIndex().loaded;
   TemplateSweep sweep;
   for (const auto& [entry, held] : loaded) {
+    if (entry->kind != EntryKind::Template) continue;
     auto* root = dynamic_cast<SceneObject*>(held.object.get());
-    if (entry->kind != EntryKind::Template || !root || root->IsDestroyed()) continue;
+    if (!root || root->IsDestroyed()) continue;
     if (root->InstanceId() >= first && root->InstanceId() < end) sweep.Add(*entry, *root);
   }
   std::vector<TemplateSweep::Candidate*> unused;
