@@ -1,14 +1,26 @@
 #include "fuzz/support/Fuzzing.h"
 
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 #include "engine/core/Log.h"
 
 extern "C" void __sanitizer_report_error_summary(const char* summary) __attribute__((weak));
+// The fuzzer's counters of the edges that a run reached, one byte each; in the fuzz preset only.
+extern "C" std::uint8_t __start___sancov_cntrs[] __attribute__((weak));
+extern "C" std::uint8_t __stop___sancov_cntrs[] __attribute__((weak));
 
 namespace fuzz {
 
@@ -98,6 +110,49 @@ std::string_view TakeUntil(std::string_view& input, std::string_view separator) 
   const std::string_view part = input.substr(0, end);
   input.remove_prefix(end == std::string_view::npos ? input.size() : end + separator.size());
   return part;
+}
+
+void RunInOwnProcess(const std::function<void()>& work) {
+  const std::size_t counted =
+      __start___sancov_cntrs
+          ? static_cast<std::size_t>(__stop___sancov_cntrs - __start___sancov_cntrs)
+          : 0;
+  void* const shared =
+      counted ? mmap(nullptr, counted, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)
+              : nullptr;
+  Require(shared != MAP_FAILED, "No memory could be shared with a run's own process");
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  Require(child >= 0, "A run's own process could not be started");
+  if (child == 0) {
+    // A fuzzer stopped for a hang takes the run with it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    try {
+      work();
+    } catch (const std::exception& error) {
+      Fail(std::string("The run threw: ") + error.what());
+    }
+    if (counted) std::memcpy(shared, __start___sancov_cntrs, counted);
+    std::fflush(nullptr);
+    _exit(0);
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (counted) {
+    const auto* reached = static_cast<const std::uint8_t*>(shared);
+    for (std::size_t edge = 0; edge != counted; ++edge) {
+      const unsigned sum = __start___sancov_cntrs[edge] + reached[edge];
+      __start___sancov_cntrs[edge] = static_cast<std::uint8_t>(std::min(sum, 255u));
+    }
+    munmap(shared, counted);
+  }
+  if (WIFSIGNALED(status)) {
+    Fail(std::string("The run's own process ended on signal ") + strsignal(WTERMSIG(status)) +
+         ", after the fault it names above");
+  }
+  Require(WIFEXITED(status) && WEXITSTATUS(status) == 0,
+          "The run's own process ended with a failure, named above");
 }
 
 void Register(const char* name, Body body) { Targets().emplace(name, body); }

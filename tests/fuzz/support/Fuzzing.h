@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -42,6 +43,12 @@ class LogWatch {
   std::vector<std::string> _allowed;
   int _listener = 0;
 };
+
+/// Runs `work` in a process of its own, forked from this one, and waits for it: a target whose
+/// input plays a whole game runs each input so, since a process runs one game, and no input then
+/// finds what an earlier one left. What the run covered is handed back to the fuzzer, and its
+/// fault, named in its own process, fails this one too.
+void RunInOwnProcess(const std::function<void()>& work);
 
 /// The part of `input` before the first `separator`, which is taken off it; all of it when there
 /// is none. Lets one input carry several answers.

@@ -44,10 +44,9 @@ class TutorialRun {
   int ended = 0;
 
  private:
+  /// Asked for each run: a game shut down after its run takes its objects with it.
   static engine::Ref<engine::SceneObject> Prefab() {
-    static const engine::Ref<engine::SceneObject> kSystem =
-        engine::Assets::Get<engine::SceneObject>("TutorialSystem");
-    return kSystem;
+    return engine::Assets::Get<engine::SceneObject>("TutorialSystem");
   }
 };
 
