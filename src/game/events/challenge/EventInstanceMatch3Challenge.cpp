@@ -203,15 +203,15 @@ float EventInstanceMatch3Challenge::GetPercentageComplete() const {
 // The life of the event.
 
 void EventInstanceMatch3Challenge::SetInitialEventState(const Value&) {
-  SetOnlyState(MakeShared<ChallengeMatch3InitialEventState>(SharedFrom(this)));
+  Become<ChallengeMatch3InitialEventState>();
 }
 
 void EventInstanceMatch3Challenge::SetFirstRun(const Value&) {
-  SetOnlyState(MakeShared<ChallengeMatch3FirstRunEventState>(SharedFrom(this)));
+  Become<ChallengeMatch3FirstRunEventState>();
 }
 
 void EventInstanceMatch3Challenge::SetInProgress(const Value&) {
-  SetOnlyState(MakeShared<ChallengeMatch3InProgressEventState>(SharedFrom(this)));
+  Become<ChallengeMatch3InProgressEventState>();
   UpdateChallengeService();
 }
 

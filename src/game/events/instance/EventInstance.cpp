@@ -77,21 +77,11 @@ void EventInstance::SetOnlyState(Shared<State> state) {
   _stateMachine->SetState(std::move(state));
 }
 
-void EventInstance::SetInitialEventState(const Value&) {
-  SetOnlyState(MakeShared<InitialEventState>(SharedFrom(this)));
-}
-void EventInstance::SetFirstRun(const Value&) {
-  SetOnlyState(MakeShared<FirstRunEventState>(SharedFrom(this)));
-}
-void EventInstance::SetInProgress(const Value&) {
-  SetOnlyState(MakeShared<InProgressEventState>(SharedFrom(this)));
-}
-void EventInstance::SetInWarningPeriod(const Value&) {
-  SetOnlyState(MakeShared<WarningPeriodEventState>(SharedFrom(this)));
-}
-void EventInstance::EndEvent(const Value&) {
-  SetOnlyState(MakeShared<EndedEventState>(SharedFrom(this)));
-}
+void EventInstance::SetInitialEventState(const Value&) { Become<InitialEventState>(); }
+void EventInstance::SetFirstRun(const Value&) { Become<FirstRunEventState>(); }
+void EventInstance::SetInProgress(const Value&) { Become<InProgressEventState>(); }
+void EventInstance::SetInWarningPeriod(const Value&) { Become<WarningPeriodEventState>(); }
+void EventInstance::EndEvent(const Value&) { Become<EndedEventState>(); }
 
 Task<> EventInstance::LoadIconButtonPrefab() {
   if (_iconButtonPrefab || !config || !config->iconButtonConfig.iconButtonRef) co_return;

@@ -67,6 +67,11 @@ class EventInstance : public Object, public IIconButtonProvider {
   void ReleaseIconButton(bool releaseIconButtonHandle);
   void OnMatch3Started();
   void SetOnlyState(Shared<State> state);
+  /// Makes a new state of the kind `S`, made for this event, its only one.
+  template <class S>
+  void Become() {
+    SetOnlyState(MakeShared<S>(SharedFrom(this)));
+  }
 
   AssetHandle<SceneObject> _iconButtonPrefabHandle;
   Ref<SceneObject> _iconButtonPrefab;

@@ -116,21 +116,15 @@ bool EventInstanceMatch3::isEventLoaded() const {
   return isSkinDataLoaded;
 }
 
-void EventInstanceMatch3::SetInitialEventState(const Value&) {
-  SetOnlyState(MakeShared<Match3InitialEventState>(SharedFrom(this)));
-}
-void EventInstanceMatch3::SetFirstRun(const Value&) {
-  SetOnlyState(MakeShared<Match3FirstRunEventState>(SharedFrom(this)));
-}
-void EventInstanceMatch3::SetInProgress(const Value&) {
-  SetOnlyState(MakeShared<Match3InProgressEventState>(SharedFrom(this)));
-}
+void EventInstanceMatch3::SetInitialEventState(const Value&) { Become<Match3InitialEventState>(); }
+void EventInstanceMatch3::SetFirstRun(const Value&) { Become<Match3FirstRunEventState>(); }
+void EventInstanceMatch3::SetInProgress(const Value&) { Become<Match3InProgressEventState>(); }
 void EventInstanceMatch3::SetInWarningPeriod(const Value&) {
-  SetOnlyState(MakeShared<Match3WarningPeriodEventState>(SharedFrom(this)));
+  Become<Match3WarningPeriodEventState>();
 }
 void EventInstanceMatch3::EndEvent(const Value&) {
   Match3Logic::OnStartGame.Remove(this, &EventInstanceMatch3::HandleMatch3LogicOnStartGame);
-  SetOnlyState(MakeShared<Match3EndedEventState>(SharedFrom(this)));
+  Become<Match3EndedEventState>();
 }
 
 void EventInstanceMatch3::Terminate() {

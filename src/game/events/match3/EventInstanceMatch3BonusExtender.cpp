@@ -68,19 +68,19 @@ Task<> EventInstanceMatch3BonusExtender::DisplayIconButton(Ref<RectTransform> pa
 }
 
 void EventInstanceMatch3BonusExtender::SetFirstRun(const Value&) {
-  SetOnlyState(MakeShared<BonusExtenderMatch3FirstRunEventState>(SharedFrom(this)));
+  Become<BonusExtenderMatch3FirstRunEventState>();
 }
 
 void EventInstanceMatch3BonusExtender::SetInProgress(const Value&) {
-  SetOnlyState(MakeShared<BonusExtenderMatch3InProgressEventState>(SharedFrom(this)));
+  Become<BonusExtenderMatch3InProgressEventState>();
 }
 
 void EventInstanceMatch3BonusExtender::SetInWarningPeriod(const Value&) {
-  SetOnlyState(MakeShared<BonusExtenderMatch3InProgressEventState>(SharedFrom(this)));
+  Become<BonusExtenderMatch3InProgressEventState>();
 }
 
 void EventInstanceMatch3BonusExtender::EndEvent(const Value&) {
-  SetOnlyState(MakeShared<EndedEventState>(SharedFrom(this)));
+  Become<EndedEventState>();
   Terminate();
 }
 

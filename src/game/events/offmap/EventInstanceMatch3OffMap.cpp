@@ -274,12 +274,12 @@ void EventInstanceMatch3OffMap::OnPrizeTrackDataLoaded(Shared<PrizeTrackData> pr
 }
 
 void EventInstanceMatch3OffMap::SetInWarningPeriod(const Value&) {
-  SetOnlyState(MakeShared<ProgressionMatch3InProgressEventState>(SharedFrom(this)));
+  Become<ProgressionMatch3InProgressEventState>();
 }
 
 void EventInstanceMatch3OffMap::EndEvent(const Value&) {
   Match3Logic::OnStartGame.Remove(this, &EventInstanceMatch3::HandleMatch3LogicOnStartGame);
-  SetOnlyState(MakeShared<OffMapEndedEventState>(SharedFrom(this)));
+  Become<OffMapEndedEventState>();
   Match3TurnDirector::OnNewMove.Remove(this, &EventInstanceMatch3Progression::HandleOnNewMove);
   NivoraExtenderScreen::ExtenderPurchased.Remove(
       this, &EventInstanceMatch3Progression::HandleOnExtenderPurchased);

@@ -160,11 +160,11 @@ void EventInstanceMatch3Progression::CheckAndResetRepeatablePrizeTrack() {
 }
 
 void EventInstanceMatch3Progression::SetFirstRun(const Value&) {
-  SetOnlyState(MakeShared<ProgressionMatch3FirstRunEventState>(SharedFrom(this)));
+  Become<ProgressionMatch3FirstRunEventState>();
 }
 
 void EventInstanceMatch3Progression::SetInProgress(const Value&) {
-  SetOnlyState(MakeShared<ProgressionMatch3InProgressEventState>(SharedFrom(this)));
+  Become<ProgressionMatch3InProgressEventState>();
 }
 
 void EventInstanceMatch3Progression::EndEvent(const Value& userData) {

@@ -222,16 +222,14 @@ Shared<EventMatch3RaceSkinData> EventInstanceMatch3Race::raceSkinData() const {
 // The states.
 
 void EventInstanceMatch3Race::SetInitialEventState(const Value&) {
-  SetOnlyState(MakeShared<RaceMatch3InitialEventState>(SharedFrom(this)));
+  Become<RaceMatch3InitialEventState>();
 }
-void EventInstanceMatch3Race::SetFirstRun(const Value&) {
-  SetOnlyState(MakeShared<RaceMatch3FirstRunEventState>(SharedFrom(this)));
-}
+void EventInstanceMatch3Race::SetFirstRun(const Value&) { Become<RaceMatch3FirstRunEventState>(); }
 void EventInstanceMatch3Race::SetInProgress(const Value&) {
-  SetOnlyState(MakeShared<RaceMatch3InProgressEventState>(SharedFrom(this)));
+  Become<RaceMatch3InProgressEventState>();
 }
 void EventInstanceMatch3Race::SetInWarningPeriod(const Value&) {
-  SetOnlyState(MakeShared<RaceMatch3InProgressEventState>(SharedFrom(this)));
+  Become<RaceMatch3InProgressEventState>();
 }
 
 void EventInstanceMatch3Race::EndEvent(const Value&) {
@@ -243,7 +241,7 @@ void EventInstanceMatch3Race::EndEvent(const Value&) {
   AbstractTile::OnAddRaceEventStamps.Remove(this,
                                             &EventInstanceMatch3Race::HandleOnAddRaceEventStamps);
   UnsubscribeFromTheLevel();
-  SetOnlyState(MakeShared<RaceMatch3EndedEventState>(SharedFrom(this)));
+  Become<RaceMatch3EndedEventState>();
 }
 
 void EventInstanceMatch3Race::Terminate() {

@@ -242,7 +242,7 @@ Task<> EventInstanceMatch3Sweepstakes::DisplayIconButton(Ref<RectTransform> pare
 
 void EventInstanceMatch3Sweepstakes::SetInProgress(const Value&) {
   if (const auto events = saveData()) events->SetComplete(Id(), false);
-  SetOnlyState(MakeShared<SweepstakesMatch3InProgressEventState>(SharedFrom(this)));
+  Become<SweepstakesMatch3InProgressEventState>();
 }
 
 void EventInstanceMatch3Sweepstakes::EndEvent(const Value&) {
@@ -257,7 +257,7 @@ void EventInstanceMatch3Sweepstakes::EndEvent(const Value&) {
       if (const auto tracked = service->zuraService->GetResource(resource->id))
         service->zuraService->RemoveResourceCustomValueProvider(tracked);
   }
-  SetOnlyState(MakeShared<SweepstakesEndedEventState>(SharedFrom(this)));
+  Become<SweepstakesEndedEventState>();
 }
 
 void EventInstanceMatch3Sweepstakes::NotifyRewardAnimationComplete(int rewardIndex) {

@@ -185,7 +185,7 @@ void EventInstanceMatch3WinStreak::EndEvent(const Value&) {
   Match3Logic::OnStartGame.RemoveAll(this);
   Match3TurnDirector::OnNewMove.RemoveAll(this);
   NivoraExtenderScreen::ExtenderPurchased.RemoveAll(this);
-  SetOnlyState(MakeShared<EndedEventState>(SharedFrom(this)));
+  Become<EndedEventState>();
   Terminate();
 }
 
