@@ -21,12 +21,11 @@ class AnimationPlayableAsset : public PlayableAsset {
 };
 
 /// Poses the bound object, over whatever its animator does.
-class AnimationTrack : public TrackAsset {
+class AnimationTrack : public TrackOf<AnimationPlayableAsset> {
   ENGINE_TYPE(AnimationTrack, TrackAsset)
 
  public:
   Shared<PlayableBehaviour> CreateTrackMixer(Ref<PlayableDirector> director) override;
-  const Type* ClipType() const override { return &AnimationPlayableAsset::StaticType(); }
 };
 
 }  // namespace engine

@@ -20,11 +20,10 @@ class AudioPlayableAsset : public PlayableAsset {
 };
 
 /// Plays sounds. They take the mixer group of the audio source bound to it, if there is one.
-class AudioTrack : public TrackAsset {
+class AudioTrack : public TrackOf<AudioPlayableAsset> {
   ENGINE_TYPE(AudioTrack, TrackAsset)
 
  public:
-  const Type* ClipType() const override { return &AudioPlayableAsset::StaticType(); }
   const Type* BindingType() const override;
 };
 

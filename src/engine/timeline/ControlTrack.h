@@ -18,11 +18,8 @@ class ControlPlayableAsset : public PlayableAsset {
   bool activate = true;  ///< Active during the clip, inactive before and after.
 };
 
-class ControlTrack : public TrackAsset {
+class ControlTrack : public TrackOf<ControlPlayableAsset> {
   ENGINE_TYPE(ControlTrack, TrackAsset)
-
- public:
-  const Type* ClipType() const override { return &ControlPlayableAsset::StaticType(); }
 };
 
 }  // namespace engine

@@ -76,6 +76,13 @@ class TrackAsset : public Asset {
   TimelineClip ReadClip(const Json& json, ReadContext& context) const;
 };
 
+/// A track of the kind `Base` whose clips that name no "type" are of the kind `Clip`.
+template <class Clip, class Base = TrackAsset>
+class TrackOf : public Base {
+ public:
+  const Type* ClipType() const override { return &Clip::StaticType(); }
+};
+
 /// A track for markers alone.
 class MarkerTrack : public TrackAsset {
   ENGINE_TYPE(MarkerTrack, TrackAsset)

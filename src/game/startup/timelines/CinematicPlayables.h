@@ -30,32 +30,42 @@ class CinematicPlayableTrack : public TrackAsset {
   void SetCinematic(Ref<Cinematic> cinematic);
 };
 
+/// A clip of the behaviour `T` that keeps the copy it plays.
+template <class T>
+class PlayingBehaviourClip : public BehaviourClip {
+ public:
+  PlayingBehaviourClip() { behaviourTemplate = MakeShared<T>(); }
+
+  Shared<PlayableBehaviour> CreatePlayable(Ref<PlayableDirector> director) override {
+    _playing = BehaviourClip::CreatePlayable(director).template As<T>();
+    return _playing;
+  }
+
+  /// The playing behaviour or, before there is one, its template.
+  Shared<T> GetBehavior() const { return _playing ? _playing : behaviourTemplate.template As<T>(); }
+
+ protected:
+  Shared<T> _playing;
+};
+
 /// A clip of the behaviour `T`, an `ICinematicTimelineHolder`. The behaviour gets the cinematic
 /// whether that is set before or after the director builds its graph.
 template <class T>
-class CinematicPlayableClip : public BehaviourClip, public ICinematicPlayableClip {
+class CinematicPlayableClip : public PlayingBehaviourClip<T>, public ICinematicPlayableClip {
  public:
-  CinematicPlayableClip() { behaviourTemplate = MakeShared<T>(); }
-
   Shared<PlayableBehaviour> CreatePlayable(Ref<PlayableDirector> director) override {
-    _templateInstance = BehaviourClip::CreatePlayable(director).template As<T>();
-    _templateInstance->cinematic = _cinematic;
-    return _templateInstance;
+    PlayingBehaviourClip<T>::CreatePlayable(director);
+    this->_playing->cinematic = _cinematic;
+    return this->_playing;
   }
 
   void SetCinematic(Ref<Cinematic> cinematic) override {
     _cinematic = cinematic;
-    if (_templateInstance) _templateInstance->cinematic = cinematic;
-  }
-
-  /// The playing behaviour or, before there is one, its template.
-  Shared<T> GetBehavior() const {
-    return _templateInstance ? _templateInstance : behaviourTemplate.As<T>();
+    if (this->_playing) this->_playing->cinematic = cinematic;
   }
 
  private:
   Ref<Cinematic> _cinematic;
-  Shared<T> _templateInstance;
 };
 
 }  // namespace quillmoor

@@ -28,8 +28,6 @@ ENGINE_DESCRIBE(ChatterLineBehaviour) { ENGINE_FIELDS(charId, chatterText, emote
 ENGINE_DESCRIBE(ChatterLineClip) {}
 ENGINE_DESCRIBE(ChatterLineTrack) {}
 
-const Type* ChatterLineTrack::ClipType() const { return &ChatterLineClip::StaticType(); }
-
 // The bubble.
 
 void ChatterBubble::SetText(std::string_view newText) {

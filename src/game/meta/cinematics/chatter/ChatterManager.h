@@ -113,11 +113,8 @@ class ChatterLineClip : public CinematicPlayableClip<ChatterLineBehaviour> {
   double DefaultDuration() const override { return DEFAULT_CHATTER_DURATION; }
 };
 
-class ChatterLineTrack : public CinematicPlayableTrack {
+class ChatterLineTrack : public TrackOf<ChatterLineClip, CinematicPlayableTrack> {
   ENGINE_TYPE(ChatterLineTrack, CinematicPlayableTrack)
-
- public:
-  const Type* ClipType() const override;
 };
 
 }  // namespace quillmoor

@@ -22,13 +22,6 @@ ENGINE_DESCRIBE(ExecuteBlackboardEventBehaviour) {
 ENGINE_DESCRIBE(ExecuteBlackboardEventClip) {}
 ENGINE_DESCRIBE(ExecuteBlackboardEventTrack) {}
 
-const Type* ConversationExecutableTrack::ClipType() const {
-  return &ConversationExecutableClip::StaticType();
-}
-const Type* ExecuteBlackboardEventTrack::ClipType() const {
-  return &ExecuteBlackboardEventClip::StaticType();
-}
-
 /// The story blackboard of the chapter on screen, or none.
 Shared<MetaBlackboard> ExecuteBlackboardEventBehaviour::ChapterBlackboard() {
   const auto world = Service::Get<MetaGameService>();
@@ -103,23 +96,6 @@ Task<> ExecuteBlackboardEventBehaviour::ImmediateExecute() {
 
 void ExecuteBlackboardEventBehaviour::ExecuteBehavior(Playable&, Ref<Object>) {
   SendEventsToBlackboard();
-}
-
-ExecuteBlackboardEventClip::ExecuteBlackboardEventClip() {
-  behaviourTemplate = MakeShared<ExecuteBlackboardEventBehaviour>();
-}
-
-Shared<PlayableBehaviour> ExecuteBlackboardEventClip::CreatePlayable(
-    Ref<PlayableDirector> director) {
-  _blackboardEventBehaviourInstance =
-      BehaviourClip::CreatePlayable(director).As<ExecuteBlackboardEventBehaviour>();
-  return _blackboardEventBehaviourInstance;
-}
-
-Shared<ExecuteBlackboardEventBehaviour> ExecuteBlackboardEventClip::GetBehavior() const {
-  return _blackboardEventBehaviourInstance
-             ? _blackboardEventBehaviourInstance
-             : behaviourTemplate.As<ExecuteBlackboardEventBehaviour>();
 }
 
 }  // namespace quillmoor

@@ -50,11 +50,9 @@ class ConversationExecutableClip : public CinematicPlayableClip<ConversationExec
   ENGINE_TYPE(ConversationExecutableClip, BehaviourClip)
 };
 
-class ConversationExecutableTrack : public CinematicPlayableTrack {
+class ConversationExecutableTrack
+    : public TrackOf<ConversationExecutableClip, CinematicPlayableTrack> {
   ENGINE_TYPE(ConversationExecutableTrack, CinematicPlayableTrack)
-
- public:
-  const Type* ClipType() const override;
 };
 
 /// Pauses the cinematic and opens the decoration choice window; the pick resumes it, a cancel
@@ -92,22 +90,16 @@ class DecoChoiceBehaviour : public TimelineSingleFrameBehavior,
   bool _hasExecuted = false;
 };
 
-class DecoChoiceClip : public CinematicPlayableClip<DecoChoiceBehaviour>,
-                       public ISkipClipBehaviourProvider,
-                       public ICinematicExecutableClip {
+class DecoChoiceClip : public ExecutableClip<CinematicPlayableClip<DecoChoiceBehaviour>> {
   ENGINE_TYPE(DecoChoiceClip, BehaviourClip)
 
  public:
   double DefaultDuration() const override { return 0.1; }
-  Shared<ISkipClipBehaviour> GetTemplate() override { return GetBehavior(); }
-  Shared<ICinematicExecutableBehavior> GetExecutableBehavior() override { return GetBehavior(); }
 };
 
-class DecoChoiceTrack : public CinematicPlayableTrack, public ISkipNotAllowed {
+class DecoChoiceTrack : public TrackOf<DecoChoiceClip, CinematicPlayableTrack>,
+                        public ISkipNotAllowed {
   ENGINE_TYPE(DecoChoiceTrack, CinematicPlayableTrack)
-
- public:
-  const Type* ClipType() const override;
 };
 
 /// Sends story events to the chapter's blackboard.
@@ -141,28 +133,14 @@ class ExecuteBlackboardEventBehaviour : public TimelineSingleFrameBehavior,
   bool _executionCompleted = false;
 };
 
-class ExecuteBlackboardEventClip : public BehaviourClip,
-                                   public ISkipClipBehaviourProvider,
-                                   public ICinematicExecutableClip {
+class ExecuteBlackboardEventClip
+    : public ExecutableClip<PlayingBehaviourClip<ExecuteBlackboardEventBehaviour>> {
   ENGINE_TYPE(ExecuteBlackboardEventClip, BehaviourClip)
-
- public:
-  ExecuteBlackboardEventClip();
-
-  Shared<PlayableBehaviour> CreatePlayable(Ref<PlayableDirector> director) override;
-  Shared<ExecuteBlackboardEventBehaviour> GetBehavior() const;
-  Shared<ISkipClipBehaviour> GetTemplate() override { return GetBehavior(); }
-  Shared<ICinematicExecutableBehavior> GetExecutableBehavior() override { return GetBehavior(); }
-
- private:
-  Shared<ExecuteBlackboardEventBehaviour> _blackboardEventBehaviourInstance;
 };
 
-class ExecuteBlackboardEventTrack : public TrackAsset, public ISkipNotAllowed {
+class ExecuteBlackboardEventTrack : public TrackOf<ExecuteBlackboardEventClip>,
+                                    public ISkipNotAllowed {
   ENGINE_TYPE(ExecuteBlackboardEventTrack, TrackAsset)
-
- public:
-  const Type* ClipType() const override;
 };
 
 /// Travels to another location of the chapter behind a screen transition, then sends its events.
@@ -196,21 +174,13 @@ class LocationLoaderBehaviour : public ExecuteBlackboardEventBehaviour,
   TransitionStatus _transitionState = TransitionStatus::NotStarted;
 };
 
-class LocationLoaderClip : public CinematicPlayableClip<LocationLoaderBehaviour>,
-                           public ISkipClipBehaviourProvider,
-                           public ICinematicExecutableClip {
+class LocationLoaderClip : public ExecutableClip<CinematicPlayableClip<LocationLoaderBehaviour>> {
   ENGINE_TYPE(LocationLoaderClip, BehaviourClip)
-
- public:
-  Shared<ISkipClipBehaviour> GetTemplate() override { return GetBehavior(); }
-  Shared<ICinematicExecutableBehavior> GetExecutableBehavior() override { return GetBehavior(); }
 };
 
-class LocationLoaderTrack : public CinematicPlayableTrack, public ISkipNotAllowed {
+class LocationLoaderTrack : public TrackOf<LocationLoaderClip, CinematicPlayableTrack>,
+                            public ISkipNotAllowed {
   ENGINE_TYPE(LocationLoaderTrack, CinematicPlayableTrack)
-
- public:
-  const Type* ClipType() const override;
 };
 
 }  // namespace quillmoor

@@ -17,8 +17,6 @@ ENGINE_DESCRIBE(DecoChoiceBehaviour) { ENGINE_FIELDS(_decoQuestion); }
 ENGINE_DESCRIBE(DecoChoiceClip) {}
 ENGINE_DESCRIBE(DecoChoiceTrack) {}
 
-const Type* DecoChoiceTrack::ClipType() const { return &DecoChoiceClip::StaticType(); }
-
 namespace {
 
 void LockBackButton(bool locked) {

@@ -16,11 +16,6 @@ ENGINE_DESCRIBE(DialogueConfigurationBehaviour) { ENGINE_FIELDS(targetConfigurat
 ENGINE_DESCRIBE(DialogueConfigurationClip) {}
 ENGINE_DESCRIBE(DialogueConfigurationTrack) {}
 
-const Type* DialogueLineTrack::ClipType() const { return &DialogueLineClip::StaticType(); }
-const Type* DialogueConfigurationTrack::ClipType() const {
-  return &DialogueConfigurationClip::StaticType();
-}
-
 DialogueLineBehaviour::DialogueLineBehaviour()
     : _animatedString(std::make_shared<AnimatedFormattedString>()) {}
 

@@ -53,11 +53,8 @@ class DialogueLineClip : public CinematicPlayableClip<DialogueLineBehaviour> {
   double DefaultDuration() const override { return DEFAULT_DIALOGUE_DURATION; }
 };
 
-class DialogueLineTrack : public CinematicPlayableTrack {
+class DialogueLineTrack : public TrackOf<DialogueLineClip, CinematicPlayableTrack> {
   ENGINE_TYPE(DialogueLineTrack, CinematicPlayableTrack)
-
- public:
-  const Type* ClipType() const override;
 };
 
 /// Switches the conversation stage between its dialogue and letter looks.
@@ -76,11 +73,9 @@ class DialogueConfigurationClip : public CinematicPlayableClip<DialogueConfigura
   ENGINE_TYPE(DialogueConfigurationClip, BehaviourClip)
 };
 
-class DialogueConfigurationTrack : public CinematicPlayableTrack {
+class DialogueConfigurationTrack
+    : public TrackOf<DialogueConfigurationClip, CinematicPlayableTrack> {
   ENGINE_TYPE(DialogueConfigurationTrack, CinematicPlayableTrack)
-
- public:
-  const Type* ClipType() const override;
 };
 
 }  // namespace quillmoor

@@ -20,8 +20,6 @@ ENGINE_DESCRIBE(LocationLoaderBehaviour) {
 ENGINE_DESCRIBE(LocationLoaderClip) {}
 ENGINE_DESCRIBE(LocationLoaderTrack) {}
 
-const Type* LocationLoaderTrack::ClipType() const { return &LocationLoaderClip::StaticType(); }
-
 // Travel.
 
 void LocationLoaderBehaviour::ExecuteBehavior(Playable&, Ref<Object>) {

@@ -26,18 +26,13 @@ TransformScaleClip::TransformScaleClip() {
 }
 UIAlphaClip::UIAlphaClip() { behaviourTemplate = MakeShared<UIAlphaBehaviour>(); }
 
-const Type* ContainedAnimationsTrack::ClipType() const {
-  return &ContainedAnimationsClip::StaticType();
-}
 const Type* ContainedAnimationsTrack::BindingType() const {
   return &SelfContainedAnimation::StaticType();
 }
-const Type* TransformScaleTrack::ClipType() const { return &TransformScaleClip::StaticType(); }
 const Type* TransformScaleTrack::BindingType() const { return &Transform::StaticType(); }
 Shared<PlayableBehaviour> TransformScaleTrack::CreateTrackMixer(Ref<PlayableDirector>) {
   return MakeShared<TransformScaleMixerBehaviour>();
 }
-const Type* UIAlphaTrack::ClipType() const { return &UIAlphaClip::StaticType(); }
 const Type* UIAlphaTrack::BindingType() const { return &Graphic::StaticType(); }
 Shared<PlayableBehaviour> UIAlphaTrack::CreateTrackMixer(Ref<PlayableDirector>) {
   return MakeShared<UIAlphaMixerBehaviour>();

@@ -27,11 +27,10 @@ class ContainedAnimationsClip : public BehaviourClip {
   ContainedAnimationsClip();
 };
 
-class ContainedAnimationsTrack : public TrackAsset {
+class ContainedAnimationsTrack : public TrackOf<ContainedAnimationsClip> {
   ENGINE_TYPE(ContainedAnimationsTrack, TrackAsset)
 
  public:
-  const Type* ClipType() const override;
   const Type* BindingType() const override;
 };
 
@@ -62,11 +61,10 @@ class TransformScaleClip : public BehaviourClip {
   TransformScaleClip();
 };
 
-class TransformScaleTrack : public TrackAsset {
+class TransformScaleTrack : public TrackOf<TransformScaleClip> {
   ENGINE_TYPE(TransformScaleTrack, TrackAsset)
 
  public:
-  const Type* ClipType() const override;
   const Type* BindingType() const override;
   Shared<PlayableBehaviour> CreateTrackMixer(Ref<PlayableDirector> director) override;
 };
@@ -99,11 +97,10 @@ class UIAlphaClip : public BehaviourClip {
   UIAlphaClip();
 };
 
-class UIAlphaTrack : public TrackAsset {
+class UIAlphaTrack : public TrackOf<UIAlphaClip> {
   ENGINE_TYPE(UIAlphaTrack, TrackAsset)
 
  public:
-  const Type* ClipType() const override;
   const Type* BindingType() const override;
   Shared<PlayableBehaviour> CreateTrackMixer(Ref<PlayableDirector> director) override;
 };

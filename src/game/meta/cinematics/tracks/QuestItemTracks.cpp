@@ -27,14 +27,6 @@ ENGINE_DESCRIBE(NextTaskSetupBehaviour) { ENGINE_FIELDS(_nextTasks); }
 ENGINE_DESCRIBE(NextTaskSetupClip) {}
 ENGINE_DESCRIBE(NextTaskSetupTrack) {}
 
-const Type* QuestItemCollectorTrack::ClipType() const {
-  return &QuestItemCollectorClip::StaticType();
-}
-const Type* ItemManagerInteractionTrack::ClipType() const {
-  return &ItemManagerInteractionClip::StaticType();
-}
-const Type* NextTaskSetupTrack::ClipType() const { return &NextTaskSetupClip::StaticType(); }
-
 namespace {
 
 Ref<QuestItemManager> FindQuestItemManager() {
@@ -119,23 +111,6 @@ Task<> ItemManagerInteractionBehaviour::ExecuteItemManagerInteractions() {
     items->CompleteItem(item);
   }
   _executionCompleted = true;
-}
-
-ItemManagerInteractionClip::ItemManagerInteractionClip() {
-  behaviourTemplate = MakeShared<ItemManagerInteractionBehaviour>();
-}
-
-Shared<PlayableBehaviour> ItemManagerInteractionClip::CreatePlayable(
-    Ref<PlayableDirector> director) {
-  _itemManagerInteractionBehaviorInstance =
-      BehaviourClip::CreatePlayable(director).As<ItemManagerInteractionBehaviour>();
-  return _itemManagerInteractionBehaviorInstance;
-}
-
-Shared<ItemManagerInteractionBehaviour> ItemManagerInteractionClip::GetBehavior() const {
-  return _itemManagerInteractionBehaviorInstance
-             ? _itemManagerInteractionBehaviorInstance
-             : behaviourTemplate.As<ItemManagerInteractionBehaviour>();
 }
 
 // The next tasks.

@@ -38,21 +38,14 @@ class QuestItemCollectorBehaviour : public TimelineSingleFrameBehavior,
   Ref<CollectibleQuestItemTracker> _collectibleQuestItemTracker;
 };
 
-class QuestItemCollectorClip : public CinematicPlayableClip<QuestItemCollectorBehaviour>,
-                               public ISkipClipBehaviourProvider,
-                               public ICinematicExecutableClip {
+class QuestItemCollectorClip
+    : public ExecutableClip<CinematicPlayableClip<QuestItemCollectorBehaviour>> {
   ENGINE_TYPE(QuestItemCollectorClip, BehaviourClip)
-
- public:
-  Shared<ISkipClipBehaviour> GetTemplate() override { return GetBehavior(); }
-  Shared<ICinematicExecutableBehavior> GetExecutableBehavior() override { return GetBehavior(); }
 };
 
-class QuestItemCollectorTrack : public CinematicPlayableTrack, public ISkipNotAllowed {
+class QuestItemCollectorTrack : public TrackOf<QuestItemCollectorClip, CinematicPlayableTrack>,
+                                public ISkipNotAllowed {
   ENGINE_TYPE(QuestItemCollectorTrack, CinematicPlayableTrack)
-
- public:
-  const Type* ClipType() const override;
 };
 
 /// Starts or finishes a collectible item.
@@ -83,28 +76,14 @@ class ItemManagerInteractionBehaviour : public TimelineSingleFrameBehavior,
   Ref<QuestItemManager> _questItemManager;
 };
 
-class ItemManagerInteractionClip : public BehaviourClip,
-                                   public ISkipClipBehaviourProvider,
-                                   public ICinematicExecutableClip {
+class ItemManagerInteractionClip
+    : public ExecutableClip<PlayingBehaviourClip<ItemManagerInteractionBehaviour>> {
   ENGINE_TYPE(ItemManagerInteractionClip, BehaviourClip)
-
- public:
-  ItemManagerInteractionClip();
-
-  Shared<PlayableBehaviour> CreatePlayable(Ref<PlayableDirector> director) override;
-  Shared<ItemManagerInteractionBehaviour> GetBehavior() const;
-  Shared<ISkipClipBehaviour> GetTemplate() override { return GetBehavior(); }
-  Shared<ICinematicExecutableBehavior> GetExecutableBehavior() override { return GetBehavior(); }
-
- private:
-  Shared<ItemManagerInteractionBehaviour> _itemManagerInteractionBehaviorInstance;
 };
 
-class ItemManagerInteractionTrack : public TrackAsset, public ISkipNotAllowed {
+class ItemManagerInteractionTrack : public TrackOf<ItemManagerInteractionClip>,
+                                    public ISkipNotAllowed {
   ENGINE_TYPE(ItemManagerInteractionTrack, TrackAsset)
-
- public:
-  const Type* ClipType() const override;
 };
 
 /// Fills the conversation's task list with the quests it names.
@@ -122,11 +101,8 @@ class NextTaskSetupClip : public CinematicPlayableClip<NextTaskSetupBehaviour> {
   ENGINE_TYPE(NextTaskSetupClip, BehaviourClip)
 };
 
-class NextTaskSetupTrack : public CinematicPlayableTrack {
+class NextTaskSetupTrack : public TrackOf<NextTaskSetupClip, CinematicPlayableTrack> {
   ENGINE_TYPE(NextTaskSetupTrack, CinematicPlayableTrack)
-
- public:
-  const Type* ClipType() const override;
 };
 
 }  // namespace quillmoor

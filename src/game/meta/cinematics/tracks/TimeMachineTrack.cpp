@@ -40,8 +40,6 @@ Shared<PlayableBehaviour> TimeMachineClip::CreatePlayable(Ref<PlayableDirector> 
   return behaviour;
 }
 
-const Type* TimeMachineTrack::ClipType() const { return &TimeMachineClip::StaticType(); }
-
 Shared<PlayableBehaviour> TimeMachineTrack::CreateTrackMixer(Ref<PlayableDirector>) {
   const auto mixer = MakeShared<TimeMachineMixerBehaviour>();
   for (TimelineClip& clip : clips) {

@@ -60,11 +60,10 @@ class TimeMachineMixerBehaviour : public PlayableBehaviour {
   Ref<PlayableDirector> director;
 };
 
-class TimeMachineTrack : public TrackAsset {
+class TimeMachineTrack : public TrackOf<TimeMachineClip> {
   ENGINE_TYPE(TimeMachineTrack, TrackAsset)
 
  public:
-  const Type* ClipType() const override;
   Shared<PlayableBehaviour> CreateTrackMixer(Ref<PlayableDirector> director) override;
 };
 
