@@ -38,6 +38,7 @@ const Shape& Collider::GetShape() {
   _min = bounds.Min();
   _max = bounds.Max();
   _changedAt = TriggerPass::NextChange();
+  TriggerPass::Changed(*this);
   return _shape;
 }
 

@@ -67,6 +67,8 @@ class Collider : public Component {
   uint64_t _changedAt = 0;
   uint64_t _testedAt = 0;
   uint64_t _contactMark = 0;  ///< Set by a trigger's pass to each of its contacts.
+  static constexpr size_t kUnlisted = ~size_t(0);
+  size_t _listedAt = kUnlisted;  ///< Its place among the enabled colliders.
 
   std::optional<Shape> _sweptFrom;
   Vec3 _sweptFromOrigin{};

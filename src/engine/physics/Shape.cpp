@@ -43,8 +43,19 @@ float ReachAlong(const glm::mat3& axes, Vec3 halfSize, Vec3 direction) {
   return glm::dot(glm::abs(direction * axes), halfSize);
 }
 
+/// Whether a point lies inside a box by more than the skin and any rounding of the test below:
+/// then the boxes overlap, and most boxes that a volume tests again hold the other's centre so.
+bool HoldsDeep(const Shape& box, Vec3 point) {
+  const Vec3 local = glm::abs(ToLocal(box, point));
+  const Vec3 far = glm::abs(box.center) + glm::abs(point) + box.halfSize;
+  const float margin = 10 * kSkin + 1e-5f * std::max({far.x, far.y, far.z});
+  return local.x < box.halfSize.x - margin && local.y < box.halfSize.y - margin &&
+         local.z < box.halfSize.z - margin;
+}
+
 /// Two boxes are apart exactly when a face of one, or a pair of their edges, separates them.
 bool BoxesOverlap(const Shape& a, const Shape& b) {
+  if (HoldsDeep(a, b.center) || HoldsDeep(b, a.center)) return true;
   const glm::mat3 axesA = glm::mat3_cast(a.rotation), axesB = glm::mat3_cast(b.rotation);
   const auto separates = [&](Vec3 axis) {
     const float length = Length(axis);

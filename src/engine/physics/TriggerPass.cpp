@@ -14,11 +14,24 @@ constexpr int kMaxSweepSteps = 256;
 constexpr float kOrderPrecision = 1000;
 
 std::vector<Collider*> enabledColliders;
+/// Beside each enabled collider, in the same order, what a pass first asks of it: its bounds and
+/// when it last changed, packed together so that a volume's look at all of them stays in the cache.
+struct Reach {
+  Vec3 min, max;
+  uint64_t changedAt = 0;
+  uint64_t contactMark = 0;
+};
+std::vector<Reach> reaches;
 uint64_t changeCount = 0;
 uint64_t testCount = 0;
 uint64_t markCount = 0;
 
 const FrameSystem kTriggers(Phase::Triggers, "triggers", &TriggerPass::RunAll);
+
+bool Apart(Vec3 min, Vec3 max, Vec3 otherMin, Vec3 otherMax) {
+  return otherMax.x < min.x || otherMin.x > max.x || otherMax.y < min.y || otherMin.y > max.y ||
+         otherMax.z < min.z || otherMin.z > max.z;
+}
 
 void RefreshShapes() {
   for (Collider* collider : enabledColliders) collider->GetShape();
@@ -26,8 +39,30 @@ void RefreshShapes() {
 
 }  // namespace
 
-void TriggerPass::Add(Collider& collider) { enabledColliders.push_back(&collider); }
-void TriggerPass::Remove(Collider& collider) { std::erase(enabledColliders, &collider); }
+void TriggerPass::Add(Collider& collider) {
+  collider._listedAt = enabledColliders.size();
+  enabledColliders.push_back(&collider);
+  reaches.push_back({collider._min, collider._max, collider._changedAt});
+}
+
+void TriggerPass::Remove(Collider& collider) {
+  const size_t at = std::exchange(collider._listedAt, Collider::kUnlisted);
+  if (at >= enabledColliders.size()) return;
+  enabledColliders.erase(enabledColliders.begin() + std::ptrdiff_t(at));
+  reaches.erase(reaches.begin() + std::ptrdiff_t(at));
+  for (size_t index = at; index < enabledColliders.size(); ++index) {
+    enabledColliders[index]->_listedAt = index;
+  }
+}
+
+void TriggerPass::Changed(const Collider& collider) {
+  if (collider._listedAt >= reaches.size()) return;
+  Reach& reach = reaches[collider._listedAt];
+  reach.min = collider._min;
+  reach.max = collider._max;
+  reach.changedAt = collider._changedAt;
+}
+
 const std::vector<Collider*>& TriggerPass::Colliders() { return enabledColliders; }
 uint64_t TriggerPass::NextChange() { return ++changeCount; }
 uint64_t TriggerPass::TestCount() { return testCount; }
@@ -91,16 +126,24 @@ void TriggerPass::PlanSweep() {
   _volume._sweptFromOrigin = position;
 }
 
-// A pair of which neither side has changed since the last test is not looked at again.
+// A pair of which neither side has changed since the last test is not looked at again, nor a
+// collider outside the volume's way that is not one of its contacts, which could only be missed.
 void TriggerPass::FindChanges() {
   const uint64_t testedAt = std::exchange(_volume._testedAt, changeCount);
   const bool looksAtAll = _volume._changedAt > testedAt ||
                           std::ranges::any_of(_volume._contacts, &Collider::Contact::isPassed);
   if (!looksAtAll && changeCount == testedAt) return;
   _mark = ++markCount;
-  for (const Collider::Contact& contact : _volume._contacts) contact.other->_contactMark = _mark;
-  for (Collider* other : enabledColliders) {
-    if (looksAtAll || other->_changedAt > testedAt) Examine(*other);
+  for (const Collider::Contact& contact : _volume._contacts) {
+    contact.other->_contactMark = _mark;
+    if (contact.other->_listedAt < reaches.size())
+      reaches[contact.other->_listedAt].contactMark = _mark;
+  }
+  for (size_t index = 0; index < reaches.size(); ++index) {
+    const Reach& reach = reaches[index];
+    if (!looksAtAll && reach.changedAt <= testedAt) continue;
+    if (reach.contactMark != _mark && Apart(_min, _max, reach.min, reach.max)) continue;
+    Examine(*enabledColliders[index]);
   }
 }
 
@@ -128,10 +171,7 @@ void TriggerPass::Examine(Collider& other) {
 }
 
 TriggerPass::Touch TriggerPass::Test(const Collider& other) const {
-  if (other._max.x < _min.x || other._min.x > _max.x || other._max.y < _min.y ||
-      other._min.y > _max.y || other._max.z < _min.z || other._min.z > _max.z) {
-    return Touch::None;
-  }
+  if (Apart(_min, _max, other._min, other._max)) return Touch::None;
   if (other.sceneObject == _volume.sceneObject) return Touch::None;
   if (!_volume.detects.Contains(other.sceneObject->Layer())) return Touch::None;
 

@@ -12,6 +12,8 @@ class TriggerPass {
   /// In the order in which they were enabled.
   static const std::vector<Collider*>& Colliders();
   static uint64_t NextChange();
+  /// Called when a listed collider's bounds or change count are set anew.
+  static void Changed(const Collider& collider);
 
   /// The frame's step: every trigger in turn.
   static void RunAll();

@@ -80,6 +80,14 @@ TEST_F(TriggerTest, SwitchingOffRaisesNoExitAndSwitchingOnEntersAgain) {
   Step(2);
   EXPECT_THAT(diary->Take(), ElementsAre("+23"));
 
+  // A collider listed after those that went is seen where it is now.
+  Tile("00")->transform->SetPosition({-1, 0, 0});
+  Step();
+  EXPECT_THAT(diary->Take(), ElementsAre("+00"));
+  Tile("00")->transform->SetPosition({-1, 2, 0});
+  Step();
+  EXPECT_THAT(diary->Take(), ElementsAre("-00"));
+
   volume->SetEnabled(false);
   volume->SetEnabled(true);
   Step();
