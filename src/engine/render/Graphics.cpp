@@ -42,13 +42,16 @@ View OverlayView() {
   return view;
 }
 
-/// Covers the current viewport.
-void DrawFullScreen(GlDevice& device, const Texture& source, const Material* material) {
+/// Covers the current viewport, or the part of it that `clip` gives, from -1 to 1.
+void DrawFullScreen(GlDevice& device, const Texture& source, const Material* material,
+                    std::optional<Rect> clip = std::nullopt) {
   static const Vertex kCorners[] = {
       {{-1, -1, 0}, {0, 0}}, {{-1, 1, 0}, {0, 1}}, {{1, 1, 0}, {1, 1}}, {{1, -1, 0}, {1, 0}}};
   DrawList& list = ScratchList();
   list.Reset(Mat4(1));
+  if (clip) list.PushClip(clip->Min(), clip->Max());
   list.AddQuads({&source, material}, kCorners);
+  if (clip) list.PopClip();
   device.ClearDepth();
   device.Submit(list, Time::Now());
 }
@@ -183,6 +186,20 @@ void Graphics::Blit(const Texture& source, const RenderTexture& target, const Ma
   device->SetTarget(&target, Whole(target.Size()));
   device->ClearColor(Color::Clear());
   DrawFullScreen(*device, source, material);
+}
+
+void Graphics::Blit(const Texture& source, const RenderTexture& target, const Material* material,
+                    const Rect& area) {
+  GlDevice* device = GlDevice::Current();
+  if (!device) return;
+  const Rect whole = Whole(target.Size());
+  const Rect shown =
+      Rect::FromMinMax(glm::max(area.Min(), whole.Min()), glm::min(area.Max(), whole.Max()));
+  if (shown.width <= 0 || shown.height <= 0) return;
+  device->SetTarget(&target, whole);
+  DrawFullScreen(*device, source, material,
+                 Rect::FromMinMax(shown.Min() / whole.Max() * 2.f - 1.f,
+                                  shown.Max() / whole.Max() * 2.f - 1.f));
 }
 
 std::shared_ptr<RenderTexture> Graphics::Blur(const Texture& source, float radius) {

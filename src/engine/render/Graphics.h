@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Math.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -41,6 +42,11 @@ class Graphics {
   /// Replaces `target` with `source`, stretched, through the material's shader if one is given.
   static void Blit(const Texture& source, const RenderTexture& target,
                    const Material* material = nullptr);
+  /// Draws `source` as `Blit` does, over what `target` holds and only within `area` of its
+  /// pixels, so that a picture that changes in part can be made again only there. The shader
+  /// sees the whole target as its screen; a material that does not blend replaces the pixels.
+  static void Blit(const Texture& source, const RenderTexture& target, const Material* material,
+                   const Rect& area);
   /// A small, blurred copy; `radius` is in the source's pixels.
   static std::shared_ptr<RenderTexture> Blur(const Texture& source, float radius = 12);
 

@@ -357,6 +357,11 @@ void GlDevice::Submit(const DrawList& list, float time, std::size_t first) {
   Upload(list);
   _stencilInUse = false;
   std::span<const Batch> batches = std::span(list.Batches()).subspan(first);
+  // A picture laid over all that came before it is copied rather than drawn.
+  if (CopyPicture(list, batches.front(), first > 0 || list.LastCover() == 0)) {
+    batches = batches.subspan(1);
+    _clearedTo.reset();
+  }
   // What is left out lies under the first call, and so does any clear of the view still to be
   // done.
   if (first > 0) {
@@ -818,6 +823,41 @@ std::size_t GlDevice::CopyBackdrop(const DrawList& list, std::span<const Batch> 
     }
   }
   return backdrop.copied;
+}
+
+// A picture that the game draws into, as frost that grows over a still of the screen, changes
+// from frame to frame, so it never makes a backdrop that stays. Laid pixel for pixel over the whole
+// view, opaque, untinted and read at the nearest texel, it gives its own texels, which a copy of
+// memory gives at a fraction of the cost of drawing them.
+bool GlDevice::CopyPicture(const DrawList& list, const Batch& batch, bool covers) {
+  const DrawList::State& state = batch.state;
+  const Texture* texture = state.paint.texture;
+  const glm::ivec2 size(_viewport.z, _viewport.w);
+  if (!_isSoftware || !covers || state.paint.material || !texture || !texture->_framebuffer ||
+      texture == _target || texture->filterMode != FilterMode::Point ||
+      texture->PixelSize() != size || batch.indexCount != 6) {
+    return false;
+  }
+  for (std::uint32_t corner = 0; corner != 6; ++corner) {
+    const Vertex& vertex = list.Vertices()[list.Indices()[batch.firstIndex + corner]];
+    if (vertex.color != glm::u8vec4(255)) return false;
+    // Each pixel's centre reads the texel under it.
+    const Vec2 at = Vec2(list.ViewProjection() * Vec4(vertex.position, 1.f)) * 0.5f + 0.5f;
+    if (glm::any(glm::greaterThan(glm::abs(at - vertex.uv) * Vec2(size), Vec2(0.05f)))) {
+      return false;
+    }
+  }
+  if (_clear && Contains(_viewport, _clear->box)) _clear.reset();
+  ApplyClear();
+  const GLuint destination = _target ? FramebufferOf(*_target) : 0;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, texture->_framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+  ApplyClip(std::nullopt);
+  glColorMask(true, true, true, true);
+  glBlitFramebuffer(0, 0, size.x, size.y, _viewport.x, _viewport.y, _viewport.x + size.x,
+                    _viewport.y + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, destination);
+  return true;
 }
 
 void GlDevice::CopyViewportTo(const RenderTexture& copy) {

@@ -66,6 +66,9 @@ class GlDevice {
   /// `batches` the copy stands for, none where they must be drawn.
   std::size_t CopyBackdrop(const DrawList& list, std::span<const DrawList::Batch> batches,
                            float time);
+  /// Copies in a picture of the view's size that the call lays pixel for pixel over the whole
+  /// view, opaque and untinted, where `covers` says that nothing drawn before it shows.
+  bool CopyPicture(const DrawList& list, const DrawList::Batch& batch, bool covers);
   /// Lays a picture of a large call, or of its first triangles, that stays the same from frame to
   /// frame where it would be drawn, making it once; how many of its indices the picture stands for.
   std::uint32_t DrawFromLayer(const DrawList& list, const DrawList::Batch& batch, float time);

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/window/OffscreenDisplay.h"
 #include "support/EngineTest.h"
@@ -476,6 +477,59 @@ TEST_F(GlDeviceTest, ALargeCallThatStaysTheSameIsLaidFromAPictureOfItOverWhatMov
       }
     }
   }
+}
+
+TEST_F(GlDeviceTest, APictureDrawnIntoAndLaidOverTheWholeViewLooksTheSameCopiedAsDrawn) {
+  // A picture of the view's size, as frost over a still of the screen is, drawn whole and then
+  // again in a band.
+  Bitmap negative = Noise(48, 40);
+  for (std::size_t byte = 0; byte < negative.bytes.size(); ++byte) {
+    if (byte % 4 != 3) negative.bytes[byte] = 255 - negative.bytes[byte];
+  }
+  const std::shared_ptr<Texture> first = Texture::FromBitmap(Noise(48, 40)),
+                                 second = Texture::FromBitmap(negative);
+  first->filterMode = second->filterMode = FilterMode::Point;
+  RenderTexture picture(48, 40);
+  picture.filterMode = FilterMode::Point;
+  picture.opaque = true;
+  const Shared<Material> copy = Material::Create("PlainCopy");
+  GlDevice& device = *GlDevice::Current();
+  // A view away from the corner of its target, a sprite that the picture hides and one above it.
+  const Rect whole{0, 0, 64, 48}, view{8, 4, 48, 40};
+  const auto draw = [&](const RenderTexture& target, const Material* material) {
+    device.SetTarget(&target, whole);
+    device.ClearColor({0, 0, 0, 1});
+    device.SetTarget(&target, view);
+    Vertex corners[12];
+    const Vec2 places[12] = {{-0.5f, -0.5f}, {-0.5f, 0}, {0, 0},       {0, -0.5f},
+                             {-1, -1},       {-1, 1},    {1, 1},       {1, -1},
+                             {0, 0},         {0, 0.3f},  {0.3f, 0.3f}, {0.3f, 0}};
+    const Vec2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for (int corner = 0; corner < 12; ++corner) {
+      corners[corner].position = Vec3(places[corner], 0);
+      corners[corner].uv = uvs[corner % 4];
+      if (corner >= 8) corners[corner].color = {255, 0, 0, 128};
+    }
+    _list.Reset(Mat4(1));
+    _list.AddQuads({_texture.get(), nullptr}, std::span(corners, 4));
+    _list.AddQuads({&picture, material}, std::span(corners + 4, 4));
+    _list.AddQuads({_texture.get(), nullptr}, std::span(corners + 8, 4));
+    device.Submit(_list, 0, 1);
+    return target.ReadPixels();
+  };
+  const RenderTexture shown(64, 48), expected(64, 48);
+  Graphics::Blit(*first, picture);
+  ASSERT_EQ(picture.ReadPixels().bytes, first->Pixels().bytes);
+  ASSERT_EQ(draw(shown, nullptr).bytes, draw(expected, copy.get()).bytes) << "whole";
+  Graphics::Blit(*second, picture, nullptr, {10, 0, 12, 40});
+  const Bitmap band = picture.ReadPixels();
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 48; ++x) {
+      const Texture& from = x >= 10 && x < 22 ? *second : *first;
+      ASSERT_EQ(band.GetPixel(x, y), from.Pixels().GetPixel(x, y)) << x << ", " << y;
+    }
+  }
+  ASSERT_EQ(draw(shown, nullptr).bytes, draw(expected, copy.get()).bytes) << "in part";
 }
 
 TEST_F(GlDeviceTest, AClearWithNothingDrawnAfterItStillHappens) {

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <tuple>
+
 #include "engine/reflect/Describe.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
@@ -18,8 +23,13 @@ class FrostEffectTransition : public ScreenTransition {
  protected:
   void Awake() override {
     _image->SetEnabled(false);
-    _image->material = Clone(_image->material);
-    _image->material->SetFloat("_BlendAmount", 0);
+    _frost = Clone(_image->material);
+    _frost->SetFloat("_BlendAmount", 0);
+    _frost->blend = BlendMode::Opaque;  // It replaces the pixels of its picture that change.
+    // The image shows the frost's picture as it stands; the frost is tinted as it is drawn.
+    _image->material = nullptr;
+    _tint = _image->color;
+    _image->color = Color::White();
   }
 
   void ExecuteIntro() override {
@@ -50,29 +60,76 @@ class FrostEffectTransition : public ScreenTransition {
     CompleteOutro();
   }
 
+  /// The frost is drawn into a picture of the screen's size, which the image shows. Between one
+  /// frame and the next it changes only where its edge passes, the band where it is neither
+  /// none nor whole, so only that band is drawn again.
   Routine Sweep(float from, float to, FrostDirection direction) {
-    Material& material = *_image->material;
-    if (!_image->texture) {
+    Material& material = *_frost;
+    if (!_still) {
       co_await EndOfFrame();
-      _image->texture = Graphics::CaptureScreen();
+      _still = Graphics::CaptureScreen();
       material.SetFloat("_alphaModifier", 1);
     }
+    if (!_frozen) {
+      _frozen = std::make_shared<RenderTexture>(_still->Width(), _still->Height());
+      _frozen->filterMode = FilterMode::Point;
+    }
+    const float fill = direction == FrostDirection::LeftToRight ? 1 : -1;
+    const bool melts = to < from;
+    _image->texture = _frozen;
+    // Where frost has melted, the picture is clear, and the image leaves that part out.
+    if (melts) {
+      _image->mode = Image::Mode::Filled;
+      _image->fillMethod = FillMethod::Horizontal;
+      _image->fillReversed = fill < 0;
+    }
     _image->SetEnabled(true);
-    material.SetFloat("_fillDirection", direction == FrostDirection::LeftToRight ? 1 : -1);
-    material.SetFloat("_hardCutOut", to < from ? 1 : 0);
-    material.SetColor("_MainColor", _image->color);
+    material.SetFloat("_fillDirection", fill);
+    material.SetFloat("_hardCutOut", melts ? 1 : 0);
+    material.SetColor("_MainColor", _tint);
     material.SetFloat("_EdgeSharpness", EdgeSharpness);
     material.SetFloat("_SeeThroughness", seethroughness);
     material.SetFloat("_Distortion", distortion);
+    // Growing frost is opaque everywhere, so that the screen below it need not be drawn.
+    _frozen->opaque = !melts;
+    std::optional<float> drawn;
     for (float elapsed = 0; elapsed < _transitionDuration;) {
       const float position = Lerp(from, to, elapsed / _transitionDuration);
-      material.SetFloat("_BlendAmount", Clamp01(Lerp(minFrost, maxFrost, position)));
+      const float amount = Clamp01(Lerp(minFrost, maxFrost, position));
+      material.SetFloat("_BlendAmount", amount);
+      if (drawn != amount) {
+        Graphics::Blit(*_still, *_frozen, &material, Changed(drawn, amount, fill));
+        drawn = amount;
+      }
+      // There is no frost from 1.5 times the amount across, and two pixels more.
+      if (melts) _image->fillAmount = Clamp01(1.5f * amount + 2 / _frozen->Size().x);
       if (!_isPaused) elapsed += Time::UnscaledDeltaTime();
       co_await NextFrame();
     }
   }
 
+  /// The pixels of the picture whose frost differs between two amounts of it: all of them where
+  /// there was none drawn before. Across the screen, the frost is none from 1.5 times the amount
+  /// on, and whole up to that less the width of its edge and of its crystals.
+  Rect Changed(std::optional<float> before, float now, float fill) const {
+    const Vec2 size = _frozen->Size();
+    const float sharpness = EdgeSharpness * 3;
+    if (!before || sharpness <= 0) return Rect::FromMinMax({0, 0}, size);
+    constexpr float kCrystals = 0.12f;
+    const float low = 1.5f * std::min(*before, now) - kCrystals - 1 / sharpness;
+    const float high = 1.5f * std::max(*before, now);
+    // Two pixels either side, for the rounding of the shader's sums.
+    float left = std::floor(low * size.x) - 2, right = std::ceil(high * size.x) + 2;
+    if (fill < 0) std::tie(left, right) = std::pair(size.x - right, size.x - left);
+    return Rect::FromMinMax({std::max(left, 0.f), 0}, {std::min(right, size.x), size.y});
+  }
+
   Ref<Image> _image;
+  Shared<Material> _frost;
+  Color _tint;
+  std::shared_ptr<Texture> _still;
+  /// The frost over the still, as the image shows it.
+  std::shared_ptr<RenderTexture> _frozen;
   float _transitionDuration = 0.5f;
   float _transitionInitDelay = 0.025f;
   FrostDirection _introDirection = FrostDirection::LeftToRight;
