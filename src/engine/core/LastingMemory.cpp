@@ -20,10 +20,6 @@ constexpr std::size_t kReserved = std::size_t(1) << 30;
 constexpr std::size_t kSpan = 64 * 1024;
 constexpr std::size_t kSpans = kReserved / kSpan;
 constexpr std::size_t kPage = 4096;
-// A freed block this large hands its pages back to the system, but for the first, which holds its
-// link in the list of free blocks: what a level's templates needed at most of one size does not
-// stay in memory for the rest of the evening.
-constexpr std::size_t kHandedBack = 16 * 1024;
 // Sizes: every 16 bytes up to 256, then four to each doubling up to the largest.
 constexpr int kFineSizes = 16;
 constexpr int kSizes = kFineSizes + 4 * (std::bit_width(LastingMemory::kLargest) - 9);
@@ -78,6 +74,11 @@ Region& TheRegion() {
 }
 
 #if !defined(ENGINE_SANITIZED_HEAP)
+
+// A freed block this large hands its pages back to the system, but for the first, which holds its
+// link in the list of free blocks: what a level's templates needed at most of one size does not
+// stay in memory for the rest of the evening.
+constexpr std::size_t kHandedBack = 16 * 1024;
 
 bool Reserve(Region& region) {
   if (region.base.load(std::memory_order_relaxed) || region.failed) return !region.failed;
