@@ -228,4 +228,12 @@ class Event : public EventBase {
   }
 };
 
+/// Takes `owner`'s handlers off each of the events, as an object leaves all it listened to:
+/// `RemoveAll(this, Match3Logic::OnStableBoard, Match3TurnDirector::OnNewMove)`.
+template <class... Events>
+  requires(std::is_base_of_v<EventBase, Events> && ...)
+void RemoveAll(ObjectRef owner, Events&... events) {
+  (events.RemoveAll(owner), ...);
+}
+
 }  // namespace engine

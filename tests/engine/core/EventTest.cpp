@@ -47,5 +47,20 @@ TEST_F(EventTest, ASharedOwnerSurvivesItsOwnHandlerAndThenLapses) {
   EXPECT_FALSE(event);
 }
 
+TEST_F(EventTest, RemovingAllOfAnOwnerFromSeveralEventsLeavesOthersHandlers) {
+  Event<int> first;
+  Event<> second;
+  const auto leaving = Make<Probe>(), staying = Make<Probe>();
+  first.Add(leaving, &Probe::Add);
+  first.Add(staying, &Probe::Add);
+  second.Add(leaving, [&] { leaving->count += 100; });
+  second.Add(staying, [&] { staying->count += 100; });
+  RemoveAll(leaving, first, second);
+  first(1);
+  second();
+  EXPECT_EQ(leaving->count, 0);
+  EXPECT_EQ(staying->count, 101);
+}
+
 }  // namespace
 }  // namespace engine::test

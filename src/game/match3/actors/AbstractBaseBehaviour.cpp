@@ -121,16 +121,15 @@ void AbstractBaseBehaviour::Unsubscribe() {
     if (animationBehaviour) animationBehaviour->OnAnimationActionDone.RemoveAll(this);
     actionController->DoAction.RemoveAll(this);
   }
-  CharacterBehaviour::OnCharacterDone.RemoveAll(this);
-  CharacterDeathCondition::OnCharacterDeathNeeded.RemoveAll(this);
+  RemoveAll(this, CharacterBehaviour::OnCharacterDone,
+            CharacterDeathCondition::OnCharacterDeathNeeded);
   StopAllRoutines();
 }
 
 void AbstractBaseBehaviour::OnDestroy() {
   CharactersDirector::DropReservationsOf(this);
-  CharacterBehaviour::OnEnable.RemoveAll(this);
-  CharacterBehaviour::OnDisable.RemoveAll(this);
-  UICounterPanelConfigurator::OnUICounterPanelCreated.RemoveAll(this);
+  RemoveAll(this, CharacterBehaviour::OnEnable, CharacterBehaviour::OnDisable,
+            UICounterPanelConfigurator::OnUICounterPanelCreated);
   Unsubscribe();
 }
 

@@ -52,9 +52,8 @@ void CharacterDestroyTilesCondition::Awake() {
 }
 
 void CharacterDestroyTilesCondition::OnDestroy() {
-  CharacterBehaviour::OnEnable.RemoveAll(this);
-  CharacterBehaviour::OnDisable.RemoveAll(this);
-  SendSpecificTileToUI::OnSpecificTileReachedUI.RemoveAll(this);
+  RemoveAll(this, CharacterBehaviour::OnEnable, CharacterBehaviour::OnDisable,
+            SendSpecificTileToUI::OnSpecificTileReachedUI);
   Disable();
 }
 
@@ -196,10 +195,8 @@ void CharacterBehaviour::Awake() {
 }
 
 void CharacterBehaviour::OnDestroy() {
-  Match3Logic::OnLoseGame.RemoveAll(this);
-  Match3Logic::OnFreeFallStarted.RemoveAll(this);
-  AbstractMatch3Loader::OnActiveBoardChange.RemoveAll(this);
-  GameUiController::OnGameUiLoaded.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnLoseGame, Match3Logic::OnFreeFallStarted,
+            AbstractMatch3Loader::OnActiveBoardChange, GameUiController::OnGameUiLoaded);
 }
 
 void CharacterBehaviour::HandleOnActiveBoardChange(Ref<Board> board) {

@@ -46,9 +46,7 @@ void CharacterActions::InitController(Ref<quillmoor::Character> owner) {
 }
 
 void CharacterActions::DestroyController() {
-  Match3Logic::OnWinGame.RemoveAll(this);
-  Match3Logic::OnLoseGame.RemoveAll(this);
-  Match3Logic::OnLevelLoaded.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnWinGame, Match3Logic::OnLoseGame, Match3Logic::OnLevelLoaded);
 }
 
 void CharacterActions::OnDestroy() { DestroyController(); }

@@ -35,8 +35,7 @@ void DropperDestroyer::InitComponent(Shared<AbstractCharacterSerializer> jsonDat
 
 void DropperDestroyer::OnDestroy() {
   AbstractBaseBehaviour::OnDestroy();
-  Match3TurnDirector::OnTileCreated.RemoveAll(this);
-  Match3Logic::OnWinGame.RemoveAll(this);
+  RemoveAll(this, Match3TurnDirector::OnTileCreated, Match3Logic::OnWinGame);
   while (_loseLocks > 0) ReleaseLoseLock();
 }
 

@@ -60,9 +60,9 @@ void BompoGizmetAnimationBehaviour::Start() {
 }
 
 void BompoGizmetAnimationBehaviour::OnDestroy() {
-  TileValueIncrementerBehaviour::OnIncrementStart.RemoveAll(this);
-  TileValueIncrementerBehaviour::OnIncrementDone.RemoveAll(this);
-  VisibilityBroadcaster::OnVisibleChanged.RemoveAll(this);
+  RemoveAll(this, TileValueIncrementerBehaviour::OnIncrementStart,
+            TileValueIncrementerBehaviour::OnIncrementDone,
+            VisibilityBroadcaster::OnVisibleChanged);
   StopAllRoutines();
 }
 

@@ -51,9 +51,8 @@ void AbstractActionController::Awake() {
 }
 
 void AbstractActionController::OnDestroy() {
-  CharacterBehaviour::OnEnable.RemoveAll(this);
-  CharacterBehaviour::OnDisable.RemoveAll(this);
-  Match3Logic::OnFreeFallStateEnter.RemoveAll(this);
+  RemoveAll(this, CharacterBehaviour::OnEnable, CharacterBehaviour::OnDisable,
+            Match3Logic::OnFreeFallStateEnter);
   AbstractBaseBehaviour::OnActionFinished.Remove(this,
                                                  &AbstractActionController::HandleOnActionFinished);
   Disable();

@@ -36,11 +36,10 @@ void CollectTilesActionController::Awake() {
 
 void CollectTilesActionController::OnDestroy() {
   AbstractActionController::OnDestroy();
-  SendSpecificTileToUI::OnSpecificTileLaunchedToUI.RemoveAll(this);
-  SendSpecificTileToUI::OnSpecificTileReachedUI.RemoveAll(this);
-  CharacterBehaviour::OnCharacterDone.RemoveAll(this);
-  UICounterPanelConfigurator::OnUICounterPanelCreated.RemoveAll(this);
-  Match3TurnDirector::OnAnyTileDestroyed.RemoveAll(this);
+  RemoveAll(this, SendSpecificTileToUI::OnSpecificTileLaunchedToUI,
+            SendSpecificTileToUI::OnSpecificTileReachedUI, CharacterBehaviour::OnCharacterDone,
+            UICounterPanelConfigurator::OnUICounterPanelCreated,
+            Match3TurnDirector::OnAnyTileDestroyed);
   std::erase(allCollectTilesActionController, Ref<CollectTilesActionController>(this));
   StopAllRoutines();
   while (_loseLocks > 0) UnlockLose();
@@ -116,8 +115,8 @@ void CollectTilesActionController::EnableInternalTileCounter() {
 
 void CollectTilesActionController::DisableInternalTilecounter() {
   if (!isInternalCountEnabled) return;
-  SendSpecificTileToUI::OnSpecificTileLaunchedToUI.RemoveAll(this);
-  SendSpecificTileToUI::OnSpecificTileReachedUI.RemoveAll(this);
+  RemoveAll(this, SendSpecificTileToUI::OnSpecificTileLaunchedToUI,
+            SendSpecificTileToUI::OnSpecificTileReachedUI);
   isInternalCountEnabled = false;
   EnableDirectTemporaryCounter();
 }

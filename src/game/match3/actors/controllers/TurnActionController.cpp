@@ -41,11 +41,10 @@ void TurnActionController::Awake() {
 
 void TurnActionController::OnDestroy() {
   AbstractActionController::OnDestroy();
-  VeltrinBaseBehaviour::OnInputEnabledEarly.RemoveAll(this);
-  AbstractBaseBehaviour::OnActionStarted.RemoveAll(this);
+  RemoveAll(this, VeltrinBaseBehaviour::OnInputEnabledEarly,
+            AbstractBaseBehaviour::OnActionStarted);
   AbstractBaseBehaviour::OnActionFinished.Remove(this, &Self::HandleOnOwnActionFinished);
-  Match3TurnDirector::OnNewMove.RemoveAll(this);
-  Match3Logic::OnWinGame.RemoveAll(this);
+  RemoveAll(this, Match3TurnDirector::OnNewMove, Match3Logic::OnWinGame);
   StopAllRoutines();
 }
 

@@ -127,8 +127,7 @@ void TunnelThroughBoardBehaviour::UpdateFromJson(Shared<AbstractCharacterSeriali
 
 void TunnelThroughBoardBehaviour::OnDestroy() {
   AbstractBaseBehaviour::OnDestroy();
-  Match3Logic::OnShowBoard.RemoveAll(this);
-  Match3Logic::OnHideBoard.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnShowBoard, Match3Logic::OnHideBoard);
   if (const auto input = SwapInput()) {
     // A dig-in cut short gives the swaps back.
     while (_inputHeld-- > 0) input->EnableInput(this);
@@ -146,8 +145,7 @@ void TunnelThroughBoardBehaviour::HandleOnShowBoard(float /*delay*/, float /*dur
 }
 
 void TunnelThroughBoardBehaviour::HandleOnHideBoard(float /*delay*/, float /*duration*/) {
-  Match3Logic::OnShowBoard.RemoveAll(this);
-  Match3Logic::OnHideBoard.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnShowBoard, Match3Logic::OnHideBoard);
 }
 
 Routine TunnelThroughBoardBehaviour::VornwyrmEntryAnimation() {

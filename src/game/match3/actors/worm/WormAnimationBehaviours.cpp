@@ -53,9 +53,8 @@ void VornwyrmAloneAnimationBehaviour::Awake() {
 }
 
 void VornwyrmAloneAnimationBehaviour::OnDestroy() {
-  Match3Logic::OnFreeFallStateEnter.RemoveAll(this);
-  Match3Logic::OnLoseGame.RemoveAll(this);
-  Match3Logic::OnLoseConditionReachedSolved.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnFreeFallStateEnter, Match3Logic::OnLoseGame,
+            Match3Logic::OnLoseConditionReachedSolved);
   StopAllRoutines();
 }
 

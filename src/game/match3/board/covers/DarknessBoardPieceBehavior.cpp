@@ -38,8 +38,7 @@ void DarknessBoardPieceBehavior::InitBehavior() {
 }
 
 void DarknessBoardPieceBehavior::CreateRenderer() {
-  Match3Logic::OnLevelLoaded.RemoveAll(this);
-  Match3Logic::OnNextBoardLoaded.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnLevelLoaded, Match3Logic::OnNextBoardLoaded);
   const auto item = EditorLayeredItemInfo::GetLayeredInfoByName(DARKNESS_LAYER_NAME);
   if (!item || !item->RendererPrefab) return;
   _darknessBehaviorRenderer =

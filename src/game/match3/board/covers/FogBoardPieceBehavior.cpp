@@ -65,8 +65,8 @@ void FogBoardPieceBehavior::DeactivateFog(Ref<AbstractTile> cause) {
   const bool vertical = cause && cause->BoardPiece() &&
                         cause->BoardPiece()->BoardPosition.row == BoardPiece->BoardPosition.row;
   BoardPiece->OnTileChange.RemoveAll(this);
-  _neighbourListener->OnNeighborTileMatched.RemoveAll(this);
-  _neighbourListener->OnNeighborTileDestroy.RemoveAll(this);
+  RemoveAll(this, _neighbourListener->OnNeighborTileMatched,
+            _neighbourListener->OnNeighborTileDestroy);
 
   CallAfter(this, RealSeconds(kClearingDelay), [this, vertical] {
     TurnOffFogRenderer(vertical);
@@ -145,8 +145,7 @@ void FogBoardPieceBehavior::OnDestroyEffectFinished(Ref<DestroyEffect> effect) {
 }
 
 void FogBoardPieceBehavior::OnBoardComplete() {
-  Match3Logic::OnEndBoard.RemoveAll(this);
-  Match3Logic::OnWinGameImmediate.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnEndBoard, Match3Logic::OnWinGameImmediate);
   if (_isFogActive) DeactivateFog(nullptr);
 }
 

@@ -87,9 +87,8 @@ void AbstractAction::InitData() { data = editorData ? Clone(editorData) : NewDat
 void AbstractAction::DestroyComponent() {
   initiated = false;
   SetPendingAction(false);
-  Match3Logic::OnStartGame.RemoveAll(this);
-  Match3Logic::OnShowBoard.RemoveAll(this);
-  Match3TurnDirector::OnNewMove.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnStartGame, Match3Logic::OnShowBoard,
+            Match3TurnDirector::OnNewMove);
   Destroy(sceneObject);
 }
 

@@ -24,8 +24,7 @@ void CharactersDirector::Awake() {
 }
 
 void CharactersDirector::OnDestroy() {
-  CharacterBehaviour::OnCharacterDone.RemoveAll(this);
-  Match3Logic::OnStableBoard.RemoveAll(this);
+  RemoveAll(this, CharacterBehaviour::OnCharacterDone, Match3Logic::OnStableBoard);
   StopAllRoutines();
 }
 

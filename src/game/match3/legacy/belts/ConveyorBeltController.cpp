@@ -159,9 +159,8 @@ void ConveyorBeltController::InitComponent() {
 }
 
 void ConveyorBeltController::OnDestroy() {
-  Match3TurnDirector::OnNewMove.RemoveAll(this);
-  Match3Logic::OnWinGameImmediate.RemoveAll(this);
-  Match3Logic::OnLoseGameImmediate.RemoveAll(this);
+  RemoveAll(this, Match3TurnDirector::OnNewMove, Match3Logic::OnWinGameImmediate,
+            Match3Logic::OnLoseGameImmediate);
   if (const auto logic = Logic(); logic && _registered)
     logic->RemoveFromPrioritizedStableBoard({this, &Self::Match3Logic_OnStableBoard});
 }
@@ -271,8 +270,7 @@ void ConveyorBeltBehavior::InitComponent(const ConveyorBeltCellConfiguration& re
 }
 
 void ConveyorBeltBehavior::OnDestroy() {
-  Match3Logic::OnWinGameImmediate.RemoveAll(this);
-  Match3Logic::OnLoseGameImmediate.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnWinGameImmediate, Match3Logic::OnLoseGameImmediate);
 }
 
 void ConveyorBeltBehavior::HandleOnFinished() {

@@ -119,8 +119,7 @@ void TrashCompactorQ7T7Behaviour::Start() {
 
 void TrashCompactorQ7T7Behaviour::OnDestroy() {
   StopAllRoutines();
-  Match3TurnDirector::OnAnyTileDestroyed.RemoveAll(this);
-  Match3Logic::OnWinGame.RemoveAll(this);
+  RemoveAll(this, Match3TurnDirector::OnAnyTileDestroyed, Match3Logic::OnWinGame);
   // A keeper that goes in the middle of its entry must not hold the level for ever.
   if (std::exchange(_entering, false)) EndDoEnterQ7();
 }

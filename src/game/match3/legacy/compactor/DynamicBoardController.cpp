@@ -56,9 +56,8 @@ void DynamicBoardController::InitComponent() {
 }
 
 void DynamicBoardController::Unsubscribe() {
-  Match3TurnDirector::OnNewMove.RemoveAll(this);
-  Match3Logic::OnWinGame.RemoveAll(this);
-  TileSpawnerBehavior::OnSpawnedTile.RemoveAll(this);
+  RemoveAll(this, Match3TurnDirector::OnNewMove, Match3Logic::OnWinGame,
+            TileSpawnerBehavior::OnSpawnedTile);
 }
 
 void DynamicBoardController::OnDisable() {

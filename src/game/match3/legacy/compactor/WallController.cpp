@@ -43,8 +43,8 @@ void WallController::Start() {
 }
 
 void WallController::OnDestroy() {
-  Match3Logic::OnShowObjectivePanel.RemoveAll(this);
-  TrashCompactorBoardController::OnWallShouldMove.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnShowObjectivePanel,
+            TrashCompactorBoardController::OnWallShouldMove);
 }
 
 void WallController::HandleOnShowObjectivePanel() {

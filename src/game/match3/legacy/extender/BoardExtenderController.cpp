@@ -27,8 +27,8 @@ void BoardExtenderController::Awake() {
 }
 
 void BoardExtenderController::OnDestroy() {
-  SendSpecificTileToUI::OnSpecificTileReachedUI.RemoveAll(this);
-  UICounterPanelConfigurator::OnUICounterPanelCreated.RemoveAll(this);
+  RemoveAll(this, SendSpecificTileToUI::OnSpecificTileReachedUI,
+            UICounterPanelConfigurator::OnUICounterPanelCreated);
   StopAllRoutines();
   AbstractBoardController::OnDestroy();
 }

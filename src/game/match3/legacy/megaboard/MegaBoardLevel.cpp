@@ -61,8 +61,8 @@ void MegaBoardLevel::Start() {
 }
 
 void MegaBoardLevel::OnDestroy() {
-  AbstractTile::OnTileMovingChanged.RemoveAll(this);
-  Match3BoardAspectRatioCamera::OnMatch3LayoutReinitialized.RemoveAll(this);
+  RemoveAll(this, AbstractTile::OnTileMovingChanged,
+            Match3BoardAspectRatioCamera::OnMatch3LayoutReinitialized);
 }
 
 void MegaBoardLevel::PlaceViewFrame() {

@@ -25,8 +25,7 @@ void ZRFastForward::FollowFingers() {
 
 void ZRFastForward::LeaveFingers() {
   const Ref<BraskInputManager> input = BraskInputManager::Instance();
-  input->FingerDown.RemoveAll(this);
-  input->FingerUp.RemoveAll(this);
+  RemoveAll(this, input->FingerDown, input->FingerUp);
   if (_hasChangedSpeed) ChangeSpeedTo(1);
 }
 

@@ -37,9 +37,8 @@ void GoalFlightSender::Subscribe() {
 }
 
 void GoalFlightSender::Unsubscribe() {
-  Match3Logic::OnWinGame.RemoveAll(this);
-  Match3Logic::OnFreeFallStateEnter.RemoveAll(this);
-  Match3Logic::OnStableBoard.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnWinGame, Match3Logic::OnFreeFallStateEnter,
+            Match3Logic::OnStableBoard);
 }
 
 Routine GoalFlightSender::DelayedDisable() {

@@ -29,8 +29,8 @@ void SendSpecificLayerPieceToUI::Subscribe() {
 
 void SendSpecificLayerPieceToUI::Unsubscribe() {
   Base::Unsubscribe();
-  DynamicLayeredBoardPiece::OnIndividualLayerCleared.RemoveAll(this);
-  DynamicLayeredBoardPiece::OnFullLayerCleared.RemoveAll(this);
+  RemoveAll(this, DynamicLayeredBoardPiece::OnIndividualLayerCleared,
+            DynamicLayeredBoardPiece::OnFullLayerCleared);
   OnSpecificSenderToUINeedsToShutDown.RemoveAll(this);
 }
 

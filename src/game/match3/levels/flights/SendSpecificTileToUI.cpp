@@ -56,8 +56,7 @@ void SendSpecificTileToUI::Subscribe() {
 
 void SendSpecificTileToUI::Unsubscribe() {
   Base::Unsubscribe();
-  Match3Logic::OnDestroyMatch.RemoveAll(this);
-  Match3TurnDirector::OnAnyTileDestroyed.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnDestroyMatch, Match3TurnDirector::OnAnyTileDestroyed);
   OnSpecificSenderToUINeedsToShutDown.RemoveAll(this);
 }
 

@@ -43,13 +43,10 @@ void SpecificTileSpawnerController::InitComponent() {
 }
 
 void SpecificTileSpawnerController::OnDisable() {
-  Match3TurnDirector::OnAnyTileDestroyed.RemoveAll(this);
-  Match3TurnDirector::OnNewMove.RemoveAll(this);
-  Match3Logic::OnShowBoard.RemoveAll(this);
-  Match3Logic::OnTileSpawnersMoved.RemoveAll(this);
-  Match3Logic::OnFreeFallStateEnter.RemoveAll(this);
-  BoardAnimations::OnUserStartedTilesSwitch.RemoveAll(this);
-  AbstractPowerUp::OnLaunchedPowerUp.RemoveAll(this);
+  RemoveAll(this, Match3TurnDirector::OnAnyTileDestroyed, Match3TurnDirector::OnNewMove,
+            Match3Logic::OnShowBoard, Match3Logic::OnTileSpawnersMoved,
+            Match3Logic::OnFreeFallStateEnter, BoardAnimations::OnUserStartedTilesSwitch,
+            AbstractPowerUp::OnLaunchedPowerUp);
 }
 
 int SpecificTileSpawnerController::TileTypeCount() const {

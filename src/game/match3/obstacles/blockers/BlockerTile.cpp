@@ -43,8 +43,7 @@ void BlockerTile::Start() {
 
 void BlockerTile::OnDisable() {
   Base::OnDisable();
-  BoardShuffleController::OnBoardShuffleRequired.RemoveAll(this);
-  Match3TurnDirector::OnNewMove.RemoveAll(this);
+  RemoveAll(this, BoardShuffleController::OnBoardShuffleRequired, Match3TurnDirector::OnNewMove);
 }
 
 Ref<AbstractBlockerRenderer> BlockerTile::BlockerRenderer() const {

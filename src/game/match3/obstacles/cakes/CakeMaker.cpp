@@ -129,8 +129,8 @@ void CakeMaker::DestroyCakeMaker(bool unblockAffectedTiles) {
   BlockShuffle();
   if (unblockAffectedTiles) UnblockAllAffectedTilesAndPieces();
   if (_cakeMakerRenderer) {
-    _cakeMakerRenderer->OnSpawnCakeTargetSelected.RemoveAll(this);
-    _cakeMakerRenderer->OnSpawnCakeAnimationComplete.RemoveAll(this);
+    RemoveAll(this, _cakeMakerRenderer->OnSpawnCakeTargetSelected,
+              _cakeMakerRenderer->OnSpawnCakeAnimationComplete);
   }
   RemoveAllListeners();
   Destroy(sceneObject);

@@ -48,9 +48,8 @@ void ZRConnectionSpawner::InitComponent() {
 }
 
 void ZRConnectionSpawner::OnDestroy() {
-  ZRConnectionTile::OnCreated.RemoveAll(this);
-  ZRConnectionTile::OnDestroyed.RemoveAll(this);
-  Match3Logic::OnStableBoard.RemoveAll(this);
+  RemoveAll(this, ZRConnectionTile::OnCreated, ZRConnectionTile::OnDestroyed,
+            Match3Logic::OnStableBoard);
   Base::OnDestroy();
 }
 

@@ -125,8 +125,7 @@ void MatchAwareBoardCoverer::AddNeighbourMatchesListener(Ref<Match3BoardPiece> p
 void MatchAwareBoardCoverer::RemoveAllListeners() {
   for (const Listener& listener : std::exchange(_listeners, {})) {
     if (!listener) continue;
-    listener->OnNeighborTileDestroy.RemoveAll(this);
-    listener->OnNeighborTileMatched.RemoveAll(this);
+    RemoveAll(this, listener->OnNeighborTileDestroy, listener->OnNeighborTileMatched);
     Destroy(listener);
   }
 }

@@ -42,8 +42,7 @@ void LanternDarknessController::InitComponent() {
 void LanternDarknessController::OnDestroy() {
   _doesBoardHaveDarkness = false;
   _hasDarknessBeenInstantiated = false;
-  Match3Logic::OnShowBoard.RemoveAll(this);
-  Match3Logic::OnEndBoard.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnShowBoard, Match3Logic::OnEndBoard);
   Base::OnDestroy();
 }
 

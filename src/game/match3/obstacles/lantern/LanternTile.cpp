@@ -224,8 +224,7 @@ void LanternTile::HandleOnEndBoard() {
 
 void LanternTile::OnDestroy() {
   if (_lanternBlockerRenderer) _lanternBlockerRenderer->DestroyLanternLightingEffects();
-  Match3Logic::OnEndBoard.RemoveAll(this);
-  Match3Logic::OnReadyToStartGame.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnEndBoard, Match3Logic::OnReadyToStartGame);
   OnLanternDissipateDarknessPiece.RemoveAll(this);
   Base::OnDestroy();
 }

@@ -61,9 +61,8 @@ void MossController::InitComponent() {
 }
 
 void MossController::OnDisable() {
-  Match3Logic::OnStableBoard.RemoveAll(this);
-  Match3Logic::OnUnstableBoard.RemoveAll(this);
-  Match3TurnDirector::OnNewMove.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnStableBoard, Match3Logic::OnUnstableBoard,
+            Match3TurnDirector::OnNewMove);
 }
 
 void MossController::ClearMoss(Ref<MossTile> mossTile) {

@@ -69,9 +69,8 @@ void RegeneratorController::Awake() {
 }
 
 void RegeneratorController::OnDestroy() {
-  Match3Logic::OnStableBoard.RemoveAll(this);
-  Match3TurnDirector::OnNewMove.RemoveAll(this);
-  BlockerTile::OnWasBlockerHit.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnStableBoard, Match3TurnDirector::OnNewMove,
+            BlockerTile::OnWasBlockerHit);
 }
 
 void RegeneratorController::HandleOnBlockerHit(Ref<BlockerTile> tile) {
@@ -154,9 +153,8 @@ void ReplicatorController::Awake() {
 }
 
 void ReplicatorController::OnDestroy() {
-  Match3Logic::OnStableBoard.RemoveAll(this);
-  Match3TurnDirector::OnNewMove.RemoveAll(this);
-  Match3TurnDirector::OnAnyTileDestroyed.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnStableBoard, Match3TurnDirector::OnNewMove,
+            Match3TurnDirector::OnAnyTileDestroyed);
 }
 
 void ReplicatorController::SetUp(const std::vector<ReplicatorGroupInfo>& groups,
@@ -317,11 +315,9 @@ void BlockersRegeneratorController::InitComponent() {
 }
 
 void BlockersRegeneratorController::Unsubscribe() {
-  BlockerTile::OnWasBlockerHit.RemoveAll(this);
-  Match3TurnDirector::OnNewMove.RemoveAll(this);
-  Match3Logic::OnStableBoard.RemoveAll(this);
-  Match3Logic::OnEndBoard.RemoveAll(this);
-  Match3TurnDirector::OnAnyTileDestroyed.RemoveAll(this);
+  RemoveAll(this, BlockerTile::OnWasBlockerHit, Match3TurnDirector::OnNewMove,
+            Match3Logic::OnStableBoard, Match3Logic::OnEndBoard,
+            Match3TurnDirector::OnAnyTileDestroyed);
 }
 
 void BlockersRegeneratorController::OnDestroy() { Unsubscribe(); }

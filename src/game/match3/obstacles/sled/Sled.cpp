@@ -131,10 +131,7 @@ void Sled::FollowRide(bool follow) {
   if (!_sledRenderer) return;
   _sledRenderer->SledMovementComplete.RemoveAll(this);
   const auto volume = _sledRenderer->tilesTriggerListener();
-  if (volume) {
-    volume->OnTileEntered.RemoveAll(this);
-    volume->OnBoardPieceEntered.RemoveAll(this);
-  }
+  if (volume) RemoveAll(this, volume->OnTileEntered, volume->OnBoardPieceEntered);
   if (!follow) return;
   _sledRenderer->SledMovementComplete.Add(this, &Self::OnSledMovementComplete);
   if (volume) {

@@ -126,12 +126,9 @@ void SplittersController::InitComponent() {
 void SplittersController::OnDestroy() {
   if (_splitterMatch3AmbianceAudioComponent)
     _splitterMatch3AmbianceAudioComponent->DestroyMatch3AmbianceAudioComponent();
-  BoardAnimations::OnUserPerformedNewMove.RemoveAll(this);
-  ObjectiveInfoView::OnGoalDecreasedMultipleTimes.RemoveAll(this);
-  ObjectiveInfoView::OnGoalCompleted.RemoveAll(this);
-  Match3Logic::OnShowBoard.RemoveAll(this);
-  Match3Logic::OnNextBoardLoaded.RemoveAll(this);
-  Match3Logic::OnEndBoard.RemoveAll(this);
+  RemoveAll(this, BoardAnimations::OnUserPerformedNewMove,
+            ObjectiveInfoView::OnGoalDecreasedMultipleTimes, ObjectiveInfoView::OnGoalCompleted,
+            Match3Logic::OnShowBoard, Match3Logic::OnNextBoardLoaded, Match3Logic::OnEndBoard);
   Base::OnDestroy();
 }
 

@@ -152,9 +152,7 @@ void TrollBallTile::UnsettleBoard() {
 void TrollBallTile::ListenToTrigger(bool listen) {
   const auto trigger = _tilesTriggerListener;
   if (!trigger) return;
-  trigger->OnTileEntered.RemoveAll(this);
-  trigger->OnBoardPieceEntered.RemoveAll(this);
-  trigger->OnBoardPieceExit.RemoveAll(this);
+  RemoveAll(this, trigger->OnTileEntered, trigger->OnBoardPieceEntered, trigger->OnBoardPieceExit);
   if (!listen) return;
   trigger->OnTileEntered.Add(this, &Self::HandleOnTileEntered);
   trigger->OnBoardPieceEntered.Add(this, &Self::HandleOnBoardPieceEntered);

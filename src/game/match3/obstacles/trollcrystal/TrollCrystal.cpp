@@ -106,8 +106,7 @@ void TrollCrystal::OnDestroy() {
     if (tile && tile->BoardPiece()) tile->BoardPiece()->SetIfBoardPieceHasTrollCrystal(false);
   }
   Base::OnDestroy();
-  Match3Logic::OnStartGame.RemoveAll(this);
-  Match3Logic::OnWinGameImmediate.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnStartGame, Match3Logic::OnWinGameImmediate);
 }
 
 // Taking colours.

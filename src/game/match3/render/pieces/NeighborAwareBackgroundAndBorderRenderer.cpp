@@ -179,8 +179,7 @@ void BoardPieceRenderer::OnEnable() {
 }
 
 void BoardPieceRenderer::OnDisable() {
-  Match3BoardRenderer::OnBordersNeedRecalculation.RemoveAll(this);
-  Match3Logic::OnShowBoard.RemoveAll(this);
+  RemoveAll(this, Match3BoardRenderer::OnBordersNeedRecalculation, Match3Logic::OnShowBoard);
 }
 
 void BoardPieceRenderer::HandleOnShowBoard() {

@@ -14,8 +14,7 @@ namespace quillmoor {
 using AnimationType = NivoraInGameCharacterConfig::AnimationType;
 
 void CharacterReactions::Follow(bool follow) {
-  Match3Logic::OnStableBoard.RemoveAll(this);
-  AbstractTile::OnTileGameObjectDestroyed.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnStableBoard, AbstractTile::OnTileGameObjectDestroyed);
   if (_loseCondition) _loseCondition->OnLoseConditionUpdated.RemoveAll(this);
   if (!follow) return;
 

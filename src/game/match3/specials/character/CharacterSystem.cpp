@@ -128,8 +128,7 @@ void CharacterSystem::HandleOnLevelLoaded() {
 }
 
 void CharacterSystem::HandleOnLevelLeft() {
-  Match3Logic::OnPlayingGame.RemoveAll(this);
-  Match3Logic::OnStableBoard.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnPlayingGame, Match3Logic::OnStableBoard);
   FollowOutcome(false);
   StopLoopingSound();
   _pendingMeterClear.Stop();

@@ -28,8 +28,8 @@ void ManualTargetForMagnet::LoadOwnerTile() {
 }
 
 void ManualTargetForMagnet::DestroyManualTargetForMagnet() {
-  CrystalBombTile::OnCrystalBombSeeksManualTargets.RemoveAll(this);
-  CrystalBombTile::OnCrystalBombChooseManualTarget.RemoveAll(this);
+  RemoveAll(this, CrystalBombTile::OnCrystalBombSeeksManualTargets,
+            CrystalBombTile::OnCrystalBombChooseManualTarget);
   _listensToCrystalBombs = false;
   LetGoOfOwner();
 }

@@ -43,8 +43,7 @@ void SaelScrapsAnimationsBaseBehaviourActor::Awake() {
 }
 
 void SaelScrapsAnimationsBaseBehaviourActor::OnDestroy() {
-  Match3TurnDirector::OnTileCreated.RemoveAll(this);
-  Match3Logic::OnWinGame.RemoveAll(this);
+  RemoveAll(this, Match3TurnDirector::OnTileCreated, Match3Logic::OnWinGame);
   AnimationBaseBehaviourActor::OnDestroy();
 }
 

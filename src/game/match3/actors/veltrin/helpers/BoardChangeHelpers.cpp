@@ -145,10 +145,8 @@ void RemovePieceAtBaseBehaviourHelper::Awake() {
 }
 
 void RemovePieceAtBaseBehaviourHelper::OnDestroy() {
-  VeltrinBaseBehaviour::OnBoardPieceRemovalNeeded.RemoveAll(this);
-  Match3TurnDirector::OnNewMove.RemoveAll(this);
-  Match3Logic::OnStableBoard.RemoveAll(this);
-  Match3Logic::OnFreeFallStarted.RemoveAll(this);
+  RemoveAll(this, VeltrinBaseBehaviour::OnBoardPieceRemovalNeeded, Match3TurnDirector::OnNewMove,
+            Match3Logic::OnStableBoard, Match3Logic::OnFreeFallStarted);
 }
 
 void RemovePieceAtBaseBehaviourHelper::HandleOnFreeFall() {
@@ -283,8 +281,7 @@ void ExpandBoardBaseBehaviourHelper::Awake() {
 }
 
 void ExpandBoardBaseBehaviourHelper::OnDestroy() {
-  VeltrinBaseBehaviour::OnExtendBoardNeeded.RemoveAll(this);
-  Match3Logic::OnShowBoard.RemoveAll(this);
+  RemoveAll(this, VeltrinBaseBehaviour::OnExtendBoardNeeded, Match3Logic::OnShowBoard);
 }
 
 void ExpandBoardBaseBehaviourHelper::HandleOnShowBoard(float, float) { GetAllExpandablePieces(); }

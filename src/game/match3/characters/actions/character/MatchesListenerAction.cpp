@@ -108,9 +108,8 @@ void MatchesListenerAction::DestroyComponent() {
   ReleaseArea();
   if (auxiliarTile) auxiliarTile->OnFakeDestroy.RemoveAll(this);
   if (emptyBoardPiece) emptyBoardPiece->OnHitByDestroyEffect.RemoveAll(this);
-  GameUiController::OnUiInitialized.RemoveAll(this);
-  Match3Logic::OnStableBoard.RemoveAll(this);
-  Match3TurnDirector::OnNewMove.RemoveAll(this);
+  RemoveAll(this, GameUiController::OnUiInitialized, Match3Logic::OnStableBoard,
+            Match3TurnDirector::OnNewMove);
 }
 
 // The counter.
@@ -172,9 +171,8 @@ void MatchesListenerAction::ReleaseArea() {
   nearListeners.clear();
   for (const auto& detector : nearDetectors) {
     if (!detector) continue;
-    detector->OnDestroyEffectEnter.RemoveAll(this);
-    detector->OnDestroyEffectStay.RemoveAll(this);
-    detector->OnDestroyEffectExit.RemoveAll(this);
+    RemoveAll(this, detector->OnDestroyEffectEnter, detector->OnDestroyEffectStay,
+              detector->OnDestroyEffectExit);
     DestroyImmediate(detector);
   }
   nearDetectors.clear();

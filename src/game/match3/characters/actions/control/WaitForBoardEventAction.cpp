@@ -39,9 +39,8 @@ void WaitForBoardEventAction::InitComponent() {
 void WaitForBoardEventAction::DestroyComponent() {
   AbstractAction::DestroyComponent();
   if (uiCounter) Destroy(uiCounter->sceneObject);  // Its character has gone.
-  GameUiController::OnUiInitialized.RemoveAll(this);
-  Match3TurnDirector::OnNewMove.RemoveAll(this);
-  Match3Logic::OnStartGame.RemoveAll(this);
+  RemoveAll(this, GameUiController::OnUiInitialized, Match3TurnDirector::OnNewMove,
+            Match3Logic::OnStartGame);
 }
 
 void WaitForBoardEventAction::CreateCounter() {

@@ -125,12 +125,10 @@ void CollectTileAction::InitComponent() {
 void CollectTileAction::DestroyComponent() {
   AbstractAction::DestroyComponent();
   if (uiCounter) Destroy(uiCounter->sceneObject);  // Its character has gone.
-  destroyChecker->OnTileDestroyed.RemoveAll(this);
-  destroyChecker->OnFullDestroyed.RemoveAll(this);
+  RemoveAll(this, destroyChecker->OnTileDestroyed, destroyChecker->OnFullDestroyed);
   destroyChecker->Destroy();
-  GameUiController::OnUiInitialized.RemoveAll(this);
-  Match3Logic::OnWinGame.RemoveAll(this);
-  Match3Logic::OnLoseGame.RemoveAll(this);
+  RemoveAll(this, GameUiController::OnUiInitialized, Match3Logic::OnWinGame,
+            Match3Logic::OnLoseGame);
 }
 
 void CollectTileAction::CreateCounter() {

@@ -210,9 +210,8 @@ void TileIncremented::LateUpdate() {
 }
 
 void TileIncremented::OnDestroy() {
-  Match3TurnDirector::OnAnyTileDestroyed.RemoveAll(this);
-  Match3TurnDirector::OnNewMove.RemoveAll(this);
-  Match3Logic::OnStableBoard.RemoveAll(this);
+  RemoveAll(this, Match3TurnDirector::OnAnyTileDestroyed, Match3TurnDirector::OnNewMove,
+            Match3Logic::OnStableBoard);
 }
 
 }  // namespace quillmoor

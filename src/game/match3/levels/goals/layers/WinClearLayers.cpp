@@ -54,9 +54,9 @@ void WinClearLayers::HandleOnBoardPreparedToWork() {
 }
 
 void WinClearLayers::OnDisable() {
-  ObjectiveInfoView::OnGoalUpdated.RemoveAll(this);
-  DynamicLayeredBoardPiece::OnIndividualLayerCleared.RemoveAll(this);
-  DynamicLayeredBoardPiece::OnFullLayerCleared.RemoveAll(this);
+  RemoveAll(this, ObjectiveInfoView::OnGoalUpdated,
+            DynamicLayeredBoardPiece::OnIndividualLayerCleared,
+            DynamicLayeredBoardPiece::OnFullLayerCleared);
 }
 
 void WinClearLayers::InitializeGoalInfo() {

@@ -27,8 +27,7 @@ void SequenceWinCondition::InitComponent() {
 }
 
 void SequenceWinCondition::OnDisable() {
-  Match3Logic::OnDestroyMatch.RemoveAll(this);
-  Match3Logic::OnStableBoard.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnDestroyMatch, Match3Logic::OnStableBoard);
 }
 
 void SequenceWinCondition::InitializeRandomColorSequence() {

@@ -73,15 +73,13 @@ void ZRNormal_EffectsController::InitComponent(Ref<AbstractTile> owner, bool, Di
 
 void ZRNormal_EffectsController::Unsubscribe() {
   if (BraskInputManager::IsInstanceValid()) {
-    BraskInputManager::Instance()->FingerDown.RemoveAll(this);
-    BraskInputManager::Instance()->FingerUp.RemoveAll(this);
+    RemoveAll(this, BraskInputManager::Instance()->FingerDown,
+              BraskInputManager::Instance()->FingerUp);
   }
-  BoardAnimations::OnUserStartedTilesSwitch.RemoveAll(this);
-  BoardAnimations::OnUserStartedTileSwitchToBlankPiece.RemoveAll(this);
-  BoardAnimations::OnUserTilesSwitchBad.RemoveAll(this);
-  Match3TurnDirector::OnNewMove.RemoveAll(this);
-  AbstractTile::OnBreakGemEvent.RemoveAll(this);
-  ZRDestroyEffect::OnTileScalePunchDisable.RemoveAll(this);
+  RemoveAll(this, BoardAnimations::OnUserStartedTilesSwitch,
+            BoardAnimations::OnUserStartedTileSwitchToBlankPiece,
+            BoardAnimations::OnUserTilesSwitchBad, Match3TurnDirector::OnNewMove,
+            AbstractTile::OnBreakGemEvent, ZRDestroyEffect::OnTileScalePunchDisable);
 }
 
 bool ZRNormal_EffectsController::Trigger(std::string_view name) {

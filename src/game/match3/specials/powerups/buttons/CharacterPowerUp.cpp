@@ -199,8 +199,7 @@ void CharacterPowerUp::DeactivatePowerUp() {
 void CharacterPowerUp::Complete() {
   _characterSystem->PowerUpCompleted();
   if (const auto animator = _characterSystem->characterAnimator) {
-    animator->DoPowerUpAction.RemoveAll(this);
-    animator->PowerUpAnimationComplete.RemoveAll(this);
+    RemoveAll(this, animator->DoPowerUpAction, animator->PowerUpAnimationComplete);
   }
   _powerUpTriggered = false;
   if (!Match3Manager::IsInstanceValid()) return;
