@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "game/match3/flow/GameFlowLogic.h"
+#include "game/match3/flow/Match3Manager.h"
 #include "game/match3/flow/ZRGame.h"
 
 namespace quillmoor {
@@ -26,6 +27,12 @@ ENGINE_DESCRIBE(StableBoardPrioritySystem) { ENGINE_FIELDS(mechanics, specialCas
 
 std::string EventPriority::ToString() const {
   return fmt::format("{} - {} - {}", EnumName(moment), EnumName(priorityType), value);
+}
+
+EventPriority StableBoardPrioritySystem::OfTheLevel(std::string_view typeName) {
+  const auto manager = Match3Manager::Current();
+  const auto table = manager ? manager->stableBoardPriorityAsset : nullptr;
+  return table ? table->GetPriority(typeName) : EventPriority{};
 }
 
 EventPriority StableBoardPrioritySystem::GetPriority(std::string_view typeName) const {

@@ -32,6 +32,8 @@ class StableBoardPrioritySystem : public Asset {
 
   /// That of the special case in force, else the usual one, else the default priority.
   EventPriority GetPriority(std::string_view typeName) const;
+  /// The same from the level's own table; the default priority outside a level or without one.
+  static EventPriority OfTheLevel(std::string_view typeName);
   std::optional<EventPriority> GetSpecialCasePriority(std::string_view specialCaseName,
                                                       std::string_view typeName) const;
   std::optional<EventPriority> GetDefaultPriority(std::string_view typeName) const;

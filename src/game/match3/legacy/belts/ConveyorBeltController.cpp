@@ -147,10 +147,7 @@ void ConveyorBeltController::InitComponent() {
   const auto logic = Logic();
   if (!manager || !logic) return;
   Match3TurnDirector::OnNewMove.Add(this, &Self::HandleOnNewMove);
-  const EventPriority priority =
-      manager->stableBoardPriorityAsset
-          ? manager->stableBoardPriorityAsset->GetPriority(StaticType().Name())
-          : EventPriority{};
+  const EventPriority priority = StableBoardPrioritySystem::OfTheLevel(StaticType().Name());
   logic->AddToPrioritizedStableBoard(priority, {this, &Self::Match3Logic_OnStableBoard});
   _registered = true;
   Match3Logic::OnWinGameImmediate.Add(this, &Self::HandleOnFinished);

@@ -50,10 +50,7 @@ void MurkelTile::InitAfterAttachedToBoard() {
   SpecialTile::InitAfterAttachedToBoard();
   const auto manager = Match3Manager::Instance();
   aiController = manager->aiSearchController;
-  const EventPriority priority =
-      manager->stableBoardPriorityAsset
-          ? manager->stableBoardPriorityAsset->GetPriority(StaticType().Name())
-          : EventPriority{};
+  const EventPriority priority = StableBoardPrioritySystem::OfTheLevel(StaticType().Name());
   movesListener = GetComponent<MovesListener>();
   if (!movesListener) movesListener = sceneObject->AddComponent<MovesListener>();
   movesListener->Init(priority, movesToAttack, false);

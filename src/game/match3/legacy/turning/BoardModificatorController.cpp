@@ -140,11 +140,7 @@ bool BoardModificatorController::ExpandBoard(Sense sense) {
 void TurnBoardModificatorController::InitComponent() {
   if (std::exchange(_initialized, true)) return;
   BoardModificatorController::InitComponent();
-  const auto manager = Match3Manager::Instance();
-  const EventPriority priority =
-      manager && manager->stableBoardPriorityAsset
-          ? manager->stableBoardPriorityAsset->GetPriority(StaticType().Name())
-          : EventPriority{};
+  const EventPriority priority = StableBoardPrioritySystem::OfTheLevel(StaticType().Name());
   movesListener = GetComponent<MovesListener>();
   if (!movesListener) movesListener = sceneObject->AddComponent<MovesListener>();
   movesListener->Init(priority, 1, true);
