@@ -41,4 +41,11 @@ Routine AbstractBaseBehaviourActor::WaitForStableBoardIfNeeded() {
 
 void AbstractBaseBehaviourHelper::Awake() { baseBehaviour = GetComponent<VeltrinBaseBehaviour>(); }
 
+void AbstractBaseBehaviourHelper::OnDestroy() {
+  RemoveAll(
+      this, VeltrinBaseBehaviour::OnTileSpawnNeeded, VeltrinBaseBehaviour::OnTileDestructionNeeded,
+      VeltrinBaseBehaviour::OnBoardPieceRemovalNeeded, VeltrinBaseBehaviour::OnSteppedShotNeeded,
+      VeltrinBaseBehaviour::OnExtendBoardNeeded, VeltrinBaseBehaviour::OnResetTargetUICounter);
+}
+
 }  // namespace quillmoor

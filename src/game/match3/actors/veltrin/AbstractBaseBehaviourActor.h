@@ -36,7 +36,8 @@ class AbstractBaseBehaviourActor : public Component {
   static bool IsBoardStable();
 };
 
-/// A board change that a composed behaviour's actors ask for.
+/// A board change that a composed behaviour's actors ask for. As it goes it is taken off every
+/// request of the behaviour's that it may have answered.
 class AbstractBaseBehaviourHelper : public Component {
   ENGINE_TYPE(AbstractBaseBehaviourHelper, Component)
 
@@ -45,6 +46,7 @@ class AbstractBaseBehaviourHelper : public Component {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 };
 
 }  // namespace quillmoor

@@ -60,10 +60,6 @@ void SpawnTileAtBaseBehaviourHelper::Awake() {
       this, &SpawnTileAtBaseBehaviourHelper::HandleOnTileSpawnNeeded);
 }
 
-void SpawnTileAtBaseBehaviourHelper::OnDestroy() {
-  VeltrinBaseBehaviour::OnTileSpawnNeeded.RemoveAll(this);
-}
-
 void SpawnTileAtBaseBehaviourHelper::LoadTilePrefab() {
   const auto found = nameTileToSpawn.empty() ? nullptr : Assets::Find<SceneObject>(nameTileToSpawn);
   prefab = found ? found->GetComponent<AbstractTile>() : nullptr;
@@ -99,10 +95,6 @@ void DestroyTileAtBaseBehaviourHelper::Awake() {
   AbstractBaseBehaviourHelper::Awake();
   VeltrinBaseBehaviour::OnTileDestructionNeeded.Add(
       this, &DestroyTileAtBaseBehaviourHelper::HandleOnTileDestructionNeeded);
-}
-
-void DestroyTileAtBaseBehaviourHelper::OnDestroy() {
-  VeltrinBaseBehaviour::OnTileDestructionNeeded.RemoveAll(this);
 }
 
 void DestroyTileAtBaseBehaviourHelper::HandleOnTileDestructionNeeded(
@@ -145,8 +137,9 @@ void RemovePieceAtBaseBehaviourHelper::Awake() {
 }
 
 void RemovePieceAtBaseBehaviourHelper::OnDestroy() {
-  RemoveAll(this, VeltrinBaseBehaviour::OnBoardPieceRemovalNeeded, Match3TurnDirector::OnNewMove,
-            Match3Logic::OnStableBoard, Match3Logic::OnFreeFallStarted);
+  AbstractBaseBehaviourHelper::OnDestroy();
+  RemoveAll(this, Match3TurnDirector::OnNewMove, Match3Logic::OnStableBoard,
+            Match3Logic::OnFreeFallStarted);
 }
 
 void RemovePieceAtBaseBehaviourHelper::HandleOnFreeFall() {
@@ -222,10 +215,6 @@ void SteppedShotBaseBehaviourHelper::Awake() {
       this, &SteppedShotBaseBehaviourHelper::HandleOnSteppedShotNeeded);
 }
 
-void SteppedShotBaseBehaviourHelper::OnDestroy() {
-  VeltrinBaseBehaviour::OnSteppedShotNeeded.RemoveAll(this);
-}
-
 void SteppedShotBaseBehaviourHelper::HandleOnSteppedShotNeeded(Ref<VeltrinBaseBehaviour> behaviour,
                                                                Ref<Match3BoardPiece> piece,
                                                                Vec3 origin) {
@@ -281,7 +270,8 @@ void ExpandBoardBaseBehaviourHelper::Awake() {
 }
 
 void ExpandBoardBaseBehaviourHelper::OnDestroy() {
-  RemoveAll(this, VeltrinBaseBehaviour::OnExtendBoardNeeded, Match3Logic::OnShowBoard);
+  AbstractBaseBehaviourHelper::OnDestroy();
+  Match3Logic::OnShowBoard.RemoveAll(this);
 }
 
 void ExpandBoardBaseBehaviourHelper::HandleOnShowBoard(float, float) { GetAllExpandablePieces(); }
@@ -342,10 +332,6 @@ void ResetTagetUICountBaseBehaviourHelper::Awake() {
   AbstractBaseBehaviourHelper::Awake();
   VeltrinBaseBehaviour::OnResetTargetUICounter.Add(
       this, &ResetTagetUICountBaseBehaviourHelper::HandleOnResetTargetUICounter);
-}
-
-void ResetTagetUICountBaseBehaviourHelper::OnDestroy() {
-  VeltrinBaseBehaviour::OnResetTargetUICounter.RemoveAll(this);
 }
 
 void ResetTagetUICountBaseBehaviourHelper::HandleOnResetTargetUICounter(Ref<VeltrinBaseBehaviour>) {

@@ -23,7 +23,6 @@ class SpawnTileAtBaseBehaviourHelper : public AbstractBaseBehaviourHelper {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void HandleOnTileSpawnNeeded(Ref<VeltrinBaseBehaviour> behaviour, Ref<Match3BoardPiece> piece);
@@ -40,7 +39,6 @@ class DestroyTileAtBaseBehaviourHelper : public AbstractBaseBehaviourHelper {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void HandleOnTileDestructionNeeded(Ref<VeltrinBaseBehaviour> behaviour,
@@ -111,7 +109,6 @@ class SteppedShotBaseBehaviourHelper : public AbstractBaseBehaviourHelper {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void HandleOnSteppedShotNeeded(Ref<VeltrinBaseBehaviour> behaviour, Ref<Match3BoardPiece> piece,
@@ -151,7 +148,6 @@ class ResetTagetUICountBaseBehaviourHelper : public AbstractBaseBehaviourHelper 
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void HandleOnResetTargetUICounter(Ref<VeltrinBaseBehaviour> behaviour);
