@@ -28,6 +28,9 @@ class GlDeviceTest : public EngineTest {
     _texture = Texture::FromBitmap(Noise(16, 16));
     _texture->filterMode = FilterMode::Mipmapped;
   }
+  ~GlDeviceTest() override {
+    for (const auto& file : _files) std::filesystem::remove(file);
+  }
 
   static Bitmap Noise(int width, int height) {
     Bitmap noise = Bitmap::Blank(width, height);
@@ -68,9 +71,30 @@ class GlDeviceTest : public EngineTest {
     return target.ReadPixels();
   }
 
+  /// A picture of noise, 40 by 30 texels, read from a file of its own as a backdrop is; the file
+  /// is removed when the test ends.
+  std::shared_ptr<Texture> PictureFromFile(const std::string& name) {
+    const auto file =
+        std::filesystem::temp_directory_path() / fmt::format("{}-{}.png", name, ::getpid());
+    _files.push_back(file);
+    if (!Noise(40, 30).SavePng(file)) throw std::runtime_error("Cannot write " + file.string());
+    return Texture::FromFile(file, 40, 30);
+  }
+
+  /// A quad of the whole texture from `low` to `high`, white at `alpha`, added to the list.
+  void Quad(const Texture& texture, const Material* material, Vec2 low, Vec2 high,
+            std::uint8_t alpha) {
+    const Vertex corners[] = {{{low.x, low.y, 0}, {0, 0}, {255, 255, 255, alpha}},
+                              {{low.x, high.y, 0}, {0, 1}, {255, 255, 255, alpha}},
+                              {{high.x, high.y, 0}, {1, 1}, {255, 255, 255, alpha}},
+                              {{high.x, low.y, 0}, {1, 0}, {255, 255, 255, alpha}}};
+    _list.AddQuads({&texture, material}, corners);
+  }
+
   OffscreenDisplay _display;
   std::shared_ptr<Texture> _texture;
   DrawList _list;
+  std::vector<std::filesystem::path> _files;
 };
 
 TEST_F(GlDeviceTest, MipmappedTexturesLookTheSameAtEveryScaleAndTurn) {
@@ -223,10 +247,7 @@ TEST_F(GlDeviceTest, AnAtlasPageReadAStripAtATimeLooksAsItsPixelsDo) {
 }
 
 TEST_F(GlDeviceTest, AStillBackdropLooksTheSameCopiedAndIsDrawnAgainWhenItChanges) {
-  const auto file =
-      std::filesystem::temp_directory_path() / fmt::format("backdrop-{}.png", ::getpid());
-  ASSERT_TRUE(Noise(40, 30).SavePng(file));
-  const std::shared_ptr<Texture> picture = Texture::FromFile(file, 40, 30);
+  const std::shared_ptr<Texture> picture = PictureFromFile("backdrop");
   const Shared<Material> plain = MakeShared<Material>(), copy = Material::Create("PlainCopy");
   GlDevice& device = *GlDevice::Current();
   // A view away from the corner of its target, most of it under the picture, and a sprite above.
@@ -267,14 +288,10 @@ TEST_F(GlDeviceTest, AStillBackdropLooksTheSameCopiedAndIsDrawnAgainWhenItChange
     const Bitmap pixels = draw(shown, *plain, shift, tint);
     ASSERT_EQ(pixels.bytes, draw(expected, *copy, shift, tint).bytes) << name;
   }
-  std::filesystem::remove(file);
 }
 
 TEST_F(GlDeviceTest, CallsThatStayTheSameOverABackdropAreCopiedWithItUntilOneChanges) {
-  const auto file =
-      std::filesystem::temp_directory_path() / fmt::format("still-calls-{}.png", ::getpid());
-  ASSERT_TRUE(Noise(40, 30).SavePng(file));
-  const std::shared_ptr<Texture> picture = Texture::FromFile(file, 40, 30);
+  const std::shared_ptr<Texture> picture = PictureFromFile("still-calls");
   const std::shared_ptr<Texture> spot = Texture::FromBitmap(Noise(4, 4));
   const Shared<Material> copy = Material::Create("PlainCopy");
   GlDevice& device = *GlDevice::Current();
@@ -283,20 +300,12 @@ TEST_F(GlDeviceTest, CallsThatStayTheSameOverABackdropAreCopiedWithItUntilOneCha
   const auto draw = [&](const RenderTexture& target, const Material* backdrop, float shift) {
     device.SetTarget(&target, whole);
     device.ClearColor({0.1f, 0.5f, 0.5f, 1});
-    const auto quad = [&](const Texture& texture, const Material* material, Vec2 low, Vec2 high,
-                          std::uint8_t alpha) {
-      const Vertex corners[] = {{{low.x, low.y, 0}, {0, 0}, {255, 255, 255, alpha}},
-                                {{low.x, high.y, 0}, {0, 1}, {255, 255, 255, alpha}},
-                                {{high.x, high.y, 0}, {1, 1}, {255, 255, 255, alpha}},
-                                {{high.x, low.y, 0}, {1, 0}, {255, 255, 255, alpha}}};
-      _list.AddQuads({&texture, material}, corners);
-    };
     _list.Reset(Mat4(1));
-    quad(*picture, backdrop, {-1, -1}, {1, 1}, 255);
-    quad(*spot, nullptr, {-0.5f, -0.5f}, {0.2f, 0.4f}, 200);
-    quad(*_texture, nullptr, {0.1f + shift, -0.2f}, {0.6f + shift, 0.5f}, 128);
+    Quad(*picture, backdrop, {-1, -1}, {1, 1}, 255);
+    Quad(*spot, nullptr, {-0.5f, -0.5f}, {0.2f, 0.4f}, 200);
+    Quad(*_texture, nullptr, {0.1f + shift, -0.2f}, {0.6f + shift, 0.5f}, 128);
     _list.PushClip({0.2f, -0.9f}, {0.9f, -0.3f});
-    quad(*_texture, nullptr, {-1, -1}, {0.5f, 0.5f}, 255);
+    Quad(*_texture, nullptr, {-1, -1}, {0.5f, 0.5f}, 255);
     _list.PopClip();
     _list.MergeBatches();
     device.Submit(_list, 0);
@@ -317,14 +326,10 @@ TEST_F(GlDeviceTest, CallsThatStayTheSameOverABackdropAreCopiedWithItUntilOneCha
       ASSERT_EQ(pixels.bytes, draw(expected, copy.get(), shift).bytes) << name << ", " << time;
     }
   }
-  std::filesystem::remove(file);
 }
 
 TEST_F(GlDeviceTest, ACallWhoseLastTrianglesChangeLeavesThemOutOfTheCopyAndTheCallsAfterItIn) {
-  const auto file =
-      std::filesystem::temp_directory_path() / fmt::format("opening-{}.png", ::getpid());
-  ASSERT_TRUE(Noise(40, 30).SavePng(file));
-  const std::shared_ptr<Texture> picture = Texture::FromFile(file, 40, 30);
+  const std::shared_ptr<Texture> picture = PictureFromFile("opening");
   const std::shared_ptr<Texture> panel = Texture::FromBitmap(Noise(8, 8));
   const std::shared_ptr<Texture> label = Texture::FromBitmap(Noise(4, 4));
   const Shared<Material> copy = Material::Create("PlainCopy");
@@ -344,25 +349,17 @@ TEST_F(GlDeviceTest, ACallWhoseLastTrianglesChangeLeavesThemOutOfTheCopyAndTheCa
                         int time) {
     device.SetTarget(&target, whole);
     device.ClearColor({0.1f, 0.5f, 0.5f, 1});
-    const auto quad = [&](const Texture& texture, const Material* material, Vec2 low, Vec2 high,
-                          std::uint8_t alpha) {
-      const Vertex corners[] = {{{low.x, low.y, 0}, {0, 0}, {255, 255, 255, alpha}},
-                                {{low.x, high.y, 0}, {0, 1}, {255, 255, 255, alpha}},
-                                {{high.x, high.y, 0}, {1, 1}, {255, 255, 255, alpha}},
-                                {{high.x, low.y, 0}, {1, 0}, {255, 255, 255, alpha}}};
-      _list.AddQuads({&texture, material}, corners);
-    };
     _list.Reset(Mat4(1));
-    quad(*picture, backdrop, {-1, -1}, {1, 1}, 255);
-    quad(*panel, nullptr, {-0.8f, -0.8f}, {0.8f, 0.8f}, frame.panelAlpha);
-    quad(*_texture, nullptr, {-0.6f, 0.1f}, {0.6f, 0.6f}, 200);
-    quad(*_texture, nullptr, {-0.6f, frame.textOverButton ? -0.5f : -0.2f}, {0, 0}, 160);
+    Quad(*picture, backdrop, {-1, -1}, {1, 1}, 255);
+    Quad(*panel, nullptr, {-0.8f, -0.8f}, {0.8f, 0.8f}, frame.panelAlpha);
+    Quad(*_texture, nullptr, {-0.6f, 0.1f}, {0.6f, 0.6f}, 200);
+    Quad(*_texture, nullptr, {-0.6f, frame.textOverButton ? -0.5f : -0.2f}, {0, 0}, 160);
     const float grow = frame.pulse * (time % 4);
-    quad(*panel, nullptr, {-0.4f - grow, -0.7f - grow}, {0.4f + grow, -0.4f + grow}, 230);
+    Quad(*panel, nullptr, {-0.4f - grow, -0.7f - grow}, {0.4f + grow, -0.4f + grow}, 230);
     if (frame.sparkles && time % 3 != 0) {
-      quad(*panel, nullptr, {0.5f, -0.7f + 0.02f * time}, {0.6f, -0.6f + 0.02f * time}, 180);
+      Quad(*panel, nullptr, {0.5f, -0.7f + 0.02f * time}, {0.6f, -0.6f + 0.02f * time}, 180);
     }
-    quad(*label, nullptr, {-0.3f, -0.65f}, {0.3f, -0.45f}, 255);
+    Quad(*label, nullptr, {-0.3f, -0.65f}, {0.3f, -0.45f}, 255);
     _list.MergeBatches();
     device.Submit(_list, 0);
     return target.ReadPixels();
@@ -383,7 +380,6 @@ TEST_F(GlDeviceTest, ACallWhoseLastTrianglesChangeLeavesThemOutOfTheCopyAndTheCa
           << frame.name << ", " << time;
     }
   }
-  std::filesystem::remove(file);
 }
 
 TEST_F(GlDeviceTest, ALargeCallThatStaysTheSameIsLaidFromAPictureOfItOverWhatMovesBelow) {
@@ -419,22 +415,14 @@ TEST_F(GlDeviceTest, ALargeCallThatStaysTheSameIsLaidFromAPictureOfItOverWhatMov
     device.ClearColor({0, 0, 0, 1});
     device.SetTarget(&target, view);
     device.ClearColor({0.2f, 0.4f, 0.6f, 1});
-    const auto quad = [&](const Texture& texture, const Material* paint, Vec2 low, Vec2 high,
-                          std::uint8_t alpha) {
-      const Vertex corners[] = {{{low.x, low.y, 0}, {0, 0}, {255, 255, 255, alpha}},
-                                {{low.x, high.y, 0}, {0, 1}, {255, 255, 255, alpha}},
-                                {{high.x, high.y, 0}, {1, 1}, {255, 255, 255, alpha}},
-                                {{high.x, low.y, 0}, {1, 0}, {255, 255, 255, alpha}}};
-      _list.AddQuads({&texture, paint}, corners);
-    };
     _list.Reset(glm::translate(Mat4(1), Vec3(viewMoved * 2.f / Vec2(500, 360), 0)));
-    quad(*_texture, nullptr, {-0.9f + under, -0.3f}, {-0.2f + under, 0.6f}, 255);
+    Quad(*_texture, nullptr, {-0.9f + under, -0.3f}, {-0.2f + under, 0.6f}, 255);
     const Vec2 low(-0.6f + boardShift, -0.7f), high(0.5f + boardShift, 0.5f);
-    quad(*board, material, low, high, 230);
-    quad(*board, material, low + 0.05f, high - 0.1f, 255);
+    Quad(*board, material, low, high, 230);
+    Quad(*board, material, low + 0.05f, high - 0.1f, 255);
     // A sparkle of the board's atlas that moves over it joins its call.
-    if (sparkle) quad(*board, material, {-0.3f + under, -0.2f}, {-0.1f + under, 0.1f}, 200);
-    quad(*_texture, nullptr, {0.3f, 0.2f}, {0.6f, 0.7f}, 128);
+    if (sparkle) Quad(*board, material, {-0.3f + under, -0.2f}, {-0.1f + under, 0.1f}, 200);
+    Quad(*_texture, nullptr, {0.3f, 0.2f}, {0.6f, 0.7f}, 128);
     _list.MergeBatches();
     device.ClearDepth();
     device.Submit(_list, 0);
