@@ -69,6 +69,12 @@ class ScenarioTest : public EngineTest {
   /// What a new adult player does at the terms and the age gate, mending a slip on the keypad. With
   /// tutorials on, the player follows the ones met on the way.
   void PassTheTermsAndAgeGate() { Player().PassTheTermsAndAgeGate(); }
+  /// Starts the game and plays on past the terms and the age gate to the title's window.
+  void BootToTheTitle() {
+    Boot();
+    PassTheTermsAndAgeGate();
+    Player().WaitFor("HomeMain");
+  }
   /// From the first window into the village: the terms, the age gate and the title's Start.
   void EnterTheVillage() {
     PassTheTermsAndAgeGate();

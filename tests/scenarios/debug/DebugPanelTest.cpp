@@ -18,9 +18,7 @@ class DebugPanelTest : public ScenarioTest {
  protected:
   void BootWithTools() {
     Settings::Set("debug.tools", "true");
-    Boot();
-    PassTheTermsAndAgeGate();
-    Player().WaitFor("HomeMain");
+    BootToTheTitle();
   }
   Ref<Match3SystemInformation> OpenPanel() {
     Player().Tap("PanelButton");
@@ -35,9 +33,7 @@ class DebugPanelTest : public ScenarioTest {
 };
 
 TEST_F(DebugPanelTest, WithoutTheToolsThereIsNoPanel) {
-  Boot();
-  PassTheTermsAndAgeGate();
-  Player().WaitFor("HomeMain");
+  BootToTheTitle();
   EXPECT_FALSE(Match3SystemInformation::Instance());
   EXPECT_FALSE(SceneObject::Find("DebugTools"));
   EXPECT_FALSE(SceneObject::Find("PanelButton"));

@@ -75,9 +75,7 @@ TEST_F(EventDebugTest,
 }
 
 TEST_F(EventDebugTest, WithoutARunningEventTheLinesAreEmptyAndTheActionsDoNothing) {
-  Boot();
-  PassTheTermsAndAgeGate();
-  Player().WaitFor("HomeMain");
+  BootToTheTitle();
   Service::Get<EventService>()->OverrideEventList({});
   WindowManager::Instance()->NavigateTo("NivoraDebugEvent");
   Player().WaitForText("Live Events");

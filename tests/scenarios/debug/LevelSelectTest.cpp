@@ -27,9 +27,7 @@ class LevelSelectTest : public ScenarioTest {
 
 TEST_F(LevelSelectTest, AnyLevelOfTheMapStartsThroughThePreLevelPopup) {
   Settings::Set("debug.tools", "true");
-  Boot();
-  PassTheTermsAndAgeGate();
-  Player().WaitFor("HomeMain");
+  BootToTheTitle();
   const auto popup = Open();
   EXPECT_TRUE(popup->Rows().empty()) << "the home screen has no current map";
   Player().Tap("Next");
@@ -49,9 +47,7 @@ TEST_F(LevelSelectTest, AnyLevelOfTheMapStartsThroughThePreLevelPopup) {
 }
 
 TEST_F(LevelSelectTest, WonLevelsAreMarkedAndAWindowClosedWithoutPlayingLetsGoOfThePlayButton) {
-  Boot();
-  PassTheTermsAndAgeGate();
-  Player().WaitFor("HomeMain");
+  BootToTheTitle();
   const auto progression = Service::Get<MemoryCard>()->planetProgression;
   progression->AddOrUpdateProgression("Primary", "levelNodes", 0, 3, 100);
   progression->AddOrUpdateProgression("Primary", "levelNodes", 1, 0, 10);

@@ -136,9 +136,7 @@ TEST_F(QaSceneTest, TheAuditorShowsEachCharactersButtonPicture) {
 
 TEST_F(QaSceneTest, ThePanelOpensTheSceneAndItsNumberKeysLoadTheirScenes) {
   Settings::Set("debug.tools", "true");
-  Boot();
-  PassTheTermsAndAgeGate();
-  Player().WaitFor("HomeMain");
+  BootToTheTitle();
   Player().Tap("PanelButton");
   Player().Tap("Debug Windows >>> ");
   Player().Tap("QA Test Scene");

@@ -73,9 +73,7 @@ TEST_F(SmallDebugPopupsTest, TheQuoteWindowReloadsTheVillageAndThePopupQueueStan
 }
 
 TEST_F(SmallDebugPopupsTest, TheLanguageWindowSwitchesOnceTheFontsHaveLoaded) {
-  Boot();
-  PassTheTermsAndAgeGate();
-  Player().WaitFor("HomeMain");
+  BootToTheTitle();
   const auto languages = Service::Get<LanguageService>();
   WindowManager::Instance()->NavigateTo("NivoraDebugLanguageSelection");
   Player().WaitForText("Confirm");

@@ -16,9 +16,7 @@ class TimePopupsTest : public ScenarioTest {
  protected:
   void SetUp() override {
     ScenarioTest::SetUp();
-    Boot();
-    PassTheTermsAndAgeGate();
-    Player().WaitFor("HomeMain");
+    BootToTheTitle();
   }
   Ref<DateTimeWidget> OpenInstallTime() {
     WindowManager::Instance()->NavigateTo("NivoraDebugInstallTime");

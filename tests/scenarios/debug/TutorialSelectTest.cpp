@@ -20,9 +20,7 @@ class TutorialSelectTest : public ScenarioTest {
  protected:
   void SetUp() override {
     ScenarioTest::SetUp();
-    Boot();
-    PassTheTermsAndAgeGate();
-    Player().WaitFor("HomeMain");
+    BootToTheTitle();
     // Two tutorials of their own, so that the test does not hang on the game's.
     const auto data = MakeShared<TutorialTriggerData>();
     for (const char* name : {"FirstCatch", "MendTheNet"}) {
