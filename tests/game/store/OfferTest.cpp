@@ -77,6 +77,13 @@ class OfferTest : public SaveTest {
 
   ~OfferTest() override { Service::ResetAll(); }
 
+  /// Whether the constraint holds for the offer, asked through a handler of its own.
+  static bool Holds(const Shared<OfferConstraint>& constraint, const Shared<Offer>& offer) {
+    const auto handler = constraint->CreateHandler();
+    handler->Initialize(offer);
+    return handler->IsConstraintSatisfied();
+  }
+
   void Tick() {
     _service->Update(1);
     Step(3);
@@ -276,37 +283,31 @@ TEST_F(OfferTest, EventConstraintsReadTheRunningEvents) {
   const auto instance = MakeShared<EventInstanceConstraint>();
   const auto range = MakeShared<EventEntireDateRangeOfferConstraint>();
   const auto offer = Add(Config("events", {}));
-  const auto handler = [&](const Shared<OfferConstraint>& constraint) {
-    auto made = constraint->CreateHandler();
-    made->Initialize(offer);
-    return made;
-  };
-  EXPECT_FALSE(handler(root)->IsConstraintSatisfied()) << "no event";
+  EXPECT_FALSE(Holds(root, offer)) << "no event";
 
   const auto first = StartEvent("lantern", TimeSpan::FromDays(3));
   const auto second = StartEvent("lantern", TimeSpan::FromHours(10), 1);
   lastDay->trackedEventId = second->Id();
   progress->trackedEventId = instance->trackedEventId = range->trackedEventId = first->Id();
-  EXPECT_TRUE(handler(root)->IsConstraintSatisfied());
-  EXPECT_TRUE(handler(instance)->IsConstraintSatisfied());
-  EXPECT_TRUE(handler(range)->IsConstraintSatisfied());
-  EXPECT_TRUE(handler(lastDay)->IsConstraintSatisfied()) << "ends in 10 hours";
-  EXPECT_FALSE(handler(lastDayOfType)->IsConstraintSatisfied())
-      << "only the first of the root counts";
+  EXPECT_TRUE(Holds(root, offer));
+  EXPECT_TRUE(Holds(instance, offer));
+  EXPECT_TRUE(Holds(range, offer));
+  EXPECT_TRUE(Holds(lastDay, offer)) << "ends in 10 hours";
+  EXPECT_FALSE(Holds(lastDayOfType, offer)) << "only the first of the root counts";
 
   first.As<ProgressEvent>()->progress = 0.49f;
-  EXPECT_FALSE(handler(progress)->IsConstraintSatisfied());
+  EXPECT_FALSE(Holds(progress, offer));
   first.As<ProgressEvent>()->progress = 0.5f;
-  EXPECT_TRUE(handler(progress)->IsConstraintSatisfied());
+  EXPECT_TRUE(Holds(progress, offer));
   progress->operation = EventProgressOfferConstraint::EventProgressComparisionOperation::Less;
-  EXPECT_FALSE(handler(progress)->IsConstraintSatisfied());
+  EXPECT_FALSE(Holds(progress, offer));
 
   WallClock::Set(kNoon + TimeSpan::FromHours(10) - TimeSpan::FromHours(24));
-  EXPECT_FALSE(handler(lastDay)->IsConstraintSatisfied()) << "exactly 24 hours left";
+  EXPECT_FALSE(Holds(lastDay, offer)) << "exactly 24 hours left";
   WallClock::Advance(TimeSpan::FromMinutes(1));
-  EXPECT_TRUE(handler(lastDay)->IsConstraintSatisfied());
+  EXPECT_TRUE(Holds(lastDay, offer));
   WallClock::Set(kNoon + TimeSpan::FromHours(10));
-  EXPECT_FALSE(handler(lastDay)->IsConstraintSatisfied()) << "over";
+  EXPECT_FALSE(Holds(lastDay, offer)) << "over";
 }
 
 TEST_F(OfferTest, OtherOffersThePlayerAndThePlatformGateAnOffer) {
@@ -319,37 +320,32 @@ TEST_F(OfferTest, OtherOffersThePlayerAndThePlatformGateAnOffer) {
   level->whichLevelNumberToBeatToDisplay = 20;
   const auto room = MakeShared<RoomOfferConstraint>();
   const auto offer = Add(Config("gated", {}));
-  const auto handler = [&](const Shared<OfferConstraint>& constraint) {
-    auto made = constraint->CreateHandler();
-    made->Initialize(offer);
-    return made;
-  };
 
-  EXPECT_TRUE(handler(exclusion)->IsConstraintSatisfied()) << "no record";
+  EXPECT_TRUE(Holds(exclusion, offer)) << "no record";
   const auto record = _card->store->CreateAndStorePromotionInfo("other");
   for (const auto [state, holds] : {std::pair{NonStoreSaleState::Active, false},
                                     {NonStoreSaleState::Completed, false},
                                     {NonStoreSaleState::Expired, true},
                                     {NonStoreSaleState::NonActive, true}}) {
     record->storeState = state;
-    EXPECT_EQ(handler(exclusion)->IsConstraintSatisfied(), holds) << int(state);
+    EXPECT_EQ(Holds(exclusion, offer), holds) << int(state);
   }
 
-  EXPECT_FALSE(handler(location)->IsConstraintSatisfied()) << "the country is not known yet";
+  EXPECT_FALSE(Holds(location, offer)) << "the country is not known yet";
 
   platform->supportedPlatforms = SupportedPlatforms::iOS;
-  EXPECT_FALSE(handler(platform)->IsConstraintSatisfied());
+  EXPECT_FALSE(Holds(platform, offer));
   platform->supportedPlatforms = SupportedPlatforms(3);
-  EXPECT_TRUE(handler(platform)->IsConstraintSatisfied());
+  EXPECT_TRUE(Holds(platform, offer));
 
   _card->planetProgression->AddProgression("Primary", "levelNodes");
   for (int index = 0; index < 20; ++index)
     _card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", index, 1, 0);
-  EXPECT_TRUE(handler(level)->IsConstraintSatisfied()) << "level 20 was just beaten";
+  EXPECT_TRUE(Holds(level, offer)) << "level 20 was just beaten";
   _card->planetProgression->AddOrUpdateProgression("Primary", "levelNodes", 20, 1, 0);
-  EXPECT_FALSE(handler(level)->IsConstraintSatisfied());
+  EXPECT_FALSE(Holds(level, offer));
 
-  EXPECT_FALSE(handler(room)->IsConstraintSatisfied()) << "no story here";
+  EXPECT_FALSE(Holds(room, offer)) << "no story here";
 }
 
 TEST_F(OfferTest, AnEventOfferKeepsARecordPerRunAndWaitsForTheEventsBeforeItExpires) {
