@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstring>
+#include <numeric>
 
 #include "engine/render/Material.h"
 
@@ -124,6 +125,9 @@ constexpr int kSteadyFrames = 8;
 /// over more of it than this share is a backdrop, which has its copy.
 constexpr float kLeastLayerPixels = 40000;
 constexpr float kMostLayerShare = 0.5f;
+/// A call that moves by whole pixels, as a scrolled meadow, may have a picture of all of it, beyond
+/// the view too, up to this many views' pixels.
+constexpr float kMostMovedShare = 2.f;
 /// How many pixels of the plain shader a pixel of another costs, at the least: text's costs five.
 constexpr float kShadedPixelCost = 4;
 /// A picture not laid for this many of the calls that might have been is let go of.
@@ -196,6 +200,27 @@ std::pair<Vec2, Vec2> PixelBox(const Mat4& viewProjection, std::span<const Verte
 bool Overlap(const std::pair<Vec2, Vec2>& a, const std::pair<Vec2, Vec2>& b) {
   return a.first.x < b.second.x && b.first.x < a.second.x && a.first.y < b.second.y &&
          b.first.y < a.second.y;
+}
+
+/// How many pixels of a view of `size` the corners `to` lie from `from`, where they are the same
+/// corners, all moved alike; nothing otherwise.
+std::optional<Vec2> CornersMoved(std::span<const Vertex> from, std::span<const Vertex> to,
+                                 const Mat4& viewProjection, Vec2 size) {
+  if (from.size() != to.size() || from.empty()) return std::nullopt;
+  const auto pixel = [&](const Vertex& corner) {
+    const Vec4 projected = viewProjection * Vec4(corner.position, 1.f);
+    return Vec2(projected) * 0.5f * size;
+  };
+  if (std::abs((viewProjection * Vec4(from[0].position, 1.f)).w - 1.f) > 1e-5f) return std::nullopt;
+  const Vec2 moved = pixel(to[0]) - pixel(from[0]);
+  for (std::size_t corner = 0; corner != from.size(); ++corner) {
+    const Vertex &a = from[corner], &b = to[corner];
+    if (a.position.z != b.position.z || a.uv != b.uv || a.color != b.color || a.extra != b.extra ||
+        glm::any(glm::greaterThan(glm::abs(pixel(b) - pixel(a) - moved), Vec2(1e-3f)))) {
+      return std::nullopt;
+    }
+  }
+  return moved;
 }
 
 bool SameBytes(std::span<const Vertex> a, std::span<const Vertex> b) {
@@ -273,6 +298,12 @@ struct GlDevice::Layer {
   std::uint32_t triangles = 0;
   int framesSame = 0;  ///< How many frames in a row they have been the same before.
   glm::ivec4 box{0};   ///< In the view's pixels, as x, y, width and height.
+  /// Whether the call has moved by whole pixels, which lets its picture hold all of it.
+  bool moves = false;
+  /// How far its corners lay from the picture's in the last frame, in pixels, and for how many
+  /// frames they have lain there since they moved.
+  Vec2 lastMoved{0};
+  int framesAtRest = 0;
   std::unique_ptr<RenderTexture> picture;
   /// The largest box of the picture's pixels that are all opaque, which are copied, not blended.
   glm::ivec4 opaque{0};
@@ -468,7 +499,14 @@ std::optional<GlDevice::StillCall> GlDevice::Record(const DrawList& list, const 
 // it.
 std::uint32_t GlDevice::DrawFromLayer(const DrawList& list, const Batch& batch, float time) {
   const DrawList::State& state = batch.state;
-  if (!_isSoftware || _intoLayer || _depthInUse || state.clip || state.step != Step::Draw ||
+  // A clip of the whole view, as a scroll list's that fills the screen, clips nothing.
+  const auto clipsNothing = [&](const Vec4& clip) {
+    const Vec4 pixels(_viewport.z, _viewport.w, _viewport.z, _viewport.w);
+    const glm::ivec4 box = glm::round((clip * 0.5f + 0.5f) * pixels);
+    return box.x <= 0 && box.y <= 0 && box.z >= _viewport.z && box.w >= _viewport.w;
+  };
+  const bool clipped = state.clip && !clipsNothing(*state.clip);
+  if (!_isSoftware || _intoLayer || _depthInUse || clipped || state.step != Step::Draw ||
       state.maskDepth > 0 || state.spriteMask != SpriteMaskInteraction::None) {
     return 0;
   }
@@ -478,7 +516,8 @@ std::uint32_t GlDevice::DrawFromLayer(const DrawList& list, const Batch& batch, 
   // The box of pixels that a run of the call's triangles covers, and how many pixels they fill.
   struct Footprint {
     Vec2 low{kInfinity}, high{-kInfinity};
-    glm::ivec4 box{0};  ///< As x, y, width and height.
+    glm::ivec4 box{0};  ///< As x, y, width and height, within the view.
+    glm::ivec4 all{0};  ///< The same, within the view or not.
     float filled = 0;
   };
   const auto footprintOf = [&](std::uint32_t indices) -> std::optional<Footprint> {
@@ -502,22 +541,28 @@ std::uint32_t GlDevice::DrawFromLayer(const DrawList& list, const Batch& batch, 
         glm::min(glm::ivec2(glm::ceil(footprint.high)), glm::ivec2(_viewport.z, _viewport.w));
     if (to.x <= from.x || to.y <= from.y) return std::nullopt;
     footprint.box = glm::ivec4(from, to - from);
+    const glm::ivec2 low(glm::floor(footprint.low)), high(glm::ceil(footprint.high));
+    footprint.all = glm::ivec4(low, high - low);
     return footprint;
   };
   // Laying the picture costs a plain pixel for each of the box; drawing the call, a sampled one
   // for each that its triangles fill, or several where it has a shader of its own.
   const bool shaded = material.shader && !material.shader->source.empty();
   // A panel fills its box once, but for the parts of pixels at its edges.
-  const auto worthAPicture = [&](const Footprint& footprint) {
+  // One that moves by whole pixels may cover more of the view, as it has no copy as a backdrop.
+  const auto worthAPicture = [&](const Footprint& footprint, bool moves) {
     const float boxPixels = static_cast<float>(footprint.box.z) * footprint.box.w;
+    const float picturePixels = static_cast<float>(footprint.all.z) * footprint.all.w;
     const Vec2 extent = glm::min(footprint.high, size) - glm::max(footprint.low, Vec2(0));
-    return boxPixels >= kLeastLayerPixels && boxPixels <= kMostLayerShare * size.x * size.y &&
+    return boxPixels >= kLeastLayerPixels &&
+           (moves ? picturePixels <= kMostMovedShare * size.x * size.y
+                  : boxPixels <= kMostLayerShare * size.x * size.y) &&
            footprint.filled * (shaded ? kShadedPixelCost : 1.f) >= 0.999f * extent.x * extent.y;
   };
-  // A call too small for a picture, or over more of the view than one may cover, is drawn as it is.
+  // A call too small for a picture is drawn as it is.
   const std::optional<Footprint> whole = footprintOf(batch.indexCount);
   const float wholePixels = whole ? static_cast<float>(whole->box.z) * whole->box.w : 0.f;
-  if (wholePixels < kLeastLayerPixels || wholePixels > kMostLayerShare * size.x * size.y) return 0;
+  if (wholePixels < kLeastLayerPixels) return 0;
   std::optional<StillCall> call = Record(list, batch);
   if (!call) return 0;
   for (const std::unique_ptr<Layer>& kept : _layers) {
@@ -527,20 +572,39 @@ std::uint32_t GlDevice::DrawFromLayer(const DrawList& list, const Batch& batch, 
   const glm::ivec2 viewSize(_viewport.z, _viewport.w);
   // A view that moves by whole pixels, as a shaking camera's does, moves the picture with it. The
   // layer kept is the one whose call begins with the most of the same triangles.
+  // So do the call's own corners, where they all move by the same whole pixels in the same view.
+  const auto triangles = static_cast<std::uint32_t>(call->corners.size() / 3);
   glm::ivec2 moved{0};
   std::uint32_t same = 0;
+  bool slid = false;
+  Vec2 exactMove{0};
   Layer* known = nullptr;
   for (const std::unique_ptr<Layer>& kept : _layers) {
     if (kept->viewSize != viewSize || !kept->call.SamePaint(*call)) continue;
-    const std::optional<glm::ivec2> shift =
+    std::optional<glm::ivec2> shift =
         WholePixelsMoved(kept->viewProjection, list.ViewProjection(), size);
-    const std::uint32_t triangles = SameTriangles(kept->call.corners, call->corners);
-    if (!shift || triangles <= same) continue;
+    std::uint32_t alike = SameTriangles(kept->call.corners, call->corners);
+    const std::optional<Vec2> cornersMoved =
+        alike < triangles && kept->viewProjection == list.ViewProjection()
+            ? CornersMoved(kept->call.corners, call->corners, list.ViewProjection(), size)
+            : std::nullopt;
+    // By whole pixels; or, for a call too large to have a picture standing still, to the nearest,
+    // as a scrolled meadow that lies under all else, while it moves: once it rests, it is drawn
+    // where it is.
+    const bool whole =
+        cornersMoved &&
+        glm::all(glm::lessThan(glm::abs(*cornersMoved - glm::round(*cornersMoved)), Vec2(1e-3f)));
+    if (cornersMoved && (whole || wholePixels > kMostLayerShare * size.x * size.y)) {
+      shift = glm::ivec2(glm::round(*cornersMoved));
+      alike = triangles;
+    }
+    if (!shift || alike <= same) continue;
     known = kept.get();
     moved = *shift;
-    same = triangles;
+    same = alike;
+    slid = alike == triangles && cornersMoved.has_value();
+    exactMove = slid ? *cornersMoved : Vec2(moved);
   }
-  const auto triangles = static_cast<std::uint32_t>(call->corners.size() / 3);
   if (!known) {
     auto seen = std::make_unique<Layer>(Layer{.call = std::move(*call),
                                               .viewProjection = list.ViewProjection(),
@@ -560,6 +624,15 @@ std::uint32_t GlDevice::DrawFromLayer(const DrawList& list, const Batch& batch, 
   }
   Layer& layer = *known;
   layer.lastUse = ++_layerUses;
+  // One laid to the nearest pixel is drawn where it is into a copy of the backdrop, which takes it
+  // over once it has rested for as long as the calls over a backdrop must stay the same to join
+  // it, and after that.
+  layer.framesAtRest = exactMove == layer.lastMoved ? layer.framesAtRest + 1 : 0;
+  layer.lastMoved = exactMove;
+  if (layer.picture && Vec2(moved) != exactMove &&
+      (_intoCopy || layer.framesAtRest > kSteadyFrames + 1)) {
+    return 0;
+  }
   // A triangle that the picture holds has changed.
   if (layer.picture && same < layer.triangles) layer.picture.reset();
   if (!layer.picture) {
@@ -569,23 +642,27 @@ std::uint32_t GlDevice::DrawFromLayer(const DrawList& list, const Batch& batch, 
       layer.framesSame = 0;
     }
     layer.call.corners = std::move(call->corners);
+    layer.moves = layer.moves || slid;
     // One that changes now and then is drawn as it is.
     if (++layer.framesSame < kSteadyFrames) return 0;
   }
   const Batch still{state, batch.firstIndex, layer.triangles * 3};
   const std::optional<Footprint> footprint =
       still.indexCount == batch.indexCount ? whole : footprintOf(still.indexCount);
-  if (!footprint || !worthAPicture(*footprint)) return 0;
+  // Only a whole call that moves has a picture of all of it.
+  const bool movesWhole = layer.moves && still.indexCount == batch.indexCount;
+  if (!footprint || !worthAPicture(*footprint, movesWhole)) return 0;
   if (!layer.picture) {
     layer.viewProjection = list.ViewProjection();
-    layer.box = footprint->box;
+    layer.box = movesWhole ? footprint->all : footprint->box;
     moved = glm::ivec2(0);
   }
-  // The picture holds the call's pixels within the view where it was made, and no more.
+  // The picture holds the call's pixels within the view where it was made, and no more, or, for
+  // one that moves, all of them.
   const glm::ivec4 at(glm::ivec2(layer.box) + moved, layer.box.z, layer.box.w);
   const Vec2 slack(0.01f), shownLow = glm::max(footprint->low, Vec2(0)),
                            shownHigh = glm::min(footprint->high, size);
-  if (!Contains({0, 0, viewSize}, at) ||
+  if ((!movesWhole && !Contains({0, 0, viewSize}, at)) ||
       glm::any(glm::lessThan(shownLow + slack, Vec2(glm::ivec2(at)))) ||
       glm::any(
           glm::greaterThan(shownHigh - slack, Vec2(glm::ivec2(at) + glm::ivec2(at.z, at.w))))) {
@@ -608,12 +685,32 @@ std::uint32_t GlDevice::DrawFromLayer(const DrawList& list, const Batch& batch, 
     FramebufferOf(*layer.picture, false);
     const RenderTexture* target = _target;
     const glm::ivec4 viewport = _viewport;
-    // The view's pixels fall on the picture's where they are, moved by whole pixels.
-    SetTarget(layer.picture.get(),
-              {static_cast<float>(-box.x), static_cast<float>(-box.y),
-               static_cast<float>(viewport.z), static_cast<float>(viewport.w)});
-    ClearColor(Color::Clear());
-    Draw(list, still, time);
+    if (Contains({0, 0, viewSize}, box)) {
+      // The view's pixels fall on the picture's where they are, moved by whole pixels.
+      SetTarget(layer.picture.get(),
+                {static_cast<float>(-box.x), static_cast<float>(-box.y),
+                 static_cast<float>(viewport.z), static_cast<float>(viewport.w)});
+      ClearColor(Color::Clear());
+      Draw(list, still, time);
+    } else {
+      // Beyond the view too: the same triangles, with the view's pixels laid onto the picture's.
+      Mat4 onto(1.f);
+      onto[0][0] = size.x / box.z;
+      onto[1][1] = size.y / box.w;
+      onto[3][0] = (size.x - 2.f * box.x) / box.z - 1.f;
+      onto[3][1] = (size.y - 2.f * box.y) / box.w - 1.f;
+      static DrawList whole;
+      whole.Reset(onto * list.ViewProjection());
+      whole.SetAlphaCutoff(state.alphaCutoff);
+      std::vector<std::uint32_t> order(layer.call.corners.size());
+      std::iota(order.begin(), order.end(), 0u);
+      whole.AddTriangles(state.paint, layer.call.corners, order);
+      SetTarget(layer.picture.get(), {0, 0, static_cast<float>(box.z), static_cast<float>(box.w)});
+      ClearColor(Color::Clear());
+      Upload(whole);
+      for (const Batch& part : whole.Batches()) Draw(whole, part, time);
+      Upload(list);
+    }
     layer.opaque = LargestOpaqueBox(ReadPixels(*layer.picture));
     SetTarget(target, {static_cast<float>(viewport.x), static_cast<float>(viewport.y),
                        static_cast<float>(viewport.z), static_cast<float>(viewport.w)});
@@ -627,9 +724,17 @@ std::uint32_t GlDevice::DrawFromLayer(const DrawList& list, const Batch& batch, 
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
     ApplyClip(std::nullopt);
     glColorMask(true, true, true, true);
-    const glm::ivec2 to = glm::ivec2(_viewport) + glm::ivec2(at) + glm::ivec2(inner);
-    glBlitFramebuffer(inner.x, inner.y, inner.x + inner.z, inner.y + inner.w, to.x, to.y,
-                      to.x + inner.z, to.y + inner.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // Within the view.
+    const glm::ivec2 low = glm::ivec2(at) + glm::ivec2(inner);
+    const glm::ivec2 from = glm::max(low, glm::ivec2(0));
+    const glm::ivec2 to = glm::min(low + glm::ivec2(inner.z, inner.w), viewSize);
+    if (glm::all(glm::lessThan(from, to))) {
+      const glm::ivec2 source = glm::ivec2(inner) + from - low;
+      const glm::ivec2 origin = glm::ivec2(_viewport);
+      glBlitFramebuffer(source.x, source.y, source.x + to.x - from.x, source.y + to.y - from.y,
+                        origin.x + from.x, origin.y + from.y, origin.x + to.x, origin.y + to.y,
+                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, destination);
   }
   static DrawList bands;
@@ -786,6 +891,7 @@ std::size_t GlDevice::CopyBackdrop(const DrawList& list, std::span<const Batch> 
     }
     SetTarget(backdrop.copy.get(), Rect::FromMinMax({0, 0}, Vec2(viewport.z, viewport.w)));
     if (drawn == 0) ClearColor(backdrop.clearedTo);
+    _intoCopy = true;
     for (std::size_t call = drawn; call != wanted; ++call) {
       const Batch& batch = batches[call];
       if (!opening || opening->call != call) {
@@ -794,6 +900,7 @@ std::size_t GlDevice::CopyBackdrop(const DrawList& list, std::span<const Batch> 
         Draw(list, {batch.state, batch.firstIndex, opening->triangles * 3}, time);
       }
     }
+    _intoCopy = false;
     SetTarget(target, {static_cast<float>(viewport.x), static_cast<float>(viewport.y),
                        static_cast<float>(viewport.z), static_cast<float>(viewport.w)});
     _clear = clear;

@@ -115,6 +115,8 @@ class GlDevice {
   std::uint64_t _layerUses = 0;
   /// While a layer's picture is drawn, which is done as any other call.
   bool _intoLayer = false;
+  /// While a backdrop's copy is drawn.
+  bool _intoCopy = false;
   bool _depthInUse = false;
   bool _stencilInUse = false;
   std::map<std::tuple<std::string, bool, bool>, GlProgram> _programs;

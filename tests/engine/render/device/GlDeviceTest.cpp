@@ -520,6 +520,71 @@ TEST_F(GlDeviceTest, APictureDrawnIntoAndLaidOverTheWholeViewLooksTheSameCopiedA
   ASSERT_EQ(draw(shown, nullptr).bytes, draw(expected, copy.get()).bytes) << "in part";
 }
 
+TEST_F(GlDeviceTest, ALargeCallThatMovesIsLaidFromAPictureOfAllOfItAtTheNearestPixel) {
+  const auto file =
+      std::filesystem::temp_directory_path() / fmt::format("moving-{}.png", ::getpid());
+  ASSERT_TRUE(Noise(40, 30).SavePng(file));
+  const std::shared_ptr<Texture> picture = Texture::FromFile(file, 40, 30);
+  const std::shared_ptr<Texture> meadow = Texture::FromBitmap(Noise(480, 180));
+  const Shared<Material> copy = Material::Create("PlainCopy");
+  GlDevice& device = *GlDevice::Current();
+  constexpr Vec2 kView(320, 200);
+  const Rect whole{0, 0, kView.x, kView.y};
+  // A backdrop; a meadow half as wide again as the view, scrolled sideways and clipped to the
+  // whole view, as a scroll list's; and a sprite over it.
+  const auto draw = [&](const RenderTexture& target, const Material* material, float meadowAt) {
+    device.SetTarget(&target, whole);
+    device.ClearColor({0.1f, 0.5f, 0.5f, 1});
+    const auto quad = [&](const Texture& texture, const Material* paint, Vec2 low, Vec2 high) {
+      const Vec2 from = low / kView * 2.f - 1.f, to = high / kView * 2.f - 1.f;
+      const Vertex corners[] = {{{from.x, from.y, 0}, {0, 0}},
+                                {{from.x, to.y, 0}, {0, 1}},
+                                {{to.x, to.y, 0}, {1, 1}},
+                                {{to.x, from.y, 0}, {1, 0}}};
+      _list.AddQuads({&texture, paint}, corners);
+    };
+    _list.Reset(Mat4(1));
+    quad(*picture, nullptr, {0, 0}, kView);
+    _list.PushClip({-1, -1}, {1, 1});
+    quad(*meadow, material, {meadowAt, 10}, {meadowAt + 480, 190});
+    _list.PopClip();
+    quad(*_texture, nullptr, {140, 80}, {180, 120});
+    _list.MergeBatches();
+    device.Submit(_list, 0);
+    return target.ReadPixels();
+  };
+  const RenderTexture shown(320, 200), expected(320, 200);
+  // It rests, moves by whole pixels, then by parts of one, and rests again: while it moves by
+  // parts, it is laid at the nearest pixel from where its picture was made, and once it has
+  // rested a while, drawn where it is.
+  struct Frame {
+    const char* name;
+    int times;
+    float step;
+  };
+  const Frame frames[] = {
+      {"resting", 10, 0}, {"by whole pixels", 12, -3}, {"by parts", 12, -1.4f}, {"at rest", 20, 0}};
+  float at = -20;
+  for (const auto& [name, times, step] : frames) {
+    for (int time = 0; time < times; ++time) {
+      at += step;
+      // The picture is made while it moves by whole pixels.
+      const float laid = -56 + std::round(at + 56);
+      const bool nearest = (step != 0 && step != std::round(step)) || (step == 0 && time < 8);
+      const Bitmap pixels = draw(shown, nullptr, at);
+      const Bitmap drawn = draw(expected, copy.get(), nearest && at != laid ? laid : at);
+      // Whether a copy of the backdrop has taken it over yet.
+      if (step == 0 && (time == 8 || time == 9)) continue;
+
+      for (std::size_t byte = 0; byte < pixels.bytes.size(); ++byte) {
+        ASSERT_LE(std::abs(pixels.bytes[byte] - drawn.bytes[byte]), 2)
+            << name << ", frame " << time << ", pixel " << byte / 4 % 320 << ", " << byte / 4 / 320;
+      }
+    }
+  }
+  std::filesystem::remove(file);
+}
+
 TEST_F(GlDeviceTest, AClearWithNothingDrawnAfterItStillHappens) {
   GlDevice& device = *GlDevice::Current();
   const RenderTexture target(4, 4);
