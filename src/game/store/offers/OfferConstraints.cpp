@@ -106,14 +106,13 @@ Task<> DateOfferConstraintHandler::Initialize(Shared<Offer> offer) {
 bool DateOfferConstraintHandler::IsConstraintSatisfied() {
   // The window is compared as clock readings: local ones when it is not meant as UTC.
   DateTime now = _timeService ? _timeService->UtcNow() : DateTime::UtcNow();
-  if (!_dateOfferConstraint->useUtcNow) now = _timeService ? _timeService->Now() : DateTime::Now();
-  return _dateOfferConstraint->timeConstraint.IsInRange(now);
+  if (!_constraint->useUtcNow) now = _timeService ? _timeService->Now() : DateTime::Now();
+  return _constraint->timeConstraint.IsInRange(now);
 }
 
 void DateOfferConstraintHandler::MarkShown() {
   if (const auto offer = _offer.Lock())
-    offer->GetMemoryCardInformation()->SavePromotionAsShown(
-        _dateOfferConstraint->timeConstraint.startTime);
+    offer->GetMemoryCardInformation()->SavePromotionAsShown(_constraint->timeConstraint.startTime);
 }
 
 // --- Live events ---
@@ -139,9 +138,9 @@ bool EventInstanceConstraintHandler::IsConstraintSatisfied() {
 
 EventProgressOfferConstraintHandler::EventProgressOfferConstraintHandler(
     Shared<const EventProgressOfferConstraint> c)
-    : _baseConstraint(std::move(c)) {
+    : OfferConstraintHandlerOf(std::move(c)) {
   using Operation = EventProgressOfferConstraint::EventProgressComparisionOperation;
-  switch (_baseConstraint ? _baseConstraint->operation : Operation::GreaterThanOrEqual) {
+  switch (_constraint ? _constraint->operation : Operation::GreaterThanOrEqual) {
     case Operation::LessThanOrEqual:
       operationFunctionPointer = [](float a, float b) { return a <= b; };
       break;
@@ -158,10 +157,9 @@ EventProgressOfferConstraintHandler::EventProgressOfferConstraintHandler(
 
 bool EventProgressOfferConstraintHandler::IsConstraintSatisfied() {
   const auto events = Events();
-  const auto event =
-      events ? events->GetActiveEventInstance(_baseConstraint->trackedEventId) : nullptr;
+  const auto event = events ? events->GetActiveEventInstance(_constraint->trackedEventId) : nullptr;
   return event &&
-         operationFunctionPointer(event->GetHolisticProgress(), _baseConstraint->eventProgress);
+         operationFunctionPointer(event->GetHolisticProgress(), _constraint->eventProgress);
 }
 
 bool LastDayOfEventOfferConstraintHandler::IsConstraintSatisfied() {
@@ -196,7 +194,7 @@ Task<> ExclusionOfferConstraintHandler::Initialize(Shared<Offer> offer) {
 
 bool ExclusionOfferConstraintHandler::IsConstraintSatisfied() {
   if (!_memoryCard || !_memoryCard->store) return true;
-  for (const auto& other : _exclusionOfferConstraint->exclusionOffers) {
+  for (const auto& other : _constraint->exclusionOffers) {
     if (!other) continue;
     const auto info = _memoryCard->store->GetPromotionShownInfo(other->UID());
     if (info && (info->storeState == NonStoreSaleState::Active ||
@@ -216,7 +214,7 @@ Task<> LocationOfferConstraintHandler::Initialize(Shared<Offer> offer) {
 bool LocationOfferConstraintHandler::IsConstraintSatisfied() {
   const std::string country =
       _playFabRequestService ? _playFabRequestService->playerCountryCode.value_or("") : "";
-  const auto& allowed = _locationOfferConstraint->allowedCountries;
+  const auto& allowed = _constraint->allowedCountries;
   return std::find(allowed.begin(), allowed.end(), country) != allowed.end();
 }
 
@@ -238,7 +236,7 @@ bool Match3LevelProgressOfferConstraintHandler::IsConstraintSatisfied() {
 }
 
 bool PlatformOfferConstraintHandler::IsConstraintSatisfied() {
-  const int wanted = int(_platformOfferConstraint->supportedPlatforms);
+  const int wanted = int(_constraint->supportedPlatforms);
   const bool apple = platform::Device::Profile().IsApple();
   return apple ? (wanted & int(SupportedPlatforms::iOS)) != 0
                : (wanted & int(SupportedPlatforms::Android)) != 0;
@@ -272,13 +270,13 @@ bool RoomOfferConstraintHandler::IsConstraintSatisfied() {
     return -1;
   };
   const int current = indexOf(controller->inProgressChapterId);
-  const int wanted = indexOf(_roomOfferConstraint->roomId);
+  const int wanted = indexOf(_constraint->roomId);
   if (wanted < current) return true;
   if (wanted != current) return false;
   const auto quests = controller->questManager.Lock();
   const auto progression = quests ? quests->progressionManager() : nullptr;
   return progression &&
-         progression->GetMetaRoomProgressionPercentage() >= _roomOfferConstraint->roomProgress;
+         progression->GetMetaRoomProgressionPercentage() >= _constraint->roomProgress;
 }
 
 }  // namespace quillmoor

@@ -26,6 +26,17 @@ class OfferConstraintHandler : public Object {
   Ref<Offer> _offer;
 };
 
+/// The check of a constraint of the kind `Constraint`, which it holds.
+template <class Constraint>
+class OfferConstraintHandlerOf : public OfferConstraintHandler {
+ public:
+  explicit OfferConstraintHandlerOf(Shared<const Constraint> constraint = {})
+      : _constraint(std::move(constraint)) {}
+
+ protected:
+  Shared<const Constraint> _constraint;
+};
+
 /// Within a window of dates, by the UTC or the local clock.
 class DateOfferConstraint : public OfferConstraint {
   ENGINE_TYPE(DateOfferConstraint, OfferConstraint)
@@ -160,64 +171,52 @@ class RoomOfferConstraint : public OfferConstraint {
   float roomProgress = 0;
 };
 
-class DateOfferConstraintHandler : public OfferConstraintHandler {
+class DateOfferConstraintHandler : public OfferConstraintHandlerOf<DateOfferConstraint> {
   ENGINE_TYPE(DateOfferConstraintHandler, OfferConstraintHandler)
 
  public:
-  explicit DateOfferConstraintHandler(Shared<const DateOfferConstraint> constraint = {})
-      : _dateOfferConstraint(std::move(constraint)) {}
+  using OfferConstraintHandlerOf::OfferConstraintHandlerOf;
   Task<> Initialize(Shared<Offer> offer) override;
   bool IsConstraintSatisfied() override;
   /// Records the window's start as the activation time, until the activation completes.
   void MarkShown() override;
-  DateTime GetEndDate() const { return _dateOfferConstraint->timeConstraint.endTime; }
-  bool useUtcNow() const { return _dateOfferConstraint->useUtcNow; }
+  DateTime GetEndDate() const { return _constraint->timeConstraint.endTime; }
+  bool useUtcNow() const { return _constraint->useUtcNow; }
 
  private:
-  Shared<const DateOfferConstraint> _dateOfferConstraint;
   Shared<TimeService> _timeService;
 };
 
-class EventEntireDateRangeOfferConstraintHandler : public OfferConstraintHandler {
+class EventEntireDateRangeOfferConstraintHandler
+    : public OfferConstraintHandlerOf<EventEntireDateRangeOfferConstraint> {
   ENGINE_TYPE(EventEntireDateRangeOfferConstraintHandler, OfferConstraintHandler)
 
  public:
-  explicit EventEntireDateRangeOfferConstraintHandler(
-      Shared<const EventEntireDateRangeOfferConstraint> constraint = {})
-      : _constraint(std::move(constraint)) {}
+  using OfferConstraintHandlerOf::OfferConstraintHandlerOf;
   bool IsConstraintSatisfied() override;
   std::string GetEventId() const { return _constraint->trackedEventId; }
-
- private:
-  Shared<const EventEntireDateRangeOfferConstraint> _constraint;
 };
 
-class EventIdRootOfferConstraintHandler : public OfferConstraintHandler {
+class EventIdRootOfferConstraintHandler
+    : public OfferConstraintHandlerOf<EventIdRootOfferConstraint> {
   ENGINE_TYPE(EventIdRootOfferConstraintHandler, OfferConstraintHandler)
 
  public:
-  explicit EventIdRootOfferConstraintHandler(Shared<const EventIdRootOfferConstraint> c = {})
-      : _constraint(std::move(c)) {}
+  using OfferConstraintHandlerOf::OfferConstraintHandlerOf;
   bool IsConstraintSatisfied() override;
-
- private:
-  Shared<const EventIdRootOfferConstraint> _constraint;
 };
 
-class EventInstanceConstraintHandler : public OfferConstraintHandler {
+class EventInstanceConstraintHandler : public OfferConstraintHandlerOf<EventInstanceConstraint> {
   ENGINE_TYPE(EventInstanceConstraintHandler, OfferConstraintHandler)
 
  public:
-  explicit EventInstanceConstraintHandler(Shared<const EventInstanceConstraint> c = {})
-      : _constraint(std::move(c)) {}
+  using OfferConstraintHandlerOf::OfferConstraintHandlerOf;
   bool IsConstraintSatisfied() override;
   std::string GetEventId() const { return _constraint->trackedEventId; }
-
- private:
-  Shared<const EventInstanceConstraint> _constraint;
 };
 
-class EventProgressOfferConstraintHandler : public OfferConstraintHandler {
+class EventProgressOfferConstraintHandler
+    : public OfferConstraintHandlerOf<EventProgressOfferConstraint> {
   ENGINE_TYPE(EventProgressOfferConstraintHandler, OfferConstraintHandler)
 
  public:
@@ -225,99 +224,80 @@ class EventProgressOfferConstraintHandler : public OfferConstraintHandler {
   bool IsConstraintSatisfied() override;
 
  private:
-  Shared<const EventProgressOfferConstraint> _baseConstraint;
   bool (*operationFunctionPointer)(float progress, float wanted) = nullptr;
 };
 
-class ExclusionOfferConstraintHandler : public OfferConstraintHandler {
+class ExclusionOfferConstraintHandler : public OfferConstraintHandlerOf<ExclusionOfferConstraint> {
   ENGINE_TYPE(ExclusionOfferConstraintHandler, OfferConstraintHandler)
 
  public:
-  explicit ExclusionOfferConstraintHandler(Shared<const ExclusionOfferConstraint> c = {})
-      : _exclusionOfferConstraint(std::move(c)) {}
+  using OfferConstraintHandlerOf::OfferConstraintHandlerOf;
   Task<> Initialize(Shared<Offer> offer) override;
   bool IsConstraintSatisfied() override;
 
  private:
   Shared<MemoryCard> _memoryCard;
-  Shared<const ExclusionOfferConstraint> _exclusionOfferConstraint;
 };
 
-class LastDayOfEventOfferConstraintHandler : public OfferConstraintHandler {
+class LastDayOfEventOfferConstraintHandler
+    : public OfferConstraintHandlerOf<LastDayOfEventOfferConstraint> {
   ENGINE_TYPE(LastDayOfEventOfferConstraintHandler, OfferConstraintHandler)
 
  public:
-  explicit LastDayOfEventOfferConstraintHandler(Shared<const LastDayOfEventOfferConstraint> c = {})
-      : _constraint(std::move(c)) {}
+  using OfferConstraintHandlerOf::OfferConstraintHandlerOf;
   bool IsConstraintSatisfied() override;
-
- private:
-  Shared<const LastDayOfEventOfferConstraint> _constraint;
 };
 
-class LastDayOfEventTypeOfferConstraintHandler : public OfferConstraintHandler {
+class LastDayOfEventTypeOfferConstraintHandler
+    : public OfferConstraintHandlerOf<LastDayOfEventTypeOfferConstraint> {
   ENGINE_TYPE(LastDayOfEventTypeOfferConstraintHandler, OfferConstraintHandler)
 
  public:
-  explicit LastDayOfEventTypeOfferConstraintHandler(
-      Shared<const LastDayOfEventTypeOfferConstraint> c = {})
-      : _constraint(std::move(c)) {}
+  using OfferConstraintHandlerOf::OfferConstraintHandlerOf;
   bool IsConstraintSatisfied() override;
   std::string EventIdRoot() const { return _constraint->eventIdRoot; }
   /// Of the root, and ending within the next 24 hours.
   bool IsEventLinked(const Shared<EventInstance>& eventInstance) const;
-
- private:
-  Shared<const LastDayOfEventTypeOfferConstraint> _constraint;
 };
 
-class LocationOfferConstraintHandler : public OfferConstraintHandler {
+class LocationOfferConstraintHandler : public OfferConstraintHandlerOf<LocationOfferConstraint> {
   ENGINE_TYPE(LocationOfferConstraintHandler, OfferConstraintHandler)
 
  public:
-  explicit LocationOfferConstraintHandler(Shared<const LocationOfferConstraint> c = {})
-      : _locationOfferConstraint(std::move(c)) {}
+  using OfferConstraintHandlerOf::OfferConstraintHandlerOf;
   Task<> Initialize(Shared<Offer> offer) override;
   bool IsConstraintSatisfied() override;
 
  private:
-  Shared<const LocationOfferConstraint> _locationOfferConstraint;
   Shared<PlayFabRequestService> _playFabRequestService;
 };
 
-class Match3LevelProgressOfferConstraintHandler : public OfferConstraintHandler {
+class Match3LevelProgressOfferConstraintHandler
+    : public OfferConstraintHandlerOf<Match3LevelProgressOfferConstraint> {
   ENGINE_TYPE(Match3LevelProgressOfferConstraintHandler, OfferConstraintHandler)
 
  public:
-  explicit Match3LevelProgressOfferConstraintHandler(
-      Shared<const Match3LevelProgressOfferConstraint> c = {})
-      : _constraint(std::move(c)) {}
+  using OfferConstraintHandlerOf::OfferConstraintHandlerOf;
   Task<> Initialize(Shared<Offer> offer) override;
   bool IsConstraintSatisfied() override;
 
  private:
-  Shared<const Match3LevelProgressOfferConstraint> _constraint;
   Ref<Offer> _concreteOffer;
 };
 
-class PlatformOfferConstraintHandler : public OfferConstraintHandler {
+class PlatformOfferConstraintHandler : public OfferConstraintHandlerOf<PlatformOfferConstraint> {
   ENGINE_TYPE(PlatformOfferConstraintHandler, OfferConstraintHandler)
 
  public:
-  explicit PlatformOfferConstraintHandler(Shared<const PlatformOfferConstraint> c = {})
-      : _platformOfferConstraint(std::move(c)) {}
+  using OfferConstraintHandlerOf::OfferConstraintHandlerOf;
   bool IsConstraintSatisfied() override;
-
- private:
-  Shared<const PlatformOfferConstraint> _platformOfferConstraint;
 };
 
-class RoomOfferConstraintHandler : public OfferConstraintHandler {
+class RoomOfferConstraintHandler : public OfferConstraintHandlerOf<RoomOfferConstraint> {
   ENGINE_TYPE(RoomOfferConstraintHandler, OfferConstraintHandler)
 
  public:
-  explicit RoomOfferConstraintHandler(Shared<const RoomOfferConstraint> c = {})
-      : _roomOfferConstraint(std::move(c)) {}
+  using OfferConstraintHandlerOf::OfferConstraintHandlerOf;
   Task<> Initialize(Shared<Offer> offer) override;
   void Cleanup() override;
   bool IsConstraintSatisfied() override;
@@ -325,7 +305,6 @@ class RoomOfferConstraintHandler : public OfferConstraintHandler {
   void InitializeMetaGameController();
 
  private:
-  Shared<const RoomOfferConstraint> _roomOfferConstraint;
   Ref<MetaGameController> _metaGameController;
 };
 
