@@ -92,14 +92,15 @@ class FrostEffectTransition : public ScreenTransition {
     material.SetFloat("_Distortion", distortion);
     // Growing frost is opaque everywhere, so that the screen below it need not be drawn.
     _frozen->opaque = !melts;
-    std::optional<float> drawn;
     for (float elapsed = 0; elapsed < _transitionDuration;) {
       const float position = Lerp(from, to, elapsed / _transitionDuration);
       const float amount = Clamp01(Lerp(minFrost, maxFrost, position));
       material.SetFloat("_BlendAmount", amount);
-      if (drawn != amount) {
-        Graphics::Blit(*_still, *_frozen, &material, Changed(drawn, amount, fill));
-        drawn = amount;
+      if (_drawn != amount || _drawnMelting != melts || _drawnFill != fill) {
+        Graphics::Blit(*_still, *_frozen, &material, Changed(amount, melts, fill));
+        _drawn = amount;
+        _drawnMelting = melts;
+        _drawnFill = fill;
       }
       // There is no frost from 1.5 times the amount across, and two pixels more.
       if (melts) _image->fillAmount = Clamp01(1.5f * amount + 2 / _frozen->Size().x);
@@ -108,16 +109,21 @@ class FrostEffectTransition : public ScreenTransition {
     }
   }
 
-  /// The pixels of the picture whose frost differs between two amounts of it: all of them where
-  /// there was none drawn before. Across the screen, the frost is none from 1.5 times the amount
-  /// on, and whole up to that less the width of its edge and of its crystals.
-  Rect Changed(std::optional<float> before, float now, float fill) const {
+  /// The pixels of the picture whose frost differs from what it holds: all of them where nothing
+  /// was drawn before. Across the screen, the frost is none from 1.5 times the amount on, and
+  /// whole up to that less the width of its edge and of its crystals; melting frost differs from
+  /// growing frost, or frost from the other side, only where it is less than whole, which at the
+  /// end of a sweep is nowhere.
+  Rect Changed(float now, bool melts, float fill) const {
     const Vec2 size = _frozen->Size();
     const float sharpness = EdgeSharpness * 3;
-    if (!before || sharpness <= 0) return Rect::FromMinMax({0, 0}, size);
+    if (!_drawn || sharpness <= 0) return Rect::FromMinMax({0, 0}, size);
     constexpr float kCrystals = 0.12f;
-    const float low = 1.5f * std::min(*before, now) - kCrystals - 1 / sharpness;
-    const float high = 1.5f * std::max(*before, now);
+    const float low = 1.5f * std::min(*_drawn, now) - kCrystals - 1 / sharpness;
+    if (melts != _drawnMelting || fill != _drawnFill) {
+      return low * size.x >= size.x + 2 ? Rect{} : Rect::FromMinMax({0, 0}, size);
+    }
+    const float high = 1.5f * std::max(*_drawn, now);
     // Two pixels either side, for the rounding of the shader's sums.
     float left = std::floor(low * size.x) - 2, right = std::ceil(high * size.x) + 2;
     if (fill < 0) std::tie(left, right) = std::pair(size.x - right, size.x - left);
@@ -128,8 +134,11 @@ class FrostEffectTransition : public ScreenTransition {
   Shared<Material> _frost;
   Color _tint;
   std::shared_ptr<Texture> _still;
-  /// The frost over the still, as the image shows it.
+  /// The frost over the still, as the image shows it, at that amount, melting or growing.
   std::shared_ptr<RenderTexture> _frozen;
+  std::optional<float> _drawn;
+  bool _drawnMelting = false;
+  float _drawnFill = 1;
   float _transitionDuration = 0.5f;
   float _transitionInitDelay = 0.025f;
   FrostDirection _introDirection = FrostDirection::LeftToRight;
