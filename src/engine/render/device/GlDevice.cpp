@@ -276,6 +276,9 @@ struct GlDevice::Backdrop {
   std::vector<StillCall> calls;
   std::unique_ptr<RenderTexture> copy;
   std::size_t copied = 0;  ///< How many of the calls the copy holds.
+  /// A copy of the first call alone, which stays the same for as long as the backdrop does, once
+  /// the copy has had to be made again: what it is made from then.
+  std::unique_ptr<RenderTexture> first;
   /// Where the copy holds only a call's first triangles, as a panel's whose last ones, a button
   /// that pulses, change: the rest are drawn over the copy, as they overlap none of the calls
   /// after it that the copy holds.
@@ -880,16 +883,32 @@ std::size_t GlDevice::CopyBackdrop(const DrawList& list, std::span<const Batch> 
   // A call that the copy holds has changed, and it is made anew; or more have stayed the same since
   // it was made, and they are drawn onto it, which gives what drawing them all in turn would.
   if (wanted > 0 && (!copyHolds || backdrop.copied < wanted)) {
-    const std::size_t drawn = copyHolds ? backdrop.copied : 0;
+    std::size_t drawn = copyHolds ? backdrop.copied : 0;
+    const bool again = backdrop.copy && backdrop.copied > 0;
     const RenderTexture* target = _target;
     const glm::ivec4 viewport = _viewport;
     const std::optional<Clear> clear = std::exchange(_clear, std::nullopt);
-    if (!backdrop.copy) {
-      backdrop.copy = std::make_unique<RenderTexture>(viewport.z, viewport.w);
+    const auto newCopy = [&] {
+      auto copy = std::make_unique<RenderTexture>(viewport.z, viewport.w);
       // What it holds writes neither depth nor a mask.
-      FramebufferOf(*backdrop.copy, false);
-    }
+      FramebufferOf(*copy, false);
+      return copy;
+    };
+    if (!backdrop.copy) backdrop.copy = newCopy();
+    const auto copyInto = [&](const RenderTexture& from, const RenderTexture& to) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, FramebufferOf(from));
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, FramebufferOf(to));
+      ApplyClip(std::nullopt);
+      glColorMask(true, true, true, true);
+      glBlitFramebuffer(0, 0, viewport.z, viewport.w, 0, 0, viewport.z, viewport.w,
+                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(*backdrop.copy));
+    };
     SetTarget(backdrop.copy.get(), Rect::FromMinMax({0, 0}, Vec2(viewport.z, viewport.w)));
+    if (drawn == 0 && backdrop.first) {
+      copyInto(*backdrop.first, *backdrop.copy);
+      drawn = 1;
+    }
     if (drawn == 0) ClearColor(backdrop.clearedTo);
     _intoCopy = true;
     for (std::size_t call = drawn; call != wanted; ++call) {
@@ -898,6 +917,10 @@ std::size_t GlDevice::CopyBackdrop(const DrawList& list, std::span<const Batch> 
         Draw(list, batch, time);
       } else if (opening->triangles > 0) {
         Draw(list, {batch.state, batch.firstIndex, opening->triangles * 3}, time);
+      }
+      if (call == 0 && again) {
+        backdrop.first = newCopy();
+        copyInto(*backdrop.copy, *backdrop.first);
       }
     }
     _intoCopy = false;
