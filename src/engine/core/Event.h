@@ -229,7 +229,7 @@ class Event : public EventBase {
 };
 
 /// Takes `owner`'s handlers off each of the events, as an object leaves all it listened to:
-/// `RemoveAll(this, Match3Logic::OnStableBoard, Match3TurnDirector::OnNewMove)`.
+/// `RemoveAll(this, Scenes::OnLoaded, Scenes::OnUnloaded, Application::OnPause)`.
 template <class... Events>
   requires(std::is_base_of_v<EventBase, Events> && ...)
 void RemoveAll(ObjectRef owner, Events&... events) {
