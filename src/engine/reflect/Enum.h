@@ -63,6 +63,13 @@ std::optional<Enum> ParseEnum(std::string_view name, bool ignoreCase = false) {
   return value ? std::optional(static_cast<Enum>(*value)) : std::nullopt;
 }
 
+/// The value of `To` named as `value` is, for two enumerations that name the same things but may
+/// number them apart; none where `To` has no such name.
+template <class To, class From>
+std::optional<To> EnumByName(From value) {
+  return ParseEnum<To>(EnumName(value));
+}
+
 /// The named values, ascending.
 template <class Enum>
 std::vector<Enum> EnumValues() {

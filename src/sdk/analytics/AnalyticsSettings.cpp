@@ -82,8 +82,7 @@ std::shared_ptr<event::Game> AnalyticsSettings::Game() {
   if (_game || CommonSettings->AnalyticsGameName.empty() || !CommonSettings->AnalyticsMarket())
     return _game;
   // The two enumerations number their markets differently.
-  const auto market =
-      engine::ParseEnum<event::Market>(engine::EnumName(*CommonSettings->AnalyticsMarket()));
+  const auto market = engine::EnumByName<event::Market>(*CommonSettings->AnalyticsMarket());
   return _game = std::make_shared<event::Game>(CommonSettings->AnalyticsGameName, market.value());
 }
 

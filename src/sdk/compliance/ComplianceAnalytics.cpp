@@ -1,37 +1,14 @@
 #include "sdk/compliance/ComplianceAnalytics.h"
 
+#include "engine/reflect/Enum.h"
 #include "sdk/analytics/EngineAnalyticsService.h"
 #include "sdk/analytics/IAnalyticsService.h"
 
 namespace sdk::compliance {
-namespace {
 
+// The analytics' enumerations name the same ages and options as ours; an unknown age has none.
 namespace event = qv::analytics::event;
-
-std::optional<event::AgeClass> ToAnalytics(AgeClass ageClass) {
-  switch (ageClass) {
-    case AgeClass::Adult:
-      return event::AgeClass::Adult;
-    case AgeClass::Teen:
-      return event::AgeClass::Teen;
-    case AgeClass::Child:
-      return event::AgeClass::Child;
-    default:
-      return std::nullopt;
-  }
-}
-
-std::optional<event::ComplianceOption> ToAnalytics(ComplianceOption option) {
-  switch (option) {
-    case ComplianceOption::DataSharing:
-      return event::ComplianceOption::DataSharing;
-    case ComplianceOption::PrivacyPolicy:
-      return event::ComplianceOption::PrivacyPolicy;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
+using engine::EnumByName;
 
 std::shared_ptr<Av2ComplianceAnalytics> Av2ComplianceAnalytics::Attach(
     const std::shared_ptr<IComplianceService>& service) {
@@ -56,14 +33,15 @@ void Av2ComplianceAnalytics::UpdatePushNotificationsStatus() {
 }
 
 void Av2ComplianceAnalytics::OnAgeGateSelected(const StatePtr& state) {
-  analytics::EngineAnalyticsService::Service()->SetAgeState(ToAnalytics(state->AgeClass),
-                                                            ToAnalytics(state->PreviousAgeClass));
+  analytics::EngineAnalyticsService::Service()->SetAgeState(
+      EnumByName<event::AgeClass>(state->AgeClass),
+      EnumByName<event::AgeClass>(state->PreviousAgeClass));
   UpdatePushNotificationsStatus();
 }
 
 void Av2ComplianceAnalytics::OnComplianceStatusSet(ComplianceOption option,
                                                    ComplianceStatus status) {
-  const auto mapped = ToAnalytics(option);
+  const auto mapped = EnumByName<event::ComplianceOption>(option);
   if (!mapped) return;
   const auto choice = std::make_shared<event::ComplianceOptionChoice>(
       *mapped, status == ComplianceStatus::OptIn ? event::ComplianceChoice::OptIn

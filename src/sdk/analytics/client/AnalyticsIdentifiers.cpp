@@ -28,9 +28,7 @@ event::Text StoredText(IStorageDictionary& storage, const std::string& key) {
 }
 
 /// The platform's kinds have the names of their identifier types.
-std::optional<IdType> TypeOf(auto kind) {
-  return engine::ParseEnum<IdType>(engine::EnumName(kind));
-}
+std::optional<IdType> TypeOf(auto kind) { return engine::EnumByName<IdType>(kind); }
 
 }  // namespace
 
