@@ -36,6 +36,19 @@ class RoomPropsTest : public ScenarioTest {
       if (source->IsPlaying() && source->Clip()) names.insert(source->Clip()->name);
     return names;
   }
+  /// How many times, over that many frames, a clip whose name starts so begins where none played.
+  int TimesBegun(std::string_view prefix, int frames) {
+    int begun = 0;
+    bool sounding = false;
+    for (int frame = 0; frame < frames; ++frame) {
+      Game().Step();
+      const bool now = std::ranges::any_of(
+          Sounding(), [&](const std::string& name) { return name.starts_with(prefix); });
+      begun += now && !sounding;
+      sounding = now;
+    }
+    return begun;
+  }
 };
 
 TEST_F(RoomPropsTest, TheKitchenLampFlickersNowAndThenAndStartlesItsMoth) {
@@ -76,16 +89,7 @@ TEST_F(RoomPropsTest, TheSunflowerTurnsSlowlyToTheLight) {
 
 TEST_F(RoomPropsTest, BirdsSingInTheGardenNowAndThen) {
   Open("RoomLook_MillGarden");
-  int songs = 0;
-  bool singing = false;
-  for (int frame = 0; frame < 60 * 30; ++frame) {
-    Game().Step();
-    const auto now = Sounding();
-    const bool sings = std::ranges::any_of(
-        now, [](const std::string& name) { return name.starts_with("Meta_Bird"); });
-    songs += sings && !singing;
-    singing = sings;
-  }
+  const int songs = TimesBegun("Meta_Bird", 60 * 30);
   // A pause of 4 to 11 seconds after each song.
   EXPECT_GE(songs, 2);
   EXPECT_LE(songs, 7);
@@ -146,17 +150,7 @@ TEST_F(RoomPropsTest, TheLakesMistLiftsAndItsLeavesBlowAwayThenBothAreGone) {
 
 TEST_F(RoomPropsTest, EachDropFromTheBoathouseBeamIsHeard) {
   Open("RoomLook_Boathouse");
-  int drops = 0;
-  bool sounding = false;
-  for (int frame = 0; frame < 60 * 8; ++frame) {
-    Game().Step();
-    const auto now = Sounding();
-    const bool drips = std::ranges::any_of(
-        now, [](const std::string& name) { return name.starts_with("Room_Drip"); });
-    drops += drips && !sounding;
-    sounding = drips;
-  }
-  EXPECT_EQ(drops, 3) << "a drop every 2.6 seconds";
+  EXPECT_EQ(TimesBegun("Room_Drip", 60 * 8), 3) << "a drop every 2.6 seconds";
 }
 
 TEST_F(RoomPropsTest, AtNightTheBoathouseLanternsGlowOfThemselves) {
