@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kSide = 640;
 constexpr int kCell = 32;
+const Rect kScreen = Rect::FromMinMax({0, 0}, {kSide, kSide});
 
 /// Draws each quad as a draw call of its own, so that every one gets the sampler it calls for.
 class GlDeviceTest : public EngineTest {
@@ -46,8 +47,7 @@ class GlDeviceTest : public EngineTest {
               const std::vector<std::pair<float, float>>& texelsPerPixelAndDegrees) {
     GlDevice& device = *GlDevice::Current();
     const RenderTexture target(kSide, kSide);
-    device.SetTarget(&target, Rect::FromMinMax({0, 0}, {kSide, kSide}));
-    device.ClearColor({0.5f, 0.5f, 0.5f, 1});
+    BeginFrame(target, kScreen, kScreen, Color{0.5f, 0.5f, 0.5f, 1});
     for (int cell = 0; cell < std::ssize(texelsPerPixelAndDegrees); ++cell) {
       const auto [texelsPerPixel, degrees] = texelsPerPixelAndDegrees[cell];
       const Vec2 centre = Vec2(cell % (kSide / kCell) + 0.5f, cell / (kSide / kCell) + 0.5f) *
@@ -81,6 +81,54 @@ class GlDeviceTest : public EngineTest {
     return Texture::FromFile(file, 40, 30);
   }
 
+  /// Starts a frame on `target`: black around `view`, the view cleared to `backdrop` if there is
+  /// one, and the list emptied for calls placed by `placed`.
+  void BeginFrame(const RenderTexture& target, const Rect& whole, const Rect& view,
+                  std::optional<Color> backdrop, const Mat4& placed = Mat4(1)) {
+    GlDevice& device = *GlDevice::Current();
+    device.SetTarget(&target, whole);
+    if (view != whole) {
+      device.ClearColor({0, 0, 0, 1});
+      device.SetTarget(&target, view);
+    }
+    if (backdrop) device.ClearColor(*backdrop);
+    _list.Reset(placed);
+  }
+
+  /// The frame's calls, merged as the game merges them, drawn and read back.
+  Bitmap FinishFrame(const RenderTexture& target) {
+    _list.MergeBatches();
+    GlDevice::Current()->Submit(_list, 0);
+    return target.ReadPixels();
+  }
+
+  /// Whether two pictures of the whole screen are the same, and if not, where and in which cell.
+  static testing::AssertionResult Same(const Bitmap& shown, const Bitmap& drawn) {
+    if (shown.bytes.size() != drawn.bytes.size()) return testing::AssertionFailure() << "sizes";
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        if (shown.GetPixel(x, y) != drawn.GetPixel(x, y)) {
+          return testing::AssertionFailure() << "at " << x << ", " << y << ": the case in cell "
+                                             << x / kCell + y / kCell * (kSide / kCell);
+        }
+      }
+    }
+    return testing::AssertionSuccess();
+  }
+
+  /// Whether two pictures `width` pixels wide differ by at most 2 in any channel, and if not, at
+  /// which pixel.
+  static testing::AssertionResult Alike(const Bitmap& shown, const Bitmap& drawn, int width) {
+    if (shown.bytes.size() != drawn.bytes.size()) return testing::AssertionFailure() << "sizes";
+    for (std::size_t byte = 0; byte < shown.bytes.size(); ++byte) {
+      if (std::abs(shown.bytes[byte] - drawn.bytes[byte]) > 2) {
+        return testing::AssertionFailure()
+               << "pixel " << byte / 4 % width << ", " << byte / 4 / width;
+      }
+    }
+    return testing::AssertionSuccess();
+  }
+
   /// A quad of the whole texture from `low` to `high`, white at `alpha`, added to the list.
   void Quad(const Texture& texture, const Material* material, Vec2 low, Vec2 high,
             std::uint8_t alpha) {
@@ -108,15 +156,7 @@ TEST_F(GlDeviceTest, MipmappedTexturesLookTheSameAtEveryScaleAndTurn) {
   ASSERT_LE(std::ssize(cases), (kSide / kCell) * (kSide / kCell));
   const Shared<Material> copy = Material::Create("PlainCopy");
   const Bitmap plain = Draw(nullptr, cases);
-  const Bitmap sampledAsAlways = Draw(copy.get(), cases);
-  ASSERT_EQ(plain.bytes.size(), sampledAsAlways.bytes.size());
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      ASSERT_EQ(plain.GetPixel(x, y), sampledAsAlways.GetPixel(x, y))
-          << "at " << x << ", " << y << ": the case in cell "
-          << x / kCell + y / kCell * (kSide / kCell);
-    }
-  }
+  EXPECT_TRUE(Same(plain, Draw(copy.get(), cases)));
 }
 
 TEST_F(GlDeviceTest, APlainColourLooksTheSameWithoutReadingItsWhiteTexture) {
@@ -127,8 +167,7 @@ TEST_F(GlDeviceTest, APlainColourLooksTheSameWithoutReadingItsWhiteTexture) {
   const auto dim = [&](const Material* material) {
     GlDevice& device = *GlDevice::Current();
     const RenderTexture target(kSide, kSide);
-    device.SetTarget(&target, Rect::FromMinMax({0, 0}, {kSide, kSide}));
-    device.ClearColor({0.5f, 0.5f, 0.5f, 1});
+    BeginFrame(target, kScreen, kScreen, Color{0.5f, 0.5f, 0.5f, 1});
     const auto quad = [&](Vec2 low, Vec2 high, glm::u8vec4 color) {
       const Vertex corners[4] = {{{low.x, low.y, 0}, {0, 0}, color},
                                  {{low.x, high.y, 0}, {0, 1}, color},
@@ -136,7 +175,6 @@ TEST_F(GlDeviceTest, APlainColourLooksTheSameWithoutReadingItsWhiteTexture) {
                                  {{high.x, low.y, 0}, {1, 0}, color}};
       return std::vector<Vertex>(std::begin(corners), std::end(corners));
     };
-    _list.Reset(Mat4(1));
     _list.AddQuads({_texture.get(), nullptr}, quad(Vec2(-1), Vec2(1), glm::u8vec4(255)));
     device.Submit(_list, 0);
     const glm::u8vec4 colors[] = {{43, 27, 61, 102},  {0, 0, 0, 0},      {255, 255, 255, 1},
@@ -150,13 +188,7 @@ TEST_F(GlDeviceTest, APlainColourLooksTheSameWithoutReadingItsWhiteTexture) {
     return target.ReadPixels();
   };
   const Bitmap plain = dim(nullptr);
-  const Bitmap sampled = dim(copy.get());
-  ASSERT_EQ(plain.bytes.size(), sampled.bytes.size());
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      ASSERT_EQ(plain.GetPixel(x, y), sampled.GetPixel(x, y)) << "at " << x << ", " << y;
-    }
-  }
+  EXPECT_TRUE(Same(plain, dim(copy.get())));
 }
 
 TEST_F(GlDeviceTest, ATextureShownSmallerThanDrawnHoldsItsLargestLevelOnlyOnceACallReadsIt) {
@@ -187,13 +219,7 @@ TEST_F(GlDeviceTest, ATextureShownSmallerThanDrawnHoldsItsLargestLevelOnlyOnceAC
   // The whole texture with its levels, 32 + 16 + 8 + 4 texels wide; the other from 16 on.
   EXPECT_EQ(held - before, 4u * (32 * 32 + 16 * 16 + 8 * 8 + 4 * 4));
   EXPECT_EQ(smallHeld, 4u * (16 * 16 + 8 * 8 + 4 * 4));
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      ASSERT_EQ(whole.GetPixel(x, y), halved.GetPixel(x, y))
-          << "at " << x << ", " << y << ": the case in cell "
-          << x / kCell + y / kCell * (kSide / kCell);
-    }
-  }
+  EXPECT_TRUE(Same(whole, halved));
   // Shown larger, it reads its largest level as the other does.
   const std::vector<std::pair<float, float>> large = {{0.8f, 0.f}, {1.3f, 10.f}, {3.f, 0.f}};
   const Bitmap grown = Draw(nullptr, large);
@@ -249,15 +275,11 @@ TEST_F(GlDeviceTest, AnAtlasPageReadAStripAtATimeLooksAsItsPixelsDo) {
 TEST_F(GlDeviceTest, AStillBackdropLooksTheSameCopiedAndIsDrawnAgainWhenItChanges) {
   const std::shared_ptr<Texture> picture = PictureFromFile("backdrop");
   const Shared<Material> plain = MakeShared<Material>(), copy = Material::Create("PlainCopy");
-  GlDevice& device = *GlDevice::Current();
   // A view away from the corner of its target, most of it under the picture, and a sprite above.
   const Rect whole{0, 0, 96, 80}, view{8, 4, 80, 72};
   const auto draw = [&](const RenderTexture& target, Material& material, Vec2 shift, Color tint) {
     material.SetColor("_Color", tint);
-    device.SetTarget(&target, whole);
-    device.ClearColor({0, 0, 0, 1});
-    device.SetTarget(&target, view);
-    device.ClearColor({0.1f, 0.5f, 0.5f, 1});
+    BeginFrame(target, whole, view, Color{0.1f, 0.5f, 0.5f, 1});
     Vertex corners[8];
     const Vec2 places[8] = {{-0.9f, -0.8f}, {-0.9f, 0.9f}, {0.7f, 0.9f}, {0.7f, -0.8f},
                             {0, 0},         {0, 0.3f},     {0.3f, 0.3f}, {0.3f, 0}};
@@ -267,10 +289,9 @@ TEST_F(GlDeviceTest, AStillBackdropLooksTheSameCopiedAndIsDrawnAgainWhenItChange
       corners[corner].uv = uvs[corner % 4];
       if (corner >= 4) corners[corner].color = {255, 0, 0, 128};
     }
-    _list.Reset(Mat4(1));
     _list.AddQuads({picture.get(), &material}, std::span(corners, 4));
     _list.AddQuads({_texture.get(), nullptr}, std::span(corners + 4, 4));
-    device.Submit(_list, 0);
+    GlDevice::Current()->Submit(_list, 0);
     return target.ReadPixels();
   };
   const RenderTexture shown(96, 80), expected(96, 80);
@@ -294,22 +315,17 @@ TEST_F(GlDeviceTest, CallsThatStayTheSameOverABackdropAreCopiedWithItUntilOneCha
   const std::shared_ptr<Texture> picture = PictureFromFile("still-calls");
   const std::shared_ptr<Texture> spot = Texture::FromBitmap(Noise(4, 4));
   const Shared<Material> copy = Material::Create("PlainCopy");
-  GlDevice& device = *GlDevice::Current();
   const Rect whole{0, 0, 64, 64};
   // The backdrop, a sprite whose pixels change now and then, one that moves, and a clipped one.
   const auto draw = [&](const RenderTexture& target, const Material* backdrop, float shift) {
-    device.SetTarget(&target, whole);
-    device.ClearColor({0.1f, 0.5f, 0.5f, 1});
-    _list.Reset(Mat4(1));
+    BeginFrame(target, whole, whole, Color{0.1f, 0.5f, 0.5f, 1});
     Quad(*picture, backdrop, {-1, -1}, {1, 1}, 255);
     Quad(*spot, nullptr, {-0.5f, -0.5f}, {0.2f, 0.4f}, 200);
     Quad(*_texture, nullptr, {0.1f + shift, -0.2f}, {0.6f + shift, 0.5f}, 128);
     _list.PushClip({0.2f, -0.9f}, {0.9f, -0.3f});
     Quad(*_texture, nullptr, {-1, -1}, {0.5f, 0.5f}, 255);
     _list.PopClip();
-    _list.MergeBatches();
-    device.Submit(_list, 0);
-    return target.ReadPixels();
+    return FinishFrame(target);
   };
   const RenderTexture shown(64, 64), expected(64, 64);
   // The calls over the backdrop join its copy once they have stayed the same for some frames.
@@ -333,7 +349,6 @@ TEST_F(GlDeviceTest, ACallWhoseLastTrianglesChangeLeavesThemOutOfTheCopyAndTheCa
   const std::shared_ptr<Texture> panel = Texture::FromBitmap(Noise(8, 8));
   const std::shared_ptr<Texture> label = Texture::FromBitmap(Noise(4, 4));
   const Shared<Material> copy = Material::Create("PlainCopy");
-  GlDevice& device = *GlDevice::Current();
   const Rect whole{0, 0, 64, 64};
   // The backdrop; a panel, with texts on it and a button below them of the panel's atlas, which
   // joins the panel's call; a label over the button; and, now and then, a text moved over it.
@@ -347,9 +362,7 @@ TEST_F(GlDeviceTest, ACallWhoseLastTrianglesChangeLeavesThemOutOfTheCopyAndTheCa
   };
   const auto draw = [&](const RenderTexture& target, const Material* backdrop, const Frame& frame,
                         int time) {
-    device.SetTarget(&target, whole);
-    device.ClearColor({0.1f, 0.5f, 0.5f, 1});
-    _list.Reset(Mat4(1));
+    BeginFrame(target, whole, whole, Color{0.1f, 0.5f, 0.5f, 1});
     Quad(*picture, backdrop, {-1, -1}, {1, 1}, 255);
     Quad(*panel, nullptr, {-0.8f, -0.8f}, {0.8f, 0.8f}, frame.panelAlpha);
     Quad(*_texture, nullptr, {-0.6f, 0.1f}, {0.6f, 0.6f}, 200);
@@ -360,9 +373,7 @@ TEST_F(GlDeviceTest, ACallWhoseLastTrianglesChangeLeavesThemOutOfTheCopyAndTheCa
       Quad(*panel, nullptr, {0.5f, -0.7f + 0.02f * time}, {0.6f, -0.6f + 0.02f * time}, 180);
     }
     Quad(*label, nullptr, {-0.3f, -0.65f}, {0.3f, -0.45f}, 255);
-    _list.MergeBatches();
-    device.Submit(_list, 0);
-    return target.ReadPixels();
+    return FinishFrame(target);
   };
   const RenderTexture shown(64, 64), expected(64, 64);
   const Frame frames[] = {{"still", 12},
@@ -411,11 +422,9 @@ TEST_F(GlDeviceTest, ALargeCallThatStaysTheSameIsLaidFromAPictureOfItOverWhatMov
   const Rect whole{0, 0, 520, 380}, view{10, 6, 500, 360};
   const auto draw = [&](const RenderTexture& target, const Material* material, float under,
                         float boardShift, Vec2 viewMoved, bool sparkle) {
-    device.SetTarget(&target, whole);
-    device.ClearColor({0, 0, 0, 1});
-    device.SetTarget(&target, view);
-    device.ClearColor({0.2f, 0.4f, 0.6f, 1});
-    _list.Reset(glm::translate(Mat4(1), Vec3(viewMoved * 2.f / Vec2(500, 360), 0)));
+    BeginFrame(target, whole, view, Color{0.2f, 0.4f, 0.6f, 1},
+               glm::translate(Mat4(1), Vec3(viewMoved * 2.f / Vec2(500, 360), 0)));
+    device.ClearDepth();
     Quad(*_texture, nullptr, {-0.9f + under, -0.3f}, {-0.2f + under, 0.6f}, 255);
     const Vec2 low(-0.6f + boardShift, -0.7f), high(0.5f + boardShift, 0.5f);
     Quad(*board, material, low, high, 230);
@@ -423,10 +432,7 @@ TEST_F(GlDeviceTest, ALargeCallThatStaysTheSameIsLaidFromAPictureOfItOverWhatMov
     // A sparkle of the board's atlas that moves over it joins its call.
     if (sparkle) Quad(*board, material, {-0.3f + under, -0.2f}, {-0.1f + under, 0.1f}, 200);
     Quad(*_texture, nullptr, {0.3f, 0.2f}, {0.6f, 0.7f}, 128);
-    _list.MergeBatches();
-    device.ClearDepth();
-    device.Submit(_list, 0);
-    return target.ReadPixels();
+    return FinishFrame(target);
   };
   const RenderTexture shown(520, 380), expected(520, 380);
   // The board changes, stays a while, and comes back to where it was; then the view shakes, by
@@ -455,12 +461,9 @@ TEST_F(GlDeviceTest, ALargeCallThatStaysTheSameIsLaidFromAPictureOfItOverWhatMov
                                            (shake == partPixels ? Vec2(0.4f, -0.3f) : Vec2(0));
           const Bitmap pixels = draw(shown, material, under, boardShift, viewMoved, sparkle);
           const Bitmap drawn = draw(expected, reference, under, boardShift, viewMoved, sparkle);
-          ASSERT_EQ(pixels.bytes.size(), drawn.bytes.size());
-          for (std::size_t byte = 0; byte < pixels.bytes.size(); ++byte) {
-            ASSERT_LE(std::abs(pixels.bytes[byte] - drawn.bytes[byte]), 2)
-                << (sparkle ? "with a sparkle, " : "") << (material ? "faded, " : "") << name
-                << ", frame " << time << ", pixel " << byte / 4 % 520 << ", " << byte / 4 / 520;
-          }
+          ASSERT_TRUE(Alike(pixels, drawn, 520))
+              << (sparkle ? "with a sparkle, " : "") << (material ? "faded, " : "") << name
+              << ", frame " << time;
         }
       }
     }
@@ -481,13 +484,10 @@ TEST_F(GlDeviceTest, APictureDrawnIntoAndLaidOverTheWholeViewLooksTheSameCopiedA
   picture.filterMode = FilterMode::Point;
   picture.opaque = true;
   const Shared<Material> copy = Material::Create("PlainCopy");
-  GlDevice& device = *GlDevice::Current();
   // A view away from the corner of its target, a sprite that the picture hides and one above it.
   const Rect whole{0, 0, 64, 48}, view{8, 4, 48, 40};
   const auto draw = [&](const RenderTexture& target, const Material* material) {
-    device.SetTarget(&target, whole);
-    device.ClearColor({0, 0, 0, 1});
-    device.SetTarget(&target, view);
+    BeginFrame(target, whole, view, std::nullopt);
     Vertex corners[12];
     const Vec2 places[12] = {{-0.5f, -0.5f}, {-0.5f, 0}, {0, 0},       {0, -0.5f},
                              {-1, -1},       {-1, 1},    {1, 1},       {1, -1},
@@ -498,11 +498,10 @@ TEST_F(GlDeviceTest, APictureDrawnIntoAndLaidOverTheWholeViewLooksTheSameCopiedA
       corners[corner].uv = uvs[corner % 4];
       if (corner >= 8) corners[corner].color = {255, 0, 0, 128};
     }
-    _list.Reset(Mat4(1));
     _list.AddQuads({_texture.get(), nullptr}, std::span(corners, 4));
     _list.AddQuads({&picture, material}, std::span(corners + 4, 4));
     _list.AddQuads({_texture.get(), nullptr}, std::span(corners + 8, 4));
-    device.Submit(_list, 0, 1);
+    GlDevice::Current()->Submit(_list, 0, 1);
     return target.ReadPixels();
   };
   const RenderTexture shown(64, 48), expected(64, 48);
@@ -521,20 +520,15 @@ TEST_F(GlDeviceTest, APictureDrawnIntoAndLaidOverTheWholeViewLooksTheSameCopiedA
 }
 
 TEST_F(GlDeviceTest, ALargeCallThatMovesIsLaidFromAPictureOfAllOfItAtTheNearestPixel) {
-  const auto file =
-      std::filesystem::temp_directory_path() / fmt::format("moving-{}.png", ::getpid());
-  ASSERT_TRUE(Noise(40, 30).SavePng(file));
-  const std::shared_ptr<Texture> picture = Texture::FromFile(file, 40, 30);
+  const std::shared_ptr<Texture> picture = PictureFromFile("moving");
   const std::shared_ptr<Texture> meadow = Texture::FromBitmap(Noise(480, 180));
   const Shared<Material> copy = Material::Create("PlainCopy");
-  GlDevice& device = *GlDevice::Current();
   constexpr Vec2 kView(320, 200);
   const Rect whole{0, 0, kView.x, kView.y};
   // A backdrop; a meadow half as wide again as the view, scrolled sideways and clipped to the
   // whole view, as a scroll list's; and a sprite over it.
   const auto draw = [&](const RenderTexture& target, const Material* material, float meadowAt) {
-    device.SetTarget(&target, whole);
-    device.ClearColor({0.1f, 0.5f, 0.5f, 1});
+    BeginFrame(target, whole, whole, Color{0.1f, 0.5f, 0.5f, 1});
     const auto quad = [&](const Texture& texture, const Material* paint, Vec2 low, Vec2 high) {
       const Vec2 from = low / kView * 2.f - 1.f, to = high / kView * 2.f - 1.f;
       const Vertex corners[] = {{{from.x, from.y, 0}, {0, 0}},
@@ -543,15 +537,12 @@ TEST_F(GlDeviceTest, ALargeCallThatMovesIsLaidFromAPictureOfAllOfItAtTheNearestP
                                 {{to.x, from.y, 0}, {1, 0}}};
       _list.AddQuads({&texture, paint}, corners);
     };
-    _list.Reset(Mat4(1));
     quad(*picture, nullptr, {0, 0}, kView);
     _list.PushClip({-1, -1}, {1, 1});
     quad(*meadow, material, {meadowAt, 10}, {meadowAt + 480, 190});
     _list.PopClip();
     quad(*_texture, nullptr, {140, 80}, {180, 120});
-    _list.MergeBatches();
-    device.Submit(_list, 0);
-    return target.ReadPixels();
+    return FinishFrame(target);
   };
   const RenderTexture shown(320, 200), expected(320, 200);
   // It rests, moves by whole pixels, then by parts of one, and rests again: while it moves by
@@ -575,14 +566,9 @@ TEST_F(GlDeviceTest, ALargeCallThatMovesIsLaidFromAPictureOfAllOfItAtTheNearestP
       const Bitmap drawn = draw(expected, copy.get(), nearest && at != laid ? laid : at);
       // Whether a copy of the backdrop has taken it over yet.
       if (step == 0 && (time == 8 || time == 9)) continue;
-
-      for (std::size_t byte = 0; byte < pixels.bytes.size(); ++byte) {
-        ASSERT_LE(std::abs(pixels.bytes[byte] - drawn.bytes[byte]), 2)
-            << name << ", frame " << time << ", pixel " << byte / 4 % 320 << ", " << byte / 4 / 320;
-      }
+      ASSERT_TRUE(Alike(pixels, drawn, 320)) << name << ", frame " << time;
     }
   }
-  std::filesystem::remove(file);
 }
 
 TEST_F(GlDeviceTest, AClearWithNothingDrawnAfterItStillHappens) {
