@@ -1,7 +1,7 @@
 // The store from the village: its opening, measured from the tap on the coin counter's "+" until
 // its first page shows, and its pages in turn.
 #include "apps/harness/commands/Workload.h"
-#include "apps/harness/gallery/WindowStage.h"
+#include "apps/harness/gallery/windows/WindowStage.h"
 #include "apps/shared/Player.h"
 #include "game/startup/boot/Service.h"
 #include "game/store/Store.h"

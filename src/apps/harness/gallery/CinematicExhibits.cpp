@@ -1,6 +1,6 @@
 // Each cinematic of the story, a few seconds in, played in its room as a player meets it.
 #include "apps/harness/commands/Exhibit.h"
-#include "apps/harness/gallery/WindowStage.h"
+#include "apps/harness/gallery/windows/WindowStage.h"
 #include "apps/shared/Onlooker.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Catalogue.h"

@@ -1,8 +1,8 @@
 // The testers' tools, which the setting "debug.tools" brings out: the slide-in panel and its pages,
 // the console over the game and the log beside the panel.
 #include "apps/harness/commands/Exhibit.h"
-#include "apps/harness/gallery/EventStage.h"
-#include "apps/harness/gallery/WindowStage.h"
+#include "apps/harness/gallery/events/EventStage.h"
+#include "apps/harness/gallery/windows/WindowStage.h"
 #include "apps/shared/Player.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
 // The decoration windows show little until they are given a spot or a set to show.
 #include "apps/harness/commands/Exhibit.h"
-#include "apps/harness/gallery/WindowStage.h"
+#include "apps/harness/gallery/windows/WindowStage.h"
 #include "apps/shared/Player.h"
 #include "apps/shared/Progress.h"
 #include "engine/assets/Assets.h"

@@ -3,7 +3,7 @@
 #include "apps/harness/Registered.h"
 #include "apps/harness/commands/Exhibit.h"
 #include "apps/harness/commands/Workload.h"
-#include "apps/harness/gallery/WindowStage.h"
+#include "apps/harness/gallery/windows/WindowStage.h"
 #include "apps/shared/Player.h"
 #include "game/map/MapController.h"
 #include "game/map/camera/MovePathCameraBehaviour.h"

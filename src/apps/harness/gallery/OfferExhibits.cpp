@@ -1,5 +1,5 @@
 #include "apps/harness/commands/Exhibit.h"
-#include "apps/harness/gallery/WindowStage.h"
+#include "apps/harness/gallery/windows/WindowStage.h"
 #include "apps/shared/Player.h"
 #include "game/startup/boot/Service.h"
 #include "game/store/Store.h"

@@ -1,6 +1,6 @@
 // The prize popups show little until they are given something to grant.
 #include "apps/harness/commands/Exhibit.h"
-#include "apps/harness/gallery/WindowStage.h"
+#include "apps/harness/gallery/windows/WindowStage.h"
 #include "game/economy/calendar/PrizeCalendarService.h"
 #include "game/economy/prizes/PrizePopupConfig.h"
 #include "game/economy/rewards/RewardData.h"

@@ -1,6 +1,6 @@
 // The market and the piggy bank, with each kind of page, purchase and bank that they show.
 #include "apps/harness/commands/Exhibit.h"
-#include "apps/harness/gallery/WindowStage.h"
+#include "apps/harness/gallery/windows/WindowStage.h"
 #include "apps/shared/Player.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/Ui.h"

@@ -1,8 +1,8 @@
 // Each tutorial of the trigger table, stopped in its first step: at its level, or in the village
 // with its window open; and the later steps of some, as the player reaches them.
 #include "apps/harness/commands/Exhibit.h"
-#include "apps/harness/gallery/EventStage.h"
-#include "apps/harness/gallery/WindowStage.h"
+#include "apps/harness/gallery/events/EventStage.h"
+#include "apps/harness/gallery/windows/WindowStage.h"
 #include "apps/shared/Onlooker.h"
 #include "apps/shared/Player.h"
 #include "apps/shared/Progress.h"

@@ -1,5 +1,5 @@
 // The windows of the level map, over the map's own scene.
-#include "apps/harness/gallery/WindowStage.h"
+#include "apps/harness/gallery/windows/WindowStage.h"
 #include "game/ui/screens/loading/LoadingScreen.h"
 
 namespace harness {

@@ -1,7 +1,7 @@
 // The letter race as a player meets it: its intro, how it is played, its leaderboard, a level
 // whose pieces carry seals, the won level's counter, its extra-moves screen, and its end.
 #include "apps/harness/commands/Exhibit.h"
-#include "apps/harness/gallery/EventStage.h"
+#include "apps/harness/gallery/events/EventStage.h"
 #include "apps/shared/Player.h"
 #include "apps/shared/level/LevelDriver.h"
 #include "game/debug/autoplayer/AutoPlayer.h"

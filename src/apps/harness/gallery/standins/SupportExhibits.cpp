@@ -1,7 +1,7 @@
 // The support desk's screens, which its stand-in draws over the game: the help centre, a
 // conversation, and the question that confirms an account's deletion.
 #include "apps/harness/commands/Exhibit.h"
-#include "apps/harness/gallery/WindowStage.h"
+#include "apps/harness/gallery/windows/WindowStage.h"
 #include "apps/shared/Player.h"
 #include "game/services/support/IHelpShift.h"
 #include "game/startup/boot/Service.h"

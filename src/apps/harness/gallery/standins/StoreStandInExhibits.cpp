@@ -1,7 +1,7 @@
 // The app store's own sheet, which its desktop stand-in draws over the game when a product is
 // bought.
 #include "apps/harness/commands/Exhibit.h"
-#include "apps/harness/gallery/WindowStage.h"
+#include "apps/harness/gallery/windows/WindowStage.h"
 #include "local/devices/billing/Billing.h"
 #include "local/devices/billing/PaymentSheet.h"
 

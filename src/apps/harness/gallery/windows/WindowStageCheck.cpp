@@ -4,7 +4,7 @@
 
 #include "apps/harness/checks/ContentCheck.h"
 #include "apps/harness/commands/Exhibit.h"
-#include "apps/harness/gallery/WindowStage.h"
+#include "apps/harness/gallery/windows/WindowStage.h"
 #include "engine/core/Log.h"
 
 namespace harness {

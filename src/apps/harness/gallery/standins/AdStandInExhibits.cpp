@@ -1,7 +1,7 @@
 // The stand-in ad network's own screens, which it draws over the game: a rewarded film, an
 // interstitial and a banner; and the other phone's tracking question.
 #include "apps/harness/commands/Exhibit.h"
-#include "apps/harness/gallery/WindowStage.h"
+#include "apps/harness/gallery/windows/WindowStage.h"
 #include "local/devices/StandInAdView.h"
 #include "platform/attribution/TrackingPermission.h"
 

@@ -1,5 +1,5 @@
 // Windows that the home screen and the village open at a tap.
-#include "apps/harness/gallery/WindowStage.h"
+#include "apps/harness/gallery/windows/WindowStage.h"
 #include "apps/shared/Player.h"
 #include "engine/assets/Assets.h"
 #include "game/economy/inventory/InventoryService.h"

@@ -1,7 +1,7 @@
 // The hamper harvest as a player meets it: its intro with the chests to fill, and a level into
 // which hampers drop.
 #include "apps/harness/commands/Exhibit.h"
-#include "apps/harness/gallery/EventStage.h"
+#include "apps/harness/gallery/events/EventStage.h"
 #include "apps/shared/Onlooker.h"
 #include "apps/shared/level/LevelDriver.h"
 #include "game/events/EventService.h"

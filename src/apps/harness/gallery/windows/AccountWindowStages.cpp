@@ -1,7 +1,7 @@
 // The choice between two saves comes when a sign-in finds a village on another device; the gallery
 // makes up the two that it chooses between. The deletion's waiting popup stands while Apple's
 // service revokes the account, which the gallery makes slow.
-#include "apps/harness/gallery/WindowStage.h"
+#include "apps/harness/gallery/windows/WindowStage.h"
 #include "apps/shared/Player.h"
 #include "engine/system/Settings.h"
 #include "game/backend/apple/SignInWithAppleService.h"

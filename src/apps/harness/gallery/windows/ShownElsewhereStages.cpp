@@ -1,6 +1,6 @@
 // Windows that only show something once they are given it, and that other pictures of the gallery
 // show with each thing that they can be given.
-#include "apps/harness/gallery/WindowStage.h"
+#include "apps/harness/gallery/windows/WindowStage.h"
 
 namespace harness {
 namespace {

@@ -1,8 +1,8 @@
 // The live events as a player meets them, on a day when the shipped events run: their intros,
 // their buttons, a won level's progress and prize, and their ends.
 #include "apps/harness/commands/Exhibit.h"
-#include "apps/harness/gallery/EventStage.h"
-#include "apps/harness/gallery/WindowStage.h"
+#include "apps/harness/gallery/events/EventStage.h"
+#include "apps/harness/gallery/windows/WindowStage.h"
 #include "apps/shared/Onlooker.h"
 #include "apps/shared/Player.h"
 #include "apps/shared/Progress.h"

@@ -1,6 +1,6 @@
 // The fair's prize draw as a player meets it: its intro, the winner's popup and its close.
 #include "apps/harness/commands/Exhibit.h"
-#include "apps/harness/gallery/EventStage.h"
+#include "apps/harness/gallery/events/EventStage.h"
 #include "game/economy/rewards/records/EventRewards.h"
 #include "game/events/EventService.h"
 #include "game/events/sweepstakes/EventInstanceMatch3Sweepstakes.h"

@@ -1,6 +1,6 @@
 // Windows that announce something given or offered: each is shown with one that the game's
 // content holds.
-#include "apps/harness/gallery/WindowStage.h"
+#include "apps/harness/gallery/windows/WindowStage.h"
 #include "apps/shared/Player.h"
 #include "engine/assets/Assets.h"
 #include "game/economy/gifts/GiftConfig.h"

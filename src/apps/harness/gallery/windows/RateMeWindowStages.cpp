@@ -1,5 +1,5 @@
 // The questions that ask a player to rate the game, each as the flow reaches it.
-#include "apps/harness/gallery/WindowStage.h"
+#include "apps/harness/gallery/windows/WindowStage.h"
 #include "apps/shared/Player.h"
 #include "engine/render/Sprite.h"
 #include "game/services/rateme/RateMeService.h"

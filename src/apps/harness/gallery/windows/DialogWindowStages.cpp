@@ -1,5 +1,5 @@
 // The shared dialogs say nothing of their own: each is shown with the words of one of its callers.
-#include "apps/harness/gallery/WindowStage.h"
+#include "apps/harness/gallery/windows/WindowStage.h"
 #include "game/ui/hud/dialogs/ConfirmationPopupWindowLogic.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/windows/manager/WindowManager.h"

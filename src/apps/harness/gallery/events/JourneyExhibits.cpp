@@ -2,8 +2,8 @@
 // is lost.
 #include "apps/harness/commands/Exhibit.h"
 #include "apps/harness/commands/Workload.h"
-#include "apps/harness/gallery/EventStage.h"
-#include "apps/harness/gallery/WindowStage.h"
+#include "apps/harness/gallery/events/EventStage.h"
+#include "apps/harness/gallery/windows/WindowStage.h"
 #include "apps/shared/Player.h"
 #include "apps/shared/level/LevelDriver.h"
 #include "game/events/EventService.h"

@@ -1,5 +1,5 @@
 // The windows of start-up are met before the terms are accepted.
-#include "apps/harness/gallery/WindowStage.h"
+#include "apps/harness/gallery/windows/WindowStage.h"
 #include "engine/scene/Scenes.h"
 #include "game/startup/boot/QuillmoorConstants.h"
 

@@ -1,6 +1,6 @@
 // The windows of a level are shown over a level in play, as the level's own flow opens them.
 #include "apps/harness/commands/Exhibit.h"
-#include "apps/harness/gallery/WindowStage.h"
+#include "apps/harness/gallery/windows/WindowStage.h"
 #include "apps/shared/Player.h"
 #include "engine/system/Settings.h"
 #include "game/meta/world/launch/MetaMatch3Bridge.h"
