@@ -44,6 +44,16 @@ class HudPrizeAnimation : public Component {
   std::string _collectedAudioKey;
 };
 
+/// Declares and describes the flight `Name`; its file then defines only
+/// `Ref<Transform> Name::GetDestinationTransform()`, where it lands. A flight with more of its own
+/// is written out. Used in a `.cpp` inside `namespace quillmoor`.
+#define QUILLMOOR_HUD_DESTINATION(Name)                \
+  class Name : public HudPrizeAnimation {              \
+    ENGINE_TYPE(Name, HudPrizeAnimation)               \
+    Ref<Transform> GetDestinationTransform() override; \
+  };                                                   \
+  ENGINE_DESCRIBE(Name) {}
+
 /// Flies to wherever its template or its caller says.
 class ConfigurableHudAnimation : public HudPrizeAnimation {
   ENGINE_TYPE(ConfigurableHudAnimation, HudPrizeAnimation)

@@ -18,15 +18,16 @@ AssetReference AtOrLast(const std::vector<AssetReference>& effects, int node) {
 
 }  // namespace
 
-ENGINE_DESCRIBE(RaceEventIconButtonHudPrizeAnimation) {}
-ENGINE_DESCRIBE(EventProgressHudPrizeAnimation) {
-  ENGINE_FIELDS(_smallImpactBursts, _bigImpactBursts);
-}
-
+/// To the button of the running race.
+QUILLMOOR_HUD_DESTINATION(RaceEventIconButtonHudPrizeAnimation)
 Ref<Transform> RaceEventIconButtonHudPrizeAnimation::GetDestinationTransform() {
   const auto events = Service::Get<EventService>();
   const auto race = events ? events->GetActiveEventOfGivenType<EventInstanceMatch3Race>() : nullptr;
   return race && race->iconButton ? race->iconButton->transform : nullptr;
+}
+
+ENGINE_DESCRIBE(EventProgressHudPrizeAnimation) {
+  ENGINE_FIELDS(_smallImpactBursts, _bigImpactBursts);
 }
 
 Ref<Transform> EventProgressHudPrizeAnimation::GetDestinationTransform() {

@@ -7,12 +7,6 @@ namespace quillmoor {
 
 class EventInstanceMatch3Progression;
 
-/// To the button of the running race.
-class RaceEventIconButtonHudPrizeAnimation : public HudPrizeAnimation {
-  ENGINE_TYPE(RaceEventIconButtonHudPrizeAnimation, HudPrizeAnimation)
-  Ref<Transform> GetDestinationTransform() override;
-};
-
 /// To a progression event's widget on the win popup. It lands harder the further the track has
 /// come.
 class EventProgressHudPrizeAnimation : public HudPrizeAnimation {
