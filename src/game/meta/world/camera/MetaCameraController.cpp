@@ -18,13 +18,13 @@ ENGINE_DESCRIBE(MetaCameraController) {
                 _metaCameraScreenResolutionController, _deadSpaceArea);
   ENGINE_METHODS(SaveCameraTarget, ReleaseCameraTarget);
 }
+ENGINE_DESCRIBE(MetaCameraRigAxisController) {
+  ENGINE_FIELDS(_followRigController, _virtualCameraTransform);
+}
 ENGINE_DESCRIBE(MetaCameraHorizontalController) {
-  ENGINE_FIELDS(_followRigController, _leftmostXPosition, _rightmostXPosition,
-                _virtualCameraTransform);
+  ENGINE_FIELDS(_leftmostXPosition, _rightmostXPosition);
 }
-ENGINE_DESCRIBE(MetaCameraYawRotationController) {
-  ENGINE_FIELDS(_followRigController, _leftmostYaw, _rightmostYaw, _virtualCameraTransform);
-}
+ENGINE_DESCRIBE(MetaCameraYawRotationController) { ENGINE_FIELDS(_leftmostYaw, _rightmostYaw); }
 ENGINE_DESCRIBE(FollowRigCamera) { ENGINE_FIELDS(target, _targetPath); }
 
 namespace {
@@ -162,29 +162,34 @@ void MetaCameraController::MoveToTargetImmediate(Ref<Transform> targetTransform)
 
 void MetaCameraController::ReleaseCamera() { Destroy(sceneObject); }
 
-// Sideways.
+// Along an axis of the rig's virtual camera.
 
-float MetaCameraHorizontalController::currentPosition() const {
+float MetaCameraRigAxisController::currentPosition() const {
   if (pathDelta() == 0 || !_virtualCameraTransform) return 0;
-  return (_virtualCameraTransform->LocalPosition().x - _leftmostXPosition) / pathDelta();
+  return (Axis() - GetMinPosition()) / pathDelta();
 }
 
-void MetaCameraHorizontalController::SetCurrentPosition(float position) {
+void MetaCameraRigAxisController::SetCurrentPosition(float position) {
   if (!_virtualCameraTransform) return;
-  Vec3 local = _virtualCameraTransform->LocalPosition();
-  local.x = std::clamp(_leftmostXPosition + pathDelta() * position,
-                       std::min(_leftmostXPosition, _rightmostXPosition),
-                       std::max(_leftmostXPosition, _rightmostXPosition));
-  _virtualCameraTransform->SetLocalPosition(local);
+  const float from = GetMinPosition(), to = GetMaxPosition();
+  SetAxis(std::clamp(from + pathDelta() * position, std::min(from, to), std::max(from, to)));
 }
 
-void MetaCameraHorizontalController::Initialize() {
+void MetaCameraRigAxisController::Initialize() {
   if (_followRigController) _virtualCameraTransform = _followRigController->transform;
   MetaCameraController::Initialize();
 }
 
-void MetaCameraHorizontalController::SaveCameraTarget() {
-  ChangeCameraTarget(currentPosition(), true);
+// Sideways.
+
+float MetaCameraHorizontalController::Axis() const {
+  return _virtualCameraTransform->LocalPosition().x;
+}
+
+void MetaCameraHorizontalController::SetAxis(float value) {
+  Vec3 local = _virtualCameraTransform->LocalPosition();
+  local.x = value;
+  _virtualCameraTransform->SetLocalPosition(local);
 }
 
 float MetaCameraHorizontalController::CalculateTargetFocusValue(
@@ -203,29 +208,15 @@ float MetaCameraYawRotationController::LocalYaw() const {
   return _virtualCameraTransform ? _virtualCameraTransform->LocalEulerAngles().y : 0;
 }
 
-float MetaCameraYawRotationController::currentPosition() const {
-  if (pathDelta() == 0) return 0;
-  float yaw = LocalYaw();
-  if (yaw > 180) yaw -= 360;
-  return (yaw - _leftmostYaw) / pathDelta();
+float MetaCameraYawRotationController::Axis() const {
+  const float yaw = LocalYaw();
+  return yaw > 180 ? yaw - 360 : yaw;
 }
 
-void MetaCameraYawRotationController::SetCurrentPosition(float position) {
-  if (!_virtualCameraTransform) return;
+void MetaCameraYawRotationController::SetAxis(float value) {
   Vec3 angles = _virtualCameraTransform->LocalEulerAngles();
-  angles.y =
-      std::clamp(_leftmostYaw + pathDelta() * position, std::min(_leftmostYaw, _rightmostYaw),
-                 std::max(_leftmostYaw, _rightmostYaw));
+  angles.y = value;
   _virtualCameraTransform->SetLocalEulerAngles(angles);
-}
-
-void MetaCameraYawRotationController::Initialize() {
-  if (_followRigController) _virtualCameraTransform = _followRigController->transform;
-  MetaCameraController::Initialize();
-}
-
-void MetaCameraYawRotationController::SaveCameraTarget() {
-  ChangeCameraTarget(currentPosition(), true);
 }
 
 float MetaCameraYawRotationController::CalculateTargetFocusValue(

@@ -63,16 +63,31 @@ class MetaCameraController : public Component, public IMetaCameraController {
   bool _initialized = false;
 };
 
-/// Slides the rig's virtual camera sideways.
-class MetaCameraHorizontalController : public MetaCameraController {
-  ENGINE_TYPE(MetaCameraHorizontalController, MetaCameraController)
+/// Moves the rig's virtual camera along one axis of its own, between the two ends that a subclass
+/// keeps.
+class MetaCameraRigAxisController : public MetaCameraController {
+  ENGINE_TYPE(MetaCameraRigAxisController, MetaCameraController)
 
  public:
-  float pathDelta() const override { return _rightmostXPosition - _leftmostXPosition; }
+  float pathDelta() const override { return GetMaxPosition() - GetMinPosition(); }
   float currentPosition() const override;
   void SetCurrentPosition(float position) override;
   void Initialize() override;
-  void SaveCameraTarget() override;
+
+ protected:
+  /// The virtual camera's place on the axis, and setting it; only called with a virtual camera.
+  virtual float Axis() const = 0;
+  virtual void SetAxis(float value) = 0;
+
+  Ref<VirtualCamera> _followRigController;
+  Ref<Transform> _virtualCameraTransform;
+};
+
+/// Slides the rig's virtual camera sideways.
+class MetaCameraHorizontalController : public MetaCameraRigAxisController {
+  ENGINE_TYPE(MetaCameraHorizontalController, MetaCameraRigAxisController)
+
+ public:
   void SetMinPosition(float minPosition) override { _leftmostXPosition = minPosition; }
   float GetMinPosition() const override { return _leftmostXPosition; }
   void SetMaxPosition(float maxPosition) override { _rightmostXPosition = maxPosition; }
@@ -80,22 +95,19 @@ class MetaCameraHorizontalController : public MetaCameraController {
   float CalculateTargetFocusValue(Ref<Transform> targetTransform) const override;
   bool IsInDeadZone(float rawValue) const override;
 
+ protected:
+  float Axis() const override;
+  void SetAxis(float value) override;
+
  private:
-  Ref<VirtualCamera> _followRigController;
   float _leftmostXPosition = 0, _rightmostXPosition = 0;
-  Ref<Transform> _virtualCameraTransform;
 };
 
 /// Turns the rig's virtual camera about its vertical axis, in degrees.
-class MetaCameraYawRotationController : public MetaCameraController {
-  ENGINE_TYPE(MetaCameraYawRotationController, MetaCameraController)
+class MetaCameraYawRotationController : public MetaCameraRigAxisController {
+  ENGINE_TYPE(MetaCameraYawRotationController, MetaCameraRigAxisController)
 
  public:
-  float pathDelta() const override { return _rightmostYaw - _leftmostYaw; }
-  float currentPosition() const override;
-  void SetCurrentPosition(float position) override;
-  void Initialize() override;
-  void SaveCameraTarget() override;
   void SetMinPosition(float minPosition) override { _leftmostYaw = minPosition; }
   float GetMinPosition() const override { return _leftmostYaw; }
   void SetMaxPosition(float maxPosition) override { _rightmostYaw = maxPosition; }
@@ -103,13 +115,16 @@ class MetaCameraYawRotationController : public MetaCameraController {
   float CalculateTargetFocusValue(Ref<Transform> targetTransform) const override;
   bool IsInDeadZone(float rawValue) const override;
 
+ protected:
+  /// From -180 to 180.
+  float Axis() const override;
+  void SetAxis(float value) override;
+
  private:
   /// 0 to 360, as the transform gives it.
   float LocalYaw() const;
 
-  Ref<VirtualCamera> _followRigController;
   float _leftmostYaw = 0, _rightmostYaw = 0;
-  Ref<Transform> _virtualCameraTransform;
 };
 
 /// Moves a cart along the rig's path; its position is in path units.
