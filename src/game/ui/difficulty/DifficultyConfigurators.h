@@ -27,7 +27,8 @@ class DynamicDifficultlyConfigurator : public Component {
   void Awake() override;
   void OnDestroy() override { CleanConfigurator(); }
   virtual void InternalSetupWithDifficulty(MessagedDifficultyCategory difficulty) = 0;
-  virtual void CleanConfigurator() = 0;
+  /// Unless a kind says otherwise, puts back the look of the default difficulty.
+  virtual void CleanConfigurator() { InternalSetupWithDifficulty(_defaultDifficulty); }
 
   /// The entry of the difficulty, else that of the default one; null when neither has one.
   template <class Value>
@@ -50,7 +51,6 @@ class ActivatorDifficultyConfigurator : public DynamicDifficultlyConfigurator {
 
  protected:
   void InternalSetupWithDifficulty(MessagedDifficultyCategory difficulty) override;
-  void CleanConfigurator() override { InternalSetupWithDifficulty(_defaultDifficulty); }
 
  private:
   Ref<SceneObject> _targetGameObject;
@@ -63,7 +63,6 @@ class GameObjectToggleDifficultyConfigurator : public DynamicDifficultlyConfigur
 
  protected:
   void InternalSetupWithDifficulty(MessagedDifficultyCategory difficulty) override;
-  void CleanConfigurator() override { InternalSetupWithDifficulty(_defaultDifficulty); }
 
  private:
   std::map<MessagedDifficultyCategory, Ref<SceneObject>> _difficultyMap;
