@@ -3,6 +3,9 @@
 #include "game/events/match3/EventDataMatch3.h"
 #include "game/events/match3/EventMatch3ProgressWidget.h"
 #include "game/events/sweepstakes/EventInstanceMatch3Sweepstakes.h"
+#include "game/save/container/MemoryCard.h"
+#include "game/startup/time/TimeService.h"
+#include "platform/Sandbox.h"
 #include "support/EngineTest.h"
 
 namespace quillmoor {
@@ -72,6 +75,24 @@ TEST_F(EventServiceTest, TheJourneyLeavesOnlyTheKindsItNamesBesideIt) {
   Add("bonus", [] { return MakeShared<BonusStub>(); });
   EXPECT_THAT(Filtered(), testing::ElementsAre("journey", "bonus"));
   EXPECT_EQ(_service->GetActiveMatch3Events(true).size(), 4u) << "the unfiltered list keeps all";
+}
+
+// The prize track's and the challenge queue's names both come through this.
+TEST_F(EventServiceTest, AnEventThatSortsItsPlayersNamesWhatItsTableGivesTheirTier) {
+  const platform::Sandbox sandbox;
+  _service->memoryCard = MakeShared<MemoryCard>(MakeShared<TimeService>());
+  _service->memoryCard->Initialize({});
+  const auto event = Add("x", [] { return MakeShared<StubEvent>(std::vector<std::string>{}); });
+  const OrderedMap<std::string, std::string> byTier{{"Tier2", "TrackB"}};
+  _service->memoryCard->eventsSaveData->SetPlayerEngagementStratificationTier(event->Id(), "Tier2");
+  EXPECT_EQ(event->NameForEngagementTier("Track", byTier), "Track") << "the event sorts nobody";
+
+  event->config->usePlayerEngagementStratification = true;
+  EXPECT_EQ(event->NameForEngagementTier("Track", byTier), "TrackB");
+  EXPECT_EQ(event->NameForEngagementTier("Track", {{"Tier3", "TrackC"}}), "Track")
+      << "a tier that the table does not name keeps the name";
+  _service->memoryCard = nullptr;
+  EXPECT_EQ(event->NameForEngagementTier("Track", byTier), "Track") << "no save, no tier";
 }
 
 TEST_F(EventServiceTest, AnEventThatEndsLeavesTheService) {

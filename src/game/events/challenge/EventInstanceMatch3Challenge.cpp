@@ -76,15 +76,8 @@ Task<> EventInstanceMatch3Challenge::LoadChallengeQueueConfig() {
       SharedFrom(this).As<EventInstanceMatch3Challenge>();
   const auto data = eventDataMatch3Challenge();
   if (!data || _queueLoading) co_return;
-  std::string name = data->challengeQueueConfigName;
-  if (data->usePlayerEngagementStratification) {
-    if (const auto events = saveData()) {
-      const std::string tier = events->GetPlayerEngagementStratificationTier(Id());
-      if (const auto* mapped =
-              data->engagementStratificationChallengeQueueConfigDictionary.Find(tier))
-        name = *mapped;
-    }
-  }
+  const std::string name = NameForEngagementTier(
+      data->challengeQueueConfigName, data->engagementStratificationChallengeQueueConfigDictionary);
   const std::string address = fmt::format(fmt::runtime(CHALLENGE_QUEUE_ASSET_FOLDER),
                                           data->challengeQueueConfigFolderSuffix, name);
   if (!Assets::Exists(address)) {

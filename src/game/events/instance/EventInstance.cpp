@@ -72,6 +72,15 @@ void EventInstance::Initialize(Shared<EventData> eventData, Shared<EventService>
   if (!_eventTerminating) LoadIconButtonPrefab();
 }
 
+std::string EventInstance::NameForEngagementTier(
+    std::string name, const OrderedMap<std::string, std::string>& byTier) const {
+  if (!config || !config->usePlayerEngagementStratification) return name;
+  const auto events = saveData();
+  if (!events) return name;
+  const auto* mapped = byTier.Find(events->GetPlayerEngagementStratificationTier(Id()));
+  return mapped ? *mapped : name;
+}
+
 void EventInstance::SetOnlyState(Shared<State> state) {
   if (!_stateMachine) _stateMachine = MakeShared<StateMachine>();
   _stateMachine->SetState(std::move(state));

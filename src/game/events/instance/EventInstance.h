@@ -56,6 +56,10 @@ class EventInstance : public Object, public IIconButtonProvider {
   /// The id of the configuration.
   std::string Id() const;
   Shared<save::EventsSaveData> saveData() const;
+  /// `name`, or, while the event sorts its players by engagement, what `byTier` names for the
+  /// player's tier, where it names one.
+  std::string NameForEngagementTier(std::string name,
+                                    const OrderedMap<std::string, std::string>& byTier) const;
   Shared<State> currentState() const { return _stateMachine ? _stateMachine->GetState() : nullptr; }
   bool isTerminating() const { return _eventTerminating; }
 

@@ -108,15 +108,11 @@ Task<> EventInstanceMatch3Progression::LoadCurrencyData() {
 }
 
 std::string EventInstanceMatch3Progression::GetPrizeTrackAssetPath() const {
-  std::string name = progressionEventData ? progressionEventData->prizeTrackDataAssetName : "";
-  if (config && config->usePlayerEngagementStratification && progressionEventData) {
-    if (const auto events = saveData()) {
-      const std::string tier = events->GetPlayerEngagementStratificationTier(Id());
-      if (const auto* mapped =
-              progressionEventData->engagementStratificationPrizeTrackDictionary.Find(tier))
-        name = *mapped;
-    }
-  }
+  const std::string name =
+      progressionEventData ? NameForEngagementTier(
+                                 progressionEventData->prizeTrackDataAssetName,
+                                 progressionEventData->engagementStratificationPrizeTrackDictionary)
+                           : "";
   return fmt::format(fmt::runtime(GetPrizeTrackAssetFolder()), name);
 }
 
