@@ -22,9 +22,11 @@ ENGINE_DESCRIBE(MetaCameraRigAxisController) {
   ENGINE_FIELDS(_followRigController, _virtualCameraTransform);
 }
 ENGINE_DESCRIBE(MetaCameraHorizontalController) {
-  ENGINE_FIELDS(_leftmostXPosition, _rightmostXPosition);
+  type.Field("_leftmostXPosition", &Self::_from).Field("_rightmostXPosition", &Self::_to);
 }
-ENGINE_DESCRIBE(MetaCameraYawRotationController) { ENGINE_FIELDS(_leftmostYaw, _rightmostYaw); }
+ENGINE_DESCRIBE(MetaCameraYawRotationController) {
+  type.Field("_leftmostYaw", &Self::_from).Field("_rightmostYaw", &Self::_to);
+}
 ENGINE_DESCRIBE(FollowRigCamera) { ENGINE_FIELDS(target, _targetPath); }
 
 namespace {
@@ -199,7 +201,7 @@ float MetaCameraHorizontalController::CalculateTargetFocusValue(
 
 bool MetaCameraHorizontalController::IsInDeadZone(float rawValue) const {
   if (!_virtualCameraTransform) return false;
-  return std::abs(rawValue - _virtualCameraTransform->LocalPosition().x) <= _deadSpaceArea / 2;
+  return std::abs(rawValue - Axis()) <= _deadSpaceArea / 2;
 }
 
 // Turning.

@@ -63,15 +63,18 @@ class MetaCameraController : public Component, public IMetaCameraController {
   bool _initialized = false;
 };
 
-/// Moves the rig's virtual camera along one axis of its own, between the two ends that a subclass
-/// keeps.
+/// Moves the rig's virtual camera along one axis of its own, between two ends.
 class MetaCameraRigAxisController : public MetaCameraController {
   ENGINE_TYPE(MetaCameraRigAxisController, MetaCameraController)
 
  public:
-  float pathDelta() const override { return GetMaxPosition() - GetMinPosition(); }
+  float pathDelta() const override { return _to - _from; }
   float currentPosition() const override;
   void SetCurrentPosition(float position) override;
+  void SetMinPosition(float minPosition) override { _from = minPosition; }
+  float GetMinPosition() const override { return _from; }
+  void SetMaxPosition(float maxPosition) override { _to = maxPosition; }
+  float GetMaxPosition() const override { return _to; }
   void Initialize() override;
 
  protected:
@@ -81,6 +84,7 @@ class MetaCameraRigAxisController : public MetaCameraController {
 
   Ref<VirtualCamera> _followRigController;
   Ref<Transform> _virtualCameraTransform;
+  float _from = 0, _to = 0;  ///< The axis's ends, each kind naming them in its own words.
 };
 
 /// Slides the rig's virtual camera sideways.
@@ -88,19 +92,12 @@ class MetaCameraHorizontalController : public MetaCameraRigAxisController {
   ENGINE_TYPE(MetaCameraHorizontalController, MetaCameraRigAxisController)
 
  public:
-  void SetMinPosition(float minPosition) override { _leftmostXPosition = minPosition; }
-  float GetMinPosition() const override { return _leftmostXPosition; }
-  void SetMaxPosition(float maxPosition) override { _rightmostXPosition = maxPosition; }
-  float GetMaxPosition() const override { return _rightmostXPosition; }
   float CalculateTargetFocusValue(Ref<Transform> targetTransform) const override;
   bool IsInDeadZone(float rawValue) const override;
 
  protected:
   float Axis() const override;
   void SetAxis(float value) override;
-
- private:
-  float _leftmostXPosition = 0, _rightmostXPosition = 0;
 };
 
 /// Turns the rig's virtual camera about its vertical axis, in degrees.
@@ -108,10 +105,6 @@ class MetaCameraYawRotationController : public MetaCameraRigAxisController {
   ENGINE_TYPE(MetaCameraYawRotationController, MetaCameraRigAxisController)
 
  public:
-  void SetMinPosition(float minPosition) override { _leftmostYaw = minPosition; }
-  float GetMinPosition() const override { return _leftmostYaw; }
-  void SetMaxPosition(float maxPosition) override { _rightmostYaw = maxPosition; }
-  float GetMaxPosition() const override { return _rightmostYaw; }
   float CalculateTargetFocusValue(Ref<Transform> targetTransform) const override;
   bool IsInDeadZone(float rawValue) const override;
 
@@ -123,8 +116,6 @@ class MetaCameraYawRotationController : public MetaCameraRigAxisController {
  private:
   /// 0 to 360, as the transform gives it.
   float LocalYaw() const;
-
-  float _leftmostYaw = 0, _rightmostYaw = 0;
 };
 
 /// Moves a cart along the rig's path; its position is in path units.
