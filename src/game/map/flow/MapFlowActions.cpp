@@ -18,6 +18,7 @@
 namespace quillmoor {
 
 ENGINE_DESCRIBE(MapFlowAction) {}
+ENGINE_DESCRIBE(MapFlowActionToTheNextLevel) {}
 ENGINE_DESCRIBE(AnimatePathDrawer) {}
 ENGINE_DESCRIBE(DisableCounterButtonsInteractable) {}
 ENGINE_DESCRIBE(EnableCounterButtonsInteractable) {}
@@ -73,14 +74,21 @@ void MapFlowAction::Unlock() {
   InputManager::Instance()->RemoveLockContext(InputManagerLockContext::MapFlowAction);
 }
 
-// --- The path's line ---
-
-void AnimatePathDrawer::Init() {
+void MapFlowActionToTheNextLevel::Init() {
   maxLevel = NodeCount();
   lastPlayedLevel = LastPlayedLevel();
 }
 
-bool AnimatePathDrawer::Condition() { return WonTheFarthestLevel() && maxLevel != lastPlayedLevel; }
+bool MapFlowActionToTheNextLevel::Condition() {
+  return WonTheFarthestLevel() && maxLevel != lastPlayedLevel;
+}
+
+void MapFlowActionToTheNextLevel::Complete() {
+  Unlock();
+  ActionCompleted();
+}
+
+// --- The path's line ---
 
 void AnimatePathDrawer::Action() {
   AbstractPathDrawer::OnLineAnimationEnded.Add(this, &AnimatePathDrawer::OnLineAnimationEnded);
@@ -90,8 +98,7 @@ void AnimatePathDrawer::Action() {
 
 void AnimatePathDrawer::OnLineAnimationEnded() {
   AbstractPathDrawer::OnLineAnimationEnded.Remove(this, &AnimatePathDrawer::OnLineAnimationEnded);
-  Unlock();
-  ActionCompleted();
+  Complete();
 }
 
 // --- Buttons and input ---
@@ -148,11 +155,8 @@ void MapAnimation::OnAnimationCompleted(const std::string& key) {
 
 void MoveMap::Init() {
   nextLevelIndex = NextLevelIndex();
-  maxLevel = NodeCount();
-  lastPlayedLevel = LastPlayedLevel();
+  MapFlowActionToTheNextLevel::Init();
 }
-
-bool MoveMap::Condition() { return WonTheFarthestLevel() && maxLevel != lastPlayedLevel; }
 
 void MoveMap::Action() {
   MovePathCameraBehaviour::OnAutoMovingEnded.Add(this, &MoveMap::OnAutoMovingEnded);
@@ -164,8 +168,7 @@ void MoveMap::Action() {
 
 void MoveMap::OnAutoMovingEnded(bool) {
   MovePathCameraBehaviour::OnAutoMovingEnded.Remove(this, &MoveMap::OnAutoMovingEnded);
-  Unlock();
-  ActionCompleted();
+  Complete();
 }
 
 // A locked node is a level number, as the bay stores it: its node is the one before.

@@ -28,9 +28,10 @@ class MapFlowAction : public FlowAction {
   static void Unlock();
 };
 
-/// Grows the path's line to the level just reached.
-class AnimatePathDrawer : public MapFlowAction {
-  ENGINE_TYPE(AnimatePathDrawer, MapFlowAction)
+/// An action that runs once the farthest level has been won, unless it was the map's last: it holds
+/// the map's input while it plays, and lets it go as it completes.
+class MapFlowActionToTheNextLevel : public MapFlowAction {
+  ENGINE_TYPE(MapFlowActionToTheNextLevel, MapFlowAction)
 
  public:
   int maxLevel = 0;
@@ -39,6 +40,15 @@ class AnimatePathDrawer : public MapFlowAction {
  protected:
   void Init() override;
   bool Condition() override;
+  /// Gives the input back and completes.
+  void Complete();
+};
+
+/// Grows the path's line to the level just reached.
+class AnimatePathDrawer : public MapFlowActionToTheNextLevel {
+  ENGINE_TYPE(AnimatePathDrawer, MapFlowActionToTheNextLevel)
+
+ protected:
   void Action() override;
 
  private:
@@ -102,17 +112,14 @@ class MapAnimation : public MapFlowAction {
 };
 
 /// Takes the camera to the level just reached.
-class MoveMap : public MapFlowAction {
-  ENGINE_TYPE(MoveMap, MapFlowAction)
+class MoveMap : public MapFlowActionToTheNextLevel {
+  ENGINE_TYPE(MoveMap, MapFlowActionToTheNextLevel)
 
  public:
   int nextLevelIndex = 0;
-  int maxLevel = 0;
-  int lastPlayedLevel = 0;
 
  protected:
   void Init() override;
-  bool Condition() override;
   void Action() override;
 
  private:
