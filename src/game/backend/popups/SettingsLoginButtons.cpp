@@ -60,17 +60,11 @@ void SettingsFacebookLoginButton::Initialization(
 }
 
 void SettingsFacebookLoginButton::FacebookButtonPressed() {
-  if (!_stateMachine) return;
-  if (const auto state =
-          std::dynamic_pointer_cast<FacebookLoginButtonState>(_stateMachine->GetState()))
-    state->FacebookLoginPressed();
+  TellState(_stateMachine, &FacebookLoginButtonState::FacebookLoginPressed);
 }
 
 void SettingsFacebookLoginButton::OnDestroy() {
-  if (!_stateMachine) return;
-  if (const auto state =
-          std::dynamic_pointer_cast<FacebookLoginButtonState>(_stateMachine->GetState()))
-    state->FacebookLoginButtonDestroyed();
+  TellState(_stateMachine, &FacebookLoginButtonState::FacebookLoginButtonDestroyed);
 }
 
 void SettingsFacebookLoginButton::TurnOffFacebookLoginPrize() {
@@ -151,17 +145,11 @@ void SettingsSIWALoginButton::Initialization(
 }
 
 void SettingsSIWALoginButton::SIWAButtonPressed() {
-  if (!_stateMachine) return;
-  if (const auto state =
-          std::dynamic_pointer_cast<SignInWithAppleLoginButtonState>(_stateMachine->GetState()))
-    state->SignInWithAppleLoginButtonPressed();
+  TellState(_stateMachine, &SignInWithAppleLoginButtonState::SignInWithAppleLoginButtonPressed);
 }
 
 void SettingsSIWALoginButton::OnDestroy() {
-  if (!_stateMachine) return;
-  if (const auto state =
-          std::dynamic_pointer_cast<SignInWithAppleLoginButtonState>(_stateMachine->GetState()))
-    state->SignInWithAppleLoginButtonDestroyed();
+  TellState(_stateMachine, &SignInWithAppleLoginButtonState::SignInWithAppleLoginButtonDestroyed);
 }
 
 void SettingsSIWALoginButton::SetButtonText(const std::string& text) {

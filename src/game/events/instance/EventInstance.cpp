@@ -143,8 +143,8 @@ void EventInstance::ChooseNextState() {
   if (!service || !service->timeService || !_stateMachine) return;
   // Keep the instance while its state may replace itself or terminate it.
   const Shared<EventInstance> self = SharedFrom(this);
-  if (const auto state = _stateMachine->GetState().As<EventState>())
-    state->ChangeStateIfTime(service->timeService->GetServerTimeUtc());
+  TellState(_stateMachine, &EventState::ChangeStateIfTime,
+            service->timeService->GetServerTimeUtc());
 }
 
 // The states.

@@ -67,4 +67,13 @@ class StateMachine : public Object {
   std::vector<Shared<State>> _stateStack;
 };
 
+/// Passes what happened on to the machine's current state, when there is a machine and its current
+/// state is a `T`: `TellState(_machine, &StoreState::PurchaseFailed, product, failure)`.
+template <class T, class... Params, class... Args>
+void TellState(const Shared<StateMachine>& machine, void (T::*call)(Params...), Args&&... args) {
+  if (!machine) return;
+  if (const Shared<T> state = machine->GetState().As<T>())
+    (state.get()->*call)(std::forward<Args>(args)...);
+}
+
 }  // namespace quillmoor

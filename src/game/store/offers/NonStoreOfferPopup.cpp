@@ -257,37 +257,33 @@ void NonStoreOfferPopupWindowLogic::OnPurchaseOfferWasPressed(Shared<Offer> offe
 }
 
 void NonStoreOfferPopupWindowLogic::OnScrimPressedInPopup() {
-  if (const auto state = Current()) state->ScrimPressed();
-}
-
-Shared<OfferStoreState> NonStoreOfferPopupWindowLogic::Current() const {
-  return _stateMachine->GetState().As<OfferStoreState>();
+  TellState(_stateMachine, &OfferStoreState::ScrimPressed);
 }
 
 void NonStoreOfferPopupWindowLogic::PurchaseOfferStarted(Shared<Offer> offer) {
-  if (const auto state = Current()) state->OfferPurchaseStarted(offer);
+  TellState(_stateMachine, &OfferStoreState::OfferPurchaseStarted, offer);
 }
 
 void NonStoreOfferPopupWindowLogic::PurchaseOfferSuccessful(Shared<Offer> offer) {
-  if (const auto state = Current()) state->OfferPurchaseSuccessful(offer);
+  TellState(_stateMachine, &OfferStoreState::OfferPurchaseSuccessful, offer);
 }
 
 void NonStoreOfferPopupWindowLogic::PurchaseOfferFailed(Shared<Offer> offer,
                                                         Shared<StoreFailure> failure) {
-  if (const auto state = Current()) state->OfferPurchaseFailure(offer, failure);
+  TellState(_stateMachine, &OfferStoreState::OfferPurchaseFailure, offer, failure);
 }
 
 void NonStoreOfferPopupWindowLogic::ConsumeOfferStarted(Shared<Offer> offer) {
-  if (const auto state = Current()) state->OfferConsumeStarted(offer);
+  TellState(_stateMachine, &OfferStoreState::OfferConsumeStarted, offer);
 }
 
 void NonStoreOfferPopupWindowLogic::ConsumeOfferSuccessful(Shared<Offer> offer) {
-  if (const auto state = Current()) state->OfferConsumeSuccessful(offer);
+  TellState(_stateMachine, &OfferStoreState::OfferConsumeSuccessful, offer);
 }
 
 void NonStoreOfferPopupWindowLogic::ConsumeOfferFailed(Shared<Offer> offer,
                                                        Shared<StoreFailure> failure) {
-  if (const auto state = Current()) state->OfferConsumeFailure(offer, failure);
+  TellState(_stateMachine, &OfferStoreState::OfferConsumeFailure, offer, failure);
 }
 
 }  // namespace quillmoor

@@ -113,7 +113,6 @@ class NonStoreOfferPopupWindowLogic : public NivoraWindowLogic {
   Task<> Initialize(Shared<Offer> offer);
   void Subscribe();
   void Unsubscribe();
-  Shared<OfferStoreState> Current() const;
   void PurchaseOfferStarted(Shared<Offer> offer);
   void PurchaseOfferSuccessful(Shared<Offer> offer);
   void PurchaseOfferFailed(Shared<Offer> offer, Shared<StoreFailure> failure);

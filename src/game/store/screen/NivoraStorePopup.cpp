@@ -156,8 +156,7 @@ Task<> NivoraStorePopup::FadeInNivoraStorePopup(bool refreshLayout) {
 }
 
 void NivoraStorePopup::FadeOutNivoraStorePopup() {
-  if (_viewStateMachine)
-    if (const auto page = _viewStateMachine->GetState().As<IAPStorePage>()) page->OnFadeOutStore();
+  TellState(_viewStateMachine, &IAPStorePage::OnFadeOutStore);
   if (_canvasGroup) FadeTo(0);
 }
 
@@ -268,16 +267,11 @@ Task<Ref<ProductTile>> NivoraStorePopup::AddTile(Shared<Product> product) {
 }
 
 void NivoraStorePopup::OnScrimPressed() {
-  if (const auto state = _iapStoreLogicStateMachine
-                             ? _iapStoreLogicStateMachine->GetState().As<IAPStoreState>()
-                             : nullptr)
-    state->ScrimPressed();
+  TellState(_iapStoreLogicStateMachine, &IAPStoreState::ScrimPressed);
 }
 
 void NivoraStorePopup::OnNextPageButtonPressed() {
-  if (const auto page =
-          _viewStateMachine ? _viewStateMachine->GetState().As<IAPStorePage>() : nullptr)
-    page->OnNextPageButtonPressed();
+  TellState(_viewStateMachine, &IAPStorePage::OnNextPageButtonPressed);
 }
 
 void NivoraStorePopup::OnProductTileWasPressed(Ref<ProductTile> tile) {
@@ -286,42 +280,28 @@ void NivoraStorePopup::OnProductTileWasPressed(Ref<ProductTile> tile) {
       MakeShared<TryPurchaseProductIAPStoreState>(this, _store, tile->GetProduct()));
 }
 
-namespace {
-
-Shared<IAPStoreState> CurrentState(const Shared<StateMachine>& machine) {
-  return machine ? machine->GetState().As<IAPStoreState>() : nullptr;
-}
-
-}  // namespace
-
 void NivoraStorePopup::HandlePurchaseStarted(Shared<Product> product, const std::string&) {
-  if (const auto state = CurrentState(_iapStoreLogicStateMachine))
-    state->IAPPurchaseStarted(product);
+  TellState(_iapStoreLogicStateMachine, &IAPStoreState::IAPPurchaseStarted, product);
 }
 
 void NivoraStorePopup::HandlePurchaseSuccessful(Shared<Product> product) {
-  if (const auto state = CurrentState(_iapStoreLogicStateMachine))
-    state->IAPPurchaseSuccessful(product);
+  TellState(_iapStoreLogicStateMachine, &IAPStoreState::IAPPurchaseSuccessful, product);
 }
 
 void NivoraStorePopup::HandlePurchaseFailed(Shared<Product> product, Shared<StoreFailure> failure) {
-  if (const auto state = CurrentState(_iapStoreLogicStateMachine))
-    state->IAPPurchaseFailure(product, failure);
+  TellState(_iapStoreLogicStateMachine, &IAPStoreState::IAPPurchaseFailure, product, failure);
 }
 
 void NivoraStorePopup::HandleConsumeStarted(Shared<Product> product) {
-  if (const auto state = CurrentState(_iapStoreLogicStateMachine))
-    state->IAPConsumeStarted(product);
+  TellState(_iapStoreLogicStateMachine, &IAPStoreState::IAPConsumeStarted, product);
 }
 
 void NivoraStorePopup::HandleConsumeSuccessful(Shared<Product> product) {
-  if (const auto state = CurrentState(_iapStoreLogicStateMachine))
-    state->IAPConsumeSuccessful(product);
+  TellState(_iapStoreLogicStateMachine, &IAPStoreState::IAPConsumeSuccessful, product);
 }
 
 void NivoraStorePopup::HandleConsumeFailed(Shared<Product> product, Shared<StoreFailure> failure) {
-  if (const auto state = CurrentState(_iapStoreLogicStateMachine))
-    state->IAPConsumeFailed(product, failure);
+  TellState(_iapStoreLogicStateMachine, &IAPStoreState::IAPConsumeFailed, product, failure);
 }
 
 }  // namespace quillmoor

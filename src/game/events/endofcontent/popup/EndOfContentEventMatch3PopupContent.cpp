@@ -580,7 +580,7 @@ void EndOfContentEventMatch3PopupContent::Initialize(Ref<EventMatch3Popup> windo
 }
 
 void EndOfContentEventMatch3PopupContent::Terminate() {
-  if (const auto state = _stateMachine->GetState().As<EndOfContentState>()) state->DestroyState();
+  TellState(_stateMachine, &EndOfContentState::DestroyState);
   for (const auto& chest : _prizeChestContentElementUis)
     if (chest) chest->Terminate();
   Lock(false);
@@ -590,8 +590,7 @@ void EndOfContentEventMatch3PopupContent::SetPopupContentElementsVisible(bool is
   for (const auto& chest : _prizeChestContentElementUis)
     if (chest) chest->SetVisible(isVisible);
   if (!isVisible) return;
-  if (const auto state = _stateMachine->GetState().As<EndOfContentState>())
-    state->OnPopupContentElementsVisible();
+  TellState(_stateMachine, &EndOfContentState::OnPopupContentElementsVisible);
 }
 
 void EndOfContentEventMatch3PopupContent::ExitButton(bool) {

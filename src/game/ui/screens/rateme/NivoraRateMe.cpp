@@ -156,8 +156,7 @@ void NivoraRateMe::StopListening() {
 void NivoraRateMe::HandleWindowHidden(Ref<Window> hidden) {
   // Only the question's own popup moves the flow on; other windows come and go meanwhile.
   if (!hidden || hidden->windowId != GENERIC_POPUP) return;
-  if (const auto state = _stateMachine->GetState().As<RateMeState>())
-    state->OnNivoraRateMeGenericClosed();
+  TellState(_stateMachine, &RateMeState::OnNivoraRateMeGenericClosed);
 }
 
 void NivoraRateMe::QuitNivoraRateMeFlow() {
