@@ -3,6 +3,7 @@
 #include "engine/cameras/VirtualCamera.h"
 #include "engine/scene/SceneObject.h"
 #include "game/meta/world/MetaGameService.h"
+#include "game/meta/world/camera/MetaCameraChapterIntermediator.h"
 #include "game/meta/world/camera/MetaCameraController.h"
 #include "game/meta/world/camera/MetaCameraPanning.h"
 #include "game/meta/world/travel/Travel.h"
@@ -84,6 +85,29 @@ TEST_F(CameraAndTravelTest, LockingIsAPlainSwitch) {
   camera->LockCamera(false);
   EXPECT_TRUE(camera->isInputEnabled());
   EXPECT_TRUE(camera->resetController()->isResetInProgress());
+}
+
+// Chapter content reaches the loaded room's camera through it, and nothing once the room is gone.
+TEST_F(CameraAndTravelTest, TheIntermediatorPassesEverythingToTheLoadedCamera) {
+  const auto chapter = Make<MetaCameraChapterIntermediator>();
+  EXPECT_FLOAT_EQ(chapter->pathDelta(), 20);
+  EXPECT_FLOAT_EQ(chapter->GetMinPosition(), -10);
+  chapter->SetCurrentPosition(0.25f);
+  EXPECT_FLOAT_EQ(camera->currentPosition(), 0.25f);
+  EXPECT_FLOAT_EQ(chapter->currentPosition(), 0.25f);
+  chapter->SaveCameraTarget();
+  EXPECT_FLOAT_EQ(chapter->cameraTrackOriginPercentage(), 0.25f);
+  chapter->SetCameraLocked(true);
+  EXPECT_FALSE(chapter->isInputEnabled());
+  chapter->LockCamera(false);
+  EXPECT_TRUE(camera->isInputEnabled());
+
+  Destroy(room);
+  Step();
+  EXPECT_FLOAT_EQ(chapter->pathDelta(), 0);
+  EXPECT_FALSE(chapter->isInputEnabled());
+  chapter->SetCurrentPosition(1);  // Nothing to move, and no fault.
+  EXPECT_FLOAT_EQ(chapter->currentPosition(), 0);
 }
 
 TEST_F(CameraAndTravelTest, ASecondTapDuringATravelChangesNothing) {

@@ -8,38 +8,44 @@ ENGINE_DESCRIBE(MetaCameraChapterIntermediator) {
   ENGINE_METHODS(SetCameraLocked, SaveCameraTarget, ReleaseCameraTarget);
 }
 
+namespace {
+
+/// The camera of the loaded location, which each call reaches.
+using Loaded = IMetaCameraController;
+
+}  // namespace
+
 Ref<IMetaCameraController> MetaCameraChapterIntermediator::Controller() const {
   if (!_metaCameraController) _metaCameraController = MetaCamera::Get();
   return _metaCameraController;
 }
-float MetaCameraChapterIntermediator::pathDelta() const {
-  const auto c = Controller();
-  return c ? c->pathDelta() : 0;
-}
-bool MetaCameraChapterIntermediator::isInputEnabled() const {
-  const auto c = Controller();
-  return c && c->isInputEnabled();
-}
+
+float MetaCameraChapterIntermediator::pathDelta() const { return Ask(&Loaded::pathDelta); }
+bool MetaCameraChapterIntermediator::isInputEnabled() const { return Ask(&Loaded::isInputEnabled); }
 float MetaCameraChapterIntermediator::currentPosition() const {
-  const auto c = Controller();
-  return c ? c->currentPosition() : 0;
-}
-void MetaCameraChapterIntermediator::SetCurrentPosition(float position) {
-  if (const auto c = Controller()) c->SetCurrentPosition(position);
+  return Ask(&Loaded::currentPosition);
 }
 float MetaCameraChapterIntermediator::cameraTrackOriginPercentage() const {
-  const auto c = Controller();
-  return c ? c->cameraTrackOriginPercentage() : 0;
+  return Ask(&Loaded::cameraTrackOriginPercentage);
+}
+float MetaCameraChapterIntermediator::GetPathOriginPosition(float percentage) const {
+  return Ask(&Loaded::GetPathOriginPosition, percentage);
+}
+float MetaCameraChapterIntermediator::GetMinPosition() const {
+  return Ask(&Loaded::GetMinPosition);
+}
+float MetaCameraChapterIntermediator::GetMaxPosition() const {
+  return Ask(&Loaded::GetMaxPosition);
+}
+
+void MetaCameraChapterIntermediator::SetCurrentPosition(float position) {
+  Tell(&Loaded::SetCurrentPosition, position);
 }
 void MetaCameraChapterIntermediator::LockCamera(bool isLocked) {
-  if (const auto c = Controller()) c->LockCamera(isLocked);
+  Tell(&Loaded::LockCamera, isLocked);
 }
-void MetaCameraChapterIntermediator::SaveCameraTarget() {
-  if (const auto c = Controller()) c->SaveCameraTarget();
-}
-void MetaCameraChapterIntermediator::ReleaseCameraTarget() {
-  if (const auto c = Controller()) c->ReleaseCameraTarget();
-}
+void MetaCameraChapterIntermediator::SaveCameraTarget() { Tell(&Loaded::SaveCameraTarget); }
+void MetaCameraChapterIntermediator::ReleaseCameraTarget() { Tell(&Loaded::ReleaseCameraTarget); }
 void MetaCameraChapterIntermediator::MoveToTarget(Ref<Transform> targetTransform) {
   if (const auto c = Controller()) c->MoveToTarget(targetTransform);
 }
@@ -48,28 +54,14 @@ void MetaCameraChapterIntermediator::MoveToTarget(Ref<Transform> targetTransform
   if (const auto c = Controller()) c->MoveToTarget(targetTransform, std::move(onCompleteCallback));
 }
 void MetaCameraChapterIntermediator::MoveToTargetImmediate(Ref<Transform> targetTransform) {
-  if (const auto c = Controller()) c->MoveToTargetImmediate(targetTransform);
-}
-float MetaCameraChapterIntermediator::GetPathOriginPosition(float percentage) const {
-  const auto c = Controller();
-  return c ? c->GetPathOriginPosition(percentage) : 0;
+  Tell(&Loaded::MoveToTargetImmediate, targetTransform);
 }
 void MetaCameraChapterIntermediator::SetMinPosition(float minPosition) {
-  if (const auto c = Controller()) c->SetMinPosition(minPosition);
-}
-float MetaCameraChapterIntermediator::GetMinPosition() const {
-  const auto c = Controller();
-  return c ? c->GetMinPosition() : 0;
+  Tell(&Loaded::SetMinPosition, minPosition);
 }
 void MetaCameraChapterIntermediator::SetMaxPosition(float maxPosition) {
-  if (const auto c = Controller()) c->SetMaxPosition(maxPosition);
+  Tell(&Loaded::SetMaxPosition, maxPosition);
 }
-float MetaCameraChapterIntermediator::GetMaxPosition() const {
-  const auto c = Controller();
-  return c ? c->GetMaxPosition() : 0;
-}
-void MetaCameraChapterIntermediator::ReleaseCamera() {
-  if (const auto c = Controller()) c->ReleaseCamera();
-}
+void MetaCameraChapterIntermediator::ReleaseCamera() { Tell(&Loaded::ReleaseCamera); }
 
 }  // namespace quillmoor

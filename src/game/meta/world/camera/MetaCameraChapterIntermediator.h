@@ -34,6 +34,17 @@ class MetaCameraChapterIntermediator : public Component, public IMetaCameraContr
 
  private:
   Ref<IMetaCameraController> Controller() const;
+  /// The loaded location's camera's answer, or the type's zero without one.
+  template <class R, class... Params, class... Args>
+  R Ask(R (IMetaCameraController::*question)(Params...) const, Args... args) const {
+    const auto camera = Controller();
+    return camera ? ((*camera).*question)(args...) : R{};
+  }
+  /// Tells the loaded location's camera, if there is one.
+  template <class... Params, class... Args>
+  void Tell(void (IMetaCameraController::*call)(Params...), Args&&... args) const {
+    if (const auto camera = Controller()) ((*camera).*call)(std::forward<Args>(args)...);
+  }
 
   mutable Ref<IMetaCameraController> _metaCameraController;
 };
