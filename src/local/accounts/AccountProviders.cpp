@@ -50,25 +50,22 @@ Response SocialGraph::IssueToken(const Request& request) {
     return Refused(401, Credentials::Refusal(check));
   if (check == Credentials::Check::Chosen || !_server.Db().Load("social.users", user).IsObject())
     _server.Db().Store("social.users", user, Json::Object({{"name", body["name"].StringOr()}}));
-  const std::string token = NewToken(20);
-  const engine::DateTime expires = _server.Now() + engine::TimeSpan::FromDays(kTokenLifeDays);
-  _server.Db().Store("social.tokens", token,
-                     Json::Object({{"userId", user}, {"expires", expires.ToString("O")}}));
-  return JsonResponse(Json::Object({{"access_token", token},
-                                    {"user_id", user},
-                                    {"expires", expires.ToString("O")},
-                                    {"permissions", Json::Array({"public_profile"})}}));
+  return Grant(NewToken(20), user);
 }
 
 Response SocialGraph::Refresh(const Request& request) {
   const std::string token = BearerOf(request);
   const std::optional<std::string> user = UserOf(token);
   if (!user) return Refused(401, "The session has expired");
+  return Grant(token, *user);
+}
+
+Response SocialGraph::Grant(const std::string& token, const std::string& user) {
   const engine::DateTime expires = _server.Now() + engine::TimeSpan::FromDays(kTokenLifeDays);
   _server.Db().Store("social.tokens", token,
-                     Json::Object({{"userId", *user}, {"expires", expires.ToString("O")}}));
+                     Json::Object({{"userId", user}, {"expires", expires.ToString("O")}}));
   return JsonResponse(Json::Object({{"access_token", token},
-                                    {"user_id", *user},
+                                    {"user_id", user},
                                     {"expires", expires.ToString("O")},
                                     {"permissions", Json::Array({"public_profile"})}}));
 }

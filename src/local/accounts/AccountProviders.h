@@ -22,6 +22,8 @@ class SocialGraph : public Service {
   Response Refresh(const Request& request);
   Response Me(const Request& request);
   Response Rename(const Request& request);
+  /// Keeps the token live for the user from now on, and answers with it.
+  Response Grant(const std::string& token, const std::string& user);
 
   Server& _server;
 };

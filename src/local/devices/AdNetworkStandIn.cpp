@@ -47,15 +47,7 @@ class AdNetworkStandIn final : public platform::AdNetwork,
   bool IsRewardedVideoPlacementCapped(const std::string& placement) override {
     return Capped(placement);
   }
-  void LoadRewardedVideo() override {
-    Load(
-        [this](bool filled, const AdInfo& info) {
-          _rewardedReady = filled;
-          if (filled && _rewarded.ready) _rewarded.ready(info);
-          if (!filled && _rewarded.loadFailed) _rewarded.loadFailed(NoFill());
-        },
-        "rewarded_video");
-  }
+  void LoadRewardedVideo() override { Load(_rewarded, _rewardedReady, "rewarded_video"); }
   void ShowRewardedVideo(const std::string& placement) override {
     Show(placement, "rewarded_video", _rewardedReady, [this](const AdInfo& info, Outcome outcome) {
       switch (outcome) {
@@ -80,15 +72,7 @@ class AdNetworkStandIn final : public platform::AdNetwork,
   bool IsInterstitialPlacementCapped(const std::string& placement) override {
     return Capped(placement);
   }
-  void LoadInterstitial() override {
-    Load(
-        [this](bool filled, const AdInfo& info) {
-          _interstitialReady = filled;
-          if (filled && _interstitial.ready) _interstitial.ready(info);
-          if (!filled && _interstitial.loadFailed) _interstitial.loadFailed(NoFill());
-        },
-        "interstitial");
-  }
+  void LoadInterstitial() override { Load(_interstitial, _interstitialReady, "interstitial"); }
   void ShowInterstitial(const std::string& placement) override {
     Show(placement, "interstitial", _interstitialReady,
          [this](const AdInfo& info, Outcome outcome) {
@@ -165,13 +149,22 @@ class AdNetworkStandIn final : public platform::AdNetwork,
             .revenue = 0.012};
   }
 
-  /// One loaded ad per kind; an answer always comes, a frame later.
-  void Load(std::function<void(bool filled, const AdInfo& info)> answer, const std::string& unit) {
+  /// One loaded ad per kind, which `ready` keeps; the listener always hears, a frame later,
+  /// whether it filled.
+  template <class Listener>
+  void Load(const Listener& listener, bool& ready, const std::string& unit) {
     ++AdMediation::Edit().loads;
     const bool filled = _started && Fills();
     const AdInfo info = Info(unit);
     // The answer keeps the network alive until it has been given.
-    Later([self = shared_from_this(), answer, filled, info] { answer(filled, info); });
+    Later([self = shared_from_this(), &listener, &ready, filled, info] {
+      ready = filled;
+      if (filled) {
+        Call(listener.ready, info);
+      } else {
+        Call(listener.loadFailed, NoFill());
+      }
+    });
   }
 
   void Show(const std::string& placement, const std::string& unit, bool& ready,
