@@ -184,6 +184,12 @@ void AbstractBaseBehaviour::HoldTurns(bool hold) {
   }
 }
 
+void AbstractBaseBehaviour::ApplyCollectRecord(const Shared<AbstractCharacterSerializer>& record,
+                                               bool withOffset) {
+  if (const auto collect = std::dynamic_pointer_cast<CharacterCollectSerializer>(record))
+    ApplyCollectEntry(*collect, collect->destroyTilePair, collect->recipeOffset, withOffset);
+}
+
 void AbstractBaseBehaviour::ApplyCollectEntry(const AbstractCharacterSerializer& record,
                                               Shared<DestroyTilesPair> entry,
                                               const CharactersRecipesOffset& offset,

@@ -139,6 +139,9 @@ class AbstractBaseBehaviour : public Component {
   /// by it.
   void ApplyCollectEntry(const AbstractCharacterSerializer& record, Shared<DestroyTilesPair> entry,
                          const CharactersRecipesOffset& offset, bool withOffset = true);
+  /// The same with the one goal entry of a collecting actor's record; any other record gives none.
+  void ApplyCollectRecord(const Shared<AbstractCharacterSerializer>& record,
+                          bool withOffset = true);
 
  private:
   Routine DieAtEndOfFrame();

@@ -23,8 +23,7 @@ ENGINE_DESCRIBE(StealerBehaviour) {
 void StealerBehaviour::UpdateFromJson(Shared<AbstractCharacterSerializer> jsonData,
                                       int boardNumber) {
   AbstractBaseBehaviour::UpdateFromJson(jsonData, boardNumber);
-  if (const auto collect = std::dynamic_pointer_cast<CharacterCollectSerializer>(jsonData))
-    ApplyCollectEntry(*collect, collect->destroyTilePair, collect->recipeOffset);
+  ApplyCollectRecord(jsonData);
 }
 
 void StealerBehaviour::SeekTarget(std::vector<std::vector<Ref<AbstractTile>>> candidates) {

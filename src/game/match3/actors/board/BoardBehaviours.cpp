@@ -47,8 +47,7 @@ void EarthquakeBehaviour::InitComponent(Shared<AbstractCharacterSerializer> json
 void EarthquakeBehaviour::UpdateFromJson(Shared<AbstractCharacterSerializer> jsonData,
                                          int boardNumber) {
   AbstractBaseBehaviour::UpdateFromJson(jsonData, boardNumber);
-  if (const auto collect = std::dynamic_pointer_cast<CharacterCollectSerializer>(jsonData))
-    ApplyCollectEntry(*collect, collect->destroyTilePair, collect->recipeOffset);
+  ApplyCollectRecord(jsonData);
 }
 
 void EarthquakeBehaviour::Die() { DieForReal(); }

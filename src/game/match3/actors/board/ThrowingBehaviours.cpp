@@ -39,8 +39,7 @@ ENGINE_DESCRIBE(TileValueIncrementerBehaviour) {
 void SpawnAndThrowTileBehaviour::UpdateFromJson(Shared<AbstractCharacterSerializer> jsonData,
                                                 int boardNumber) {
   AbstractBaseBehaviour::UpdateFromJson(jsonData, boardNumber);
-  if (const auto collect = std::dynamic_pointer_cast<CharacterCollectSerializer>(jsonData))
-    ApplyCollectEntry(*collect, collect->destroyTilePair, collect->recipeOffset);
+  ApplyCollectRecord(jsonData);
 }
 
 void SpawnAndThrowTileBehaviour::DoAction() {
@@ -130,8 +129,7 @@ void SpawnAndThrowTileBehaviour::SpawnTileOnBoard(Ref<Match3BoardPiece> piece) {
 void TileValueIncrementerBehaviour::UpdateFromJson(Shared<AbstractCharacterSerializer> jsonData,
                                                    int boardNumber) {
   AbstractBaseBehaviour::UpdateFromJson(jsonData, boardNumber);
-  if (const auto collect = std::dynamic_pointer_cast<CharacterCollectSerializer>(jsonData))
-    ApplyCollectEntry(*collect, collect->destroyTilePair, collect->recipeOffset, false);
+  ApplyCollectRecord(jsonData, /*withOffset=*/false);
 }
 
 void TileValueIncrementerBehaviour::Die() { DieForReal(); }

@@ -43,6 +43,14 @@ Ref<HintsController> Hints() {
   return Match3Manager::Instance()->hintsController;
 }
 
+/// Calls `apply` with each of the actors that is a `T`.
+template <typename T, typename Apply>
+void ForEachActorOf(const std::vector<Ref<AbstractBaseBehaviourActor>>& actors, Apply apply) {
+  for (const auto& actor : actors) {
+    if (const Ref<T> typed = actor.template As<T>()) apply(typed);
+  }
+}
+
 }  // namespace
 
 void VeltrinBaseBehaviour::SeekTarget(std::vector<std::vector<Ref<AbstractTile>>>) {}
@@ -94,26 +102,22 @@ void VeltrinBaseBehaviour::UpdateFromJson(Shared<AbstractCharacterSerializer> js
 
   if (record->selectTargetIsActive) {
     const auto& select = record->characterSelectTarget;
-    for (const auto& actor : behaviourActors) {
-      const auto selector = actor.As<SelectTargetsBaseBehaviourActor>();
-      if (!selector) continue;
+    ForEachActorOf<SelectTargetsBaseBehaviourActor>(behaviourActors, [&](auto selector) {
       selector->ammountOfTargets = select.ammountOfTarget;
       selector->useAllBoard = select.useAllBoard;
       selector->priorizeTilesInPossibleMatch = select.priorizeTilesInPossibleMatch;
       selector->targetNormalTilesWhenNoTarget = select.targetNormalTilesWhenNoTarget;
       selector->seekTargetsData = select.seekTargetsData;
       selector->zoneFilters = select.zoneFilters;
-    }
+    });
   }
   if (record->moveCharactersAroundIsActive) {
     const auto& move = record->charactersMoveCharactersAround;
-    for (const auto& actor : behaviourActors) {
-      const auto mover = actor.As<MoveCharactersAroundBaseBehaviorActor>();
-      if (!mover) continue;
+    ForEachActorOf<MoveCharactersAroundBaseBehaviorActor>(behaviourActors, [&](auto mover) {
       mover->isRandomOrder = move.isRandomOrder;
       mover->moveCharacterToCoords = move.moveCharacterToCoords;
       mover->totalMovements = static_cast<int>(move.moveCharacterToCoords.size());
-    }
+    });
   }
   if (record->expandBoardIsActive) {
     if (const auto expander = GetComponent<ExpandBoardBaseBehaviourHelper>())
@@ -121,13 +125,11 @@ void VeltrinBaseBehaviour::UpdateFromJson(Shared<AbstractCharacterSerializer> js
   }
   if (record->throwGraphicAtCharacterIsActive) {
     const auto& throwing = record->throwGraphicAtCharacterSerializer;
-    for (const auto& actor : behaviourActors) {
-      const auto thrower = actor.As<ThrowGraphicAtCharacterBaseBehaviourActor>();
-      if (!thrower) continue;
+    ForEachActorOf<ThrowGraphicAtCharacterBaseBehaviourActor>(behaviourActors, [&](auto thrower) {
       thrower->actions = throwing.actions;
       thrower->turns = throwing.turns;
       thrower->parameters = throwing.parameters;
-    }
+    });
   }
   maxActionsToExecute = record->maxActionsExecutions;
 }

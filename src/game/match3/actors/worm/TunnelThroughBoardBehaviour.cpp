@@ -121,8 +121,7 @@ void TunnelThroughBoardBehaviour::InitComponent(Shared<AbstractCharacterSerializ
 void TunnelThroughBoardBehaviour::UpdateFromJson(Shared<AbstractCharacterSerializer> jsonData,
                                                  int boardNumber) {
   AbstractBaseBehaviour::UpdateFromJson(jsonData, boardNumber);
-  if (const auto collect = std::dynamic_pointer_cast<CharacterCollectSerializer>(jsonData))
-    ApplyCollectEntry(*collect, collect->destroyTilePair, collect->recipeOffset);
+  ApplyCollectRecord(jsonData);
 }
 
 void TunnelThroughBoardBehaviour::OnDestroy() {
