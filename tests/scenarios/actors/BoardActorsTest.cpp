@@ -13,16 +13,12 @@
 #include "game/match3/actors/controllers/CollectTilesActionController.h"
 #include "game/match3/actors/controllers/TurnActionController.h"
 #include "game/match3/actors/targets/AssetActionForWinCondition.h"
-#include "game/match3/actors/worm/TunnelThroughBoardBehaviour.h"
-#include "game/match3/actors/worm/WormAnimationBehaviours.h"
 #include "game/match3/board/Board.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/characters/actions/tiles/IncrementValueTileAction.h"
 #include "game/match3/characters/director/CharactersDirector.h"
 #include "game/match3/characters/placement/ActorSpot.h"
-#include "game/match3/characters/placement/BoardCharacterEntry.h"
-#include "game/match3/characters/placement/BoardCharacterPlacement.h"
 #include "game/match3/flow/GameFlowLogic.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3TurnDirector.h"
@@ -49,10 +45,6 @@ namespace {
 
 class BoardActorsTest : public ActorLevelTest {
  protected:
-  template <class T>
-  static Ref<T> Actor() {
-    return Find<T>();
-  }
   static Ref<CharactersDirector> Director() { return CharactersDirector::OfLevel(); }
   /// Lands as many of its pieces as a collecting actor needs, as a match would.
   static void FillCounter(Ref<CollectTilesActionController> collect) {
@@ -64,27 +56,11 @@ class BoardActorsTest : public ActorLevelTest {
                                                      identity);
     SendSpecificTileToUI::OnSpecificTileReachedUI(collect->collectSendSpecificTileToUI, identity);
   }
-  /// Counts the acts that begin and end, for one behaviour.
-  struct Acts {
-    explicit Acts(Ref<AbstractBaseBehaviour> behaviour) : behaviour(behaviour) {
-      started = AbstractBaseBehaviour::OnActionStarted.AddOwnerless(
-          [this](Ref<AbstractBaseBehaviour> b) { begun += b == this->behaviour; });
-      finished = AbstractBaseBehaviour::OnActionFinished.AddOwnerless(
-          [this](Ref<AbstractBaseBehaviour> b) { ended += b == this->behaviour; });
-    }
-    ~Acts() {
-      AbstractBaseBehaviour::OnActionStarted.Remove(started);
-      AbstractBaseBehaviour::OnActionFinished.Remove(finished);
-    }
-    Ref<AbstractBaseBehaviour> behaviour;
-    int begun = 0, ended = 0;
-    Delegate<Ref<AbstractBaseBehaviour>> started, finished;
-  };
 };
 
 TEST_F(BoardActorsTest, TheJackdawTakesAPieceEveryThreeMovesAndItsCellStaysEmptyForHalfASecond) {
   StartLevel("jackdaw");
-  const auto jackdaw = Actor<StealerBehaviour>();
+  const auto jackdaw = Find<StealerBehaviour>();
   ASSERT_TRUE(jackdaw);
   EXPECT_TRUE(jackdaw->IsIdle());
   EXPECT_TRUE(jackdaw->characterBehaviour->IsEnabled());
@@ -121,7 +97,7 @@ TEST_F(BoardActorsTest, EachActorIsHeardAtItsAct) {
                                                                  {"owl", "Actor_Hoot"}};
   for (const auto& [level, call] : calls) {
     StartLevel(level);
-    const auto actor = Actor<AbstractBaseBehaviour>();
+    const auto actor = Find<AbstractBaseBehaviour>();
     ASSERT_TRUE(actor && actor->actionController) << level;
     actor->actionController->ManageAction();
     // A key's takes are its name, or its name and a number.
@@ -138,7 +114,7 @@ TEST_F(BoardActorsTest, EachActorIsHeardAtItsAct) {
 
 TEST_F(BoardActorsTest, ACollectorNeedingFiveActsOnTheThirdArrivalAndTheRestCarriesOver) {
   StartLevel("badger");
-  const auto badger = Actor<EarthquakeBehaviour>();
+  const auto badger = Find<EarthquakeBehaviour>();
   ASSERT_TRUE(badger);
   const auto collect = badger->actionController.As<CollectTilesActionController>();
   ASSERT_TRUE(collect && collect->collectSendSpecificTileToUI);
@@ -178,7 +154,7 @@ TEST_F(BoardActorsTest, ACollectorNeedingFiveActsOnTheThirdArrivalAndTheRestCarr
 
 TEST_F(BoardActorsTest, TheBadgersTwoSweepsCrackTheCratesRowByRowATenthOfASecondApart) {
   StartLevel("badger");
-  const auto badger = Actor<EarthquakeBehaviour>();
+  const auto badger = Find<EarthquakeBehaviour>();
   ASSERT_TRUE(badger);
   ASSERT_EQ(badger->quakeStrength, 2);
   const double start = Time::Now();
@@ -201,7 +177,7 @@ TEST_F(BoardActorsTest, TheBadgersTwoSweepsCrackTheCratesRowByRowATenthOfASecond
 
 TEST_F(BoardActorsTest, TheWoodpeckerPecksAStoneEveryTwoMovesUntilNoneIsLeftAndLeavesWithItsPanel) {
   StartLevel("woodpecker");
-  const auto pecker = Actor<KlarbillBehaviour>();
+  const auto pecker = Find<KlarbillBehaviour>();
   ASSERT_TRUE(pecker);
   StepUntil("the counter panel",
             [&] { return pecker->uiCounterPanel && pecker->uiCounterPanel->IsInit(); });
@@ -241,7 +217,7 @@ TEST_F(BoardActorsTest, TheWoodpeckerPecksAStoneEveryTwoMovesUntilNoneIsLeftAndL
 
 TEST_F(BoardActorsTest, TheOtterWashesEveryYellowPieceGreen) {
   StartLevel("otter");
-  const auto otter = Actor<WaterSplashBehaviour>();
+  const auto otter = Find<WaterSplashBehaviour>();
   ASSERT_TRUE(otter);
   const auto yellow = [&] {
     return Manager()->gameBoard()->GetAllTilesOfColorInBoard(otter->colorToChange).size();
@@ -255,7 +231,7 @@ TEST_F(BoardActorsTest, TheOtterWashesEveryYellowPieceGreen) {
 
 TEST_F(BoardActorsTest, TheSquirrelThrowsTwoBombsOntoPlainPieces) {
   StartLevel("squirrel");
-  const auto squirrel = Actor<SpawnAndThrowTileBehaviour>();
+  const auto squirrel = Find<SpawnAndThrowTileBehaviour>();
   ASSERT_TRUE(squirrel);
   const auto bombs = [&] {
     int count = 0;
@@ -274,7 +250,7 @@ TEST_F(BoardActorsTest, TheSquirrelThrowsTwoBombsOntoPlainPieces) {
 
 TEST_F(BoardActorsTest, TheOwlRaisesThreePiecesThatTheGoalStillNeeds) {
   StartLevel("owl");
-  const auto owl = Actor<TileValueIncrementerBehaviour>();
+  const auto owl = Find<TileValueIncrementerBehaviour>();
   ASSERT_TRUE(owl);
   Acts acts(owl);
   owl->actionController->ManageAction();
@@ -293,7 +269,7 @@ TEST_F(BoardActorsTest, AnActorDisabledOrKilledWhileItsTurnWaitsGivesTheTurnAndI
   for (const bool killed : {false, true}) {
     SCOPED_TRACE(killed ? "killed" : "disabled");
     StartLevel("badger");
-    const auto badger = Actor<EarthquakeBehaviour>();
+    const auto badger = Find<EarthquakeBehaviour>();
     ASSERT_TRUE(badger);
     const auto collect = badger->actionController.As<CollectTilesActionController>();
     // Another act runs alone, so the badger's turn waits in the pool.
@@ -333,8 +309,8 @@ TEST_F(BoardActorsTest, AnActorDisabledOrKilledWhileItsTurnWaitsGivesTheTurnAndI
 
 TEST_F(BoardActorsTest, TheLastMoveLosesOnlyOnceBothActorsItCalledHaveActed) {
   StartLevel("drum-and-splash");
-  const auto badger = Actor<EarthquakeBehaviour>();
-  const auto otter = Actor<WaterSplashBehaviour>();
+  const auto badger = Find<EarthquakeBehaviour>();
+  const auto otter = Find<WaterSplashBehaviour>();
   ASSERT_TRUE(badger && otter);
   Acts badgerActs(badger), otterActs(otter);
   std::vector<int> endedWhenLost;
@@ -355,7 +331,7 @@ TEST_F(BoardActorsTest, TheLastMoveLosesOnlyOnceBothActorsItCalledHaveActed) {
 
 TEST_F(BoardActorsTest, TheBeaverBreaksTheFirstCarrotBedLeftOnItsTurn) {
   StartLevel("beaver");
-  const auto beaver = Actor<CageDestroyer>();
+  const auto beaver = Find<CageDestroyer>();
   ASSERT_TRUE(beaver);
   EXPECT_FALSE(beaver->sceneObject->GetComponentInParent<Board>(Inactive::Include));
   const auto beds = [&] {
@@ -378,7 +354,7 @@ TEST_F(BoardActorsTest, TheBeaverBreaksTheFirstCarrotBedLeftOnItsTurn) {
 
 TEST_F(BoardActorsTest, ATurnControllerAllowedOneActNeverCountsAgain) {
   StartLevel("jackdaw");
-  const auto jackdaw = Actor<StealerBehaviour>();
+  const auto jackdaw = Find<StealerBehaviour>();
   const auto turns = jackdaw->actionController.As<TurnActionController>();
   ASSERT_TRUE(turns);
   jackdaw->characterBehaviour->destroyTilesCondition->tilePair->numberRequired = 999;
@@ -396,7 +372,7 @@ TEST_F(BoardActorsTest, ATurnControllerAllowedOneActNeverCountsAgain) {
 
 TEST_F(BoardActorsTest, AGoalThatNoTargetServesIsLoggedAndTheActEnds) {
   StartLevel("jackdaw");
-  const auto jackdaw = Actor<StealerBehaviour>();
+  const auto jackdaw = Find<StealerBehaviour>();
   jackdaw->winConditionAction = MakeShared<AssetActionForWinCondition>();
   ExpectError("There are not Actions for these Win Conditions");
   Acts acts(jackdaw);
@@ -408,8 +384,8 @@ TEST_F(BoardActorsTest, AGoalThatNoTargetServesIsLoggedAndTheActEnds) {
 
 TEST_F(BoardActorsTest, ALowerPriorityActsFirstOnTheSameStableBoard) {
   StartLevel("drum-and-splash");
-  const auto badger = Actor<EarthquakeBehaviour>();
-  const auto otter = Actor<WaterSplashBehaviour>();
+  const auto badger = Find<EarthquakeBehaviour>();
+  const auto otter = Find<WaterSplashBehaviour>();
   ASSERT_TRUE(badger && otter);
   ASSERT_EQ(badger->actionController->priority, 1);
   ASSERT_EQ(otter->actionController->priority, 0);
@@ -429,7 +405,7 @@ TEST_F(BoardActorsTest, ALowerPriorityActsFirstOnTheSameStableBoard) {
 
 TEST_F(BoardActorsTest, AnActorOwedATurnActsTheMomentTheBoardComesToRest) {
   StartLevel("badger");
-  const auto badger = Actor<EarthquakeBehaviour>();
+  const auto badger = Find<EarthquakeBehaviour>();
   ASSERT_TRUE(badger && badger->WaitForStableBoardToDoAction());
   Acts acts(badger);
   // A player who moves the instant the board rests would otherwise keep it from its turn.
@@ -450,7 +426,7 @@ TEST_F(BoardActorsTest, AnActorOwedATurnActsTheMomentTheBoardComesToRest) {
 
 TEST_F(BoardActorsTest, AJackdawKilledDuringItsActDiesOnceTheActIsOver) {
   StartLevel("jackdaw");
-  const auto jackdaw = Actor<StealerBehaviour>();
+  const auto jackdaw = Find<StealerBehaviour>();
   ASSERT_TRUE(jackdaw);
   Acts acts(jackdaw);
   jackdaw->actionController->ManageAction();
@@ -470,7 +446,7 @@ TEST_F(BoardActorsTest, AJackdawKilledDuringItsActDiesOnceTheActIsOver) {
 
 TEST_F(BoardActorsTest, ACollectorEnabledWithAFullCountAsksOnceAndLocksTheLevelOnce) {
   StartLevel("badger");
-  const auto badger = Actor<EarthquakeBehaviour>();
+  const auto badger = Find<EarthquakeBehaviour>();
   const auto collect = badger->actionController.As<CollectTilesActionController>();
   ASSERT_TRUE(collect);
   Acts acts(badger);
@@ -565,7 +541,7 @@ TEST_F(BoardActorsTest, OnTwoBoardsEachJackdawStandsAtItsSpotBesideTheBoardAndAc
 
 TEST_F(BoardActorsTest, ThePelicanCatchesTheCakesAndTheLevelIsWon) {
   StartLevel("pelican");
-  const auto pelican = Actor<DropperDestroyer>();
+  const auto pelican = Find<DropperDestroyer>();
   ASSERT_TRUE(pelican);
   Acts acts(pelican);
   bool won = false;
@@ -576,150 +552,6 @@ TEST_F(BoardActorsTest, ThePelicanCatchesTheCakesAndTheLevelIsWon) {
   EXPECT_GE(acts.begun, 1);
   EXPECT_EQ(acts.begun, acts.ended);
   EXPECT_TRUE(pelican->currentTilesToDestroy.empty());
-}
-
-}  // namespace
-
-namespace {
-
-class WormTest : public BoardActorsTest {
- protected:
-  static std::vector<Ref<Match3BoardPiece>> Column(int column) {
-    std::vector<Ref<Match3BoardPiece>> pieces;
-    const auto board = Manager()->gameBoard();
-    for (int row = 0; row < board->numRows; ++row) {
-      const auto piece = board->Item(row, column);
-      if (piece && !piece->IsEmpty()) pieces.push_back(piece);
-    }
-    return pieces;
-  }
-};
-
-TEST_F(WormTest, TheWormDigsInThenClearsTheReddestColumnWhichReopensAfterItsLastPiece) {
-  if (!IsLaunched()) Launch();
-  Level().Launch("worm");
-  Ref<TunnelThroughBoardBehaviour> worm;
-  StepUntil("the worm", [&] { return bool(worm = Actor<TunnelThroughBoardBehaviour>()); });
-  ASSERT_TRUE(worm);
-  // The dig-in keeps the swaps off for its delay and the dig.
-  StepUntil("the board", [&] {
-    return Match3Manager::IsInstanceValid() && Manager()->logic && worm->characterBehaviour &&
-           worm->characterBehaviour->IsEnabled();
-  });
-  Game().StepSeconds(1);
-  EXPECT_FALSE(Manager()->tileSwitchInput->IsInputEnabled());
-  Level().WaitForStableBoard();
-  EXPECT_EQ(worm->initialDirection, DirectionToMoveTile::Down);
-
-  const auto board = Manager()->gameBoard();
-  int most = -1;
-  for (int column = 0; column < board->numColumns; ++column) {
-    int reds = 0;
-    for (const auto& piece : Column(column)) reds += piece->Tile() && piece->Tile()->tileColor == 1;
-    most = std::max(most, reds);
-  }
-  Acts acts(worm);
-  worm->actionController->ManageAction();
-  StepUntil("the tunnel", [&] { return acts.begun == 1; });
-  std::optional<int> dug;
-  std::vector<Ref<AbstractTile>> before;
-  StepUntil("a closed cell", [&] {
-    for (int column = 0; column < board->numColumns && !dug; ++column) {
-      for (const auto& piece : Column(column)) {
-        if (!piece->allowTileFalling) dug = column;
-      }
-    }
-    return dug.has_value();
-  });
-  int reds = 0;
-  for (const auto& piece : Column(*dug)) {
-    reds += piece->Tile() && piece->Tile()->tileColor == 1;
-    before.push_back(piece->Tile());
-  }
-  EXPECT_EQ(reds, most) << "the column with most red pieces";
-  // The column stays closed until 0.2 s after the last piece, and then opens at once.
-  const auto last = Column(*dug).back();
-  StepUntil("the last piece", [&] { return !last->allowTileFalling; });
-  EXPECT_FALSE(Column(*dug).front()->allowTileFalling);
-  const double reached = Time::Now();
-  StepUntil("the column to reopen", [&] { return Column(*dug).front()->allowTileFalling; });
-  EXPECT_GE(Time::Now() - reached, 0.2 - 0.02);
-  for (const auto& piece : Column(*dug)) EXPECT_TRUE(piece->allowTileFalling);
-  StepUntil("the end of the tunnel", [&] { return acts.ended == 1; });
-  int cleared = 0;
-  for (const auto& tile : before) cleared += !tile || tile->isDestroying;
-  EXPECT_EQ(cleared, static_cast<int>(before.size()));
-  Level().WaitForStableBoard();
-  worm->actionController->ManageAction();
-  StepUntil("the second tunnel", [&] { return acts.begun == 2; });
-  EXPECT_EQ(worm->initialDirection, DirectionToMoveTile::Up);
-  StepUntil("its end", [&] { return acts.ended == 2; }, 60);
-}
-
-TEST_F(WormTest, TheRobotRunsInFromTheWormsSideAndTurnsOnlyWhenItComesFromTheOtherSide) {
-  if (!IsLaunched()) Launch();
-  Level().Launch("worm-and-robot");
-  Ref<KT5ScaresVornwyrmWormAnimationBehaviour> scare;
-  StepUntil("the robot",
-            [&] { return bool(scare = Actor<KT5ScaresVornwyrmWormAnimationBehaviour>()); });
-  const auto worm = Actor<TunnelThroughBoardBehaviour>();
-  StepUntil("the board", [&] {
-    return Match3Manager::IsInstanceValid() && worm->characterBehaviour &&
-           worm->characterBehaviour->IsEnabled();
-  });
-  Level().WaitForStableBoard();
-  const auto robot = scare->kt5Object->transform;
-  const auto running = [&]() -> std::string {
-    for (const char* run : {"RunLeft", "RunRight", "TurnAndRunLeft", "TurnAndRunRight"}) {
-      if (scare->kt5Animator->GetCurrentStateInfo(0).IsName(run)) return run;
-    }
-    return {};
-  };
-  Acts acts(worm);
-  std::vector<std::string> runs;
-  for (int act = 1; act <= 2; ++act) {
-    const float turnBefore = robot->LocalEulerAngles().y;
-    worm->actionController->ManageAction();
-    StepUntil("the robot's run", [&] { return !running().empty(); });
-    // The side is the one of the half of the screen where the worm went down.
-    const bool fromLeft = scare->enterLeft;
-    const bool sameSide = scare->lastEnterLeft == fromLeft;
-    EXPECT_EQ(running(),
-              std::string(sameSide ? "TurnAndRun" : "Run") + (fromLeft ? "Left" : "Right"))
-        << "act " << act;
-    runs.push_back(running());
-    StepUntil("the run's end", [&] { return running().empty(); });
-    // It stops short of the worm on that side, turned towards it only when the side changed.
-    const Vec3 hole = scare->cachedWormPosBeforeHiding;
-    EXPECT_NEAR(robot->Position().x, hole.x + (fromLeft ? -1 : 1) * scare->KT5StopDistanceFromWorm,
-                1e-3);
-    EXPECT_NEAR(robot->Position().z, hole.z, 1e-3);
-    if (sameSide) {
-      EXPECT_NEAR(robot->LocalEulerAngles().y, turnBefore, 0.5);
-    } else {
-      EXPECT_NEAR(std::fmod(robot->LocalEulerAngles().y + 360, 360), fromLeft ? 135 : 225, 0.5);
-    }
-    StepUntil("the end of the tunnel", [&] { return acts.ended == act; }, 60);
-    Level().WaitForStableBoard();
-  }
-  // Both of the worm's holes are on the right of the screen: a turn first, then none.
-  EXPECT_EQ(runs, (std::vector<std::string>{"RunLeft", "TurnAndRunLeft"}));
-}
-
-TEST_F(WormTest, AWormOnABoardWithoutItsTunnelIsLeftOutAndTheLevelPlays) {
-  StartLevel("jackdaw");
-  const auto entry = Assets::Find<BoardCharacterEntry>("Characters/WormTunnel");
-  ASSERT_TRUE(entry);
-  const auto boards = FindComponents<Board>();
-  try {
-    BoardCharacterPlacement::Place(*entry, boards);
-    FAIL() << "placed";
-  } catch (const std::exception& error) {
-    EXPECT_STREQ(error.what(), "TunnelThroughConfiguratorController doesn't exist in controllers");
-  }
-  Game().Step(2);
-  EXPECT_FALSE(Actor<TunnelThroughBoardBehaviour>());
-  PlayBestMove();
 }
 
 }  // namespace
