@@ -38,6 +38,14 @@ class RandomStream {
       std::swap(items[left - 1], items[Index(left)]);
     }
   }
+  /// Removes an item drawn as `Pick` draws it, and gives it; throws as `Index` does on none.
+  template <class List>
+  auto Take(List& items) {
+    const auto at = std::begin(items) + static_cast<std::ptrdiff_t>(Index(std::size(items)));
+    auto item = std::move(*at);
+    items.erase(at);
+    return item;
+  }
 
  private:
   State _state{};
@@ -73,6 +81,10 @@ class Random {
   template <class List>
   static void Shuffle(List& items) {
     Play().Shuffle(items);
+  }
+  template <class List>
+  static auto Take(List& items) {
+    return Play().Take(items);
   }
 };
 

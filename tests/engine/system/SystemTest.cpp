@@ -30,6 +30,17 @@ TEST(Random, IntegersExcludeTheUpperBound) {
   EXPECT_THROW(random.Pick(std::vector<int>()), std::out_of_range);
 }
 
+TEST(Random, TakingDrawsAsPickingAndLeavesTheRest) {
+  RandomStream picking(3), taking(3);
+  std::vector<int> items{10, 20, 30, 40};
+  const int picked = picking.Pick(items);
+  EXPECT_EQ(taking.Take(items), picked);
+  EXPECT_EQ(items.size(), 3u);
+  EXPECT_EQ(std::ranges::count(items, picked), 0);
+  while (!items.empty()) taking.Take(items);
+  EXPECT_THROW(taking.Take(items), std::out_of_range);
+}
+
 TEST(Guid, TextRoundTrips) {
   const Guid guid = Guid::NewGuid();
   EXPECT_THAT(guid.ToString(), testing::MatchesRegex("[0-9a-f]{8}-.{4}-4.{3}-[89ab].{3}-.{12}"));

@@ -157,45 +157,8 @@ Routine TileValueIncrementerBehaviour::LogicChain() {
 }
 
 std::vector<Ref<AbstractTile>> TileValueIncrementerBehaviour::GetTilesToIncrementValue() const {
-  DestroyTilesList entries;
-  for (const auto& controller : CollectTilesActionController::allCollectTilesActionController) {
-    if (controller && controller != actionController && controller->tilePair)
-      entries.push_back(controller->tilePair);
-  }
-  const auto manager = Match3Manager::Current();
-  if (const auto root = manager ? manager->WinConditions() : nullptr) {
-    const auto goals = root->GetWinConditions();
-    if (!goals.empty()) {
-      if (const auto collect = goals.front().As<WinCollectTiles>()) {
-        for (const auto& entry : collect->destroyTiles) entries.push_back(entry);
-      }
-    }
-  }
-  std::vector<Ref<AbstractTile>> candidates;
-  const auto board = manager ? manager->gameBoard() : nullptr;
-  if (board) {
-    for (int row = 0; row < board->numRows; ++row) {
-      for (int column = 0; column < board->numColumns; ++column) {
-        const auto piece = board->Item(row, column);
-        const auto tile = piece ? piece->Tile() : nullptr;
-        if (!tile || tile->tileType != 0 || tile->cantBeTarget() || !tile->isDestructible())
-          continue;
-        for (const auto& entry : entries) {
-          if (!entry || entry->current >= entry->numberRequired) continue;
-          const bool wanted = entry->isByColor ? entry->tileColor == tile->tileColor
-                                               : entry->tileType == tile->tileType;
-          if (wanted) candidates.push_back(tile);
-        }
-      }
-    }
-  }
-  std::vector<Ref<AbstractTile>> chosen;
-  while (static_cast<int>(chosen.size()) < numberOfAffectedtiles && !candidates.empty()) {
-    const int index = Random::Range(0, static_cast<int>(candidates.size()));
-    chosen.push_back(candidates[index]);
-    candidates.erase(candidates.begin() + index);
-  }
-  return chosen;
+  return CollectTilesActionController::DrawWantedPlainTiles(
+      numberOfAffectedtiles, actionController.As<CollectTilesActionController>());
 }
 
 Routine TileValueIncrementerBehaviour::SpawnAndSendGraphicsToTargets(

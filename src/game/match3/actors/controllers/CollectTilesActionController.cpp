@@ -1,12 +1,17 @@
 #include "game/match3/actors/controllers/CollectTilesActionController.h"
 
 #include "engine/reflect/Describe.h"
+#include "engine/system/Random.h"
 #include "game/match3/actors/AbstractBaseBehaviour.h"
 #include "game/match3/actors/CharacterBehaviour.h"
+#include "game/match3/board/GameBoard.h"
+#include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/flow/Match3TurnDirector.h"
 #include "game/match3/levels/flights/SendSpecificTileToUI.h"
+#include "game/match3/levels/goals/AbstractWinCondition.h"
 #include "game/match3/levels/goals/collect/DestroyTilesPair.h"
+#include "game/match3/levels/goals/collect/WinCollectTiles.h"
 #include "game/match3/levels/lose/AbstractLoseCondition.h"
 #include "game/match3/specials/targeting/AISearchController.h"
 #include "game/match3/tiles/AbstractTile.h"
@@ -17,6 +22,41 @@
 namespace quillmoor {
 
 ENGINE_DESCRIBE(CollectTilesActionController) { ENGINE_FIELDS(tilePair); }
+
+TileList CollectTilesActionController::DrawWantedPlainTiles(
+    int count, Ref<CollectTilesActionController> except) {
+  const auto manager = Match3Manager::Current();
+  const auto board = manager ? manager->gameBoard() : nullptr;
+  if (!board) return {};
+  DestroyTilesList entries;
+  for (const auto& controller : allCollectTilesActionController) {
+    if (controller && controller != except && controller->tilePair)
+      entries.push_back(controller->tilePair);
+  }
+  if (const auto root = manager->WinConditions()) {
+    const auto goals = root->GetWinConditions();
+    if (const auto collect = goals.empty() ? nullptr : goals.front().As<WinCollectTiles>())
+      entries.insert(entries.end(), collect->destroyTiles.begin(), collect->destroyTiles.end());
+  }
+  TileList candidates;
+  for (int row = 0; row < board->numRows; ++row) {
+    for (int column = 0; column < board->numColumns; ++column) {
+      const auto piece = board->Item(row, column);
+      const auto tile = piece ? piece->Tile() : nullptr;
+      if (!tile || tile->tileType != 0 || tile->cantBeTarget() || !tile->isDestructible()) continue;
+      for (const auto& entry : entries) {
+        if (!entry || entry->current >= entry->numberRequired) continue;
+        const bool wanted = entry->isByColor ? entry->tileColor == tile->tileColor
+                                             : entry->tileType == tile->tileType;
+        if (wanted) candidates.push_back(tile);
+      }
+    }
+  }
+  TileList drawn;
+  while (static_cast<int>(drawn.size()) < count && !candidates.empty())
+    drawn.push_back(Random::Take(candidates));
+  return drawn;
+}
 
 void CollectTilesActionController::Awake() {
   AbstractActionController::Awake();

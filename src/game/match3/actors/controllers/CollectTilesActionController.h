@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/match3/actors/controllers/AbstractActionController.h"
+#include "game/match3/board/BoardTypes.h"
 
 namespace quillmoor {
 
@@ -16,6 +17,12 @@ class CollectTilesActionController : public AbstractActionController {
  public:
   /// Those of the level, in the order they started.
   static inline std::vector<Ref<CollectTilesActionController>> allCollectTilesActionController;
+
+  /// Up to `count` plain tiles of the board in play drawn at random from those that an unfinished
+  /// entry asks for: the entry of one of these controllers but `except`, or one of the level's
+  /// first goal when it collects tiles. A tile is in the draw once for each entry that asks for it.
+  static TileList DrawWantedPlainTiles(int count,
+                                       Ref<CollectTilesActionController> except = nullptr);
 
   Shared<DestroyTilesPair> tilePair;
   Ref<AbstractBaseBehaviour> behaviour;

@@ -43,18 +43,14 @@ Shared<DestroyTilesPair> DropGoalEntry() {
 void DrawAllInto(std::vector<Ref<Match3BoardPiece>> pool,
                  std::vector<Ref<Match3BoardPiece>>& result) {
   while (!pool.empty()) {
-    const int at = Random::Range(0, static_cast<int>(pool.size()));
-    const auto piece = pool[at];
-    pool.erase(pool.begin() + at);
+    const auto piece = Random::Take(pool);
     if (std::find(result.begin(), result.end(), piece) == result.end()) result.push_back(piece);
   }
 }
 
 bool DrawOne(std::vector<Ref<Match3BoardPiece>>& pool, std::vector<Ref<Match3BoardPiece>>& result) {
   if (pool.empty()) return false;
-  const int at = Random::Range(0, static_cast<int>(pool.size()));
-  result.push_back(pool[at]);
-  pool.erase(pool.begin() + at);
+  result.push_back(Random::Take(pool));
   return true;
 }
 

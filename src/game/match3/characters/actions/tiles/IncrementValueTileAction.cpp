@@ -41,41 +41,7 @@ void IncrementValueTileActionData::Deserialize(const Json& jsonData) {
 }
 
 TileList IncrementValueTileAction::ChooseTargets() const {
-  const auto manager = Match3Manager::Current();
-  const auto renderer = manager ? manager->BoardRenderer() : nullptr;
-  const auto board = renderer ? renderer->gameBoard() : nullptr;
-  if (!board) return {};
-  DestroyTilesList open;
-  for (const auto& controller : CollectTilesActionController::allCollectTilesActionController) {
-    if (controller && controller->tilePair) open.push_back(controller->tilePair);
-  }
-  const auto goals = manager->WinConditions();
-  const auto all = goals ? goals->GetWinConditions() : std::vector<Ref<AbstractWinCondition>>{};
-  if (const auto collect = all.empty() ? nullptr : all.front().As<WinCollectTiles>())
-    open.insert(open.end(), collect->destroyTiles.begin(), collect->destroyTiles.end());
-
-  TileList candidates;
-  for (int row = 0; row < board->numRows; ++row) {
-    for (int column = 0; column < board->numColumns; ++column) {
-      const auto piece = board->Item(row, column);
-      const auto tile = piece ? piece->Tile() : nullptr;
-      if (!tile || tile->tileType != 0 || tile->cantBeTarget() || !tile->isDestructible()) continue;
-      for (const auto& entry : open) {
-        if (entry->current >= entry->numberRequired) continue;
-        const bool takes = entry->isByColor ? entry->tileColor == tile->tileColor
-                                            : entry->tileType == tile->tileType;
-        if (takes) candidates.push_back(tile);
-      }
-    }
-  }
-  TileList targets;
-  const int wanted = Data().numAffectedTiles;
-  while (static_cast<int>(targets.size()) < wanted && !candidates.empty()) {
-    const int at = Random::Range(0, static_cast<int>(candidates.size()));
-    targets.push_back(candidates[at]);
-    candidates.erase(candidates.begin() + at);
-  }
-  return targets;
+  return CollectTilesActionController::DrawWantedPlainTiles(Data().numAffectedTiles);
 }
 
 void IncrementValueTileAction::OnEnter() {
