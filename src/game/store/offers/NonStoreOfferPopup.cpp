@@ -30,14 +30,6 @@ void GoBack() {
 
 }  // namespace
 
-void OfferStoreState::Become(Shared<State> next) const {
-  if (_stateMachine) _stateMachine->SetState(std::move(next));
-}
-
-void OfferStoreState::Finish() const {
-  if (_stateMachine) _stateMachine->PopState();
-}
-
 void TryPurchaseProductOfferStoreState::Enter() {
   _offerScreen->TurnOffParticleSystems();
   _offerScreen->TurnOnCommunicateWithStore();
@@ -85,12 +77,9 @@ Task<> PurchaseFailureOfferStoreState::ShowDialog() {
   co_await NextFrame();
   if (!WindowManager::IsInstanceValid() || !_stateMachine || _stateMachine->GetState() != self)
     co_return;
-  const Action<> pop = [self, machine = _stateMachine] {
-    if (machine && machine->GetState() == self) machine->PopState();
-  };
   ConfirmationPopupWindowLogic::GenerateConfirmationPopup(
       _storeFailure->GetConfirmationScreenHeader(),
-      _storeFailure->GetConfirmationScreenDescription(), pop);
+      _storeFailure->GetConfirmationScreenDescription(), PopIfCurrent());
 }
 
 void PurchaseFailureOfferStoreState::Exit() {
@@ -99,12 +88,8 @@ void PurchaseFailureOfferStoreState::Exit() {
 
 void ConsumeFailureOfferStoreState::Enter() {
   if (!WindowManager::IsInstanceValid()) return;
-  const Shared<State> self = SharedFrom(this);
-  const Action<> pop = [self, machine = _stateMachine] {
-    if (machine && machine->GetState() == self) machine->PopState();
-  };
   ConfirmationPopupWindowLogic::GenerateConfirmationPopup("Consume Failed!", "Consume Failed!",
-                                                          pop);
+                                                          PopIfCurrent());
 }
 
 void ConsumeFailureOfferStoreState::Exit() {

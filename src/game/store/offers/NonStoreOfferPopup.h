@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/startup/states/StateMachine.h"
+#include "game/store/StoreFlowState.h"
 #include "game/ui/screens/NivoraWindowLogic.h"
 
 namespace quillmoor {
@@ -13,7 +13,7 @@ class StoreFailure;
 
 /// A step of buying an offer from its own popup. The offers service's events reach the current
 /// one, and may replace it while they are being raised.
-class OfferStoreState : public State {
+class OfferStoreState : public StoreFlowState {
  public:
   OfferStoreState(Shared<Offer> offer, Ref<NonStoreOfferPopupWindowLogic> offerScreen,
                   Shared<OffersService> offersService)
@@ -27,12 +27,8 @@ class OfferStoreState : public State {
   virtual void OfferConsumeStarted(Shared<Offer>) {}
   virtual void OfferConsumeSuccessful(Shared<Offer>) {}
   virtual void OfferConsumeFailure(Shared<Offer>, Shared<StoreFailure>) {}
-  virtual void ScrimPressed() {}
 
  protected:
-  void Become(Shared<State> next) const;
-  void Finish() const;
-
   Shared<Offer> _offer;
   Ref<NonStoreOfferPopupWindowLogic> _offerScreen;
   Shared<OffersService> _offersService;

@@ -16,22 +16,7 @@ namespace {
 
 constexpr char kGrantRewardPopup[] = "GrantRewardPopup";
 
-/// Pops `state` when it is still the current one of its machine.
-Action<> PopIfCurrent(Shared<State> state, Ref<StateMachine> machine) {
-  return [state, machine] {
-    if (machine && machine->GetState() == state) machine->PopState();
-  };
-}
-
 }  // namespace
-
-void IAPStoreState::Become(Shared<State> next) const {
-  if (_stateMachine) _stateMachine->SetState(std::move(next));
-}
-
-void IAPStoreState::Finish() const {
-  if (_stateMachine) _stateMachine->PopState();
-}
 
 TryToReinitializeIAPStoreState::~TryToReinitializeIAPStoreState() { Unsubscribe(); }
 
@@ -89,9 +74,9 @@ Task<> StoreFailedToInitializeIAPStoreState::ShowDialog() {
   if (!_storeFailure)
     _storeFailure = MakeShared<StoreFailure>("Error", StoreFailureReason::NetworkError);
   co_await NextFrame();
-  const auto close = [self, machine = _stateMachine, screen = _storeScreen] {
+  const auto close = [pop = PopIfCurrent(), screen = _storeScreen] {
     if (screen) screen->SetExitButtonPressed(true);
-    PopIfCurrent(self, machine)();
+    pop();
   };
   ConfirmationPopupWindowLogic::GenerateConfirmationPopup(
       _storeFailure->GetConfirmationScreenHeader(),
@@ -175,7 +160,7 @@ void PurchaseSuccessfulIAPStoreState::Enter() {
 void PurchaseFailureIAPStoreState::Enter() {
   _storeScreen->TurnOffCommunicateWithStore(false, true);
   if (!WindowManager::IsInstanceValid()) return;
-  const Action<> pop = PopIfCurrent(SharedFrom(this), _stateMachine);
+  const Action<> pop = PopIfCurrent();
   ConfirmationPopupWindowLogic::GenerateConfirmationPopup(
       _storeFailure->GetConfirmationScreenHeader(),
       _storeFailure->GetConfirmationScreenDescription(), pop);
@@ -225,7 +210,7 @@ Task<> ConsumeFailureIAPStoreState::ShowDialog() {
   const Shared<State> self = SharedFrom(this);
   co_await NextFrame();
   if (!WindowManager::IsInstanceValid()) co_return;
-  const Action<> pop = PopIfCurrent(self, _stateMachine);
+  const Action<> pop = PopIfCurrent();
   ConfirmationPopupWindowLogic::GenerateConfirmationPopup(
       "Oops!",
       "We need to update your previous purchase. Close Vastmark Market, and return when you are "

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "game/startup/states/StateMachine.h"
+#include "game/store/StoreFlowState.h"
 
 namespace quillmoor {
 
@@ -14,7 +14,7 @@ class Window;
 
 /// A step of the store screen's purchase flow. The store's events reach the current one, and may
 /// replace it while the store is still raising them.
-class IAPStoreState : public State {
+class IAPStoreState : public StoreFlowState {
  public:
   IAPStoreState(Ref<NivoraStorePopup> storeScreen, Shared<Store> store,
                 Shared<Product> product = nullptr)
@@ -26,13 +26,8 @@ class IAPStoreState : public State {
   virtual void IAPConsumeStarted(Shared<Product>) {}
   virtual void IAPConsumeSuccessful(Shared<Product>) {}
   virtual void IAPConsumeFailed(Shared<Product>, Shared<StoreFailure>) {}
-  virtual void ScrimPressed() {}
 
  protected:
-  /// Replaces this state, as every step does.
-  void Become(Shared<State> next) const;
-  void Finish() const;
-
   Ref<NivoraStorePopup> _storeScreen;
   Shared<Store> _store;
   Shared<Product> _product;
