@@ -8,9 +8,36 @@
 
 #include "engine/audio/VoiceMixer.h"
 #include "engine/core/Log.h"
+#include "engine/system/Library.h"
 
 namespace engine {
 namespace {
+
+constexpr const char* kDisplayLibrary = "libSDL2-2.0.so.0";
+
+/// The calls of the display library that play sound, opened with the first device rather than at
+/// the program's start, as the window's are.
+// clang-format off
+#define ENGINE_SOUND_CALLS(X) \
+  X(InitSubSystem) X(QuitSubSystem) X(GetError) X(OpenAudioDevice) X(PauseAudioDevice) \
+  X(CloseAudioDevice)
+// clang-format on
+
+struct SoundCalls {
+#define ENGINE_DECLARE_CALL(name) decltype(&SDL_##name) name = nullptr;
+  ENGINE_SOUND_CALLS(ENGINE_DECLARE_CALL)
+#undef ENGINE_DECLARE_CALL
+};
+
+const SoundCalls* OpenSound() {
+  return Library::Open<SoundCalls>(kDisplayLibrary, [](const Library& library, SoundCalls& calls) {
+#define ENGINE_FIND_CALL(name) library.Find(calls.name, "SDL_" #name)&&
+    return ENGINE_SOUND_CALLS(ENGINE_FIND_CALL) true;
+#undef ENGINE_FIND_CALL
+  });
+}
+
+const SoundCalls& Sdl() { return *OpenSound(); }
 
 using SoundLibraryHandler = void (*)(const char* file, int line, const char* function, int error,
                                      const char* format, ...);
@@ -57,24 +84,29 @@ std::unique_ptr<SoundDevice> SoundDevice::Open(VoiceMixer& mixer) {
         {reinterpret_cast<std::int16_t*>(stream), std::size_t(bytes) / 2});
   };
 
-  RouteLibraryMessages();
-  const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  const SDL_AudioDeviceID id = hasDriver ? SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0) : 0;
-  if (id == 0) {
-    Log::Warning("Playing without sound: {}", SDL_GetError());
-    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (!OpenSound()) {
+    Log::Warning("Playing without sound: {} cannot be opened", kDisplayLibrary);
     return nullptr;
   }
-  SDL_PauseAudioDevice(id, 0);
+  RouteLibraryMessages();
+  const bool hasDriver = Sdl().InitSubSystem(SDL_INIT_AUDIO) == 0;
+  const SDL_AudioDeviceID id =
+      hasDriver ? Sdl().OpenAudioDevice(nullptr, 0, &format, nullptr, 0) : 0;
+  if (id == 0) {
+    Log::Warning("Playing without sound: {}", Sdl().GetError());
+    if (hasDriver) Sdl().QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Sdl().PauseAudioDevice(id, 0);
   return std::make_unique<SoundDevice>(id);
 }
 
 // The driver goes with the device, so that the next device opened picks its driver afresh.
 SoundDevice::~SoundDevice() {
-  SDL_CloseAudioDevice(_id);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  Sdl().CloseAudioDevice(_id);
+  Sdl().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SoundDevice::SetPaused(bool paused) { SDL_PauseAudioDevice(_id, paused); }
+void SoundDevice::SetPaused(bool paused) { Sdl().PauseAudioDevice(_id, paused); }
 
 }  // namespace engine

@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 #include "engine/input/Input.h"
 #include "engine/render/device/GlDevice.h"
+#include "engine/system/Library.h"
 #include "engine/window/Screen.h"
 
 namespace engine {
@@ -13,6 +16,36 @@ namespace {
 constexpr Vec2Int kSmallestSize{640, 360};
 constexpr int kMinimisedWaitMilliseconds = 100;
 constexpr float kPointsPerInch = 96.f;
+constexpr const char* kDisplayLibrary = "libSDL2-2.0.so.0";
+
+// The display library's calls. The library, and the fifty that it needs in turn (the X and
+// Wayland clients, the sound servers, their codecs), are opened with the first window rather than
+// by the loader at the program's start: a program that draws off the screen or not at all never
+// maps them, some 8 ms of processor time at each start.
+// clang-format off
+#define ENGINE_VIDEO_CALLS(X) \
+  X(SetHint) X(InitSubSystem) X(QuitSubSystem) X(GetError) X(GetCurrentVideoDriver) \
+  X(GL_SetAttribute) X(CreateWindow) X(DestroyWindow) X(SetWindowMinimumSize) X(GetWindowSize) \
+  X(GetWindowFlags) X(GL_CreateContext) X(GL_DeleteContext) X(GL_GetDrawableSize) \
+  X(GL_SetSwapInterval) X(GL_SwapWindow) X(IsTextInputActive) X(StartTextInput) \
+  X(StopTextInput) X(WaitEventTimeout) X(PollEvent)
+// clang-format on
+
+struct VideoCalls {
+#define ENGINE_DECLARE_CALL(name) decltype(&SDL_##name) name = nullptr;
+  ENGINE_VIDEO_CALLS(ENGINE_DECLARE_CALL)
+#undef ENGINE_DECLARE_CALL
+};
+
+const VideoCalls* OpenVideo() {
+  return Library::Open<VideoCalls>(kDisplayLibrary, [](const Library& library, VideoCalls& calls) {
+#define ENGINE_FIND_CALL(name) library.Find(calls.name, "SDL_" #name)&&
+    return ENGINE_VIDEO_CALLS(ENGINE_FIND_CALL) true;
+#undef ENGINE_FIND_CALL
+  });
+}
+
+const VideoCalls& Sdl() { return *OpenVideo(); }
 
 std::optional<Key> Translate(SDL_Keycode code) {
   static const std::map<SDL_Keycode, Key> kNamedKeys = {
@@ -28,29 +61,33 @@ std::optional<Key> Translate(SDL_Keycode code) {
 }
 
 [[noreturn]] void Fail(std::string_view what) {
-  throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+  throw std::runtime_error(fmt::format("{} ({})", what, Sdl().GetError()));
 }
 
 void StartVideo() {
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (!OpenVideo()) {
+    throw std::runtime_error(fmt::format(
+        "There is no display to open a window on: {} cannot be opened", kDisplayLibrary));
+  }
+  Sdl().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Where there is no driver, EGL reports it, while GLX ends the process.
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+  Sdl().SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  Sdl().SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  Sdl().SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  Sdl().SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (Sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
   // SDL falls back on a driver that shows nothing, which only someone who asked for it wants.
-  std::string_view driver = SDL_GetCurrentVideoDriver();
-  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+  std::string_view driver = Sdl().GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
     throw std::runtime_error("There is no display to open a window on");
   }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  Sdl().GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  Sdl().GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  Sdl().GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   for (auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
-    SDL_GL_SetAttribute(channel, 8);
+    Sdl().GL_SetAttribute(channel, 8);
   }
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Sdl().GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
 }  // namespace
@@ -64,16 +101,17 @@ struct Window::Native {
   bool closeRequested = false;
 
   ~Native() {
+    if (!OpenVideo()) return;
     device.reset();
-    if (context) SDL_GL_DeleteContext(context);
-    if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (context) Sdl().GL_DeleteContext(context);
+    if (window) Sdl().DestroyWindow(window);
+    Sdl().QuitSubSystem(SDL_INIT_VIDEO);
   }
 
   void MeasureScreen() {
     Vec2Int pixels{}, points{};
-    SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
-    SDL_GetWindowSize(window, &points.x, &points.y);
+    Sdl().GL_GetDrawableSize(window, &pixels.x, &pixels.y);
+    Sdl().GetWindowSize(window, &points.x, &points.y);
     pixelsPerPoint = static_cast<float>(pixels.x) / static_cast<float>(std::max(points.x, 1));
     Screen::SetSize(pixels.x, pixels.y);
     Screen::SetDpi(kPointsPerInch * pixelsPerPoint);
@@ -144,40 +182,40 @@ struct Window::Native {
 
 Window::Window(const std::string& title) : _native(std::make_unique<Native>()) {
   StartVideo();
-  _native->window = SDL_CreateWindow(
+  _native->window = Sdl().CreateWindow(
       title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
       Screen::Height(), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (_native->window) _native->context = SDL_GL_CreateContext(_native->window);
+  if (_native->window) _native->context = Sdl().GL_CreateContext(_native->window);
   if (!_native->context) Fail("No OpenGL ES 3 graphics driver was found");
-  SDL_SetWindowMinimumSize(_native->window, kSmallestSize.x, kSmallestSize.y);
-  SDL_GL_SetSwapInterval(1);
+  Sdl().SetWindowMinimumSize(_native->window, kSmallestSize.x, kSmallestSize.y);
+  Sdl().GL_SetSwapInterval(1);
   _native->device.emplace();
   _native->MeasureScreen();
 }
 
 Window::~Window() = default;
 
-void Window::SetVSync(bool on) { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+void Window::SetVSync(bool on) { Sdl().GL_SetSwapInterval(on ? 1 : 0); }
 
 void Window::PumpEvents() {
-  if (Input::IsTextInputActive() != static_cast<bool>(SDL_IsTextInputActive())) {
-    Input::IsTextInputActive() ? SDL_StartTextInput() : SDL_StopTextInput();
+  if (Input::IsTextInputActive() != static_cast<bool>(Sdl().IsTextInputActive())) {
+    Input::IsTextInputActive() ? Sdl().StartTextInput() : Sdl().StopTextInput();
   }
-  if (IsMinimised()) SDL_WaitEventTimeout(nullptr, kMinimisedWaitMilliseconds);
-  for (SDL_Event event; SDL_PollEvent(&event);) _native->Handle(event);
+  if (IsMinimised()) Sdl().WaitEventTimeout(nullptr, kMinimisedWaitMilliseconds);
+  for (SDL_Event event; Sdl().PollEvent(&event);) _native->Handle(event);
 }
 
 void Window::Present() {
   _native->device->Flush();
-  SDL_GL_SwapWindow(_native->window);
+  Sdl().GL_SwapWindow(_native->window);
 }
 
 bool Window::IsCloseRequested() const { return _native->closeRequested; }
 bool Window::IsMinimised() const {
-  return SDL_GetWindowFlags(_native->window) & SDL_WINDOW_MINIMIZED;
+  return Sdl().GetWindowFlags(_native->window) & SDL_WINDOW_MINIMIZED;
 }
 bool Window::HasFocus() const {
-  return SDL_GetWindowFlags(_native->window) & SDL_WINDOW_INPUT_FOCUS;
+  return Sdl().GetWindowFlags(_native->window) & SDL_WINDOW_INPUT_FOCUS;
 }
 
 }  // namespace engine
