@@ -280,6 +280,12 @@ void RunPasses() {
 const FrameSystem kPasses(Phase::Late, "immediate ui", &RunPasses, 1000);
 const FrameSystem kClose(Phase::Shutdown, "immediate ui", &Close);
 
+/// Closes the innermost window, row, box or scroll that `Place` lays out in.
+void EndFlow() {
+  State& ui = Ui();
+  if (!ui.flows.empty()) ui.flows.pop_back();
+}
+
 /// Same-lines an item that follows another in a row.
 void Place() {
   State& ui = Ui();
@@ -422,8 +428,7 @@ bool ImmediateUi::BeginWindow(std::string_view title, Rect& rect, const WindowSt
 }
 
 void ImmediateUi::EndWindow() {
-  State& ui = Ui();
-  if (!ui.flows.empty()) ui.flows.pop_back();
+  EndFlow();
   ImGui::End();
 }
 
@@ -434,8 +439,7 @@ void ImmediateUi::BeginRow() {
 }
 
 void ImmediateUi::EndRow() {
-  State& ui = Ui();
-  if (!ui.flows.empty()) ui.flows.pop_back();
+  EndFlow();
   ImGui::EndGroup();
 }
 
@@ -446,8 +450,7 @@ void ImmediateUi::BeginBox(std::string_view id, Vec2 size) {
 }
 
 void ImmediateUi::EndBox() {
-  State& ui = Ui();
-  if (!ui.flows.empty()) ui.flows.pop_back();
+  EndFlow();
   ImGui::EndChild();
 }
 
@@ -461,8 +464,7 @@ void ImmediateUi::BeginScroll(std::string_view id, Vec2 size, Vec2& scroll) {
 
 void ImmediateUi::EndScroll(Vec2& scroll) {
   scroll = {ImGui::GetScrollX(), ImGui::GetScrollY()};
-  State& ui = Ui();
-  if (!ui.flows.empty()) ui.flows.pop_back();
+  EndFlow();
   ImGui::EndChild();
 }
 
