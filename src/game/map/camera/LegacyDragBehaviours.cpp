@@ -15,13 +15,11 @@ ENGINE_DESCRIBE(MoveCameraBehaviour) {
                 T_inertiaDamp, T_MinDistance, T_maxDistance, R_sensibility, R_sensibilityBorders,
                 R_springBackSpeed, R_inertiaDamp, R_MinDistance, R_maxDistance);
 }
-ENGINE_DESCRIBE(MoveCameraBehaviour_old) {
-  ENGINE_FIELDS(cameraTransform, sensibility, sensibilityBorders, springBackSpeed, inertiaDamp,
-                minY, maxY);
+ENGINE_DESCRIBE(LegacyAxisDragBehaviour) {
+  ENGINE_FIELDS(sensibility, springBackSpeed, inertiaDamp, minY, maxY);
 }
-ENGINE_DESCRIBE(TurnMapBehaviour) {
-  ENGINE_FIELDS(mapTransform, sensibility, springBackSpeed, inertiaDamp, minY, maxY);
-}
+ENGINE_DESCRIBE(MoveCameraBehaviour_old) { ENGINE_FIELDS(cameraTransform, sensibilityBorders); }
+ENGINE_DESCRIBE(TurnMapBehaviour) { ENGINE_FIELDS(mapTransform); }
 
 // --- The finger ---
 
@@ -145,17 +143,24 @@ void MoveCameraBehaviour::Release(float dt) {
   Apply(translation, rotation);
 }
 
-void MoveCameraBehaviour_old::Drag(float delta) {
-  const float step = Step(totalY, delta, sensibility, sensibilityBorders, minY, maxY);
+void LegacyAxisDragBehaviour::DragBy(float step) {
   if (step != 0) inertia = step;
   totalY += step;
-  if (cameraTransform) cameraTransform->Translate({0, 0, step});
+  Apply(step);
 }
 
-void MoveCameraBehaviour_old::Release(float dt) {
+void LegacyAxisDragBehaviour::Release(float dt) {
   const float step =
       Glide(totalY, inertia, sensibility, springBackSpeed, inertiaDamp, minY, maxY, dt);
   totalY += step;
+  Apply(step);
+}
+
+void MoveCameraBehaviour_old::Drag(float delta) {
+  DragBy(Step(totalY, delta, sensibility, sensibilityBorders, minY, maxY));
+}
+
+void MoveCameraBehaviour_old::Apply(float step) {
   if (cameraTransform) cameraTransform->Translate({0, 0, step});
 }
 
@@ -167,15 +172,10 @@ void TurnMapBehaviour::Drag(float delta) {
   } else if (totalY + step <= minY) {
     step *= std::min(1.f, 1 / std::abs(totalY - step - minY));
   }
-  if (step != 0) inertia = step;
-  totalY += step;
-  if (mapTransform) mapTransform->Rotate({0, 0, step});
+  DragBy(step);
 }
 
-void TurnMapBehaviour::Release(float dt) {
-  const float step =
-      Glide(totalY, inertia, sensibility, springBackSpeed, inertiaDamp, minY, maxY, dt);
-  totalY += step;
+void TurnMapBehaviour::Apply(float step) {
   if (mapTransform) mapTransform->Rotate({0, 0, step});
 }
 

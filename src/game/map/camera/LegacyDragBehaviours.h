@@ -67,38 +67,52 @@ class MoveCameraBehaviour : public LegacyDragBehaviour {
   static Vec3 Direction(Axis axis);
 };
 
+/// What the one-axis drags share: the distance dragged so far, within bounds, and the glide after
+/// release; a kind says how a step moves its transform.
+class LegacyAxisDragBehaviour : public LegacyDragBehaviour {
+  ENGINE_TYPE(LegacyAxisDragBehaviour, LegacyDragBehaviour)
+
+ public:
+  float sensibility = 25, springBackSpeed = 1, inertiaDamp = 100;
+  float minY = -100, maxY = 100;
+  float totalY = 0, inertia = 0;
+
+ protected:
+  void Release(float dt) override;
+  /// Moves by a step of a drag, which the glide after release goes on with.
+  void DragBy(float step);
+  virtual void Apply(float step) = 0;
+};
+
 /// Moves its camera along its own z as a finger drags.
-class MoveCameraBehaviour_old : public LegacyDragBehaviour {
-  ENGINE_TYPE(MoveCameraBehaviour_old, LegacyDragBehaviour)
+class MoveCameraBehaviour_old : public LegacyAxisDragBehaviour {
+  ENGINE_TYPE(MoveCameraBehaviour_old, LegacyAxisDragBehaviour)
 
  public:
   Ref<Transform> cameraTransform;
-  float sensibility = 25, sensibilityBorders = 1.25f, springBackSpeed = 1, inertiaDamp = 100;
-  float minY = -100, maxY = 100;
-  float totalY = 0, inertia = 0;
+  float sensibilityBorders = 1.25f;
 
  protected:
   void Awake() override { Subscribe(true); }
   void OnDestroy() override { Subscribe(false); }
   void Drag(float delta) override;
-  void Release(float dt) override;
+  void Apply(float step) override;
 };
 
 /// Turns a map about its z as a finger drags.
-class TurnMapBehaviour : public LegacyDragBehaviour {
-  ENGINE_TYPE(TurnMapBehaviour, LegacyDragBehaviour)
+class TurnMapBehaviour : public LegacyAxisDragBehaviour {
+  ENGINE_TYPE(TurnMapBehaviour, LegacyAxisDragBehaviour)
 
  public:
+  TurnMapBehaviour() { sensibility = 0.1f; }
+
   Ref<Transform> mapTransform;
-  float sensibility = 0.1f, springBackSpeed = 1, inertiaDamp = 100;
-  float minY = -100, maxY = 100;
-  float totalY = 0, inertia = 0;
 
  protected:
   void OnEnable() override { Subscribe(true); }
   void OnDisable() override { Subscribe(false); }
   void Drag(float delta) override;
-  void Release(float dt) override;
+  void Apply(float step) override;
 };
 
 }  // namespace quillmoor
