@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/assets/Asset.h"
@@ -74,7 +75,13 @@ Json Field::Write(const void* instance) const {
   return json;
 }
 
+// Most fields are data members, whose values the copy reaches in place; only a property goes
+// through its accessors, and that takes two calls through the visitor for each field copied.
 void Field::Copy(const void* from, void* to, CloneContext& context) const {
+  if (typeid(*this) == typeid(Field)) {
+    return _codec.Copy(static_cast<const char*>(from) + _offset, static_cast<char*>(to) + _offset,
+                       context);
+  }
   With(from, false, [&](void* source) {
     With(to, true, [&](void* target) { _codec.Copy(source, target, context); });
   });

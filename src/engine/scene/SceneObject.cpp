@@ -176,6 +176,7 @@ Object* detail::InstantiateNode(ObjectRef original, const Placement& placement) 
     to._layer = from._layer;
     to._activeSelf = from._activeSelf;
     context.Add(from, to);
+    to._components.reserve(from._components.size());
     for (const auto& component : from._components) {
       Component& copy = from.transform == component.get() ? *to.transform
                                                           : to.MakeComponent(component->GetType());
