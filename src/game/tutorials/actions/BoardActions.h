@@ -169,22 +169,18 @@ class ScrimBoardCellsTutorialActionController : public HeldTutorialActionControl
   Routine ScrimWhenStable(Shared<TutorialActionData> data);
 };
 
-class ScrimTilesByTypeTutorialActionController : public ScrimBoardCellsTutorialActionController {
-  ENGINE_TYPE(ScrimTilesByTypeTutorialActionController, ScrimBoardCellsTutorialActionController)
+/// Declares the scrim kind `Name`, which says only which cells it opens; its file defines
+/// `Name::CollectCells` and describes the class.
+#define QUILLMOOR_SCRIM_CELLS_ACTION(Name)                                                       \
+  class Name : public ScrimBoardCellsTutorialActionController {                                  \
+    ENGINE_TYPE(Name, ScrimBoardCellsTutorialActionController)                                   \
+                                                                                                 \
+   protected:                                                                                    \
+    std::vector<BoardCoord> CollectCells(const GameBoard& board,                                 \
+                                         const Shared<TutorialActionData>& data) const override; \
+  };
 
- protected:
-  std::vector<BoardCoord> CollectCells(const GameBoard& board,
-                                       const Shared<TutorialActionData>& data) const override;
-};
-
-class ScrimBoardPiecesByTypeTutorialActionController
-    : public ScrimBoardCellsTutorialActionController {
-  ENGINE_TYPE(ScrimBoardPiecesByTypeTutorialActionController,
-              ScrimBoardCellsTutorialActionController)
-
- protected:
-  std::vector<BoardCoord> CollectCells(const GameBoard& board,
-                                       const Shared<TutorialActionData>& data) const override;
-};
+QUILLMOOR_SCRIM_CELLS_ACTION(ScrimTilesByTypeTutorialActionController)
+QUILLMOOR_SCRIM_CELLS_ACTION(ScrimBoardPiecesByTypeTutorialActionController)
 
 }  // namespace quillmoor

@@ -40,14 +40,6 @@ class HighlightDecorationTutorialActionController : public TutorialActionControl
   void Run(Shared<TutorialActionData>) override { OnComplete(); }
 };
 
-class ScrimBoardSeamsByTypeTutorialActionController
-    : public ScrimBoardCellsTutorialActionController {
-  ENGINE_TYPE(ScrimBoardSeamsByTypeTutorialActionController,
-              ScrimBoardCellsTutorialActionController)
-
- protected:
-  std::vector<BoardCoord> CollectCells(const GameBoard& board,
-                                       const Shared<TutorialActionData>& data) const override;
-};
+QUILLMOOR_SCRIM_CELLS_ACTION(ScrimBoardSeamsByTypeTutorialActionController)
 
 }  // namespace quillmoor
