@@ -5,6 +5,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "engine/core/CodePages.h"
 #include "engine/render/Material.h"
 
 namespace engine {
@@ -346,6 +347,10 @@ GlDevice::GlDevice() {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glDisable(GL_DITHER);
   glFrontFace(GL_CW);
+  // The driver's start-up has just run its shader compiler's initialisers, spread over all of its
+  // code, as the program's own start-up ran every class's registration; what is drawn from here on
+  // runs a part of either.
+  CodePages::HandBack();
 }
 
 GlDevice::~GlDevice() {
