@@ -238,7 +238,11 @@ class TemplateSweep final : public ReferenceVisitor {
         _owners[part->InstanceId() - _lowestId] = static_cast<uint32_t>(index);
       if (_candidates[index].kept) _toWalk.push_back(index);
     }
-    for (uint32_t slot = 1; slot < detail::SlotCount(); ++slot) {
+    // The objects lie all over the heap: each is asked for some slots before it is walked.
+    constexpr uint32_t kAhead = 8;
+    const uint32_t count = detail::SlotCount();
+    for (uint32_t slot = 1; slot < count; ++slot) {
+      if (slot + kAhead < count) __builtin_prefetch(detail::slots[slot + kAhead].object);
       const detail::Slot& each = detail::slots[slot];
       if (each.object && OwnerOf(each.id) == kNoOwner) Walk(*each.object);
     }
@@ -397,10 +401,11 @@ int Catalogue::LetGoOfSceneAssets(uint32_t first, uint32_t end) {
   int count = 0;
   for (auto& [entry, held] : TheIndex().loaded) {
     if (held.pinned || entry->kind != EntryKind::Asset || !held.object) continue;
+    // Before the class, which is a look into the asset itself.
+    if (held.contentAskedAt < first || held.contentAskedAt >= end) continue;
     const Type& type = held.object->GetType();
     if (!std::ranges::any_of(GoingWithScenes(), [&](const Type* each) { return type.IsA(*each); }))
       continue;
-    if (held.contentAskedAt < first || held.contentAskedAt >= end) continue;
     LetGo(*entry);
     ++count;
   }

@@ -31,6 +31,11 @@ struct World {
   bool replacedThisFrame = false;
   /// The first object ids of the last three changes of scene, the latest last; 0 before the first.
   std::array<uint32_t, 3> changedAt{};
+  /// Loads asked for that will replace the scenes, not yet opened.
+  int replacesWaiting = 0;
+  /// Where the templates and assets not yet let go of begin, when a change of scene came while
+  /// another was waiting; 0 when none wait.
+  uint32_t sweepFrom = 0;
 };
 
 World& TheWorld() {
@@ -76,10 +81,13 @@ Event<Ref<Scene>, Ref<Scene>> Scenes::OnActiveChanged;
 SceneLoad Scenes::Load(std::string_view name, SceneMode mode) {
   SceneLoad load;
   load._state = std::make_shared<SceneLoad::State>();
+  if (mode == SceneMode::Replace) ++TheWorld().replacesWaiting;
   TheWorld().pending.push_back([state = load._state, name = std::string(name), mode] {
     state->ready = true;
-    if (state->allowed) state->done.SetResult(Open(name, mode));
-    return state->done.IsDone();
+    if (!state->allowed) return false;
+    if (mode == SceneMode::Replace) --TheWorld().replacesWaiting;
+    state->done.SetResult(Open(name, mode));
+    return true;
   });
   return load;
 }
@@ -139,10 +147,18 @@ void Scenes::AfterCollection() {
   World& world = TheWorld();
   if (!std::exchange(world.replacedThisFrame, false)) return;
   // The scene that the former one replaced is gone now, so the templates first built while it was
-  // the active one may be too. Those built before the first change stay.
-  if (world.changedAt[0] != 0) {
-    Catalogue::LetGoOfTemplates(world.changedAt[0], world.changedAt[1]);
-    Catalogue::LetGoOfSceneAssets(world.changedAt[0], world.changedAt[1]);
+  // the active one may be too. Those built before the first change stay. When the scene just
+  // opened is to be replaced in turn, as a blank scene between two is, what follows waits for that
+  // change, and one sweep of every object serves both.
+  const uint32_t from = world.sweepFrom != 0 ? world.sweepFrom : world.changedAt[0];
+  if (world.replacesWaiting > 0) {
+    world.sweepFrom = from;
+    return;
+  }
+  world.sweepFrom = 0;
+  if (from != 0) {
+    Catalogue::LetGoOfTemplates(from, world.changedAt[1]);
+    Catalogue::LetGoOfSceneAssets(from, world.changedAt[1]);
   }
   ForgetResolvedDocuments();
   // The allocator keeps what the former scene freed, in pages among those still in use; a long
@@ -163,6 +179,8 @@ void Scenes::CloseAll() {
   // Whatever runs next starts as before the first change of scene.
   world.replacedThisFrame = false;
   world.changedAt = {};
+  world.replacesWaiting = 0;
+  world.sweepFrom = 0;
 }
 
 Ref<Scene> Scenes::Active() {

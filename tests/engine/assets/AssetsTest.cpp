@@ -231,6 +231,29 @@ TEST_F(AssetsTest, TemplatesFirstBuiltForAGoneSceneGoUnlessSomethingStillRefersI
   EXPECT_TRUE(before["Shared"]);
 }
 
+TEST_F(AssetsTest, AChangeOfSceneWhileAnotherWaitsLetsGoWithItOfWhatBothWould) {
+  AddContent(R"([{"template": "FromA"}, {"template": "FromB"},
+    {"scene": "A"}, {"scene": "B"}, {"scene": "Blank"}, {"scene": "C"}])");
+  Scenes::Load("A");
+  Step();
+  const Ref<SceneObject> fromA = Assets::Get<SceneObject>("FromA");
+  Scenes::Load("B");
+  Step();
+  const Ref<SceneObject> fromB = Assets::Get<SceneObject>("FromB");
+  // As a loading screen does: a blank scene first, and the next asked for once it is there.
+  const auto handler = Scenes::OnLoaded.AddOwnerless([](Ref<Scene> scene, SceneMode) {
+    if (scene->Name() == "Blank") Scenes::Load("C");
+  });
+  Scenes::Load("Blank");
+  Step();
+  EXPECT_TRUE(fromA);  // Its sweep waits for C.
+  Step();
+  Scenes::OnLoaded.Remove(handler);
+  EXPECT_EQ(Scenes::Active()->Name(), "C");
+  EXPECT_FALSE(fromA);
+  EXPECT_FALSE(fromB);
+}
+
 TEST_F(AssetsTest, ModelsThatOnlyAGoneScenesContentAskedForAreFreedWithIt) {
   AddContent(R"([{"asset": "OnlyA", "type": "Mesh"}, {"asset": "AAndC", "type": "Mesh"},
     {"asset": "Coded", "type": "Mesh"}, {"asset": "Early", "type": "Mesh"},
