@@ -30,6 +30,7 @@ ENGINE_DESCRIBE(SetCameraInNode) {}
 ENGINE_DESCRIBE(SetCameraInPathDistance) { ENGINE_FIELDS(distance); }
 ENGINE_DESCRIBE(SetCameraMaxDistance) {}
 ENGINE_DESCRIBE(SetInputsEnable) {}
+ENGINE_DESCRIBE(MapFlowActionOnTheNextLevel) {}
 ENGINE_DESCRIBE(ShowNextLevelInfo) {}
 ENGINE_DESCRIBE(UnlockNextLevelButton) {}
 ENGINE_DESCRIBE(UpdateLastPlayedLevelButton) {}
@@ -210,13 +211,20 @@ void SetCameraMaxDistance::Action() {
 
 // --- The next level ---
 
-void ShowNextLevelInfo::Init() {
+void MapFlowActionOnTheNextLevel::Init() {
   _mapController = Map();
   nextLevelIndex = NextLevelIndex();
-  levelButton =
-      _mapController && _mapController->pathDrawer
-          ? _mapController->pathDrawer->GetAbstractLevelButtonFromLevelIndex(nextLevelIndex)
-          : nullptr;
+}
+
+Ref<AbstractLevelButton> MapFlowActionOnTheNextLevel::NextLevelButton() const {
+  return _mapController && _mapController->pathDrawer
+             ? _mapController->pathDrawer->GetAbstractLevelButtonFromLevelIndex(nextLevelIndex)
+             : nullptr;
+}
+
+void ShowNextLevelInfo::Init() {
+  MapFlowActionOnTheNextLevel::Init();
+  levelButton = NextLevelButton();
 }
 
 bool ShowNextLevelInfo::Condition() { return WonTheFarthestLevel() && levelButton; }
@@ -238,20 +246,12 @@ void ShowNextLevelInfo::OnDestroy() {
   if (WindowManager::IsInstanceValid()) WindowManager::Instance()->OnStateChanged.RemoveAll(this);
 }
 
-void UnlockNextLevelButton::Init() {
-  _mapController = Map();
-  nextLevelIndex = NextLevelIndex();
-}
-
 bool UnlockNextLevelButton::Condition() {
   return WonTheFarthestLevel() && nextLevelIndex < NodeCount();
 }
 
 void UnlockNextLevelButton::Action() {
-  levelButton =
-      _mapController && _mapController->pathDrawer
-          ? _mapController->pathDrawer->GetAbstractLevelButtonFromLevelIndex(nextLevelIndex)
-          : nullptr;
+  levelButton = NextLevelButton();
   if (levelButton) {
     levelButton->SetUnlockedWithoutAnimation();
     levelButton->SetIsActive(true);

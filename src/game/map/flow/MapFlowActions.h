@@ -169,14 +169,24 @@ class SetInputsEnable : public MapFlowAction {
   void Action() override;
 };
 
-/// Opens the next level's pre-level window once no popup is open. The run stays on it.
-class ShowNextLevelInfo : public MapFlowAction {
-  ENGINE_TYPE(ShowNextLevelInfo, MapFlowAction)
+/// An action on the button of the level that comes next on the map.
+class MapFlowActionOnTheNextLevel : public MapFlowAction {
+  ENGINE_TYPE(MapFlowActionOnTheNextLevel, MapFlowAction)
 
  public:
   Ref<MapController> _mapController;
   int nextLevelIndex = 0;
   Ref<AbstractLevelButton> levelButton;
+
+ protected:
+  void Init() override;
+  /// The next level's button on the map's path, or none.
+  Ref<AbstractLevelButton> NextLevelButton() const;
+};
+
+/// Opens the next level's pre-level window once no popup is open. The run stays on it.
+class ShowNextLevelInfo : public MapFlowActionOnTheNextLevel {
+  ENGINE_TYPE(ShowNextLevelInfo, MapFlowActionOnTheNextLevel)
 
  protected:
   void Init() override;
@@ -189,16 +199,10 @@ class ShowNextLevelInfo : public MapFlowAction {
 };
 
 /// Unlocks the level just reached, for its pin to show the unlock.
-class UnlockNextLevelButton : public MapFlowAction {
-  ENGINE_TYPE(UnlockNextLevelButton, MapFlowAction)
-
- public:
-  Ref<MapController> _mapController;
-  int nextLevelIndex = 0;
-  Ref<AbstractLevelButton> levelButton;
+class UnlockNextLevelButton : public MapFlowActionOnTheNextLevel {
+  ENGINE_TYPE(UnlockNextLevelButton, MapFlowActionOnTheNextLevel)
 
  protected:
-  void Init() override;
   bool Condition() override;
   void Action() override;
 };
