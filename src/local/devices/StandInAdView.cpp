@@ -1,10 +1,10 @@
 #include "local/devices/StandInAdView.h"
 
-#include "engine/assets/Assets.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "local/devices/StandInScreen.h"
 
 namespace local {
 namespace {
@@ -21,19 +21,16 @@ ENGINE_DESCRIBE(StandInAdView) {
 
 engine::Ref<StandInAdView> StandInAdView::Show(std::string_view templateName, const Texts& texts,
                                                float seconds, Handlers handlers) {
-  const auto original = engine::Assets::Find<engine::SceneObject>(templateName);
-  if (!original) {
-    engine::Log::Error("The stand-in ad \"{}\" is missing", templateName);
+  const auto view = OpenStandInScreen(templateName, "The stand-in ad");
+  if (!view) {
     if (handlers.closed) handlers.closed(false);
     return {};
   }
-  const engine::Ref<engine::SceneObject> view = engine::Instantiate(original);
-  view->KeepAcrossScenes();
   const auto logic = view->GetComponent<StandInAdView>();
   logic->_handlers = std::move(handlers);
   logic->_seconds = seconds;
-  if (logic->_title) logic->_title->SetText(texts.title);
-  if (logic->_body) logic->_body->SetText(texts.body);
+  WriteLabel(logic->_title, texts.title);
+  WriteLabel(logic->_body, texts.body);
   logic->ShowTime();
   view->SetActive(true);
   return logic;

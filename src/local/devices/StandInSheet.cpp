@@ -1,9 +1,9 @@
 #include "local/devices/StandInSheet.h"
 
-#include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/InputField.h"
+#include "local/devices/StandInScreen.h"
 
 namespace local {
 
@@ -13,21 +13,13 @@ ENGINE_DESCRIBE(StandInSheet) {
 }
 
 engine::Ref<StandInSheet> StandInSheet::Open(std::string_view templateName, const Texts& texts) {
-  const auto original = engine::Assets::Find<engine::SceneObject>(templateName);
-  if (!original) {
-    engine::Log::Error("The stand-in screen \"{}\" is missing", templateName);
-    return {};
-  }
-  const engine::Ref<engine::SceneObject> sheet = engine::Instantiate(original);
-  sheet->KeepAcrossScenes();
+  const auto sheet = OpenStandInScreen(templateName, "The stand-in screen");
+  if (!sheet) return {};
   const auto logic = sheet->GetComponent<StandInSheet>();
-  const auto write = [](engine::Ref<engine::Text> label, const std::string& text) {
-    if (label) label->SetText(text);
-  };
-  write(logic->_title, texts.title);
-  write(logic->_body, texts.body);
-  write(logic->_acceptLabel, texts.accept);
-  write(logic->_refuseLabel, texts.refuse);
+  WriteLabel(logic->_title, texts.title);
+  WriteLabel(logic->_body, texts.body);
+  WriteLabel(logic->_acceptLabel, texts.accept);
+  WriteLabel(logic->_refuseLabel, texts.refuse);
   sheet->SetActive(true);
   return logic;
 }

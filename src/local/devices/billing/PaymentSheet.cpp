@@ -1,8 +1,8 @@
 #include "local/devices/billing/PaymentSheet.h"
 
-#include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Ui.h"
+#include "local/devices/StandInScreen.h"
 
 namespace local::billing {
 
@@ -12,23 +12,15 @@ ENGINE_DESCRIBE(PaymentSheet) {
 }
 
 void PaymentSheet::Show(const Texts& texts, std::function<void(Answer)> answer) {
-  const auto original = engine::Assets::Find<engine::SceneObject>(TemplateName);
-  if (!original) {
-    engine::Log::Error("The store's payment sheet \"{}\" is missing", TemplateName);
-    return answer(Answer::Cancel);
-  }
-  const engine::Ref<engine::SceneObject> sheet = engine::Instantiate(original);
-  sheet->KeepAcrossScenes();
+  const auto sheet = OpenStandInScreen(TemplateName, "The store's payment sheet");
+  if (!sheet) return answer(Answer::Cancel);
   const auto logic = sheet->GetComponent<PaymentSheet>();
   logic->_answer = std::move(answer);
-  const auto write = [](engine::Ref<engine::Text> label, const std::string& text) {
-    if (label) label->SetText(text);
-  };
-  write(logic->_product, texts.product);
-  write(logic->_description, texts.description);
-  write(logic->_price, texts.price);
-  write(logic->_account, texts.account);
-  write(logic->_payLabel, "Pay " + texts.price);
+  WriteLabel(logic->_product, texts.product);
+  WriteLabel(logic->_description, texts.description);
+  WriteLabel(logic->_price, texts.price);
+  WriteLabel(logic->_account, texts.account);
+  WriteLabel(logic->_payLabel, "Pay " + texts.price);
   sheet->SetActive(true);
 }
 
