@@ -1,7 +1,7 @@
 #include "engine/reflect/Type.h"
 
+#include <algorithm>
 #include <deque>
-#include <map>
 #include <mutex>
 #include <typeinfo>
 #include <unordered_map>
@@ -16,7 +16,10 @@ namespace {
 struct Registry {
   std::deque<Type> types;
   std::vector<const Type& (*)()> undescribed;
-  std::multimap<std::string, const Type*, std::less<>> byName;
+  /// Each class under its short name and under its dotted name where that differs, in the order of
+  /// the names and, under one name, in the order the classes were described. The names are the
+  /// classes' own, which stay where they are.
+  std::vector<std::pair<std::string_view, const Type*>> byName;
   /// What `Type::Find` gives for each name, worked out again whenever more classes are described.
   std::unordered_map<std::string_view, const Type*> found;
 };
@@ -30,13 +33,17 @@ Registry& TheRegistry() {
 Registry& DescribedRegistry() {
   Registry& registry = TheRegistry();
   if (registry.undescribed.empty()) return registry;
-  for (const auto describe : std::exchange(registry.undescribed, {})) {
+  const auto described = std::exchange(registry.undescribed, {});
+  registry.byName.reserve(registry.byName.size() + 2 * described.size());
+  for (const auto describe : described) {
     const Type& type = describe();
-    registry.byName.emplace(type.Name(), &type);
-    if (type.FullName() != type.Name()) registry.byName.emplace(type.FullName(), &type);
+    registry.byName.emplace_back(type.Name(), &type);
+    if (type.FullName() != type.Name()) registry.byName.emplace_back(type.FullName(), &type);
   }
+  std::ranges::stable_sort(registry.byName, {}, [](const auto& entry) { return entry.first; });
   // Of classes that share a short name, one without a dotted name of its own is meant.
   registry.found.clear();
+  registry.found.reserve(registry.byName.size());
   for (const auto& [name, type] : registry.byName) {
     const Type*& found = registry.found[name];
     if (!found || type->FullName() == name) found = type;
