@@ -40,20 +40,30 @@ const std::string& DeriveKey(DerivedKey& kept, std::string_view passPhrase, std:
   return kept.key;
 }
 
-/// What this thread writes shares one random salt, and so one key; each text still has an IV of
-/// its own. The saves of a session so derive their key once.
+/// The key of the salt last read.
+DerivedKey& LastRead() {
+  thread_local DerivedKey reading;
+  return reading;
+}
+
+/// What this thread writes shares one salt, and so one key; each text still has an IV of its own.
+/// The saves of a session so derive their key once, and not at all where a file under the same
+/// pass phrase has been read first: its salt serves as well as a new one, and its key is known.
 const DerivedKey& WritingKey(std::string_view passPhrase) {
   thread_local DerivedKey writing;
   if (writing.key.empty() || writing.passPhrase != passPhrase) {
-    DeriveKey(writing, passPhrase, crypto::RandomBytes(kBlockSize));
+    const DerivedKey& read = LastRead();
+    if (!read.key.empty() && read.passPhrase == passPhrase) {
+      writing = read;
+    } else {
+      DeriveKey(writing, passPhrase, crypto::RandomBytes(kBlockSize));
+    }
   }
   return writing;
 }
 
-/// The key of the last salt read, which is the writing salt once a file of this session is read.
 const std::string& ReadingKey(std::string_view passPhrase, std::string_view salt) {
-  thread_local DerivedKey reading;
-  return DeriveKey(reading, passPhrase, salt);
+  return DeriveKey(LastRead(), passPhrase, salt);
 }
 
 /// Seven bits a byte, lowest first; the top bit says that more follow.
