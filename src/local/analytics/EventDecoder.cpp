@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/core/LastingMemory.h"
 #include "engine/text/Culture.h"
 #include "platform/crypto/Encoding.h"
 
@@ -14,15 +15,14 @@ const Json& EventDecoder::SchemaOf(int schemaId) {
   static std::mutex mutex;
   static std::map<int, Json> parsed;
   const std::lock_guard lock(mutex);
-  // All of them at the first use: they stay for as long as the process runs, and each parsed as its
-  // kind of event first came would sit among the allocations of whatever level was being played.
-  if (parsed.empty()) {
-    std::map<int, Json> all;
-    for (const auto& [id, text] : AnalyticsSchemaTexts()) all.emplace(id, Json::Parse(text));
-    parsed = std::move(all);
-  }
-  const auto found = parsed.find(schemaId);
-  if (found == parsed.end()) throw JsonError(fmt::format("Unknown schema id {}", schemaId));
+  if (const auto found = parsed.find(schemaId); found != parsed.end()) return found->second;
+  const auto texts = AnalyticsSchemaTexts();
+  const auto text = texts.find(schemaId);
+  if (text == texts.end()) throw JsonError(fmt::format("Unknown schema id {}", schemaId));
+  // Each as its kind of event first comes, since a start sends few of the sixty kinds. It stays for
+  // as long as the process runs, so it is read into lasting memory, apart from any level's blocks.
+  const engine::LastingMemory lasting;
+  const auto found = parsed.emplace(schemaId, Json::Parse(text->second)).first;
   return found->second;
 }
 
