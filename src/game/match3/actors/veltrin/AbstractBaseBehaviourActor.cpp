@@ -21,6 +21,11 @@ void AbstractBaseBehaviourActor::InitComponent(Shared<AbstractCharacterSerialize
 void AbstractBaseBehaviourActor::DoAction() { isDoingAction = true; }
 void AbstractBaseBehaviourActor::FinishAction() { isDoingAction = false; }
 
+void AbstractBaseBehaviourActor::StartAct(Routine act) {
+  isDoingAction = true;
+  StartRoutine(std::move(act));
+}
+
 void AbstractBaseBehaviourActor::RaiseThrowFakeTile(Ref<Match3BoardPiece> piece) {
   OnThrowFakeTile(this, piece);
 }

@@ -31,6 +31,8 @@ class AbstractBaseBehaviourActor : public Component {
   void Awake() override;
   void OnDestroy() override;
 
+  /// Begins the step's act, which is done when `act` calls `FinishAction`.
+  void StartAct(Routine act);
   /// Until the board rests, when the step asks for it.
   Routine WaitForStableBoardIfNeeded();
   static bool IsBoardStable();

@@ -39,10 +39,7 @@ void RecolectTilesOfTypeBaseBehaviourActor::HandleOnActionDisabled(
   if (behaviour == baseBehaviour) hasToCollect = true;
 }
 
-void RecolectTilesOfTypeBaseBehaviourActor::DoAction() {
-  isDoingAction = true;
-  StartRoutine(CollectRoutine());
-}
+void RecolectTilesOfTypeBaseBehaviourActor::DoAction() { StartAct(CollectRoutine()); }
 
 Routine RecolectTilesOfTypeBaseBehaviourActor::CollectRoutine() {
   co_await WaitForStableBoardIfNeeded();

@@ -65,10 +65,7 @@ bool SelectTargetsBaseBehaviourActor::Satisfies(const SpecificSenderData& entry,
   return tile->tileType == entry.tileType;
 }
 
-void SelectTargetsBaseBehaviourActor::DoAction() {
-  isDoingAction = true;
-  StartRoutine(SelectTargets());
-}
+void SelectTargetsBaseBehaviourActor::DoAction() { StartAct(SelectTargets()); }
 
 Routine SelectTargetsBaseBehaviourActor::SelectTargets() {
   co_await WaitForStableBoardIfNeeded();
@@ -188,10 +185,7 @@ int SelectTargetsBaseBehaviourActor::GetTargetsAmmountLimitedByDropWinCondition(
 
 // The characters.
 
-void SelectCharacterTargetsBaseBehaviourActor::DoAction() {
-  isDoingAction = true;
-  StartRoutine(SelectCharacters());
-}
+void SelectCharacterTargetsBaseBehaviourActor::DoAction() { StartAct(SelectCharacters()); }
 
 std::vector<Ref<Transform>> SelectCharacterTargetsBaseBehaviourActor::GetTargetCharacters() const {
   std::vector<Ref<Transform>> found;

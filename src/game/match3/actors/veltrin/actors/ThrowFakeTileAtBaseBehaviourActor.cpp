@@ -49,10 +49,7 @@ void ThrowFakeTileAtBaseBehaviourActor::Awake() {
   if (!originAnimTransform) originAnimTransform = transform;
 }
 
-void ThrowFakeTileAtBaseBehaviourActor::DoAction() {
-  isDoingAction = true;
-  StartRoutine(LogicChain());
-}
+void ThrowFakeTileAtBaseBehaviourActor::DoAction() { StartAct(LogicChain()); }
 
 Routine ThrowFakeTileAtBaseBehaviourActor::LogicChain() {
   co_await WaitForStableBoardIfNeeded();
@@ -135,10 +132,7 @@ void ThrowFakeTileAtBaseBehaviourActor::ThrowTile(Ref<SceneObject> copy,
 
 // Graphics that travel past the board.
 
-void ThrowGraphicAndMoveByBaseBehaviour::DoAction() {
-  isDoingAction = true;
-  StartRoutine(LogicChain());
-}
+void ThrowGraphicAndMoveByBaseBehaviour::DoAction() { StartAct(LogicChain()); }
 
 Routine ThrowGraphicAndMoveByBaseBehaviour::LogicChain() {
   co_await WaitForStableBoardIfNeeded();
@@ -210,10 +204,7 @@ void ThrowGraphicAtCharacterBaseBehaviourActor::Awake() {
   if (!originAnimTransform) originAnimTransform = transform;
 }
 
-void ThrowGraphicAtCharacterBaseBehaviourActor::DoAction() {
-  isDoingAction = true;
-  StartRoutine(LogicChain());
-}
+void ThrowGraphicAtCharacterBaseBehaviourActor::DoAction() { StartAct(LogicChain()); }
 
 void ThrowGraphicAtCharacterBaseBehaviourActor::UpdateOffset() {
   if (!baseBehaviour) return;

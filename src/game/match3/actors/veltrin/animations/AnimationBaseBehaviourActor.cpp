@@ -29,10 +29,7 @@ ENGINE_DESCRIBE(VendrikAnimationsBaseBehaviourActor) {
   ENGINE_METHODS(OnThrowingTile, LaunchThrowTilesAnimation);
 }
 
-void AnimationBaseBehaviourActor::DoAction() {
-  isDoingAction = true;
-  StartRoutine(StepAfterStableBoard());
-}
+void AnimationBaseBehaviourActor::DoAction() { StartAct(StepAfterStableBoard()); }
 
 Routine AnimationBaseBehaviourActor::StepAfterStableBoard() {
   co_await WaitForStableBoardIfNeeded();
