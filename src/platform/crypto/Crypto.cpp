@@ -3,9 +3,10 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
-#include <openssl/rand.h>
+#include <sys/random.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "engine/system/Guid.h"
 #include "platform/crypto/OpenSsl.h"
@@ -55,9 +56,16 @@ std::string RunAes(std::string_view key, std::string_view iv, std::string_view i
 
 }  // namespace
 
+// From the kernel's generator, which OpenSSL's own is seeded from: a process that needs no other
+// randomness of OpenSSL, as a returning player's start, so never sets that one up (some 1 ms).
 std::string RandomBytes(std::size_t count) {
   std::string bytes(count, '\0');
-  Require(RAND_bytes(Out(bytes), Length(bytes)) == 1, "No secure randomness is available");
+  for (std::size_t done = 0; done < count;) {
+    const ssize_t got = getrandom(bytes.data() + done, count - done, 0);
+    if (got < 0 && errno == EINTR) continue;
+    Require(got > 0, "No secure randomness is available");
+    done += static_cast<std::size_t>(got);
+  }
   return bytes;
 }
 
