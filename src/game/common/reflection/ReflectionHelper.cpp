@@ -17,17 +17,23 @@ bool IsInTestNamespace(const Type& type) {
          strings::Contains(type.FullName().substr(0, lastPoint), ".Test");
 }
 
-}  // namespace
-
-ReflectionHelper::Types ReflectionHelper::FindDerivedTypes(const Type& baseType) {
+/// The base and every class that comes from it, in no order of their names.
+ReflectionHelper::Types Lineage(const Type& baseType) {
   // Every class comes from the base, so the walk up from each stops at one already seen. Asked of
   // `Object`, this lists some thousands of classes, so what has been seen is looked up in a set.
-  Types types{&baseType};
+  ReflectionHelper::Types types{&baseType};
   std::unordered_set<const Type*> seen{&baseType};
   for (const Type* concrete : Type::Derived(baseType)) {
     for (const Type* type = concrete; seen.insert(type).second; type = type->BaseType())
       types.push_back(type);
   }
+  return types;
+}
+
+}  // namespace
+
+ReflectionHelper::Types ReflectionHelper::FindDerivedTypes(const Type& baseType) {
+  Types types = Lineage(baseType);
   std::ranges::sort(types, {}, &Type::Name);
   return types;
 }
@@ -63,10 +69,13 @@ ReflectionHelper::Types ReflectionHelper::GetTypesWithAttribute(std::string_view
   const auto key = std::pair(std::string(attribute), inherit);
   if (const auto known = answers.find(key); known != answers.end()) return known->second;
 
-  Types types = GetAllDerivedTypes(Object::StaticType());
+  // The few with the attribute are sorted by their names, not the thousands they are picked from.
+  Types types = Lineage(Object::StaticType());
   std::erase_if(types, [=](const Type* type) {
-    return !type->Attribute(attribute) || (!inherit && type->BaseType()->Attribute(attribute));
+    return type == &Object::StaticType() || !type->Attribute(attribute) ||
+           (!inherit && type->BaseType()->Attribute(attribute));
   });
+  std::ranges::sort(types, {}, &Type::Name);
   return answers.emplace(key, std::move(types)).first->second;
 }
 
