@@ -185,17 +185,16 @@ Shared<AdsConfig> AdsService::GetAdsConfigByPlacement(AdPlacement placement) con
   }
 }
 
+bool AdsService::RewardedReady(const Shared<AdsConfig>& config) const {
+  return config && config->adPlacementEnabled && RewardedCheck(config->adPlacement);
+}
+
 bool AdsService::shouldShowExtraMovesAd() const {
-  const auto config = extraMovesPlatformAdsConfig();
-  return config && config->adPlacementEnabled && RewardedCheck(config->adPlacement);
+  return RewardedReady(extraMovesPlatformAdsConfig());
 }
-bool AdsService::shouldShowPreLevelAd() const {
-  const auto config = preLevelPlatformAdsConfig();
-  return config && config->adPlacementEnabled && RewardedCheck(config->adPlacement);
-}
+bool AdsService::shouldShowPreLevelAd() const { return RewardedReady(preLevelPlatformAdsConfig()); }
 bool AdsService::shouldShowOutOfLivesAd() const {
-  const auto config = outOfLivesPlatformAdsConfig();
-  return config && config->adPlacementEnabled && RewardedCheck(config->adPlacement);
+  return RewardedReady(outOfLivesPlatformAdsConfig());
 }
 bool AdsService::shouldShowEndOfLevelInterstitial() const {
   const auto config = endOfLevelInterstitialConfig();

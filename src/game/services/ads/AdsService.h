@@ -68,6 +68,8 @@ class AdsService : public Object, public Ads, public IAdListener {
   Task<Shared<PlatformAdsConfig>> LoadPlatformConfig(std::string address);
   void StartMediation();
   bool RewardedCheck(AdPlacement placement) const;
+  /// Whether a rewarded ad of the configuration, when there is one, is on and may show now.
+  bool RewardedReady(const Shared<AdsConfig>& config) const;
   bool InterstitialCheck(AdPlacement placement) const;
   bool MediatorReady(const char* report) const;
   bool EnvironmentReady() const;
