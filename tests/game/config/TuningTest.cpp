@@ -32,10 +32,19 @@ TEST(DifficultyRulesTest, RetriesEaseFromJustAboveTheMinimumToTheMaximum) {
   EXPECT_FLOAT_EQ(SeverityOf(reversed, 7), 0.3f);
   EXPECT_FLOAT_EQ(SeverityOf(rule, DateTime::UtcNow()), -1.f);
   EXPECT_EQ(rule.InRangeLog(DateTime::UtcNow()), "DynamicDifficultyConfiguration: Type mistmach");
+  EXPECT_EQ(rule.InRangeLog(3),
+            "DynamicDifficultyConfiguration: Reached level retries threshold. Actual value 3, min "
+            "threshold 2 ");
+  EXPECT_EQ(rule.NotInRangeLog(1),
+            "DynamicDifficultyConfiguration: Didn't reached level retries threshold. Actual value "
+            "1, min threshold 2 ");
 
   DynamicDifficultyConfigurationByGamesRemaining easyGames(0, 0.8f, 3, 0.8f);
   EXPECT_FLOAT_EQ(SeverityOf(easyGames, 1), 0.8f);
   EXPECT_FLOAT_EQ(SeverityOf(easyGames, 0), -1.f);
+  EXPECT_EQ(easyGames.NotInRangeLog(0),
+            "DynamicDifficultyConfigurationByGamesRemaining: Didn't reached games remaining by "
+            "time span threshold. Actual value 0, min threshold 0 ");
 }
 
 TEST(DifficultyRulesTest, AnAbsenceEasesByItsLengthBetweenTheTwoSpans) {
@@ -51,6 +60,11 @@ TEST(DifficultyRulesTest, AnAbsenceEasesByItsLengthBetweenTheTwoSpans) {
   EXPECT_FLOAT_EQ(SeverityOf(rule, now.AddDays(-5)), 0.6f);
   EXPECT_FLOAT_EQ(SeverityOf(rule, DateTime::MaxValue()), -1.f);
   EXPECT_FLOAT_EQ(SeverityOf(rule, 3), -1.f);
+  EXPECT_EQ(rule.InRangeLog(now.AddDays(-2)),
+            "DynamicDifficultyConfigurationByTimeSpan: Reached level time span threshold. Actual "
+            "value " +
+                TimeSpan::FromDays(2).ToString() + ", min threshold " +
+                TimeSpan::FromDays(1).ToString() + " ");
 
   rule.minTimeSpanThreshold = "";
   rule.maxTimeSpanThreshold = "soon";

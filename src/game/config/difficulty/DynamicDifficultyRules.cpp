@@ -15,6 +15,21 @@ TimeSpan ParseThreshold(const std::string& text) {
   return span.value_or(TimeSpan::Zero());
 }
 
+/// A rule's line about its threshold: what happened, the value it was given and the threshold.
+template <class Actual, class Threshold>
+std::string ThresholdLog(const char* rule, std::string_view what, const Actual& actual,
+                         const Threshold& threshold) {
+  return fmt::format("{0}: {1}. Actual value {2}, min threshold {3} ", rule, what, actual,
+                     threshold);
+}
+
+/// The same for a rule that counts, or the mismatch when the input is no count.
+std::string CountLog(const char* rule, std::string_view what, const DifficultyInput& input,
+                     int threshold) {
+  const int* count = std::get_if<int>(&input);
+  return count ? ThresholdLog(rule, what, *count, threshold) : fmt::format(kTypeMismatch, rule);
+}
+
 }  // namespace
 
 ENGINE_DESCRIBE(DynamicDifficultyConfiguration) {
@@ -66,37 +81,23 @@ float DynamicDifficultyConfiguration::GetInterpolatedSeverity(const DifficultyIn
 }
 
 std::string DynamicDifficultyConfiguration::InRangeLog(const DifficultyInput& input) const {
-  const int* count = std::get_if<int>(&input);
-  if (!count) return fmt::format(kTypeMismatch, RuleName());
-  return fmt::format("{0}: Reached level retries threshold. Actual value {1}, min threshold {2} ",
-                     RuleName(), *count, minRetriesThreshold);
+  return CountLog(RuleName(), "Reached level retries threshold", input, minRetriesThreshold);
 }
 
 std::string DynamicDifficultyConfiguration::NotInRangeLog(const DifficultyInput& input) const {
-  const int* count = std::get_if<int>(&input);
-  if (!count) return fmt::format(kTypeMismatch, RuleName());
-  return fmt::format(
-      "{0}: Didn't reached level retries threshold. Actual value {1}, min threshold {2} ",
-      RuleName(), *count, minRetriesThreshold);
+  return CountLog(RuleName(), "Didn't reached level retries threshold", input, minRetriesThreshold);
 }
 
 std::string DynamicDifficultyConfigurationByGamesRemaining::InRangeLog(
     const DifficultyInput& input) const {
-  const int* count = std::get_if<int>(&input);
-  if (!count) return fmt::format(kTypeMismatch, RuleName());
-  return fmt::format(
-      "{0}: Reached games remaining by time span threshold. Actual value {1}, min threshold {2} ",
-      RuleName(), *count, minRetriesThreshold);
+  return CountLog(RuleName(), "Reached games remaining by time span threshold", input,
+                  minRetriesThreshold);
 }
 
 std::string DynamicDifficultyConfigurationByGamesRemaining::NotInRangeLog(
     const DifficultyInput& input) const {
-  const int* count = std::get_if<int>(&input);
-  if (!count) return fmt::format(kTypeMismatch, RuleName());
-  return fmt::format(
-      "{0}: Didn't reached games remaining by time span threshold. Actual value {1}, min "
-      "threshold {2} ",
-      RuleName(), *count, minRetriesThreshold);
+  return CountLog(RuleName(), "Didn't reached games remaining by time span threshold", input,
+                  minRetriesThreshold);
 }
 
 TimeSpan DynamicDifficultyConfigurationByTimeSpan::MinTimeSpan() const {
@@ -137,17 +138,16 @@ std::string DynamicDifficultyConfigurationByTimeSpan::InRangeLog(
     const DifficultyInput& input) const {
   const auto elapsed = Elapsed(input);
   if (!elapsed) return fmt::format(kTypeMismatch, RuleName());
-  return fmt::format("{0}: Reached level time span threshold. Actual value {1}, min threshold {2} ",
-                     RuleName(), elapsed->ToString(), MinTimeSpan().ToString());
+  return ThresholdLog(RuleName(), "Reached level time span threshold", elapsed->ToString(),
+                      MinTimeSpan().ToString());
 }
 
 std::string DynamicDifficultyConfigurationByTimeSpan::NotInRangeLog(
     const DifficultyInput& input) const {
   const auto elapsed = Elapsed(input);
   if (!elapsed) return fmt::format(kTypeMismatch, RuleName());
-  return fmt::format(
-      "{0}: Didn't reach level time span threshold. Actual value {1}, min threshold {2} ",
-      RuleName(), elapsed->ToString(), MinTimeSpan().ToString());
+  return ThresholdLog(RuleName(), "Didn't reach level time span threshold", elapsed->ToString(),
+                      MinTimeSpan().ToString());
 }
 
 }  // namespace quillmoor
