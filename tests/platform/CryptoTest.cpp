@@ -27,6 +27,34 @@ TEST(Crypto, KnownAnswers) {
             "c6227e7740b7e53b5cb77865278eab0726f62366d9aabad908936123a1fc8af3");
 }
 
+// The vectors of RFC 6070 and, past one block of SHA-1 in pass phrase and key, of another
+// implementation.
+TEST(Crypto, Pbkdf2Sha1GivesTheStandardsKeys) {
+  struct Case {
+    std::string passPhrase, salt;
+    int iterations;
+    std::size_t length;
+    const char* key;
+  };
+  const Case cases[] = {
+      {"password", "salt", 1, 20, "0c60c80f961f0e71f3a9b524af6012062fe037a6"},
+      {"password", "salt", 4096, 20, "4b007901b765489abead49d926f721d065a429c1"},
+      {"passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096, 25,
+       "3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038"},
+      {std::string("pass\0word", 9), std::string("sa\0lt", 5), 4096, 16,
+       "56fa6aa75548099dcc37d7f03425e0c3"},
+      {std::string(100, 'p'), "salt", 1000, 41,
+       "ae69d2a92f4c4457f58cc91b78d609945574ba1978e9dca47d8924e7c47d4ee167ac9622332d0ad85f"},
+      {std::string(64, 'p'), "", 3, 32,
+       "73401af11b513852daf4b6662e226f79bd9b71cc714cc9316416f8cd84e4b9d2"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ToHex(Pbkdf2Sha1(c.passPhrase, c.salt, c.iterations, c.length)), c.key)
+        << c.passPhrase.size() << " bytes, " << c.iterations << " rounds";
+  }
+  EXPECT_ANY_THROW(Pbkdf2Sha1("password", "salt", 0, 20));
+}
+
 std::string DecryptBlock(const std::string& key, std::string block) {
   Rijndael(key, static_cast<int>(block.size())).Decrypt(reinterpret_cast<uint8_t*>(block.data()));
   return block;
