@@ -1,5 +1,7 @@
 #include "game/match3/render/tiles/TileGraphicController.h"
 
+#include <unordered_map>
+
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/reflect/Describe.h"
@@ -21,7 +23,56 @@ constexpr float kDestroyEffectSeconds = 5;
 
 void DestroyAndForget(Ref<SceneObject>& object) { Destroy(std::exchange(object, nullptr)); }
 
+/// Whether the template is made of particle systems alone, which, switched off and on again, play
+/// as a new copy of it would.
+bool IsOnlyParticles(const SceneObject& prefab) {
+  for (const auto& part : prefab.GetComponentsInChildren<Component>(Inactive::Include)) {
+    if (!part.Is<Transform>() && !part.Is<ParticleSystem>()) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+/// The destroyed tiles' bursts that have played, kept switched off among the level's effects, by
+/// template, so that the next tile of the same look shows one of them again instead of a new copy
+/// of its template, made and later destroyed for every tile. Only a burst of particle systems
+/// alone is kept: nothing else it could hold is known to start over as it is switched on.
+class SpentDestroyRenderers : public Component {
+  ENGINE_TYPE(SpentDestroyRenderers, Component)
+
+ public:
+  bool Keeps(const Ref<SceneObject>& prefab) {
+    Spent& spent = _byTemplate[prefab.InstanceId()];
+    if (!spent.isKnown) spent = {.isKnown = true, .keeps = IsOnlyParticles(*prefab)};
+    return spent.keeps;
+  }
+
+  Ref<SceneObject> Take(const Ref<SceneObject>& prefab) {
+    std::vector<Ref<SceneObject>>& idle = _byTemplate[prefab.InstanceId()].idle;
+    while (!idle.empty()) {
+      const Ref<SceneObject> burst = idle.back();
+      idle.pop_back();
+      if (burst && !burst->ActiveSelf()) return burst;
+    }
+    return nullptr;
+  }
+
+  void Keep(const Ref<SceneObject>& prefab, const Ref<SceneObject>& burst) {
+    burst->SetActive(false);
+    _byTemplate[prefab.InstanceId()].idle.push_back(burst);
+  }
+
+ private:
+  struct Spent {
+    bool isKnown = false;
+    bool keeps = false;
+    std::vector<Ref<SceneObject>> idle;
+  };
+  std::unordered_map<uint32_t, Spent> _byTemplate;
+};
+
+ENGINE_DESCRIBE(SpentDestroyRenderers) {}
 
 ENGINE_DESCRIBE(TileGraphicController) {
   ENGINE_FIELDS(tileRendererPrefab, tileIdleFXPrefab, tileHitByTriggerRendererPrefab,
@@ -132,10 +183,36 @@ void TileGraphicController::DestroyAndRestoreTriggerRenderer() {
 void TileGraphicController::SpawnDestroyRenderer() {
   DestroyAndForget(tileIdleFX);
   if (!tileDestroyRendererPrefab || tileDestroyRenderer || SpawnPooledDestroyRenderer()) return;
-  tileDestroyRenderer = Instantiate(tileDestroyRendererPrefab, transform->Position(),
-                                    tileDestroyRendererPrefab->transform->LocalRotation(),
-                                    Match3Manager::Instance()->fxPool);
-  Destroy(tileDestroyRenderer, kDestroyEffectSeconds);
+  const Ref<SceneObject> prefab = tileDestroyRendererPrefab;
+  const Ref<Transform> effects = Match3Manager::Instance()->fxPool;
+  const Ref<SpentDestroyRenderers> spent =
+      effects ? effects->GetOrAddComponent<SpentDestroyRenderers>() : nullptr;
+  if (!spent || !spent->Keeps(prefab)) {
+    tileDestroyRenderer =
+        Instantiate(prefab, transform->Position(), prefab->transform->LocalRotation(), effects);
+    Destroy(tileDestroyRenderer, kDestroyEffectSeconds);
+    return;
+  }
+  const Ref<SceneObject> burst = spent->Take(prefab);
+  if (burst) {
+    burst->transform->SetPosition(transform->Position());
+    burst->transform->SetRotation(prefab->transform->LocalRotation());
+    burst->SetActive(true);
+  }
+  tileDestroyRenderer = burst ? burst
+                              : Instantiate(prefab, transform->Position(),
+                                            prefab->transform->LocalRotation(), effects);
+  // When a new copy would have been destroyed, this one is put back.
+  CallAfter(tileDestroyRenderer, Seconds(kDestroyEffectSeconds),
+            [spent, prefab, burst = tileDestroyRenderer, owner = Ref<TileGraphicController>(this)] {
+              if (owner && owner->tileDestroyRenderer == burst)
+                owner->tileDestroyRenderer = nullptr;
+              if (spent && prefab) {
+                spent->Keep(prefab, burst);
+              } else {
+                Destroy(burst);
+              }
+            });
 }
 
 bool TileGraphicController::SpawnPooledDestroyRenderer() {
