@@ -137,6 +137,12 @@ class AudioManager final : public Component {
   bool BeginMusicFadeOut(float seconds);
   void ScheduleNextTrack();
   void StartSyncSources();
+  /// Readies the sources that keep time with the music, when asked to, and loads the music's
+  /// first clip on the source that fades in; false when the library has no such music.
+  bool LoadMusic(std::string_view audioKey, bool syncSFXWithMusic,
+                 const Keys& syncWithMusicAudioKeys);
+  /// Once the music plays: starts the sources that keep time with it and makes it the current one.
+  void MusicStarted(std::string_view audioKey, bool syncSFXWithMusic);
   Ref<AudioSource> PlayingSyncSource(int index) const;
 
   static inline Ref<AudioManager> _instance;

@@ -31,17 +31,10 @@ void AudioManager::PlayMusic(std::string_view audioKey, bool syncSFXWithMusic,
                              const Keys& syncWithMusicAudioKeys) {
   if (audioKey == _currentMusicTrack) return;
   StopMusic();
-  if (syncSFXWithMusic) {
-    for (const std::string& key : syncWithMusicAudioKeys) LoadSyncingAudioSource(key);
-  }
-  const AudioLibraryItem* item = GetLibraryItemForAudioKey(audioKey);
-  if (!item) return;
-
-  item->LoadFirstClip(*_fadeOpenAudioSource);
+  if (!LoadMusic(audioKey, syncSFXWithMusic, syncWithMusicAudioKeys)) return;
   _fadeOpenAudioSource->volume = _audioStartingVolume;
   Play(audioKey, _fadeOpenAudioSource);
-  if (syncSFXWithMusic) StartSyncSources();
-  _currentMusicTrack = audioKey;
+  MusicStarted(audioKey, syncSFXWithMusic);
 }
 
 void AudioManager::StopMusic() {
@@ -76,16 +69,24 @@ void AudioManager::CrossFader(std::string_view audioKey, float fadeOutSeconds, f
 void AudioManager::CrossFaderRaise(std::string_view audioKey, float fadeInSeconds,
                                    bool syncSFXWithMusic, const Keys& syncWithMusicAudioKeys) {
   if (audioKey == _currentMusicTrack) return;
+  if (!LoadMusic(audioKey, syncSFXWithMusic, syncWithMusicAudioKeys)) return;
+  _fadeOpenAudioSource->volume = 0;
+  _fadeOpenAudioSource->FadeTo(_audioStartingVolume, fadeInSeconds);
+  _fadeOpenAudioSource->Play();
+  MusicStarted(audioKey, syncSFXWithMusic);
+}
+
+bool AudioManager::LoadMusic(std::string_view audioKey, bool syncSFXWithMusic,
+                             const Keys& syncWithMusicAudioKeys) {
   if (syncSFXWithMusic) {
     for (const std::string& key : syncWithMusicAudioKeys) LoadSyncingAudioSource(key);
   }
   const AudioLibraryItem* item = GetLibraryItemForAudioKey(audioKey);
-  if (!item) return;
+  if (item) item->LoadFirstClip(*_fadeOpenAudioSource);
+  return item != nullptr;
+}
 
-  item->LoadFirstClip(*_fadeOpenAudioSource);
-  _fadeOpenAudioSource->volume = 0;
-  _fadeOpenAudioSource->FadeTo(_audioStartingVolume, fadeInSeconds);
-  _fadeOpenAudioSource->Play();
+void AudioManager::MusicStarted(std::string_view audioKey, bool syncSFXWithMusic) {
   if (syncSFXWithMusic) StartSyncSources();
   _currentMusicTrack = audioKey;
 }
