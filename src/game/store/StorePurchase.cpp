@@ -33,6 +33,16 @@ namespace {
 
 bool HasId(const StorekitProductPtr& product) { return product && !product->ProductId.empty(); }
 
+/// Takes the product that waits for the purchase of `id` off the waiting ones, or answers none.
+Shared<Product> TakePending(OrderedMap<std::string, Shared<Product>>& waiting,
+                            const std::string& id) {
+  const auto pending = waiting.find(id);
+  if (pending == waiting.end()) return nullptr;
+  Shared<Product> product = pending->second;
+  waiting.erase(pending);
+  return product;
+}
+
 }  // namespace
 
 void Store::PurchaseProduct(Shared<Product> product,
@@ -91,11 +101,9 @@ void Store::OnPurchaseSuccess(const StorekitProductPtr& storekitProduct) {
 // once paid, the platform reports it again and it is granted then.
 void Store::OnPurchaseDeferred(const StorekitProductPtr& storekitProduct) {
   if (!HasId(storekitProduct)) return;
-  const auto pending =
-      _productExternalUIDToProductCurrentlyPendingPurchase.find(storekitProduct->ProductId);
-  if (pending == _productExternalUIDToProductCurrentlyPendingPurchase.end()) return;
-  const Shared<Product> product = pending->second;
-  _productExternalUIDToProductCurrentlyPendingPurchase.erase(pending);
+  const Shared<Product> product =
+      TakePending(_productExternalUIDToProductCurrentlyPendingPurchase, storekitProduct->ProductId);
+  if (!product) return;
   _deferredPurchases.insert(storekitProduct->ProductId);
   PurchaseProductFailed(product,
                         MakeShared<StoreFailure>("IAP Purchase Deferred",
@@ -109,11 +117,9 @@ void Store::OnPurchaseFail(const StorekitProductPtr& storekitProduct,
     _productExternalUIDToProductCurrentlyPendingPurchase.clear();
     return PurchaseProductFailed(nullptr, storeFailure);
   }
-  const auto pending =
-      _productExternalUIDToProductCurrentlyPendingPurchase.find(storekitProduct->ProductId);
-  if (pending == _productExternalUIDToProductCurrentlyPendingPurchase.end()) return;
-  const Shared<Product> product = pending->second;
-  _productExternalUIDToProductCurrentlyPendingPurchase.erase(pending);
+  const Shared<Product> product =
+      TakePending(_productExternalUIDToProductCurrentlyPendingPurchase, storekitProduct->ProductId);
+  if (!product) return;
   PurchaseProductFailed(product, storeFailure);
 }
 
