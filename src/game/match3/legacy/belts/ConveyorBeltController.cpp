@@ -24,6 +24,24 @@ namespace {
 
 using Sense = ConveyorBeltSense;
 
+/// What a sense means: the link that it follows, the sense against it, and its step in the
+/// world. Any value that is not a direction means none of them.
+struct Way {
+  LinkType link;
+  Sense opposite;
+  Vec3 offset;
+};
+
+const Way& WayOf(Sense sense) {
+  static const Way kWays[] = {{LinkType::Count, Sense::None, {0, 0, 0}},
+                              {LinkType::Left, Sense::Right, {-1, 0, 0}},
+                              {LinkType::Top, Sense::Bottom, {0, 1, 0}},
+                              {LinkType::Right, Sense::Left, {1, 0, 0}},
+                              {LinkType::Bottom, Sense::Top, {0, -1, 0}}};
+  const auto index = static_cast<std::size_t>(sense);
+  return index < std::size(kWays) ? kWays[index] : kWays[0];
+}
+
 bool OnGrid(const ControllerContext& board, int row, int col) {
   return board.grid.Contains(row, col) && board.grid.At(row, col) &&
          !board.grid.At(row, col)->IsEmpty();
@@ -83,54 +101,17 @@ ENGINE_DESCRIBE(ConveyorBeltBehavior) { ENGINE_FIELDS(timeToMove); }
 
 // Directions.
 
-LinkType ConveyorBeltController::GetLinkBySense(Sense sense) {
-  switch (sense) {
-    case Sense::Left:
-      return LinkType::Left;
-    case Sense::Top:
-      return LinkType::Top;
-    case Sense::Right:
-      return LinkType::Right;
-    case Sense::Bottom:
-      return LinkType::Bottom;
-    default:
-      return LinkType::Count;
-  }
-}
+LinkType ConveyorBeltController::GetLinkBySense(Sense sense) { return WayOf(sense).link; }
 
 ConveyorBeltSense ConveyorBeltController::GetOppositeSense(Sense sense) {
-  switch (sense) {
-    case Sense::Left:
-      return Sense::Right;
-    case Sense::Top:
-      return Sense::Bottom;
-    case Sense::Right:
-      return Sense::Left;
-    case Sense::Bottom:
-      return Sense::Top;
-    default:
-      return Sense::None;
-  }
+  return WayOf(sense).opposite;
 }
 
 LinkType ConveyorBeltController::GetOppositeLinkBySense(Sense sense) {
   return GetLinkBySense(GetOppositeSense(sense));
 }
 
-Vec3 ConveyorBeltController::GetOffsetBySense(Sense sense) {
-  switch (sense) {
-    case Sense::Left:
-      return {-1, 0, 0};
-    case Sense::Top:
-      return {0, 1, 0};
-    case Sense::Right:
-      return {1, 0, 0};
-    case Sense::Bottom:
-      return {0, -1, 0};
-    default:
-      return {0, 0, 0};
-  }
-}
+Vec3 ConveyorBeltController::GetOffsetBySense(Sense sense) { return WayOf(sense).offset; }
 
 Ref<Match3BoardPiece> ConveyorBeltController::LinkBySense(Ref<Match3BoardPiece> piece,
                                                           Sense sense) {
