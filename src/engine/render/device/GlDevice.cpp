@@ -396,14 +396,14 @@ void GlDevice::Submit(const DrawList& list, float time, std::size_t first) {
   Upload(list);
   _stencilInUse = false;
   std::span<const Batch> batches = std::span(list.Batches()).subspan(first);
-  // A picture laid over all that came before it is copied rather than drawn.
+  // A picture laid over all that came before it is copied rather than drawn; the view then holds
+  // it, and is no longer clear under what follows.
   if (CopyPicture(list, batches.front(), first > 0 || list.LastCover() == 0)) {
     batches = batches.subspan(1);
     _clearedTo.reset();
-  }
-  // What is left out lies under the first call, and so does any clear of the view still to be
-  // done.
-  if (first > 0) {
+  } else if (first > 0) {
+    // What is left out lies under the first call, and so does any clear of the view still to be
+    // done.
     if (_clear && Contains(_viewport, _clear->box)) _clear.reset();
     if (!_clearedTo) _clearedTo = Color::Clear();
   }

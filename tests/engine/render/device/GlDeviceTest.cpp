@@ -517,6 +517,27 @@ TEST_F(GlDeviceTest, APictureDrawnIntoAndLaidOverTheWholeViewLooksTheSameCopiedA
     }
   }
   ASSERT_EQ(draw(shown, nullptr).bytes, draw(expected, copy.get()).bytes) << "in part";
+
+  // A picture at part alpha over it that stays the same, as a popup's blurred capture over a still
+  // of the screen while the popup's fade holds, is no backdrop over a clear view: the copied
+  // picture lies under it.
+  const std::shared_ptr<Texture> over = Texture::FromBitmap(negative);
+  over->opaque = true;
+  const auto drawOver = [&](const RenderTexture& target, const Material* material) {
+    device.SetTarget(&target, whole);
+    device.ClearColor({0, 0, 0, 1});
+    device.SetTarget(&target, view);
+    _list.Reset(Mat4(1));
+    Quad(*_texture, nullptr, {-0.5f, -0.5f}, {0, 0}, 255);
+    Quad(picture, material, {-1, -1}, {1, 1}, 255);
+    Quad(*over, material, {-1, -1}, {1, 1}, 128);
+    device.Submit(_list, 0, 1);
+    return target.ReadPixels();
+  };
+  for (int frame = 0; frame != 3; ++frame) {
+    ASSERT_EQ(drawOver(shown, nullptr).bytes, drawOver(expected, copy.get()).bytes)
+        << "under a picture seen through, frame " << frame;
+  }
 }
 
 TEST_F(GlDeviceTest, ALargeCallThatMovesIsLaidFromAPictureOfAllOfItAtTheNearestPixel) {
