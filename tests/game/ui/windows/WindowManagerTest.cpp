@@ -1,9 +1,12 @@
 #include "engine/input/Input.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/window/OffscreenDisplay.h"
 #include "engine/window/Screen.h"
 #include "game/ui/windows/input/BraskInputManager.h"
 #include "game/ui/windows/input/GUIInput.h"
@@ -16,6 +19,7 @@
 #include "game/ui/windows/transitions/TransitionManager.h"
 #include "game/ui/windows/widgets/CountdownTimerWidget.h"
 #include "game/ui/windows/widgets/OpenUrlHandler.h"
+#include "game/ui/windows/window/PopupWindowView.h"
 #include "game/ui/windows/window/WindowLogic.h"
 #include "platform/device/AddressOpener.h"
 #include "support/EngineTest.h"
@@ -89,6 +93,62 @@ TEST_F(WindowManagerTest, APopupOpensOverABlurredStillWithInputLockedAndEscapeCl
   Settle();
   EXPECT_THAT(Stack(), ElementsAre());
   EXPECT_FALSE(popup->isActive());
+}
+
+class DrawnWindowManagerTest : public WindowManagerTest {
+ protected:
+  OffscreenDisplay _display;
+};
+
+// While a popup fades in, the screen as it was captured lies under it in place of the live one: the
+// same pixels where the screen stands still, with none of the screen's own calls drawn. It fades
+// out over the live screen.
+TEST_F(DrawnWindowManagerTest, APopupFadesInOverTheScreenItCapturedAndOutOverTheLiveOne) {
+  Screen::SetSize(160, 90);
+  AddContent(R"([{"template": "Scenery", "position": [0, 0, -10],
+    "components": {"Camera": {"orthographicSize": 1, "backgroundColor": "#335577"}},
+    "children": {
+      "Sun": {"position": [-0.6, 0.2, 10], "components": {"SpriteRenderer": {"sprite": "Shape_Circle", "color": "#FFCC44"}}},
+      "Moon": {"position": [0.7, -0.3, 10], "components": {"SpriteRenderer": {"sprite": "Decor_Sprig"}}}}}])");
+  Spawn("Scenery");
+  Step(2);
+  const auto popup = windows->NavigateTo("One").As<PopupWindow>();
+  ASSERT_TRUE(StepUntil([&] { return popup->isActive(); }));
+  const Ref<Image> covered = popup->PopupWindowView->coveredScreenImage;
+  ASSERT_TRUE(covered);
+  const auto largestStep = [](const Bitmap& a, const Bitmap& b) {
+    int largest = 0;
+    for (std::size_t byte = 0; byte != a.bytes.size(); ++byte)
+      largest = std::max(largest, std::abs(int(a.bytes[byte]) - int(b.bytes[byte])));
+    return largest;
+  };
+  int fading = 0;
+  while (covered->IsEnabled() && fading < 60) {
+    const int calls = Graphics::MeasureFrame().drawCalls;
+    const Bitmap over = Graphics::CaptureScreen()->ReadPixels();
+    // Drawn again the same, as when the popup's opacity holds, the calls over the picture may be
+    // copied from the frame before.
+    const Bitmap again = Graphics::CaptureScreen()->ReadPixels();
+    covered->SetEnabled(false);
+    const int live = Graphics::MeasureFrame().drawCalls;
+    const Bitmap overLive = Graphics::CaptureScreen()->ReadPixels();
+    covered->SetEnabled(true);
+    EXPECT_LT(calls, live) << "frame " << fading;
+    EXPECT_LE(largestStep(over, overLive), 1) << "frame " << fading;
+    EXPECT_LE(largestStep(again, overLive), 1) << "frame " << fading << " drawn again";
+    Step();
+    ++fading;
+  }
+  EXPECT_GE(fading, 5);
+  EXPECT_FALSE(covered->IsEnabled());
+  EXPECT_FALSE(covered->texture);
+
+  Settle();
+  Input::InjectKeyPress(Key::Escape);
+  for (int frame = 0; frame != 20; ++frame) {
+    Step();
+    EXPECT_FALSE(covered->IsEnabled()) << "frame " << frame << " of the exit";
+  }
 }
 
 TEST_F(WindowManagerTest, RequestsWaitOrAreDroppedWhileBusy) {

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/loop/Time.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -283,7 +284,8 @@ Routine WindowManager::TakeScreenToTexture(Ref<PopupWindow> popup) {
   // The screen is drawn by several cameras, so the effect camera lends only its passes.
   const Vec2Int size =
       glm::max(Vec2Int(Screen::Width(), Screen::Height()) / _effectDownSampleFactor, 1);
-  std::shared_ptr<RenderTexture> picture = Graphics::Blur(*Graphics::CaptureScreen());
+  const std::shared_ptr<RenderTexture> screen = Graphics::CaptureScreen();
+  std::shared_ptr<RenderTexture> picture = Graphics::Blur(*screen);
   const auto pass = [&](const Material* material) {
     const auto result = std::make_shared<RenderTexture>(size.x, size.y);
     Graphics::Blit(*picture, *result, material);
@@ -295,6 +297,12 @@ Routine WindowManager::TakeScreenToTexture(Ref<PopupWindow> popup) {
   // under it; one taken before anything was drawn is not.
   picture->opaque = picture->ReadPixels().IsOpaque();
   popup->RenderedEffect = picture;
+  // The screen itself lies under the popup while it fades in, so that what it covers need not be
+  // drawn again for those frames; laid pixel for pixel, it is copied rather than drawn.
+  screen->filterMode = FilterMode::Point;
+  screen->opaque = screen->ReadPixels().IsOpaque();
+  popup->RenderedScreen = screen;
+  popup->RenderedScreenFrame = Time::FrameCount();
 }
 
 Task<> WindowManager::ShowWindow(Ref<Window> window, bool forward, Ref<Window> reference,

@@ -1,12 +1,14 @@
 #include "game/ui/windows/window/PopupWindowView.h"
 
+#include "engine/loop/Time.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 
 namespace quillmoor {
 
-ENGINE_DESCRIBE(PopupWindowView) { ENGINE_FIELDS(backgroundEffectImage); }
+ENGINE_DESCRIBE(PopupWindowView) { ENGINE_FIELDS(backgroundEffectImage, coveredScreenImage); }
 
 void PopupWindowView::Init(std::shared_ptr<Texture> effect) {
   // The kit's popup has an image for it.
@@ -17,6 +19,41 @@ void PopupWindowView::Init(std::shared_ptr<Texture> effect) {
   backgroundEffectImage->color = Color::White().WithAlpha(effect ? 1 : 0);
   if (effect) backgroundEffectImage->SetEnabled(true);
   backgroundEffectImage->texture = std::move(effect);
+}
+
+void PopupWindowView::LayUnderFade(std::shared_ptr<Texture> screen, int captured) {
+  if (const auto covered = transform->Find("Covered"); covered && !coveredScreenImage) {
+    coveredScreenImage = covered->GetComponent<Image>();
+  }
+  // Only an opaque picture hides what lies under it.
+  if (!coveredScreenImage || !screen || !screen->opaque || !backgroundEffectImage ||
+      !backgroundEffectImage->texture) {
+    return LetGoOfScreen();
+  }
+  coveredScreenImage->texture = std::move(screen);
+  coveredScreenImage->color = Color::White();
+  coveredScreenImage->SetEnabled(true);
+  _opacitySeen = 0;
+  _capturedFrame = captured;
+}
+
+// After the animators, so that the opacity is the one that this frame is drawn with.
+void PopupWindowView::LateUpdate() {
+  if (!coveredScreenImage || !coveredScreenImage->texture) return;
+  const auto group = GetComponent<CanvasGroup>();
+  const float opacity = group && group->IsEnabled() ? group->alpha : 1;
+  // The frame after the capture, or the one after that where the popup had to be loaded first; by
+  // a later one, the screen has moved on.
+  const bool late = _capturedFrame && Time::FrameCount() > *_capturedFrame + 2;
+  _capturedFrame.reset();
+  if (late || opacity >= 1 || opacity < _opacitySeen) return LetGoOfScreen();
+  _opacitySeen = opacity;
+}
+
+void PopupWindowView::LetGoOfScreen() {
+  if (!coveredScreenImage) return;
+  coveredScreenImage->SetEnabled(false);
+  coveredScreenImage->texture = nullptr;
 }
 
 }  // namespace quillmoor

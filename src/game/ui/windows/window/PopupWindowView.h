@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/Game.h"
 
 namespace quillmoor {
@@ -10,9 +12,28 @@ class PopupWindowView : public Component {
 
  public:
   Ref<Image> backgroundEffectImage;
+  /// Shows the screen itself under the popup while the popup fades in: the kit's "Covered".
+  Ref<Image> coveredScreenImage;
 
   /// Without a texture the image is transparent.
   void Init(std::shared_ptr<Texture> effect);
+  /// Lays the screen as it was captured in frame `captured` under the popup until the popup is
+  /// whole, which the capture over it then hides, or begins to fade out, over the screen as it is
+  /// by then. While it lies there, nothing of the screen below it is drawn. Without a texture, or
+  /// where the popup's first frame comes more than two frames after the capture, as when it waited
+  /// to be shown, nothing is laid.
+  void LayUnderFade(std::shared_ptr<Texture> screen, int captured);
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  void LetGoOfScreen();
+
+  /// The popup's opacity in the last frame that the screen lay under it.
+  float _opacitySeen = 0;
+  /// The frame that the screen pictures, until the popup's first frame.
+  std::optional<int> _capturedFrame;
 };
 
 }  // namespace quillmoor

@@ -260,13 +260,20 @@ void PopupWindow::CheckComponents() {
 }
 
 void PopupWindow::InitComponents() {
-  if (PopupWindowView) PopupWindowView->Init(RenderedEffect);
+  if (PopupWindowView) {
+    PopupWindowView->Init(RenderedEffect);
+    PopupWindowView->LayUnderFade(std::exchange(RenderedScreen, nullptr), RenderedScreenFrame);
+  }
   Base::InitComponents();
 }
 
 void PopupWindow::TerminateComponents() {
   RenderedEffect = nullptr;
-  if (PopupWindowView) PopupWindowView->Init(nullptr);
+  RenderedScreen = nullptr;
+  if (PopupWindowView) {
+    PopupWindowView->Init(nullptr);
+    PopupWindowView->LayUnderFade(nullptr, 0);
+  }
   Base::TerminateComponents();
 }
 

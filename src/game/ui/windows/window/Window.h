@@ -118,6 +118,9 @@ class PopupWindow final : public Window {
   std::vector<std::string> ForbiddenWindows;
   std::string EffectPath;
   std::shared_ptr<Texture> RenderedEffect;
+  /// The screen as the capture found it, which the view lays under the popup while it fades in.
+  std::shared_ptr<Texture> RenderedScreen;
+  int RenderedScreenFrame = 0;  ///< The frame that it pictures.
   Ref<quillmoor::PopupWindowView> PopupWindowView;
 
   explicit PopupWindow(const WindowData& data);
