@@ -84,10 +84,23 @@ struct Slow {
   }
 };
 
+/// Where `--pictures` keeps a picture of every drawn frame whose number is a multiple of `every`,
+/// so that two builds' frames can be compared picture by picture.
+struct Pictures {
+  std::filesystem::path folder;
+  int every = 50;
+
+  void Note(HeadlessGame& game) const {
+    if (folder.empty() || !Graphics::HasDisplay() || Time::FrameCount() % every != 0) return;
+    game.Screenshot((folder / fmt::format("{:05}.png", Time::FrameCount())).string());
+  }
+};
+
 /// Plays or stands for at least `count` frames, and notes the draw calls and triangles that a frame
 /// would take after each step. That counting comes between frames, so their times leave it out.
 HeadlessGame::FrameTimes PlayFrames(const Workload& workload, HeadlessGame& game, int count,
-                                    std::vector<DrawStatistics>& draws, Peak& peak, Slow& slow) {
+                                    std::vector<DrawStatistics>& draws, Peak& peak, Slow& slow,
+                                    const Pictures& pictures) {
   HeadlessGame::FrameTimes all;
   while (std::ssize(all.wall) < count) {
     game.TimeFrames();
@@ -98,6 +111,7 @@ HeadlessGame::FrameTimes PlayFrames(const Workload& workload, HeadlessGame& game
     draws.push_back(Graphics::MeasureFrame());
     peak.Note(game, draws.back().drawCalls);
     slow.Note(game, times);
+    pictures.Note(game);
   }
   return all;
 }
@@ -118,7 +132,7 @@ double FramesPerSecond(const std::vector<double>& milliseconds) {
 /// start. `processStartMs` is the processor time that the process had used before this copy of it
 /// was made.
 Json Measure(const Workload& workload, int frames, bool drawsAll, double processStartMs, Peak& peak,
-             Slow& slow) {
+             Slow& slow, const Pictures& pictures) {
   Json result = Json::Object();
   std::optional<HeadlessGame> game;
   double cpuStart = -processStartMs;
@@ -136,7 +150,8 @@ Json Measure(const Workload& workload, int frames, bool drawsAll, double process
   result.Set("reach_frames", Time::FrameCount() - firstFrame);
 
   std::vector<DrawStatistics> draws{Graphics::MeasureFrame()};
-  const HeadlessGame::FrameTimes undrawn = PlayFrames(workload, *game, frames, draws, peak, slow);
+  const HeadlessGame::FrameTimes undrawn =
+      PlayFrames(workload, *game, frames, draws, peak, slow, pictures);
   result.Set("frame_cpu_ms", apps::Spread(undrawn.mainThread));
   result.Set("memory_mb", apps::PeakMegabytes());
 
@@ -146,7 +161,8 @@ Json Measure(const Workload& workload, int frames, bool drawsAll, double process
   result.Set("first_drawn_frame_ms", Rounded(WallMilliseconds() - drawStart));
   const double processBefore = apps::ProcessMilliseconds();
   const double mainBefore = apps::ThreadMilliseconds();
-  const HeadlessGame::FrameTimes drawn = PlayFrames(workload, *game, frames, draws, peak, slow);
+  const HeadlessGame::FrameTimes drawn =
+      PlayFrames(workload, *game, frames, draws, peak, slow, pictures);
   const double otherThreads =
       apps::ProcessMilliseconds() - processBefore - (apps::ThreadMilliseconds() - mainBefore);
   result.Set("raster_cpu_ms", Rounded(otherThreads / std::ssize(drawn.wall)));
@@ -179,6 +195,8 @@ int Bench(Arguments& arguments) {
   if (auto level = arguments.TakeOption("--level")) Settings::Set("bench.level", *level);
   const std::string peakFolder = arguments.TakeOption("--peak").value_or("");
   const std::string slowFolder = arguments.TakeOption("--slow").value_or("");
+  const std::string picturesFolder = arguments.TakeOption("--pictures").value_or("");
+  const int every = std::max(1, RoundToInt(arguments.TakeNumberOption("--every", 50)));
   arguments.ExpectEnd();
   Json report = Json::Object();
   for (const auto& [name, workload] : Registered<Workload>::All()) {
@@ -205,7 +223,10 @@ int Bench(Arguments& arguments) {
             std::filesystem::create_directories(slow.folder);
             slow.list.open(slow.folder / (name + ".txt"));
           }
-          return Measure(workload, frames, drawsAll, processStartMs, peak, slow);
+          const Pictures pictures{
+              .folder = picturesFolder.empty() ? "" : std::filesystem::path(picturesFolder) / name,
+              .every = every};
+          return Measure(workload, frames, drawsAll, processStartMs, peak, slow, pictures);
         }));
   }
   fmt::print("{}\n", report.Dump(2));
@@ -215,7 +236,7 @@ int Bench(Arguments& arguments) {
 const Registered<Command> kBench({
     .name = "bench",
     .usage = "[--frames N] [--only TEXT] [--level NAME|NUMBER] [--draw] [--peak FOLDER] "
-             "[--slow FOLDER]",
+             "[--slow FOLDER] [--pictures FOLDER [--every N]]",
     .help =
         "Prints the time and processor time to reach each workload, from the start of the "
         "process, the main thread's processor time for its frames undrawn, their time and the "
@@ -226,7 +247,10 @@ const Registered<Command> kBench({
         "drawn "
         "frame whose main thread took longer than a frame at 60 a second, with the calls that the "
         "frame at the end of its step takes, and FOLDER/NAME-FRAME.png pictures the first of each "
-        "run of them and one every 300 frames of a long run.",
+        "run of them and one every 300 frames of a long run. With --pictures, each drawn frame "
+        "whose "
+        "number is a multiple of N (50) is pictured in FOLDER/NAME/FRAME.png, to compare two "
+        "builds frame by frame; the pictures count in the rasterising time.",
     .run = Bench,
 });
 
