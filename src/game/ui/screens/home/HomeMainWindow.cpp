@@ -125,15 +125,15 @@ void HomeMainWindow::FacebookLogInStarted() {
 }
 
 void HomeMainWindow::FacebookLogInComplete() {
-  _facebookService->OnNivoraFBLogInComplete.Remove(this, &HomeMainWindow::FacebookLogInComplete);
-  _facebookService->OnNivoraFBLogInFailure.Remove(this, &HomeMainWindow::FacebookLogInFailure);
+  RemoveAll(this, _facebookService->OnNivoraFBLogInComplete,
+            _facebookService->OnNivoraFBLogInFailure);
   LogInEnded(true);
 }
 
 void HomeMainWindow::FacebookLogInFailure() {
+  RemoveAll(this, _facebookService->OnNivoraFBLogInComplete,
+            _facebookService->OnNivoraFBLogInFailure);
   _facebookService->OnNivoraFBLogInStarted.Add(this, &HomeMainWindow::FacebookLogInStarted);
-  _facebookService->OnNivoraFBLogInComplete.Remove(this, &HomeMainWindow::FacebookLogInComplete);
-  _facebookService->OnNivoraFBLogInFailure.Remove(this, &HomeMainWindow::FacebookLogInFailure);
   LogInEnded(false);
 }
 
@@ -161,19 +161,15 @@ void HomeMainWindow::SIWALoginFlowComplete(Shared<ISignInWithAppleLoginFlow> flo
 }
 
 void HomeMainWindow::SIWALogInComplete() {
-  _signInWithAppleService->OnSIWAServiceLogInComplete.Remove(this,
-                                                             &HomeMainWindow::SIWALogInComplete);
-  _signInWithAppleService->OnSIWAServiceLoginFailure.Remove(this,
-                                                            &HomeMainWindow::SIWALogInFailure);
+  const auto& apple = _signInWithAppleService;
+  RemoveAll(this, apple->OnSIWAServiceLogInComplete, apple->OnSIWAServiceLoginFailure);
   LogInEnded(true);
 }
 
 void HomeMainWindow::SIWALogInFailure() {
-  _signInWithAppleService->OnSIWAServiceLogInStarted.Add(this, &HomeMainWindow::SIWALogInStarted);
-  _signInWithAppleService->OnSIWAServiceLogInComplete.Remove(this,
-                                                             &HomeMainWindow::SIWALogInComplete);
-  _signInWithAppleService->OnSIWAServiceLoginFailure.Remove(this,
-                                                            &HomeMainWindow::SIWALogInFailure);
+  const auto& apple = _signInWithAppleService;
+  RemoveAll(this, apple->OnSIWAServiceLogInComplete, apple->OnSIWAServiceLoginFailure);
+  apple->OnSIWAServiceLogInStarted.Add(this, &HomeMainWindow::SIWALogInStarted);
   LogInEnded(false);
 }
 
