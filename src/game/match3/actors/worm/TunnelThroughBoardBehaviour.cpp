@@ -48,37 +48,30 @@ Vec3 OnScreen(Vec3 point) {
   return manager && manager->gameCamera ? manager->gameCamera->WorldToScreenPoint(point) : point;
 }
 
-DirectionToMoveTile Opposite(DirectionToMoveTile direction) {
+/// What a heading means to the worm: the heading against it; the turn, in degrees, of the burst
+/// where the worm goes into the board heading so (where it comes out, the burst is turned as for
+/// the opposite heading); and the index among a piece's neighbours of the one that way. Any value
+/// that is not a heading means none of them.
+struct Heading {
+  DirectionToMoveTile opposite;
+  float entryBurstAngle;
+  int neighbourIndex;
+};
+
+const Heading& HeadingOf(DirectionToMoveTile direction) {
   using enum DirectionToMoveTile;
-  switch (direction) {
-    case Up:
-      return Down;
-    case Down:
-      return Up;
-    case Right:
-      return Left;
-    case Left:
-      return Right;
-    default:
-      return None;
-  }
+  // In the order of the headings: none, up, right, down, left.
+  static const Heading kHeadings[] = {
+      {None, 0, -1}, {Down, 180, 0}, {Left, 90, 2}, {Up, 0, 4}, {Right, 270, 6}};
+  const auto index = static_cast<std::size_t>(direction);
+  return index < std::size(kHeadings) ? kHeadings[index] : kHeadings[0];
 }
 
-/// The turn, in degrees, of the burst where the worm goes into the board heading that way; where
-/// it comes out, the burst is turned as for the opposite heading.
-float EntryBurstAngle(DirectionToMoveTile heading) {
-  using enum DirectionToMoveTile;
-  switch (heading) {
-    case Left:
-      return 270;
-    case Right:
-      return 90;
-    case Up:
-      return 180;
-    default:
-      return 0;
-  }
+DirectionToMoveTile Opposite(DirectionToMoveTile direction) {
+  return HeadingOf(direction).opposite;
 }
+
+float EntryBurstAngle(DirectionToMoveTile heading) { return HeadingOf(heading).entryBurstAngle; }
 
 }  // namespace
 
@@ -443,18 +436,7 @@ void TunnelThroughBoardBehaviour::LaunchEntryExitEffect() { Burst(exitParticlesP
 
 int TunnelThroughBoardBehaviour::GetNeighbourIndex(Direction direction, bool isForEntryPieces) {
   // The exit's neighbour lies the other way.
-  switch (isForEntryPieces ? direction : Opposite(direction)) {
-    case Direction::Up:
-      return 0;
-    case Direction::Right:
-      return 2;
-    case Direction::Down:
-      return 4;
-    case Direction::Left:
-      return 6;
-    default:
-      return -1;
-  }
+  return HeadingOf(isForEntryPieces ? direction : Opposite(direction)).neighbourIndex;
 }
 
 TunnelThroughBoardBehaviour::Direction TunnelThroughBoardBehaviour::SwitchDir(
