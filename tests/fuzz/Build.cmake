@@ -5,9 +5,10 @@
 set(fuzz_layers engine platform local sdk game apps)
 
 if(QUILLMOOR_FLAVOUR STREQUAL "fuzz")
-  # The cipher's loops would swamp the coverage with comparisons that tell the fuzzer nothing about
-  # the readers, and they take most of a save's time.
+  # The cipher's loops, and the thousand rounds that derive its key, would swamp the coverage with
+  # comparisons that tell the fuzzer nothing about the readers, and they take most of a save's time.
   set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/crypto/Rijndael.cpp
+                              ${CMAKE_SOURCE_DIR}/src/platform/crypto/Crypto.cpp
                               PROPERTIES COMPILE_OPTIONS -fsanitize-coverage=0)
   quillmoor_glob(fuzz_targets tests/fuzz/targets)
   quillmoor_glob(fuzz_support tests/fuzz/support)
