@@ -523,6 +523,7 @@ TEST_F(GlDeviceTest, APictureDrawnIntoAndLaidOverTheWholeViewLooksTheSameCopiedA
   // picture lies under it.
   const std::shared_ptr<Texture> over = Texture::FromBitmap(negative);
   over->opaque = true;
+  GlDevice& device = *GlDevice::Current();
   const auto drawOver = [&](const RenderTexture& target, const Material* material) {
     device.SetTarget(&target, whole);
     device.ClearColor({0, 0, 0, 1});
