@@ -28,6 +28,7 @@ struct Options {
   double seconds = 0;
   std::filesystem::path shots;
   bool tells = false;
+  bool draws = false;  ///< Every frame drawn, as in a window, rather than only the screenshots.
 };
 
 /// How one start of the game goes: for how long the monkey plays, and how it ends.
@@ -58,6 +59,7 @@ Json PlayLaunch(const Launch& launch, const Options& options) {
   const ErrorWatch errors;
   Json outcome = Json::Object();
   auto game = std::make_unique<apps::HeadlessGame>();
+  if (options.draws) game->DrawEveryFrame();
   Monkey monkey(*game, launch.seed, launch.mood, errors);
   monkey.tells = options.tells;
   monkey.name = std::to_string(launch.number);
@@ -131,7 +133,8 @@ int RunMonkey(Arguments& arguments) {
   Options options{.seed = Settings::GetInt("seed", 1),
                   .seconds = arguments.TakeNumberOption("--hours", 1) * 3600,
                   .shots = arguments.TakeOption("--shots").value_or("."),
-                  .tells = arguments.TakeFlag("--tell")};
+                  .tells = arguments.TakeFlag("--tell"),
+                  .draws = arguments.TakeFlag("--draw")};
   arguments.ExpectEnd();
   if (options.seconds <= 0) throw UsageError("the hours must be more than none");
   // Every area plays as it would for a player: the ad network fills, but about half its loads find
@@ -182,10 +185,12 @@ int RunMonkey(Arguments& arguments) {
 
 const Registered<Command> kMonkey({
     .name = "monkey",
-    .usage = "[--hours H] [--shots DIR] [--tell]",
-    .help = "Taps, drags, presses back, pauses, jumps the clock and quits at random for that much "
-            "game time (1 h), restarting on the same save. Fails on a crash, a logged error or a "
-            "screen that takes no input, with a screenshot in DIR (.). The seed repeats a run.",
+    .usage = "[--hours H] [--shots DIR] [--tell] [--draw]",
+    .help =
+        "Taps, drags, presses back, pauses, jumps the clock and quits at random for that much "
+        "game time (1 h), restarting on the same save. Fails on a crash, a logged error or a "
+        "screen that takes no input, with a screenshot in DIR (.). The seed repeats a run, drawn "
+        "(--draw: every frame, as in a window) or not.",
     .run = RunMonkey,
 });
 
