@@ -58,8 +58,7 @@ bool IsOnTheMetaScreenAlone() {
 
 EventService::~EventService() {
   if (abTestService) {
-    abTestService->VariantsUpdated.RemoveAll(this);
-    abTestService->VariantsLoaded.RemoveAll(this);
+    RemoveAll(this, abTestService->VariantsUpdated, abTestService->VariantsLoaded);
   }
   StopWaitingForTheMetaScreen();
   Match3SystemInformation::OnMatch3SystemInformationPressedOpen.RemoveAll(this);

@@ -41,8 +41,7 @@ void CustomActionEnterMapListener::Awake() {
 }
 
 void CustomActionEnterMapListener::OnDestroy() {
-  OnActionCompleted.RemoveAll(this);
-  MovePathCameraBehaviour::OnAutoMovingEnded.RemoveAll(this);
+  RemoveAll(this, OnActionCompleted, MovePathCameraBehaviour::OnAutoMovingEnded);
 }
 
 void CustomActionEnterMapListener::HandleOnGateOpened(std::string /*chapter*/,

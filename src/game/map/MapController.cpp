@@ -172,13 +172,10 @@ void MapController::OnLineAnimationEnded() {
 
 void MapController::OnDestroy() {
   Singleton::OnDestroy();
-  WindowLogic::OnEnter.RemoveAll(this);
-  WindowLogic::OnExit.RemoveAll(this);
-  MovePathCameraBehaviour::OnAutoMovingEnded.RemoveAll(this);
-  AbstractPathDrawer::OnLineAnimationEnded.RemoveAll(this);
+  RemoveAll(this, WindowLogic::OnEnter, WindowLogic::OnExit,
+            MovePathCameraBehaviour::OnAutoMovingEnded, AbstractPathDrawer::OnLineAnimationEnded);
   if (flowManager) {
-    flowManager->OnFlowCompleted.RemoveAll(this);
-    flowManager->OnFlowPreChecks.RemoveAll(this);
+    RemoveAll(this, flowManager->OnFlowCompleted, flowManager->OnFlowPreChecks);
   }
   DisableInput(this);
   if (BraskInputManager::IsInstanceValid()) {

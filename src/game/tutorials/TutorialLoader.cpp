@@ -91,12 +91,9 @@ void TutorialLoader::Init(Shared<TutorialTriggerData> triggerData) {
 }
 
 void TutorialLoader::OnDestroy() {
-  MetaGameController::MetaGameControllerPreInitialize.RemoveAll(this);
-  Match3Logic::OnLevelLoaded.RemoveAll(this);
-  Match3Logic::OnPlayingGame.RemoveAll(this);
-  Match3Logic::OnLoseGame.RemoveAll(this);
-  RedecoManager::RedecoActivated.RemoveAll(this);
-  MetaGameController::OnMinLevelReached.RemoveAll(this);
+  RemoveAll(this, MetaGameController::MetaGameControllerPreInitialize, Match3Logic::OnLevelLoaded,
+            Match3Logic::OnPlayingGame, Match3Logic::OnLoseGame, RedecoManager::RedecoActivated,
+            MetaGameController::OnMinLevelReached);
   RemoveWindowShownSubscription();
 }
 

@@ -31,10 +31,9 @@ void Match3AmbianceAudioComponent::InitializeMatch3AmbianceAudioComponent() {
 }
 
 void Match3AmbianceAudioComponent::DestroyMatch3AmbianceAudioComponent() {
-  InGameSettingsPopout::OnInGameSettingsPopoutOpen.RemoveAll(this);
-  InGameSettingsPopout::OnInGameSettingsPopoutClose.RemoveAll(this);
-  NivoraExtenderScreen::ExtenderOpened.RemoveAll(this);
-  NivoraExtenderScreen::ExtenderPurchased.RemoveAll(this);
+  RemoveAll(this, InGameSettingsPopout::OnInGameSettingsPopoutOpen,
+            InGameSettingsPopout::OnInGameSettingsPopoutClose, NivoraExtenderScreen::ExtenderOpened,
+            NivoraExtenderScreen::ExtenderPurchased);
 }
 
 void Match3AmbianceAudioComponent::Match3CrossFader(std::string_view audioKey, float fadeOutSeconds,

@@ -43,8 +43,8 @@ void MatchAwareBoardCovererAudioEvents::Awake() {
 void MatchAwareBoardCovererAudioEvents::OnDestroy() {
   Match3Logic::OnShowBoard.RemoveAll(this);
   if (_matchAwareBoardCoverer) {
-    _matchAwareBoardCoverer->OnBoardCovererHit.RemoveAll(this);
-    _matchAwareBoardCoverer->OnBoardCovererSpawned.RemoveAll(this);
+    RemoveAll(this, _matchAwareBoardCoverer->OnBoardCovererHit,
+              _matchAwareBoardCoverer->OnBoardCovererSpawned);
   }
 }
 

@@ -59,12 +59,9 @@ void TileAudioEvents::FollowBoardEvents() {
 }
 
 void TileAudioEvents::OnDestroy() {
-  AbstractTile::OnTileSwitchAnimBegan.RemoveAll(this);
-  TileGravityController::OnTileLanded.RemoveAll(this);
-  TriggerTile::OnTriggerTilesCombinedSpecial.RemoveAll(this);
-  BlockerTile::OnWasBlockerHit.RemoveAll(this);
-  Match3Logic::OnShowBoard.RemoveAll(this);
-  Match3Logic::OnApplyBoostsFinished.RemoveAll(this);
+  RemoveAll(this, AbstractTile::OnTileSwitchAnimBegan, TileGravityController::OnTileLanded,
+            TriggerTile::OnTriggerTilesCombinedSpecial, BlockerTile::OnWasBlockerHit,
+            Match3Logic::OnShowBoard, Match3Logic::OnApplyBoostsFinished);
 }
 
 void TileAudioEvents::HandleDestroyed() const {

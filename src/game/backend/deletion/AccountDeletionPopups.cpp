@@ -142,8 +142,8 @@ void DUROVILoadingPopUp::CreateHelpshiftAccountDeletionTicket() {
 
 void DUROVILoadingPopUp::StopFollowingTheSupportDesk() {
   if (!_helpshiftDelegates) return;
-  _helpshiftDelegates->ConfirmedAccountDeletion.RemoveAll(this);
-  _helpshiftDelegates->CanceledAccountDeletion.RemoveAll(this);
+  RemoveAll(this, _helpshiftDelegates->ConfirmedAccountDeletion,
+            _helpshiftDelegates->CanceledAccountDeletion);
 }
 
 void DUROVILoadingPopUp::DeleteAccount() {

@@ -177,9 +177,9 @@ void MainMenuSignInWithAppleLoginButton::OnLogout() {
 
 void MainMenuSignInWithAppleLoginButton::RemoveSIWAListeners() {
   if (!_signInWithAppleService) return;
-  _signInWithAppleService->OnSIWAServiceLoginSuccess.RemoveAll(this);
-  _signInWithAppleService->OnSIWAServiceLoginFailure.RemoveAll(this);
-  _signInWithAppleService->OnSIWAServiceLogout.RemoveAll(this);
+  RemoveAll(this, _signInWithAppleService->OnSIWAServiceLoginSuccess,
+            _signInWithAppleService->OnSIWAServiceLoginFailure,
+            _signInWithAppleService->OnSIWAServiceLogout);
 }
 
 }  // namespace quillmoor

@@ -99,8 +99,8 @@ void FacebookBenefitsPopup::FacebookLoginButtonPressed() {
 }
 
 void FacebookBenefitsPopup::OnLogInSuccess(const std::string& accessToken) {
-  _facebookService->OnNivoraFBLogInSuccess.RemoveAll(this);
-  _facebookService->OnNivoraFBLogInFailure.RemoveAll(this);
+  RemoveAll(this, _facebookService->OnNivoraFBLogInSuccess,
+            _facebookService->OnNivoraFBLogInFailure);
   _accessToken = accessToken;
 }
 
@@ -112,8 +112,8 @@ void FacebookBenefitsPopup::OnLogInFailure() {
 }
 
 void FacebookBenefitsPopup::OnSynchroniserLogin() {
-  _socialService->OnSocialServiceLoggedInSuccess.RemoveAll(this);
-  _socialService->OnSocialServiceLoggedInFailure.RemoveAll(this);
+  RemoveAll(this, _socialService->OnSocialServiceLoggedInSuccess,
+            _socialService->OnSocialServiceLoggedInFailure);
 }
 
 // A backend that refuses the account ends the attempt as a refusal of the network would.
@@ -127,13 +127,13 @@ void FacebookBenefitsPopup::OnSaveSynchronised() {
 
 void FacebookBenefitsPopup::Unsubscribe() {
   if (_facebookService) {
-    _facebookService->OnNivoraFBLogInSuccess.RemoveAll(this);
-    _facebookService->OnNivoraFBLogInFailure.RemoveAll(this);
+    RemoveAll(this, _facebookService->OnNivoraFBLogInSuccess,
+              _facebookService->OnNivoraFBLogInFailure);
   }
   if (_socialService) {
-    _socialService->OnSocialServiceLoggedInSuccess.RemoveAll(this);
-    _socialService->OnSocialServiceLoggedInFailure.RemoveAll(this);
-    _socialService->memorySystemHandler->OnMemorySynchronized.RemoveAll(this);
+    RemoveAll(this, _socialService->OnSocialServiceLoggedInSuccess,
+              _socialService->OnSocialServiceLoggedInFailure,
+              _socialService->memorySystemHandler->OnMemorySynchronized);
   }
 }
 
@@ -255,8 +255,8 @@ void SaveProgressBenefitsPopup::ExitButtonOrScrimPressed() {
 
 void SaveProgressBenefitsPopup::StopFollowing() {
   if (_facebookService) {
-    _facebookService->OnNivoraFBLogInFailure.RemoveAll(this);
-    _facebookService->OnNivoraFBLogInStarted.RemoveAll(this);
+    RemoveAll(this, _facebookService->OnNivoraFBLogInFailure,
+              _facebookService->OnNivoraFBLogInStarted);
   }
   if (_socialService) _socialService->memorySystemHandler->OnMemorySynchronized.RemoveAll(this);
 }

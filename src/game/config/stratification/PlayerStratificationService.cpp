@@ -34,9 +34,8 @@ PlayerStratificationService::PlayerStratificationService(
 }
 
 PlayerStratificationService::~PlayerStratificationService() {
-  InGameState::OnMinMovesMade.RemoveAll(this);
-  Match3Logic::OnWinGame.RemoveAll(this);
-  Match3SystemInformation::OnMatch3SystemInformationPressedOpen.RemoveAll(this);
+  RemoveAll(this, InGameState::OnMinMovesMade, Match3Logic::OnWinGame,
+            Match3SystemInformation::OnMatch3SystemInformationPressedOpen);
 }
 
 std::string PlayerStratificationService::GetEngagementTier(TierDefaultValue defaultValue) const {

@@ -47,8 +47,7 @@ void AutoPlayer::OnDestroy() {
 }
 
 void AutoPlayer::StartPlaying() {
-  NivoraObjectivesPopup::OnObjectivePanelClosed.RemoveAll(this);
-  Match3Logic::OnPlayingGame.RemoveAll(this);
+  RemoveAll(this, NivoraObjectivesPopup::OnObjectivePanelClosed, Match3Logic::OnPlayingGame);
   _playerAllowedToMatch = true;
   if (_config.dynamicTimeScaleEnabled) StartRoutine(TimeScaleChangeUpdate());
   if (_config.aiType != AutoPlayerConfig::AIType::Auto) return;

@@ -16,8 +16,8 @@ void TilesFreezingWhenUsingRainbowBomb::Setup() {
 }
 
 void TilesFreezingWhenUsingRainbowBomb::TearDown() {
-  ZRDestroyEffect_BasicColorBomb::OnAbstractTilesCollectedForDestruction.RemoveAll(this);
-  ZRDestroyEffect_BasicColorBomb::OnTileDestroyedByBomb.RemoveAll(this);
+  RemoveAll(this, ZRDestroyEffect_BasicColorBomb::OnAbstractTilesCollectedForDestruction,
+            ZRDestroyEffect_BasicColorBomb::OnTileDestroyedByBomb);
   _lifeTimes.clear();
 }
 

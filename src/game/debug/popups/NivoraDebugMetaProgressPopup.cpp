@@ -150,10 +150,9 @@ void NivoraDebugMetaArcWidget::OnEnable() {
 }
 
 void NivoraDebugMetaArcWidget::OnDisable() {
-  NivoraDebugMetaQuestWidget::OnQuestHasBeenMarkedComplete.RemoveAll(this);
-  NivoraDebugMetaQuestWidget::OnQuestHasBeenMarkedIncomplete.RemoveAll(this);
-  OnArcHasGainedProgress.RemoveAll(this);
-  OnArcHasLostProgress.RemoveAll(this);
+  RemoveAll(this, NivoraDebugMetaQuestWidget::OnQuestHasBeenMarkedComplete,
+            NivoraDebugMetaQuestWidget::OnQuestHasBeenMarkedIncomplete, OnArcHasGainedProgress,
+            OnArcHasLostProgress);
 }
 
 void NivoraDebugMetaArcWidget::Initialize(Shared<ArcData> arc) {

@@ -32,9 +32,8 @@ void LivesUIController::EnableUpdate() {
 }
 
 void LivesUIController::DisableUpdate() {
-  _inventoryService->OnLivesValueChanged.RemoveAll(this);
-  _inventoryService->OnInfiniteLivesChanged.RemoveAll(this);
-  LivesManager::LifeRegeneratedEvent.RemoveAll(this);
+  RemoveAll(this, _inventoryService->OnLivesValueChanged, _inventoryService->OnInfiniteLivesChanged,
+            LivesManager::LifeRegeneratedEvent);
 }
 
 void LivesUIController::OnApplicationPause(bool paused) {

@@ -249,10 +249,8 @@ std::optional<DateTime> ChallengePanel::GetNextChallengeUnlockTime() const {
 void ChallengePanel::OnDestroy() {
   for (const Ref<ChallengeLine>& line : _challengeLines) {
     if (!line) continue;
-    line->OnChallengeComplete.RemoveAll(this);
-    line->OnFlipOverAnimationComplete.RemoveAll(this);
-    line->OnChallengeProgressUpdateComplete.RemoveAll(this);
-    line->OnSlideInAnimationComplete.RemoveAll(this);
+    RemoveAll(this, line->OnChallengeComplete, line->OnFlipOverAnimationComplete,
+              line->OnChallengeProgressUpdateComplete, line->OnSlideInAnimationComplete);
   }
   if (_challengeService) _challengeService->OnNewMissionsGenerated.RemoveAll(this);
 }

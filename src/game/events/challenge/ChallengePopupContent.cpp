@@ -400,12 +400,11 @@ void EventMatch3ChallengePopupContent::EndEventAndShowEventEndedPopup() {
 }
 
 void EventMatch3ChallengePopupContent::OnDestroy() {
-  WindowLogic::OnEntryAnimationEnded.RemoveAll(this);
-  WindowLogic::OnExitAnimationEnded.RemoveAll(this);
+  RemoveAll(this, WindowLogic::OnEntryAnimationEnded, WindowLogic::OnExitAnimationEnded);
   if (_windowLogic) _windowLogic->OnScreenContentRootSetActive.RemoveAll(this);
   if (_challengePanel) {
-    _challengePanel->OnAllChallengeUpdatesCompleted.RemoveAll(this);
-    _challengePanel->OnChallengeCompleted.RemoveAll(this);
+    RemoveAll(this, _challengePanel->OnAllChallengeUpdatesCompleted,
+              _challengePanel->OnChallengeCompleted);
   }
   if (_challengeTracker) _challengeTracker->OnChallengeTrackerUpdatesComplete.RemoveAll(this);
   EventMatch3ProgressionPopupContent::OnDestroy();

@@ -137,8 +137,7 @@ int EventCollectibleSpawnerRewardData::GetRewardCount() const {
 
 EventInstanceMatch3CollectibleSpawner::~EventInstanceMatch3CollectibleSpawner() {
   if (_handlersWereEnabled) TileSpawnRule::collectibleSupplier = {};
-  Match3TurnDirector::OnAnyTileDestroyed.RemoveAll(this);
-  Match3TurnDirector::OnHideBoard.RemoveAll(this);
+  RemoveAll(this, Match3TurnDirector::OnAnyTileDestroyed, Match3TurnDirector::OnHideBoard);
 }
 
 Task<> EventInstanceMatch3CollectibleSpawner::InitializeAsync(Shared<EventData> eventData,
@@ -207,8 +206,7 @@ void EventInstanceMatch3CollectibleSpawner::SubscribeToTheLevel() {
 }
 
 void EventInstanceMatch3CollectibleSpawner::UnsubscribeFromTheLevel() {
-  Match3TurnDirector::OnAnyTileDestroyed.RemoveAll(this);
-  Match3TurnDirector::OnHideBoard.RemoveAll(this);
+  RemoveAll(this, Match3TurnDirector::OnAnyTileDestroyed, Match3TurnDirector::OnHideBoard);
   if (const auto end = TheLevelsEnd()) end->OnGameProgressSaved.RemoveAll(this);
 }
 
@@ -498,8 +496,8 @@ void EventMatch3CollectibleSpawnerEventProgress::OnProgressUpdate(float value) {
 
 void EventMatch3CollectibleSpawnerEventProgress::OnProgressFinished(float) {
   if (!_milestoneTrackerProgressBar) return;
-  _milestoneTrackerProgressBar->OnValueUpdated.RemoveAll(this);
-  _milestoneTrackerProgressBar->OnAnimationFinished.RemoveAll(this);
+  RemoveAll(this, _milestoneTrackerProgressBar->OnValueUpdated,
+            _milestoneTrackerProgressBar->OnAnimationFinished);
 }
 
 }  // namespace quillmoor

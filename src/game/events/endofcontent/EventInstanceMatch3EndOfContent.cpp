@@ -77,9 +77,9 @@ void EventDataMatch3EndOfContent::OnMatch3SystemInformationPressedOpen(
 }
 
 EventInstanceMatch3EndOfContent::~EventInstanceMatch3EndOfContent() {
-  Match3SystemInformation::OnMatch3SystemInformationPressedOpen.RemoveAll(this);
-  MetaGameController::MetaGameControllerPreInitialize.RemoveAll(this);
-  PlayButtonUIController::OnPlayButtonImageReady.RemoveAll(this);
+  RemoveAll(this, Match3SystemInformation::OnMatch3SystemInformationPressedOpen,
+            MetaGameController::MetaGameControllerPreInitialize,
+            PlayButtonUIController::OnPlayButtonImageReady);
 }
 
 Shared<EventDataMatch3EndOfContent> EventInstanceMatch3EndOfContent::eventDataEndOfContent() const {

@@ -37,9 +37,8 @@ Mission::Mission(Shared<MissionConfig> config, Json dataStore)
 }
 
 Mission::~Mission() {
-  Match3Logic::OnLevelLoaded.RemoveAll(this);
-  Match3Logic::OnWinGame.RemoveAll(this);
-  Match3Logic::OnMatch3LogicDestroyed.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnLevelLoaded, Match3Logic::OnWinGame,
+            Match3Logic::OnMatch3LogicDestroyed);
 }
 
 void Mission::TrackMission() {

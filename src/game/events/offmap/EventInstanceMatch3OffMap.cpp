@@ -238,10 +238,8 @@ void EventMatch3OffMapSkinData::Unload() {
 
 EventInstanceMatch3OffMap::~EventInstanceMatch3OffMap() {
   if (_timeService) _timeService->OnRealtimeUpdate.RemoveAll(this);
-  Match3Logic::OnWinGame.RemoveAll(this);
-  Match3Logic::OnPlayingGame.RemoveAll(this);
-  Match3Logic::OnMatch3LogicDestroyed.RemoveAll(this);
-  LevelMapWindowLogic::OnExitButtonPressed.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnWinGame, Match3Logic::OnPlayingGame,
+            Match3Logic::OnMatch3LogicDestroyed, LevelMapWindowLogic::OnExitButtonPressed);
 }
 
 Task<> EventInstanceMatch3OffMap::InitializeAsync(Shared<EventData> eventData,

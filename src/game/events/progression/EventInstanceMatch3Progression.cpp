@@ -72,9 +72,8 @@ DateTime TodayUtc(const Ref<EventService>& service) {
 }  // namespace
 
 EventInstanceMatch3Progression::~EventInstanceMatch3Progression() {
-  Match3TurnDirector::OnNewMove.RemoveAll(this);
-  NivoraExtenderScreen::ExtenderPurchased.RemoveAll(this);
-  Match3Logic::OnPlayingGame.RemoveAll(this);
+  RemoveAll(this, Match3TurnDirector::OnNewMove, NivoraExtenderScreen::ExtenderPurchased,
+            Match3Logic::OnPlayingGame);
 }
 
 Task<> EventInstanceMatch3Progression::InitializeAsync(Shared<EventData> eventData,

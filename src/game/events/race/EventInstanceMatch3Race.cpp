@@ -98,9 +98,8 @@ Shared<EndingGameState> TheLevelsEnd() {
 }  // namespace
 
 EventInstanceMatch3Race::~EventInstanceMatch3Race() {
-  Match3Logic::OnWinGame.RemoveAll(this);
-  AbstractTile::OnAddRaceEventStamps.RemoveAll(this);
-  Match3TurnDirector::OnAnyTileDestroyed.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnWinGame, AbstractTile::OnAddRaceEventStamps,
+            Match3TurnDirector::OnAnyTileDestroyed);
 }
 
 Task<> EventInstanceMatch3Race::InitializeAsync(Shared<EventData> eventData,

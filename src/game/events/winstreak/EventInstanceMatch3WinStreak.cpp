@@ -175,16 +175,14 @@ WinStreakEventPrizeTrackProcessor::GetPrizeTrackNodeForLevelExtender() const {
 EventInstanceMatch3WinStreak::~EventInstanceMatch3WinStreak() { RemoveLevelHandlers(); }
 
 void EventInstanceMatch3WinStreak::RemoveLevelHandlers() {
-  Match3Logic::OnWinGame.RemoveAll(this);
-  Match3Logic::OnMatch3LogicDestroyed.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnWinGame, Match3Logic::OnMatch3LogicDestroyed);
 }
 
 void EventInstanceMatch3WinStreak::EndEvent(const Value&) {
   UnregisterHandlers();
   RemoveLevelHandlers();
-  Match3Logic::OnStartGame.RemoveAll(this);
-  Match3TurnDirector::OnNewMove.RemoveAll(this);
-  NivoraExtenderScreen::ExtenderPurchased.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnStartGame, Match3TurnDirector::OnNewMove,
+            NivoraExtenderScreen::ExtenderPurchased);
   Become<EndedEventState>();
   Terminate();
 }

@@ -27,9 +27,7 @@ void LegacyDragBehaviour::Subscribe(bool subscribe) {
   if (!subscribe) {
     if (!BraskInputManager::IsInstanceValid()) return;
     const Ref<BraskInputManager> input = BraskInputManager::Instance();
-    input->FingerDown.RemoveAll(this);
-    input->FingerMove.RemoveAll(this);
-    input->FingerUp.RemoveAll(this);
+    RemoveAll(this, input->FingerDown, input->FingerMove, input->FingerUp);
     return;
   }
   const Ref<BraskInputManager> input = BraskInputManager::Instance();

@@ -87,10 +87,7 @@ void MovePathCameraBehaviour::OnEnable() {
 void MovePathCameraBehaviour::OnDisable() {
   if (!BraskInputManager::IsInstanceValid()) return;
   const Ref<BraskInputManager> input = BraskInputManager::Instance();
-  input->FingerDown.RemoveAll(this);
-  input->FingerMove.RemoveAll(this);
-  input->FingerStationary.RemoveAll(this);
-  input->FingerUp.RemoveAll(this);
+  RemoveAll(this, input->FingerDown, input->FingerMove, input->FingerStationary, input->FingerUp);
 }
 
 void MovePathCameraBehaviour::OnFingerDown(const InputFingerEventArgs& args) {

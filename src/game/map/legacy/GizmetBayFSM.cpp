@@ -73,8 +73,7 @@ void GizmetBayFSM::Awake() {
 
 void GizmetBayFSM::OnDestroy() {
   Singleton::OnDestroy();
-  GameManager::OnGameManagerReady.RemoveAll(this);
-  CameraHelpers::OnFinishedBlending.RemoveAll(this);
+  RemoveAll(this, GameManager::OnGameManagerReady, CameraHelpers::OnFinishedBlending);
 }
 
 void GizmetBayFSM::Initialize() {

@@ -59,10 +59,8 @@ Shared<SocialService> SocialService::Create(
 
 SocialService::~SocialService() {
   if (_authenticator) {
-    _authenticator->OnLoginSuccess.RemoveAll(this);
-    _authenticator->OnLoginFailure.RemoveAll(this);
-    _authenticator->OnLinkFbSuccess.RemoveAll(this);
-    _authenticator->OnLinkSignInWithAppleSuccess.RemoveAll(this);
+    RemoveAll(this, _authenticator->OnLoginSuccess, _authenticator->OnLoginFailure,
+              _authenticator->OnLinkFbSuccess, _authenticator->OnLinkSignInWithAppleSuccess);
   }
 }
 

@@ -97,18 +97,12 @@ void LevelTracker::Start() {
 }
 
 void LevelTracker::OnDestroy() {
-  Application::OnQuitting.RemoveAll(this);
-  Match3Logic::OnWinGame.RemoveAll(this);
-  Match3Logic::OnStartGame.RemoveAll(this);
-  NivoraExtenderScreen::ExtenderCloseButtonPressed.RemoveAll(this);
-  NivoraMatch3QuitPopup::QuitButtonClicked.RemoveAll(this);
-  MatchesFinder::OnBoardMatchesFound.RemoveAll(this);
-  BoardShuffleController::OnBoardShuffleFinished.RemoveAll(this);
-  TriggerTile::OnTriggerTilesCombined.RemoveAll(this);
-  TriggerTilesSpawner::OnTriggerTileCreation.RemoveAll(this);
-  CharacterPowerUp::OnCharacterPowerUpToggled.RemoveAll(this);
-  AbstractTile::OnTileGameObjectDestroyed.RemoveAll(this);
-  AbstractTile::OnTileGameObjectInit.RemoveAll(this);
+  RemoveAll(this, Application::OnQuitting, Match3Logic::OnWinGame, Match3Logic::OnStartGame,
+            NivoraExtenderScreen::ExtenderCloseButtonPressed,
+            NivoraMatch3QuitPopup::QuitButtonClicked, MatchesFinder::OnBoardMatchesFound,
+            BoardShuffleController::OnBoardShuffleFinished, TriggerTile::OnTriggerTilesCombined,
+            TriggerTilesSpawner::OnTriggerTileCreation, CharacterPowerUp::OnCharacterPowerUpToggled,
+            AbstractTile::OnTileGameObjectDestroyed, AbstractTile::OnTileGameObjectInit);
 }
 
 void LevelTracker::Update() {

@@ -12,8 +12,7 @@ void SpriteAtlasHandlerService::StartHandlingSpriteAtlases() {
 }
 
 void SpriteAtlasHandlerService::StoptHandlingSpriteAtlases() {
-  SpriteAtlasManager::atlasRequested.RemoveAll(this);
-  SpriteAtlasManager::atlasRegistered.RemoveAll(this);
+  RemoveAll(this, SpriteAtlasManager::atlasRequested, SpriteAtlasManager::atlasRegistered);
 }
 
 void SpriteAtlasHandlerService::SpriteAtlasManagerOnAtlasRequested(

@@ -134,8 +134,7 @@ void NonStoreOfferPopupWindowLogic::WindowHidden(Ref<Window> window) {
   _windowStatus = WindowStatus::Hidden;
   Base::WindowHidden(window);
   if (_offerPopup) {
-    _offerPopup->OnClosePressed.RemoveAll(this);
-    _offerPopup->OnPurchasePressed.RemoveAll(this);
+    RemoveAll(this, _offerPopup->OnClosePressed, _offerPopup->OnPurchasePressed);
     _offerPopup->CleanUp();
     _offerPopup = nullptr;
   }
@@ -175,12 +174,9 @@ void NonStoreOfferPopupWindowLogic::Subscribe() {
 
 void NonStoreOfferPopupWindowLogic::Unsubscribe() {
   if (!_offersService) return;
-  _offersService->OnPurchaseOfferStarted.RemoveAll(this);
-  _offersService->OnPurchaseOfferSuccessful.RemoveAll(this);
-  _offersService->OnPurchaseOfferFailed.RemoveAll(this);
-  _offersService->OnConsumeOfferStarted.RemoveAll(this);
-  _offersService->OnConsumeOfferSuccessful.RemoveAll(this);
-  _offersService->OnConsumeOfferFailure.RemoveAll(this);
+  RemoveAll(this, _offersService->OnPurchaseOfferStarted, _offersService->OnPurchaseOfferSuccessful,
+            _offersService->OnPurchaseOfferFailed, _offersService->OnConsumeOfferStarted,
+            _offersService->OnConsumeOfferSuccessful, _offersService->OnConsumeOfferFailure);
 }
 
 Task<> NonStoreOfferPopupWindowLogic::Initialize(Shared<Offer> offer) {

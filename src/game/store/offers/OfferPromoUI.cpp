@@ -169,8 +169,7 @@ void OfferInGameBadge::OnDestroy() {
 }
 
 void OfferInGameBadge::Forget(const Shared<Offer>& offer) {
-  offer->OnOfferUpdated.RemoveAll(this);
-  offer->OnOfferExpired.RemoveAll(this);
+  RemoveAll(this, offer->OnOfferUpdated, offer->OnOfferExpired);
 }
 
 void OfferInGameBadge::ShowSaleTag() {

@@ -85,8 +85,7 @@ void OffersService::Dispose() {
     _store->RemovePurchaseHandlers(this);
   }
   if (_abTestService) {
-    _abTestService->VariantsLoaded.RemoveAll(this);
-    _abTestService->VariantsUpdated.RemoveAll(this);
+    RemoveAll(this, _abTestService->VariantsLoaded, _abTestService->VariantsUpdated);
   }
 }
 

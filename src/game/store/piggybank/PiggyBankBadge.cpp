@@ -86,9 +86,8 @@ PiggyBankBadgeController::~PiggyBankBadgeController() {
 }
 
 void PiggyBankBadgeController::Unsubscribe() {
-  _piggyBankBadge->OnBadgePressed.RemoveAll(this);
-  _piggyBankBadge->OnBadgeBeingTerminated.RemoveAll(this);
-  _piggyBankBadge->OnTimerCompleted.RemoveAll(this);
+  RemoveAll(this, _piggyBankBadge->OnBadgePressed, _piggyBankBadge->OnBadgeBeingTerminated,
+            _piggyBankBadge->OnTimerCompleted);
 }
 
 Task<> PiggyBankBadgeController::CreateBadge(Ref<RectTransform> anchor,
@@ -153,9 +152,7 @@ void PiggyBankBadgeController::TerminateIfNecessary() {
   const auto badge = _piggyBankBadge;
   badge->Terminate();
   if (badge) {
-    badge->OnBadgePressed.RemoveAll(this);
-    badge->OnBadgeBeingTerminated.RemoveAll(this);
-    badge->OnTimerCompleted.RemoveAll(this);
+    RemoveAll(this, badge->OnBadgePressed, badge->OnBadgeBeingTerminated, badge->OnTimerCompleted);
   }
 }
 

@@ -254,9 +254,8 @@ Task<> PiggyBankPopupController::ShowPopup(AssetReference innerWindowAssetRefere
                                      CloseScreenAsyncOperation::AwaitConfiguration::OnHide)
       .AsTask();
   if (inner) {
-    inner->OnClosePopupExecuted.RemoveAll(this);
-    inner->OnPurchaseExecuted.RemoveAll(this);
-    inner->OnInfoPopupExecuted.RemoveAll(this);
+    RemoveAll(this, inner->OnClosePopupExecuted, inner->OnPurchaseExecuted,
+              inner->OnInfoPopupExecuted);
     inner->StopTimer();
     Destroy(inner->sceneObject);
   }

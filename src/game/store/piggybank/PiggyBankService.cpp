@@ -67,8 +67,7 @@ PiggyBankService::PiggyBankService(Shared<PiggyBankServiceConfig> piggyBankServi
 
 PiggyBankService::~PiggyBankService() {
   if (_store) {
-    _store->OnIAPPurchaseSuccessful.RemoveAll(this);
-    _store->OnIAPConsumeSuccessful.RemoveAll(this);
+    RemoveAll(this, _store->OnIAPPurchaseSuccessful, _store->OnIAPConsumeSuccessful);
   }
 }
 

@@ -39,8 +39,7 @@ void TryToReinitializeIAPStoreState::Enter() {
 
 void TryToReinitializeIAPStoreState::Unsubscribe() {
   if (!_store) return;
-  _store->OnIAPStoreInitializedSuccessful.RemoveAll(this);
-  _store->OnIAPStoreInitializedFailure.RemoveAll(this);
+  RemoveAll(this, _store->OnIAPStoreInitializedSuccessful, _store->OnIAPStoreInitializedFailure);
 }
 
 void TryToReinitializeIAPStoreState::Update(float delta) {

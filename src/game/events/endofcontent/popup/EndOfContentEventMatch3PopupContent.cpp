@@ -177,8 +177,8 @@ class NormalIncrementOfKeyVisualEndOfContentState : public EndOfContentState {
   }
   void Exit() override {
     if (const auto counter = _content ? _content->GetEndOfContentPopupKey() : nullptr) {
-      counter->OnIncrementKeyByOneUI.RemoveAll(this);
-      counter->OnIncrementKeyByOneWithoutPrizeAnimationComplete.RemoveAll(this);
+      RemoveAll(this, counter->OnIncrementKeyByOneUI,
+                counter->OnIncrementKeyByOneWithoutPrizeAnimationComplete);
     }
   }
 };
@@ -211,8 +211,7 @@ class PrizeIncrementOfKeyVisualEndOfContentState : public EndOfContentState {
   }
   void Exit() override {
     if (const auto counter = _content ? _content->GetEndOfContentPopupKey() : nullptr) {
-      counter->OnIncrementKeyByOneUI.RemoveAll(this);
-      counter->OnIncrementKeyByOneUIMarkerFired.RemoveAll(this);
+      RemoveAll(this, counter->OnIncrementKeyByOneUI, counter->OnIncrementKeyByOneUIMarkerFired);
     }
   }
 };
@@ -489,8 +488,7 @@ class ResetEndOfContentUIFlow : public Object {
   explicit ResetEndOfContentUIFlow(Ref<EventMatch3Popup> popup) : _popup(popup) {}
   ~ResetEndOfContentUIFlow() override {
     if (const Ref<WindowManager> windows = WindowManager::Instance()) {
-      windows->OnWindowShown.RemoveAll(this);
-      windows->OnWindowHidden.RemoveAll(this);
+      RemoveAll(this, windows->OnWindowShown, windows->OnWindowHidden);
     }
   }
   Task<> Execute() {

@@ -36,9 +36,8 @@ ActivatePowerupMissionConfigHandler::ActivatePowerupMissionConfigHandler(
     : Mission(std::move(config), std::move(dataStore)), _rule(std::move(rule)) {}
 
 ActivatePowerupMissionConfigHandler::~ActivatePowerupMissionConfigHandler() {
-  Match3TurnDirector::OnAnyTileDestroyed.RemoveAll(this);
-  DestroyEffect::OnDestroyEffectFinished.RemoveAll(this);
-  CarpetController::OnMatch3BoardPieceCarpetedEvent.RemoveAll(this);
+  RemoveAll(this, Match3TurnDirector::OnAnyTileDestroyed, DestroyEffect::OnDestroyEffectFinished,
+            CarpetController::OnMatch3BoardPieceCarpetedEvent);
 }
 
 void ActivatePowerupMissionConfigHandler::Subscribe() {

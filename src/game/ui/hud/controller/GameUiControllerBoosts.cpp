@@ -143,8 +143,7 @@ void GameUiController::DeselectBoost() {
 
 void GameUiController::ReleaseBoard() {
   StopFollowingStability();
-  boostPowerUpEffect->OnSpawnEffect.RemoveAll(this);
-  boostPowerUpEffect->OnActionComplete.RemoveAll(this);
+  RemoveAll(this, boostPowerUpEffect->OnSpawnEffect, boostPowerUpEffect->OnActionComplete);
   Match3Manager::Instance()->hintsController->ShowHint(this, true);
   Match3Manager::Instance()->tileSwitchInput->EnableInput(this);
   selectedBoost = nullptr;

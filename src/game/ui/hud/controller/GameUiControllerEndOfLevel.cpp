@@ -102,8 +102,8 @@ void GameUiController::HandleExtenderOpened() {
 }
 
 void GameUiController::HandleExtenderCloseButtonPressed() {
-  NivoraExtenderScreen::ExtenderCloseButtonPressed.RemoveAll(this);
-  NivoraExtenderScreen::ExtenderPurchased.RemoveAll(this);
+  RemoveAll(this, NivoraExtenderScreen::ExtenderCloseButtonPressed,
+            NivoraExtenderScreen::ExtenderPurchased);
 }
 
 void GameUiController::HandleExtenderPurchased() {
@@ -191,8 +191,7 @@ void GameUiController::HandleOnFreeFallBonusSpawnsFinished() {
 
 void GameUiController::HandleOnSkipButtonPressed() {
   skipButtonePressed = true;
-  Match3TurnDirector::OnTileCreated.RemoveAll(this);
-  skipButton->onClick.RemoveAll(this);
+  RemoveAll(this, Match3TurnDirector::OnTileCreated, skipButton->onClick);
   skipButton->interactable = false;
   if (const auto animator = skipButton->GetComponent<Animator>())
     animator->Play(SKIP_BUTTON_EXIT_ANIM);

@@ -407,12 +407,9 @@ bool UICounterPanel::CheckIsUIFull() const {
 }
 
 void UICounterPanel::Unsubscribe() {
-  SendSpecificTileToUI::OnSpecificTileLaunchedToUI.RemoveAll(this);
-  SendSpecificTileToUI::OnSpecificTileReachedUI.RemoveAll(this);
-  Match3TurnDirector::OnNewMove.RemoveAll(this);
-  Match3Logic::OnFreeFallStateEnter.RemoveAll(this);
-  Match3Logic::OnWinGame.RemoveAll(this);
-  Match3Logic::OnLoseGame.RemoveAll(this);
+  RemoveAll(this, SendSpecificTileToUI::OnSpecificTileLaunchedToUI,
+            SendSpecificTileToUI::OnSpecificTileReachedUI, Match3TurnDirector::OnNewMove,
+            Match3Logic::OnFreeFallStateEnter, Match3Logic::OnWinGame, Match3Logic::OnLoseGame);
 }
 
 void UICounterPanel::OnDisable() { Unsubscribe(); }

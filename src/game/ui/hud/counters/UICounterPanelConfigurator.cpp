@@ -41,8 +41,7 @@ void UICounterPanelConfigurator::OnDisable() {
 }
 
 void UICounterPanelConfigurator::OnDestroy() {
-  GameUiController::OnUiInitialized.RemoveAll(this);
-  BaseLayout::OnLayoutLoaded.RemoveAll(this);
+  RemoveAll(this, GameUiController::OnUiInitialized, BaseLayout::OnLayoutLoaded);
 }
 
 void UICounterPanelConfigurator::InitComponent() {

@@ -219,8 +219,7 @@ void ObjectiveInfoView::HandleOnUpdateGoalInfo(Ref<AbstractWinCondition> conditi
 }
 
 void ObjectiveInfoView::HandleOnWinGame() {
-  AbstractWinCondition::OnUpdateGoalInfo.RemoveAll(this);
-  Match3Logic::OnWinGame.RemoveAll(this);
+  RemoveAll(this, AbstractWinCondition::OnUpdateGoalInfo, Match3Logic::OnWinGame);
 }
 
 void ObjectiveInfoView::DecreaseObjectiveCountMultipleTimes(int amount) {

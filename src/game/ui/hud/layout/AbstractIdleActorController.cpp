@@ -36,8 +36,7 @@ void AbstractIdleActorController::Awake() {
 }
 
 void AbstractIdleActorController::OnDestroy() {
-  Match3Logic::OnLevelLoaded.RemoveAll(this);
-  LoadingScreen::OutroFinished.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnLevelLoaded, LoadingScreen::OutroFinished);
   Unsubscribe();
 }
 

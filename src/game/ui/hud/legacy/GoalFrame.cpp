@@ -67,8 +67,8 @@ void GoalFrame::InitializeSendSpecificTile(const Shared<DestroyTilesPair>& entry
 }
 
 void GoalFrame::DesubscribeAndShutDownSpecificTileSender() {
-  SendSpecificTileToUI::OnSpecificTileLaunchedToUI.RemoveAll(this);
-  SendSpecificTileToUI::OnSpecificTileReachedUI.RemoveAll(this);
+  RemoveAll(this, SendSpecificTileToUI::OnSpecificTileLaunchedToUI,
+            SendSpecificTileToUI::OnSpecificTileReachedUI);
   sendSpecificTileToUI->Disable();
 }
 

@@ -40,10 +40,8 @@ void PowerUpPopUpController::DeactivatePopUp() {
 }
 
 void PowerUpPopUpController::Unsubscribe() {
-  AbstractPowerUp::OnLaunchedPowerUp.RemoveAll(this);
-  AbstractPowerUp::OnPowerUpManualPartEnded.RemoveAll(this);
-  Match3Logic::OnFreeFallStateEnter.RemoveAll(this);
-  Match3Logic::OnLoseGame.RemoveAll(this);
+  RemoveAll(this, AbstractPowerUp::OnLaunchedPowerUp, AbstractPowerUp::OnPowerUpManualPartEnded,
+            Match3Logic::OnFreeFallStateEnter, Match3Logic::OnLoseGame);
 }
 
 }  // namespace quillmoor

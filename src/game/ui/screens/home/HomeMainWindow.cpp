@@ -71,12 +71,12 @@ void HomeMainWindow::OnDestroy() {
   FollowLoginStarts(false);
   if (_languageService) _languageService->OnLanguageChanged.RemoveAll(this);
   if (_facebookService) {
-    _facebookService->OnNivoraFBLogInComplete.RemoveAll(this);
-    _facebookService->OnNivoraFBLogInFailure.RemoveAll(this);
+    RemoveAll(this, _facebookService->OnNivoraFBLogInComplete,
+              _facebookService->OnNivoraFBLogInFailure);
   }
   if (_signInWithAppleService) {
-    _signInWithAppleService->OnSIWAServiceLogInComplete.RemoveAll(this);
-    _signInWithAppleService->OnSIWAServiceLoginFailure.RemoveAll(this);
+    RemoveAll(this, _signInWithAppleService->OnSIWAServiceLogInComplete,
+              _signInWithAppleService->OnSIWAServiceLoginFailure);
   }
   SignInWithAppleLoginFlow::OnSignInWithAppleLoginFlowStarted.RemoveAll(this);
   Base::OnDestroy();

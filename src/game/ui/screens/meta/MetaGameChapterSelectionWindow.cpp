@@ -498,9 +498,8 @@ void MetaGameChapterSelectionWindow::WindowPreHide(Ref<Window> window, bool forw
 void MetaGameChapterSelectionWindow::WindowHidden(Ref<Window> window) {
   Base::WindowHidden(window);
   if (_horizontalScrollList) {
-    _horizontalScrollList->OnItemEnterfocus.RemoveAll(this);
-    _horizontalScrollList->OnItemSelected.RemoveAll(this);
-    _horizontalScrollList->OnItemTapped.RemoveAll(this);
+    RemoveAll(this, _horizontalScrollList->OnItemEnterfocus, _horizontalScrollList->OnItemSelected,
+              _horizontalScrollList->OnItemTapped);
   }
   if (_vastmarkEstateList) {
     _vastmarkEstateList->OnSelectionClicked.RemoveAll(this);

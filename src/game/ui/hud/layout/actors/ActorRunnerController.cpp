@@ -58,8 +58,7 @@ void ActorRunnerController::Awake() {
 }
 
 void ActorRunnerController::OnDestroy() {
-  Match3Logic::OnStableBoard.RemoveAll(this);
-  SendSpecificTileToUI::OnSpecificTileReachedUI.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnStableBoard, SendSpecificTileToUI::OnSpecificTileReachedUI);
   _bounce.Stop();
   AbstractIdleActorController::OnDestroy();
 }

@@ -346,11 +346,9 @@ void VellarinBarCharacterController::InitComponent() {
 
 void VellarinBarCharacterController::OnDestroy() {
   AbstractIdleActorController::OnDestroy();
-  ZRConnectionTile::OnCreated.RemoveAll(this);
-  ZRConnectionTile::OnDestroyed.RemoveAll(this);
+  RemoveAll(this, ZRConnectionTile::OnCreated, ZRConnectionTile::OnDestroyed);
   if (_spawner) {
-    _spawner->OnTilesConnected.RemoveAll(this);
-    _spawner->OnTilesCollected.RemoveAll(this);
+    RemoveAll(this, _spawner->OnTilesConnected, _spawner->OnTilesCollected);
   }
 }
 

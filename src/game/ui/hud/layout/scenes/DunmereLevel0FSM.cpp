@@ -188,8 +188,7 @@ void DunmereVantaroKestrixChaseBehaviour::Start() {
 
 void DunmereVantaroKestrixChaseBehaviour::OnDestroy() {
   StopAllRoutines();
-  Match3TurnDirector::OnAnyTileDestroyed.RemoveAll(this);
-  Match3Logic::OnWinGame.RemoveAll(this);
+  RemoveAll(this, Match3TurnDirector::OnAnyTileDestroyed, Match3Logic::OnWinGame);
 }
 
 Routine DunmereVantaroKestrixChaseBehaviour::Idle() { co_await Seconds(3.5f); }

@@ -278,9 +278,8 @@ void DunmereCrossingDesertController::Awake() {
 }
 
 void DunmereCrossingDesertController::OnDestroy() {
-  BlockerTile::OnHasBlockerRegenerated.RemoveAll(this);
-  Match3TurnDirector::OnAnyTileDestroyed.RemoveAll(this);
-  Match3Logic::OnWinGame.RemoveAll(this);
+  RemoveAll(this, BlockerTile::OnHasBlockerRegenerated, Match3TurnDirector::OnAnyTileDestroyed,
+            Match3Logic::OnWinGame);
   LayoutSceneController::OnDestroy();
 }
 

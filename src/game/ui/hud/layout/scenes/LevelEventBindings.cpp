@@ -34,11 +34,8 @@ bool LevelEventBindings::StartEntrance() {
 }
 
 void LevelEventBindings::OnDestroy() {
-  Match3Logic::OnWinGame.RemoveAll(this);
-  Match3Logic::OnEndBoard.RemoveAll(this);
-  Match3Logic::OnShowBoard.RemoveAll(this);
-  Match3Logic::OnStableBoard.RemoveAll(this);
-  Match3TurnDirector::OnAnyTileDestroyed.RemoveAll(this);
+  RemoveAll(this, Match3Logic::OnWinGame, Match3Logic::OnEndBoard, Match3Logic::OnShowBoard,
+            Match3Logic::OnStableBoard, Match3TurnDirector::OnAnyTileDestroyed);
 }
 
 }  // namespace quillmoor
