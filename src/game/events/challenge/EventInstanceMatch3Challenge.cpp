@@ -458,12 +458,8 @@ void ChallengeMatch3InProgressEventState::DisplayPopup(Action<bool> onDisplayCom
 Task<> ChallengeMatch3InProgressEventState::DisplayChallenges(Action<bool> onDisplayCompleted) {
   const auto event = _eventInstance.Lock().As<EventInstanceMatch3Challenge>();
   const bool boot = _currentPopupLocation == PopupLocation::Boot;
-  const Match3PopupEventStateCore& chosen = boot && useStartPopupAsBootPromo ? _startPopup : _popup;
-  if (!event ||
-      !co_await Match3PopupEventStateCore::WaitUntilReady(event, chosen._popupConfigAsyncOp)) {
-    if (onDisplayCompleted) onDisplayCompleted(false);
-    co_return;
-  }
+  const Match3PopupEventStateCore* chosen = co_await ReadyPopup(event, boot, onDisplayCompleted);
+  if (!chosen) co_return;
   _currentPopupLocation = PopupLocation::None;
   const Ref<EventInstanceMatch3Challenge> weak = event;
   if (!boot) {
@@ -481,7 +477,7 @@ Task<> ChallengeMatch3InProgressEventState::DisplayChallenges(Action<bool> onDis
   const Shared<EventPopupConfig> progress = _popup.LoadedConfig();
   auto handled = MakeShared<bool>(false);
   event->ShowPopup(
-      chosen.LoadedConfig(),
+      chosen->LoadedConfig(),
       [weak, progress, onDisplayCompleted, handled] {
         if (std::exchange(*handled, true)) return;
         const auto e = weak.Lock();

@@ -267,6 +267,11 @@ Task<> Match3EndedEventState::Display(Action<bool> onDisplayCompleted) {
     EndOfEventPopupDisplayed();
     co_return;
   }
+  ShowEndPopupOnce(event, display);
+}
+
+void Match3EndedEventState::ShowEndPopupOnce(const Shared<EventInstanceMatch3>& event,
+                                             int display) {
   // Confirming runs both the confirmation and the close; this display is handled once.
   const Shared<Match3EndedEventState> self = SharedFrom(this);
   const auto handle = [self, display] {

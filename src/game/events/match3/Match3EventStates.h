@@ -122,6 +122,9 @@ class Match3EndedEventState : public EndedEventState, public Match3EventPopupPro
 
  protected:
   Task<> Display(Action<bool> onDisplayCompleted);
+  /// Shows the loaded end popup of `event`; the display `display` ends once, whether the popup is
+  /// confirmed, closed or both.
+  void ShowEndPopupOnce(const Shared<EventInstanceMatch3>& event, int display);
   Action<bool> _onDisplayCompletedCallback;
   int _display = 0;          ///< Counts the displays,
   int _displayHandled = -1;  ///< and which of them has been handled.

@@ -544,21 +544,28 @@ Task<> ProgressionMatch3InProgressEventState::DisplayProgression(Action<bool> on
   const auto event = _eventInstance.Lock().As<EventInstanceMatch3Progression>();
   _onPopupDisplayCompleteCallback = onDisplayCompleted;
   const bool boot = _currentPopupLocation == PopupLocation::Boot;
-  const Match3PopupEventStateCore& chosen = boot && useStartPopupAsBootPromo ? _startPopup : _popup;
-  if (!event ||
-      !co_await Match3PopupEventStateCore::WaitUntilReady(event, chosen._popupConfigAsyncOp)) {
-    if (onDisplayCompleted) onDisplayCompleted(false);
-    co_return;
-  }
+  const Match3PopupEventStateCore* chosen = co_await ReadyPopup(event, boot, onDisplayCompleted);
+  if (!chosen) co_return;
   if (boot) {
     event->StoreBootPromoShownToday();
     _currentPopupLocation = PopupLocation::None;
   }
-  const Shared<EventPopupConfig> config = chosen.LoadedConfig();
+  const Shared<EventPopupConfig> config = chosen->LoadedConfig();
   config->showDecoBadge = true;
   const Shared<ProgressionMatch3InProgressEventState> self =
       SharedFrom(this).As<ProgressionMatch3InProgressEventState>();
   event->ShowPopup(config, [self] { self->OnConfirmed(); }, onDisplayCompleted);
+}
+
+Task<const Match3PopupEventStateCore*> ProgressionMatch3InProgressEventState::ReadyPopup(
+    Shared<EventInstanceMatch3> event, bool boot, Action<bool> onDisplayCompleted) {
+  const Match3PopupEventStateCore& chosen = boot && useStartPopupAsBootPromo ? _startPopup : _popup;
+  if (!event ||
+      !co_await Match3PopupEventStateCore::WaitUntilReady(event, chosen._popupConfigAsyncOp)) {
+    if (onDisplayCompleted) onDisplayCompleted(false);
+    co_return nullptr;
+  }
+  co_return &chosen;
 }
 
 void ProgressionMatch3InProgressEventState::OnConfirmed() {

@@ -238,6 +238,10 @@ class ProgressionMatch3InProgressEventState : public Match3InProgressEventState 
 
  protected:
   Task<> DisplayProgression(Action<bool> onDisplayCompleted);
+  /// The popup of this display, the start popup as the day's promo at boot, once it and the
+  /// event's currency record are ready; null, and `onDisplayCompleted` told false, if not.
+  Task<const Match3PopupEventStateCore*> ReadyPopup(Shared<EventInstanceMatch3> event, bool boot,
+                                                    Action<bool> onDisplayCompleted);
   void OnConfirmed();
 
   Match3PopupEventStateCore _startPopup;

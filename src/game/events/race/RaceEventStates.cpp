@@ -206,13 +206,7 @@ Task<> RaceMatch3EndedEventState::DisplayRace(Action<bool> onDisplayCompleted) {
     EndOfEventPopupDisplayed();
     co_return;
   }
-  // Confirming runs both the confirmation and the close; this display is handled once.
-  const Shared<RaceMatch3EndedEventState> self = SharedFrom(this).As<RaceMatch3EndedEventState>();
-  const auto handle = [self, display] {
-    if (self->_displayHandled == display) return;
-    self->EndOfEventPopupDisplayed();
-  };
-  race->ShowPopup(_popup.LoadedConfig(), handle, [handle](bool) { handle(); });
+  ShowEndPopupOnce(race, display);
 }
 
 void RaceMatch3EndedEventState::EndOfEventPopupDisplayed() {

@@ -362,7 +362,6 @@ void SweepstakesEndedEventState::DisplayPopup(Action<bool> onDisplayCompleted) {
 
 Task<> SweepstakesEndedEventState::DisplayEnd(Action<bool> onDisplayCompleted) {
   const auto draw = DrawOf(_eventInstance);
-  const Shared<SweepstakesEndedEventState> self = SharedFrom(this).As<SweepstakesEndedEventState>();
   if (!draw ||
       !co_await Match3PopupEventStateCore::WaitUntilReady(draw, _popup._popupConfigAsyncOp)) {
     if (onDisplayCompleted) onDisplayCompleted(false);
@@ -375,11 +374,7 @@ Task<> SweepstakesEndedEventState::DisplayEnd(Action<bool> onDisplayCompleted) {
     EndOfEventPopupDisplayed();
     co_return;
   }
-  const auto handle = [self, display] {
-    if (self->_displayHandled == display) return;
-    self->EndOfEventPopupDisplayed();
-  };
-  draw->ShowPopup(_popup.LoadedConfig(), handle, [handle](bool) { handle(); });
+  ShowEndPopupOnce(draw, display);
 }
 
 void SweepstakesEndedEventState::CallBack() {

@@ -66,8 +66,6 @@ Task<> EndOfContentPrizeChestContentElementUI::LoadAndPlacePrizeChestModel() {
         this, &EndOfContentPrizeChestContentElementUI::OnIntroAnimationComplete);
 }
 
-void EndOfContentPrizeChestContentElementUI::LateUpdate() {}
-
 namespace {
 
 void PlaySound(const std::string& key) {

@@ -38,7 +38,6 @@ class EndOfContentPrizeChestContentElementUI : public Component {
   void Terminate();
 
  protected:
-  void LateUpdate() override;
   /// Opens or closes the chest with the animator's `state`; a closed chest shows its header.
   void ShowChest(bool open, const std::string& sound, std::string_view state);
 
