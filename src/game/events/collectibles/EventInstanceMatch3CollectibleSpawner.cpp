@@ -15,7 +15,6 @@
 #include "game/match3/flow/GameFlowLogic.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/flow/Match3TurnDirector.h"
-#include "game/match3/flow/ZRGame.h"
 #include "game/match3/flow/game/GameFlowStates.h"
 #include "game/match3/levels/LevelDataController.h"
 #include "game/match3/levels/document/LevelInfo.h"
@@ -62,12 +61,6 @@ ENGINE_DESCRIBE(EventMatch3CollectibleSpawnerEventProgress) {
 namespace {
 
 bool InALevel() { return Match3Manager::IsInstanceValid(); }
-
-Shared<EndingGameState> TheLevelsEnd() {
-  if (!ZRGame::IsInstanceValid()) return nullptr;
-  const Ref<ZRGame> game = ZRGame::Instance();
-  return game && game->Logic ? game->Logic->endingGameState : nullptr;
-}
 
 [[maybe_unused]] const bool kFillsTheHampers =
     (CollectibleSpawnerTile::collectibleOfTheRunningEvent =

@@ -152,22 +152,17 @@ void EventInstance::ChooseNextState() {
 EventState::EventState(Shared<EventInstance> eventInstance)
     : _eventInstance(eventInstance), _eventService(eventInstance->eventService) {}
 
-namespace {
-
-/// After the intro: the warning period or the progress.
-void MoveOnFromTheIntro(EventInstance& instance, DateTime utcNow) {
+void EventState::MoveOnFromTheIntro(EventInstance& instance, DateTime utcNow) {
   if (instance.config->IsEventInWarningPeriod(utcNow, 0))
     instance.SetInWarningPeriod();
   else
     instance.SetInProgress();
 }
 
-bool HasViewedIntro(const EventInstance& instance) {
+bool EventState::HasViewedIntro(const EventInstance& instance) {
   const auto events = instance.saveData();
   return events && events->GetViewedIntro(instance.Id());
 }
-
-}  // namespace
 
 void InitialEventState::ChangeStateIfTime(DateTime utcNow) {
   const Shared<EventInstance> event = instance();

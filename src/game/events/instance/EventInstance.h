@@ -95,6 +95,10 @@ class EventState : public State {
  protected:
   /// The instance holds its states, so they hold it back weakly.
   Shared<EventInstance> instance() const { return _eventInstance.Lock(); }
+  /// Whether the player has seen the event's intro.
+  static bool HasViewedIntro(const EventInstance& instance);
+  /// After the intro: the warning period or the progress.
+  static void MoveOnFromTheIntro(EventInstance& instance, DateTime utcNow);
 
   Ref<EventInstance> _eventInstance;
   Ref<EventService> _eventService;

@@ -16,7 +16,6 @@
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/flow/Match3TurnDirector.h"
-#include "game/match3/flow/ZRGame.h"
 #include "game/match3/flow/game/GameFlowStates.h"
 #include "game/match3/render/tiles/TileGraphicController.h"
 #include "game/match3/render/tiles/TileSpriteRenderer.h"
@@ -87,12 +86,6 @@ int DrawAround(int amount, float offsetPercentage) {
 /// Outside a level there is no board to ask, and asking would make one.
 bool IsLevelOver() {
   return Match3Manager::IsInstanceValid() && Match3Manager::Instance()->gameOver;
-}
-
-Shared<EndingGameState> TheLevelsEnd() {
-  if (!ZRGame::IsInstanceValid()) return nullptr;
-  const Ref<ZRGame> game = ZRGame::Instance();
-  return game && game->Logic ? game->Logic->endingGameState : nullptr;
 }
 
 }  // namespace

@@ -24,18 +24,6 @@ bool IsRaceStarted(const EventInstanceMatch3Race& race) {
   return race.GetEventProgressValue<bool>(EventInstanceMatch3Race::EVENT_STARTED_KEY, false);
 }
 
-bool HasViewedIntro(const EventInstance& instance) {
-  const auto events = instance.saveData();
-  return events && events->GetViewedIntro(instance.Id());
-}
-
-void MoveOnFromTheIntro(EventInstance& instance, DateTime utcNow) {
-  if (instance.config->IsEventInWarningPeriod(utcNow, 0))
-    instance.SetInWarningPeriod();
-  else
-    instance.SetInProgress();
-}
-
 }  // namespace
 
 // Until the download is in.
