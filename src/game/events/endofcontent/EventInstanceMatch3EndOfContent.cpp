@@ -290,12 +290,6 @@ Task<> EventInstanceMatch3EndOfContent::AwardProgressUpTo(int target) {
   for (int i = 0; i < missing; ++i) co_await AwardProgressBackEnd();
 }
 
-float EventInstanceMatch3EndOfContent::GetHolisticProgress() const {
-  if (!prizeTrackProcessor) return 0;
-  const int last = prizeTrackProcessor->GetProgressValueOfLastPrizeInTrack();
-  return last == 0 ? 0.f : float(prizeTrackProcessor->GetProgressInPrizeTrack()) / float(last);
-}
-
 Shared<IMatch3LevelStrategy> EventInstanceMatch3EndOfContent::InstanceEventLevelStrategy(
     Shared<MemoryCard> memoryCard, Shared<EventDataMatch3> match3EventData) {
   return MakeShared<Match3LevelStrategyEventEndOfContent>(

@@ -55,7 +55,6 @@ class EventInstanceMatch3EndOfContent : public EventInstanceMatch3 {
   bool CanUseNormalPlayButton() const override { return false; }
   bool DoesGrantStarPrizeAfterMatch3Round() const override { return false; }
   bool HasProgressMeterAssociatedWithEndOfMatch3Round() const override { return false; }
-  float GetHolisticProgress() const override;
   Shared<IMatch3LevelStrategy> InstanceEventLevelStrategy(
       Shared<MemoryCard> memoryCard, Shared<EventDataMatch3> match3EventData) override;
   std::string GetMapName() const override;

@@ -280,6 +280,12 @@ bool EventInstanceMatch3::HasEventReachedMaxProgress() const {
   return prizeTrackProcessor && !prizeTrackProcessor->ArePrizesRemainingInAnyTrack();
 }
 
+float EventInstanceMatch3::GetHolisticProgress() const {
+  if (!prizeTrackProcessor) return 0;
+  const int last = prizeTrackProcessor->GetProgressValueOfLastPrizeInTrack();
+  return last == 0 ? 0.f : float(prizeTrackProcessor->GetProgressInPrizeTrack()) / float(last);
+}
+
 std::string EventInstanceMatch3::GetMapName() const {
   const auto data = match3Config();
   return data ? data->mapName : "";
@@ -500,6 +506,15 @@ Ref<EventMatch3ProgressWidget> EventInstanceMatch3::InstantiateProgressWidget(Re
   const Ref<EventMatch3ProgressWidget> widget = CreateProgressWidget(parent);
   if (widget) InitializeProgressWidget(widget, current, maximum, std::move(onClick));
   return widget;
+}
+
+void EventInstanceMatch3::InitializeProgressWidget(Ref<EventMatch3ProgressWidget> widget,
+                                                   int currentProgress, int maxProgress,
+                                                   Action<> onClickCallback) {
+  if (!widget) return;
+  widget->Init(currentProgress, maxProgress, config->activeDateTime.endTime, bool(onClickCallback),
+               SharedFrom(this).As<EventInstanceMatch3>());
+  if (onClickCallback) widget->OnWidgetClicked.Add(this, onClickCallback);
 }
 
 Ref<EventMatch3ProgressWidget> EventInstanceMatch3::InstantiateProgressWidgetForWinPopup(

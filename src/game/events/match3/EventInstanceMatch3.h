@@ -74,6 +74,8 @@ class EventInstanceMatch3 : public EventInstance, public IMatch3GameMode, public
   virtual Shared<IMatch3LevelStrategy> InstanceEventLevelStrategy(
       Shared<MemoryCard> memoryCard, Shared<EventDataMatch3> match3EventData);
   virtual bool HasEventReachedMaxProgress() const;
+  /// By default, how far along its prize track the player is, from 0 to 1.
+  float GetHolisticProgress() const override;
   virtual bool SendZuraEventCompleteCallOnExpired() const { return false; }
   virtual std::string GetMapName() const;
   virtual void HandleMatch3LogicOnStartGame(int levelPosition);
@@ -111,8 +113,9 @@ class EventInstanceMatch3 : public EventInstance, public IMatch3GameMode, public
                                                                    bool showPopup);
   virtual Ref<EventMatch3ProgressWidget> InstantiateProgressWidgetForWinPopup(Ref<Transform> parent,
                                                                               bool showPopup);
+  /// By default, the widget counts to the event's end and, given a callback, calls it when tapped.
   virtual void InitializeProgressWidget(Ref<EventMatch3ProgressWidget> widget, int currentProgress,
-                                        int maxProgress, Action<> onClickCallback) = 0;
+                                        int maxProgress, Action<> onClickCallback);
   virtual void AttachProgressWidgetToWinPopup(Ref<Transform> anchor,
                                               Ref<Transform> prizeSpawnPoint);
   virtual void AnimateProgressWidgetOnWinPopup() {}

@@ -93,15 +93,6 @@ Ref<EventMatch3ProgressWidget> EventInstanceMatch3BonusExtender::InstantiateProg
   return widget;
 }
 
-void EventInstanceMatch3BonusExtender::InitializeProgressWidget(
-    Ref<EventMatch3ProgressWidget> widget, int currentProgress, int maxProgress,
-    Action<> onClickCallback) {
-  if (!widget) return;
-  widget->Init(currentProgress, maxProgress, config->activeDateTime.endTime, bool(onClickCallback),
-               SharedFrom(this).As<EventInstanceMatch3>());
-  if (onClickCallback) widget->OnWidgetClicked.Add(this, onClickCallback);
-}
-
 // The promo, once a UTC day.
 
 namespace {

@@ -57,8 +57,6 @@ class EventInstanceMatch3BonusExtender : public EventInstanceMatch3 {
   int GetProgressMade() const override { return 0; }
   Ref<EventMatch3ProgressWidget> InstantiateProgressWidget(Ref<Transform> parent,
                                                            bool showPopup) override;
-  void InitializeProgressWidget(Ref<EventMatch3ProgressWidget> widget, int currentProgress,
-                                int maxProgress, Action<> onClickCallback) override;
 
   Shared<EventMatch3BonusExtenderSkinData> bonusExtenderSkinData() const;
   Shared<EventDataMatch3BonusExtender> bonusExtenderEventData() const;

@@ -196,12 +196,6 @@ bool EventInstanceMatch3Progression::HasEventReachedMaxProgress() const {
          events->IsRewardGiven(Id());
 }
 
-float EventInstanceMatch3Progression::GetHolisticProgress() const {
-  if (!prizeTrackProcessor) return 0;
-  const int last = prizeTrackProcessor->GetProgressValueOfLastPrizeInTrack();
-  return last == 0 ? 0.f : float(prizeTrackProcessor->GetProgressInPrizeTrack()) / float(last);
-}
-
 int EventInstanceMatch3Progression::GetProgressMade() const {
   return progressionEventData && progressionEventData->firstTimeWin ? firstTimeWinAmount : 1;
 }
@@ -408,15 +402,6 @@ void EventInstanceMatch3Progression::CreateEventExtenderObjectives(Ref<Objective
 }
 
 // Widgets.
-
-void EventInstanceMatch3Progression::InitializeProgressWidget(Ref<EventMatch3ProgressWidget> widget,
-                                                              int currentProgress, int maxProgress,
-                                                              Action<> onClickCallback) {
-  if (!widget) return;
-  widget->Init(currentProgress, maxProgress, config->activeDateTime.endTime, bool(onClickCallback),
-               SharedFrom(this).As<EventInstanceMatch3>());
-  if (onClickCallback) widget->OnWidgetClicked.Add(this, onClickCallback);
-}
 
 void EventInstanceMatch3Progression::AttachProgressWidgetToWinPopup(
     Ref<Transform> anchor, Ref<Transform> prizeSpawnPoint) {

@@ -137,7 +137,6 @@ class EventInstanceMatch3Progression : public EventInstanceMatch3 {
   void Terminate() override;
   bool HasEventCompleted(DateTime utcNow) const override;
   bool HasEventReachedMaxProgress() const override;
-  float GetHolisticProgress() const override;
   int GetProgressMade() const override;
   void AddProgressCurrency(int amount) override;
   bool PayWithProgressCurrency(int amount, bool updatePrizeTrack) override;
@@ -159,8 +158,6 @@ class EventInstanceMatch3Progression : public EventInstanceMatch3 {
   bool ShouldShowEventExtender() const override;
   void MarkEventExtenderAsSeen() override { eventExtenderSeen = true; }
   void CreateEventExtenderObjectives(Ref<ObjectivesViewer> objectivesViewer) override;
-  void InitializeProgressWidget(Ref<EventMatch3ProgressWidget> widget, int currentProgress,
-                                int maxProgress, Action<> onClickCallback) override;
   void AttachProgressWidgetToWinPopup(Ref<Transform> anchor,
                                       Ref<Transform> prizeSpawnPoint) override;
   void AnimateProgressWidgetOnWinPopup() override;
