@@ -27,20 +27,24 @@ float TravelScale(Ref<Transform> node, SledDirection direction) {
   return IsVertical(direction) ? scale.y : scale.x;
 }
 
-/// Where the ice holds out longest: its far edge.
-Vec2 MaskPivot(SledDirection direction) {
-  switch (direction) {
-    case SledDirection::Up:
-      return {0.5f, 1};
-    case SledDirection::Right:
-      return {1, 0.5f};
-    case SledDirection::Down:
-      return {0.5f, 0};
-    case SledDirection::Left:
-      break;
-  }
-  return {0, 0.5f};
+/// What a direction means to the sled: the step it moves by, and where its ice holds out longest,
+/// the far edge. A value that is not a direction means left.
+struct Way {
+  Vec3 step;
+  Vec2 maskPivot;
+};
+
+const Way& WayOf(SledDirection direction) {
+  // In the order of the directions: up, right, down, left.
+  static const Way kWays[] = {{{0, 1, 0}, {0.5f, 1}},
+                              {{1, 0, 0}, {1, 0.5f}},
+                              {{0, -1, 0}, {0.5f, 0}},
+                              {{-1, 0, 0}, {0, 0.5f}}};
+  const auto index = static_cast<std::size_t>(direction);
+  return kWays[index < std::size(kWays) ? index : std::size(kWays) - 1];
 }
+
+Vec2 MaskPivot(SledDirection direction) { return WayOf(direction).maskPivot; }
 
 Shared<Sprite> MakeMaskSprite(SledDirection direction) {
   Bitmap pixels = Bitmap::Blank(kMaskPixels, kMaskPixels);
@@ -51,19 +55,7 @@ Shared<Sprite> MakeMaskSprite(SledDirection direction) {
 
 }  // namespace
 
-Vec3 SledDirectionVector(SledDirection direction) {
-  switch (direction) {
-    case SledDirection::Up:
-      return {0, 1, 0};
-    case SledDirection::Right:
-      return {1, 0, 0};
-    case SledDirection::Down:
-      return {0, -1, 0};
-    case SledDirection::Left:
-      break;
-  }
-  return {-1, 0, 0};
-}
+Vec3 SledDirectionVector(SledDirection direction) { return WayOf(direction).step; }
 
 // The broken edge.
 
