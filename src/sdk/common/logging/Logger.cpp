@@ -40,63 +40,32 @@ bool Logger::IsLevelEnabled(LogLevel level, std::string_view methodName) const {
   return !_manager.ShouldLog(level, _category, methodName).empty();
 }
 
-void Logger::Trace(LogMessage message, bool stackTrace, CallSite site) const {
-  Log(LogLevel::Trace, {}, std::move(message), stackTrace, std::move(site));
-}
-void Logger::Debug(LogMessage message, bool stackTrace, CallSite site) const {
-  Log(LogLevel::Debug, {}, std::move(message), stackTrace, std::move(site));
-}
-void Logger::Info(LogMessage message, bool stackTrace, CallSite site) const {
-  Log(LogLevel::Info, {}, std::move(message), stackTrace, std::move(site));
-}
-void Logger::Warn(LogMessage message, bool stackTrace, CallSite site) const {
-  Log(LogLevel::Warn, {}, std::move(message), stackTrace, std::move(site));
-}
-void Logger::Error(LogMessage message, bool stackTrace, CallSite site) const {
-  Log(LogLevel::Error, {}, std::move(message), stackTrace, std::move(site));
-}
+// Each level's calls are the general ones with that level filled in.
+#define SDK_LOGGER_LEVEL(Level)                                                                    \
+  void Logger::Level(LogMessage message, bool stackTrace, CallSite site) const {                   \
+    Log(LogLevel::Level, {}, std::move(message), stackTrace, std::move(site));                     \
+  }                                                                                                \
+  void Logger::Level##WithContext(LogMessage message, std::string context, bool stackTrace,        \
+                                  CallSite site) const {                                           \
+    LogWithContext(LogLevel::Level, {}, std::move(message), context, stackTrace, std::move(site)); \
+  }                                                                                                \
+  bool Logger::Is##Level##Enabled(std::string_view methodName) const {                             \
+    return IsLevelEnabled(LogLevel::Level, methodName);                                            \
+  }
+
+SDK_LOGGER_LEVEL(Trace)
+SDK_LOGGER_LEVEL(Debug)
+SDK_LOGGER_LEVEL(Info)
+SDK_LOGGER_LEVEL(Warn)
+SDK_LOGGER_LEVEL(Error)
+
+#undef SDK_LOGGER_LEVEL
+
 void Logger::Warn(const sdk::Error& error, LogMessage message, CallSite site) const {
   Log(LogLevel::Warn, error, std::move(message), false, std::move(site));
 }
 void Logger::Error(const sdk::Error& error, LogMessage message, CallSite site) const {
   Log(LogLevel::Error, error, std::move(message), false, std::move(site));
-}
-
-void Logger::TraceWithContext(LogMessage message, std::string context, bool stackTrace,
-                              CallSite site) const {
-  LogWithContext(LogLevel::Trace, {}, std::move(message), context, stackTrace, std::move(site));
-}
-void Logger::DebugWithContext(LogMessage message, std::string context, bool stackTrace,
-                              CallSite site) const {
-  LogWithContext(LogLevel::Debug, {}, std::move(message), context, stackTrace, std::move(site));
-}
-void Logger::InfoWithContext(LogMessage message, std::string context, bool stackTrace,
-                             CallSite site) const {
-  LogWithContext(LogLevel::Info, {}, std::move(message), context, stackTrace, std::move(site));
-}
-void Logger::WarnWithContext(LogMessage message, std::string context, bool stackTrace,
-                             CallSite site) const {
-  LogWithContext(LogLevel::Warn, {}, std::move(message), context, stackTrace, std::move(site));
-}
-void Logger::ErrorWithContext(LogMessage message, std::string context, bool stackTrace,
-                              CallSite site) const {
-  LogWithContext(LogLevel::Error, {}, std::move(message), context, stackTrace, std::move(site));
-}
-
-bool Logger::IsTraceEnabled(std::string_view methodName) const {
-  return IsLevelEnabled(LogLevel::Trace, methodName);
-}
-bool Logger::IsDebugEnabled(std::string_view methodName) const {
-  return IsLevelEnabled(LogLevel::Debug, methodName);
-}
-bool Logger::IsInfoEnabled(std::string_view methodName) const {
-  return IsLevelEnabled(LogLevel::Info, methodName);
-}
-bool Logger::IsWarnEnabled(std::string_view methodName) const {
-  return IsLevelEnabled(LogLevel::Warn, methodName);
-}
-bool Logger::IsErrorEnabled(std::string_view methodName) const {
-  return IsLevelEnabled(LogLevel::Error, methodName);
 }
 
 }  // namespace sdk
