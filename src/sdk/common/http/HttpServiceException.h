@@ -9,29 +9,20 @@ struct HttpServiceException : Exception {
   using Exception::Exception;
 };
 
-struct HttpServiceTimeoutException : HttpServiceException {
-  explicit HttpServiceTimeoutException(const std::string& message = "The operation timed out")
-      : HttpServiceException(message) {}
-};
+/// A failure of a kind of its own under `Base`, with the message it gives when none is said.
+#define SDK_HTTP_SERVICE_EXCEPTION(Name, Base, defaultMessage)                    \
+  struct Name : Base {                                                            \
+    explicit Name(const std::string& message = defaultMessage) : Base(message) {} \
+  }
 
-struct HttpServiceOfflineException : HttpServiceTimeoutException {
-  explicit HttpServiceOfflineException(const std::string& message = "Offline")
-      : HttpServiceTimeoutException(message) {}
-};
+SDK_HTTP_SERVICE_EXCEPTION(HttpServiceTimeoutException, HttpServiceException,
+                           "The operation timed out");
+/// Offline is also a time-out, so a handler for time-outs receives it too.
+SDK_HTTP_SERVICE_EXCEPTION(HttpServiceOfflineException, HttpServiceTimeoutException, "Offline");
+SDK_HTTP_SERVICE_EXCEPTION(HttpServiceUnauthorizedException, HttpServiceException, "Unauthorized");
+SDK_HTTP_SERVICE_EXCEPTION(HttpServiceNotFoundException, HttpServiceException, "Not found");
+SDK_HTTP_SERVICE_EXCEPTION(HttpServiceBadRequestException, HttpServiceException, "Bad request");
 
-struct HttpServiceUnauthorizedException : HttpServiceException {
-  explicit HttpServiceUnauthorizedException(const std::string& message = "Unauthorized")
-      : HttpServiceException(message) {}
-};
-
-struct HttpServiceNotFoundException : HttpServiceException {
-  explicit HttpServiceNotFoundException(const std::string& message = "Not found")
-      : HttpServiceException(message) {}
-};
-
-struct HttpServiceBadRequestException : HttpServiceException {
-  explicit HttpServiceBadRequestException(const std::string& message = "Bad request")
-      : HttpServiceException(message) {}
-};
+#undef SDK_HTTP_SERVICE_EXCEPTION
 
 }  // namespace sdk
