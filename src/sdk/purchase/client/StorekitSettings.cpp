@@ -1,6 +1,7 @@
 #include "sdk/purchase/client/StorekitSettings.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/device/Device.h"
 
@@ -39,19 +40,12 @@ StorekitSettingsBuilder& StorekitSettingsBuilder::SetFakeStorekitSimulations(
 }
 
 std::string StorekitStoreUtils::ToString(StorekitStore store) {
-  switch (store) {
-    case StorekitStore::Google:
-      return "GO";
-    case StorekitStore::Amazon:
-      return "AM";
-    case StorekitStore::iOS:
-      return "IT";
-    case StorekitStore::FacebookCloud:
-      return "FB";
-    case StorekitStore::Flexion:
-      return "FL";
-    case StorekitStore::Fake:
-      return "F";
+  static constexpr std::pair<StorekitStore, const char*> kCodes[] = {
+      {StorekitStore::Google, "GO"},  {StorekitStore::Amazon, "AM"},
+      {StorekitStore::iOS, "IT"},     {StorekitStore::FacebookCloud, "FB"},
+      {StorekitStore::Flexion, "FL"}, {StorekitStore::Fake, "F"}};
+  for (const auto& [known, code] : kCodes) {
+    if (known == store) return code;
   }
   throw std::out_of_range(
       "Specified argument was out of the range of valid values. (Parameter 'store')");
