@@ -29,14 +29,15 @@ void ObstacleGoalSerializer::UpdateWinCondition(MultipleWinConditions& root) con
   root.AddGoal(*goalClass, name).As<ObstacleGoal>()->serializer = SharedFrom(this);
 }
 
-ENGINE_DESCRIBE(WinCollectApplesSerializer) {
-  type.FullName("Pelvar.Quillmoor.MatchGame.WinCollectApplesSerializer");
-}
+/// Describes the goal `Name` under the name that level documents give it, with no fields, and
+/// gives its kind.
+#define QUILLMOOR_OBSTACLE_GOAL_KIND(Name, ...)                                 \
+  ENGINE_DESCRIBE(Name) { type.FullName("Pelvar.Quillmoor.MatchGame." #Name); } \
+  ObstacleGoalKind Name::Kind() const { return {__VA_ARGS__}; }
 
-ObstacleGoalKind WinCollectApplesSerializer::Kind() const {
-  return {"WinCollectApples", "win_cond_apples", "ObjectiveImages/objective_carrot",
-          "collect_carrots", &GoalSummaries::CountApplesInTheBoard};
-}
+QUILLMOOR_OBSTACLE_GOAL_KIND(WinCollectApplesSerializer, "WinCollectApples", "win_cond_apples",
+                             "ObjectiveImages/objective_carrot", "collect_carrots",
+                             &GoalSummaries::CountApplesInTheBoard)
 
 ENGINE_DESCRIBE(WinCollectBellNotesSerializer) {
   type.FullName("Pelvar.Quillmoor.MatchGame.WinCollectBellNotesSerializer");
@@ -66,61 +67,25 @@ void WinCollectQuiltsSerializer::Deserialize(const Json& payload) {
   quiltsToCollect = RequiredMember(payload, "quiltsToCollect").AsInt();
 }
 
-ENGINE_DESCRIBE(WinCollectSledsSerializer) {
-  type.FullName("Pelvar.Quillmoor.MatchGame.WinCollectSledsSerializer");
-}
+QUILLMOOR_OBSTACLE_GOAL_KIND(WinCollectSledsSerializer, "WinCollectSleds", "win_cond_sleds",
+                             "ObjectiveImages/objective_sled", "collect_sleds",
+                             &GoalSummaries::CountSledsInTheBoard)
+QUILLMOOR_OBSTACLE_GOAL_KIND(WinCollectTreeMechanicSerializer, "WinCollectTreeMechanic",
+                             "win_cond_tree_mechanic", "ObjectiveImages/objective_treeMechanic",
+                             "collect_tree_mechanics", &GoalSummaries::CountTreeMechanicsInTheBoard)
+QUILLMOOR_OBSTACLE_GOAL_KIND(WinCollectTrollBallsSerializer, "WinCollectTrollBalls",
+                             "win_cond_troll_balls", "ObjectiveImages/objective_troll_balls",
+                             "collect_troll_balls", &GoalSummaries::CountTrollBallsInTheBoard)
+QUILLMOOR_OBSTACLE_GOAL_KIND(WinCollectTrollCrystalsSerializer, "WinCollectTrollCrystals",
+                             "win_cond_troll_crystals", "ObjectiveImages/objective_troll_crystal",
+                             "collect_troll_crystals", &GoalSummaries::CountTrollCrystalsInTheBoard)
+QUILLMOOR_OBSTACLE_GOAL_KIND(ZRFindSymbolsSerializer, "WinFindSymbols", "win_cond_hidden_tiles",
+                             "ObjectiveImages/objective_hidden_object", "collect_trolls",
+                             &GoalSummaries::GetTrollsInBoardCount)
 
-ObstacleGoalKind WinCollectSledsSerializer::Kind() const {
-  return {"WinCollectSleds", "win_cond_sleds", "ObjectiveImages/objective_sled", "collect_sleds",
-          &GoalSummaries::CountSledsInTheBoard};
-}
-
-ENGINE_DESCRIBE(WinCollectTreeMechanicSerializer) {
-  type.FullName("Pelvar.Quillmoor.MatchGame.WinCollectTreeMechanicSerializer");
-}
-
-ObstacleGoalKind WinCollectTreeMechanicSerializer::Kind() const {
-  return {"WinCollectTreeMechanic", "win_cond_tree_mechanic",
-          "ObjectiveImages/objective_treeMechanic", "collect_tree_mechanics",
-          &GoalSummaries::CountTreeMechanicsInTheBoard};
-}
-
-ENGINE_DESCRIBE(WinCollectTrollBallsSerializer) {
-  type.FullName("Pelvar.Quillmoor.MatchGame.WinCollectTrollBallsSerializer");
-}
-
-ObstacleGoalKind WinCollectTrollBallsSerializer::Kind() const {
-  return {"WinCollectTrollBalls", "win_cond_troll_balls", "ObjectiveImages/objective_troll_balls",
-          "collect_troll_balls", &GoalSummaries::CountTrollBallsInTheBoard};
-}
-
-ENGINE_DESCRIBE(WinCollectTrollCrystalsSerializer) {
-  type.FullName("Pelvar.Quillmoor.MatchGame.WinCollectTrollCrystalsSerializer");
-}
-
-ObstacleGoalKind WinCollectTrollCrystalsSerializer::Kind() const {
-  return {"WinCollectTrollCrystals", "win_cond_troll_crystals",
-          "ObjectiveImages/objective_troll_crystal", "collect_troll_crystals",
-          &GoalSummaries::CountTrollCrystalsInTheBoard};
-}
-
-ENGINE_DESCRIBE(ZRFindSymbolsSerializer) {
-  type.FullName("Pelvar.Quillmoor.MatchGame.ZRFindSymbolsSerializer");
-}
-
-ObstacleGoalKind ZRFindSymbolsSerializer::Kind() const {
-  return {"WinFindSymbols", "win_cond_hidden_tiles", "ObjectiveImages/objective_hidden_object",
-          "collect_trolls", &GoalSummaries::GetTrollsInBoardCount};
-}
-
-ENGINE_DESCRIBE(WinSpreadCarpetEveryPiece) {
-  type.FullName("Pelvar.Quillmoor.MatchGame.WinSpreadCarpetEveryPiece");
-}
-
-ObstacleGoalKind WinSpreadCarpetEveryPiece::Kind() const {
-  return {"WinSpreadCarpet", "win_cond_title_carpet", "ObjectiveImages/SpreadCarpetThumbnail",
-          "spread_frost", &GoalSummaries::GetPiecesThatNeedCarpetCount};
-}
+QUILLMOOR_OBSTACLE_GOAL_KIND(WinSpreadCarpetEveryPiece, "WinSpreadCarpet", "win_cond_title_carpet",
+                             "ObjectiveImages/SpreadCarpetThumbnail", "spread_frost",
+                             &GoalSummaries::GetPiecesThatNeedCarpetCount)
 
 WinConditionData WinSpreadCarpetEveryPiece::GetData() const {
   WinConditionData data;

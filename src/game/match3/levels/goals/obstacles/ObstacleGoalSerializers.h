@@ -26,12 +26,22 @@ class ObstacleGoalSerializer : public AbstractWinConditionSerializer {
   void UpdateWinCondition(MultipleWinConditions& root) const override;
 };
 
-class WinCollectApplesSerializer : public ObstacleGoalSerializer {
-  ENGINE_TYPE(WinCollectApplesSerializer, ObstacleGoalSerializer)
+/// Declares the goal `Name`, whose whole work is its `Kind`; its file gives that kind with
+/// `QUILLMOOR_OBSTACLE_GOAL_KIND`. A goal with more of its own is written out.
+#define QUILLMOOR_OBSTACLE_GOAL_SERIALIZER(Name) \
+  class Name : public ObstacleGoalSerializer {   \
+    ENGINE_TYPE(Name, ObstacleGoalSerializer)    \
+                                                 \
+   public:                                       \
+    ObstacleGoalKind Kind() const override;      \
+  };
 
- public:
-  ObstacleGoalKind Kind() const override;
-};
+QUILLMOOR_OBSTACLE_GOAL_SERIALIZER(WinCollectApplesSerializer)
+QUILLMOOR_OBSTACLE_GOAL_SERIALIZER(WinCollectSledsSerializer)
+QUILLMOOR_OBSTACLE_GOAL_SERIALIZER(WinCollectTreeMechanicSerializer)
+QUILLMOOR_OBSTACLE_GOAL_SERIALIZER(WinCollectTrollBallsSerializer)
+QUILLMOOR_OBSTACLE_GOAL_SERIALIZER(WinCollectTrollCrystalsSerializer)
+QUILLMOOR_OBSTACLE_GOAL_SERIALIZER(ZRFindSymbolsSerializer)
 
 class WinCollectBellNotesSerializer : public ObstacleGoalSerializer {
   ENGINE_TYPE(WinCollectBellNotesSerializer, ObstacleGoalSerializer)
@@ -51,41 +61,6 @@ class WinCollectQuiltsSerializer : public ObstacleGoalSerializer {
 
   ObstacleGoalKind Kind() const override;
   void Deserialize(const Json& payload) override;
-};
-
-class WinCollectSledsSerializer : public ObstacleGoalSerializer {
-  ENGINE_TYPE(WinCollectSledsSerializer, ObstacleGoalSerializer)
-
- public:
-  ObstacleGoalKind Kind() const override;
-};
-
-class WinCollectTreeMechanicSerializer : public ObstacleGoalSerializer {
-  ENGINE_TYPE(WinCollectTreeMechanicSerializer, ObstacleGoalSerializer)
-
- public:
-  ObstacleGoalKind Kind() const override;
-};
-
-class WinCollectTrollBallsSerializer : public ObstacleGoalSerializer {
-  ENGINE_TYPE(WinCollectTrollBallsSerializer, ObstacleGoalSerializer)
-
- public:
-  ObstacleGoalKind Kind() const override;
-};
-
-class WinCollectTrollCrystalsSerializer : public ObstacleGoalSerializer {
-  ENGINE_TYPE(WinCollectTrollCrystalsSerializer, ObstacleGoalSerializer)
-
- public:
-  ObstacleGoalKind Kind() const override;
-};
-
-class ZRFindSymbolsSerializer : public ObstacleGoalSerializer {
-  ENGINE_TYPE(ZRFindSymbolsSerializer, ObstacleGoalSerializer)
-
- public:
-  ObstacleGoalKind Kind() const override;
 };
 
 class WinSpreadCarpetEveryPiece : public ObstacleGoalSerializer {
