@@ -23,18 +23,10 @@ constexpr const char* kDisplayLibrary = "libSDL2-2.0.so.0";
   X(CloseAudioDevice)
 // clang-format on
 
-struct SoundCalls {
-#define ENGINE_DECLARE_CALL(name) decltype(&SDL_##name) name = nullptr;
-  ENGINE_SOUND_CALLS(ENGINE_DECLARE_CALL)
-#undef ENGINE_DECLARE_CALL
-};
+ENGINE_DISPLAY_LIBRARY_CALLS(SoundCalls, ENGINE_SOUND_CALLS);
 
 const SoundCalls* OpenSound() {
-  return Library::Open<SoundCalls>(kDisplayLibrary, [](const Library& library, SoundCalls& calls) {
-#define ENGINE_FIND_CALL(name) library.Find(calls.name, "SDL_" #name)&&
-    return ENGINE_SOUND_CALLS(ENGINE_FIND_CALL) true;
-#undef ENGINE_FIND_CALL
-  });
+  return Library::Open<SoundCalls>(kDisplayLibrary, &SoundCalls::Find);
 }
 
 const SoundCalls& Sdl() { return *OpenSound(); }

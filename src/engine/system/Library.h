@@ -40,3 +40,16 @@ class Library {
 };
 
 }  // namespace engine
+
+/// In a `.cpp` that includes the display library's header: declares `Calls`, a table of the
+/// library's functions that `LIST(X)` names without their `SDL_`, with `Calls::Find` to fill it
+/// for `Library::Open`.
+#define ENGINE_DISPLAY_LIBRARY_CALLS(Calls, LIST)                      \
+  struct Calls {                                                       \
+    LIST(ENGINE_DECLARE_DISPLAY_CALL_)                                 \
+    static bool Find(const ::engine::Library& library, Calls& calls) { \
+      return LIST(ENGINE_FIND_DISPLAY_CALL_) true;                     \
+    }                                                                  \
+  }
+#define ENGINE_DECLARE_DISPLAY_CALL_(name) decltype(&SDL_##name) name = nullptr;
+#define ENGINE_FIND_DISPLAY_CALL_(name) library.Find(calls.name, "SDL_" #name)&&

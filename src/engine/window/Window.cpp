@@ -31,18 +31,10 @@ constexpr const char* kDisplayLibrary = "libSDL2-2.0.so.0";
   X(StopTextInput) X(WaitEventTimeout) X(PollEvent)
 // clang-format on
 
-struct VideoCalls {
-#define ENGINE_DECLARE_CALL(name) decltype(&SDL_##name) name = nullptr;
-  ENGINE_VIDEO_CALLS(ENGINE_DECLARE_CALL)
-#undef ENGINE_DECLARE_CALL
-};
+ENGINE_DISPLAY_LIBRARY_CALLS(VideoCalls, ENGINE_VIDEO_CALLS);
 
 const VideoCalls* OpenVideo() {
-  return Library::Open<VideoCalls>(kDisplayLibrary, [](const Library& library, VideoCalls& calls) {
-#define ENGINE_FIND_CALL(name) library.Find(calls.name, "SDL_" #name)&&
-    return ENGINE_VIDEO_CALLS(ENGINE_FIND_CALL) true;
-#undef ENGINE_FIND_CALL
-  });
+  return Library::Open<VideoCalls>(kDisplayLibrary, &VideoCalls::Find);
 }
 
 const VideoCalls& Sdl() { return *OpenVideo(); }
