@@ -2,6 +2,8 @@
 
 #include "local/accounts/Credentials.h"
 
+#include <optional>
+
 #include "engine/system/Settings.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/crypto/Encoding.h"
@@ -26,6 +28,23 @@ std::string BearerOf(const Request& request) {
   return header.starts_with(kBearer) ? header.substr(kBearer.size()) : std::string();
 }
 
+/// A sign-in with the body's user and password against the passwords in `table`: who signed in
+/// and how, or the refusal to answer with.
+struct SignIn {
+  std::string user;
+  Credentials::Check check = Credentials::Check::Missing;
+  std::optional<Response> refusal;
+};
+
+SignIn SignInFrom(Server& server, const char* table, const Json& body) {
+  SignIn signIn{.user = body["userId"].StringOr()};
+  if (signIn.user.empty()) return {.refusal = Refused(400, "No user")};
+  signIn.check = Credentials(server, table).SignIn(signIn.user, body["password"].StringOr());
+  if (signIn.check == Credentials::Check::Missing || signIn.check == Credentials::Check::Wrong)
+    signIn.refusal = Refused(401, Credentials::Refusal(signIn.check));
+  return signIn;
+}
+
 }  // namespace
 
 LOCAL_SERVICE(SocialGraph);
@@ -42,12 +61,8 @@ SocialGraph::SocialGraph(Server& server) : _server(server) {
 // and leave the name as it is.
 Response SocialGraph::IssueToken(const Request& request) {
   const Json body = request.JsonBody();
-  const std::string user = body["userId"].StringOr();
-  if (user.empty()) return Refused(400, "No user");
-  const auto check =
-      Credentials(_server, "social.credentials").SignIn(user, body["password"].StringOr());
-  if (check == Credentials::Check::Missing || check == Credentials::Check::Wrong)
-    return Refused(401, Credentials::Refusal(check));
+  const auto [user, check, refusal] = SignInFrom(_server, "social.credentials", body);
+  if (refusal) return *refusal;
   if (check == Credentials::Check::Chosen || !_server.Db().Load("social.users", user).IsObject())
     _server.Db().Store("social.users", user, Json::Object({{"name", body["name"].StringOr()}}));
   return Grant(NewToken(20), user);
@@ -111,13 +126,9 @@ AppleId::AppleId(Server& server)
 }
 
 Response AppleId::Authorize(const Request& request) {
-  const Json body = request.JsonBody();
-  const std::string user = body["userId"].StringOr();
-  if (user.empty()) return Refused(400, "No user");
-  const auto check =
-      Credentials(_server, "apple.credentials").SignIn(user, body["password"].StringOr());
-  if (check == Credentials::Check::Missing || check == Credentials::Check::Wrong)
-    return Refused(401, Credentials::Refusal(check));
+  const SignIn signIn = SignInFrom(_server, "apple.credentials", request.JsonBody());
+  if (signIn.refusal) return *signIn.refusal;
+  const std::string& user = signIn.user;
   const std::string token = NewToken(24);
   const std::string code = NewToken(12);
   _server.Db().Store("apple.users", user, Json::Object({{"revoked", false}}));
