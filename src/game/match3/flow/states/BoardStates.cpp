@@ -87,6 +87,9 @@ void HideBoardState::Enter(const ValueMap& parameters) {
   Match3Logic::OnHideBoard(delay, duration);
 }
 
+void ZoomBackgroundState::Enter(const ValueMap&) { Match3Logic::OnZoomBackground(); }
+void ShowObjectiveState::Enter(const ValueMap&) { Match3Logic::OnShowObjectivePanel(); }
+
 void CleanBoardState::Enter(const ValueMap&) {
   constexpr int kParkingDistance = 15;
   const Ref<Board> board = Match3Manager::Instance()->ActiveBoard();

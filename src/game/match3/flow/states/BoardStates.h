@@ -28,42 +28,13 @@ class LoadLevelState : public EngineState {
 };
 
 // These four only announce themselves; renderers, the HUD and the game flow do the rest.
-
-class ShowBoardState : public EngineState {
-  ENGINE_TYPE(ShowBoardState, FSMState)
-
- public:
-  void Enter(const ValueMap& parameters) override;
-};
-
-class HideBoardState : public EngineState {
-  ENGINE_TYPE(HideBoardState, FSMState)
-
- public:
-  void Enter(const ValueMap& parameters) override;
-};
-
-class ZoomBackgroundState : public EngineState {
-  ENGINE_TYPE(ZoomBackgroundState, FSMState)
-
- public:
-  void Enter(const ValueMap&) override { Match3Logic::OnZoomBackground(); }
-};
-
-class ShowObjectiveState : public EngineState {
-  ENGINE_TYPE(ShowObjectiveState, FSMState)
-
- public:
-  void Enter(const ValueMap&) override { Match3Logic::OnShowObjectivePanel(); }
-};
+QUILLMOOR_MATCH3_STATE(ShowBoardState)
+QUILLMOOR_MATCH3_STATE(HideBoardState)
+QUILLMOOR_MATCH3_STATE(ZoomBackgroundState)
+QUILLMOOR_MATCH3_STATE(ShowObjectiveState)
 
 /// Puts a finished board away.
-class CleanBoardState : public EngineState {
-  ENGINE_TYPE(CleanBoardState, FSMState)
-
- public:
-  void Enter(const ValueMap& parameters) override;
-};
+QUILLMOOR_MATCH3_STATE(CleanBoardState)
 
 /// Brings the level's next board into play. The moves or seconds that are left carry on.
 class LoadNextBoardState : public EngineState {

@@ -15,4 +15,14 @@ class EngineState : public FSMState {
   Ref<Match3Logic> _myOwner;
 };
 
+/// Declares the state `Name`, whose whole work is `Enter`; its file defines `Name::Enter` and
+/// describes the class. A state with more of its own is written out.
+#define QUILLMOOR_MATCH3_STATE(Name)                 \
+  class Name : public EngineState {                  \
+    ENGINE_TYPE(Name, FSMState)                      \
+                                                     \
+   public:                                           \
+    void Enter(const ValueMap& parameters) override; \
+  };
+
 }  // namespace quillmoor

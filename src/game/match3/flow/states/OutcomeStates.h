@@ -21,12 +21,7 @@ class LoseConditionReached : public EngineState {
 };
 
 /// The loss is final.
-class LoseGameState : public EngineState {
-  ENGINE_TYPE(LoseGameState, FSMState)
-
- public:
-  void Enter(const ValueMap& parameters) override;
-};
+QUILLMOOR_MATCH3_STATE(LoseGameState)
 
 /// Every goal is met. The win counts two stable boards after the HUD has celebrated it.
 class WinGameState : public EngineState {
