@@ -29,36 +29,26 @@ class AbstractActionForCombinations : public Object {
   static Ref<AbstractTile> ChooseTile(const Match& match, bool (*isCandidate)(Ref<AbstractTile>));
 };
 
-/// A run of four makes a line clear.
-class SpawnDirectionalDestroy : public AbstractActionForCombinations {
-  ENGINE_TYPE(SpawnDirectionalDestroy, AbstractActionForCombinations)
+/// Declares the kind `Name`, whose whole work is `CheckCombination`; its file defines
+/// `Name::CheckCombination` and describes the class. A kind with more of its own is written out.
+#define QUILLMOOR_SHAPE_CHECKER(Name)                                               \
+  class Name : public AbstractActionForCombinations {                               \
+    ENGINE_TYPE(Name, AbstractActionForCombinations)                                \
+                                                                                    \
+   public:                                                                          \
+    std::optional<SpawnAction> CheckCombination(const Match& match) const override; \
+  };
 
- public:
-  std::optional<SpawnAction> CheckCombination(const Match& match) const override;
-};
+/// A run of four makes a line clear.
+QUILLMOOR_SHAPE_CHECKER(SpawnDirectionalDestroy)
 
 /// Two crossing runs make a bomb.
-class SpawnBomb : public AbstractActionForCombinations {
-  ENGINE_TYPE(SpawnBomb, AbstractActionForCombinations)
-
- public:
-  std::optional<SpawnAction> CheckCombination(const Match& match) const override;
-};
+QUILLMOOR_SHAPE_CHECKER(SpawnBomb)
 
 /// A run of five or more makes a colour bomb.
-class SpawnColorBomb : public AbstractActionForCombinations {
-  ENGINE_TYPE(SpawnColorBomb, AbstractActionForCombinations)
-
- public:
-  std::optional<SpawnAction> CheckCombination(const Match& match) const override;
-};
+QUILLMOOR_SHAPE_CHECKER(SpawnColorBomb)
 
 /// A square makes a crystal bomb.
-class SpawnCrystalBomb : public AbstractActionForCombinations {
-  ENGINE_TYPE(SpawnCrystalBomb, AbstractActionForCombinations)
-
- public:
-  std::optional<SpawnAction> CheckCombination(const Match& match) const override;
-};
+QUILLMOOR_SHAPE_CHECKER(SpawnCrystalBomb)
 
 }  // namespace quillmoor

@@ -26,44 +26,30 @@ class AbstractActionForWinCondition : public Object {
   virtual TargetLists GetTargets(const Value& condition) = 0;
 };
 
-}  // namespace quillmoor
-
-namespace quillmoor {
+/// Declares the kind `Name`, whose whole work is `GetTargets`; its file defines `Name::GetTargets`
+/// and describes the class. A kind with more of its own is written out.
+#define QUILLMOOR_WIN_CONDITION_TARGETS(Name)                \
+  class Name : public AbstractActionForWinCondition {        \
+    ENGINE_TYPE(Name, AbstractActionForWinCondition)         \
+                                                             \
+   public:                                                   \
+    TargetLists GetTargets(const Value& condition) override; \
+  };
 
 /// The immortal blockers on the board.
-class DestroyInmortalBlocker : public AbstractActionForWinCondition {
-  ENGINE_TYPE(DestroyInmortalBlocker, AbstractActionForWinCondition)
-
- public:
-  TargetLists GetTargets(const Value& condition) override;
-};
+QUILLMOOR_WIN_CONDITION_TARGETS(DestroyInmortalBlocker)
 
 /// Plain tiles that may be targets.
-class SpawnDefault : public AbstractActionForWinCondition {
-  ENGINE_TYPE(SpawnDefault, AbstractActionForWinCondition)
-
- public:
-  TargetLists GetTargets(const Value& condition) override;
-};
+QUILLMOOR_WIN_CONDITION_TARGETS(SpawnDefault)
 
 class StealDefault : public SpawnDefault {
   ENGINE_TYPE(StealDefault, SpawnDefault)
 };
 
 /// Tiles that show what to spawn for the collect goal's entries.
-class SpawnWinDestroyTiles : public AbstractActionForWinCondition {
-  ENGINE_TYPE(SpawnWinDestroyTiles, AbstractActionForWinCondition)
-
- public:
-  TargetLists GetTargets(const Value& condition) override;
-};
+QUILLMOOR_WIN_CONDITION_TARGETS(SpawnWinDestroyTiles)
 
 /// Goal tiles that a move could match, then goal tiles, then any fit plain tile.
-class StealWinDestroyTiles : public AbstractActionForWinCondition {
-  ENGINE_TYPE(StealWinDestroyTiles, AbstractActionForWinCondition)
-
- public:
-  TargetLists GetTargets(const Value& condition) override;
-};
+QUILLMOOR_WIN_CONDITION_TARGETS(StealWinDestroyTiles)
 
 }  // namespace quillmoor

@@ -92,6 +92,17 @@ class AbstractActionForCrystalBomb : public Object {
   CandidateLists GetTargetsOn(const PieceList& pieces) const;
 };
 
+/// Declares the kind `Name`, whose whole work is `GetGoalTargets`; its file defines
+/// `Name::GetGoalTargets` and describes the class. A kind with more of its own is written out.
+#define QUILLMOOR_CRYSTAL_BOMB_ACTION(Name)                     \
+  class Name : public AbstractActionForCrystalBomb {            \
+    ENGINE_TYPE(Name, AbstractActionForCrystalBomb)             \
+                                                                \
+   public:                                                      \
+    void GetGoalTargets(const Value& condition, Tile ownerTile, \
+                        CandidateLists& candidates) override;   \
+  };
+
 class CrystalActionBasicTiles : public AbstractActionForCrystalBomb {
   ENGINE_TYPE(CrystalActionBasicTiles, AbstractActionForCrystalBomb)
 
@@ -106,35 +117,15 @@ class CrystalActionWinLayeredBoardPieces : public CrystalActionBasicTiles {
 };
 
 /// The tiles of the goal's unfinished entries.
-class CrystalActionWinCollectTiles : public AbstractActionForCrystalBomb {
-  ENGINE_TYPE(CrystalActionWinCollectTiles, AbstractActionForCrystalBomb)
-
- public:
-  void GetGoalTargets(const Value& condition, Tile ownerTile, CandidateLists& candidates) override;
-};
+QUILLMOOR_CRYSTAL_BOMB_ACTION(CrystalActionWinCollectTiles)
 
 /// The tiles of all of the goal's entries.
-class CrystalActionWinDestroyTiles : public AbstractActionForCrystalBomb {
-  ENGINE_TYPE(CrystalActionWinDestroyTiles, AbstractActionForCrystalBomb)
-
- public:
-  void GetGoalTargets(const Value& condition, Tile ownerTile, CandidateLists& candidates) override;
-};
+QUILLMOOR_CRYSTAL_BOMB_ACTION(CrystalActionWinDestroyTiles)
 
 /// The tiles on cells with a layer left.
-class CrystalActionIlluminablePieces : public AbstractActionForCrystalBomb {
-  ENGINE_TYPE(CrystalActionIlluminablePieces, AbstractActionForCrystalBomb)
-
- public:
-  void GetGoalTargets(const Value& condition, Tile ownerTile, CandidateLists& candidates) override;
-};
+QUILLMOOR_CRYSTAL_BOMB_ACTION(CrystalActionIlluminablePieces)
 
 /// The first free tile below the lowest drop item.
-class CrystalActionZRWinDropTiles : public AbstractActionForCrystalBomb {
-  ENGINE_TYPE(CrystalActionZRWinDropTiles, AbstractActionForCrystalBomb)
-
- public:
-  void GetGoalTargets(const Value& condition, Tile ownerTile, CandidateLists& candidates) override;
-};
+QUILLMOOR_CRYSTAL_BOMB_ACTION(CrystalActionZRWinDropTiles)
 
 }  // namespace quillmoor
