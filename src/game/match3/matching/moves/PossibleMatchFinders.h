@@ -26,6 +26,16 @@ class AbstractPossibleMatchFinder : public Object {
   PossibleMatchList MovesOfFirstPiece() const;
 };
 
+/// Declares the finder `Name`, whose whole work is `FindPossibleMatches`; its file defines it and
+/// describes the class.
+#define QUILLMOOR_MATCH_FINDER(Name)                                                               \
+  class Name : public AbstractPossibleMatchFinder {                                                \
+    ENGINE_TYPE(Name, AbstractPossibleMatchFinder)                                                 \
+                                                                                                   \
+   public:                                                                                         \
+    void FindPossibleMatches(Ref<Match3BoardPiece> piece, PossibleMatchList& list) const override; \
+  };
+
 /// The base of the finders that try a coloured tile in each neighbouring cell.
 class PossibleShapeMatchesFinder : public AbstractPossibleMatchFinder {
   ENGINE_TYPE(PossibleShapeMatchesFinder, AbstractPossibleMatchFinder)
@@ -41,55 +51,33 @@ class PossibleShapeMatchesFinder : public AbstractPossibleMatchFinder {
   virtual std::vector<LinkType> Shape(const Surroundings& around) const = 0;
 };
 
-/// A line of three or more along exactly one axis.
-class PossibleLinearMatchesFinder : public PossibleShapeMatchesFinder {
-  ENGINE_TYPE(PossibleLinearMatchesFinder, PossibleShapeMatchesFinder)
+/// Declares the finder `Name` of one shape, which says only its directions and its shape; its file
+/// defines the two and describes the class.
+#define QUILLMOOR_SHAPE_MATCHES_FINDER(Name)                                \
+  class Name : public PossibleShapeMatchesFinder {                          \
+    ENGINE_TYPE(Name, PossibleShapeMatchesFinder)                           \
+                                                                            \
+   protected:                                                               \
+    std::array<FromToDirection, 4> Directions() const override;             \
+    std::vector<LinkType> Shape(const Surroundings& around) const override; \
+  };
 
- protected:
-  std::array<FromToDirection, 4> Directions() const override;
-  std::vector<LinkType> Shape(const Surroundings& around) const override;
-};
+/// A line of three or more along exactly one axis.
+QUILLMOOR_SHAPE_MATCHES_FINDER(PossibleLinearMatchesFinder)
 
 /// Lines along both axes at once: an L, a T or a cross.
-class PossibleHalfCrossMatchesFinder : public PossibleShapeMatchesFinder {
-  ENGINE_TYPE(PossibleHalfCrossMatchesFinder, PossibleShapeMatchesFinder)
-
- protected:
-  std::array<FromToDirection, 4> Directions() const override;
-  std::vector<LinkType> Shape(const Surroundings& around) const override;
-};
+QUILLMOOR_SHAPE_MATCHES_FINDER(PossibleHalfCrossMatchesFinder)
 
 /// A square of four.
-class PossibleSquareMatchesFinder : public PossibleShapeMatchesFinder {
-  ENGINE_TYPE(PossibleSquareMatchesFinder, PossibleShapeMatchesFinder)
-
- protected:
-  std::array<FromToDirection, 4> Directions() const override;
-  std::vector<LinkType> Shape(const Surroundings& around) const override;
-};
+QUILLMOOR_SHAPE_MATCHES_FINDER(PossibleSquareMatchesFinder)
 
 /// A colour bomb next to a tile it can be swapped with.
-class PossibleColorBombWithNormalMatchesFinder : public AbstractPossibleMatchFinder {
-  ENGINE_TYPE(PossibleColorBombWithNormalMatchesFinder, AbstractPossibleMatchFinder)
-
- public:
-  void FindPossibleMatches(Ref<Match3BoardPiece> piece, PossibleMatchList& list) const override;
-};
+QUILLMOOR_MATCH_FINDER(PossibleColorBombWithNormalMatchesFinder)
 
 /// A power piece, used where it stands.
-class PossibleTriggerMatchesFinder : public AbstractPossibleMatchFinder {
-  ENGINE_TYPE(PossibleTriggerMatchesFinder, AbstractPossibleMatchFinder)
-
- public:
-  void FindPossibleMatches(Ref<Match3BoardPiece> piece, PossibleMatchList& list) const override;
-};
+QUILLMOOR_MATCH_FINDER(PossibleTriggerMatchesFinder)
 
 /// Two power pieces side by side.
-class PossibleTriggerWithTriggerMatchesFinder : public AbstractPossibleMatchFinder {
-  ENGINE_TYPE(PossibleTriggerWithTriggerMatchesFinder, AbstractPossibleMatchFinder)
-
- public:
-  void FindPossibleMatches(Ref<Match3BoardPiece> piece, PossibleMatchList& list) const override;
-};
+QUILLMOOR_MATCH_FINDER(PossibleTriggerWithTriggerMatchesFinder)
 
 }  // namespace quillmoor
