@@ -72,6 +72,10 @@ bool HeadlessGame::StepFrames(int frames, const std::function<bool()>* until) {
     _frameTimes->wall.push_back(
         std::chrono::duration<double, std::milli>(wallEnd - std::exchange(wallMark, wallEnd))
             .count());
+    if (!_afterFrame) continue;
+    _afterFrame(_frameTimes->wall.back(), _frameTimes->mainThread.back());
+    threadMark = ThreadMilliseconds();
+    wallMark = wallNow();
   }
 }
 

@@ -50,12 +50,18 @@ class HeadlessGame {
   void TimeFrames() { _frameTimes.emplace(); }
   /// What was noted since the last call.
   FrameTimes TakeFrameTimes();
+  /// Called after each frame that is timed, with its wall and main thread times; the time that it
+  /// takes is left out of both frames' times. Empty to stop.
+  void AfterEachTimedFrame(std::function<void(double wall, double mainThread)> observe) {
+    _afterFrame = std::move(observe);
+  }
 
  private:
   /// At most `frames`; with a condition, false when it did not come to hold.
   bool StepFrames(int frames, const std::function<bool()>* until);
 
   std::optional<FrameTimes> _frameTimes;
+  std::function<void(double, double)> _afterFrame;
   std::optional<engine::OffscreenDisplay> _display;
   std::optional<GameHost> _host;
 };

@@ -46,8 +46,8 @@ struct Peak {
 };
 
 /// Where `--slow` lists the drawn frames whose main thread took longer than a frame at 60 a second,
-/// each with the calls that the frame at the end of its step takes, and pictures the first of each
-/// run of them, and one every five seconds of a long run.
+/// each with the calls that it took, and pictures the first of each run of them, and one every five
+/// seconds of a long run.
 struct Slow {
   static constexpr double kFrameMs = 1000.0 / 60;
   /// Frames within a run of slow ones that may be fast.
@@ -60,27 +60,18 @@ struct Slow {
   int lastSlow = -kGap - 1;
   int lastPictured = 0;
 
-  void Note(HeadlessGame& game, const HeadlessGame::FrameTimes& times) {
-    if (!list.is_open() || !Graphics::HasDisplay()) return;
-    const int last = Time::FrameCount();
-    std::optional<std::vector<std::string>> calls;
-    bool pictured = false;
-    for (std::size_t frame = 0; frame != times.mainThread.size(); ++frame) {
-      if (times.mainThread[frame] <= kFrameMs) continue;
-      const int number = last - static_cast<int>(times.mainThread.size() - frame) + 1;
-      if (!calls) calls = Graphics::DescribeFrame();
-      list << fmt::format("frame {}: {:.2f} ms ({:.2f} ms of wall time), {} calls\n", number,
-                          times.mainThread[frame], times.wall[frame], calls->size());
-      if (!pictured && (number - lastSlow > kGap || number - lastPictured >= kPictureEvery)) {
-        game.Screenshot((folder / fmt::format("{}-{}.png", name, last)).string());
-        pictured = true;
-        lastPictured = number;
-      }
-      lastSlow = number;
+  void Note(HeadlessGame& game, double wall, double mainThread) {
+    if (!list.is_open() || !Graphics::HasDisplay() || mainThread <= kFrameMs) return;
+    const int number = Time::FrameCount();
+    const std::vector<std::string> calls = Graphics::DescribeFrame();
+    list << fmt::format("frame {}: {:.2f} ms ({:.2f} ms of wall time), {} calls\n", number,
+                        mainThread, wall, calls.size());
+    for (const std::string& call : calls) list << "  " << call << "\n";
+    if (number - lastSlow > kGap || number - lastPictured >= kPictureEvery) {
+      game.Screenshot((folder / fmt::format("{}-{}.png", name, number)).string());
+      lastPictured = number;
     }
-    if (calls) {
-      for (const std::string& call : *calls) list << "  " << call << "\n";
-    }
+    lastSlow = number;
   }
 };
 
@@ -96,23 +87,26 @@ struct Pictures {
   }
 };
 
-/// Plays or stands for at least `count` frames, and notes the draw calls and triangles that a frame
-/// would take after each step. That counting comes between frames, so their times leave it out.
+/// Plays or stands for at least `count` frames, and notes the draw calls and triangles of each.
+/// That counting comes between frames, so their times leave it out.
 HeadlessGame::FrameTimes PlayFrames(const Workload& workload, HeadlessGame& game, int count,
                                     std::vector<DrawStatistics>& draws, Peak& peak, Slow& slow,
                                     const Pictures& pictures) {
   HeadlessGame::FrameTimes all;
+  game.AfterEachTimedFrame([&](double wall, double mainThread) {
+    draws.push_back(Graphics::MeasureFrame());
+    peak.Note(game, draws.back().drawCalls);
+    slow.Note(game, wall, mainThread);
+    pictures.Note(game);
+  });
   while (std::ssize(all.wall) < count) {
     game.TimeFrames();
     workload.play ? workload.play(game) : game.Step();
     const HeadlessGame::FrameTimes times = game.TakeFrameTimes();
     Append(all.wall, times.wall);
     Append(all.mainThread, times.mainThread);
-    draws.push_back(Graphics::MeasureFrame());
-    peak.Note(game, draws.back().drawCalls);
-    slow.Note(game, times);
-    pictures.Note(game);
   }
+  game.AfterEachTimedFrame(nullptr);
   return all;
 }
 
@@ -240,17 +234,16 @@ const Registered<Command> kBench({
     .help =
         "Prints the time and processor time to reach each workload, from the start of the "
         "process, the main thread's processor time for its frames undrawn, their time and the "
-        "draw calls drawn, and memory, as JSON. The level workloads play the level given (1). With "
-        "--draw, every frame is drawn from the start. With --peak, each workload's frame that "
-        "took the most draw calls is pictured in FOLDER/NAME/peak.png, and its calls listed; the "
-        "pictures then count in the rasterising time. With --slow, FOLDER/NAME.txt lists each "
-        "drawn "
-        "frame whose main thread took longer than a frame at 60 a second, with the calls that the "
-        "frame at the end of its step takes, and FOLDER/NAME-FRAME.png pictures the first of each "
-        "run of them and one every 300 frames of a long run. With --pictures, each drawn frame "
-        "whose "
-        "number is a multiple of N (50) is pictured in FOLDER/NAME/FRAME.png, to compare two "
-        "builds frame by frame; the pictures count in the rasterising time.",
+        "draw calls of every frame, and memory, as JSON. The level workloads play the level given "
+        "(1). With --draw, every frame is drawn from the start. With --peak, each workload's frame "
+        "that took the most draw calls is pictured in FOLDER/NAME/peak.png, and its calls listed. "
+        "With --slow, FOLDER/NAME.txt lists each drawn frame whose main thread took longer than a "
+        "frame at 60 a second, with the calls that it took, and FOLDER/NAME-FRAME.png pictures the "
+        "first of each run of them and one every 300 frames of a long run. With --pictures, each "
+        "drawn frame whose number is a multiple of N (50) is pictured in FOLDER/NAME/FRAME.png, to "
+        "compare two builds frame by frame. The counting and the pictures come between frames, "
+        "and their time is left out of the frames' times, though not out of the rasterising "
+        "time of other threads.",
     .run = Bench,
 });
 
