@@ -20,7 +20,6 @@
 #include "game/meta/quests/data/QuestData.h"
 #include "game/meta/quests/states/Quest.h"
 #include "game/meta/world/MetaGameController.h"
-#include "game/meta/world/MetaGameService.h"
 #include "game/meta/world/locations/ChapterLocation.h"
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/save/areas/progress/Tutorials.h"
@@ -323,8 +322,7 @@ bool TutorialLoader::IsStoreFrontDue() const {
 
 void TutorialLoader::OnMetaGameControllerPreInitialize() {
   FollowMetaGame(false);
-  const auto service = Service::Get<MetaGameService>();
-  _metaGameController = service ? service->GetController<MetaGameController>() : nullptr;
+  _metaGameController = MetaGameController::Find();
   FollowMetaGame(true);
 }
 

@@ -6,7 +6,6 @@
 #include "game/match3/config/BlackBoard.h"
 #include "game/meta/quests/QuestManager.h"
 #include "game/meta/world/MetaGameController.h"
-#include "game/meta/world/MetaGameService.h"
 #include "game/meta/world/launch/IMatch3GameMode.h"
 #include "game/meta/world/locations/ChapterLocation.h"
 #include "game/startup/boot/Service.h"
@@ -66,8 +65,7 @@ void MetaAudioEvents::OnChapterLocationLoaded(Shared<ChapterData>,
 void MetaAudioEvents::HandleSceneLoaded(Ref<Scene> scene, SceneMode) {
   if (scene->Name() == "2_Metagame") {
     StopFollowingController();
-    const auto world = Service::Get<MetaGameService>();
-    _metaGameController = world ? world->GetController<MetaGameController>() : nullptr;
+    _metaGameController = MetaGameController::Find();
     if (_metaGameController) {
       _metaGameController->OnChapterLocationLoaded.Add(this,
                                                        &MetaAudioEvents::OnChapterLocationLoaded);

@@ -12,7 +12,6 @@
 #include "game/match3/levels/LevelDataController.h"
 #include "game/match3/levels/LevelsJson.h"
 #include "game/meta/world/MetaGameController.h"
-#include "game/meta/world/MetaGameService.h"
 #include "game/meta/world/launch/Match3GameModeDefault.h"
 #include "game/meta/world/launch/MetaMatch3Bridge.h"
 #include "game/save/areas/progress/PlanetProgression.h"
@@ -146,8 +145,7 @@ void NivoraDebugLevelSelectPopup::OnPlayPressed() {
   context->gameMode = map == kPrimaryMap ? GameManager::Instance()->defaultGameMode
                                          : MakeShared<Match3GameModeDefault>(
                                                _memoryCard, Service::Get<InventoryService>(), map);
-  const auto world = Service::Get<MetaGameService>();
-  context->usingMetagame = world && world->GetController<MetaGameController>();
+  context->usingMetagame = bool(MetaGameController::Find());
   SetLevelInfoAndOpenPreLevelScreen();
 }
 

@@ -61,10 +61,7 @@ Ref<Row> MakeRow(Ref<SceneObject> prefab, Ref<Transform> parent) {
   return made->GetComponent<Row>();
 }
 
-Ref<MetaGameController> Controller() {
-  const auto world = Service::Get<MetaGameService>();
-  return world ? world->GetController<MetaGameController>() : nullptr;
-}
+Ref<MetaGameController> Controller() { return MetaGameController::Find(); }
 
 Ref<IMetaCameraController> Camera() {
   const auto world = Service::Get<MetaGameService>();

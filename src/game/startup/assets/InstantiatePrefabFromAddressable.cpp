@@ -2,7 +2,6 @@
 
 #include "engine/reflect/Describe.h"
 #include "game/meta/world/MetaGameController.h"
-#include "game/meta/world/MetaGameService.h"
 #include "game/startup/boot/Service.h"
 
 namespace quillmoor {
@@ -11,8 +10,7 @@ ENGINE_DESCRIBE(InstantiatePrefabFromAddressable) { ENGINE_FIELDS(_anchor, prefa
 
 void InstantiatePrefabFromAddressable::Awake() {
   if (!_anchor) _anchor = transform;
-  const auto world = Service::Get<MetaGameService>();
-  if (const auto controller = world ? world->GetController<MetaGameController>() : nullptr) {
+  if (const auto controller = MetaGameController::Find()) {
     controller->RegisterInitializableAsset(this);
   } else {
     LoadAsset();

@@ -10,7 +10,6 @@
 #include "game/meta/progression/RoomProgressionManager.h"
 #include "game/meta/quests/QuestManager.h"
 #include "game/meta/world/MetaGameController.h"
-#include "game/meta/world/MetaGameService.h"
 #include "game/meta/world/chapters/ChapterList.h"
 #include "game/save/areas/player/StoreArea.h"
 #include "game/save/container/MemoryCard.h"
@@ -256,8 +255,7 @@ void RoomOfferConstraintHandler::Cleanup() {
 }
 
 void RoomOfferConstraintHandler::InitializeMetaGameController() {
-  const auto meta = Service::Get<MetaGameService>();
-  _metaGameController = meta ? meta->GetController<MetaGameController>() : nullptr;
+  _metaGameController = MetaGameController::Find();
 }
 
 bool RoomOfferConstraintHandler::IsConstraintSatisfied() {

@@ -11,7 +11,6 @@
 #include "game/meta/quests/QuestManager.h"
 #include "game/meta/world/IHideable.h"
 #include "game/meta/world/MetaGameController.h"
-#include "game/meta/world/MetaGameService.h"
 #include "game/services/analytics/LocationTracker.h"
 #include "game/startup/boot/Service.h"
 #include "game/startup/states/StateMachine.h"
@@ -40,8 +39,7 @@ Shared<LocationTracker> Tracker() { return Service::Get<LocationTracker>(); }
 
 void NivoraStorePopup::Awake() {
   Base::Awake();
-  const auto metaGame = Service::Get<MetaGameService>();
-  const auto controller = metaGame ? metaGame->GetController<MetaGameController>() : nullptr;
+  const auto controller = MetaGameController::Find();
   const auto quests = controller ? controller->questManager : nullptr;
   const auto progression = quests ? quests->progressionManager() : nullptr;
   _roomProgressionMeter = progression ? progression->GetRoomProgressionMeter() : nullptr;

@@ -9,7 +9,6 @@
 #include "game/match3/obstacles/walls/WallPiecesManager.h"
 #include "game/meta/quests/QuestManager.h"
 #include "game/meta/world/MetaGameController.h"
-#include "game/meta/world/MetaGameService.h"
 #include "game/startup/boot/Service.h"
 #include "game/tutorials/core/TutorialLookups.h"
 #include "game/ui/hud/panels/GameObjectActiveStateTracker.h"
@@ -55,8 +54,7 @@ void ChangeGameObjectActiveStateTutorialActionController::Run(
 }
 
 void StopQuestManagerTutorialActionController::Run(Shared<TutorialActionData>) {
-  const auto service = Service::Get<MetaGameService>();
-  const auto meta = service ? service->GetController<MetaGameController>() : nullptr;
+  const auto meta = MetaGameController::Find();
   if (meta && meta->questManager) meta->questManager->ChangePauseStatus(true);
   OnComplete();
 }

@@ -8,7 +8,6 @@
 #include "game/meta/quests/data/QuestData.h"
 #include "game/meta/quests/states/Quest.h"
 #include "game/meta/world/MetaGameController.h"
-#include "game/meta/world/MetaGameService.h"
 #include "game/startup/boot/GameManager.h"
 #include "game/startup/boot/Service.h"
 #include "game/tutorials/core/TutorialData.h"
@@ -24,10 +23,7 @@ Ref<WindowManager> TutorialLookups::Windows() {
   return WindowManager::IsInstanceValid() ? WindowManager::Instance() : nullptr;
 }
 
-Ref<MetaGameController> TutorialLookups::MetaGame() {
-  const auto service = Service::Get<MetaGameService>();
-  return service ? service->GetController<MetaGameController>() : nullptr;
-}
+Ref<MetaGameController> TutorialLookups::MetaGame() { return MetaGameController::Find(); }
 
 Ref<CinematicManager> TutorialLookups::Cinematics() {
   const auto meta = MetaGame();

@@ -14,7 +14,6 @@
 #include "game/meta/quests/data/ChapterData.h"
 #include "game/meta/quests/data/VastmarkEstateQuestData.h"
 #include "game/meta/world/MetaGameController.h"
-#include "game/meta/world/MetaGameService.h"
 #include "game/meta/world/camera/IMetaCameraController.h"
 #include "game/meta/world/chapters/ChapterList.h"
 #include "game/meta/world/story/MetaBlackboard.h"
@@ -202,9 +201,7 @@ Task<> DecoChoiceManager::NewPremiumDecoMoment(Shared<DecoSet> decoSet) {
       popups->hasRunThisBoot() ? PopupLocation::Room : PopupLocation::Boot;
   for (const auto& provider : popups->GatherValidProvidersForLocation(location))
     if (provider.As<IntroMomentDecoSetPopupProvider>()) co_return;
-  const auto metaGameService = Service::Get<MetaGameService>();
-  Ref<MetaGameController> controller =
-      metaGameService ? metaGameService->GetController<MetaGameController>() : nullptr;
+  Ref<MetaGameController> controller = MetaGameController::Find();
   if (!controller) co_return;
   while (controller &&
          controller->loadingStage() != MetaGameController::ChapterLoadingStage::Finished)

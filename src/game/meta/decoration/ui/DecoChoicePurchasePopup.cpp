@@ -13,7 +13,6 @@
 #include "game/meta/quests/data/ChapterData.h"
 #include "game/meta/quests/data/VastmarkEstateQuestData.h"
 #include "game/meta/world/MetaGameController.h"
-#include "game/meta/world/MetaGameService.h"
 #include "game/meta/world/camera/IMetaCameraController.h"
 #include "game/meta/world/hideable/HideableComponent.h"
 #include "game/startup/boot/Service.h"
@@ -29,8 +28,7 @@ void DecoChoicePurchasePopup::Init(Ref<Window> window) {
   Base::Init(window);
   _metaDecoService = Service::Get<MetaDecoService>();
   _objectGroupManager = Service::Get<MetaGameObjectGroupManager>();
-  const auto metaGame = Service::Get<MetaGameService>();
-  _metaGameController = metaGame ? metaGame->GetController<MetaGameController>() : nullptr;
+  _metaGameController = MetaGameController::Find();
   if (!_metaGameController) return;
   _poiBuilder = _metaGameController->poiBuilder;
   _poiManager = _metaGameController->poiManager;

@@ -5,7 +5,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "game/meta/world/MetaGameController.h"
-#include "game/meta/world/MetaGameService.h"
 #include "game/startup/boot/Service.h"
 
 namespace quillmoor {
@@ -17,8 +16,7 @@ ENGINE_DESCRIBE(ModelLoader) {
 
 void ModelLoader::Awake() {
   if (!_initializeOnAwake) return;
-  const auto service = Service::Get<MetaGameService>();
-  const auto controller = service ? service->GetController<MetaGameController>() : nullptr;
+  const auto controller = MetaGameController::Find();
   // Outside the story world (a gallery, a test) the model loads at once.
   if (controller)
     controller->RegisterInitializableAsset(Ref<IAsyncAssetLoader>(this));
