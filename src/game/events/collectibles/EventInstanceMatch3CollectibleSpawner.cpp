@@ -361,14 +361,10 @@ bool EventInstanceMatch3CollectibleSpawner::HasProgressWidget(bool forDebugging)
 Ref<EventMatch3ProgressWidget>
 EventInstanceMatch3CollectibleSpawner::InstantiateProgressWidgetForWinPopup(Ref<Transform> parent,
                                                                             bool showPopup) {
-  Action<> onClick;
-  if (showPopup) onClick = Bind(this, [this] { DisplayPopup(); });
-  const Ref<EventMatch3ProgressWidget> widget = CreateProgressWidget(parent);
   const int maximum =
       prizeTrackProcessor ? prizeTrackProcessor->GetProgressValueOfLastPrizeInTrack() : 0;
-  if (widget)
-    InitializeProgressWidget(widget, totalItemsCollected() - _progressMadeInRound, maximum,
-                             std::move(onClick));
+  const Ref<EventMatch3ProgressWidget> widget = CreateProgressWidget(
+      parent, showPopup, totalItemsCollected() - _progressMadeInRound, maximum);
   _progressMadeInRound = 0;
   return widget;
 }

@@ -496,16 +496,22 @@ Ref<EventMatch3ProgressWidget> EventInstanceMatch3::CreateProgressWidget(Ref<Tra
   return widget ? widget->GetComponent<EventMatch3ProgressWidget>() : nullptr;
 }
 
-Ref<EventMatch3ProgressWidget> EventInstanceMatch3::InstantiateProgressWidget(Ref<Transform> parent,
-                                                                              bool showPopup) {
+Ref<EventMatch3ProgressWidget> EventInstanceMatch3::CreateProgressWidget(Ref<Transform> parent,
+                                                                         bool showPopup,
+                                                                         int current, int maximum) {
   Action<> onClick;
   if (showPopup) onClick = Bind(this, [this] { DisplayPopup(); });
-  const int current = prizeTrackProcessor ? prizeTrackProcessor->GetProgressInPrizeTrack() : 0;
-  const int maximum =
-      prizeTrackProcessor ? prizeTrackProcessor->GetProgressValueOfLastPrizeInTrack() : 0;
   const Ref<EventMatch3ProgressWidget> widget = CreateProgressWidget(parent);
   if (widget) InitializeProgressWidget(widget, current, maximum, std::move(onClick));
   return widget;
+}
+
+Ref<EventMatch3ProgressWidget> EventInstanceMatch3::InstantiateProgressWidget(Ref<Transform> parent,
+                                                                              bool showPopup) {
+  const int current = prizeTrackProcessor ? prizeTrackProcessor->GetProgressInPrizeTrack() : 0;
+  const int maximum =
+      prizeTrackProcessor ? prizeTrackProcessor->GetProgressValueOfLastPrizeInTrack() : 0;
+  return CreateProgressWidget(parent, showPopup, current, maximum);
 }
 
 void EventInstanceMatch3::InitializeProgressWidget(Ref<EventMatch3ProgressWidget> widget,
@@ -519,15 +525,11 @@ void EventInstanceMatch3::InitializeProgressWidget(Ref<EventMatch3ProgressWidget
 
 Ref<EventMatch3ProgressWidget> EventInstanceMatch3::InstantiateProgressWidgetForWinPopup(
     Ref<Transform> parent, bool showPopup) {
-  Action<> onClick;
-  if (showPopup) onClick = Bind(this, [this] { DisplayPopup(); });
   int current = prizeTrackProcessor ? prizeTrackProcessor->GetProgressInPrizeTrack() : 0;
   if (GetProgressMade() > 0) current = std::max(0, current - 1);  // The popup animates the step.
   const int maximum =
       prizeTrackProcessor ? prizeTrackProcessor->GetProgressValueOfLastPrizeInTrack() : 0;
-  const Ref<EventMatch3ProgressWidget> widget = CreateProgressWidget(parent);
-  if (widget) InitializeProgressWidget(widget, current, maximum, std::move(onClick));
-  return widget;
+  return CreateProgressWidget(parent, showPopup, current, maximum);
 }
 
 void EventInstanceMatch3::AttachProgressWidgetToWinPopup(Ref<Transform> anchor, Ref<Transform>) {

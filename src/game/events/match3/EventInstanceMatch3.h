@@ -136,6 +136,10 @@ class EventInstanceMatch3 : public EventInstance, public IMatch3GameMode, public
                  Action<bool> popupCompleteCallback);
   int GetUnlockedRewardIndex() const;
   Ref<EventMatch3ProgressWidget> CreateProgressWidget(Ref<Transform> parent);
+  /// The same, set up at `current` of `maximum`; tapped, it shows the event's popup if
+  /// `showPopup`.
+  Ref<EventMatch3ProgressWidget> CreateProgressWidget(Ref<Transform> parent, bool showPopup,
+                                                      int current, int maximum);
   void AddCurrency(const std::string& inventoryId, int amount);
   void ResetCurrency(const std::string& inventoryId);
   bool PayWithCurrency(const std::string& inventoryId, int amount);

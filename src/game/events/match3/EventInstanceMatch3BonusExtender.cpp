@@ -86,11 +86,7 @@ void EventInstanceMatch3BonusExtender::EndEvent(const Value&) {
 
 Ref<EventMatch3ProgressWidget> EventInstanceMatch3BonusExtender::InstantiateProgressWidget(
     Ref<Transform> parent, bool showPopup) {
-  const Ref<EventMatch3ProgressWidget> widget = CreateProgressWidget(parent);
-  Action<> onClick;
-  if (showPopup) onClick = Bind(this, [this] { DisplayPopup(); });
-  if (widget) InitializeProgressWidget(widget, 0, 1, std::move(onClick));
-  return widget;
+  return CreateProgressWidget(parent, showPopup, 0, 1);
 }
 
 // The promo, once a UTC day.

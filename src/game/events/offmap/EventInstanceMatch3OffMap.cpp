@@ -278,9 +278,7 @@ void EventInstanceMatch3OffMap::SetInWarningPeriod(const Value&) {
 void EventInstanceMatch3OffMap::EndEvent(const Value&) {
   Match3Logic::OnStartGame.Remove(this, &EventInstanceMatch3::HandleMatch3LogicOnStartGame);
   Become<OffMapEndedEventState>();
-  Match3TurnDirector::OnNewMove.Remove(this, &EventInstanceMatch3Progression::HandleOnNewMove);
-  NivoraExtenderScreen::ExtenderPurchased.Remove(
-      this, &EventInstanceMatch3Progression::HandleOnExtenderPurchased);
+  StopFollowingTheMoves();
 }
 
 void EventInstanceMatch3OffMap::SetIsOnEventLevel(bool value) {

@@ -164,9 +164,7 @@ void EventInstanceMatch3Progression::SetInProgress(const Value&) {
 
 void EventInstanceMatch3Progression::EndEvent(const Value& userData) {
   EventInstanceMatch3::EndEvent(userData);
-  Match3TurnDirector::OnNewMove.Remove(this, &EventInstanceMatch3Progression::HandleOnNewMove);
-  NivoraExtenderScreen::ExtenderPurchased.Remove(
-      this, &EventInstanceMatch3Progression::HandleOnExtenderPurchased);
+  StopFollowingTheMoves();
 }
 
 void EventInstanceMatch3Progression::Terminate() {
@@ -301,10 +299,14 @@ void EventInstanceMatch3Progression::RegisterHandlers() {
   EventInstanceMatch3::RegisterHandlers();
 }
 
-void EventInstanceMatch3Progression::UnregisterHandlers() {
+void EventInstanceMatch3Progression::StopFollowingTheMoves() {
   Match3TurnDirector::OnNewMove.Remove(this, &EventInstanceMatch3Progression::HandleOnNewMove);
   NivoraExtenderScreen::ExtenderPurchased.Remove(
       this, &EventInstanceMatch3Progression::HandleOnExtenderPurchased);
+}
+
+void EventInstanceMatch3Progression::UnregisterHandlers() {
+  StopFollowingTheMoves();
   EventInstanceMatch3::UnregisterHandlers();
 }
 

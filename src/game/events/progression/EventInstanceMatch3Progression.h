@@ -170,6 +170,8 @@ class EventInstanceMatch3Progression : public EventInstanceMatch3 {
   virtual void OnPrizeTrackDataLoaded(Shared<PrizeTrackData> prizeTrackData);
   virtual void HandleOnExtenderPurchased();
   virtual void HandleOnNewMove(Ref<AbstractTile> tile1, Ref<AbstractTile> tile2);
+  /// Takes the two handlers above off the level's moves and the bought extra moves.
+  void StopFollowingTheMoves();
   virtual bool ShouldShowToasterNotificationOnPlayingGame() const;
   virtual bool UsePreviousCurrencyInProgressBar(
       int currentPrizeTrackNodeIndex, const std::vector<Shared<PrizeTrackNode>>& prizeTrackNodes,

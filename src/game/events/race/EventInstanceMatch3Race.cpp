@@ -226,9 +226,7 @@ void EventInstanceMatch3Race::SetInWarningPeriod(const Value&) {
 
 void EventInstanceMatch3Race::EndEvent(const Value&) {
   Match3Logic::OnStartGame.Remove(this, &EventInstanceMatch3::HandleMatch3LogicOnStartGame);
-  Match3TurnDirector::OnNewMove.Remove(this, &EventInstanceMatch3Progression::HandleOnNewMove);
-  NivoraExtenderScreen::ExtenderPurchased.Remove(
-      this, &EventInstanceMatch3Progression::HandleOnExtenderPurchased);
+  StopFollowingTheMoves();
   Match3Logic::OnWinGame.Remove(this, &EventInstanceMatch3Race::Match3LogicOnWinGame);
   AbstractTile::OnAddRaceEventStamps.Remove(this,
                                             &EventInstanceMatch3Race::HandleOnAddRaceEventStamps);

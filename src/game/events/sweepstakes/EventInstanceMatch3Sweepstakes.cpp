@@ -195,12 +195,8 @@ Ref<EventMatch3ProgressWidget> EventInstanceMatch3Sweepstakes::MakeWidget(Ref<Tr
                                                                           int current) {
   const auto track = ticketTrack();
   if (!track) return EventInstanceMatch3Progression::InstantiateProgressWidget(parent, showPopup);
-  Action<> onClick;
-  if (showPopup) onClick = Bind(this, [this] { DisplayPopup(); });
-  const Ref<EventMatch3ProgressWidget> widget = CreateProgressWidget(parent);
   const int step = std::max(1, track->step());
-  if (widget) InitializeProgressWidget(widget, current % step, step, std::move(onClick));
-  return widget;
+  return CreateProgressWidget(parent, showPopup, current % step, step);
 }
 
 Ref<EventMatch3ProgressWidget> EventInstanceMatch3Sweepstakes::InstantiateProgressWidget(
@@ -246,9 +242,7 @@ void EventInstanceMatch3Sweepstakes::SetInProgress(const Value&) {
 }
 
 void EventInstanceMatch3Sweepstakes::EndEvent(const Value&) {
-  Match3TurnDirector::OnNewMove.Remove(this, &EventInstanceMatch3Progression::HandleOnNewMove);
-  NivoraExtenderScreen::ExtenderPurchased.Remove(
-      this, &EventInstanceMatch3Progression::HandleOnExtenderPurchased);
+  StopFollowingTheMoves();
   const Shared<EventService> service = eventService.Lock();
   const auto track = ticketTrack();
   const auto node = track ? track->prizeTrackData()->prizeTrackNode() : nullptr;
