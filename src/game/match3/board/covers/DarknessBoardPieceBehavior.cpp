@@ -40,9 +40,10 @@ void DarknessBoardPieceBehavior::InitBehavior() {
 void DarknessBoardPieceBehavior::CreateRenderer() {
   RemoveAll(this, Match3Logic::OnLevelLoaded, Match3Logic::OnNextBoardLoaded);
   const auto item = EditorLayeredItemInfo::GetLayeredInfoByName(DARKNESS_LAYER_NAME);
-  if (!item || !item->RendererPrefab) return;
+  const Ref<SceneObject> renderer = item ? item->Renderer() : nullptr;
+  if (!renderer) return;
   _darknessBehaviorRenderer =
-      Instantiate(item->RendererPrefab, transform)->GetComponent<DarknessBehaviorRenderer>();
+      Instantiate(renderer, transform)->GetComponent<DarknessBehaviorRenderer>();
   _darknessBehaviorRenderer->Initialize(BoardPiece);
 }
 

@@ -36,8 +36,9 @@ void DynamicLayeredBoardPiece::InitLayer(LayerData& layer) {
 
 void DynamicLayeredBoardPiece::SetRendererForLayer(LayerData& layer) {
   const auto item = EditorLayeredItemInfo::GetLayeredInfoByName(layer.Name);
-  if (!layer.Renderer && item && item->RendererPrefab) {
-    pieceRendererPrefab = item->RendererPrefab;
+  const Ref<SceneObject> renderer = !layer.Renderer && item ? item->Renderer() : nullptr;
+  if (renderer) {
+    pieceRendererPrefab = renderer;
     UpdatePieceRenderer();
     layer.Renderer = pieceRenderer.As<LayeredBoardPieceRenderer>();
   }

@@ -13,6 +13,10 @@ ENGINE_DESCRIBE(LayeredItemInfo) {
 
 ENGINE_DESCRIBE(EditorLayeredItemInfo) { ENGINE_FIELDS(items); }
 
+Ref<SceneObject> LayeredItemInfo::Renderer() const {
+  return RendererPrefab ? Assets::Get<SceneObject>(RendererPrefab.address) : nullptr;
+}
+
 Shared<EditorLayeredItemInfo> EditorLayeredItemInfo::Instance() {
   return Assets::Get<Self>(StaticType().Name());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
 #include "game/Game.h"
 
 namespace quillmoor {
@@ -12,11 +13,15 @@ struct LayeredItemInfo {
   ENGINE_STRUCT(LayeredItemInfo)
 
   std::string Name;
-  Ref<SceneObject> RendererPrefab = nullptr;
+  /// Built when a cell first shows this kind, so that a level loads only the kinds it has.
+  AssetReference RendererPrefab;
   std::vector<Shared<Sprite>> EffectSprites;  ///< What flies out, by the hits that were left.
   Shared<Sprite> ObjectiveSprite = nullptr;
   Ref<SceneObject> FlyOutProjectilePrefab = nullptr;
   CollectionAnimationType collectionAnimationType = CollectionAnimationType::None;
+
+  /// The renderer's template, built at the first call; empty when the kind has none.
+  Ref<SceneObject> Renderer() const;
 };
 
 /// The table of layer kinds. A kind joins with {"extend": "EditorLayeredItemInfo", "items": [...]}.
