@@ -1,5 +1,6 @@
 #include "game/match3/render/tiles/MultiColorRendererController.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
 
 namespace quillmoor {
@@ -9,10 +10,16 @@ ENGINE_DESCRIBE(MultiColorRendererController) {
 }
 
 TileLook MultiColorRendererController::ChangeColor(int color) const {
-  const auto pick = [=](const std::vector<Ref<SceneObject>>& templates) {
-    return color >= 1 && color <= std::ssize(templates) ? templates[color - 1] : nullptr;
+  const auto pick = [&](const std::vector<AssetReference>& addresses, int list) {
+    if (color < 1 || color > std::ssize(addresses) || !addresses[color - 1])
+      return Ref<SceneObject>();
+    std::vector<Ref<SceneObject>>& built = _built[list];
+    if (built.size() < addresses.size()) built.resize(addresses.size());
+    Ref<SceneObject>& found = built[color - 1];
+    if (!found) found = Assets::Get<SceneObject>(addresses[color - 1].address);
+    return found;
   };
-  return {pick(tileRenderers), pick(hitByTriggerRenderers), pick(tileDestroyRenderers)};
+  return {pick(tileRenderers, 0), pick(hitByTriggerRenderers, 1), pick(tileDestroyRenderers, 2)};
 }
 
 }  // namespace quillmoor

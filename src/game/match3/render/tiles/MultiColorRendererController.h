@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
 #include "game/Game.h"
 
 namespace quillmoor {
@@ -11,17 +12,22 @@ struct TileLook {
   Ref<SceneObject> tileDestroyRenderer;
 };
 
-/// Gives one kind of tile a different look in each colour. The lists start at colour 1.
+/// Gives one kind of tile a different look in each colour. The lists start at colour 1. A colour's
+/// templates are built when a tile first takes that colour, so a level builds only its colours.
 class MultiColorRendererController : public Asset {
   ENGINE_TYPE(MultiColorRendererController, Asset)
 
  public:
-  std::vector<Ref<SceneObject>> tileRenderers;
-  std::vector<Ref<SceneObject>> hitByTriggerRenderers;
-  std::vector<Ref<SceneObject>> tileDestroyRenderers;
+  std::vector<AssetReference> tileRenderers;
+  std::vector<AssetReference> hitByTriggerRenderers;
+  std::vector<AssetReference> tileDestroyRenderers;
 
   /// A list without an entry for the colour gives nothing.
   TileLook ChangeColor(int color) const;
+
+ private:
+  /// What each list's entries gave, asked again once a template has been let go of.
+  mutable std::vector<Ref<SceneObject>> _built[3];
 };
 
 }  // namespace quillmoor
