@@ -65,18 +65,25 @@ namespace {
 std::pair<Shared<Object>, const CatalogueEntry*> FindEntry(std::string_view key, Caster cast,
                                                            bool wantsTemplate, bool required,
                                                            AskedBy asker) {
-  auto entries = Catalogue::Find(key);
+  const auto entries = Catalogue::Find(key);
+  const auto isTemplate = [](const CatalogueEntry* entry) {
+    return entry->kind == EntryKind::Template;
+  };
   // A sprite and a template often share a name; looking for the one must not build the other.
-  std::ranges::stable_partition(entries, [](auto* e) { return e->kind != EntryKind::Template; });
-  for (const CatalogueEntry* entry : entries) {
-    if (Shared<Object> object = LoadAs(*entry, cast, wantsTemplate, asker)) {
-      return {object, entry};
+  for (const bool templates : {false, true}) {
+    for (const CatalogueEntry* entry : entries) {
+      if (isTemplate(entry) != templates) continue;
+      if (Shared<Object> object = LoadAs(*entry, cast, wantsTemplate, asker)) {
+        return {object, entry};
+      }
     }
   }
   if (required && entries.empty()) {
     Log::Error("Nothing has the address \"{}\" in {}/catalogue.tsv", key, Catalogue::Folder());
   } else if (required) {
-    Log::Error("{}: \"{}\" is not of the class asked for", entries[0]->source, key);
+    const auto shown = std::ranges::find_if_not(entries, isTemplate);
+    Log::Error("{}: \"{}\" is not of the class asked for",
+               (shown == entries.end() ? entries.front() : *shown)->source, key);
   }
   return {};
 }

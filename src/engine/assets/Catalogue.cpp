@@ -319,10 +319,13 @@ Entries Catalogue::All() {
 Entries Catalogue::Find(std::string_view key) {
   const Index& index = TheIndex();
   const auto named = index.byName.find(key);
-  Entries found = named == index.byName.end() ? Entries() : named->second;
-  if (const auto addressed = index.byAddress.find(key); addressed != index.byAddress.end()) {
-    found.insert(found.begin(), addressed->second);
-  }
+  const auto addressed = index.byAddress.find(key);
+  const bool isNamed = named != index.byName.end(),
+             isAddressed = addressed != index.byAddress.end();
+  Entries found;
+  found.reserve((isNamed ? named->second.size() : 0) + (isAddressed ? 1 : 0));
+  if (isAddressed) found.push_back(addressed->second);
+  if (isNamed) found.insert(found.end(), named->second.begin(), named->second.end());
   return found;
 }
 
