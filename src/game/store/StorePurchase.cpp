@@ -421,13 +421,11 @@ Task<> Store::DisplayStoreAsync(Action<bool> onDisplayCompleted) {
     const Ref<Window> grantWindow = co_await grant.AsTask();
     input->RemoveLockContext(InputManagerLockContext::Purchasing);
     co_await CloseScreenAsyncOperation(grantWindow,
-                                       CloseScreenAsyncOperation::AwaitConfiguration::OnHide)
-        .AsTask();
+                                       CloseScreenAsyncOperation::AwaitConfiguration::OnHide);
     input->AddLockContext(InputManagerLockContext::Purchasing);
   }
   input->RemoveLockContext(InputManagerLockContext::Purchasing);
-  co_await CloseScreenAsyncOperation(dialog, CloseScreenAsyncOperation::AwaitConfiguration::OnHide)
-      .AsTask();
+  co_await CloseScreenAsyncOperation(dialog, CloseScreenAsyncOperation::AwaitConfiguration::OnHide);
   onDisplayCompleted(true);
 }
 

@@ -136,8 +136,7 @@ Task<> VastmarkEstateDebugUtilities::OpenWindow(std::string windowId,
   const OpenScreenAsyncOperation open(
       windowId, OpenScreenAsyncOperation::AwaitConfiguration::OnShown, std::move(configuration));
   const Ref<Window> window = co_await open.AsTask();
-  co_await CloseScreenAsyncOperation(window, CloseScreenAsyncOperation::AwaitConfiguration::OnHide)
-      .AsTask();
+  co_await CloseScreenAsyncOperation(window, CloseScreenAsyncOperation::AwaitConfiguration::OnHide);
   _isOpeningWindow = false;
 }
 

@@ -138,8 +138,7 @@ Task<> PiggyBankMatch3CollectCoinsController::DisplayWindow() {
   instance->SetActive(true);
   inner->ExecuteCollectionFlow();
   co_await CloseScreenAsyncOperation(_piggyBankMatch3CoinsCollectWindow,
-                                     CloseScreenAsyncOperation::AwaitConfiguration::OnPreHide)
-      .AsTask();
+                                     CloseScreenAsyncOperation::AwaitConfiguration::OnPreHide);
   if (instance) {
     instance->SetActive(false);
     Destroy(instance);

@@ -251,8 +251,7 @@ Task<> PiggyBankPopupController::ShowPopup(AssetReference innerWindowAssetRefere
   if (inner) inner->RunFillingAnimations(service->GetCoinsTotal());
   if (!product) inner->ShowNoStoreFoundErrorMessage();
   co_await CloseScreenAsyncOperation(_activePopup,
-                                     CloseScreenAsyncOperation::AwaitConfiguration::OnHide)
-      .AsTask();
+                                     CloseScreenAsyncOperation::AwaitConfiguration::OnHide);
   if (inner) {
     RemoveAll(this, inner->OnClosePopupExecuted, inner->OnPurchaseExecuted,
               inner->OnInfoPopupExecuted);
@@ -325,8 +324,7 @@ Task<PiggyBankPurchaseResult> PiggyBankPopupController::ExecutePurchase() {
                                          WindowViewConfiguration::WithList({config}));
     const Ref<Window> window = co_await grant.AsTask();
     co_await CloseScreenAsyncOperation(window,
-                                       CloseScreenAsyncOperation::AwaitConfiguration::OnHide)
-        .AsTask();
+                                       CloseScreenAsyncOperation::AwaitConfiguration::OnHide);
     if (_piggyBankPopupInnerWindow) _piggyBankPopupInnerWindow->ExecuteClosePopup();
   } else {
     const auto failure = result.storeFailure;
@@ -341,8 +339,7 @@ Task<PiggyBankPurchaseResult> PiggyBankPopupController::ExecutePurchase() {
                                        "", {}, {}))
                                    .AsTask();
     co_await CloseScreenAsyncOperation(dialog,
-                                       CloseScreenAsyncOperation::AwaitConfiguration::OnHide)
-        .AsTask();
+                                       CloseScreenAsyncOperation::AwaitConfiguration::OnHide);
   }
   co_return result;
 }
@@ -413,8 +410,7 @@ Task<> PiggyBankInfoScreenController::DisplayWindow(Ref<Window> window) {
   if (logic) logic->SetInnerWindow(inner);
   if (inner) inner->Initialize(text, tiers->GetEndDate(), timer);
   co_await CloseScreenAsyncOperation(window,
-                                     CloseScreenAsyncOperation::AwaitConfiguration::OnPreHide)
-      .AsTask();
+                                     CloseScreenAsyncOperation::AwaitConfiguration::OnPreHide);
   if (instance) {
     instance->SetActive(false);
     Destroy(instance);

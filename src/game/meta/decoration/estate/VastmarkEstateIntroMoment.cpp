@@ -66,8 +66,7 @@ Task<> VastmarkEstateIntroMoment::StartIntroMoment() {
                                       OpenScreenAsyncOperation::AwaitConfiguration::OnShown,
                                       MakeShared<DecoSetIntroMomentPopup::PopupConfiguration>(set));
   const Ref<Window> window = co_await open.AsTask();
-  co_await CloseScreenAsyncOperation(window, CloseScreenAsyncOperation::AwaitConfiguration::OnHide)
-      .AsTask();
+  co_await CloseScreenAsyncOperation(window, CloseScreenAsyncOperation::AwaitConfiguration::OnHide);
 }
 
 Task<> VastmarkEstateIntroMoment::OpenTheDecoStoreFront() {
@@ -108,8 +107,7 @@ Task<> VastmarkEstateIntroMoment::OpenTheDecoStoreFront() {
 Task<> VastmarkEstateIntroMoment::AwaitOnDecoStoreClosing() {
   if (!_storeFrontPopup || !_storeFrontPopup->window) co_return;
   co_await CloseScreenAsyncOperation(_storeFrontPopup->window,
-                                     CloseScreenAsyncOperation::AwaitConfiguration::OnHide)
-      .AsTask();
+                                     CloseScreenAsyncOperation::AwaitConfiguration::OnHide);
 }
 
 // The letter.

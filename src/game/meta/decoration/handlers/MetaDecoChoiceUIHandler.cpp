@@ -222,8 +222,7 @@ Task<> PurchasableDecoChoiceUIHandler::PurchaseFlow() {
         _decoChoiceManager, _decoQuestion, _decoChoice, Bind(this, [this] { OnAccept(); }),
         Bind(this, [this] { OnDecline(); }));
     co_await CloseScreenAsyncOperation(window,
-                                       CloseScreenAsyncOperation::AwaitConfiguration::OnHide)
-        .AsTask();
+                                       CloseScreenAsyncOperation::AwaitConfiguration::OnHide);
   }
   if (_decoQuestionUI) _decoQuestionUI->Show();
   if (!_stateMachine || _stateMachine->GetStateStack().empty()) co_return;
@@ -312,8 +311,7 @@ Task<> PurchasableDecoChoiceUIHandler::NotEnoughStars() {
   const Ref<Window> window = co_await open.AsTask();
   if (window)
     co_await CloseScreenAsyncOperation(window,
-                                       CloseScreenAsyncOperation::AwaitConfiguration::OnPreHide)
-        .AsTask();
+                                       CloseScreenAsyncOperation::AwaitConfiguration::OnPreHide);
   _decoChoicePurchasePopup->CloseUI();
   // The popup's own logic tells whether the player turned the store down; until it does, the
   // picker closes with it.

@@ -89,8 +89,7 @@ Task<> DisplayPoisRedecoState::SetupButtons() {
   const Ref<WindowLogic> current = CurrentWindowLogic();
   if (current && current != _activeWindowLogic)
     co_await CloseScreenAsyncOperation(current->window,
-                                       CloseScreenAsyncOperation::AwaitConfiguration::OnHide)
-        .AsTask();
+                                       CloseScreenAsyncOperation::AwaitConfiguration::OnHide);
   // A complete exit may have left the mode meanwhile.
   if (!IsOnStack() || _hardExitRedecoFlow) {
     _isStateLocked = false;
@@ -227,8 +226,7 @@ Task<> RedecoActiveRedecoState::OpenDecoWindow(ChapterType chapterType) {
                                       configuration);
   const Ref<Window> window = co_await open.AsTask();
   co_await CloseScreenAsyncOperation(window,
-                                     CloseScreenAsyncOperation::AwaitConfiguration::OnPreHide)
-      .AsTask();
+                                     CloseScreenAsyncOperation::AwaitConfiguration::OnPreHide);
   if (_hasExecutedAction) co_return;
   OnRedecoCancel();
   OnCompletelyExitRedecoFlow(self);

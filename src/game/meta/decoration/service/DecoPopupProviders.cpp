@@ -106,8 +106,7 @@ Task<> DecoSetPromoPopupProvider::ShowPopup() {
       "DecoSetPromoPopup", OpenScreenAsyncOperation::AwaitConfiguration::OnShown, configuration);
   const Ref<Window> window = co_await open.AsTask();
   _metaDecoService->UpdateLastWarnedDecoSetToActiveSet();
-  co_await CloseScreenAsyncOperation(window, CloseScreenAsyncOperation::AwaitConfiguration::OnHide)
-      .AsTask();
+  co_await CloseScreenAsyncOperation(window, CloseScreenAsyncOperation::AwaitConfiguration::OnHide);
   if (!_metaDecoService->IsVastmarkEstateActive()) RegisterWarningLevel();
 }
 
