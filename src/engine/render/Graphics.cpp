@@ -170,8 +170,11 @@ void Graphics::SetOutput(Output output) { frameOutput = output; }
 
 std::shared_ptr<RenderTexture> Graphics::CaptureScreen(Capture what) {
   auto capture = std::make_shared<RenderTexture>(Screen::Width(), Screen::Height());
-  if (GlDevice* device = GlDevice::Current())
+  if (GlDevice* device = GlDevice::Current()) {
     DrawScreen(*device, capture.get(), what == Capture::Seen);
+    // The picture is only read from here on.
+    device->ReleaseDepth(*capture);
+  }
   return capture;
 }
 

@@ -690,7 +690,7 @@ std::uint32_t GlDevice::DrawFromLayer(const DrawList& list, const Batch& batch, 
     const glm::ivec4 box = layer.box;
     layer.picture = std::make_unique<RenderTexture>(box.z, box.w);
     layer.picture->filterMode = FilterMode::Point;
-    FramebufferOf(*layer.picture, false);
+    FramebufferOf(*layer.picture);
     const RenderTexture* target = _target;
     const glm::ivec4 viewport = _viewport;
     if (Contains({0, 0, viewSize}, box)) {
@@ -896,7 +896,7 @@ std::size_t GlDevice::CopyBackdrop(const DrawList& list, std::span<const Batch> 
     const auto newCopy = [&] {
       auto copy = std::make_unique<RenderTexture>(viewport.z, viewport.w);
       // What it holds writes neither depth nor a mask.
-      FramebufferOf(*copy, false);
+      FramebufferOf(*copy);
       return copy;
     };
     if (!backdrop.copy) backdrop.copy = newCopy();
@@ -1068,6 +1068,7 @@ void GlDevice::ApplyStencil(const DrawList::State& state) {
   const bool needed = state.step != Step::Draw || state.maskDepth > 0 || maskedBySprites;
   Switch(GL_STENCIL_TEST, needed);
   if (!needed) return;
+  GiveTargetDepth();
   if (!_stencilInUse) ClearStencil(kMaskDepthBits);
   if (state.step == Step::WriteSpriteMask) {
     glStencilMask(kSpriteMaskBit);
@@ -1093,13 +1094,15 @@ void GlDevice::ClearStencil(unsigned bits) {
 void GlDevice::ApplyBlendAndDepth(const DrawList::State& state, const Material& material) {
   const bool shown = state.step == Step::Draw;
   const bool writesDepth = shown && material.depthWrite;
+  const bool testsDepth = writesDepth || (shown && _depthInUse && material.depthTest);
+  if (testsDepth) GiveTargetDepth();
   glDepthMask(writesDepth);
   if (writesDepth && !_depthInUse) {
     ApplyClip(std::nullopt);
     glClear(GL_DEPTH_BUFFER_BIT);
     _depthInUse = true;
   }
-  Switch(GL_DEPTH_TEST, writesDepth || (shown && _depthInUse && material.depthTest));
+  Switch(GL_DEPTH_TEST, testsDepth);
   glDepthFunc(material.depthTest ? GL_LEQUAL : GL_ALWAYS);
   Switch(GL_CULL_FACE, material.cullBack);
   const bool writesColor = shown && material.colorWrite;
@@ -1223,26 +1226,46 @@ void GlDevice::Create(const Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, larger);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   texture.filterMode == FilterMode::Mipmapped ? mipmapped : larger);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipmapLevel);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL,
+                  texture.filterMode == FilterMode::Mipmapped ? kLastMipmapLevel : 0);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   _textures.emplace(&texture, 0);
 }
 
-unsigned GlDevice::FramebufferOf(const RenderTexture& texture, bool withDepth) {
+unsigned GlDevice::FramebufferOf(const RenderTexture& texture) {
   if (texture._framebuffer) return texture._framebuffer;
   Bind(texture, 0);
   texture._pixels = {};
   glGenFramebuffers(1, &texture._framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, texture._framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture._handle, 0);
-  if (!withDepth) return texture._framebuffer;
-  glGenRenderbuffers(1, &texture._depthBuffer);
-  glBindRenderbuffer(GL_RENDERBUFFER, texture._depthBuffer);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, texture._width, texture._height);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                            texture._depthBuffer);
   return texture._framebuffer;
+}
+
+void GlDevice::GiveTargetDepth() {
+  // A layer's picture and a backdrop's copy hold calls that use neither.
+  if (!_target || _target->_depthBuffer || _intoLayer || _intoCopy) return;
+  glGenRenderbuffers(1, &_target->_depthBuffer);
+  glBindRenderbuffer(GL_RENDERBUFFER, _target->_depthBuffer);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, _target->_width, _target->_height);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, FramebufferOf(*_target));
+  glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                            _target->_depthBuffer);
+  // What the buffer holds is otherwise undefined until the first write clears it.
+  ApplyClip(std::nullopt);
+  glDepthMask(true);
+  glStencilMask(0xff);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GlDevice::ReleaseDepth(const RenderTexture& texture) {
+  if (!texture._depthBuffer) return;
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, texture._framebuffer);
+  glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+  glDeleteRenderbuffers(1, &texture._depthBuffer);
+  texture._depthBuffer = 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, _target ? FramebufferOf(*_target) : 0);
 }
 
 }  // namespace engine

@@ -48,6 +48,9 @@ class GlDevice {
   /// over a texture of plain white.
   const GlProgram& ProgramOf(const Shader* shader, bool cutsOut, bool untextured = false);
   void Release(const Texture& texture);
+  /// Lets go of a render texture's depth and stencil buffer, once what is drawn into it is done;
+  /// a later call that needs them gets new ones.
+  void ReleaseDepth(const RenderTexture& texture);
   /// What the driver holds of textures' pixels: every level sent, and render textures' depth.
   std::size_t TextureBytes() const;
 
@@ -90,8 +93,11 @@ class GlDevice {
   void DrawWithSamplers(const DrawList& list, const DrawList::Batch& batch, const Texture& texture,
                         const Material& material);
   void Create(const Texture& texture);
-  /// Made the first time it is asked for; `withDepth` then gives it a depth and stencil buffer.
-  unsigned FramebufferOf(const RenderTexture& texture, bool withDepth = true);
+  /// Made the first time it is asked for, with colour only.
+  unsigned FramebufferOf(const RenderTexture& texture);
+  /// Gives the render texture drawn into a depth and stencil buffer, cleared, the first time a
+  /// call tests depth or a mask there: most, such as a blur's steps, never do.
+  void GiveTargetDepth();
 
   unsigned _vertexArray = 0;
   unsigned _buffers[2] = {};

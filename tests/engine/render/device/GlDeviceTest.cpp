@@ -227,6 +227,51 @@ TEST_F(GlDeviceTest, ATextureShownSmallerThanDrawnHoldsItsLargestLevelOnlyOnceAC
   EXPECT_EQ(grown.bytes, Draw(nullptr, large).bytes);
 }
 
+TEST_F(GlDeviceTest, ARenderTextureHoldsADepthBufferOnlyWhileAMaskDrawnIntoItNeedsOne) {
+  GlDevice& device = *GlDevice::Current();
+  const Color grey{0.5f, 0.5f, 0.5f, 1};
+  {
+    // The plain white texture that the mask is drawn with is sent before anything is counted.
+    const RenderTexture scratch(4, 4);
+    BeginFrame(scratch, Rect::FromMinMax({0, 0}, {4, 4}), Rect::FromMinMax({0, 0}, {4, 4}), grey);
+    Quad(*Texture::White(), nullptr, {-1, -1}, {1, 1}, 255);
+    FinishFrame(scratch);
+  }
+  const std::size_t before = device.TextureBytes();
+  const RenderTexture target(kSide, kSide);
+  const std::size_t colour = 4u * kSide * kSide;
+  // The noise over the whole view, shown only through a mask over its left half.
+  const auto masked = [&] {
+    BeginFrame(target, kScreen, kScreen, grey);
+    _list.BeginMask();
+    Quad(*Texture::White(), nullptr, {-1, -1}, {0, 1}, 255);
+    _list.EndMask();
+    Quad(*_texture, nullptr, {-1, -1}, {1, 1}, 255);
+    _list.PopMask();
+    return FinishFrame(target);
+  };
+
+  BeginFrame(target, kScreen, kScreen, grey);
+  const Bitmap cleared = FinishFrame(target);
+  BeginFrame(target, kScreen, kScreen, grey);
+  Quad(*_texture, nullptr, {-1, -1}, {1, 1}, 255);
+  const Bitmap plain = FinishFrame(target);
+  EXPECT_EQ(device.TextureBytes() - before, colour + 4u * (16 * 16 + 8 * 8 + 4 * 4 + 2 * 2))
+      << "no depth for a target that no call masks";
+
+  const std::size_t withTexture = device.TextureBytes();
+  const Bitmap shown = masked();
+  EXPECT_EQ(device.TextureBytes() - withTexture, colour) << "a depth and stencil buffer";
+  for (const int x : {kSide / 4, 3 * kSide / 4}) {
+    const int y = kSide / 2;
+    EXPECT_EQ(shown.GetPixel(x, y), (x < kSide / 2 ? plain : cleared).GetPixel(x, y)) << "at " << x;
+  }
+
+  device.ReleaseDepth(target);
+  EXPECT_EQ(device.TextureBytes(), withTexture);
+  EXPECT_EQ(masked().bytes, shown.bytes) << "a new buffer, cleared, once masked again";
+}
+
 TEST_F(GlDeviceTest, AnAtlasPageReadAStripAtATimeLooksAsItsPixelsDo) {
   // Taller than a strip, and not a whole number of them.
   const Bitmap noise = Noise(48, 150);
