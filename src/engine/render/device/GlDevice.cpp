@@ -853,7 +853,8 @@ std::size_t GlDevice::CopyBackdrop(const DrawList& list, std::span<const Batch> 
   const std::optional<Opening> held = backdrop.opening && backdrop.opening->call < backdrop.copied
                                           ? backdrop.opening
                                           : std::nullopt;
-  if (held && reachWith(*held) >= backdrop.copied) {
+  const bool heldStill = held && reachWith(*held) >= backdrop.copied;
+  if (heldStill) {
     opening = held;
   } else if (same > 0 && same < common) {
     const StillCall &before = backdrop.calls[same], &now = seen.calls[same];
@@ -881,6 +882,26 @@ std::size_t GlDevice::CopyBackdrop(const DrawList& list, std::span<const Batch> 
   const auto holdsOpening = [](const std::optional<Opening>& kept, std::size_t calls) {
     return kept && kept->call < calls ? kept : std::nullopt;
   };
+  // The call of the copy's opening has come to rest, as a button does after its pulse: its last
+  // triangles, which overlap none of the calls after it that the copy holds, are drawn onto the
+  // copy, which then holds the whole call, as making it again would.
+  if (backdrop.copy && heldStill && !opening && same > held->call && backdrop.copied <= reach) {
+    const Batch& batch = batches[held->call];
+    const std::uint32_t first = held->triangles * 3;
+    const RenderTexture* target = _target;
+    const glm::ivec4 viewport = _viewport;
+    const std::optional<Clear> clear = std::exchange(_clear, std::nullopt);
+    SetTarget(backdrop.copy.get(), Rect::FromMinMax({0, 0}, Vec2(viewport.z, viewport.w)));
+    _intoCopy = true;
+    if (first < batch.indexCount) {
+      Draw(list, {batch.state, batch.firstIndex + first, batch.indexCount - first}, time);
+    }
+    _intoCopy = false;
+    SetTarget(target, {static_cast<float>(viewport.x), static_cast<float>(viewport.y),
+                       static_cast<float>(viewport.z), static_cast<float>(viewport.w)});
+    _clear = clear;
+    backdrop.opening.reset();
+  }
   // What the copy holds is still right: the same calls, and the same opening in them.
   const bool copyHolds =
       backdrop.copy && backdrop.copied <= reach &&
