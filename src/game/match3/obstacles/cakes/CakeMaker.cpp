@@ -33,10 +33,7 @@ void CakeMaker::InitComponent(const CakeMakerConfiguration& configuration) {
   if (!Match3Manager::IsInstanceValid()) return;
   const auto prefab = Assets::Get<CakeMakerRenderer>(RENDERER_ADDRESSABLES_PATH);
   if (!prefab) return Log::Error("cake maker: no renderer at \"{}\"", RENDERER_ADDRESSABLES_PATH);
-  if (!Cover(configuration)) {
-    return Log::Warning("No cake maker can be placed at [{},{}]", configuration.rowOrigin,
-                        configuration.columnOrigin);
-  }
+  if (!CoverOrWarn(configuration, "cake maker")) return;
   _cakeMakerRenderer = Instantiate(prefab, transform);
   _cakeMakerRenderer->transform->SetLocalPosition(kZero);
   StandOverCoveredPieces();

@@ -29,6 +29,13 @@ bool MatchAwareBoardCoverer::Cover(const MatchAwareBoardCovererConfiguration& ar
   return true;
 }
 
+bool MatchAwareBoardCoverer::CoverOrWarn(const MatchAwareBoardCovererConfiguration& area,
+                                         std::string_view what) {
+  if (Cover(area)) return true;
+  Log::Warning("No {} can be placed at [{},{}]", what, area.rowOrigin, area.columnOrigin);
+  return false;
+}
+
 bool MatchAwareBoardCoverer::CollectAffectedBoardPieces(
     const MatchAwareBoardCovererConfiguration& area) {
   const auto level = Match3Manager::Instance();

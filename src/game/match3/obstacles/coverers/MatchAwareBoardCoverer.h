@@ -43,6 +43,8 @@ class MatchAwareBoardCoverer : public BoardCoverer {
 
   /// Takes the cells over. False, with nothing changed, when one of them is not on the board.
   bool Cover(const MatchAwareBoardCovererConfiguration& area);
+  /// The same, warning then that no `what` can be placed there.
+  bool CoverOrWarn(const MatchAwareBoardCovererConfiguration& area, std::string_view what);
   /// Gives cells and trapped tiles their own settings back, once.
   void UnblockAllAffectedTilesAndPieces();
   void AddNeighbourMatchesListener(Ref<Match3BoardPiece> piece);

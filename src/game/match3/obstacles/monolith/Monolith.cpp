@@ -51,10 +51,7 @@ void Monolith::InitComponent(const MonolithConfiguration& configuration) {
       fmt::format(fmt::runtime(RENDERER_ADDRESSABLES_PATH), configuration.monolithType + 1);
   const auto prefab = Assets::Get<MonolithRenderer>(address);
   if (!prefab) return Log::Error("monolith: no renderer at \"{}\"", address);
-  if (!Cover(configuration)) {
-    return Log::Warning("No monolith can be placed at [{},{}]", configuration.rowOrigin,
-                        configuration.columnOrigin);
-  }
+  if (!CoverOrWarn(configuration, "monolith")) return;
   _isGameWon = false;
   Match3Logic::OnWinGameImmediate.Add(this, [this] {
     Match3Logic::OnWinGameImmediate.RemoveAll(this);

@@ -57,10 +57,7 @@ void Sled::InitComponent(const SledConfiguration& configuration) {
   const auto kinds = TileTypeAsset::Current();
   for (const char* kind : kKindsOnlyHit) _tilesToNotDestroy.insert(kinds->GetTileByName(kind));
 
-  if (!Cover(configuration)) {
-    return Log::Warning("No sled can be placed at [{},{}]", configuration.rowOrigin,
-                        configuration.columnOrigin);
-  }
+  if (!CoverOrWarn(configuration, "sled")) return;
   _sledRenderer = Instantiate(prefab, transform);
   _sledRenderer->transform->SetLocalPosition(kZero);
   transform->SetPosition(origin->transform->Position() +

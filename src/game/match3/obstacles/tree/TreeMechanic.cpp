@@ -78,10 +78,7 @@ void TreeMechanic::InitComponent(const TreeMechanicConfiguration& configuration)
   if (!Match3Manager::IsInstanceValid()) return;
   const auto prefab = Assets::Get<TreeMechanicRenderer>(RENDERER_ADDRESS);
   if (!prefab) return Log::Error("tree: no renderer at \"{}\"", RENDERER_ADDRESS);
-  if (!Cover(configuration)) {
-    return Log::Warning("No tree can be placed at [{},{}]", configuration.rowOrigin,
-                        configuration.columnOrigin);
-  }
+  if (!CoverOrWarn(configuration, "tree")) return;
   _renderer = Instantiate(prefab, transform);
   _renderer->transform->SetLocalPosition(kZero);
   _renderer->Init(configuration);

@@ -33,11 +33,7 @@ bool TrollBallStructure::InitComponent(const TrollBallStructureConfiguration& co
     Log::Error("troll structure: no renderer at \"{}\"", RENDERER_ADDRESSABLES_PATH);
     return false;
   }
-  if (!Cover(configuration)) {
-    Log::Warning("No troll structure can be placed at [{},{}]", configuration.rowOrigin,
-                 configuration.columnOrigin);
-    return false;
-  }
+  if (!CoverOrWarn(configuration, "troll structure")) return false;
   _renderer = Instantiate(prefab, transform);
   _renderer->transform->SetLocalPosition(kZero);
   transform->SetPosition(_coveredPieces.front()->transform->Position() +

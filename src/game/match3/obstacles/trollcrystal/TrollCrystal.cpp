@@ -67,10 +67,7 @@ void TrollCrystal::InitComponent(const TrollCrystalConfiguration& configuration,
   if (!prefab) return Log::Error("troll crystal: no renderer at \"{}\"", address);
   transform->SetPosition(origin->transform->Position() +
                          Vec3(WIDTH_OFFSET_WORLD_COORDS, -HEIGHT_OFFSET_WORLD_COORDS, 0));
-  if (!Cover(configuration)) {
-    return Log::Warning("No troll crystal can be placed at [{},{}]", configuration.rowOrigin,
-                        configuration.columnOrigin);
-  }
+  if (!CoverOrWarn(configuration, "troll crystal")) return;
   _trollCrystalRenderer = Instantiate(prefab, transform);
   _trollCrystalRenderer->transform->SetLocalPosition(kZero);
   _hitsRemainingTillExplosion = colorCount;
