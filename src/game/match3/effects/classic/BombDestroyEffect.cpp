@@ -35,10 +35,6 @@ Routine AreaDestroyEffect::Explode(Ref<AbstractTile> owner, int rings) {
   co_await Seconds(delayAfterExplosionSpread);
 }
 
-void BombDestroyEffect::InitAndLaunchEffect(Ref<AbstractTile> owner, const ValueList&) {
-  StartRoutine(LogicChain(owner));
-}
-
 Routine BombDestroyEffect::LogicChain(Ref<AbstractTile> owner) {
   co_await Explode(owner, /*rings=*/1);
   EffectTargets::FinishTrigger(owner);
@@ -46,10 +42,6 @@ Routine BombDestroyEffect::LogicChain(Ref<AbstractTile> owner) {
   DestroyCollected(tilesToDestroy);
   if (owner && !owner->isTrigger) owner->Destroy();
   OnEffectFinished(this);
-}
-
-void BombBombDestroyEffect::InitAndLaunchEffect(Ref<AbstractTile> owner, const ValueList&) {
-  StartRoutine(LogicChain(owner));
 }
 
 Routine BombBombDestroyEffect::LogicChain(Ref<AbstractTile> owner) {

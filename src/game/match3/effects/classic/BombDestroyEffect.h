@@ -18,9 +18,14 @@ class AreaDestroyEffect : public SelfRemovingEffect {
   /// Grows a unit volume from about one cell to `rings` of neighbours.
   static Routine Spread(Ref<Transform> volume, int rings, float seconds);
 
+  void InitAndLaunchEffect(Ref<AbstractTile> owner, const ValueList&) override {
+    StartRoutine(LogicChain(owner));
+  }
+
  protected:
   /// Ends when the square has grown and paused.
   Routine Explode(Ref<AbstractTile> owner, int rings);
+  virtual Routine LogicChain(Ref<AbstractTile> owner) = 0;
 
   TileList tilesToDestroy;
 };
@@ -28,22 +33,16 @@ class AreaDestroyEffect : public SelfRemovingEffect {
 class BombDestroyEffect : public AreaDestroyEffect {
   ENGINE_TYPE(BombDestroyEffect, AreaDestroyEffect)
 
- public:
-  void InitAndLaunchEffect(Ref<AbstractTile> owner, const ValueList& parameters) override;
-
- private:
-  Routine LogicChain(Ref<AbstractTile> owner);
+ protected:
+  Routine LogicChain(Ref<AbstractTile> owner) override;
 };
 
 /// Two bombs; their combination takes care of the two pieces.
 class BombBombDestroyEffect : public AreaDestroyEffect {
   ENGINE_TYPE(BombBombDestroyEffect, AreaDestroyEffect)
 
- public:
-  void InitAndLaunchEffect(Ref<AbstractTile> owner, const ValueList& parameters) override;
-
- private:
-  Routine LogicChain(Ref<AbstractTile> owner);
+ protected:
+  Routine LogicChain(Ref<AbstractTile> owner) override;
 };
 
 /// A volume that is only placed and sized. Its maker listens to it and removes it.
