@@ -15,26 +15,18 @@ class BoostReplaceTileDestroyEffect : public ReplaceTileDestroyEffect {
   virtual int TileType() const = 0;
 };
 
-class BoostReplaceTileWithBombDestroyEffect : public BoostReplaceTileDestroyEffect {
-  ENGINE_TYPE(BoostReplaceTileWithBombDestroyEffect, BoostReplaceTileDestroyEffect)
+/// Declares the boost `Name`, which leaves the power piece of the tile kind `kind`.
+#define QUILLMOOR_BOOST_LEAVING(Name, kind)                       \
+  class Name : public BoostReplaceTileDestroyEffect {             \
+    ENGINE_TYPE(Name, BoostReplaceTileDestroyEffect)              \
+                                                                  \
+   protected:                                                     \
+    int TileType() const override { return TileTypeAsset::kind; } \
+  };
 
- protected:
-  int TileType() const override { return TileTypeAsset::BOMB; }
-};
-
-class BoostReplaceTileWithButterflyDestroyEffect : public BoostReplaceTileDestroyEffect {
-  ENGINE_TYPE(BoostReplaceTileWithButterflyDestroyEffect, BoostReplaceTileDestroyEffect)
-
- protected:
-  int TileType() const override { return TileTypeAsset::CRYSTALBOMB; }
-};
-
-class BoostReplaceTileWithRainbowDestroyEffect : public BoostReplaceTileDestroyEffect {
-  ENGINE_TYPE(BoostReplaceTileWithRainbowDestroyEffect, BoostReplaceTileDestroyEffect)
-
- protected:
-  int TileType() const override { return TileTypeAsset::COLORBOMB; }
-};
+QUILLMOOR_BOOST_LEAVING(BoostReplaceTileWithBombDestroyEffect, BOMB)
+QUILLMOOR_BOOST_LEAVING(BoostReplaceTileWithButterflyDestroyEffect, CRYSTALBOMB)
+QUILLMOOR_BOOST_LEAVING(BoostReplaceTileWithRainbowDestroyEffect, COLORBOMB)
 
 class BoostReplaceTileWithLineClearDestroyEffect : public BoostReplaceTileDestroyEffect {
   ENGINE_TYPE(BoostReplaceTileWithLineClearDestroyEffect, BoostReplaceTileDestroyEffect)
