@@ -4,6 +4,26 @@
 
 namespace quillmoor {
 
+/// Declares the combination `Name`, which only says in `Initialize` the kinds of the pair it takes
+/// and leaves the rest to `Base`; its file defines `Name::Initialize` and describes the class.
+#define QUILLMOOR_COMBINATION(Name, Base) \
+  class Name : public Base {              \
+    ENGINE_TYPE(Name, Base)               \
+                                          \
+   public:                                \
+    void Initialize() override;           \
+  };
+
+/// The same for a combination that also destroys the pair in a way of its own.
+#define QUILLMOOR_COMBINATION_DESTROYING(Name, Base)                              \
+  class Name : public Base {                                                      \
+    ENGINE_TYPE(Name, Base)                                                       \
+                                                                                  \
+   public:                                                                        \
+    void Initialize() override;                                                   \
+    void StartTriggerTilesDestruction(Tile mainTile, Tile combinedTile) override; \
+  };
+
 class CombinedBombWithBomb : public AbstractTriggersCombined {
   ENGINE_TYPE(CombinedBombWithBomb, AbstractTriggersCombined)
 
@@ -45,13 +65,7 @@ class ColorBombCombination : public AbstractTriggersCombined {
   void LaunchTriggerTilesCombinedLogic(Tile mainTile, Tile combinedTile) override;
 };
 
-class CombinedColorBombWithBomb : public ColorBombCombination {
-  ENGINE_TYPE(CombinedColorBombWithBomb, ColorBombCombination)
-
- public:
-  void Initialize() override;
-  void StartTriggerTilesDestruction(Tile mainTile, Tile combinedTile) override;
-};
+QUILLMOOR_COMBINATION_DESTROYING(CombinedColorBombWithBomb, ColorBombCombination)
 
 class CombinedColorBombWithColorBomb : public ColorBombCombination {
   ENGINE_TYPE(CombinedColorBombWithColorBomb, ColorBombCombination)
@@ -63,19 +77,8 @@ class CombinedColorBombWithColorBomb : public ColorBombCombination {
   void LaunchTriggerTilesCombinedLogic(Tile mainTile, Tile combinedTile) override;
 };
 
-class CombinedColorBombWithCrystalBomb : public ColorBombCombination {
-  ENGINE_TYPE(CombinedColorBombWithCrystalBomb, ColorBombCombination)
-
- public:
-  void Initialize() override;
-};
-
-class CombinedColorBombWithDirectional : public ColorBombCombination {
-  ENGINE_TYPE(CombinedColorBombWithDirectional, ColorBombCombination)
-
- public:
-  void Initialize() override;
-};
+QUILLMOOR_COMBINATION(CombinedColorBombWithCrystalBomb, ColorBombCombination)
+QUILLMOOR_COMBINATION(CombinedColorBombWithDirectional, ColorBombCombination)
 
 /// A crystal bomb carries its partner off to a target.
 class CrystalBombCombination : public AbstractTriggersCombined {
@@ -88,13 +91,7 @@ class CrystalBombCombination : public AbstractTriggersCombined {
   void CarryOff(Tile crystalBomb, Tile cargo, const ValueList& parameters = {});
 };
 
-class CombinedCrystalBombWithBomb : public CrystalBombCombination {
-  ENGINE_TYPE(CombinedCrystalBombWithBomb, CrystalBombCombination)
-
- public:
-  void Initialize() override;
-  void StartTriggerTilesDestruction(Tile mainTile, Tile combinedTile) override;
-};
+QUILLMOOR_COMBINATION_DESTROYING(CombinedCrystalBombWithBomb, CrystalBombCombination)
 
 class CombinedCrystalBombWithCrystalBomb : public CrystalBombCombination {
   ENGINE_TYPE(CombinedCrystalBombWithCrystalBomb, CrystalBombCombination)
@@ -106,12 +103,6 @@ class CombinedCrystalBombWithCrystalBomb : public CrystalBombCombination {
 };
 
 /// Its effect is told, as a bool, whether the line is a column.
-class CombinedCrystalBombWithDirectional : public CrystalBombCombination {
-  ENGINE_TYPE(CombinedCrystalBombWithDirectional, CrystalBombCombination)
-
- public:
-  void Initialize() override;
-  void StartTriggerTilesDestruction(Tile mainTile, Tile combinedTile) override;
-};
+QUILLMOOR_COMBINATION_DESTROYING(CombinedCrystalBombWithDirectional, CrystalBombCombination)
 
 }  // namespace quillmoor
