@@ -54,24 +54,19 @@ Tween Tween::From() const {
   return *this;
 }
 
-Tween Tween::OnStart(Action<> callback) const {
-  return WithCallback(*this, &Playback::onStart, std::move(callback));
-}
-Tween Tween::OnUpdate(Action<> callback) const {
-  return WithCallback(*this, &Playback::onUpdate, std::move(callback));
-}
-Tween Tween::OnStepComplete(Action<> callback) const {
-  return WithCallback(*this, &Playback::onStepComplete, std::move(callback));
-}
-Tween Tween::OnComplete(Action<> callback) const {
-  return WithCallback(*this, &Playback::onComplete, std::move(callback));
-}
-Tween Tween::OnPause(Action<> callback) const {
-  return WithCallback(*this, &Playback::onPause, std::move(callback));
-}
-Tween Tween::OnKill(Action<> callback) const {
-  return WithCallback(*this, &Playback::onKill, std::move(callback));
-}
+// Each sets one callback of the playback.
+#define ENGINE_TWEEN_CALLBACK(Name, member)                             \
+  Tween Tween::Name(Action<> callback) const {                          \
+    return WithCallback(*this, &Playback::member, std::move(callback)); \
+  }
+
+ENGINE_TWEEN_CALLBACK(OnStart, onStart)
+ENGINE_TWEEN_CALLBACK(OnUpdate, onUpdate)
+ENGINE_TWEEN_CALLBACK(OnStepComplete, onStepComplete)
+ENGINE_TWEEN_CALLBACK(OnComplete, onComplete)
+ENGINE_TWEEN_CALLBACK(OnPause, onPause)
+ENGINE_TWEEN_CALLBACK(OnKill, onKill)
+#undef ENGINE_TWEEN_CALLBACK
 
 // Callbacks often reassign the handle they were called through, so these work on a copy of it.
 
