@@ -72,6 +72,7 @@ bool HeadlessGame::StepFrames(int frames, const std::function<bool()>* until) {
     _frameTimes->wall.push_back(
         std::chrono::duration<double, std::milli>(wallEnd - std::exchange(wallMark, wallEnd))
             .count());
+    _frameTimes->ends.push_back(std::chrono::duration<double>(wallEnd.time_since_epoch()).count());
     if (!_afterFrame) continue;
     _afterFrame(_frameTimes->wall.back(), _frameTimes->mainThread.back());
     threadMark = ThreadMilliseconds();

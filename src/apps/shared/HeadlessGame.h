@@ -41,10 +41,13 @@ class HeadlessGame {
   void Screenshot(const std::string& pngFile);
 
   /// In milliseconds, from the start to the end of each frame, and of the main thread's processor
-  /// time in it. Within one call that steps, a frame starts where the one before it ended.
+  /// time in it. Within one call that steps, a frame starts where the one before it ended. `ends`
+  /// gives each frame's end in seconds of the monotonic clock, which a profiler's samples can be
+  /// matched against.
   struct FrameTimes {
     std::vector<double> wall;
     std::vector<double> mainThread;
+    std::vector<double> ends;
   };
   /// From now on notes the times of each frame.
   void TimeFrames() { _frameTimes.emplace(); }

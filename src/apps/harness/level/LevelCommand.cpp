@@ -17,6 +17,7 @@ struct Options {
   AutoPlayerConfig player;
   bool draws = false;
   std::optional<std::string> shot;
+  std::optional<std::string> frameLog;
 };
 
 std::pair<int, int> TakeSeeds(Arguments& arguments) {
@@ -51,6 +52,20 @@ Json Report(const std::string& level, int seed, const apps::LevelResult& result,
   return report;
 }
 
+/// A line for each frame of play: the level, the seed, the frame's end in seconds of the monotonic
+/// clock and the main thread's milliseconds in it, so that a profile taken on that clock can be
+/// cut down to the slow frames.
+void AppendFrameLog(const std::string& file, const std::string& level, int seed,
+                    const apps::HeadlessGame::FrameTimes& times) {
+  std::FILE* log = std::fopen(file.c_str(), "a");
+  if (!log) throw std::runtime_error("Cannot write " + file);
+  for (size_t frame = 0; frame < times.ends.size(); ++frame) {
+    fmt::print(log, "{} {} {:.9f} {:.4f}\n", level, seed, times.ends[frame],
+               times.mainThread[frame]);
+  }
+  std::fclose(log);
+}
+
 /// Besides the outcome, the processor time that the level took to load and to play, the main
 /// thread's time for each frame of play, and the most memory held.
 Json PlayOnce(const std::string& level, int seed, const Options& options) {
@@ -73,7 +88,9 @@ Json PlayOnce(const std::string& level, int seed, const Options& options) {
       const double playStart = apps::ProcessMilliseconds();
       result = driver.Play(options.player);
       measures.Set("play_cpu_ms", apps::Rounded(apps::ProcessMilliseconds() - playStart));
-      measures.Set("frame_ms", apps::Spread(game.TakeFrameTimes().mainThread));
+      const apps::HeadlessGame::FrameTimes times = game.TakeFrameTimes();
+      measures.Set("frame_ms", apps::Spread(times.mainThread));
+      if (options.frameLog) AppendFrameLog(*options.frameLog, level, seed, times);
     });
   }
   measures.Set("memory_mb", apps::PeakMegabytes());
@@ -109,6 +126,7 @@ int PlayLevels(Arguments& arguments) {
     options.player.movesType = AutoPlayerConfig::MovesType::Unlimited;
   options.draws = arguments.TakeFlag("--draw");
   options.shot = arguments.TakeOption("--shot");
+  options.frameLog = arguments.TakeOption("--frame-log");
   const bool again = arguments.TakeFlag("--again");
   const auto [firstSeed, lastSeed] = TakeSeeds(arguments);
   const std::string choice = arguments.Take("the level");
@@ -150,10 +168,13 @@ int PlayLevels(Arguments& arguments) {
 
 const Registered<Command> kLevel({
     .name = "level",
-    .usage = "NAME|NUMBER|all [--seeds A-B] [--unlimited-moves] [--draw] [--again] [--shot FILE]",
-    .help = "The automatic player plays; prints a line of JSON for each run. The shot is of the "
-            "first move. Again, each level's first seed is played once more, drawn, and must give "
-            "the same hash.",
+    .usage = "NAME|NUMBER|all [--seeds A-B] [--unlimited-moves] [--draw] [--again] [--shot FILE] "
+             "[--frame-log FILE]",
+    .help =
+        "The automatic player plays; prints a line of JSON for each run. The shot is of the "
+        "first move. Again, each level's first seed is played once more, drawn, and must give "
+        "the same hash. The frame log gains a line for each frame of play: level, seed, its end on "
+        "the monotonic clock in seconds and the main thread's milliseconds.",
     .run = PlayLevels,
 });
 
