@@ -1,3 +1,4 @@
+#include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Describe.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
@@ -5,6 +6,8 @@
 #include "game/match3/flow/ZRGame.h"
 #include "game/match3/legacy/presentation/UICounterController.h"
 #include "game/match3/render/pieces/NeighborAwareBackgroundAndBorderRenderer.h"
+#include "game/match3/render/tiles/TileGraphicController.h"
+#include "game/match3/tiles/AbstractTile.h"
 #include "game/ui/hud/controller/GameUiController.h"
 #include "game/ui/hud/counters/UICounter.h"
 #include "scenarios/LevelTest.h"
@@ -77,6 +80,45 @@ TEST_F(LevelPresentationTest, ACellsFrameIsMadeOnlyOnTheSidesWhereTheBoardEnds) 
   }
   EXPECT_GT(framed, 0);
   EXPECT_GT(unframed, 0);
+}
+
+// A destroyed tile's burst whose particles have all died is the next one shown, however soon; the
+// five seconds after its first showing, when it would have been put back, leave its second alone.
+TEST_F(LevelPresentationTest, ABurstWhoseParticlesHaveDiedIsShownAgainAndLeftOnForItsNewShowing) {
+  StartLevel("frost-edge");
+  std::vector<Ref<TileGraphicController>> looks;
+  for (const auto& tile : Manager()->gameBoard()->GetAllTilesInBoard()) {
+    const auto graphics = tile->tileGraphicController;
+    if (!graphics || !graphics->tileDestroyRendererPrefab) continue;
+    if (looks.empty() || graphics->tileDestroyRendererPrefab == looks[0]->tileDestroyRendererPrefab)
+      looks.push_back(graphics);
+  }
+  ASSERT_GE(looks.size(), 2u);
+  const auto first = looks[0], second = looks[1];
+
+  first->SpawnDestroyRenderer();
+  const Ref<SceneObject> burst = first->tileDestroyRenderer;
+  ASSERT_TRUE(burst);
+  const auto isAlive = [&] {
+    return std::ranges::any_of(burst->GetComponentsInChildren<ParticleSystem>(),
+                               [](const auto& system) { return system->IsAlive(); });
+  };
+  EXPECT_TRUE(isAlive());
+  int frames = 0;
+  for (; isAlive() && frames < 4 * 60; ++frames) Game().Step();
+  ASSERT_FALSE(isAlive());
+  ASSERT_GT(frames, 20);
+
+  second->SpawnDestroyRenderer();
+  EXPECT_EQ(second->tileDestroyRenderer, burst);
+  EXPECT_TRUE(isAlive());
+  Game().Step(5 * 60 - frames + 10);  // The first showing's five seconds are over.
+  EXPECT_TRUE(burst->ActiveSelf());
+  EXPECT_FALSE(first->tileDestroyRenderer);
+  EXPECT_EQ(second->tileDestroyRenderer, burst);
+  Game().Step(frames);  // And the second's.
+  EXPECT_FALSE(burst->ActiveSelf());
+  EXPECT_FALSE(second->tileDestroyRenderer);
 }
 
 }  // namespace

@@ -37,7 +37,10 @@ bool IsOnlyParticles(const SceneObject& prefab) {
 /// The destroyed tiles' bursts that have played, kept switched off among the level's effects, by
 /// template, so that the next tile of the same look shows one of them again instead of a new copy
 /// of its template, made and later destroyed for every tile. Only a burst of particle systems
-/// alone is kept: nothing else it could hold is known to start over as it is switched on.
+/// alone is kept: nothing else it could hold is known to start over as it is switched on. A burst
+/// is put back five seconds after it was shown, as a copy was destroyed; one whose particles have
+/// all died before then is taken again as soon as a tile asks for one, so that the first seconds
+/// of a level's cascades make few copies too.
 class SpentDestroyRenderers : public Component {
   ENGINE_TYPE(SpentDestroyRenderers, Component)
 
@@ -49,27 +52,59 @@ class SpentDestroyRenderers : public Component {
   }
 
   Ref<SceneObject> Take(const Ref<SceneObject>& prefab) {
-    std::vector<Ref<SceneObject>>& idle = _byTemplate[prefab.InstanceId()].idle;
-    while (!idle.empty()) {
-      const Ref<SceneObject> burst = idle.back();
-      idle.pop_back();
+    Spent& spent = _byTemplate[prefab.InstanceId()];
+    while (!spent.idle.empty()) {
+      const Ref<SceneObject> burst = spent.idle.back();
+      spent.idle.pop_back();
       if (burst && !burst->ActiveSelf()) return burst;
     }
-    return nullptr;
+    // Shown in turn, bursts of one look die in turn: if the oldest lives, so do the others.
+    std::erase_if(spent.showing, [](const Showing& shown) { return !shown.burst; });
+    if (spent.showing.empty() || HasLiveParticles(*spent.showing.front().burst)) return nullptr;
+    const Ref<SceneObject> burst = spent.showing.front().burst;
+    spent.showing.erase(spent.showing.begin());
+    burst->SetActive(false);  // Switched on again, its systems start over.
+    return burst;
   }
 
-  void Keep(const Ref<SceneObject>& prefab, const Ref<SceneObject>& burst) {
+  /// A number for this showing of the burst, which `PutBack` is given.
+  int Shows(const Ref<SceneObject>& prefab, const Ref<SceneObject>& burst) {
+    _byTemplate[prefab.InstanceId()].showing.push_back({burst, ++_shows});
+    return _shows;
+  }
+
+  /// Unless the burst was taken again since that showing.
+  void PutBack(const Ref<SceneObject>& prefab, const Ref<SceneObject>& burst, int show) {
+    Spent& spent = _byTemplate[prefab.InstanceId()];
+    const auto shown = std::ranges::find(spent.showing, show, &Showing::show);
+    if (shown == spent.showing.end()) return;
+    spent.showing.erase(shown);
     burst->SetActive(false);
-    _byTemplate[prefab.InstanceId()].idle.push_back(burst);
+    spent.idle.push_back(burst);
   }
 
  private:
+  struct Showing {
+    Ref<SceneObject> burst;
+    int show = 0;
+  };
   struct Spent {
     bool isKnown = false;
     bool keeps = false;
     std::vector<Ref<SceneObject>> idle;
+    std::vector<Showing> showing;  ///< Oldest first.
   };
+
+  static bool HasLiveParticles(const SceneObject& burst) {
+    if (!burst.ActiveSelf()) return true;  // Switched off by someone else: not ours to take.
+    for (const auto& system : burst.GetComponentsInChildren<ParticleSystem>(Inactive::Include)) {
+      if (system->IsAlive(ParticleSystem::Children::Skip)) return true;
+    }
+    return false;
+  }
+
   std::unordered_map<uint32_t, Spent> _byTemplate;
+  int _shows = 0;
 };
 
 ENGINE_DESCRIBE(SpentDestroyRenderers) {}
@@ -203,16 +238,17 @@ void TileGraphicController::SpawnDestroyRenderer() {
                               : Instantiate(prefab, transform->Position(),
                                             prefab->transform->LocalRotation(), effects);
   // When a new copy would have been destroyed, this one is put back.
-  CallAfter(tileDestroyRenderer, Seconds(kDestroyEffectSeconds),
-            [spent, prefab, burst = tileDestroyRenderer, owner = Ref<TileGraphicController>(this)] {
-              if (owner && owner->tileDestroyRenderer == burst)
-                owner->tileDestroyRenderer = nullptr;
-              if (spent && prefab) {
-                spent->Keep(prefab, burst);
-              } else {
-                Destroy(burst);
-              }
-            });
+  const int show = spent->Shows(prefab, tileDestroyRenderer);
+  CallAfter(
+      tileDestroyRenderer, Seconds(kDestroyEffectSeconds),
+      [spent, prefab, show, burst = tileDestroyRenderer, owner = Ref<TileGraphicController>(this)] {
+        if (owner && owner->tileDestroyRenderer == burst) owner->tileDestroyRenderer = nullptr;
+        if (spent && prefab) {
+          spent->PutBack(prefab, burst, show);
+        } else {
+          Destroy(burst);
+        }
+      });
 }
 
 bool TileGraphicController::SpawnPooledDestroyRenderer() {
