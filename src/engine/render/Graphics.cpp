@@ -140,6 +140,18 @@ void DrawScreen(GlDevice& device, const RenderTexture* screen, bool withDeviceSc
     if (camera->targetTexture) DrawCamera(device, *camera, screen);
   }
   const ScreenViews views = CollectScreen(withDeviceScreens);
+  // An effect reads the view that it changes, so none of that may be left out.
+  std::vector<GlDevice::ScreenView> drawn;
+  bool withEffects = false;
+  for (std::size_t view = views.firstView; view != views.Count(); ++view) {
+    const Camera* camera = view < views.cameras.size() ? views.cameras[view].Get() : nullptr;
+    withEffects = withEffects || (camera && !camera->effects.empty());
+    drawn.push_back({.list = &views.List(view),
+                     .viewport = camera ? camera->PixelRect() : Whole(Screen::Size()),
+                     .first = views.FirstCallOf(view),
+                     .depthCleared = !camera || camera->clearFlags != CameraClearFlags::Nothing});
+  }
+  if (!withEffects) device.FindCover(screen, drawn);
   device.SetTarget(screen, Whole(Screen::Size()));
   device.ClearColor(Color::Black());
   device.ClearDepth();
@@ -150,6 +162,7 @@ void DrawScreen(GlDevice& device, const RenderTexture* screen, bool withDeviceSc
   device.ClearDepth();
   const std::size_t overlay = views.cameras.size();
   device.Submit(views.List(overlay), Time::Now(), views.FirstCallOf(overlay));
+  device.ForgetCover();
 }
 
 void DrawFrame() {

@@ -137,6 +137,8 @@ constexpr std::uint64_t kLayerForgottenAfter = 600;
 /// for them beside the ones that stay; of these, only a few hold a picture at once.
 constexpr std::size_t kLayersKept = 16;
 constexpr std::size_t kPicturesKept = 4;
+/// An opaque box of a picture smaller than this hides too little to be worth leaving out.
+constexpr int kLeastCoverPixels = 10000;
 
 /// Whether a box of pixels, as x, y, width and height, holds another.
 bool Contains(const glm::ivec4& outer, const glm::ivec4& inner) {
@@ -196,6 +198,39 @@ std::pair<Vec2, Vec2> PixelBox(const Mat4& viewProjection, std::span<const Verte
     high = glm::max(high, pixel);
   }
   return {low - 1.f, high + 1.f};
+}
+
+// Boxes of whole pixels as the lowest x and y and the highest, past the last pixel; empty where
+// the highest is not above the lowest.
+bool IsEmpty(const glm::ivec4& box) { return box.x >= box.z || box.y >= box.w; }
+
+bool Holds(const glm::ivec4& outer, const glm::ivec4& inner) {
+  return IsEmpty(inner) ||
+         (outer.x <= inner.x && outer.y <= inner.y && outer.z >= inner.z && outer.w >= inner.w);
+}
+
+glm::ivec4 Union(const glm::ivec4& a, const glm::ivec4& b) {
+  if (IsEmpty(a)) return b;
+  if (IsEmpty(b)) return a;
+  return {glm::min(glm::ivec2(a), glm::ivec2(b)),
+          glm::max(glm::ivec2(a.z, a.w), glm::ivec2(b.z, b.w))};
+}
+
+glm::ivec4 Intersection(const glm::ivec4& a, const glm::ivec4& b) {
+  return {glm::max(glm::ivec2(a), glm::ivec2(b)),
+          glm::min(glm::ivec2(a.z, a.w), glm::ivec2(b.z, b.w))};
+}
+
+/// Whether a clip, from -1 to 1, holds the whole of a view of `size`, as a scroll list's that fills
+/// the screen does.
+bool ClipsNothing(const Vec4& clip, Vec2 size) {
+  const Vec4 pixels(size.x, size.y, size.x, size.y);
+  const glm::ivec4 box = glm::round((clip * 0.5f + 0.5f) * pixels);
+  return box.x <= 0 && box.y <= 0 && box.z >= size.x && box.w >= size.y;
+}
+
+bool Overlap(const glm::ivec4& a, const glm::ivec4& b) {
+  return !IsEmpty(a) && !IsEmpty(b) && a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
 }
 
 bool Overlap(const std::pair<Vec2, Vec2>& a, const std::pair<Vec2, Vec2>& b) {
@@ -409,7 +444,12 @@ void GlDevice::Submit(const DrawList& list, float time, std::size_t first) {
   }
   if (_clearedTo) batches = batches.subspan(CopyBackdrop(list, batches, time));
   _clearedTo.reset();
-  for (const Batch& batch : batches) Draw(list, batch, time);
+  const std::size_t hiddenUpTo = HiddenUpTo(list);
+  for (const Batch& batch : batches) {
+    _hiding = static_cast<std::size_t>(&batch - list.Batches().data()) < hiddenUpTo;
+    Draw(list, batch, time);
+    _hiding = false;
+  }
 }
 
 void GlDevice::Draw(const DrawList& list, const Batch& batch, float time) {
@@ -436,9 +476,104 @@ void GlDevice::Draw(const DrawList& list, const Batch& batch, float time) {
   const bool mayBeHalved = texture._needsUpload || texture._firstLevel > 0;
   Bind(texture, 0, !mayBeHalved || ReadsLargestLevel(list, rest, texture, material));
   ApplyStencil(state);
+  const bool shown = state.step == Step::Draw;
+  if (shown && material.depthWrite) {
+    const glm::ivec4 box = PixelsOf(list, rest.firstIndex, rest.indexCount);
+    ClearDepthOver(box);
+    _depthWritten = Union(_depthWritten, box);
+  }
   ApplyBlendAndDepth(state, material);
   ApplyClip(state.clip);
+  if (shown && !material.depthWrite && _depthInUse && material.depthTest) {
+    return DrawOverDepth(list, rest, texture, material);
+  }
   DrawWithSamplers(list, rest, texture, material);
+}
+
+glm::ivec4 GlDevice::PixelsOf(const DrawList& list, std::uint32_t firstIndex,
+                              std::uint32_t indexCount) const {
+  const Vec2 size(_viewport.z, _viewport.w);
+  Vec2 low(kInfinity), high(-kInfinity);
+  for (std::uint32_t at = firstIndex; at != firstIndex + indexCount; ++at) {
+    const Vec4 projected =
+        list.ViewProjection() * Vec4(list.Vertices()[list.Indices()[at]].position, 1.f);
+    if (projected.w <= 1e-6f) {
+      return {_viewport.x, _viewport.y, _viewport.x + _viewport.z, _viewport.y + _viewport.w};
+    }
+    const Vec2 pixel = (Vec2(projected) / projected.w * 0.5f + 0.5f) * size;
+    low = glm::min(low, pixel);
+    high = glm::max(high, pixel);
+  }
+  // A pixel wider each way, and within the view.
+  const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(low - 1.f)), glm::ivec2(0),
+                                     glm::ivec2(_viewport.z, _viewport.w));
+  const glm::ivec2 to =
+      glm::clamp(glm::ivec2(glm::ceil(high + 1.f)), from, glm::ivec2(_viewport.z, _viewport.w));
+  const glm::ivec2 origin(_viewport);
+  return {origin + from, origin + to};
+}
+
+// Only what depth was written over is ever tested against it, so the rest of the buffer is left
+// as it is: clearing it all, which keeps each pixel's stencil bits, cost a software driver more
+// than the masks that write depth and the pieces tested against them together.
+void GlDevice::ClearDepthOver(const glm::ivec4& box) {
+  if (box.x >= box.z || box.y >= box.w) return;
+  if (_depthInUse && Holds(_depthCleared, box)) return;
+  GiveTargetDepth();
+  const glm::ivec4 old = _depthInUse ? _depthCleared : glm::ivec4(0);
+  const glm::ivec4 grown = Union(old, box);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_SCISSOR_TEST);
+  const auto clear = [&](const glm::ivec4& part) {
+    if (part.x >= part.z || part.y >= part.w) return;
+    glScissor(part.x, part.y, part.z - part.x, part.w - part.y);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  };
+  if (old.x >= old.z || old.y >= old.w) {
+    clear(grown);
+    _depthWritten = glm::ivec4(0);
+  } else {
+    // The cleared box grows by the bands below and above it, and on its left and right.
+    clear({grown.x, grown.y, grown.z, old.y});
+    clear({grown.x, old.w, grown.z, grown.w});
+    clear({grown.x, old.y, old.x, old.w});
+    clear({old.z, old.y, grown.z, old.w});
+  }
+  _depthCleared = grown;
+  _depthInUse = true;
+}
+
+// Where nothing has written depth, every test against it passes, as it would against the cleared
+// value: the triangles that lie apart from what wrote it are drawn untested, which a software
+// driver does at less cost, and those over it tested, in runs of the call's order.
+void GlDevice::DrawOverDepth(const DrawList& list, const Batch& batch, const Texture& texture,
+                             const Material& material) {
+  const std::uint32_t end = batch.firstIndex + batch.indexCount;
+  std::uint32_t runStart = batch.firstIndex;
+  bool runTested = false;
+  glm::ivec4 runBox(0);
+  const auto drawRun = [&](std::uint32_t upTo) {
+    if (upTo == runStart) return;
+    if (runTested) {
+      ClearDepthOver(runBox);
+      glDepthMask(GL_FALSE);
+      ApplyClip(batch.state.clip);
+    }
+    Switch(GL_DEPTH_TEST, runTested);
+    DrawWithSamplers(list, {batch.state, runStart, upTo - runStart}, texture, material);
+  };
+  for (std::uint32_t at = batch.firstIndex; at + 3 <= end; at += 3) {
+    const glm::ivec4 box = PixelsOf(list, at, 3);
+    const bool tested = Overlap(box, _depthWritten);
+    if (at != runStart && tested != runTested) {
+      drawRun(at);
+      runStart = at;
+      runBox = glm::ivec4(0);
+    }
+    runTested = tested;
+    if (tested) runBox = Union(runBox, box);
+  }
+  drawRun(end);
 }
 
 bool GlDevice::ReadsLargestLevel(const DrawList& list, const Batch& batch, const Texture& texture,
@@ -507,13 +642,7 @@ std::optional<GlDevice::StillCall> GlDevice::Record(const DrawList& list, const 
 // it.
 std::uint32_t GlDevice::DrawFromLayer(const DrawList& list, const Batch& batch, float time) {
   const DrawList::State& state = batch.state;
-  // A clip of the whole view, as a scroll list's that fills the screen, clips nothing.
-  const auto clipsNothing = [&](const Vec4& clip) {
-    const Vec4 pixels(_viewport.z, _viewport.w, _viewport.z, _viewport.w);
-    const glm::ivec4 box = glm::round((clip * 0.5f + 0.5f) * pixels);
-    return box.x <= 0 && box.y <= 0 && box.z >= _viewport.z && box.w >= _viewport.w;
-  };
-  const bool clipped = state.clip && !clipsNothing(*state.clip);
+  const bool clipped = state.clip && !ClipsNothing(*state.clip, Vec2(_viewport.z, _viewport.w));
   if (!_isSoftware || _intoLayer || _depthInUse || clipped || state.step != Step::Draw ||
       state.maskDepth > 0 || state.spriteMask != SpriteMaskInteraction::None) {
     return 0;
@@ -1118,11 +1247,6 @@ void GlDevice::ApplyBlendAndDepth(const DrawList::State& state, const Material& 
   const bool testsDepth = writesDepth || (shown && _depthInUse && material.depthTest);
   if (testsDepth) GiveTargetDepth();
   glDepthMask(writesDepth);
-  if (writesDepth && !_depthInUse) {
-    ApplyClip(std::nullopt);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    _depthInUse = true;
-  }
   Switch(GL_DEPTH_TEST, testsDepth);
   glDepthFunc(material.depthTest ? GL_LEQUAL : GL_ALWAYS);
   Switch(GL_CULL_FACE, material.cullBack);
@@ -1204,8 +1328,7 @@ void GlDevice::DrawWithSamplers(const DrawList& list, const DrawList::Batch& bat
   const auto draw = [&](std::uint32_t first, std::uint32_t count, GLuint sampler) {
     if (sampler != _boundSampler) glBindSampler(0, sampler);
     _boundSampler = sampler;
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+    DrawElements(list, {batch.state, first, count}, material);
   };
   const bool plain = !material.shader || material.shader->source.empty();
   if (!_isSoftware || !plain || texture.filterMode != FilterMode::Mipmapped) {
@@ -1235,6 +1358,109 @@ void GlDevice::DrawWithSamplers(const DrawList& list, const DrawList::Batch& bat
     runSampler = sampler;
   }
   draw(runStart, end - runStart, runSampler);
+}
+
+void GlDevice::DrawElements(const DrawList& list, const Batch& batch, const Material& material) {
+  const auto draw = [&] {
+    glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+  };
+  // Only colour is left out where the cover lies: depth and masks stay for what comes after it.
+  const bool hides = _hiding && _cover && !_intoLayer && !_intoCopy && _target == _cover->target &&
+                     batch.state.step == Step::Draw && !material.depthWrite;
+  if (!hides) return draw();
+  const glm::ivec4 box = PixelsOf(list, batch.firstIndex, batch.indexCount);
+  const glm::ivec4& hidden = _cover->box;
+  if (!Overlap(box, hidden)) return draw();
+  glm::ivec4 shown = box;
+  if (batch.state.clip) {
+    const Vec4 size(_viewport.z, _viewport.w, _viewport.z, _viewport.w);
+    const glm::ivec4 clip = glm::round((*batch.state.clip * 0.5f + 0.5f) * size);
+    const glm::ivec4 origin(_viewport.x, _viewport.y, _viewport.x, _viewport.y);
+    shown = Intersection(shown, origin + clip);
+  }
+  // What lies below the cover, above it, and on its left and right.
+  const glm::ivec4 parts[] = {{shown.x, shown.y, shown.z, std::min(shown.w, hidden.y)},
+                              {shown.x, std::max(shown.y, hidden.w), shown.z, shown.w},
+                              {shown.x, std::max(shown.y, hidden.y), std::min(shown.z, hidden.x),
+                               std::min(shown.w, hidden.w)},
+                              {std::max(shown.x, hidden.z), std::max(shown.y, hidden.y), shown.z,
+                               std::min(shown.w, hidden.w)}};
+  glEnable(GL_SCISSOR_TEST);
+  for (const glm::ivec4& part : parts) {
+    if (IsEmpty(part)) continue;
+    glScissor(part.x, part.y, part.z - part.x, part.w - part.y);
+    draw();
+  }
+  ApplyClip(batch.state.clip);
+}
+
+void GlDevice::FindCover(const RenderTexture* target, std::span<const ScreenView> views) {
+  _cover.reset();
+  if (!_isSoftware) return;
+  std::optional<Cover> best;
+  for (std::size_t view = 0; view != views.size(); ++view) {
+    const ScreenView& seen = views[view];
+    const DrawList& list = *seen.list;
+    const glm::ivec4 viewport = glm::round(
+        Vec4(seen.viewport.x, seen.viewport.y, seen.viewport.width, seen.viewport.height));
+    const Vec2 size(viewport.z, viewport.w);
+    const std::span<const Batch> batches = list.Batches();
+    for (std::size_t at = seen.first; at < batches.size(); ++at) {
+      const Batch& batch = batches[at];
+      const Material& material = MaterialOf(batch.state);
+      // Depth written before it in its view could hide a part of it.
+      if (material.depthWrite || !seen.depthCleared) break;
+      const DrawList::State& state = batch.state;
+      if (state.step != Step::Draw || state.maskDepth > 0 ||
+          state.spriteMask != SpriteMaskInteraction::None ||
+          (state.clip && !ClipsNothing(*state.clip, size)) || material.blend != BlendMode::Alpha ||
+          !material.colorWrite) {
+        continue;
+      }
+      for (const std::unique_ptr<Layer>& layer : _layers) {
+        const glm::ivec4& opaque = layer->opaque;
+        if (!layer->picture || layer->moves || opaque.z * opaque.w < kLeastCoverPixels ||
+            layer->viewSize != glm::ivec2(viewport.z, viewport.w) ||
+            layer->viewProjection != list.ViewProjection() || layer->call.state != state ||
+            layer->call.texture != &TextureOf(state, material) ||
+            batch.indexCount < layer->triangles * 3 ||
+            (best &&
+             opaque.z * opaque.w <= (best->box.z - best->box.x) * (best->box.w - best->box.y))) {
+          continue;
+        }
+        // The triangles that the picture holds are drawn again, whether from it or not, and
+        // give its opaque pixels.
+        const std::optional<StillCall> call =
+            Record(list, {state, batch.firstIndex, layer->triangles * 3});
+        if (!call || !call->SamePaint(layer->call) ||
+            SameTriangles(call->corners, layer->call.corners) < layer->triangles) {
+          continue;
+        }
+        const glm::ivec2 low = glm::ivec2(viewport) + glm::ivec2(layer->box) + glm::ivec2(opaque);
+        best = Cover{.target = target,
+                     .view = view,
+                     .call = at,
+                     .box = {low, low + glm::ivec2(opaque.z, opaque.w)}};
+      }
+    }
+  }
+  if (!best) return;
+  _cover = best;
+  _coverViews.clear();
+  for (std::size_t view = 0; view <= best->view; ++view) _coverViews.push_back(views[view].list);
+}
+
+void GlDevice::ForgetCover() {
+  _cover.reset();
+  _coverViews.clear();
+}
+
+std::size_t GlDevice::HiddenUpTo(const DrawList& list) const {
+  if (!_cover) return 0;
+  const auto found = std::ranges::find(_coverViews, &list);
+  if (found == _coverViews.end()) return 0;
+  return found + 1 == _coverViews.end() ? _cover->call : list.Batches().size();
 }
 
 void GlDevice::Create(const Texture& texture) {

@@ -36,6 +36,20 @@ class GlDevice {
   /// call hides (`DrawList::LastCover`).
   void Submit(const DrawList& list, float time, std::size_t first = 0);
 
+  /// A view of the screen, as it will be drawn: its calls from `first` on, over `viewport`, and
+  /// whether its depth starts afresh.
+  struct ScreenView {
+    const DrawList* list = nullptr;
+    Rect viewport;
+    std::size_t first = 0;
+    bool depthCleared = true;
+  };
+  /// Before the views of a screen are drawn onto `target`, in the order given, finds the largest
+  /// opaque box that a call of them lays from its picture, whose pixels every call drawn before it
+  /// then leaves out, until `ForgetCover`.
+  void FindCover(const RenderTexture* target, std::span<const ScreenView> views);
+  void ForgetCover();
+
   /// Copies the current viewport into a texture of its size.
   void CopyViewportTo(const RenderTexture& copy);
   Bitmap ReadPixels(const RenderTexture& texture);
@@ -59,6 +73,14 @@ class GlDevice {
   struct Opening;
   struct Backdrop;
   struct Layer;
+  /// The opaque pixels of a call's picture, as the lowest x and y of the target and the highest,
+  /// and which call of which view lays them.
+  struct Cover {
+    const RenderTexture* target = nullptr;
+    std::size_t view = 0;
+    std::size_t call = 0;
+    glm::ivec4 box{0};
+  };
 
   static const Material& MaterialOf(const DrawList::State& state);
   static const Texture& TextureOf(const DrawList::State& state, const Material& material);
@@ -77,6 +99,19 @@ class GlDevice {
   std::uint32_t DrawFromLayer(const DrawList& list, const DrawList::Batch& batch, float time);
   /// What a draw call is drawn with, where it gives the same pixels whenever that is the same.
   std::optional<StillCall> Record(const DrawList& list, const DrawList::Batch& batch);
+  /// The box of pixels of the target that triangles cover within the view, a pixel wider each
+  /// way, as the lowest x and y and the highest; the whole view where one lies behind the eye.
+  glm::ivec4 PixelsOf(const DrawList& list, std::uint32_t firstIndex,
+                      std::uint32_t indexCount) const;
+  /// Clears depth where a box reaches beyond what has been cleared since the view began to use it.
+  void ClearDepthOver(const glm::ivec4& box);
+  /// Draws a call that tests depth and writes none, testing only the triangles over what wrote it.
+  void DrawOverDepth(const DrawList& list, const DrawList::Batch& batch, const Texture& texture,
+                     const Material& material);
+  /// Draws triangles of a call, leaving out the cover's pixels while `_hiding`.
+  void DrawElements(const DrawList& list, const DrawList::Batch& batch, const Material& material);
+  /// How many of a list's calls lie under the cover.
+  std::size_t HiddenUpTo(const DrawList& list) const;
   void ApplyClip(const std::optional<Vec4>& clip);
   void ApplyStencil(const DrawList::State& state);
   void ApplyBlendAndDepth(const DrawList::State& state, const Material& material);
@@ -124,6 +159,15 @@ class GlDevice {
   /// While a backdrop's copy is drawn.
   bool _intoCopy = false;
   bool _depthInUse = false;
+  /// While depth is in use, where it has been cleared, and where written since, in pixels of the
+  /// target as the lowest x and y and the highest.
+  glm::ivec4 _depthCleared{0};
+  glm::ivec4 _depthWritten{0};
+  std::optional<Cover> _cover;
+  /// The views drawn up to the cover's, which is the last.
+  std::vector<const DrawList*> _coverViews;
+  /// While a call that the cover hides is drawn.
+  bool _hiding = false;
   bool _stencilInUse = false;
   std::map<std::tuple<std::string, bool, bool>, GlProgram> _programs;
   /// The textures that the driver holds, with the bytes of each.

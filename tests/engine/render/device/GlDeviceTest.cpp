@@ -638,6 +638,103 @@ TEST_F(GlDeviceTest, ALargeCallThatMovesIsLaidFromAPictureOfAllOfItAtTheNearestP
   }
 }
 
+TEST_F(GlDeviceTest, DepthHidesOnlyWhatLiesBehindWhereItWasWritten) {
+  // A mask that writes depth and no colour, as a spawner's does, then in one call a piece behind
+  // it that reaches past it, one apart from it and one in front of it. The view before wrote depth
+  // nearer than all of them over the whole target, which the new view must not see.
+  AddContent(
+      R"({"asset": "WritesDepth", "type": "Material", "colorWrite": false, "depthWrite": true})");
+  const Shared<Material> mask = Material::Find("WritesDepth");
+  GlDevice& device = *GlDevice::Current();
+  const RenderTexture target(kSide, kSide);
+  const auto quad = [&](const Material* material, float z, Vec2 low, Vec2 high, glm::u8vec4 color) {
+    const Vertex corners[] = {{{low.x, low.y, z}, {0, 0}, color},
+                              {{low.x, high.y, z}, {0, 1}, color},
+                              {{high.x, high.y, z}, {1, 1}, color},
+                              {{high.x, low.y, z}, {1, 0}, color}};
+    _list.AddQuads({Texture::White().get(), material}, corners);
+  };
+  const glm::u8vec4 grey(128, 128, 128, 255), red(255, 0, 0, 255), blue(0, 0, 255, 255),
+      green(0, 255, 0, 255);
+  BeginFrame(target, kScreen, kScreen, Color{0.5f, 0.5f, 0.5f, 1});
+  quad(mask.get(), -0.9f, Vec2(-1), Vec2(1), grey);
+  device.Submit(_list, 0);
+  device.ClearDepth();
+  _list.Reset(Mat4(1));
+  quad(mask.get(), 0, Vec2(-0.5f), Vec2(0), grey);
+  quad(nullptr, 0.5f, {-0.75f, -0.75f}, {0.75f, -0.25f}, red);
+  quad(nullptr, 0.5f, Vec2(0.25f), Vec2(0.75f), blue);
+  quad(nullptr, -0.5f, Vec2(-0.4f), Vec2(-0.1f), green);
+  const Bitmap pixels = FinishFrame(target);
+  const auto at = [&](float x, float y) {
+    return pixels.GetPixel(RoundToInt((x + 1) / 2 * kSide), RoundToInt((y + 1) / 2 * kSide));
+  };
+  EXPECT_EQ(at(-0.45f, -0.3f), grey) << "behind the mask";
+  EXPECT_EQ(at(0.5f, -0.5f), red) << "beside the mask, to the right";
+  EXPECT_EQ(at(-0.7f, -0.6f), red) << "beside the mask, to the left";
+  EXPECT_EQ(at(-0.25f, -0.6f), red) << "below the mask";
+  EXPECT_EQ(at(0.5f, 0.5f), blue) << "apart from the mask";
+  EXPECT_EQ(at(-0.25f, -0.25f), green) << "in front of the mask";
+  EXPECT_EQ(at(-0.25f, 0.5f), grey) << "where nothing was drawn";
+}
+
+TEST_F(GlDeviceTest, WhatLiesUnderTheOpaquePartOfAStillPictureLaidLaterLooksTheSameLeftOut) {
+  // A panel, opaque but for its edges, that stays the same in a second view laid over the whole
+  // target, over a first view away from its corner in which a sprite moves under a dimming of it
+  // all, and another sprite that moves over the panel. Once the panel is laid from its picture,
+  // the first view leaves out what its opaque part hides.
+  Bitmap seeThrough = Noise(24, 24);
+  for (int y = 0; y < 24; ++y) {
+    for (int x = 0; x < 24; ++x) {
+      if (std::min({x, y, 23 - x, 23 - y}) >= 4) continue;
+      std::uint8_t* texel = &seeThrough.bytes[(y * 24 + x) * 4];
+      texel[3] = static_cast<std::uint8_t>((x * 37 + y * 91) % 256);
+      for (int channel = 0; channel < 3; ++channel)
+        texel[channel] = std::min(texel[channel], texel[3]);
+    }
+  }
+  const std::shared_ptr<Texture> panel = Texture::FromBitmap(std::move(seeThrough));
+  GlDevice& device = *GlDevice::Current();
+  const Shared<Material> copy = Material::Create("PlainCopy");
+  const Rect whole{0, 0, 520, 380}, view{10, 6, 500, 360};
+  DrawList under, over;
+  const auto quad = [&](DrawList& list, const Texture& texture, const Material* material, Vec2 low,
+                        Vec2 high, std::uint8_t alpha) {
+    const Vertex corners[] = {{{low.x, low.y, 0}, {0, 0}, {255, 255, 255, alpha}},
+                              {{low.x, high.y, 0}, {0, 1}, {255, 255, 255, alpha}},
+                              {{high.x, high.y, 0}, {1, 1}, {255, 255, 255, alpha}},
+                              {{high.x, low.y, 0}, {1, 0}, {255, 255, 255, alpha}}};
+    list.AddQuads({&texture, material}, corners);
+  };
+  const auto draw = [&](const RenderTexture& target, const Material* material, float moved) {
+    under.Reset(Mat4(1));
+    quad(under, *_texture, nullptr, {-0.8f + moved, -0.6f}, {0.1f + moved, 0.5f}, 255);
+    quad(under, *Texture::White(), nullptr, Vec2(-1), Vec2(1), 90);
+    over.Reset(Mat4(1));
+    quad(over, *panel, material, {-0.5f, -0.45f}, {0.5f, 0.6f}, 255);
+    quad(over, *_texture, nullptr, {-0.3f + moved, 0.1f}, {-0.1f + moved, 0.3f}, 200);
+    const GlDevice::ScreenView views[] = {{.list = &under, .viewport = view},
+                                          {.list = &over, .viewport = whole}};
+    device.FindCover(&target, views);
+    device.SetTarget(&target, whole);
+    device.ClearColor({0, 0, 0, 1});
+    device.SetTarget(&target, view);
+    device.ClearColor({0.2f, 0.4f, 0.6f, 1});
+    device.Submit(under, 0);
+    device.SetTarget(&target, whole);
+    device.ClearDepth();
+    device.Submit(over, 0);
+    device.ForgetCover();
+    return target.ReadPixels();
+  };
+  const RenderTexture shown(520, 380), expected(520, 380);
+  for (int frame = 0; frame != 14; ++frame) {
+    const float moved = 0.02f * frame;
+    ASSERT_TRUE(Alike(draw(shown, nullptr, moved), draw(expected, copy.get(), moved), 520))
+        << "frame " << frame;
+  }
+}
+
 TEST_F(GlDeviceTest, AClearWithNothingDrawnAfterItStillHappens) {
   GlDevice& device = *GlDevice::Current();
   const RenderTexture target(4, 4);
