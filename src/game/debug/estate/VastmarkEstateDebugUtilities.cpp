@@ -16,7 +16,6 @@
 #include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/MetaGameService.h"
 #include "game/meta/world/chapters/ChapterManager.h"
-#include "game/meta/world/story/MetaSystemController.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/screens/ScreenOperations.h"
 #include "game/ui/screens/localization/LocalizationService.h"
@@ -164,10 +163,7 @@ void VastmarkEstateDebugUtilities::PurchaseAllDecoOptions(const DecoSet& decoSet
 }
 
 Task<> VastmarkEstateDebugUtilities::PlaySetCompleteCongratulationsMoment() {
-  const Ref<MetaSystemController> systems = MetaSystemController::Find();
-  const auto chapter =
-      systems ? systems->GetManager(MetaSystemControllerSource::Chapter).As<ChapterManager>()
-              : nullptr;
+  const auto chapter = ChapterManager::Find();
   if (!chapter || !_metaDecoService || !_selectDecoSet) co_return;
   const Ref<DecoSetStoreFrontPopup> storeFront =
       co_await _metaDecoService->OpenDecoSetStoreFront(chapter, chapter->chapterData);

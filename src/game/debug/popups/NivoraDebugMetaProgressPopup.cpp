@@ -219,10 +219,7 @@ void NivoraDebugMetaProgressPopup::Start() {
 
 void NivoraDebugMetaProgressPopup::Initialize() {
   if (!scrollRectContentTransform || !arcWidgetPrefab) return;
-  const Ref<MetaSystemController> systems = MetaSystemController::Find();
-  const auto chapterManager =
-      systems ? systems->GetManager(MetaSystemControllerSource::Chapter).As<ChapterManager>()
-              : nullptr;
+  const auto chapterManager = ChapterManager::Find();
   if (chapterManager) _questDebugController = MakeShared<QuestDebugController>(Controller());
   _memoryCard = Service::Get<MemoryCard>();
   if (const auto camera = Camera()) {

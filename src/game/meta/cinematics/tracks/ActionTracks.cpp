@@ -3,7 +3,6 @@
 #include "engine/reflect/Describe.h"
 #include "game/meta/cinematics/Cinematic.h"
 #include "game/meta/cinematics/conversation/ConversationManager.h"
-#include "game/meta/world/MetaGameService.h"
 #include "game/meta/world/story/MetaBlackboard.h"
 #include "game/meta/world/story/MetaSystemController.h"
 #include "game/startup/boot/Service.h"
@@ -24,8 +23,7 @@ ENGINE_DESCRIBE(ExecuteBlackboardEventTrack) {}
 
 /// The story blackboard of the chapter on screen, or none.
 Shared<MetaBlackboard> ExecuteBlackboardEventBehaviour::ChapterBlackboard() {
-  const auto world = Service::Get<MetaGameService>();
-  const auto controller = world ? world->GetController<MetaSystemController>() : nullptr;
+  const auto controller = MetaSystemController::Find();
   const auto manager =
       controller ? controller->GetManager(MetaSystemControllerSource::Chapter) : nullptr;
   return manager ? manager->GetBlackboard() : nullptr;

@@ -3,11 +3,9 @@
 #include "game/meta/cinematics/tracks/ActionTracks.h"
 #include "game/meta/quests/data/ChapterData.h"
 #include "game/meta/world/MetaGameController.h"
-#include "game/meta/world/MetaGameService.h"
 #include "game/meta/world/chapters/ChapterManager.h"
 #include "game/meta/world/locations/ChapterLocation.h"
 #include "game/meta/world/locations/LocationData.h"
-#include "game/meta/world/story/MetaSystemController.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/windows/transitions/LoadingTransitions.h"
 #include "game/ui/windows/transitions/TransitionManager.h"
@@ -49,11 +47,7 @@ Task<> LocationLoaderBehaviour::TransitionToTargetFromCinematic() {
 Task<> LocationLoaderBehaviour::TransitionToTargetLocation() {
   if (_transitionState == TransitionStatus::InProgress) co_return;
   const Ref<MetaGameController> controller = MetaGameController::Find();
-  const auto world = Service::Get<MetaGameService>();
-  const auto systems = world ? world->GetController<MetaSystemController>() : nullptr;
-  const auto manager =
-      systems ? systems->GetManager(MetaSystemControllerSource::Chapter).As<ChapterManager>()
-              : nullptr;
+  const auto manager = ChapterManager::Find();
   const Shared<ChapterData> chapter = manager ? manager->chapterData : nullptr;
   const Shared<ChapterLocation> lastVisited =
       controller ? controller->lastVisitedChapterLocation() : nullptr;

@@ -16,6 +16,12 @@ ENGINE_DESCRIBE(ChapterManager) {
 
 ChapterManager::ChapterManager() : _metaBlackboard(MakeShared<MetaBlackboard>()) {}
 
+Ref<ChapterManager> ChapterManager::Find() {
+  const Ref<MetaSystemController> systems = MetaSystemController::Find();
+  return systems ? systems->GetManager(MetaSystemControllerSource::Chapter).As<ChapterManager>()
+                 : nullptr;
+}
+
 void ChapterManager::Awake() { OnCreated(); }
 void ChapterManager::OnDestroy() { OnDestroyed(); }
 

@@ -12,6 +12,9 @@ class ChapterManager : public MetaSystemManager {
  public:
   ChapterManager();
 
+  /// The chapter's manager in the story world's systems; none outside the story world.
+  static Ref<ChapterManager> Find();
+
   Shared<ChapterData> chapterData;
   Shared<Object> chatterData;  ///< The chapter's chatter; authored, not read here.
 

@@ -45,10 +45,7 @@ void LocationManager::Initialize(Action<Ref<MetaSystemManager>> onInitialized) {
 }
 
 Task<> LocationManager::InitializeAsync(Action<Ref<MetaSystemManager>> onInitialized) {
-  const auto controller = MetaSystemController::Find();
-  _chapterManager =
-      controller ? controller->GetManager(MetaSystemControllerSource::Chapter).As<ChapterManager>()
-                 : nullptr;
+  _chapterManager = ChapterManager::Find();
   if (_chapterManager)
     _chapterManager->GetBlackboard()->onEventPlayed.Add(this, &LocationManager::OnEventPlayed);
   // Without its chapter the location's record can't be read: it needs the chapter's data.
