@@ -1190,6 +1190,18 @@ void GlDevice::Release(const Texture& texture) {
     _target = nullptr;
   }
   if (!_textures.erase(&texture)) return;
+  // A backdrop's copy that starts with the texture, or a layer's picture of a call of it, can never
+  // be the same again. Letting go of them releases their own pictures, which start nothing.
+  if (!_forgetting) {
+    _forgetting = true;
+    std::erase_if(_backdrops, [&](const std::unique_ptr<Backdrop>& kept) {
+      return kept->calls.front().texture == &texture;
+    });
+    std::erase_if(_layers, [&](const std::unique_ptr<Layer>& kept) {
+      return kept->call.texture == &texture;
+    });
+    _forgetting = false;
+  }
   glDeleteFramebuffers(1, &texture._framebuffer);
   glDeleteRenderbuffers(1, &texture._depthBuffer);
   glDeleteTextures(1, &texture._handle);

@@ -158,6 +158,8 @@ class GlDevice {
   bool _intoLayer = false;
   /// While a backdrop's copy is drawn.
   bool _intoCopy = false;
+  /// While the backdrops and layers of a texture let go of are.
+  bool _forgetting = false;
   bool _depthInUse = false;
   /// While depth is in use, where it has been cleared, and where written since, in pixels of the
   /// target as the lowest x and y and the highest.

@@ -356,6 +356,26 @@ TEST_F(GlDeviceTest, AStillBackdropLooksTheSameCopiedAndIsDrawnAgainWhenItChange
   }
 }
 
+TEST_F(GlDeviceTest, ABackdropsCopyGoesWithThePictureThatItStartsWith) {
+  GlDevice& device = *GlDevice::Current();
+  const RenderTexture target(80, 60);
+  const Rect whole{0, 0, 80, 60};
+  std::shared_ptr<Texture> picture = PictureFromFile("gone");
+  const auto draw = [&] {
+    BeginFrame(target, whole, whole, Color{0.1f, 0.5f, 0.5f, 1});
+    Quad(*picture, nullptr, {-1, -1}, {1, 1}, 255);
+    FinishFrame(target);
+  };
+  draw();
+  const std::size_t drawn = device.TextureBytes();
+  draw();
+  draw();
+  ASSERT_EQ(device.TextureBytes() - drawn, 4u * 80 * 60) << "the copy, once seen the same twice";
+  const std::size_t pictureBytes = 4u * 40 * 30;
+  picture.reset();
+  EXPECT_EQ(device.TextureBytes(), drawn - pictureBytes);
+}
+
 TEST_F(GlDeviceTest, CallsThatStayTheSameOverABackdropAreCopiedWithItUntilOneChanges) {
   const std::shared_ptr<Texture> picture = PictureFromFile("still-calls");
   const std::shared_ptr<Texture> spot = Texture::FromBitmap(Noise(4, 4));
