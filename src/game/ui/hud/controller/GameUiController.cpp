@@ -266,7 +266,8 @@ void GameUiController::HandleOnCreateAndInitializeGoalInfo(Ref<AbstractWinCondit
 }
 
 void GameUiController::CreateAndInitializeSequenceWinCondUI() {
-  const Ref<SceneObject> panel = Instantiate(_sequencePanelPrefab, objectiveInfoViewParent);
+  const Ref<SceneObject> panel =
+      Instantiate(Assets::Get<SceneObject>(_sequencePanelPrefab.address), objectiveInfoViewParent);
   objectiveInfoViews.push_back(panel);
   panel->GetComponent<SequenceWinCondUI>()->InitComponent();
 }
@@ -305,7 +306,8 @@ void GameUiController::ForceWipeObjectiveUIs() {
 Ref<UICounterPanel> GameUiController::InstantiateUICounterPanel(
     Shared<UICounterPanelData> panelData) {
   const auto panel =
-      Instantiate(_counterPanelPrefab, UIPanelsFather)->GetComponent<UICounterPanel>();
+      Instantiate(Assets::Get<SceneObject>(_counterPanelPrefab.address), UIPanelsFather)
+          ->GetComponent<UICounterPanel>();
   panel->transform->SetLocalScale(kOne);
   panel->InitComponent(std::move(panelData));
   return panel;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
 #include "game/ui/hud/controller/CoinFlyerType.h"
 
 namespace quillmoor {
@@ -238,12 +239,13 @@ class GameUiController : public Component {
   bool autoUpdateMoves = true;
 
   Ref<ObjectiveInfoView> _objectiveInfoViewPrefab;
-  Ref<SceneObject> _sequencePanelPrefab, _counterPanelPrefab;
+  /// The templates of what only some levels or moments show are built when first shown.
+  AssetReference _sequencePanelPrefab, _counterPanelPrefab;
   Ref<CanvasGroup> objectiveInfoViewCanvasGroup;
   std::map<Ref<AbstractWinCondition>, std::vector<Ref<SceneObject>>> goalFramesByWinConditionDict;
 
   Ref<ObjectiveInfoView> _coinCounterPrefab, coinCounter;
-  Ref<HudPrizeAnimation> _hudPrizeAnimation;
+  AssetReference _hudPrizeAnimation;  ///< A `HudPrizeAnimation`.
   Ref<SceneObject> _coinAppearFX;
   float _coinAppearDuration = 0.5f;
   Ref<Button> skipButton;
@@ -258,7 +260,7 @@ class GameUiController : public Component {
   std::vector<Shared<InGameBoostConfig>> _inGameBoostConfigs;
   Ref<Transform> _boostUIParent;
   Ref<BoostUI> _boostUIPrefab, selectedBoost;
-  Ref<TutorialDialogScreen> _dialogScreen;
+  AssetReference _dialogScreen;  ///< A `TutorialDialogScreen`, the tooltip of a locked boost.
   Ref<SceneObject> _boostReminderFX, boostReminderEffect;
   std::map<std::string, Ref<BoostPowerUpEffect>> boostPowerUps;  ///< By kind.
   Ref<BoostPowerUpEffect> boostPowerUpEffect;

@@ -22,6 +22,7 @@
 #include "game/ui/hud/boosts/BoostUI.h"
 #include "game/ui/hud/controller/GameUiController.h"
 #include "game/ui/hud/input/AbstractTileSwitchInput.h"
+#include "game/ui/screens/dialog/TutorialDialogScreen.h"
 #include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/scrim/ScrimSystem.h"
 #include "game/ui/windows/manager/WindowManager.h"
@@ -214,7 +215,8 @@ void GameUiController::HandleOnLockedBoostUIClicked(Shared<BoostConfig> config) 
   if (!_dialogScreen) return;
   std::erase_if(boostLockedPopups, [](Ref<SceneObject> dialog) { return !dialog; });
   boostLockedPopups.insert(
-      ShowBoostTooltip(_dialogScreen, WindowManager::Instance()->canvas->transform,
+      ShowBoostTooltip(Assets::Get<TutorialDialogScreen>(_dialogScreen.address),
+                       WindowManager::Instance()->canvas->transform,
                        Localized("game_boost_locked", config->unlockLevelIndex)));
 }
 

@@ -115,7 +115,8 @@ void GameUiController::SendCoinFlyer(CoinFlyerType kind, Vec3 origin) {
     CreateCoinCounter();
     return LandCoins(amount);
   }
-  const Ref<HudPrizeAnimation> flight = Instantiate(_hudPrizeAnimation, mainCanvasTransform);
+  const Ref<HudPrizeAnimation> flight =
+      Instantiate(Assets::Get<HudPrizeAnimation>(_hudPrizeAnimation.address), mainCanvasTransform);
   flight->AddOnAnimationCompleteListener(Bind(this, [this, amount] { LandCoins(amount); }));
   flight->PrepareAndLaunchAnimation(Vec3(Vec2(TileFlights::GamePointToUIPoint(origin)), 0));
 }
