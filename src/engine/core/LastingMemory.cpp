@@ -11,6 +11,8 @@
 #include <mutex>
 #include <new>
 
+#include "engine/core/HeapAhead.h"
+
 namespace engine {
 namespace {
 
@@ -196,7 +198,10 @@ void* Allocate(std::size_t bytes) noexcept {
     if (void* block = engine::Take(bytes)) return block;
   }
   for (;;) {
-    if (void* block = std::malloc(bytes ? bytes : 1)) return block;
+    if (void* block = std::malloc(bytes ? bytes : 1)) {
+      engine::HeapAhead::Notice();
+      return block;
+    }
     const std::new_handler handler = std::get_new_handler();
     if (!handler) return nullptr;
     try {
