@@ -6,10 +6,12 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #if defined(__linux__)
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace engine {
@@ -68,7 +70,33 @@ std::vector<Mapping> ReadMappings() {
   return mappings;
 }
 
+/// What is in memory of mapped files and shared memory, in bytes, from `/proc/self/statm`.
+std::size_t FilesResident() {
+  FILE* statm = std::fopen("/proc/self/statm", "re");
+  if (!statm) return 0;
+  unsigned long size = 0, resident = 0, shared = 0;
+  const bool read = std::fscanf(statm, "%lu %lu %lu", &size, &resident, &shared) == 3;
+  std::fclose(statm);
+  return read ? shared * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) : 0;
+}
+
+/// What `FilesResident` gave after code was last handed back: right after it, or, where it was
+/// handed back for having grown, at the next look, once what runs each frame has come back.
+std::size_t filesAfterHandBack = 0;
+bool settling = false;
+
 }  // namespace
+
+std::size_t CodePages::HandBackOnceGrown(std::size_t growth) {
+  if (std::exchange(settling, false)) {
+    filesAfterHandBack = FilesResident();
+    return 0;
+  }
+  if (filesAfterHandBack == 0 || FilesResident() < filesAfterHandBack + growth) return 0;
+  const std::size_t handedBack = HandBack();
+  settling = true;
+  return handedBack;
+}
 
 std::size_t CodePages::HandBack() {
   const std::vector<Mapping> mappings = ReadMappings();
@@ -89,12 +117,14 @@ std::size_t CodePages::HandBack() {
       handedBack += mapping.resident;
     }
   }
+  filesAfterHandBack = FilesResident();
   return handedBack;
 }
 
 #else
 
 std::size_t CodePages::HandBack() { return 0; }
+std::size_t CodePages::HandBackOnceGrown(std::size_t) { return 0; }
 
 #endif
 

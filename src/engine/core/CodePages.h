@@ -18,6 +18,10 @@ class CodePages {
   /// its pages, as does a file that holds no code (the content's pack, the fonts). Returns the
   /// bytes that were in memory and handed back; on a system that cannot tell, nothing is done.
   static std::size_t HandBack();
+  /// Hands back again once what is in memory of mapped files has grown by `growth` bytes since it
+  /// was last handed back, as it does while the graphics driver compiles what a new screen draws
+  /// with: most of that runs once. Cheap to ask each frame; nothing where nothing was handed back.
+  static std::size_t HandBackOnceGrown(std::size_t growth);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "engine/core/CodePages.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Camera.h"
@@ -17,6 +18,10 @@ namespace {
 
 /// How far one pass of the blur shader spreads a texel.
 constexpr float kBlurRadius = 3;
+/// How often the code in memory is looked at, in frames, and by how much it must have grown since
+/// it was last handed back to be handed back again.
+constexpr int kCodeLookedAtEvery = 30;
+constexpr std::size_t kCodeGrowth = std::size_t{8} << 20;
 
 Graphics::Output frameOutput = Graphics::Output::None;
 
@@ -168,6 +173,9 @@ void DrawScreen(GlDevice& device, const RenderTexture* screen, bool withDeviceSc
 void DrawFrame() {
   GlDevice* device = GlDevice::Current();
   if (!device || frameOutput == Graphics::Output::None) return;
+  // The driver's compiler runs mostly once for each new way of drawing, and is read again where it
+  // runs again.
+  if (Time::FrameCount() % kCodeLookedAtEvery == 0) CodePages::HandBackOnceGrown(kCodeGrowth);
   if (frameOutput == Graphics::Output::Window) return DrawScreen(*device, nullptr);
   static std::unique_ptr<RenderTexture> screen;
   DrawScreen(*device, &Reuse(screen, Screen::Width(), Screen::Height()));

@@ -85,5 +85,25 @@ TEST(CodePagesTest, CodeNeverWrittenIsHandedBackAndReadAgainWhereWrittenOrNotCod
   EXPECT_EQ(code.At()[0], 'a');
 }
 
+TEST(CodePagesTest, CodeIsHandedBackAgainOnlyOnceWhatIsInMemoryOfFilesHasGrownBySoMuch) {
+  const std::size_t page = sysconf(_SC_PAGESIZE);
+  const std::size_t growth = std::size_t{8} << 20;
+  const MappedFile code("code-pages-again", 8, true, false);
+  CodePages::HandBack();
+  volatile char read = code.At()[0];
+  EXPECT_EQ(CodePages::HandBackOnceGrown(growth), 0u) << "grown by a few pages";
+  {
+    // Read as the driver's compiler is, which brings its pages in.
+    const MappedFile more("code-pages-more", static_cast<int>(growth / page) + 256, false, false);
+    EXPECT_GE(CodePages::HandBackOnceGrown(growth), page);
+    EXPECT_EQ(code.PagesInMemory(), 0u);
+    read = code.At()[page];
+    EXPECT_EQ(CodePages::HandBackOnceGrown(growth), 0u) << "what came back since is the base now";
+    EXPECT_EQ(CodePages::HandBackOnceGrown(growth), 0u);
+    EXPECT_GE(code.PagesInMemory(), 1u);
+  }
+  EXPECT_EQ(read, 'b');
+}
+
 }  // namespace
 }  // namespace engine::test
