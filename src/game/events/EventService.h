@@ -2,6 +2,7 @@
 
 #include "game/events/match3/EventInstanceMatch3.h"
 #include "game/services/LiveEvents.h"
+#include "game/startup/boot/Service.h"
 
 namespace quillmoor {
 
@@ -91,6 +92,12 @@ class EventService : public Object, public LiveEvents {
       if (event.Is<Kind>()) return event.As<Kind>();
     }
     return nullptr;
+  }
+  /// The same, of the registered service; none without it.
+  template <class Kind>
+  static Shared<Kind> ActiveEventOfType() {
+    const auto events = Service::Get<EventService>();
+    return events ? events->GetActiveEventOfGivenType<Kind>() : nullptr;
   }
 
   Shared<TimeService> timeService;

@@ -13,9 +13,7 @@ namespace quillmoor {
 ENGINE_DESCRIBE(EventMatch3ChallengeExtenderScreen) {}
 
 void EventMatch3ChallengeExtenderScreen::AddEventObjectives() {
-  const auto events = Service::Get<EventService>();
-  const auto challenge =
-      events ? events->GetActiveEventOfGivenType<EventInstanceMatch3Challenge>() : nullptr;
+  const auto challenge = EventService::ActiveEventOfType<EventInstanceMatch3Challenge>();
   const auto service = challenge ? challenge->challengeService() : nullptr;
   if (!service) return;
   for (const Shared<Mission>& mission : service->GetActiveMissions()) {

@@ -65,10 +65,7 @@ bool InALevel() { return Match3Manager::IsInstanceValid(); }
 [[maybe_unused]] const bool kFillsTheHampers =
     (CollectibleSpawnerTile::collectibleOfTheRunningEvent =
          []() -> std::optional<std::pair<Ref<SceneObject>, int>> {
-       const auto events = Service::Get<EventService>();
-       const auto event =
-           events ? events->GetActiveEventOfGivenType<EventInstanceMatch3CollectibleSpawner>()
-                  : nullptr;
+       const auto event = EventService::ActiveEventOfType<EventInstanceMatch3CollectibleSpawner>();
        if (!event) return std::nullopt;
        return event->GetRandomTileRenderer();
      },
@@ -173,10 +170,8 @@ void EventInstanceMatch3CollectibleSpawner::RegisterHandlers() {
   // The refill asks the active collectible event, which is the one the level follows.
   TileSpawnRule::collectibleSupplier =
       Delegate<Ref<AbstractTile>&>(this, [](Ref<AbstractTile>& tile) {
-        const auto events = Service::Get<EventService>();
         const auto spawner =
-            events ? events->GetActiveEventOfGivenType<EventInstanceMatch3CollectibleSpawner>()
-                   : nullptr;
+            EventService::ActiveEventOfType<EventInstanceMatch3CollectibleSpawner>();
         if (spawner) tile = spawner->TryToSpawnCollectibleSpawnerTile();
       });
   EventInstanceMatch3Progression::RegisterHandlers();

@@ -70,18 +70,12 @@ void AddEventCounts(LevelTracker::CustomData& custom) {
 
 [[maybe_unused]] const bool kCountsTheRound = (LevelTracker::addEventCounts = AddEventCounts, true);
 
-template <class Kind>
-Shared<Kind> Running() {
-  const auto events = Service::Get<EventService>();
-  return events ? events->GetActiveEventOfGivenType<Kind>() : nullptr;
-}
-
 }  // namespace
 
 void ProvideEventBalances(ZuraService& analytics) {
   namespace ids = ZuraResourceIds;
   analytics.ProvideValueOf(ids::RaceEventCollectible, [] {
-    const auto race = Running<EventInstanceMatch3Race>();
+    const auto race = EventService::ActiveEventOfType<EventInstanceMatch3Race>();
     return race ? race->totalItemsCollected() : 0;
   });
   analytics.ProvideValueOf(ids::JourneyLives, [] {
@@ -90,7 +84,7 @@ void ProvideEventBalances(ZuraService& analytics) {
     return journey ? journey->numLives() : 0;
   });
   analytics.ProvideValueOf(ids::CollectibleSpawnerEvent, [] {
-    const auto spawner = Running<EventInstanceMatch3CollectibleSpawner>();
+    const auto spawner = EventService::ActiveEventOfType<EventInstanceMatch3CollectibleSpawner>();
     return spawner ? spawner->itemsCollectedInRound : 0;
   });
 }

@@ -21,8 +21,7 @@ AssetReference AtOrLast(const std::vector<AssetReference>& effects, int node) {
 /// To the button of the running race.
 QUILLMOOR_HUD_DESTINATION(RaceEventIconButtonHudPrizeAnimation)
 Ref<Transform> RaceEventIconButtonHudPrizeAnimation::GetDestinationTransform() {
-  const auto events = Service::Get<EventService>();
-  const auto race = events ? events->GetActiveEventOfGivenType<EventInstanceMatch3Race>() : nullptr;
+  const auto race = EventService::ActiveEventOfType<EventInstanceMatch3Race>();
   return race && race->iconButton ? race->iconButton->transform : nullptr;
 }
 

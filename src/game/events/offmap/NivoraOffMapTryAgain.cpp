@@ -49,9 +49,7 @@ ENGINE_DESCRIBE(NivoraOffMapTryAgain) {
 
 void NivoraOffMapTryAgain::WindowPreShow(Ref<Window> window, bool forward) {
   Base::WindowPreShow(window, forward);
-  const auto events = Service::Get<EventService>();
-  _eventInstance =
-      events ? events->GetActiveEventOfGivenType<EventInstanceMatch3OffMap>() : nullptr;
+  _eventInstance = EventService::ActiveEventOfType<EventInstanceMatch3OffMap>();
   _timeService = Service::Get<TimeService>();
   if (!_eventInstance) return;
   const auto data = _eventInstance->offMapEventData();

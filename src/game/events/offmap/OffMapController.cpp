@@ -81,9 +81,7 @@ void OffMapController::OnDestroy() {
 // Building the map.
 
 Task<> OffMapController::Initialize() {
-  const auto events = Service::Get<EventService>();
-  _eventInstance =
-      events ? events->GetActiveEventOfGivenType<EventInstanceMatch3OffMap>() : nullptr;
+  _eventInstance = EventService::ActiveEventOfType<EventInstanceMatch3OffMap>();
   _transitionManager = Service::Get<TransitionManager>();
   _iconButtonService = Service::Get<IconButtonService>();
   _popupService = Service::Get<PopupService>();

@@ -72,9 +72,7 @@ void OffMapEventLivesContainer::ResetWidget(int currentLives, bool burst) {
 // what happened to the lives while it was away.
 void OffMapEventLivesWidget::OnEnable() {
   _timeService = Service::Get<TimeService>();
-  const auto events = Service::Get<EventService>();
-  _eventInstance =
-      events ? events->GetActiveEventOfGivenType<EventInstanceMatch3OffMap>() : nullptr;
+  _eventInstance = EventService::ActiveEventOfType<EventInstanceMatch3OffMap>();
   if (!_eventInstance) return;
   const auto skin = _eventInstance->offMapSkinData();
   if (_livesContainer)

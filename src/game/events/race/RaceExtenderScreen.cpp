@@ -12,8 +12,7 @@ namespace quillmoor {
 ENGINE_DESCRIBE(EventMatch3RaceExtenderScreen) {}
 
 void EventMatch3RaceExtenderScreen::AddEventObjectives() {
-  const auto events = Service::Get<EventService>();
-  const auto race = events ? events->GetActiveEventOfGivenType<EventInstanceMatch3Race>() : nullptr;
+  const auto race = EventService::ActiveEventOfType<EventInstanceMatch3Race>();
   if (!race) return;
   const auto skin = race->raceSkinData();
   AddEventObjective(skin ? skin->collectionSprite() : nullptr,

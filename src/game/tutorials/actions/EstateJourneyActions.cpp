@@ -56,8 +56,7 @@ std::string Localize(std::string_view key, const LocArgs& args = {}) {
 }
 
 Shared<EventInstanceMatch3OffMap> Journey() {
-  const auto events = Service::Get<EventService>();
-  return events ? events->GetActiveEventOfGivenType<EventInstanceMatch3OffMap>() : nullptr;
+  return EventService::ActiveEventOfType<EventInstanceMatch3OffMap>();
 }
 
 }  // namespace

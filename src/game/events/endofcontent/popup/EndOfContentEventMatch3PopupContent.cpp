@@ -494,9 +494,7 @@ class ResetEndOfContentUIFlow : public Object {
   Task<> Execute() {
     const Shared<ResetEndOfContentUIFlow> self = SharedFrom(this).As<ResetEndOfContentUIFlow>();
     co_await NextFrame();
-    const auto events = Service::Get<EventService>();
-    const auto event =
-        events ? events->GetActiveEventOfGivenType<EventInstanceMatch3EndOfContent>() : nullptr;
+    const auto event = EventService::ActiveEventOfType<EventInstanceMatch3EndOfContent>();
     const Ref<WindowManager> windows = WindowManager::Instance();
     if (!event || !windows) co_return;
     _self = self;  // Kept until the reopened popup has gone.
