@@ -5,6 +5,10 @@
 
 namespace sdk {
 
+/// An option that sets one field of the settings to the value given.
+#define SDK_COMMON_SETTING(Option, Type, field) \
+  Builder& Option(Type value) { return Set(&Settings::field, value); }
+
 /// Builds the common settings: `CommonSettingsBuilder::Create(id).AnalyticsGameName(name).Build()`.
 /// No option checks its value.
 class CommonSettingsBuilder {
@@ -24,85 +28,53 @@ class CommonSettingsBuilder {
     _settings->SetAnalyticsMarket(market);
     return *this;
   }
-  Builder& RuntimeEnvironment(sdk::RuntimeEnvironment environment) {
-    return Set(&Settings::RuntimeEnvironment, environment);
-  }
-  Builder& ServiceUrlEnvironment(const std::string& id) {
-    return Set(&Settings::ServiceUrlEnvironment, id);
-  }
-  Builder& FacebookId(const std::string& id) { return Set(&Settings::FacebookId, id); }
-  Builder& AnalyticsGameName(const std::string& name) {
-    return Set(&Settings::AnalyticsGameName, name);
-  }
-  Builder& ApplicationVersion(const std::string& version) {
-    return Set(&Settings::ApplicationVersion, version);
-  }
+  SDK_COMMON_SETTING(RuntimeEnvironment, sdk::RuntimeEnvironment, RuntimeEnvironment)
+  SDK_COMMON_SETTING(ServiceUrlEnvironment, const std::string&, ServiceUrlEnvironment)
+  SDK_COMMON_SETTING(FacebookId, const std::string&, FacebookId)
+  SDK_COMMON_SETTING(AnalyticsGameName, const std::string&, AnalyticsGameName)
+  SDK_COMMON_SETTING(ApplicationVersion, const std::string&, ApplicationVersion)
   Builder& ApplicationDataPath(const std::string& path) {
     return Set(&Settings::ApplicationDataPath, ToCanonicalPath(path));
   }
   Builder& ApplicationCachePath(const std::string& path) {
     return Set(&Settings::ApplicationCachePath, ToCanonicalPath(path));
   }
-  Builder& ApplicationLocale(const engine::Culture& culture) {
-    return Set(&Settings::_applicationLocale, culture);
-  }
+  SDK_COMMON_SETTING(ApplicationLocale, const engine::Culture&, _applicationLocale)
   Builder& ApplicationLocale(std::string_view name) {
     return ApplicationLocale(CultureNamed(name));
   }
-  Builder& DefaultLocale(const engine::Culture& culture) {
-    return Set(&Settings::DefaultLocale, culture);
-  }
+  SDK_COMMON_SETTING(DefaultLocale, const engine::Culture&, DefaultLocale)
   Builder& DefaultLocale(std::string_view name) { return DefaultLocale(CultureNamed(name)); }
-  Builder& TimezoneOffset(TimeSpan offset) { return Set(&Settings::TimezoneOffset, offset); }
-  Builder& FramesPerThreadCheck(int frames) { return Set(&Settings::FramesPerThreadCheck, frames); }
+  SDK_COMMON_SETTING(TimezoneOffset, TimeSpan, TimezoneOffset)
+  SDK_COMMON_SETTING(FramesPerThreadCheck, int, FramesPerThreadCheck)
 
-  Builder& NetworkStateMaxFailures(int count) {
-    return Set(&Settings::NetworkStateMaxFailures, count);
-  }
-  Builder& NetworkStateFailureWindow(TimeSpan span) {
-    return Set(&Settings::NetworkStateFailureWindow, span);
-  }
-  Builder& NetworkStateRecheckDelay(TimeSpan span) {
-    return Set(&Settings::NetworkStateRecheckDelay, span);
-  }
+  SDK_COMMON_SETTING(NetworkStateMaxFailures, int, NetworkStateMaxFailures)
+  SDK_COMMON_SETTING(NetworkStateFailureWindow, TimeSpan, NetworkStateFailureWindow)
+  SDK_COMMON_SETTING(NetworkStateRecheckDelay, TimeSpan, NetworkStateRecheckDelay)
 
-  Builder& HttpServiceTimeout(TimeSpan span) { return Set(&Settings::HttpServiceTimeout, span); }
-  Builder& HttpCacheMaxAge(TimeSpan span) { return Set(&Settings::HttpCacheMaxAge, span); }
-  Builder& HttpCacheMaxSize(int count) { return Set(&Settings::HttpCacheMaxSize, count); }
+  SDK_COMMON_SETTING(HttpServiceTimeout, TimeSpan, HttpServiceTimeout)
+  SDK_COMMON_SETTING(HttpCacheMaxAge, TimeSpan, HttpCacheMaxAge)
+  SDK_COMMON_SETTING(HttpCacheMaxSize, int, HttpCacheMaxSize)
   Builder& HttpCacheMaxMemoryBytes(uint64_t bytes) {
     return Set(&Settings::HttpCacheMaxMemoryBytes, DecimalStorageValue{bytes});
   }
   Builder& HttpCacheMaxStorageBytes(uint64_t bytes) {
     return Set(&Settings::HttpCacheMaxStorageBytes, DecimalStorageValue{bytes});
   }
-  Builder& HttpCachePruneFrequency(TimeSpan span) {
-    return Set(&Settings::HttpCachePruneFrequency, span);
-  }
+  SDK_COMMON_SETTING(HttpCachePruneFrequency, TimeSpan, HttpCachePruneFrequency)
 
-  Builder& LogServiceMaxCache(int entries) { return Set(&Settings::LogServiceCacheSize, entries); }
-  Builder& LogServiceMinLatency(TimeSpan span) {
-    return Set(&Settings::LogServiceMinLatency, span);
-  }
-  Builder& LogServiceMaxLatency(TimeSpan span) {
-    return Set(&Settings::LogServiceMaxLatency, span);
-  }
-  Builder& LogServiceHttpTimeout(TimeSpan span) {
-    return Set(&Settings::LogServiceHttpTimeout, span);
-  }
-  Builder& LogServiceMinLogLevel(LogLevel level) {
-    return Set(&Settings::LogServiceMinLogLevel, level);
-  }
-  Builder& LogServiceEngineLogs(bool enable) {
-    return Set(&Settings::LogServiceEngineLogs, enable);
-  }
-  Builder& LogServiceLocalPersistence(bool enable) {
-    return Set(&Settings::LogServiceLocalPersistence, enable);
-  }
-  Builder& LogServiceEnable(bool enable) { return Set(&Settings::LogServiceEnabled, enable); }
-  Builder& LogServiceEndpoint(const Uri& uri) { return Set(&Settings::_logServiceEndpoint, uri); }
+  SDK_COMMON_SETTING(LogServiceMaxCache, int, LogServiceCacheSize)
+  SDK_COMMON_SETTING(LogServiceMinLatency, TimeSpan, LogServiceMinLatency)
+  SDK_COMMON_SETTING(LogServiceMaxLatency, TimeSpan, LogServiceMaxLatency)
+  SDK_COMMON_SETTING(LogServiceHttpTimeout, TimeSpan, LogServiceHttpTimeout)
+  SDK_COMMON_SETTING(LogServiceMinLogLevel, LogLevel, LogServiceMinLogLevel)
+  SDK_COMMON_SETTING(LogServiceEngineLogs, bool, LogServiceEngineLogs)
+  SDK_COMMON_SETTING(LogServiceLocalPersistence, bool, LogServiceLocalPersistence)
+  SDK_COMMON_SETTING(LogServiceEnable, bool, LogServiceEnabled)
+  SDK_COMMON_SETTING(LogServiceEndpoint, const Uri&, _logServiceEndpoint)
 
   // Neither has any effect.
-  Builder& HttpCacheCompress(bool compress) { return Set(&Settings::HttpCacheCompress, compress); }
+  SDK_COMMON_SETTING(HttpCacheCompress, bool, HttpCacheCompress)
   Builder& DeferLogWrites(bool) { return *this; }
 
  private:
@@ -114,6 +86,8 @@ class CommonSettingsBuilder {
 
   CommonSettingsPtr _settings = std::make_shared<CommonSettings>();
 };
+
+#undef SDK_COMMON_SETTING
 
 using AbstractCommonSettingsBuilder = CommonSettingsBuilder;
 
