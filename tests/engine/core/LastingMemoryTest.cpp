@@ -11,6 +11,10 @@
 namespace engine::test {
 namespace {
 
+/// Lets `block` be seen from outside, so that the optimiser cannot leave out the allocation that
+/// made it, as it may for a block that nothing reads.
+void Keep(const void* block) { asm volatile("" : : "r"(block) : "memory"); }
+
 class LastingMemoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -91,9 +95,11 @@ TEST_F(LastingMemoryTest, ALargeFreedBlockHandsBackItsPagesButTheFirst) {
 TEST_F(LastingMemoryTest, EveryBlockMadeByThisThreadIsCountedWhereverItComesFrom) {
   const long long before = LastingMemory::MadeOnThisThread();
   auto outside = std::make_unique<int>(1);
+  Keep(outside.get());
   {
     const LastingMemory lasting;
     auto inside = std::make_unique<int>(3);
+    Keep(inside.get());
   }
   EXPECT_EQ(LastingMemory::MadeOnThisThread() - before, 2);
 
@@ -101,6 +107,7 @@ TEST_F(LastingMemoryTest, EveryBlockMadeByThisThreadIsCountedWhereverItComesFrom
   std::thread([&] {
     const long long start = LastingMemory::MadeOnThisThread();
     auto other = std::make_unique<int>(2);
+    Keep(other.get());
     madeThere = LastingMemory::MadeOnThisThread() - start;
   }).join();
   EXPECT_EQ(madeThere, 1);
