@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/json/Json.h"
 #include "engine/reflect/Describe.h"
 #include "platform/Sandbox.h"
 #include "platform/device/AddressOpener.h"
 #include "platform/device/NativeBridge.h"
+#include "platform/messaging/LocalNotifications.h"
+#include "platform/storage/Files.h"
 #include "support/EngineTest.h"
 
 namespace platform {
@@ -81,6 +84,39 @@ TEST(AddressOpener, OpensOnlyWebMailAndStoreAddresses) {
   }
   EXPECT_TRUE(AddressOpener::Open("market://details?id=game"));
   EXPECT_THAT(AddressOpener::Opened(), ElementsAre("market://details?id=game"));
+}
+
+TEST(LocalNotifications, KeepEveryTimeInTheDevicesZoneWhateverClockItCameFrom) {
+  using engine::DateTime, engine::DateTimeKind, engine::WallClock;
+  const Sandbox sandbox;
+  const struct TwoHoursEast {
+    TwoHoursEast() { WallClock::Set(DateTime(2028, 6, 20, 8, 0, 0, DateTimeKind::Utc)); }
+    ~TwoHoursEast() { WallClock::Reset(); }
+  } clock;
+  ASSERT_TRUE(WallClock::SetZone("GMT+02:00"));
+  struct Case {
+    DateTime given;
+    std::string written;
+  };
+  // A UTC time due in an hour is later than the local clock's ten o'clock reading, and is kept.
+  const Case cases[] = {
+      {DateTime(2028, 6, 20, 9, 0, 0, DateTimeKind::Utc), "2028-06-20T11:00:00.0000000+02:00"},
+      {DateTime(2028, 6, 20, 12, 0, 0, DateTimeKind::Local), "2028-06-20T12:00:00.0000000+02:00"},
+      {DateTime(2028, 6, 20, 11, 0, 0), "2028-06-20T11:00:00.0000000+02:00"},
+  };
+  for (const Case& each : cases)
+    LocalNotifications::Schedule({.title = each.written, .deliveryTime = each.given});
+  LocalNotifications::Schedule(
+      {.title = "past", .deliveryTime = DateTime(2028, 6, 20, 9, 0, 0)});  // 10:00 here
+
+  const auto kept = files::TryRead(files::Join(Folders::Data(), "device/notifications.json"));
+  ASSERT_TRUE(kept);
+  const engine::Json list = engine::Json::Parse(*kept);
+  ASSERT_EQ(list.Size(), std::size(cases));
+  for (std::size_t i = 0; i < list.Size(); ++i) {
+    EXPECT_EQ(list[i]["deliveryTime"].AsString(), cases[i].written);
+    EXPECT_EQ(LocalNotifications::Pending()[i].deliveryTime.Kind(), DateTimeKind::Local);
+  }
 }
 
 }  // namespace

@@ -43,6 +43,11 @@ const std::vector<LocalNotifications::Channel>& LocalNotifications::Channels() {
 }
 
 void LocalNotifications::Schedule(Notification notification) {
+  // The phone reads a time in its own zone: a UTC one is converted, and one without a zone is a
+  // wall-clock reading (as the gifts' windows are), so each is kept and written with its offset.
+  auto& when = notification.deliveryTime;
+  when = when.Kind() == engine::DateTimeKind::Utc ? when.ToLocalTime()
+                                                  : when.WithKind(engine::DateTimeKind::Local);
   // A time that is due now is shown at once; the callers' clocks may differ by a few seconds.
   const auto grace = engine::TimeSpan::FromMinutes(1);
   if (notification.deliveryTime < engine::DateTime::Now() - grace) return;

@@ -16,7 +16,8 @@ class LocalNotifications {
   };
   struct Notification {
     std::string title, body, group;
-    engine::DateTime deliveryTime;  ///< Local time.
+    /// Held as local time once scheduled: a UTC time is converted, one without a zone relabelled.
+    engine::DateTime deliveryTime;
   };
 
   /// Registers the channels; `Initialized` answers true from the next frame.
