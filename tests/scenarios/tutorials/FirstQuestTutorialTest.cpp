@@ -97,6 +97,9 @@ TEST_F(FirstQuestTutorialTest, TheCameraGlidesToTheBubbleAndTheRoomsPopupsWaitUn
   EXPECT_TRUE(Saved()->HasExecutedTrigger("1", Type::MinLevelReached));
   EXPECT_TRUE(Assets::Get<QuestData>("VD_OpenTheDoor")->IsComplete(false));
   ExpectNothingHeld();
+  // The glide to the bubble lasts only as long as the quest: the room's own view comes back.
+  Game().StepSeconds(7);
+  EXPECT_NEAR(camera->currentPosition(), before, 0.01f) << "the camera is back at the room's home";
   // The first level's and the first quest's steps reach the collector in their order.
   const std::vector<std::string> told = ToldSteps();
   std::vector<std::string> ours;

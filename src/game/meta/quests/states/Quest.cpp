@@ -120,7 +120,11 @@ void Quest::UnregisterQuest() {
 }
 
 void Quest::ClearQuestResources() {
-  if (const Ref<IMetaCameraController> camera = MetaCamera::Get()) camera->LockCamera(false);
+  if (const Ref<IMetaCameraController> camera = MetaCamera::Get()) {
+    // The glide to the quest's bubble made that spot the camera's home: give the room its own back.
+    camera->ReleaseCameraTarget();
+    camera->LockCamera(false);
+  }
   UnblockInput();
   if (_questManager) _questManager->UnregisterExecutingQuest(SharedFrom(this));
 }
