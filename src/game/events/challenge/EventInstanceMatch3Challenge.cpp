@@ -15,9 +15,7 @@
 #include "game/events/missions/MissionService.h"
 #include "game/events/popups/EventMatch3Popup.h"
 #include "game/events/popups/EventMatch3RewardPopupProvider.h"
-#include "game/match3/flow/GameFlowLogic.h"
 #include "game/match3/flow/Match3Logic.h"
-#include "game/match3/flow/ZRGame.h"
 #include "game/match3/flow/game/GameFlowStates.h"
 #include "game/save/areas/live/EventsSaveData.h"
 #include "game/services/analytics/ZuraService.h"
@@ -286,8 +284,7 @@ void EventInstanceMatch3Challenge::HandleMatch3LogicOnStartGame(int levelPositio
       this, &EventInstanceMatch3Challenge::HandleOnMatch3LogicDestroyed);
   // The village asks for its after-level popups before the level's engine is gone: a won level's
   // missions are saved by then, so the board is offered as soon as they are.
-  if (ZRGame::IsInstanceValid() && ZRGame::Instance()->Logic) {
-    const auto ending = ZRGame::Instance()->Logic->endingGameState;
+  if (const auto ending = EndingGameState::OfTheLevel()) {
     ending->OnGameProgressSaved.Remove(
         this, &EventInstanceMatch3Challenge::RegisterRewardProviderIfNeeded);
     ending->OnGameProgressSaved.Add(this,

@@ -12,7 +12,6 @@
 #include "game/events/prizetrack/PrizeTrackData.h"
 #include "game/events/prizetrack/PrizeTrackProcessor.h"
 #include "game/match3/config/BlackBoard.h"
-#include "game/match3/flow/GameFlowLogic.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/flow/Match3TurnDirector.h"
 #include "game/match3/flow/game/GameFlowStates.h"
@@ -188,14 +187,14 @@ void EventInstanceMatch3CollectibleSpawner::SubscribeToTheLevel() {
       this, &EventInstanceMatch3CollectibleSpawner::OnAnyTileDestroyed);
   Match3TurnDirector::OnHideBoard.Add(
       this, &EventInstanceMatch3CollectibleSpawner::OnCollectibleOnBoardReset);
-  if (const auto end = TheLevelsEnd())
+  if (const auto end = EndingGameState::OfTheLevel())
     end->OnGameProgressSaved.Add(
         this, &EventInstanceMatch3CollectibleSpawner::EndingGameStateOnGameProgressSaved);
 }
 
 void EventInstanceMatch3CollectibleSpawner::UnsubscribeFromTheLevel() {
   RemoveAll(this, Match3TurnDirector::OnAnyTileDestroyed, Match3TurnDirector::OnHideBoard);
-  if (const auto end = TheLevelsEnd()) end->OnGameProgressSaved.RemoveAll(this);
+  if (const auto end = EndingGameState::OfTheLevel()) end->OnGameProgressSaved.RemoveAll(this);
 }
 
 void EventInstanceMatch3CollectibleSpawner::HandleMatch3LogicOnStartGame(int levelPosition) {

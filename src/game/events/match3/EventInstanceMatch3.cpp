@@ -25,9 +25,7 @@
 #include "game/events/match3/Match3EventStates.h"
 #include "game/events/match3/Match3LevelStrategyEvent.h"
 #include "game/match3/config/BlackBoard.h"
-#include "game/match3/flow/GameFlowLogic.h"
 #include "game/match3/flow/Match3Logic.h"
-#include "game/match3/flow/ZRGame.h"
 #include "game/match3/levels/LevelDataController.h"
 #include "game/match3/levels/LevelsJson.h"
 #include "game/match3/levels/building/Utils.h"
@@ -63,12 +61,6 @@ std::string TypeNameOf(const EventInstanceMatch3& event) {
 }  // namespace
 
 EventInstanceMatch3::~EventInstanceMatch3() { Match3Logic::OnStartGame.RemoveAll(this); }
-
-Shared<EndingGameState> EventInstanceMatch3::TheLevelsEnd() {
-  if (!ZRGame::IsInstanceValid()) return nullptr;
-  const Ref<ZRGame> game = ZRGame::Instance();
-  return game && game->Logic ? game->Logic->endingGameState : nullptr;
-}
 
 Shared<EventDataMatch3> EventInstanceMatch3::match3Config() const {
   return config.As<EventDataMatch3>();

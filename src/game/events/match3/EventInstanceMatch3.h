@@ -8,7 +8,6 @@
 
 namespace quillmoor {
 
-class EndingGameState;
 class EventDataMatch3;
 class EventMatch3CurrencyRewardData;
 class EventMatch3IconButton;
@@ -169,8 +168,6 @@ class EventInstanceMatch3 : public EventInstance, public IMatch3GameMode, public
   AssetHandle<PrizeTrackData> prizeTrackDataAsyncOperationHandle;
 
  protected:
-  /// The end state of the level being played; none out of a level, where asking would make one.
-  static Shared<EndingGameState> TheLevelsEnd();
   /// Makes the event's side button once, under the given parent, and shows it.
   Task<> ShowMatch3IconButton(Ref<RectTransform> parent);
   /// Loads the reward data of the event's progress currency. An event that gives the currency

@@ -5,9 +5,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "game/common/json/TypedReads.h"
-#include "game/match3/flow/GameFlowLogic.h"
 #include "game/match3/flow/Match3Logic.h"
-#include "game/match3/flow/ZRGame.h"
 #include "game/match3/flow/game/GameFlowStates.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/screens/localization/LocalizationService.h"
@@ -63,21 +61,9 @@ void Mission::UntrackMission() {
   Unsubscribe();
 }
 
-namespace {
-
-Shared<EndingGameState> LevelEnding() {
-  // Out of a level there is no level to ask, and asking would make one.
-  if (!ZRGame::IsInstanceValid()) return nullptr;
-  const Ref<ZRGame> game = ZRGame::Instance();
-  if (!game || !game->Logic) return nullptr;
-  return game->Logic->endingGameState;
-}
-
-}  // namespace
-
 void Mission::OnMatch3LogicOnLevelLoaded() {
   _hasPlayerWonRound = false;
-  if (const auto ending = LevelEnding()) {
+  if (const auto ending = EndingGameState::OfTheLevel()) {
     ending->OnGameProgressSaved.Remove(this, &Mission::OnMatch3LogicGameProgressSaved);
     ending->OnGameProgressSaved.Add(this, &Mission::OnMatch3LogicGameProgressSaved);
   }
@@ -86,7 +72,7 @@ void Mission::OnMatch3LogicOnLevelLoaded() {
 void Mission::OnMatch3LogicDestroyed() { RemoveProgressSavedSubscription(); }
 
 void Mission::RemoveProgressSavedSubscription() {
-  if (const auto ending = LevelEnding())
+  if (const auto ending = EndingGameState::OfTheLevel())
     ending->OnGameProgressSaved.Remove(this, &Mission::OnMatch3LogicGameProgressSaved);
 }
 

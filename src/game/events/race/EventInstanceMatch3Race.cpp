@@ -12,7 +12,6 @@
 #include "game/events/EventService.h"
 #include "game/events/popups/EventMatch3RewardPopupProvider.h"
 #include "game/events/race/EventMatch3RaceSkinData.h"
-#include "game/match3/flow/GameFlowLogic.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/flow/Match3TurnDirector.h"
@@ -246,14 +245,14 @@ void EventInstanceMatch3Race::SubscribeToTheLevel() {
   UnsubscribeFromTheLevel();
   Match3TurnDirector::OnAnyTileDestroyed.Add(
       this, [this](Ref<AbstractTile> tile) { OnAnyTileDestroyed(tile); });
-  if (const auto end = TheLevelsEnd())
+  if (const auto end = EndingGameState::OfTheLevel())
     end->OnGameProgressSaved.Add(this,
                                  &EventInstanceMatch3Race::EndingGameStateOnGameProgressSaved);
 }
 
 void EventInstanceMatch3Race::UnsubscribeFromTheLevel() {
   Match3TurnDirector::OnAnyTileDestroyed.RemoveAll(this);
-  if (const auto end = TheLevelsEnd()) end->OnGameProgressSaved.RemoveAll(this);
+  if (const auto end = EndingGameState::OfTheLevel()) end->OnGameProgressSaved.RemoveAll(this);
 }
 
 void EventInstanceMatch3Race::HandleMatch3LogicOnStartGame(int levelPosition) {

@@ -1,8 +1,6 @@
 #include "game/tutorials/requirements/MetaRequirements.h"
 
 #include "engine/reflect/Describe.h"
-#include "game/match3/flow/GameFlowLogic.h"
-#include "game/match3/flow/ZRGame.h"
 #include "game/match3/flow/game/GameFlowStates.h"
 #include "game/match3/specials/character/CharacterSystem.h"
 #include "game/match3/specials/character/InGameCharacterAnimator.h"
@@ -167,8 +165,7 @@ Routine CinematicStartedTutorialRequirementController::WaitForCinematic() {
 }
 
 void RoundWinTutorialRequirementController::StartListening(Shared<TutorialRequirementData>) {
-  const auto logic = ZRGame::IsInstanceValid() ? ZRGame::Instance()->Logic : nullptr;
-  MeetOn(logic ? logic->endingGameState : nullptr, &EndingGameState::OnGameProgressSaved);
+  MeetOn(EndingGameState::OfTheLevel(), &EndingGameState::OnGameProgressSaved);
 }
 
 }  // namespace quillmoor

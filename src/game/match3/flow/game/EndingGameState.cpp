@@ -60,6 +60,12 @@ void RewardWin(int coins, int stars) {
 
 ENGINE_DESCRIBE(EndingGameState) { ENGINE_FIELDS(disableFreeFall, delayedTimeforFreeFallDisabled); }
 
+Shared<EndingGameState> EndingGameState::OfTheLevel() {
+  if (!ZRGame::IsInstanceValid()) return nullptr;
+  const Ref<ZRGame> game = ZRGame::Instance();
+  return game && game->Logic ? game->Logic->endingGameState : nullptr;
+}
+
 void EndingGameState::DisableFreeFall(float delayedTime) {
   disableFreeFall = true;
   delayedTimeforFreeFallDisabled = delayedTime;

@@ -77,6 +77,9 @@ class EndingGameState : public GameFlowState {
  public:
   Event<> OnGameProgressSaved;
 
+  /// The end state of the level being played; none out of a level, where asking would make one.
+  static Shared<EndingGameState> OfTheLevel();
+
   void Enter(const ValueMap& parameters) override;
   /// The level ends that long after its win, without a free fall. Call it before the win.
   void DisableFreeFall(float delayedTime);
