@@ -11,7 +11,10 @@
 #include "game/map/path/AbstractPathDrawer.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/presentation/cameras/Tobren_LookupFilter.h"
+#include "game/save/areas/progress/PlanetProgression.h"
+#include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/GameManager.h"
+#include "game/startup/boot/Service.h"
 #include "game/ui/windows/input/BraskInputManager.h"
 #include "game/ui/windows/input/GUIInput.h"
 #include "game/ui/windows/manager/WindowManager.h"
@@ -49,6 +52,13 @@ namespace {
 bool MapController::IsRunningMapAction() {
   const Ref<MapController> map = Find();
   return map && map->flowManager && map->flowManager->IsRunning;
+}
+
+int MapController::NextLevelIndex() {
+  const auto save = Service::Get<MemoryCard>();
+  return save && save->planetProgression ? save->planetProgression->GetNextLevelFromChapter(
+                                               BlackBoard::Instance()->currentMap())
+                                         : 0;
 }
 
 void MapController::DisableInput(ObjectRef /*sender*/) {

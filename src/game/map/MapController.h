@@ -23,6 +23,8 @@ class MapController : public Singleton<MapController> {
   static Ref<MapController> Find();
   /// Whether a map is loaded and its flow is playing its scripted actions.
   static bool IsRunningMapAction();
+  /// The level to play next on the map being shown, from the save; 0 without one.
+  static int NextLevelIndex();
 
   Ref<FlowManager> flowManager;
   Ref<Camera> cameraMap;

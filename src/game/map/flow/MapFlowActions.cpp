@@ -55,13 +55,6 @@ int MapFlowAction::NodeCount() {
   return map && map->pathDrawer ? map->pathDrawer->GetNodeCount() : 0;
 }
 
-int MapFlowAction::NextLevelIndex() {
-  const auto save = Service::Get<MemoryCard>();
-  return save && save->planetProgression ? save->planetProgression->GetNextLevelFromChapter(
-                                               BlackBoard::Instance()->currentMap())
-                                         : 0;
-}
-
 int MapFlowAction::LastPlayedLevel() {
   const Ref<MapController> map = Map();
   return map ? map->levelNumberBlackBoardCached : 0;
@@ -155,7 +148,7 @@ void MapAnimation::OnAnimationCompleted(const std::string& key) {
 // --- The camera ---
 
 void MoveMap::Init() {
-  nextLevelIndex = NextLevelIndex();
+  nextLevelIndex = MapController::NextLevelIndex();
   MapFlowActionToTheNextLevel::Init();
 }
 
@@ -173,6 +166,8 @@ void MoveMap::OnAutoMovingEnded(bool) {
 }
 
 // A locked node is a level number, as the bay stores it: its node is the one before.
+void SetCameraInNode::Init() { nextLevelIndex = MapController::NextLevelIndex(); }
+
 void SetCameraInNode::Action() {
   const Ref<MapController> map = Map();
   const Ref<MovePathCameraBehaviour> camera = map ? map->moveCameraBehaviour : nullptr;
@@ -213,7 +208,7 @@ void SetCameraMaxDistance::Action() {
 
 void MapFlowActionOnTheNextLevel::Init() {
   _mapController = Map();
-  nextLevelIndex = NextLevelIndex();
+  nextLevelIndex = MapController::NextLevelIndex();
 }
 
 Ref<AbstractLevelButton> MapFlowActionOnTheNextLevel::NextLevelButton() const {

@@ -22,7 +22,6 @@ class MapFlowAction : public FlowAction {
   /// The level was won, it was the farthest and the player came from it.
   static bool WonTheFarthestLevel();
   static int NodeCount();
-  static int NextLevelIndex();
   static int LastPlayedLevel();
   static void Lock();
   static void Unlock();
@@ -134,7 +133,7 @@ class SetCameraInNode : public MapFlowAction {
   int nextLevelIndex = 0;
 
  protected:
-  void Init() override { nextLevelIndex = NextLevelIndex(); }
+  void Init() override;
   void Action() override;
 };
 

@@ -9,9 +9,6 @@
 #include "game/map/MapController.h"
 #include "game/map/buttons/AbstractLevelButton.h"
 #include "game/match3/config/BlackBoard.h"
-#include "game/save/areas/progress/PlanetProgression.h"
-#include "game/save/container/MemoryCard.h"
-#include "game/startup/boot/Service.h"
 
 namespace quillmoor {
 
@@ -20,13 +17,6 @@ ENGINE_DESCRIBE(PlanetLineRenderer) {
 }
 
 namespace {
-
-int NextLevelIndex() {
-  const auto save = Service::Get<MemoryCard>();
-  return save && save->planetProgression ? save->planetProgression->GetNextLevelFromChapter(
-                                               BlackBoard::Instance()->currentMap())
-                                         : 0;
-}
 
 Vec3 LocalPosition(const Ref<AbstractLevelButton>& button) {
   return button->transform->LocalPosition();
@@ -72,7 +62,7 @@ std::vector<Vec3> PlanetLineRenderer::UnlockedStretch(
 void PlanetLineRenderer::DrawOrUpdatePathLine(
     const std::vector<Ref<AbstractLevelButton>>& buttons) {
   const Ref<MapController> map = MapController::Find();
-  const int next = NextLevelIndex();
+  const int next = MapController::NextLevelIndex();
   const int count = map && map->pathDrawer ? map->pathDrawer->GetNodeCount() : 0;
   if (!Initialized) Init();
   if (!lineRendererOn) lineRendererOn = MakeLine(lineOnPrefab, LINE_ON_NAME);
