@@ -7,6 +7,7 @@
 
 namespace quillmoor {
 
+ENGINE_DESCRIBE(TutorialStepElement) {}
 ENGINE_DESCRIBE(TutorialActionController) {}
 ENGINE_DESCRIBE(HeldTutorialActionController) {}
 ENGINE_DESCRIBE(TutorialRequirementController) {}
@@ -28,10 +29,15 @@ void TutorialListeners::RemoveAll() {
   for (const Removal& each : std::exchange(_removals, {})) each.remove();
 }
 
-void TutorialActionController::Release() {
+void TutorialStepElement::Release() {
   if (std::exchange(_released, true)) return;
   _listeners.RemoveAll();
   CleanUp();
+}
+
+Ref<ScrimSystem> TutorialStepElement::scrimSystem() const {
+  return _systemData && _systemData->dependencies ? _systemData->dependencies->scrimSystem
+                                                  : nullptr;
 }
 
 std::vector<Ref<UIElementTagProvider>> TutorialActionController::FindMatchingUIElementTagProviders(
@@ -46,22 +52,6 @@ std::vector<Ref<UIElementTagProvider>> TutorialActionController::FindMatchingUIE
     if (matches) found.push_back(provider);
   }
   return found;
-}
-
-Ref<ScrimSystem> TutorialActionController::scrimSystem() const {
-  return _systemData && _systemData->dependencies ? _systemData->dependencies->scrimSystem
-                                                  : nullptr;
-}
-
-void TutorialRequirementController::Release() {
-  if (std::exchange(_released, true)) return;
-  _listeners.RemoveAll();
-  CleanUp();
-}
-
-Ref<ScrimSystem> TutorialRequirementController::scrimSystem() const {
-  return _systemData && _systemData->dependencies ? _systemData->dependencies->scrimSystem
-                                                  : nullptr;
 }
 
 void TutorialController::Run(Shared<TutorialData> tutorialData,

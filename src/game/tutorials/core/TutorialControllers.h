@@ -50,11 +50,34 @@ class TutorialListeners {
   std::vector<Removal> _removals;
 };
 
+/// What a step's actions and requirement have in common: the tutorial system's data, and the
+/// handlers they added, taken off together when the step lets them go. Whatever one changed is put
+/// back in `CleanUp`, which runs then and, at the latest, when its object is destroyed.
+class TutorialStepElement : public Component {
+  ENGINE_TYPE(TutorialStepElement, Component)
+
+ public:
+  void Init(Shared<TutorialSystemData> systemData) { _systemData = std::move(systemData); }
+  /// Puts back what it changed; runs once.
+  void Release();
+
+ protected:
+  void OnDestroy() override { Release(); }
+  virtual void CleanUp() {}
+  Ref<ScrimSystem> scrimSystem() const;
+
+  Shared<TutorialSystemData> _systemData;
+  /// Taken off when it is let go.
+  TutorialListeners _listeners;
+
+ private:
+  bool _released = false;
+};
+
 /// Runs one kind of setup action. Made from its template by the step, which destroys it as its
-/// `destroyBehavior` says; whatever it changed is put back in `CleanUp`, which runs when the step
-/// lets it go and, at the latest, when its object is destroyed.
-class TutorialActionController : public Component {
-  ENGINE_TYPE(TutorialActionController, Component)
+/// `destroyBehavior` says.
+class TutorialActionController : public TutorialStepElement {
+  ENGINE_TYPE(TutorialActionController, TutorialStepElement)
 
  public:
   enum class DestroyBehavior { Immediately, AfterRequirementMet, AfterAnimationFinishes };
@@ -64,17 +87,11 @@ class TutorialActionController : public Component {
   Event<Ref<TutorialActionController>> AbortTutorial;
   Event<Ref<TutorialActionController>> ExitAnimationComplete;
 
-  void Init(Shared<TutorialSystemData> systemData) { _systemData = std::move(systemData); }
   virtual void Run(Shared<TutorialActionData> actionData) = 0;
   virtual void StartExitAnimation() {}
   virtual DestroyBehavior destroyBehavior() const { return _destroyBehavior; }
-  /// Puts back what the action changed; runs once.
-  void Release();
 
  protected:
-  void OnDestroy() override { Release(); }
-  virtual void CleanUp() {}
-
   void OnComplete() { Complete(this); }
   void SendActionEvent(Shared<TutorialActionEvent> event) { ActionEventTriggered(event); }
   void OnExitAnimationComplete() { ExitAnimationComplete(this); }
@@ -83,15 +100,8 @@ class TutorialActionController : public Component {
   /// with `Inactive::Include` the hidden ones too.
   std::vector<Ref<UIElementTagProvider>> FindMatchingUIElementTagProviders(
       const Shared<UIElementTag>& elementTag, Inactive inactive = Inactive::Skip) const;
-  Ref<ScrimSystem> scrimSystem() const;
 
   DestroyBehavior _destroyBehavior = DestroyBehavior::Immediately;
-  Shared<TutorialSystemData> _systemData;
-  /// Taken off when the action is let go.
-  TutorialListeners _listeners;
-
- private:
-  bool _released = false;
 };
 
 /// An action whose changes stay until the step's requirement is met; they are put back then.
@@ -112,30 +122,18 @@ class HeldTutorialActionController : public TutorialActionController {
     void Run(Shared<TutorialActionData> actionData) override; \
   };
 
-/// Watches for what ends a step. Whatever it changed is put back in `CleanUp`.
-class TutorialRequirementController : public Component {
-  ENGINE_TYPE(TutorialRequirementController, Component)
+/// Watches for what ends a step.
+class TutorialRequirementController : public TutorialStepElement {
+  ENGINE_TYPE(TutorialRequirementController, TutorialStepElement)
 
  public:
   Event<Ref<TutorialRequirementController>> RequirementSatisfied;
 
-  void Init(Shared<TutorialSystemData> systemData) { _systemData = std::move(systemData); }
   virtual void StartListening(Shared<TutorialRequirementData> requirementData) = 0;
   virtual void OnTutorialActionEvent(Shared<TutorialActionEvent> /*event*/) {}
-  void Release();
 
  protected:
-  void OnDestroy() override { Release(); }
-  virtual void CleanUp() {}
   void OnRequirementSatisfied() { RequirementSatisfied(this); }
-  Ref<ScrimSystem> scrimSystem() const;
-
-  Shared<TutorialSystemData> _systemData;
-  /// Taken off when the requirement is let go.
-  TutorialListeners _listeners;
-
- private:
-  bool _released = false;
 };
 
 /// Runs one step of a tutorial.
