@@ -5,7 +5,10 @@
 #include "game/match3/characters/Character.h"
 #include "game/match3/characters/CharacterActions.h"
 #include "game/match3/characters/CharacterAnimator.h"
+#include "game/match3/characters/actions/board/BoardAreaActions.h"
+#include "game/match3/characters/actions/board/MovementActions.h"
 #include "game/match3/characters/actions/control/ManageInternalVarAction.h"
+#include "game/match3/characters/actions/control/WaitForBoardEventAction.h"
 #include "game/match3/characters/director/CharactersDirector.h"
 #include "game/match3/characters/placement/BoardCharacterPlacement.h"
 #include "game/match3/characters/records/AbstractCharacterSerializer.h"
@@ -383,6 +386,41 @@ TEST_F(CharacterScriptTest, ATemplateOfEveryKindSurvivesSavingAndLoading) {
     EXPECT_EQ(ActionKinds::KindOf(*back[i]), kinds[i]);
     EXPECT_EQ(back[i]->actionName, kinds[i]);
   }
+}
+
+TEST_F(CharacterScriptTest, ADocumentWithoutAKeyGivesTheKindsReadDefaultNotTheMembersOwn) {
+  const auto move = MakeShared<MoveCharacterActionData>();
+  EXPECT_EQ(move->moveSpeed, 10);
+  EXPECT_EQ(move->moveType, MoveType::SpeedBased);
+  move->Deserialize(Json::Object());
+  EXPECT_EQ(move->moveSpeed, 0);
+  EXPECT_EQ(move->moveType, MoveType::TimeBased);
+
+  const auto lock = MakeShared<LockUnlockBoardActionData>();
+  lock->Deserialize(Json::Parse(R"({"size": {"type": 2, "xSize": 3}})"));
+  EXPECT_FALSE(lock->setAllowFall);  // True as made.
+  EXPECT_EQ(lock->size.type, SelectTypes::SpecificSize);
+  EXPECT_EQ(lock->size.xSize, 3);
+
+  // Numbers of another kind read as missing; an enumeration is stored as its number.
+  const auto wait = MakeShared<WaitForBoardEventActionData>();
+  wait->Deserialize(Json::Parse(R"({"number": 2.5, "eventType": 3, "uiPrefab": 4})"));
+  EXPECT_EQ(wait->number, 0);
+  EXPECT_EQ(wait->eventType, BoardEvents::OnNewMove);
+  EXPECT_EQ(wait->uiPrefab, "UICounter");
+  EXPECT_EQ(wait->Serialize().Get("eventType"), Json(3));
+
+  // The cell is stored as "x" and "y" alone, and read back from them.
+  const auto place = MakeShared<SetCharacterOnBoardActionData>();
+  place->col = 4;
+  place->row = 2;
+  const Json stored = place->Serialize();
+  EXPECT_EQ(stored.Get("x"), Json(4));
+  EXPECT_FALSE(stored.Contains("col"));
+  const auto back = MakeShared<SetCharacterOnBoardActionData>();
+  back->Deserialize(stored);
+  EXPECT_EQ(back->col, 4);
+  EXPECT_EQ(back->row, 2);
 }
 
 TEST_F(CharacterScriptTest, AnActorRecordNeedsItsKeysAndAMissingOffsetAddsNothing) {

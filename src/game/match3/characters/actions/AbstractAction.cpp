@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "game/common/json/TypedReads.h"
 #include "game/match3/characters/Character.h"
+#include "game/match3/characters/actions/StoredSettings.h"
 #include "game/match3/flow/Match3Logic.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/flow/Match3TurnDirector.h"
@@ -15,20 +16,25 @@ ENGINE_DESCRIBE(AbstractActionData) {
                 executeOnEvent, keyForManageData, keySettedOnFinish);
 }
 
-Json AbstractActionData::Serialize() const {
-  return ToJson(*this).Set("executeOnEvent", static_cast<int>(executeOnEvent));
-}
+namespace {
+
+// Only the shared keys: each kind reads its own, with its own defaults.
+const StoredSettings<AbstractActionData> kSharedSettings{
+    {"actionName", &AbstractActionData::actionName, ""},
+    {"enterAfterDelay", &AbstractActionData::enterAfterDelay, 0},
+    {"destroyAfterExecute", &AbstractActionData::destroyAfterExecute, false},
+    {"executeAfterLoops", &AbstractActionData::executeAfterLoops, 0},
+    {"executeOnKey", &AbstractActionData::executeOnKey, ""},
+    {"executeOnEvent", &AbstractActionData::executeOnEvent, BoardEvents::None},
+    {"keyForManageData", &AbstractActionData::keyForManageData, ""},
+    {"keySettedOnFinish", &AbstractActionData::keySettedOnFinish, ""}};
+
+}  // namespace
+
+Json AbstractActionData::Serialize() const { return kSharedSettings.Write(ToJson(*this), *this); }
 
 void AbstractActionData::Deserialize(const Json& jsonData) {
-  // Only the shared keys: each kind reads its own, with its own defaults.
-  actionName = TypedReads::TryGetValue(jsonData, "actionName", std::string());
-  enterAfterDelay = TypedReads::TryGetValue(jsonData, "enterAfterDelay", 0.f);
-  destroyAfterExecute = TypedReads::TryGetValue(jsonData, "destroyAfterExecute", false);
-  executeAfterLoops = TypedReads::TryGetValue(jsonData, "executeAfterLoops", 0);
-  executeOnKey = TypedReads::TryGetValue(jsonData, "executeOnKey", std::string());
-  executeOnEvent = static_cast<BoardEvents>(TypedReads::TryGetValue(jsonData, "executeOnEvent", 0));
-  keyForManageData = TypedReads::TryGetValue(jsonData, "keyForManageData", std::string());
-  keySettedOnFinish = TypedReads::TryGetValue(jsonData, "keySettedOnFinish", std::string());
+  kSharedSettings.Read(jsonData, *this);
 }
 
 std::string AbstractActionData::GetName() const {

@@ -1,7 +1,6 @@
 #include "game/match3/characters/actions/board/BoardAreaActions.h"
 
 #include "engine/reflect/Describe.h"
-#include "game/common/json/TypedReads.h"
 #include "game/match3/board/Board.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
@@ -61,28 +60,28 @@ Vec2 SizeOnBoard::GetSize() const {
   return {1, 1};
 }
 
-Json SizeOnBoard::Serialize() const {
-  return Json::Object({{"type", static_cast<int>(type)}, {"xSize", xSize}, {"ySize", ySize}});
-}
+const StoredSettings<SizeOnBoard> SizeOnBoard::kSettings{
+    {"type", &Self::type, SelectTypes::BoardSize},
+    {"xSize", &Self::xSize, 0},
+    {"ySize", &Self::ySize, 0}};
+
+Json SizeOnBoard::Serialize() const { return kSettings.Write(Json::Object(), *this); }
 
 void SizeOnBoard::Deserialize(const Json& value) {
-  if (!value.IsObject()) return;
-  type = static_cast<SelectTypes>(TypedReads::TryGetValue(value, "type", 0));
-  xSize = TypedReads::TryGetValue(value, "xSize", 0);
-  ySize = TypedReads::TryGetValue(value, "ySize", 0);
+  if (value.IsObject()) kSettings.Read(value, *this);
 }
 
 // Stepping through positions.
 
+const StoredSettings<SelectBoardPieceActionData> SelectBoardPieceActionData::kSettings{
+    {"loop", &Self::loop, false}, {"random", &Self::random, false}};
+
 Json SelectBoardPieceActionData::Serialize() const {
-  return AbstractActionData::Serialize().Set("positionsOnBoard",
-                                             ListVector2ToSerilizeList(positionsOnBoard));
+  return Base::Serialize().Set("positionsOnBoard", ListVector2ToSerilizeList(positionsOnBoard));
 }
 
 void SelectBoardPieceActionData::Deserialize(const Json& jsonData) {
-  AbstractActionData::Deserialize(jsonData);
-  loop = TypedReads::TryGetValue(jsonData, "loop", false);
-  random = TypedReads::TryGetValue(jsonData, "random", false);
+  Base::Deserialize(jsonData);
   positionsOnBoard = SerializeListToListVector2(
       RequiredMember(jsonData, "positionsOnBoard", "A board piece selection"));
 }
@@ -133,16 +132,10 @@ bool SelectBoardPieceAction::SelectNext() {
 
 // The area's size.
 
-Json SelectSizeOnBoardActionData::Serialize() const {
-  return AbstractActionData::Serialize().Set("type", static_cast<int>(type));
-}
-
-void SelectSizeOnBoardActionData::Deserialize(const Json& jsonData) {
-  AbstractActionData::Deserialize(jsonData);
-  type = static_cast<SelectTypes>(TypedReads::TryGetValue(jsonData, "type", 0));
-  xSize = TypedReads::TryGetValue(jsonData, "xSize", 0);
-  ySize = TypedReads::TryGetValue(jsonData, "ySize", 0);
-}
+const StoredSettings<SelectSizeOnBoardActionData> SelectSizeOnBoardActionData::kSettings{
+    {"type", &Self::type, SelectTypes::BoardSize},
+    {"xSize", &Self::xSize, 0},
+    {"ySize", &Self::ySize, 0}};
 
 void SelectSizeOnBoardAction::InitComponent() {
   AbstractAction::InitComponent();
@@ -169,20 +162,20 @@ void SelectSizeOnBoardAction::OnUpdate() {
 
 // Closing and opening cells.
 
+const StoredSettings<LockUnlockBoardActionData> LockUnlockBoardActionData::kSettings{
+    {"boardPieceKey", &Self::boardPieceKey, ActionKey::currentBoardPiece},
+    {"unlock", &Self::unlock, false},
+    {"setAllowFall", &Self::setAllowFall, false},
+    {"setEmpty", &Self::setEmpty, false},
+    {"updateRender", &Self::updateRender, true}};
+
 Json LockUnlockBoardActionData::Serialize() const {
-  return AbstractActionData::Serialize()
-      .Set("boardPieceKey", static_cast<int>(boardPieceKey))
-      .Set("size", size.Serialize());
+  return Base::Serialize().Set("size", size.Serialize());
 }
 
 void LockUnlockBoardActionData::Deserialize(const Json& jsonData) {
-  AbstractActionData::Deserialize(jsonData);
-  boardPieceKey = static_cast<ActionKey>(TypedReads::TryGetValue(jsonData, "boardPieceKey", 0));
+  Base::Deserialize(jsonData);
   size.Deserialize(RequiredMember(jsonData, "size", "A board lock"));
-  unlock = TypedReads::TryGetValue(jsonData, "unlock", false);
-  setAllowFall = TypedReads::TryGetValue(jsonData, "setAllowFall", false);
-  setEmpty = TypedReads::TryGetValue(jsonData, "setEmpty", false);
-  updateRender = TypedReads::TryGetValue(jsonData, "updateRender", true);
 }
 
 void LockUnlockBoardAction::InitComponent() {

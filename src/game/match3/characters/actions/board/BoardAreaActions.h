@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/match3/characters/actions/AbstractAction.h"
+#include "game/match3/characters/actions/StoredSettings.h"
 
 namespace quillmoor {
 
@@ -17,18 +17,20 @@ struct SizeOnBoard {
 
   Vec2 GetSize() const;
   void SetCharacter(Ref<quillmoor::Character> owner) { character = owner; }
+  static const StoredSettings<SizeOnBoard> kSettings;
   Json Serialize() const;
   void Deserialize(const Json& value);
 };
 
-class SelectBoardPieceActionData : public AbstractActionData {
-  ENGINE_TYPE(SelectBoardPieceActionData, AbstractActionData)
+class SelectBoardPieceActionData : public StoredRecord<SelectBoardPieceActionData> {
+  ENGINE_TYPE(SelectBoardPieceActionData, StoredRecord<SelectBoardPieceActionData>)
 
  public:
   bool loop = false;
   bool random = false;
   std::vector<Vec2> positionsOnBoard;
 
+  static const StoredSettings<SelectBoardPieceActionData> kSettings;
   void InitFlags() override { showInLevelEditor = true, needAnimator = false; }
   Json Serialize() const override;
   void Deserialize(const Json& jsonData) override;
@@ -54,16 +56,15 @@ class SelectBoardPieceAction : public ActionOf<SelectBoardPieceActionData> {
   Shared<std::vector<Vec2>> positions = MakeShared<std::vector<Vec2>>();
 };
 
-class SelectSizeOnBoardActionData : public AbstractActionData {
-  ENGINE_TYPE(SelectSizeOnBoardActionData, AbstractActionData)
+class SelectSizeOnBoardActionData : public StoredRecord<SelectSizeOnBoardActionData> {
+  ENGINE_TYPE(SelectSizeOnBoardActionData, StoredRecord<SelectSizeOnBoardActionData>)
 
  public:
   SelectTypes type = SelectTypes::BoardSize;
   int xSize = 0;
   int ySize = 0;
 
-  Json Serialize() const override;
-  void Deserialize(const Json& jsonData) override;
+  static const StoredSettings<SelectSizeOnBoardActionData> kSettings;
 };
 
 /// Writes the size of the character's area once the board is shown.
@@ -78,8 +79,8 @@ class SelectSizeOnBoardAction : public ActionOf<SelectSizeOnBoardActionData> {
   void OnUpdate() override;
 };
 
-class LockUnlockBoardActionData : public AbstractActionData {
-  ENGINE_TYPE(LockUnlockBoardActionData, AbstractActionData)
+class LockUnlockBoardActionData : public StoredRecord<LockUnlockBoardActionData> {
+  ENGINE_TYPE(LockUnlockBoardActionData, StoredRecord<LockUnlockBoardActionData>)
 
  public:
   ActionKey boardPieceKey = ActionKey::currentBoardPiece;
@@ -89,6 +90,7 @@ class LockUnlockBoardActionData : public AbstractActionData {
   bool setEmpty = false;
   bool updateRender = true;
 
+  static const StoredSettings<LockUnlockBoardActionData> kSettings;
   void InitFlags() override { showInLevelEditor = true, needAnimator = false; }
   Json Serialize() const override;
   void Deserialize(const Json& jsonData) override;

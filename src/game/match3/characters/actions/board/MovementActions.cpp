@@ -2,7 +2,6 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
-#include "game/common/json/TypedReads.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/characters/Character.h"
 #include "game/match3/characters/CharacterAnimator.h"
@@ -92,20 +91,19 @@ float CharacterProjection::FacingDegrees(Vec3 target, Ref<quillmoor::Character> 
 
 // Standing on a cell.
 
+const StoredSettings<SetCharacterOnBoardActionData> SetCharacterOnBoardActionData::kSettings{
+    {"x", &Self::col, -1},
+    {"y", &Self::row, -1},
+    {"lookAtCol", &Self::lookAtCol, -1},
+    {"lookAtRow", &Self::lookAtRow, -1},
+    {"offsetZ", &Self::offsetZ, 0}};
+
 Json SetCharacterOnBoardActionData::Serialize() const {
-  Json json = AbstractActionData::Serialize().Set("x", col).Set("y", row);
+  // Documents name the cell "x" and "y" alone.
+  Json json = Base::Serialize();
   json.Remove("col");
   json.Remove("row");
   return json;
-}
-
-void SetCharacterOnBoardActionData::Deserialize(const Json& jsonData) {
-  AbstractActionData::Deserialize(jsonData);
-  col = TypedReads::TryGetValue(jsonData, "x", -1);
-  row = TypedReads::TryGetValue(jsonData, "y", -1);
-  lookAtCol = TypedReads::TryGetValue(jsonData, "lookAtCol", -1);
-  lookAtRow = TypedReads::TryGetValue(jsonData, "lookAtRow", -1);
-  offsetZ = TypedReads::TryGetValue(jsonData, "offsetZ", 0.f);
 }
 
 void SetCharacterOnBoardAction::InitComponent() {
@@ -161,17 +159,11 @@ void SetCharacterOnBoardAction::PlaceTurnAndFinish() {
 
 // Walking.
 
-Json MoveCharacterActionData::Serialize() const {
-  return AbstractActionData::Serialize().Set("moveType", static_cast<int>(moveType));
-}
-
-void MoveCharacterActionData::Deserialize(const Json& jsonData) {
-  AbstractActionData::Deserialize(jsonData);
-  moveType = static_cast<MoveType>(TypedReads::TryGetValue(jsonData, "moveType", 0));
-  moveSpeed = TypedReads::TryGetValue(jsonData, "moveSpeed", 0.f);
-  normalizedTime = TypedReads::TryGetValue(jsonData, "normalizedTime", 1.f);
-  middlePointHeight = TypedReads::TryGetValue(jsonData, "middlePointHeight", 0.f);
-}
+const StoredSettings<MoveCharacterActionData> MoveCharacterActionData::kSettings{
+    {"moveType", &Self::moveType, MoveType::TimeBased},
+    {"moveSpeed", &Self::moveSpeed, 0},
+    {"normalizedTime", &Self::normalizedTime, 1},
+    {"middlePointHeight", &Self::middlePointHeight, 0}};
 
 void MoveCharacterAction::InitComponent() {
   AbstractAction::InitComponent();
@@ -277,16 +269,11 @@ void MoveCharacterAction::ReleaseInput() {
 
 // Turning toward a cell.
 
-Json LookAtCharacterToBoardPieceActionData::Serialize() const {
-  return AbstractActionData::Serialize().Set("boardPieceKey", static_cast<int>(boardPieceKey));
-}
-
-void LookAtCharacterToBoardPieceActionData::Deserialize(const Json& jsonData) {
-  AbstractActionData::Deserialize(jsonData);
-  boardPieceKey = static_cast<ActionKey>(TypedReads::TryGetValue(jsonData, "boardPieceKey", 0));
-  speed = TypedReads::TryGetValue(jsonData, "speed", 10.f);
-  UpAxis = TypedReads::TryGetValue(jsonData, "UpAxis", 2);
-}
+const StoredSettings<LookAtCharacterToBoardPieceActionData>
+    LookAtCharacterToBoardPieceActionData::kSettings{
+        {"boardPieceKey", &Self::boardPieceKey, ActionKey::currentBoardPiece},
+        {"speed", &Self::speed, 10},
+        {"UpAxis", &Self::UpAxis, 2}};
 
 void LookAtCharacterToBoardPieceAction::OnEnter() {
   AbstractAction::OnEnter();

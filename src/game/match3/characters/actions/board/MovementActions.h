@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
-#include "game/match3/characters/actions/AbstractAction.h"
+#include "game/match3/characters/actions/StoredSettings.h"
 
 namespace quillmoor {
 
-class SetCharacterOnBoardActionData : public AbstractActionData {
-  ENGINE_TYPE(SetCharacterOnBoardActionData, AbstractActionData)
+class SetCharacterOnBoardActionData : public StoredRecord<SetCharacterOnBoardActionData> {
+  ENGINE_TYPE(SetCharacterOnBoardActionData, StoredRecord<SetCharacterOnBoardActionData>)
 
  public:
   int col = -1;
@@ -15,9 +15,9 @@ class SetCharacterOnBoardActionData : public AbstractActionData {
   int lookAtRow = -1;
   float offsetZ = 0;  ///< Degrees about the depth axis, added to the starting turn.
 
+  static const StoredSettings<SetCharacterOnBoardActionData> kSettings;
   void InitFlags() override { showInLevelEditor = true, needAnimator = false; }
   Json Serialize() const override;
-  void Deserialize(const Json& jsonData) override;
 };
 
 /// Puts the character on a cell and turns it toward another, once the board's cameras are fitted.
@@ -40,8 +40,8 @@ class SetCharacterOnBoardAction : public ActionOf<SetCharacterOnBoardActionData>
 
 enum class MoveType { TimeBased, SpeedBased };
 
-class MoveCharacterActionData : public AbstractActionData {
-  ENGINE_TYPE(MoveCharacterActionData, AbstractActionData)
+class MoveCharacterActionData : public StoredRecord<MoveCharacterActionData> {
+  ENGINE_TYPE(MoveCharacterActionData, StoredRecord<MoveCharacterActionData>)
 
  public:
   MoveType moveType = MoveType::SpeedBased;
@@ -49,8 +49,7 @@ class MoveCharacterActionData : public AbstractActionData {
   float normalizedTime = 1;  ///< The share of the way after which the script goes on.
   float middlePointHeight = 0;
 
-  Json Serialize() const override;
-  void Deserialize(const Json& jsonData) override;
+  static const StoredSettings<MoveCharacterActionData> kSettings;
 };
 
 /// Walks the character along an arc from its last cell to the current one, or off the board.
@@ -79,16 +78,17 @@ class MoveCharacterAction : public ActionOf<MoveCharacterActionData> {
   tween::Tween _tween;
 };
 
-class LookAtCharacterToBoardPieceActionData : public AbstractActionData {
-  ENGINE_TYPE(LookAtCharacterToBoardPieceActionData, AbstractActionData)
+class LookAtCharacterToBoardPieceActionData
+    : public StoredRecord<LookAtCharacterToBoardPieceActionData> {
+  ENGINE_TYPE(LookAtCharacterToBoardPieceActionData,
+              StoredRecord<LookAtCharacterToBoardPieceActionData>)
 
  public:
   ActionKey boardPieceKey = ActionKey::nextBoardPiece;
   float speed = 10;
   int UpAxis = 2;
 
-  Json Serialize() const override;
-  void Deserialize(const Json& jsonData) override;
+  static const StoredSettings<LookAtCharacterToBoardPieceActionData> kSettings;
 };
 
 /// Turns the character toward a cell of the blackboard.

@@ -40,18 +40,12 @@ ENGINE_DESCRIBE(DestroyCharacterAction) {}
 
 // Animation.
 
-Json AnimationActionData::Serialize() const {
-  return AbstractActionData::Serialize().Set("animType", static_cast<int>(animType));
-}
-
-void AnimationActionData::Deserialize(const Json& jsonData) {
-  AbstractActionData::Deserialize(jsonData);
-  animType = static_cast<AnimationType>(TypedReads::TryGetValue(jsonData, "animType", 0));
-  methodToCall = TypedReads::TryGetValue(jsonData, "methodToCall", std::string());
-  delayToStart = TypedReads::TryGetValue(jsonData, "delayToStart", 0.f);
-  normalizedTime = TypedReads::TryGetValue(jsonData, "normalizedTime", 0.f);
-  timeToNextAction = TypedReads::TryGetValue(jsonData, "timeToNextAction", 0.f);
-}
+const StoredSettings<AnimationActionData> AnimationActionData::kSettings{
+    {"animType", &Self::animType, AnimationType::ManualFinish},
+    {"methodToCall", &Self::methodToCall, ""},
+    {"delayToStart", &Self::delayToStart, 0},
+    {"normalizedTime", &Self::normalizedTime, 0},
+    {"timeToNextAction", &Self::timeToNextAction, 0}};
 
 std::string AnimationAction::GetName() const {
   return AbstractAction::GetName() + " (" + Data().methodToCall + ")";
@@ -103,6 +97,9 @@ void AnimationAction::OnUpdate() {
 
 // Changes of state.
 
+const StoredSettings<ChangeStateActionData> ChangeStateActionData::kSettings{
+    {"loop", &Self::loop, false}};
+
 Json ChangeStateActionData::Serialize() const {
   Json changes = Json::Array();
   for (const CharacterState& change : changeState) {
@@ -110,13 +107,13 @@ Json ChangeStateActionData::Serialize() const {
                                {"stateName", change.stateName},
                                {"delay", change.delay}}));
   }
-  Json json = AbstractActionData::Serialize();
+  Json json = Base::Serialize();
   json.Remove("changeState");
   return json.Set("changeStates", std::move(changes));
 }
 
 void ChangeStateActionData::Deserialize(const Json& jsonData) {
-  AbstractActionData::Deserialize(jsonData);
+  Base::Deserialize(jsonData);
   const Json* changes = jsonData.Find("changeStates");
   if (!changes) throw std::runtime_error("A change of state needs \"changeStates\"");
   changeState.clear();
@@ -125,7 +122,6 @@ void ChangeStateActionData::Deserialize(const Json& jsonData) {
                            TypedReads::TryGetValue(change, "stateName", std::string()),
                            TypedReads::TryGetValue(change, "delay", 0.f)});
   }
-  loop = TypedReads::TryGetValue(jsonData, "loop", false);
 }
 
 void ChangeStateAction::OnEnter() {
@@ -174,18 +170,10 @@ void ChangeStateAction::RaiseOnFinishAction() {
 
 // Effects on cells.
 
-Json DisplayEffectActionData::Serialize() const {
-  return AbstractActionData::Serialize()
-      .Set("boardPieceKey", static_cast<int>(boardPieceKey))
-      .Set("displayType", static_cast<int>(displayType));
-}
-
-void DisplayEffectActionData::Deserialize(const Json& jsonData) {
-  AbstractActionData::Deserialize(jsonData);
-  effectPrefabName = TypedReads::TryGetValue(jsonData, "effectPrefabName", std::string());
-  boardPieceKey = static_cast<ActionKey>(TypedReads::TryGetValue(jsonData, "boardPieceKey", 0));
-  displayType = static_cast<DisplayType>(TypedReads::TryGetValue(jsonData, "displayType", 0));
-}
+const StoredSettings<DisplayEffectActionData> DisplayEffectActionData::kSettings{
+    {"effectPrefabName", &Self::effectPrefabName, ""},
+    {"boardPieceKey", &Self::boardPieceKey, ActionKey::currentBoardPiece},
+    {"displayType", &Self::displayType, DisplayType::boardPosition}};
 
 void DisplayEffectAction::OnEnter() {
   AbstractAction::OnEnter();
@@ -234,10 +222,8 @@ void DisplayEffectAction::DestroyComponent() {
 
 // Leaving.
 
-void DestroyCharacterActionData::Deserialize(const Json& jsonData) {
-  AbstractActionData::Deserialize(jsonData);
-  delay = TypedReads::TryGetValue(jsonData, "delay", 0.f);
-}
+const StoredSettings<DestroyCharacterActionData> DestroyCharacterActionData::kSettings{
+    {"delay", &Self::delay, 0}};
 
 void DestroyCharacterAction::OnEnter() {
   AbstractAction::OnEnter();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/match3/characters/actions/AbstractAction.h"
+#include "game/match3/characters/actions/StoredSettings.h"
 
 namespace quillmoor {
 
@@ -8,8 +8,8 @@ class CharacterActions;
 
 enum class AnimationType { ManualFinish, AutoFinishByTime, AutoFinishByNormalizedTime };
 
-class AnimationActionData : public AbstractActionData {
-  ENGINE_TYPE(AnimationActionData, AbstractActionData)
+class AnimationActionData : public StoredRecord<AnimationActionData> {
+  ENGINE_TYPE(AnimationActionData, StoredRecord<AnimationActionData>)
 
  public:
   AnimationType animType = AnimationType::ManualFinish;
@@ -19,8 +19,7 @@ class AnimationActionData : public AbstractActionData {
   float timeToNextAction = 1;
 
   void InitFlags() override { showInLevelEditor = false, needAnimator = true; }
-  Json Serialize() const override;
-  void Deserialize(const Json& jsonData) override;
+  static const StoredSettings<AnimationActionData> kSettings;
 };
 
 /// Has the character's animator do something, and finishes by time, by the animation's progress
@@ -49,14 +48,15 @@ struct CharacterState {
   float delay = 0;
 };
 
-class ChangeStateActionData : public AbstractActionData {
-  ENGINE_TYPE(ChangeStateActionData, AbstractActionData)
+class ChangeStateActionData : public StoredRecord<ChangeStateActionData> {
+  ENGINE_TYPE(ChangeStateActionData, StoredRecord<ChangeStateActionData>)
 
  public:
   std::vector<CharacterState> changeState;
   bool loop = false;
   int index = 0;  ///< Not stored.
 
+  static const StoredSettings<ChangeStateActionData> kSettings;
   void InitFlags() override { showInLevelEditor = true, needAnimator = false; }
   Json Serialize() const override;
   void Deserialize(const Json& jsonData) override;
@@ -78,16 +78,15 @@ class ChangeStateAction : public ActionOf<ChangeStateActionData> {
 
 enum class DisplayType { boardPosition, boardPath, screen };
 
-class DisplayEffectActionData : public AbstractActionData {
-  ENGINE_TYPE(DisplayEffectActionData, AbstractActionData)
+class DisplayEffectActionData : public StoredRecord<DisplayEffectActionData> {
+  ENGINE_TYPE(DisplayEffectActionData, StoredRecord<DisplayEffectActionData>)
 
  public:
   std::string effectPrefabName;
   ActionKey boardPieceKey = ActionKey::currentBoardPiece;
   DisplayType displayType = DisplayType::boardPosition;
 
-  Json Serialize() const override;
-  void Deserialize(const Json& jsonData) override;
+  static const StoredSettings<DisplayEffectActionData> kSettings;
 };
 
 /// Shows effects on the cells that the script has chosen.
@@ -104,13 +103,13 @@ class DisplayEffectAction : public ActionOf<DisplayEffectActionData> {
   void CreateOnPath();
 };
 
-class DestroyCharacterActionData : public AbstractActionData {
-  ENGINE_TYPE(DestroyCharacterActionData, AbstractActionData)
+class DestroyCharacterActionData : public StoredRecord<DestroyCharacterActionData> {
+  ENGINE_TYPE(DestroyCharacterActionData, StoredRecord<DestroyCharacterActionData>)
 
  public:
   float delay = 0;
 
-  void Deserialize(const Json& jsonData) override;
+  static const StoredSettings<DestroyCharacterActionData> kSettings;
 };
 
 /// Takes the character off the board after a delay; it never finishes.

@@ -3,7 +3,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/Describe.h"
-#include "game/common/json/TypedReads.h"
 #include "game/match3/board/DestroyEffectDetector.h"
 #include "game/match3/board/NeighbourMatchesListener.h"
 #include "game/match3/board/pieces/BoardPieceKinds.h"
@@ -41,12 +40,10 @@ ENGINE_DESCRIBE(MatchesListenerAction) {
   type.FullName("Pelvar.Quillmoor.MatchGame.MatchesListenerAction");
 }
 
-void MatchesListenerActionData::Deserialize(const Json& jsonData) {
-  AbstractActionData::Deserialize(jsonData);
-  numMatches = TypedReads::TryGetValue(jsonData, "numMatches", 0);
-  uiPrefab = TypedReads::TryGetValue(jsonData, "uiPrefab", std::string("UICounter"));
-  waitForAnimation = TypedReads::TryGetValue(jsonData, "waitForAnimation", std::string());
-}
+const StoredSettings<MatchesListenerActionData> MatchesListenerActionData::kSettings{
+    {"numMatches", &Self::numMatches, 0},
+    {"uiPrefab", &Self::uiPrefab, "UICounter"},
+    {"waitForAnimation", &Self::waitForAnimation, ""}};
 
 bool MatchesListenerAction::CanReceiveHits() const {
   return data && currentMatches < Data().numMatches;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/match3/characters/actions/AbstractAction.h"
+#include "game/match3/characters/actions/StoredSettings.h"
 #include "game/match3/specials/targeting/searches/MechanicSearches.h"
 #include "game/ui/hud/counters/UICounter.h"
 
@@ -11,8 +11,8 @@ class CharacterEmptyBoardPiece;
 class DestroyEffectDetector;
 class NeighbourMatchesListener;
 
-class MatchesListenerActionData : public AbstractActionData {
-  ENGINE_TYPE(MatchesListenerActionData, AbstractActionData)
+class MatchesListenerActionData : public StoredRecord<MatchesListenerActionData> {
+  ENGINE_TYPE(MatchesListenerActionData, StoredRecord<MatchesListenerActionData>)
 
  public:
   int numMatches = 3;  ///< Hits needed.
@@ -20,7 +20,7 @@ class MatchesListenerActionData : public AbstractActionData {
   std::string waitForAnimation;  ///< The animator's state to reach before finishing.
 
   void InitFlags() override { showInLevelEditor = true, needAnimator = false; }
-  void Deserialize(const Json& jsonData) override;
+  static const StoredSettings<MatchesListenerActionData> kSettings;
 };
 
 /// The character waits to be hit so many times: its cells hold a stand-in tile, and matches beside

@@ -1,7 +1,6 @@
 #include "game/match3/characters/actions/control/ActionsGroup.h"
 
 #include "engine/reflect/Describe.h"
-#include "game/common/json/TypedReads.h"
 #include "game/match3/characters/ActionKinds.h"
 #include "game/startup/utils/KelvaneUtils.h"
 
@@ -28,16 +27,17 @@ std::string ActionsGroupData::GetName() const {
   return name;
 }
 
+const StoredSettings<ActionsGroupData> ActionsGroupData::kSettings{{"loop", &Self::loop, false}};
+
 Json ActionsGroupData::Serialize() const {
   Json children = Json::Array();
   for (const auto& child : actionsDatas)
     children.Push(Json::Object({{child->GetType().Name(), child->Serialize()}}));
-  return AbstractActionData::Serialize().Set("actionsDatas", std::move(children));
+  return Base::Serialize().Set("actionsDatas", std::move(children));
 }
 
 void ActionsGroupData::Deserialize(const Json& jsonData) {
-  AbstractActionData::Deserialize(jsonData);
-  loop = TypedReads::TryGetValue(jsonData, "loop", false);
+  Base::Deserialize(jsonData);
   actionsDatas.clear();
   const Json* children = jsonData.Find("actionsDatas");
   if (!children || !children->IsArray()) return;

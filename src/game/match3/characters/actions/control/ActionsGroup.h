@@ -1,17 +1,18 @@
 #pragma once
 
 #include "game/match3/characters/ActionSequence.h"
-#include "game/match3/characters/actions/AbstractAction.h"
+#include "game/match3/characters/actions/StoredSettings.h"
 
 namespace quillmoor {
 
-class ActionsGroupData : public AbstractActionData {
-  ENGINE_TYPE(ActionsGroupData, AbstractActionData)
+class ActionsGroupData : public StoredRecord<ActionsGroupData> {
+  ENGINE_TYPE(ActionsGroupData, StoredRecord<ActionsGroupData>)
 
  public:
   bool loop = false;
   std::vector<Shared<AbstractActionData>> actionsDatas;  ///< The children's records.
 
+  static const StoredSettings<ActionsGroupData> kSettings;
   void InitFlags() override { showInLevelEditor = true, needAnimator = true; }
   void SetAnimator(Ref<Animator> animator) override;
   void ShowingInEditor() override;

@@ -1,7 +1,6 @@
 #include "game/match3/characters/actions/control/ManageInternalVarAction.h"
 
 #include "engine/reflect/Describe.h"
-#include "game/common/json/TypedReads.h"
 #include "game/match3/characters/Character.h"
 #include "game/match3/characters/CharacterActions.h"
 
@@ -10,19 +9,10 @@ namespace quillmoor {
 ENGINE_DESCRIBE(ManageInternalVarActionData) { ENGINE_FIELDS(initialVal, operation, finalVal); }
 ENGINE_DESCRIBE(ManageInternalVarAction) {}
 
-Json ManageInternalVarActionData::Serialize() const {
-  return AbstractActionData::Serialize()
-      .Set("initialVal", initialVal)
-      .Set("operation", operation)
-      .Set("finalVal", finalVal);
-}
-
-void ManageInternalVarActionData::Deserialize(const Json& jsonData) {
-  AbstractActionData::Deserialize(jsonData);
-  initialVal = TypedReads::TryGetValue(jsonData, "initialVal", 0.f);
-  operation = TypedReads::TryGetValue(jsonData, "operation", 0.f);
-  finalVal = TypedReads::TryGetValue(jsonData, "finalVal", 0.f);
-}
+const StoredSettings<ManageInternalVarActionData> ManageInternalVarActionData::kSettings{
+    {"initialVal", &Self::initialVal, 0},
+    {"operation", &Self::operation, 0},
+    {"finalVal", &Self::finalVal, 0}};
 
 void ManageInternalVarAction::InitData() {
   AbstractAction::InitData();

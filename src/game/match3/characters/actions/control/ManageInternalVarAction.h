@@ -1,19 +1,18 @@
 #pragma once
 
-#include "game/match3/characters/actions/AbstractAction.h"
+#include "game/match3/characters/actions/StoredSettings.h"
 
 namespace quillmoor {
 
-class ManageInternalVarActionData : public AbstractActionData {
-  ENGINE_TYPE(ManageInternalVarActionData, AbstractActionData)
+class ManageInternalVarActionData : public StoredRecord<ManageInternalVarActionData> {
+  ENGINE_TYPE(ManageInternalVarActionData, StoredRecord<ManageInternalVarActionData>)
 
  public:
   float initialVal = 0;
   float operation = 0;  ///< Added on every entry.
   float finalVal = 0;
 
-  Json Serialize() const override;
-  void Deserialize(const Json& jsonData) override;
+  static const StoredSettings<ManageInternalVarActionData> kSettings;
 };
 
 /// A number that moves by a step on every entry; reaching its target finishes the action, which

@@ -2,7 +2,6 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
-#include "game/common/json/TypedReads.h"
 #include "game/match3/characters/CharacterAnimator.h"
 #include "game/match3/characters/actions/ScriptBoard.h"
 #include "game/match3/flow/Match3Logic.h"
@@ -15,16 +14,10 @@ namespace quillmoor {
 ENGINE_DESCRIBE(WaitForBoardEventActionData) { ENGINE_FIELDS(eventType, number, uiPrefab); }
 ENGINE_DESCRIBE(WaitForBoardEventAction) {}
 
-Json WaitForBoardEventActionData::Serialize() const {
-  return AbstractActionData::Serialize().Set("eventType", static_cast<int>(eventType));
-}
-
-void WaitForBoardEventActionData::Deserialize(const Json& jsonData) {
-  AbstractActionData::Deserialize(jsonData);
-  eventType = static_cast<BoardEvents>(TypedReads::TryGetValue(jsonData, "eventType", 0));
-  number = TypedReads::TryGetValue(jsonData, "number", 0);
-  uiPrefab = TypedReads::TryGetValue(jsonData, "uiPrefab", std::string(defaultUI));
-}
+const StoredSettings<WaitForBoardEventActionData> WaitForBoardEventActionData::kSettings{
+    {"eventType", &Self::eventType, BoardEvents::None},
+    {"number", &Self::number, 0},
+    {"uiPrefab", &Self::uiPrefab, defaultUI}};
 
 void WaitForBoardEventAction::InitComponent() {
   AbstractAction::InitComponent();

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/match3/characters/actions/AbstractAction.h"
+#include "game/match3/characters/actions/StoredSettings.h"
 #include "game/ui/hud/counters/UICounter.h"
 
 namespace quillmoor {
 
-class WaitForBoardEventActionData : public AbstractActionData {
-  ENGINE_TYPE(WaitForBoardEventActionData, AbstractActionData)
+class WaitForBoardEventActionData : public StoredRecord<WaitForBoardEventActionData> {
+  ENGINE_TYPE(WaitForBoardEventActionData, StoredRecord<WaitForBoardEventActionData>)
 
  public:
   static constexpr const char* defaultUI = "UICounter";
@@ -16,8 +16,7 @@ class WaitForBoardEventActionData : public AbstractActionData {
   std::string uiPrefab = defaultUI;
 
   void InitFlags() override { showInLevelEditor = true, needAnimator = false; }
-  Json Serialize() const override;
-  void Deserialize(const Json& jsonData) override;
+  static const StoredSettings<WaitForBoardEventActionData> kSettings;
 };
 
 /// Waits until a board event has come so many times, with the turns left on a counter beside the

@@ -51,8 +51,20 @@ ActionArea ActionArea::Of(AbstractAction& action, bool forceSizeOne) {
 
 // Destroying.
 
+const StoredSettings<DestroyTilesActionData> DestroyTilesActionData::kSettings{
+    {"tileType", &Self::tileType, 0},
+    {"specificType", &Self::specificType, false},
+    {"waves", &Self::waves, 0},
+    {"layersToDestroy", &Self::layersToDestroy, 0},
+    {"delayBetweenRows", &Self::delayBetweenRows, 0},
+    {"forceFullDestroy", &Self::forceFullDestroy, false},
+    {"updateRender", &Self::updateRender, true},
+    {"destroyBoardPiece", &Self::destroyBoardPiece, true},
+    {"destroyWithPoints", &Self::destroyWithPoints, true},
+    {"forceSizeOne", &Self::forceSizeOne, false}};
+
 Json DestroyTilesActionData::Serialize() const {
-  Json json = AbstractActionData::Serialize();
+  Json json = Base::Serialize();
   json.Remove("offsetPosition");
   json.Remove("offsetSize");
   return json.Set("offsetPositionX", static_cast<int>(offsetPosition.x))
@@ -62,17 +74,7 @@ Json DestroyTilesActionData::Serialize() const {
 }
 
 void DestroyTilesActionData::Deserialize(const Json& jsonData) {
-  AbstractActionData::Deserialize(jsonData);
-  tileType = TypedReads::TryGetValue(jsonData, "tileType", 0);
-  specificType = TypedReads::TryGetValue(jsonData, "specificType", false);
-  waves = TypedReads::TryGetValue(jsonData, "waves", 0);
-  layersToDestroy = TypedReads::TryGetValue(jsonData, "layersToDestroy", 0.f);
-  delayBetweenRows = TypedReads::TryGetValue(jsonData, "delayBetweenRows", 0.f);
-  forceFullDestroy = TypedReads::TryGetValue(jsonData, "forceFullDestroy", false);
-  updateRender = TypedReads::TryGetValue(jsonData, "updateRender", true);
-  destroyBoardPiece = TypedReads::TryGetValue(jsonData, "destroyBoardPiece", true);
-  destroyWithPoints = TypedReads::TryGetValue(jsonData, "destroyWithPoints", true);
-  forceSizeOne = TypedReads::TryGetValue(jsonData, "forceSizeOne", false);
+  Base::Deserialize(jsonData);
   offsetPosition = {TypedReads::TryGetValue(jsonData, "offsetPositionX", 0.f),
                     TypedReads::TryGetValue(jsonData, "offsetPositionY", 0.f)};
   offsetSize = {TypedReads::TryGetValue(jsonData, "offsetSizeX", 0.f),
@@ -144,24 +146,26 @@ void DestroyTilesAction::DestroyCell(Ref<Match3BoardPiece> piece,
 
 // Replacing.
 
+const StoredSettings<ReplaceTilesActionData> ReplaceTilesActionData::kSettings{
+    {"waves", &Self::waves, 0},
+    {"layersToDestroy", &Self::layersToDestroy, 0},
+    {"delayBetweenRows", &Self::delayBetweenRows, 0},
+    {"replaceWithPoints", &Self::replaceWithPoints, true},
+    {"forceSizeOne", &Self::forceSizeOne, false},
+    {"useReplacedColor", &Self::useReplacedColor, false},
+    {"numLayersIfTypeCan", &Self::numLayersIfTypeCan, 1}};
+
 Json ReplaceTilesActionData::Serialize() const {
-  return AbstractActionData::Serialize().Set("tileType", tileType.Serialize());
+  return Base::Serialize().Set("tileType", tileType.Serialize());
 }
 
 void ReplaceTilesActionData::Deserialize(const Json& jsonData) {
-  AbstractActionData::Deserialize(jsonData);
+  Base::Deserialize(jsonData);
   const Json* description = jsonData.Find("tileType");
   if (!description) throw std::runtime_error("A tile replacement needs \"tileType\"");
   if (!description->IsObject()) throw std::runtime_error("\"tileType\" is no tile description");
   tileType = TileSpawnInfo();
   tileType.Deserialize(*description);
-  waves = TypedReads::TryGetValue(jsonData, "waves", 0);
-  layersToDestroy = TypedReads::TryGetValue(jsonData, "layersToDestroy", 0.f);
-  delayBetweenRows = TypedReads::TryGetValue(jsonData, "delayBetweenRows", 0.f);
-  replaceWithPoints = TypedReads::TryGetValue(jsonData, "replaceWithPoints", true);
-  forceSizeOne = TypedReads::TryGetValue(jsonData, "forceSizeOne", false);
-  useReplacedColor = TypedReads::TryGetValue(jsonData, "useReplacedColor", false);
-  numLayersIfTypeCan = TypedReads::TryGetValue(jsonData, "numLayersIfTypeCan", 1);
 }
 
 void ReplaceTilesAction::OnEnter() {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/match3/characters/actions/AbstractAction.h"
+#include "game/match3/characters/actions/StoredSettings.h"
 
 namespace quillmoor {
 
-class DestroyTilesActionData : public AbstractActionData {
-  ENGINE_TYPE(DestroyTilesActionData, AbstractActionData)
+class DestroyTilesActionData : public StoredRecord<DestroyTilesActionData> {
+  ENGINE_TYPE(DestroyTilesActionData, StoredRecord<DestroyTilesActionData>)
 
  public:
   int tileType = 0;
@@ -21,6 +21,7 @@ class DestroyTilesActionData : public AbstractActionData {
   Vec2 offsetPosition{};
   Vec2 offsetSize{};
 
+  static const StoredSettings<DestroyTilesActionData> kSettings;
   Json Serialize() const override;
   void Deserialize(const Json& jsonData) override;
 };
@@ -39,8 +40,8 @@ class DestroyTilesAction : public ActionOf<DestroyTilesActionData> {
   void DestroyCell(Ref<Match3BoardPiece> piece, const DestroyTilesActionData& record);
 };
 
-class ReplaceTilesActionData : public AbstractActionData {
-  ENGINE_TYPE(ReplaceTilesActionData, AbstractActionData)
+class ReplaceTilesActionData : public StoredRecord<ReplaceTilesActionData> {
+  ENGINE_TYPE(ReplaceTilesActionData, StoredRecord<ReplaceTilesActionData>)
 
  public:
   TileSpawnInfo tileType;
@@ -52,6 +53,7 @@ class ReplaceTilesActionData : public AbstractActionData {
   bool useReplacedColor = false;
   int numLayersIfTypeCan = 1;
 
+  static const StoredSettings<ReplaceTilesActionData> kSettings;
   void InitFlags() override { showInLevelEditor = true, needAnimator = false; }
   Json Serialize() const override;
   void Deserialize(const Json& jsonData) override;

@@ -49,14 +49,21 @@ void FindTileActionData::WriteZones(Json& json) const {
   json.Set("excludeZones", std::move(list));
 }
 
+const StoredSettings<FindTileActionData> FindTileActionData::kSettings{
+    {"number", &Self::number, 1},
+    {"priorizePossibleMatches", &Self::priorizePossibleMatches, true},
+    {"findTileTypeByWinConditionIfNotExist", &Self::findTileTypeByWinConditionIfNotExist, true},
+    {"findNormalTilesIfNotExist", &Self::findNormalTilesIfNotExist, true}};
+
 Json FindTileActionData::Serialize() const {
-  Json json = AbstractActionData::Serialize();
+  Json json = Base::Serialize();
   json.Set("tileInfo", tileInfo.Serialize());
   WriteZones(json);
   return json;
 }
 
-void FindTileActionData::ReadOwn(const Json& jsonData) {
+void FindTileActionData::Deserialize(const Json& jsonData) {
+  Base::Deserialize(jsonData);
   const Json* description = jsonData.Find("tileInfo");
   if (!description) throw std::runtime_error("A tile search needs \"tileInfo\"");
   if (!description->IsObject()) throw std::runtime_error("\"tileInfo\" is no tile description");
@@ -71,16 +78,6 @@ void FindTileActionData::ReadOwn(const Json& jsonData) {
                               TypedReads::TryGetValue(zone, "rangeEndCol", -1)});
     }
   }
-  number = TypedReads::TryGetValue(jsonData, "number", 1);
-  priorizePossibleMatches = TypedReads::TryGetValue(jsonData, "priorizePossibleMatches", true);
-  findTileTypeByWinConditionIfNotExist =
-      TypedReads::TryGetValue(jsonData, "findTileTypeByWinConditionIfNotExist", true);
-  findNormalTilesIfNotExist = TypedReads::TryGetValue(jsonData, "findNormalTilesIfNotExist", true);
-}
-
-void FindTileActionData::Deserialize(const Json& jsonData) {
-  AbstractActionData::Deserialize(jsonData);
-  ReadOwn(jsonData);
 }
 
 Json FindMultiTilesActionData::Serialize() const {

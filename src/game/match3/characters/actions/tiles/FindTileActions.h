@@ -1,14 +1,14 @@
 #pragma once
 
-#include "game/match3/characters/actions/AbstractAction.h"
+#include "game/match3/characters/actions/StoredSettings.h"
 #include "game/match3/levels/queries/BoardQueries.h"
 
 namespace quillmoor {
 
 struct ObjectiveTileData;
 
-class FindTileActionData : public AbstractActionData {
-  ENGINE_TYPE(FindTileActionData, AbstractActionData)
+class FindTileActionData : public StoredRecord<FindTileActionData> {
+  ENGINE_TYPE(FindTileActionData, StoredRecord<FindTileActionData>)
 
  public:
   TileSpawnInfo tileInfo;
@@ -18,6 +18,7 @@ class FindTileActionData : public AbstractActionData {
   bool findTileTypeByWinConditionIfNotExist = true;
   bool findNormalTilesIfNotExist = true;
 
+  static const StoredSettings<FindTileActionData> kSettings;
   void InitFlags() override { showInLevelEditor = true, needAnimator = false; }
   Json Serialize() const override;
   void Deserialize(const Json& jsonData) override;
@@ -25,7 +26,6 @@ class FindTileActionData : public AbstractActionData {
  protected:
   /// Writes the zones; with none, the top row becomes the zone, as it always has been.
   void WriteZones(Json& json) const;
-  void ReadOwn(const Json& jsonData);
 };
 
 /// Picks one tile of a description for the rest of the script, preferring tiles of a possible move,

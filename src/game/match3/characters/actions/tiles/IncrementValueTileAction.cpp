@@ -8,7 +8,6 @@
 #include "engine/system/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/typography/WorldText.h"
-#include "game/common/json/TypedReads.h"
 #include "game/match3/actors/controllers/CollectTilesActionController.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
@@ -34,11 +33,9 @@ ENGINE_DESCRIBE(TileIncremented) {
   ENGINE_FIELDS(textMeshPro, decreaseEffectPrefab, centerTransform);
 }
 
-void IncrementValueTileActionData::Deserialize(const Json& jsonData) {
-  AbstractActionData::Deserialize(jsonData);
-  numAffectedTiles = TypedReads::TryGetValue(jsonData, "numAffectedTiles", 0);
-  ammountToIncrement = TypedReads::TryGetValue(jsonData, "ammountToIncrement", 0);
-}
+const StoredSettings<IncrementValueTileActionData> IncrementValueTileActionData::kSettings{
+    {"numAffectedTiles", &Self::numAffectedTiles, 0},
+    {"ammountToIncrement", &Self::ammountToIncrement, 0}};
 
 TileList IncrementValueTileAction::ChooseTargets() const {
   return CollectTilesActionController::DrawWantedPlainTiles(Data().numAffectedTiles);

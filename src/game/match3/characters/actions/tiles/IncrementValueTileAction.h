@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/match3/characters/actions/AbstractAction.h"
+#include "game/match3/characters/actions/StoredSettings.h"
 
 namespace engine {
 class WorldText;
@@ -8,15 +8,15 @@ class WorldText;
 
 namespace quillmoor {
 
-class IncrementValueTileActionData : public AbstractActionData {
-  ENGINE_TYPE(IncrementValueTileActionData, AbstractActionData)
+class IncrementValueTileActionData : public StoredRecord<IncrementValueTileActionData> {
+  ENGINE_TYPE(IncrementValueTileActionData, StoredRecord<IncrementValueTileActionData>)
 
  public:
   int numAffectedTiles = 0;
   int ammountToIncrement = 0;
 
   void InitFlags() override { showInLevelEditor = true, needAnimator = false; }
-  void Deserialize(const Json& jsonData) override;
+  static const StoredSettings<IncrementValueTileActionData> kSettings;
 };
 
 /// Throws sparks from the character at plain tiles that count for an open collect goal; each one

@@ -2,7 +2,6 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/system/Random.h"
-#include "game/common/json/TypedReads.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/characters/CharacterAnimator.h"
 #include "game/match3/characters/actions/ScriptBoard.h"
@@ -42,36 +41,34 @@ ENGINE_DESCRIBE(SpawnMultiTileOnBoardAction) {
 
 // Records.
 
+const StoredSettings<SpawnTileOnBoardActionData> SpawnTileOnBoardActionData::kSettings{
+    {"doFakeTileAnimFromCharacter", &Self::doFakeTileAnimFromCharacter, false},
+    {"forceTriggerIfDropOnSpecial", &Self::forceTriggerIfDropOnSpecial, false}};
+
 Json SpawnTileOnBoardActionData::Serialize() const {
-  return AbstractActionData::Serialize().Set("tileToSpawn", tileToSpawn.Serialize());
+  return Base::Serialize().Set("tileToSpawn", tileToSpawn.Serialize());
 }
 
-void SpawnTileOnBoardActionData::ReadOwn(const Json& jsonData) {
+void SpawnTileOnBoardActionData::Deserialize(const Json& jsonData) {
+  Base::Deserialize(jsonData);
   const Json* description = jsonData.Find("tileToSpawn");
   if (!description) throw std::runtime_error("A tile spawn needs \"tileToSpawn\"");
   if (!description->IsObject()) throw std::runtime_error("\"tileToSpawn\" is no tile description");
   tileToSpawn = TileSpawnInfo();
   tileToSpawn.Deserialize(*description);
-  doFakeTileAnimFromCharacter =
-      TypedReads::TryGetValue(jsonData, "doFakeTileAnimFromCharacter", false);
-  forceTriggerIfDropOnSpecial =
-      TypedReads::TryGetValue(jsonData, "forceTriggerIfDropOnSpecial", false);
 }
 
-void SpawnTileOnBoardActionData::Deserialize(const Json& jsonData) {
-  AbstractActionData::Deserialize(jsonData);
-  ReadOwn(jsonData);
-}
+const StoredSettings<SpawnMultiTileOnBoardActionData> SpawnMultiTileOnBoardActionData::kSettings{
+    {"random", &Self::random, false}};
 
 Json SpawnMultiTileOnBoardActionData::Serialize() const {
   Json list = Json::Array();
   for (const TileSpawnInfo& info : tilesInfo) list.Push(info.Serialize());
-  return SpawnTileOnBoardActionData::Serialize().Set("tilesInfo", std::move(list));
+  return Base::Serialize().Set("tilesInfo", std::move(list));
 }
 
 void SpawnMultiTileOnBoardActionData::Deserialize(const Json& jsonData) {
-  SpawnTileOnBoardActionData::Deserialize(jsonData);
-  random = TypedReads::TryGetValue(jsonData, "random", false);
+  Base::Deserialize(jsonData);
   tilesInfo.clear();
   TileSpawnInfo::DeserializeToList(jsonData, "tilesInfo", tilesInfo);
 }

@@ -1,23 +1,21 @@
 #pragma once
 
-#include "game/match3/characters/actions/AbstractAction.h"
+#include "game/match3/characters/actions/StoredSettings.h"
 
 namespace quillmoor {
 
-class SpawnTileOnBoardActionData : public AbstractActionData {
-  ENGINE_TYPE(SpawnTileOnBoardActionData, AbstractActionData)
+class SpawnTileOnBoardActionData : public StoredRecord<SpawnTileOnBoardActionData> {
+  ENGINE_TYPE(SpawnTileOnBoardActionData, StoredRecord<SpawnTileOnBoardActionData>)
 
  public:
   TileSpawnInfo tileToSpawn;
   bool doFakeTileAnimFromCharacter = false;  ///< Throw it from the character first.
   bool forceTriggerIfDropOnSpecial = false;  ///< Dropped on a special, the two combine.
 
+  static const StoredSettings<SpawnTileOnBoardActionData> kSettings;
   void InitFlags() override { showInLevelEditor = true, needAnimator = false; }
   Json Serialize() const override;
   void Deserialize(const Json& jsonData) override;
-
- protected:
-  void ReadOwn(const Json& jsonData);
 };
 
 /// Puts a tile on the board where the script points, once the board is at rest; it may first fly
@@ -42,13 +40,16 @@ class SpawnTileOnBoardAction : public ActionOf<SpawnTileOnBoardActionData> {
   void Throw(Ref<Match3BoardPiece> piece);
 };
 
-class SpawnMultiTileOnBoardActionData : public SpawnTileOnBoardActionData {
-  ENGINE_TYPE(SpawnMultiTileOnBoardActionData, SpawnTileOnBoardActionData)
+class SpawnMultiTileOnBoardActionData
+    : public StoredRecord<SpawnMultiTileOnBoardActionData, SpawnTileOnBoardActionData> {
+  ENGINE_TYPE(SpawnMultiTileOnBoardActionData,
+              StoredRecord<SpawnMultiTileOnBoardActionData, SpawnTileOnBoardActionData>)
 
  public:
   bool random = false;
   std::vector<TileSpawnInfo> tilesInfo;
 
+  static const StoredSettings<SpawnMultiTileOnBoardActionData> kSettings;
   Json Serialize() const override;
   void Deserialize(const Json& jsonData) override;
 };
