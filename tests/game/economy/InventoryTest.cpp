@@ -119,6 +119,10 @@ TEST_F(InventoryTest, BalancesNeitherWrapNorGoBelowZero) {
   EXPECT_EQ(_inventory->GetBoostQuantityByZuraResourceId("rainbow"),
             std::numeric_limits<int>::max());
   EXPECT_EQ(Reward("Reward_Coins")->GetFormattedQuantityString(), "x 100");
+  // As the counters and the checkout write them.
+  EXPECT_EQ(Reward("Reward_Coins", "16000")->GetFormattedQuantityString(), "x 16,000");
+  EXPECT_EQ(Reward("Reward_Coins", "1200")->GetAdvancedTextQuantityString(),
+            "<sprite=Icon_Coin> x 1,200");
   EXPECT_THROW(Reward("Reward_Coins", "abc"), FormatError);
 }
 

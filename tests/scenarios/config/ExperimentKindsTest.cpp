@@ -261,8 +261,8 @@ TEST_P(EconomyScreensTest, TheRicherVariantShowsOnItsScreensToNonPayersOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, EconomyScreensTest,
-                         testing::Values(EconomyScreens{false, "x 1500", "0/3", " 700"},
-                                         EconomyScreens{true, "x 1200", "0/5", " 900"}),
+                         testing::Values(EconomyScreens{false, "x 1,500", "0/3", " 700"},
+                                         EconomyScreens{true, "x 1,200", "0/5", " 900"}),
                          [](const auto& info) {
                            return std::string(info.param.payer ? "Payer" : "NonPayer");
                          });
