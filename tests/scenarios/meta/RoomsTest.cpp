@@ -4,6 +4,7 @@
 #include "engine/reflect/Enum.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "game/economy/inventory/InventoryService.h"
 #include "game/economy/rewards/RewardData.h"
 #include "game/economy/rewards/RewardService.h"
@@ -108,6 +109,22 @@ TEST_F(RoomsTest, ASpendToAThresholdFillsTheMeterAndGrantsItsPrizeOnce) {
 
   Game().StepSeconds(6);  // An untouched meter folds away.
   EXPECT_TRUE(meter->roomProgressionMeterAnimator()->isCollapsed);
+}
+
+TEST_F(RoomsTest, TheMeterOpensClearOfTheCoinCounter) {
+  ReachTheWorld();
+  const auto meter = FindComponent<RoomProgressionMeter>();
+  ASSERT_TRUE(meter);
+  const auto screenRectOf = [](std::string_view name) {
+    return Onlooker::Find(name).at(0)->GetComponent<RectTransform>()->ScreenRect();
+  };
+  const Rect plus = screenRectOf("Coins/Plus");
+  meter->roomProgressionMeterAnimator()->Expand();
+  for (int frame = 0; frame < 60; ++frame) {  // The accordion overshoots on its way.
+    Game().Step();
+    ASSERT_FALSE(screenRectOf("RoomMeter/Back").Overlaps(plus)) << "frame " << frame;
+  }
+  EXPECT_FALSE(meter->roomProgressionMeterAnimator()->isCollapsed);
 }
 
 TEST_F(RoomsTest, TheRoomsCameraRegistersAndGlidesToATrigger) {
