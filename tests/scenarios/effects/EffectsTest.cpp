@@ -103,7 +103,7 @@ class EffectsTest : public SpecialsTest {
     const auto asset = Assets::Get<AssetTriggersCombined>(assetName);
     const auto& combinations = Manager()->triggersCombinedController->triggersCombined;
     for (std::size_t i = 0; i < combinations.size(); ++i) {
-      combinations[i]->destroyEffectPrefab = asset->destroyEffects[i].destroyEffect->sceneObject;
+      combinations[i]->UseEffect(asset->destroyEffects[i].destroyEffect);
     }
   }
 

@@ -23,7 +23,9 @@ ENGINE_DESCRIBE(Directional_CombinationLauncher) {}
 bool AbstractCombinationLauncher::CombineAt(int row, int col) {
   const auto board = Match3Manager::Instance()->gameBoard();
   const auto owner = board ? board->FindTile({row, col}) : nullptr;
-  const auto effect = owner ? CombinedEffectFor(*this, owner->tileType) : nullptr;
+  const AssetReference address =
+      owner ? CombinedEffectFor(*this, owner->tileType) : AssetReference();
+  const Ref<SceneObject> effect = address ? Assets::Get<SceneObject>(address.address) : nullptr;
   if (!effect) return false;
   Prepare(owner, PartnerKind());
   DestroyEffect::LaunchFrom(effect, owner, {true});

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
 #include "game/match3/tiles/TileTypeAsset.h"
 
 namespace quillmoor {
 
-/// Fires a combination at a cell, by the kind of tile that stands there.
+/// Fires a combination at a cell, by the kind of tile that stands there. Each effect's template
+/// is built when it is first fired, so that a level builds only those it uses.
 class AbstractCombinationLauncher : public Component {
   ENGINE_TYPE(AbstractCombinationLauncher, Component)
 
  public:
-  Ref<DestroyEffect> combinedWithColorBomb;
-  Ref<DestroyEffect> combinedWithCrystalBomb;
-  Ref<DestroyEffect> combinedWithBomb;
-  Ref<DestroyEffect> combinedWithDirectional;
+  AssetReference combinedWithColorBomb;
+  AssetReference combinedWithCrystalBomb;
+  AssetReference combinedWithBomb;
+  AssetReference combinedWithDirectional;
 
   /// Returns whether an effect was launched.
   bool CombineAt(int row, int col);
@@ -45,7 +47,8 @@ auto CombinedEffectFor(const Holder& holder, int tileType) -> decltype(holder.co
   if (tileType == TileTypeAsset::BOMB) return holder.combinedWithBomb;
   if (tileType == TileTypeAsset::COLORBOMB) return holder.combinedWithColorBomb;
   if (tileType == TileTypeAsset::CRYSTALBOMB) return holder.combinedWithCrystalBomb;
-  return TileTypeAsset::IsDirectional(tileType) ? holder.combinedWithDirectional : nullptr;
+  return TileTypeAsset::IsDirectional(tileType) ? holder.combinedWithDirectional
+                                                : decltype(holder.combinedWithBomb)();
 }
 
 }  // namespace quillmoor

@@ -20,7 +20,7 @@ Routine Glide(Ref<Transform> target, Ref<Transform> destination, float duration)
 
 }  // namespace
 
-ENGINE_DESCRIBE(AbstractTriggersCombined) { ENGINE_FIELDS(destroyEffectPrefab); }
+ENGINE_DESCRIBE(AbstractTriggersCombined) { ENGINE_FIELDS(destroyEffectPrefab, destroyEffect); }
 
 bool AbstractTriggersCombined::Accepts(Tile mainTile, Tile combinedTile) const {
   return std::ranges::count(mainTileType, mainTile->tileType) > 0 &&
@@ -32,8 +32,19 @@ void AbstractTriggersCombined::MoveTargetTo(Ref<Transform> target, Ref<Transform
   StartRoutine(Glide(target, destination, duration));
 }
 
+void AbstractTriggersCombined::UseEffect(AssetReference address) {
+  destroyEffect = std::move(address);
+  destroyEffectPrefab = nullptr;
+}
+
+Ref<SceneObject> AbstractTriggersCombined::EffectTemplate() {
+  if (!destroyEffectPrefab && destroyEffect)
+    destroyEffectPrefab = Assets::Get<SceneObject>(destroyEffect.address);
+  return destroyEffectPrefab;
+}
+
 Ref<DestroyEffect> AbstractTriggersCombined::Launch(Tile owner, const ValueList& parameters) {
-  return DestroyEffect::LaunchFrom(destroyEffectPrefab, owner, parameters);
+  return DestroyEffect::LaunchFrom(EffectTemplate(), owner, parameters);
 }
 
 }  // namespace quillmoor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
 #include "game/match3/board/BoardTypes.h"
 
 namespace quillmoor {
@@ -14,7 +15,10 @@ class AbstractTriggersCombined : public Component {
 
   std::vector<int> mainTileType;
   std::vector<int> combinedTileType;
+  /// The effect's template, built when the pair is first combined (from `destroyEffect`), so that
+  /// a level builds only the combinations that are played.
   Ref<SceneObject> destroyEffectPrefab;
+  AssetReference destroyEffect;
 
   /// Fills the two lists of tile types.
   virtual void Initialize() = 0;
@@ -27,6 +31,11 @@ class AbstractTriggersCombined : public Component {
 
   /// In a straight line, following the destination.
   void MoveTargetTo(Ref<Transform> target, Ref<Transform> destination, float duration);
+
+  /// Names the effect that the next combination builds, in place of the one built before.
+  void UseEffect(AssetReference address);
+  /// The effect's template, built at the first call; empty when the combination has none.
+  Ref<SceneObject> EffectTemplate();
 
  protected:
   void SetTypes(std::vector<int> main, std::vector<int> combined) {

@@ -197,7 +197,7 @@ void CombinedCrystalBombWithCrystalBomb::StartTriggerTilesDestruction(Tile mainT
   if (!mainTile->wasTappedFirst) return;
   mainTile->Destroy();
   combinedTile->Destroy(/*useEffect=*/false);
-  if (!destroyEffectPrefab) return Log::Error("Trying to instantiate a null effect prefab");
+  if (!EffectTemplate()) return Log::Error("Trying to instantiate a null effect prefab");
   Launch(mainTile)->PlayDestroySound();
 }
 

@@ -34,9 +34,8 @@ bool TriggersCombinedController::AddCombination(std::size_t index) {
     Log::Error("{}: {} has no entry in destroyEffects", asset.name, className);
     return false;
   }
-  const auto combination = AddComponent(*type).As<AbstractTriggersCombined>();
-  const auto effect = asset.destroyEffects[index].destroyEffect;
-  if (effect) combination->destroyEffectPrefab = effect->sceneObject;
+  AddComponent(*type).As<AbstractTriggersCombined>()->UseEffect(
+      asset.destroyEffects[index].destroyEffect);
   return true;
 }
 

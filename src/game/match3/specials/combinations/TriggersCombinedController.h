@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
 #include "game/match3/board/BoardTypes.h"
 #include "game/match3/config/BoardAssets.h"
 
@@ -11,8 +12,8 @@ class AbstractTriggersCombined;
 struct KeyAndDestroyEffect {
   ENGINE_STRUCT(KeyAndDestroyEffect)
 
-  std::string key;  ///< A label for whoever edits the asset.
-  Ref<DestroyEffect> destroyEffect = nullptr;
+  std::string key;               ///< A label for whoever edits the asset.
+  AssetReference destroyEffect;  ///< Built when the pair is first combined.
 };
 
 /// The combinations of a level: each class with the effect at the same place of the other list.
