@@ -48,6 +48,21 @@ TEST_F(Storage, PreferencesSaveThemselvesAndKeepTheirTypes) {
   EXPECT_FALSE(files::Exists(PathOf("preferences.json.999999999-1.partial")));
 }
 
+TEST_F(Storage, APreferenceSetAsItStandsIsNotWrittenAgain) {
+  Preferences::SetInt("retries", 0);
+  Platform::Update();
+  files::Delete(PathOf("preferences.json"));
+
+  Preferences::SetInt("retries", 0);
+  Platform::Update();
+  EXPECT_FALSE(files::Exists(PathOf("preferences.json")));
+
+  Preferences::SetFloat("retries", 0);  // The same number, of another kind.
+  Platform::Update();
+  EXPECT_THAT(files::Read(PathOf("preferences.json")), testing::HasSubstr("retries"));
+  EXPECT_EQ(Preferences::GetFloat("retries", -1), 0);
+}
+
 TEST_F(Storage, DamagedPreferencesAreSetAsideAndAFailedSaveIsReported) {
   files::Write(PathOf("preferences.json"), "{broken");
   Preferences::SetInt("boots", 1);

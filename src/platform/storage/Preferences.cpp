@@ -34,7 +34,11 @@ void MarkChanged() {
   if (!std::exchange(Loaded().isSaveQueued, true)) Platform::Post(Preferences::Save);
 }
 
+/// A value set as it stands, of the same kind, leaves the file unwritten: the game sets some at
+/// every level's start.
 void Set(std::string_view key, Json value) {
+  const Json* held = Loaded().values.Find(key);
+  if (held && held->GetKind() == value.GetKind() && *held == value) return;
   Loaded().values.Set(key, std::move(value));
   MarkChanged();
 }
