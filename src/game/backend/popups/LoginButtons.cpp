@@ -25,8 +25,7 @@ bool IsOfMinimumAge() {
 const char* TrueOrFalse(bool value) { return value ? "True" : "False"; }
 
 void Click(const char* feature, const char* subFeature) {
-  if (const auto zura = Service::Get<ZuraService>())
-    zura->SendGameInteractionEvent("click", feature, subFeature);
+  ZuraService::SendGameInteraction("click", feature, subFeature);
 }
 
 bool IsReturning(const Shared<FacebookServiceSaveData>& save) {

@@ -18,8 +18,7 @@ namespace quillmoor {
 namespace {
 
 void Click(const char* subFeature, const char* feature = "facebook_connect") {
-  if (const auto zura = Service::Get<ZuraService>())
-    zura->SendGameInteractionEvent("click", feature, subFeature);
+  ZuraService::SendGameInteraction("click", feature, subFeature);
 }
 
 void AppleClick(const char* subFeature) { Click(subFeature, "sign_in_with_apple_connect"); }

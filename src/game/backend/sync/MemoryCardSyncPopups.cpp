@@ -17,8 +17,7 @@ constexpr char kConfirmationWindow[] = "NivoraMemoryCardSynchronizationConfirmat
 constexpr char kFeature[] = "facebook_connect";  // Also after an Apple log-in.
 
 void Interaction(const char* type, const char* subFeature, const std::string& description = {}) {
-  if (const auto zura = Service::Get<ZuraService>())
-    zura->SendGameInteractionEvent(type, kFeature, subFeature, description);
+  ZuraService::SendGameInteraction(type, kFeature, subFeature, description);
 }
 
 void LockBackKey(bool locked) {

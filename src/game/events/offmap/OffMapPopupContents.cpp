@@ -39,8 +39,7 @@ void EventMatch3OffMapPopupContent::Initialize(Ref<EventMatch3Popup>, const Valu
   if (!journey || !_timerWidget) return;
   eventInstance = journey;
   _timerWidget->StartTimer(journey->config->activeDateTime.endTime);
-  if (const auto analytics = Service::Get<ZuraService>())
-    analytics->SendGameInteractionEvent("view", journey->GetZuraId());
+  ZuraService::SendGameInteraction("view", journey->GetZuraId());
   if (journey->skinData) {
     if (_eventMiddleImage && journey->skinData->eventPopupMiddleSprite())
       _eventMiddleImage->SetSprite(journey->skinData->eventPopupMiddleSprite());
@@ -51,8 +50,7 @@ void EventMatch3OffMapPopupContent::Initialize(Ref<EventMatch3Popup>, const Valu
 
 void EventMatch3OffMapPopupContent::ExitButton(bool closeButtonPressed) {
   if (!closeButtonPressed || !eventInstance) return;
-  if (const auto analytics = Service::Get<ZuraService>())
-    analytics->SendGameInteractionEvent("close", eventInstance->GetZuraId());
+  ZuraService::SendGameInteraction("close", eventInstance->GetZuraId());
 }
 
 namespace {

@@ -113,6 +113,11 @@ class ZuraService : public Object {
                                 const std::string& subFeatureId = {},
                                 const std::string& description = {},
                                 const std::map<std::string, std::string>& customData = {});
+  /// The same through the registered service; nothing without one.
+  static void SendGameInteraction(const std::string& interactionType, const std::string& featureId,
+                                  const std::string& subFeatureId = {},
+                                  const std::string& description = {},
+                                  const std::map<std::string, std::string>& customData = {});
   void SendViewStoreEvent(const std::string& subFeatureId, const std::string& description,
                           const std::map<std::string, std::string>& customData = {});
   void SendPiggyBankPopupInteraction(const std::string& interactionType, int payerTier,

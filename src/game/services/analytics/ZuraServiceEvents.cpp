@@ -16,6 +16,7 @@
 #include "game/services/analytics/ZuraResourceIds.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/services/analytics/ZuraTutorialLoggingData.h"
+#include "game/startup/boot/Service.h"
 #include "sdk/analytics/IAnalyticsService.h"
 
 namespace quillmoor {
@@ -129,6 +130,15 @@ void ZuraService::SendGameInteractionEvent(const std::string& interactionType,
   if (!description.empty()) builder.Description(description);
   for (const auto& [key, value] : customData) builder.AddCustomData(key, value);
   builder.Send();
+}
+
+void ZuraService::SendGameInteraction(const std::string& interactionType,
+                                      const std::string& featureId, const std::string& subFeatureId,
+                                      const std::string& description,
+                                      const std::map<std::string, std::string>& customData) {
+  if (const auto zura = Service::Get<ZuraService>())
+    zura->SendGameInteractionEvent(interactionType, featureId, subFeatureId, description,
+                                   customData);
 }
 
 void ZuraService::SendViewStoreEvent(const std::string& subFeatureId,

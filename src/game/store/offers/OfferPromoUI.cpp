@@ -360,8 +360,7 @@ std::string StarterBundlePromoUI::GetAnalyticsPriceString() const {
 }
 
 void StarterBundlePromoUI::SendInteraction(const std::string& interaction) const {
-  if (const auto analytics = Service::Get<ZuraService>())
-    analytics->SendGameInteractionEvent(interaction, ZuraBaseId(), GetAnalyticsPriceString());
+  ZuraService::SendGameInteraction(interaction, ZuraBaseId(), GetAnalyticsPriceString());
 }
 
 void StarterBundlePromoUI::OnPurchaseButtonPressed() {

@@ -14,8 +14,7 @@ namespace quillmoor {
 namespace {
 
 void SendStoreInteraction(const std::string& interaction, const std::string& subFeature) {
-  if (const auto analytics = Service::Get<ZuraService>())
-    analytics->SendGameInteractionEvent(interaction, "store", subFeature, "", {});
+  ZuraService::SendGameInteraction(interaction, "store", subFeature, "", {});
 }
 
 }  // namespace

@@ -135,8 +135,7 @@ void DecoSetIntroMomentPopup::WindowShown(Ref<Window> window) {
     if (!text.empty() && text != configuration->decoSet->contextCopyKey)
       _messageText->SetText(text);
   }
-  if (const auto zura = Service::Get<ZuraService>())
-    zura->SendGameInteractionEvent("view", ZURA_ID_CONTEXT_COPY, "", ZURA_DESC);
+  ZuraService::SendGameInteraction("view", ZURA_ID_CONTEXT_COPY, "", ZURA_DESC);
   if (_innerPopupAnimator) _innerPopupAnimator->SetTrigger(_openLetterTrigger);
   LockTouches(true);
   // Without an opening animation nothing would end the lock.

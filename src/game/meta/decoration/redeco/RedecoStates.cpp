@@ -26,9 +26,7 @@ namespace quillmoor {
 
 namespace {
 
-void SendInteraction(const std::string& type) {
-  if (const auto zura = Service::Get<ZuraService>()) zura->SendGameInteractionEvent(type, "redeco");
-}
+void SendInteraction(const std::string& type) { ZuraService::SendGameInteraction(type, "redeco"); }
 
 Ref<WindowLogic> CurrentWindowLogic() {
   const auto windows = WindowManager::Instance();

@@ -77,8 +77,7 @@ Task<> DecoSetPromoPopup::PopulateWindow() {
     _timerWidget->StartTimer(remaining);
   }
   Show();
-  if (const auto zura = Service::Get<ZuraService>())
-    zura->SendGameInteractionEvent("view", "vastmark_estate", "ve_promo_countdown",
+  ZuraService::SendGameInteraction("view", "vastmark_estate", "ve_promo_countdown",
                                    "ve_" + set->uid());
 }
 

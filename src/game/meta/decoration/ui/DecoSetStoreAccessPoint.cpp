@@ -162,8 +162,7 @@ Task<> DecoSetStoreAccessPoint::OpenStoreAsync() {
 
 void DecoSetStoreAccessPoint::SendBI(const Shared<DecoSet>& decoSet) {
   if (!decoSet) return;
-  if (const auto zura = Service::Get<ZuraService>())
-    zura->SendGameInteractionEvent("click", ZURA_FEATURE_ID, ZURA_SUB_FEATURE,
+  ZuraService::SendGameInteraction("click", ZURA_FEATURE_ID, ZURA_SUB_FEATURE,
                                    "ve" + decoSet->uid());
 }
 

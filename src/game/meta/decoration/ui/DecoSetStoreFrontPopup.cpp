@@ -258,8 +258,7 @@ void DecoSetStoreFrontPopup::RefreshThumbnails() {
 
 void DecoSetStoreFrontPopup::SendOpenBICall(const Shared<DecoSet>& decoSet) {
   if (!decoSet) return;
-  if (const auto zura = Service::Get<ZuraService>())
-    zura->SendGameInteractionEvent("view", "vastmark_estate", "ve_store", "ve_" + decoSet->uid());
+  ZuraService::SendGameInteraction("view", "vastmark_estate", "ve_store", "ve_" + decoSet->uid());
 }
 
 Ref<DecoChoiceManager> DecoSetStoreFrontPopup::GetDecoChoiceManagerFor(

@@ -46,8 +46,7 @@ constexpr char kStoryWindow[] = "MetaGameDecoChoice";
 constexpr char kEstateWindow[] = "VastmarkEstateDecoChoice";
 
 void SendInteraction(const std::string& type) {
-  if (const auto zura = Service::Get<ZuraService>())
-    zura->SendGameInteractionEvent(type, "deco_choice");
+  ZuraService::SendGameInteraction(type, "deco_choice");
 }
 
 }  // namespace

@@ -109,10 +109,8 @@ void EditModeQuestState::Enter() {
 
 void EditModeQuestState::OnOnPoiBubbleMarkerAction(std::string action) {
   if (action != IPoiBubbleConstants::POI_BUBBLE_ACCEPT_ACTION) return;
-  if (const auto zura = Service::Get<ZuraService>()) {
-    zura->SendGameInteractionEvent(ZuraService::INTERACTION_TYPE_CLICK,
+  ZuraService::SendGameInteraction(ZuraService::INTERACTION_TYPE_CLICK,
                                    std::string(FEATURE_COMPLETE_TASK));
-  }
   MoveToNextState();
 }
 

@@ -41,8 +41,7 @@ constexpr HudElement WINDOW_HUD_ELEMENTS = HudElement::Coins | HudElement::Stars
 constexpr float SNOWFLAKE_EXIT_DELAY = 0.5f;
 
 void Report(const std::string& interaction, const std::string& subFeature = {}) {
-  if (const auto analytics = Service::Get<ZuraService>())
-    analytics->SendGameInteractionEvent(interaction, WIN_PANEL_ZURA_ID, subFeature);
+  ZuraService::SendGameInteraction(interaction, WIN_PANEL_ZURA_ID, subFeature);
 }
 
 bool OffersNextLevel() {

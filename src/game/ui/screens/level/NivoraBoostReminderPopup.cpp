@@ -44,8 +44,7 @@ void NivoraBoostReminderPopup::Init(Ref<Window> window) {
           config->boostWindowSelectionConfigs,
           [](const BoostWindowSelectionConfig& entry) { return float(entry.weight); })
           .boostName;
-  if (const auto analytics = Service::Get<ZuraService>())
-    analytics->SendGameInteractionEvent("view", HOW_USER_PURCHASED_BOOST, kind);
+  ZuraService::SendGameInteraction("view", HOW_USER_PURCHASED_BOOST, kind);
   _boost = _inventoryService->FindBoostConfig(kind);
   _look = FindBoostLook(BlackBoard::Instance()->inGameBoostConfigs, kind);
   if (!_look) _look = FindBoostLook(_inGameBoostConfigs, kind);

@@ -63,8 +63,7 @@ constexpr char kWindowId[] = "MetaGameChapterSelectionWindow";
 
 void SendInteraction(const std::string& type, const std::string& feature,
                      const std::string& subFeature = {}, const std::string& description = {}) {
-  if (const auto analytics = Service::Get<ZuraService>())
-    analytics->SendGameInteractionEvent(type, feature, subFeature, description);
+  ZuraService::SendGameInteraction(type, feature, subFeature, description);
 }
 
 void OpenLockedDialogue(const std::string& description) {

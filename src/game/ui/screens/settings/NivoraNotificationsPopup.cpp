@@ -22,9 +22,7 @@ class NivoraNotificationsPopup : public NivoraWindowLogic {
 
  private:
   void Send(const std::string& interaction) {
-    if (const auto analytics = Service::Get<ZuraService>()) {
-      analytics->SendGameInteractionEvent(interaction, kFeature);
-    }
+    ZuraService::SendGameInteraction(interaction, kFeature);
   }
 
   Ref<PushNotificationsService> _pushNotifications;
