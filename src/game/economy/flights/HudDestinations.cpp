@@ -45,7 +45,7 @@ Ref<Transform> RaceEventWinPopupHudPrizeAnimation::GetDestinationTransform() {
 /// To the coin counter of the running level.
 QUILLMOOR_HUD_DESTINATION(CoinObjectiveHudPrizeAnimation)
 Ref<Transform> CoinObjectiveHudPrizeAnimation::GetDestinationTransform() {
-  const Ref<GameUiController> hud = ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
+  const Ref<GameUiController> hud = ZRGame::CurrentUI();
   return hud ? hud->coinCounterParent : nullptr;
 }
 

@@ -53,6 +53,8 @@ Ref<GameUiController> ZRGame::UI() {
   return _ui;
 }
 
+Ref<GameUiController> ZRGame::CurrentUI() { return IsInstanceValid() ? Instance()->UI() : nullptr; }
+
 Ref<BaseLayout> ZRGame::Layout() {
   if (!baseLayout) baseLayout = FindComponent<BaseLayout>();
   return baseLayout;

@@ -38,6 +38,8 @@ class ZRGame : public Singleton<ZRGame> {
   /// These are looked for in the scene when first needed, and may be missing.
   Ref<GameUiController> UI();
   Ref<BaseLayout> Layout();
+  /// The interface of the level being played; null outside a level, where asking would make one.
+  static Ref<GameUiController> CurrentUI();
 
   /// The first variant recorded for a tile type stays; without one it is 1.
   void AddVariant(int type, int variant) { _variantPerType.emplace(type, variant); }

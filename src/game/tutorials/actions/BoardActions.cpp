@@ -47,10 +47,6 @@ void RemoveHand(Ref<TutorialHandController>& hand) {
   hand = nullptr;
 }
 
-Ref<GameUiController> LevelScreen() {
-  return ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
-}
-
 }  // namespace
 
 ENGINE_DESCRIBE(TutorialCell) { ENGINE_FIELDS(row, col); }
@@ -137,7 +133,7 @@ void ActivateInLevelBoostTutorialActionController::Run(Shared<TutorialActionData
     if (const auto tile = manager->gameBoard()->FindTile(data->boardPosition.coord()))
       targets.push_back(tile);
   }
-  if (const auto screen = LevelScreen();
+  if (const auto screen = ZRGame::CurrentUI();
       screen && !screen->TutorialActivateBoost(AISearchResult(targets))) {
     Log::Error(
         "The tutorial's boost step has no boost selected to use on the board, so the "
@@ -161,7 +157,7 @@ void ActivateInLevelBoostTutorialActionController::CleanUp() {
 void ActivateInfiniteInLevelBoostTutorialActionController::Run(
     Shared<TutorialActionData> actionData) {
   const auto data = actionData.As<ActivateInfiniteInLevelBoostTutorialActionData>();
-  if (const auto screen = LevelScreen(); screen && data) {
+  if (const auto screen = ZRGame::CurrentUI(); screen && data) {
     screen->isInBoostTutorial = true;
     const auto found = std::ranges::find_if(screen->boostUIs, [&](const Ref<BoostUI>& button) {
       return button && button->boostType() == data->boostId;
@@ -258,7 +254,7 @@ void RunBoardConfigTutorialActionController::CleanUp() {
 }
 
 void SetupMatch3TutorialActionController::Run(Shared<TutorialActionData>) {
-  if (const auto screen = LevelScreen()) screen->SetSettingsButtonVisibility(false);
+  if (const auto screen = ZRGame::CurrentUI()) screen->SetSettingsButtonVisibility(false);
   if (InputManager::IsInstanceValid())
     InputManager::Instance()->LockAndroidBackButton(AndroidBackButtonLockContext::Match3Tutorial);
   if (GameManager::IsInstanceValid()) BlockShuffle(GameManager::Instance()->tutorialLoader, true);
@@ -267,7 +263,7 @@ void SetupMatch3TutorialActionController::Run(Shared<TutorialActionData>) {
 
 void CleanUpMatch3TutorialActionController::Run(Shared<TutorialActionData> actionData) {
   const auto data = actionData.As<CleanUpMatch3TutorialActionData>();
-  if (const auto screen = LevelScreen())
+  if (const auto screen = ZRGame::CurrentUI())
     screen->SetSettingsButtonVisibility(!(data && data->_disableSettings));
   if (InputManager::IsInstanceValid())
     InputManager::Instance()->UnlockAndroidBackButton(AndroidBackButtonLockContext::Match3Tutorial);

@@ -494,12 +494,12 @@ void TutorialBoardController::SetBoardExtenderControllerCurrentTiles(int count) 
 }
 
 void TutorialBoardController::HandleOnStartRunningTutorials() {
-  const auto screen = ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
+  const auto screen = ZRGame::CurrentUI();
   if (screen && screen->pauseButtonContainer) screen->pauseButtonContainer->SetActive(false);
 }
 
 void TutorialBoardController::HandleOnFinishRunningTutorials() {
-  const auto screen = ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
+  const auto screen = ZRGame::CurrentUI();
   if (screen && screen->pauseButtonContainer) screen->pauseButtonContainer->SetActive(true);
 }
 

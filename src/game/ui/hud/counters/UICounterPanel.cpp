@@ -27,10 +27,6 @@ constexpr float kLabelTime = 1;
 constexpr float kHitFlashTime = 0.3f;
 constexpr float kParticlesLifetime = 5;
 
-Ref<GameUiController> Hud() {
-  return ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
-}
-
 void SetAlpha(Ref<SceneNode> part, float alpha) {
   if (const auto graphic = part.As<Graphic>()) graphic->color.a = alpha;
 }
@@ -120,7 +116,7 @@ void UICounterPanel::InitComponent(Shared<UICounterPanelData> data) {
   if (progressBar) progressBar->sceneObject->SetActive(panelData->usesBar);
   if (_countText && !panelData->usesText) _countText->sceneObject->SetActive(false);
 
-  const auto hud = Hud();
+  const auto hud = ZRGame::CurrentUI();
   if (hud && !hud->characterUiAnchors.empty() && hud->characterUiAnchors.front())
     transform->SetParent(hud->characterUiAnchors.front()->Parent(), false);
   const Ref<Transform> anchor =
@@ -144,7 +140,7 @@ void UICounterPanel::InitComponent(Shared<UICounterPanelData> data) {
 }
 
 Ref<Camera> UICounterPanel::SourceCamera(bool anchorRule) const {
-  const auto hud = Hud();
+  const auto hud = ZRGame::CurrentUI();
   if ((anchorRule && panelData->usesUIAnchors) || panelData->originCamera == OriginCamera::UICamera)
     return hud ? hud->uiCamera : nullptr;
   if (panelData->originCamera == OriginCamera::BoardCamera)
@@ -153,7 +149,7 @@ Ref<Camera> UICounterPanel::SourceCamera(bool anchorRule) const {
 }
 
 Vec3 UICounterPanel::ToUiWorld(Ref<Camera> source, Vec3 position) const {
-  const auto hud = Hud();
+  const auto hud = ZRGame::CurrentUI();
   if (!source || !hud || !hud->uiCamera) return position;
   return hud->uiCamera->ScreenToWorldPoint(source->WorldToScreenPoint(position));
 }
@@ -215,7 +211,7 @@ void UICounterPanel::UpdateUI(bool isInitialization, bool showLabel, const std::
   UpdateText();
   if (isInitialization || !showLabel) return;
   const std::string text = !labelText.empty() ? labelText : panelData->isDecrementing ? "-1" : "+1";
-  const auto hud = Hud();
+  const auto hud = ZRGame::CurrentUI();
   if (hud && hud->scoreSpawner && hud->scoreSpawner->floatingLabelManager)
     hud->scoreSpawner->floatingLabelManager->ManageDecrementLabel(
         text, transform, kLabelTime, nullptr, ZRFloatingLabelManager::kDecrementLabel);

@@ -70,7 +70,7 @@ void UICounterPanelConfigurator::CreateWhenReady() {
   if (!isUiLoaded || !isBaseLayoutLoaded || !isInitialized || _uiCounterPanel ||
       !sceneObject->ActiveInHierarchy())
     return;
-  const auto hud = ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
+  const auto hud = ZRGame::CurrentUI();
   if (!hud) return;
   _uiCounterPanel = hud->InstantiateUICounterPanel(uiCounterPanelData);
   OnUICounterPanelCreated(sceneObject, _uiCounterPanel);
