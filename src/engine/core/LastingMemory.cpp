@@ -45,12 +45,25 @@ static_assert(SizeClass(256) == kFineSizes - 1 && ClassBytes(SizeClass(257)) == 
 static_assert(ClassBytes(kSizes - 1) == LastingMemory::kLargest);
 static_assert(SizeClass(LastingMemory::kLargest) == kSizes - 1);
 
+// From this size up, a size's freed blocks are listed apart from them, and a page on which no
+// block is alive any more goes back to the system: blocks this large sit a few to a page, so what a
+// level's templates needed at most of one size empties whole pages once they have gone.
+constexpr std::size_t kPaged = 512;
+constexpr int kFirstPaged = SizeClass(kPaged);
+static_assert(ClassBytes(kFirstPaged) == kPaged);
+// A page's count of blocks alive on it, and whether it is listed to go back.
+constexpr std::uint8_t kListed = 0x80, kAlive = 0x7f;
+// A freed block this large hands its pages back at once rather than at the next change of scene.
+constexpr std::size_t kHandedBackAtOnce = 16 * 1024;
+
 struct FreeBlock {
   FreeBlock* next;
 };
 
 struct SizeState {
-  FreeBlock* free = nullptr;
+  FreeBlock* free = nullptr;       ///< Sizes under `kPaged`: the freed blocks, linked through them.
+  std::uint32_t* freed = nullptr;  ///< Paged sizes: the freed blocks' offsets.
+  std::size_t freedCount = 0;
   std::byte* next = nullptr;  ///< The rest of the newest span.
   std::byte* end = nullptr;
 };
@@ -63,6 +76,10 @@ struct Region {
   std::size_t inUse = 0;
   std::array<SizeState, kSizes> sizes{};
   std::array<std::uint8_t, kSpans> spanSize{};  ///< The size class of each span, plus one.
+  // Mapped with the address space and written to only as used, as it is.
+  std::uint8_t* pageLive = nullptr;  ///< Of paged sizes, the blocks alive on each page.
+  std::uint32_t* emptied = nullptr;  ///< Pages with none alive, to go back at the next hand back.
+  std::size_t emptiedCount = 0;
 };
 
 constinit thread_local int tDepth = 0;
@@ -77,22 +94,65 @@ Region& TheRegion() {
 
 #if !defined(ENGINE_SANITIZED_HEAP)
 
-// A freed block this large hands its pages back to the system, but for the first, which holds its
-// link in the list of free blocks: what a level's templates needed at most of one size does not
-// stay in memory for the rest of the evening.
-constexpr std::size_t kHandedBack = 16 * 1024;
+constexpr std::size_t kPages = kReserved / kPage;
 
+void* MapUnwritten(std::size_t bytes) {
+  void* space = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  return space == MAP_FAILED ? nullptr : space;
+}
+
+/// The address space, the pages' counts and the lists of freed blocks of paged sizes, each list
+/// with room for every block of its size that the address space holds.
 bool Reserve(Region& region) {
   if (region.base.load(std::memory_order_relaxed) || region.failed) return !region.failed;
-  void* space = mmap(nullptr, kReserved, PROT_READ | PROT_WRITE,
-                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-  if (space == MAP_FAILED) {
+  std::size_t listed = 0;
+  for (int size = kFirstPaged; size < kSizes; ++size) listed += kReserved / ClassBytes(size);
+  void* space = MapUnwritten(kReserved);
+  void* counts = MapUnwritten(kPages + kPages * sizeof(std::uint32_t));
+  void* lists = MapUnwritten(listed * sizeof(std::uint32_t));
+  if (!space || !counts || !lists) {
     region.failed = true;
     return false;
+  }
+  region.pageLive = static_cast<std::uint8_t*>(counts);
+  region.emptied = reinterpret_cast<std::uint32_t*>(region.pageLive + kPages);
+  auto* list = static_cast<std::uint32_t*>(lists);
+  for (int size = kFirstPaged; size < kSizes; ++size) {
+    region.sizes[size].freed = list;
+    list += kReserved / ClassBytes(size);
   }
   region.top = static_cast<std::byte*>(space);
   region.base.store(region.top, std::memory_order_release);
   return true;
+}
+
+/// Hands back pages `[from, to)` of the address space; they come back as zeros when next written,
+/// and nothing relies on what a new block holds.
+void HandBackPages(Region& region, std::size_t from, std::size_t to) {
+  if (to > from) madvise(region.base.load() + from * kPage, (to - from) * kPage, MADV_DONTNEED);
+}
+
+/// Counts a block of a paged size on the pages it lies on, or, when `alive` is false, no longer;
+/// a page left with none is handed back now or listed for the next hand back.
+void CountOnPages(Region& region, std::byte* block, std::size_t blockBytes, bool alive) {
+  const auto offset = static_cast<std::size_t>(block - region.base.load());
+  const std::size_t first = offset / kPage, last = (offset + blockBytes - 1) / kPage;
+  const bool atOnce = blockBytes >= kHandedBackAtOnce;
+  std::size_t run = first;  // Pages emptied from here on, handed back together.
+  for (std::size_t page = first; page <= last; ++page) {
+    std::uint8_t& count = region.pageLive[page];
+    if (alive) {
+      ++count;
+    } else if ((--count & kAlive) != 0) {
+      if (atOnce) HandBackPages(region, run, page);
+      run = page + 1;
+    } else if (!atOnce && !(count & kListed)) {
+      count |= kListed;
+      region.emptied[region.emptiedCount++] = static_cast<std::uint32_t>(page);
+    }
+  }
+  if (!alive && atOnce) HandBackPages(region, run, last + 1);
 }
 
 void* Take(std::size_t bytes) {
@@ -101,9 +161,15 @@ void* Take(std::size_t bytes) {
   const std::size_t blockBytes = ClassBytes(size);
   const std::lock_guard lock(region.mutex);
   SizeState& state = region.sizes[size];
+  const bool paged = size >= kFirstPaged;
   region.inUse += blockBytes;
   if (FreeBlock* block = state.free) {
     state.free = block->next;
+    return block;
+  }
+  if (paged && state.freedCount > 0) {
+    std::byte* block = region.base.load() + state.freed[--state.freedCount];
+    CountOnPages(region, block, blockBytes, true);
     return block;
   }
   if (state.next + blockBytes > state.end || !state.next) {
@@ -118,8 +184,9 @@ void* Take(std::size_t bytes) {
     state.end = region.top + spanBytes;
     region.top += spanBytes;
   }
-  void* block = state.next;
+  std::byte* block = state.next;
   state.next += blockBytes;
+  if (paged) CountOnPages(region, block, blockBytes, true);
   return block;
 }
 
@@ -130,19 +197,34 @@ void Give(void* block) {
   const std::size_t span = offset / kSpan;
   const int size = region.spanSize[span] - 1;
   SizeState& state = region.sizes[size];
-  auto* freed = static_cast<FreeBlock*>(block);
-  freed->next = state.free;
-  state.free = freed;
   const std::size_t blockBytes = ClassBytes(size);
   region.inUse -= blockBytes;
-  if (blockBytes >= kHandedBack) {
-    const auto at = reinterpret_cast<std::uintptr_t>(block);
-    const std::uintptr_t from = (at + sizeof(FreeBlock) + kPage - 1) / kPage * kPage;
-    const std::uintptr_t to = (at + blockBytes) / kPage * kPage;
-    // The pages come back as zeros when the block is taken again; nothing relies on what a new
-    // block holds.
-    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+  if (size < kFirstPaged) {
+    auto* freed = static_cast<FreeBlock*>(block);
+    freed->next = state.free;
+    state.free = freed;
+    return;
   }
+  state.freed[state.freedCount++] = static_cast<std::uint32_t>(offset);
+  CountOnPages(region, static_cast<std::byte*>(block), blockBytes, false);
+}
+
+void HandBackEmptied() {
+  Region& region = TheRegion();
+  const std::lock_guard lock(region.mutex);
+  if (!region.emptied) return;
+  std::uint32_t* const emptied = region.emptied;
+  std::sort(emptied, emptied + region.emptiedCount);
+  std::size_t runFrom = 0, runTo = 0;
+  for (std::size_t at = 0; at < region.emptiedCount; ++at) {
+    const std::uint32_t page = emptied[at];
+    region.pageLive[page] &= kAlive;
+    if (region.pageLive[page] != 0) continue;  // Taken again since.
+    if (page != runTo) HandBackPages(region, runFrom, runTo), runFrom = page;
+    runTo = page + 1;
+  }
+  HandBackPages(region, runFrom, runTo);
+  region.emptiedCount = 0;
 }
 
 #endif
@@ -179,6 +261,12 @@ std::size_t LastingMemory::Resident() {
 }
 
 long long LastingMemory::MadeOnThisThread() { return tMade; }
+
+void LastingMemory::HandBackEmptiedPages() {
+#if !defined(ENGINE_SANITIZED_HEAP)
+  HandBackEmptied();
+#endif
+}
 
 bool LastingMemory::Holds(const void* block) {
   const std::byte* base = TheRegion().base.load(std::memory_order_acquire);

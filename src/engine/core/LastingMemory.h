@@ -38,10 +38,15 @@ class LastingMemory {
   LastingMemory& operator=(const LastingMemory&) = delete;
 
   /// Bytes of blocks in use in it, bytes of it that have been written to at some time, and bytes
-  /// of it in memory now. A freed block of 16 KiB or more hands its pages back, but for its first.
+  /// of it in memory now.
   static std::size_t InUse();
   static std::size_t Taken();
   static std::size_t Resident();
+  /// A page of blocks of 512 bytes or more on which none is alive any more goes back to the
+  /// system: at once when a block of 16 KiB or more is freed, else here, which the change of
+  /// scene calls, so that what a scene frees and the next takes again is not brought in afresh
+  /// block by block.
+  static void HandBackEmptiedPages();
   /// Whether `block` came from it.
   static bool Holds(const void* block);
   /// How many blocks this thread has taken with `new` since it started, wherever they came from

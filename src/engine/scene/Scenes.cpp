@@ -8,6 +8,7 @@
 
 #include "engine/assets/Inheritance.h"
 #include "engine/assets/TemplateBuilder.h"
+#include "engine/core/LastingMemory.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/Lifecycle.h"
@@ -166,6 +167,7 @@ void Scenes::AfterCollection() {
 #if defined(__GLIBC__)
   malloc_trim(0);
 #endif
+  LastingMemory::HandBackEmptiedPages();
 }
 
 void Scenes::CloseAll() {

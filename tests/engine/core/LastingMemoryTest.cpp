@@ -65,7 +65,7 @@ TEST_F(LastingMemoryTest, ABlockFreedOnAnotherThreadGoesBackToIt) {
   ::operator delete(again);
 }
 
-TEST_F(LastingMemoryTest, ALargeFreedBlockHandsBackItsPagesButTheFirst) {
+TEST_F(LastingMemoryTest, ALargeFreedBlockHandsBackItsPagesAtOnce) {
   constexpr std::size_t kBytes = 64 * 1024;
   void* block = nullptr;
   {
@@ -75,21 +75,54 @@ TEST_F(LastingMemoryTest, ALargeFreedBlockHandsBackItsPagesButTheFirst) {
   std::memset(block, 1, kBytes);
   const std::size_t resident = LastingMemory::Resident();
   ::operator delete(block);
-  EXPECT_EQ(resident - LastingMemory::Resident(), kBytes - 4096);
+  EXPECT_EQ(resident - LastingMemory::Resident(), kBytes);
 
   const LastingMemory lasting;
   auto* again = static_cast<unsigned char*>(::operator new(kBytes));
   ASSERT_EQ(again, block) << "the block is taken again, its pages back as they are written";
+  EXPECT_EQ(again[0], 0);
   EXPECT_EQ(again[kBytes - 1], 0);
   again[kBytes - 1] = 2;
   EXPECT_EQ(again[kBytes - 1], 2);
   ::operator delete(again);
+}
 
-  auto small = std::make_unique<std::array<char, 8 * 1024>>();
-  small->fill(3);
-  const std::size_t withSmall = LastingMemory::Resident();
-  small.reset();
-  EXPECT_EQ(LastingMemory::Resident(), withSmall) << "a small block keeps its pages for the next";
+TEST_F(LastingMemoryTest, APageOnWhichNoBlockIsAliveGoesBackAtTheHandBack) {
+  // Blocks of 3 KiB lie across pages, each page shared by two of them.
+  constexpr std::size_t kBytes = 3 * 1024, kCount = 64;
+  std::array<unsigned char*, kCount> blocks{};
+  {
+    const LastingMemory lasting;
+    for (std::size_t at = 0; at < kCount; ++at) {
+      blocks[at] = static_cast<unsigned char*>(::operator new(kBytes));
+      std::memset(blocks[at], static_cast<int>(at + 1), kBytes);
+    }
+  }
+  LastingMemory::HandBackEmptiedPages();
+  const std::size_t resident = LastingMemory::Resident();
+  for (std::size_t at = 0; at < kCount; at += 2) ::operator delete(blocks[at]);
+  EXPECT_EQ(LastingMemory::Resident(), resident) << "freed pages stay until the hand back";
+
+  LastingMemory::HandBackEmptiedPages();
+  for (std::size_t at = 1; at < kCount; at += 2) {
+    const std::array<unsigned char, 2> ends = {blocks[at][0], blocks[at][kBytes - 1]};
+    EXPECT_EQ(ends, (std::array<unsigned char, 2>{static_cast<unsigned char>(at + 1),
+                                                  static_cast<unsigned char>(at + 1)}))
+        << "a page that a live block lies on stays as it is";
+  }
+  const std::size_t withHalf = LastingMemory::Resident();
+  EXPECT_LE(resident - withHalf, kCount / 2 * kBytes);
+
+  for (std::size_t at = 1; at < kCount; at += 2) ::operator delete(blocks[at]);
+  LastingMemory::HandBackEmptiedPages();
+  EXPECT_GE(resident - LastingMemory::Resident(), kCount * kBytes - 4 * 4096)
+      << "all but the pages shared with blocks made elsewhere go back";
+
+  const LastingMemory lasting;
+  auto* again = static_cast<unsigned char*>(::operator new(kBytes));
+  again[kBytes - 1] = 5;
+  EXPECT_EQ(again[kBytes - 1], 5);
+  ::operator delete(again);
 }
 
 TEST_F(LastingMemoryTest, EveryBlockMadeByThisThreadIsCountedWhereverItComesFrom) {
