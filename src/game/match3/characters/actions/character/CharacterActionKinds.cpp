@@ -4,7 +4,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/Describe.h"
-#include "game/common/json/TypedReads.h"
 #include "game/match3/characters/Character.h"
 #include "game/match3/characters/CharacterActions.h"
 #include "game/match3/characters/CharacterAnimator.h"
@@ -100,13 +99,16 @@ void AnimationAction::OnUpdate() {
 const StoredSettings<ChangeStateActionData> ChangeStateActionData::kSettings{
     {"loop", &Self::loop, false}};
 
+/// One change of the list, as it is stored.
+const StoredSettings<CharacterState> kChangeSettings{
+    {"characterName", &CharacterState::characterName, ""},
+    {"stateName", &CharacterState::stateName, ""},
+    {"delay", &CharacterState::delay, 0}};
+
 Json ChangeStateActionData::Serialize() const {
   Json changes = Json::Array();
-  for (const CharacterState& change : changeState) {
-    changes.Push(Json::Object({{"characterName", change.characterName},
-                               {"stateName", change.stateName},
-                               {"delay", change.delay}}));
-  }
+  for (const CharacterState& change : changeState)
+    changes.Push(kChangeSettings.Write(Json::Object(), change));
   Json json = Base::Serialize();
   json.Remove("changeState");
   return json.Set("changeStates", std::move(changes));
@@ -117,11 +119,8 @@ void ChangeStateActionData::Deserialize(const Json& jsonData) {
   const Json* changes = jsonData.Find("changeStates");
   if (!changes) throw std::runtime_error("A change of state needs \"changeStates\"");
   changeState.clear();
-  for (const Json& change : changes->Items()) {
-    changeState.push_back({TypedReads::TryGetValue(change, "characterName", std::string()),
-                           TypedReads::TryGetValue(change, "stateName", std::string()),
-                           TypedReads::TryGetValue(change, "delay", 0.f)});
-  }
+  for (const Json& change : changes->Items())
+    kChangeSettings.Read(change, changeState.emplace_back());
 }
 
 void ChangeStateAction::OnEnter() {

@@ -2,7 +2,6 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/system/Random.h"
-#include "game/common/json/TypedReads.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/levels/goals/MultipleWinConditions.h"
@@ -22,12 +21,11 @@ TileSpawnInfo PlainLike(const TileSpawnInfo& model, int type, bool byColor, int 
                        model.findTriggersIfColor);
 }
 
-Json ZoneJson(const BoardZone& zone) {
-  return Json::Object({{"rangeOriginRow", zone.rangeOriginRow},
-                       {"rangeOriginCol", zone.rangeOriginCol},
-                       {"rangeEndRow", zone.rangeEndRow},
-                       {"rangeEndCol", zone.rangeEndCol}});
-}
+/// A zone's corners; a document without one gives -1.
+const StoredSettings<BoardZone> kZoneSettings{{"rangeOriginRow", &BoardZone::rangeOriginRow, -1},
+                                              {"rangeOriginCol", &BoardZone::rangeOriginCol, -1},
+                                              {"rangeEndRow", &BoardZone::rangeEndRow, -1},
+                                              {"rangeEndCol", &BoardZone::rangeEndCol, -1}};
 
 }  // namespace
 
@@ -45,7 +43,7 @@ void FindTileActionData::WriteZones(Json& json) const {
   auto& zones = const_cast<std::vector<BoardZone>&>(excludeZones);
   if (zones.empty()) zones = {BoardZone{0, 0, 0, 8}};
   Json list = Json::Array();
-  for (const BoardZone& zone : zones) list.Push(ZoneJson(zone));
+  for (const BoardZone& zone : zones) list.Push(kZoneSettings.Write(Json::Object(), zone));
   json.Set("excludeZones", std::move(list));
 }
 
@@ -71,12 +69,7 @@ void FindTileActionData::Deserialize(const Json& jsonData) {
   tileInfo.Deserialize(*description);
   excludeZones.clear();
   if (const Json* zones = jsonData.Find("excludeZones"); zones && zones->IsArray()) {
-    for (const Json& zone : zones->Items()) {
-      excludeZones.push_back({TypedReads::TryGetValue(zone, "rangeOriginRow", -1),
-                              TypedReads::TryGetValue(zone, "rangeOriginCol", -1),
-                              TypedReads::TryGetValue(zone, "rangeEndRow", -1),
-                              TypedReads::TryGetValue(zone, "rangeEndCol", -1)});
-    }
+    for (const Json& zone : zones->Items()) kZoneSettings.Read(zone, excludeZones.emplace_back());
   }
 }
 
