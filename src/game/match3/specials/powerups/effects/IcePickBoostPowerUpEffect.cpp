@@ -1,5 +1,6 @@
 #include "game/match3/specials/powerups/effects/IcePickBoostPowerUpEffect.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
@@ -40,8 +41,10 @@ void IcePickBoostPowerUpEffect::SpawnEffect(Ref<AbstractTile> targetTile,
                                             Ref<SceneObject> effectPrefab, ValueList parameters) {
   const Ref<Match3BoardPiece> piece = targetTile->BoardPiece();
   OnSpawnEffect();
-  const auto hammer = Instantiate(_icePickHammerEffectPrefab, targetTile->transform->Position(),
-                                  kNoRotation, Match3Manager::Instance()->fxPool);
+  const auto hammerTemplate = Assets::Get<SceneObject>(_icePickHammerEffectPrefab.address);
+  const auto hammer = Instantiate(hammerTemplate->GetComponent<IcePickHammerEffect>(),
+                                  targetTile->transform->Position(), kNoRotation,
+                                  Match3Manager::Instance()->fxPool);
   hammer->PickHitBoard.Add(this, [=, this] {
     Base::SpawnEffect(targetTile, effectPrefab, parameters);
     HitCoverer(targetTile);

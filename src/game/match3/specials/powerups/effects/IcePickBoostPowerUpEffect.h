@@ -37,7 +37,7 @@ class IcePickBoostPowerUpEffect : public BoostPowerUpEffect {
   void HitCoverer(Ref<AbstractTile> tile);
   void HitCell(Ref<AbstractTile> tile, Ref<Match3BoardPiece> piece);
 
-  Ref<IcePickHammerEffect> _icePickHammerEffectPrefab;
+  AssetReference _icePickHammerEffectPrefab;  ///< Built at the first strike.
 };
 
 }  // namespace quillmoor

@@ -1,5 +1,6 @@
 #include "game/match3/specials/powerups/effects/PowerUpEffect.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
 #include "engine/system/Random.h"
 #include "game/audio/AudioManager.h"
@@ -24,13 +25,18 @@ ENGINE_DESCRIBE(PowerUpEffect) {
 void PowerUpEffect::Activate() {
   ListenToEffects();
   ++_openActivations;
-  if (!effect) {
+  if (!EffectTemplate()) {
     Log::Warning("{} has no effect", Name());
     return SkipSpawn();
   }
   if (!isInstant && !needsInstantiation) return ListenToTaps(true);
-  if (targetingType == AutoTargetingType::None) return SpawnEffect(nullptr, effect, {});
+  if (targetingType == AutoTargetingType::None) return SpawnEffect(nullptr, EffectTemplate(), {});
   OnAutoTargeting();
+}
+
+Ref<SceneObject> PowerUpEffect::EffectTemplate() {
+  if (!_effectTemplate && effect) _effectTemplate = Assets::Get<SceneObject>(effect.address);
+  return _effectTemplate;
 }
 
 void PowerUpEffect::Deactivate() {
@@ -74,7 +80,7 @@ void PowerUpEffect::HandleTap(Ref<SceneObject> selection) {
     if (!AcceptsTap(piece, selection)) continue;
     ListenToTaps(false);
     OnHandleTap();
-    return SpawnEffect(piece->Tile(), effect, {effectRotation});
+    return SpawnEffect(piece->Tile(), EffectTemplate(), {effectRotation});
   }
 }
 
@@ -90,7 +96,7 @@ void PowerUpEffect::SpawnEffect(Ref<AbstractTile> targetTile, Ref<SceneObject> e
 
 void PowerUpEffect::OnAutoTargeting() {
   const AISearchTarget target = FindTarget();
-  if (const auto tile = target.GetTile()) return SpawnEffect(tile, effect, {});
+  if (const auto tile = target.GetTile()) return SpawnEffect(tile, EffectTemplate(), {});
   if (target.piece) target.piece->boardPieceCantBeTarget = false;
   SkipSpawn();
 }

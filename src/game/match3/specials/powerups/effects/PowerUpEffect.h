@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
 #include "game/match3/effects/powerups/AbstractPowerUpAction.h"
 #include "game/match3/specials/targeting/AISearchResult.h"
 
@@ -24,7 +25,7 @@ class PowerUpEffect : public AbstractPowerUpAction {
   static inline Event<> OnHandleTap;  ///< A tap was accepted.
   Event<> OnSpawnEffect;
 
-  Ref<SceneObject> effect;
+  AssetReference effect;  ///< Built at the first activation, so a level builds only what is used.
   AutoTargetingType targetingType = AutoTargetingType::None;
   bool isInstant = false;           ///< Spawns on activation instead of on a tap.
   bool needsInstantiation = false;  ///< The same, for an effect that can then be cancelled.
@@ -41,6 +42,8 @@ class PowerUpEffect : public AbstractPowerUpAction {
                            ValueList parameters);
 
   Ref<DestroyEffect> destroyEffect() const { return _destroyEffect; }
+  /// The template of `effect`, built at the first call; empty when there is none.
+  Ref<SceneObject> EffectTemplate();
 
  protected:
   void ListenToTaps(bool listen);
@@ -64,6 +67,7 @@ class PowerUpEffect : public AbstractPowerUpAction {
   std::string _powerUpSoundEffect;
   std::vector<AISearchTarget> _spawnedTiles;
   Ref<DestroyEffect> _destroyEffect;
+  Ref<SceneObject> _effectTemplate;  ///< Asked for again once the template has been let go of.
   int _openActivations = 0;
 };
 

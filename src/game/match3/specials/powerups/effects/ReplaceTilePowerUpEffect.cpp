@@ -23,7 +23,7 @@ void ReplaceTilePowerUpEffect::HandleTap(Ref<SceneObject> selection) {
   for (const auto& tile : AbstractAISearch::BoardTiles()) {
     if (tile->sceneObject != selection || tile->cantBeTarget() || tile.Is<SpecialTile>()) continue;
     ListenToTaps(false);
-    return SpawnEffect(tile, effect, {effectRotation});
+    return SpawnEffect(tile, EffectTemplate(), {effectRotation});
   }
 }
 
