@@ -138,7 +138,7 @@ TEST_F(EffectsTest, APowerPieceClearsItsFootprint) {
     SCOPED_TRACE(effect);
     Restart();
     const auto piece = Place(kCenter, kind).As<TriggerTile>();
-    piece->triggerEffect = Template(effect);
+    piece->triggerEffect = AssetReference(effect);
     Freeze();
     piece->Destroy();
     WaitForEffects();

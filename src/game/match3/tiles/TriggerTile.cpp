@@ -1,5 +1,6 @@
 #include "game/match3/tiles/TriggerTile.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Describe.h"
 #include "game/match3/board/GameBoard.h"
@@ -14,6 +15,10 @@ namespace quillmoor {
 
 ENGINE_DESCRIBE(TriggerTile) {
   ENGINE_FIELDS(triggerEffect, triggerMatchesWhenSwitched, destroyColor, isCharacterPowerUpTrigger);
+}
+
+Ref<SceneObject> TriggerTile::TriggerEffect() const {
+  return triggerEffect ? Assets::Get<SceneObject>(triggerEffect.address) : nullptr;
 }
 
 void TriggerTile::Awake() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
 #include "game/match3/tiles/AbstractTile.h"
 
 namespace quillmoor {
@@ -17,7 +18,7 @@ class TriggerTile : public AbstractTile {
 
   TriggerTile() { isTrigger = true; }
 
-  Ref<SceneObject> triggerEffect;
+  AssetReference triggerEffect;            ///< Built when a piece of the kind is first set off.
   bool triggerMatchesWhenSwitched = true;  ///< A swap alone sets it off.
   bool isPreLevelBoostTriggerTile = false;
   bool isMossTarget = false;       ///< While set, swaps leave the piece alone.
@@ -29,6 +30,8 @@ class TriggerTile : public AbstractTile {
   void RaiseEventTileSwitchAnimBegan(Ref<AbstractTile> neighborTile) override;
   void RaiseEventTileSwitchAnimEnded(Ref<AbstractTile> neighborTile) override;
 
+  /// The template of `triggerEffect`, built at the first call; empty when there is none.
+  Ref<SceneObject> TriggerEffect() const;
   virtual void TriggerTileAbility() { OnTriggerTileAbility(); }
   virtual void FinishDestruction();
 

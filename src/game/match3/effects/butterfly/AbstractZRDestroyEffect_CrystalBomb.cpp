@@ -52,7 +52,7 @@ void AbstractZRDestroyEffect_CrystalBomb::InitAndLaunchEffect(Ref<AbstractTile> 
   if (const auto partner = owner->theOtherTileSwitched.As<TriggerTile>()) {
     _theOtherTile = partner;
     _alreadyHitByEffectTile.insert(partner);
-    if (partner->tileType != TileTypeAsset::CRYSTALBOMB) _futureEffect = partner->triggerEffect;
+    if (partner->tileType != TileTypeAsset::CRYSTALBOMB) _futureEffect = partner->TriggerEffect();
     _bypassICraftedSpecialStoppers =
         _futureEffect && _futureEffect->Name() == "NivoraDirectionalDestroyEffect";
   }

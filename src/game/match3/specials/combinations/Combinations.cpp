@@ -105,7 +105,7 @@ void CombinedDirectionalWithDirectional::PrepareTriggerTilesForCombination(Tile 
 void CombinedDirectionalWithDirectional::StartTriggerTilesDestruction(Tile mainTile,
                                                                       Tile combinedTile) {
   for (const Tile& tile : {mainTile, combinedTile}) {
-    tile.As<TriggerTile>()->triggerEffect = nullptr;
+    tile.As<TriggerTile>()->triggerEffect = AssetReference();
     Defuse(tile);
   }
   if (mainTile->wasTappedFirst) Launch(mainTile);

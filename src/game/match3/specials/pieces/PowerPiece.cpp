@@ -15,7 +15,7 @@ bool PowerPiece::IsSetOffBy(Ref<AbstractTile> partner) const {
 void PowerPiece::LaunchEffect(const ValueList& parameters) {
   // First, since an effect may well hit its own piece as it is launched.
   useDestroyEffect = false;
-  DestroyEffect::LaunchFrom(triggerEffect, this, parameters);
+  DestroyEffect::LaunchFrom(TriggerEffect(), this, parameters);
 }
 
 void PowerPiece::ReportSwappedPair(Reporter reporter) {
