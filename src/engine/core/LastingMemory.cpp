@@ -1,5 +1,6 @@
 #include "engine/core/LastingMemory.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -275,6 +276,22 @@ bool LastingMemory::Holds(const void* block) {
 }
 
 }  // namespace engine
+
+#if defined(__GLIBC__)
+
+namespace {
+
+// Blocks of a megabyte or more are mapped on their own and given back to the system when freed.
+// Left to itself the allocator raises that bound to the largest block freed so far, and the bound
+// for giving back the heap's free end to twice that: a picture of the screen read back once, as a
+// popup opens over the village, then kept its 4 MB of the heap in memory until the next change of
+// scene, and each worker of the local services' listener kept room for the largest body it had
+// answered.
+[[maybe_unused]] const int kLargeBlocksApart = mallopt(M_MMAP_THRESHOLD, 1 << 20);
+
+}  // namespace
+
+#endif
 
 #if !defined(ENGINE_SANITIZED_HEAP)
 

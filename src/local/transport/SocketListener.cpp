@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
-#include <malloc.h>
 
 #include <chrono>
 #include <cmath>
@@ -23,8 +22,6 @@ constexpr std::size_t kMostWorkers = 256;
 /// this computer, at once.
 constexpr std::chrono::seconds kReadTimeout(2);
 constexpr std::chrono::milliseconds kNap(5);
-/// Blocks of this size or more are mapped for themselves, and given back to the system when freed.
-constexpr int kLargeBlock = 1 << 20;
 constexpr std::string_view kHiddenPrefix = "Hidden-";
 
 /// The library would take forms apart and expand bodies by these headers. Handlers must see the
@@ -113,9 +110,6 @@ class ElasticPool : public httplib::TaskQueue {
 
 SocketListener::SocketListener(Server& server, int port)
     : _server(server), _http(std::make_unique<httplib::Server>()) {
-  // Else the allocator, having freed one large body, would keep room for the next in each worker's
-  // arena for good: forty bodies of a few megabytes left hundreds behind.
-  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   const httplib::Server::Handler answer = std::bind_front(&SocketListener::Answer, this);
   _http->Get(".*", answer).Post(".*", answer).Put(".*", answer);
   _http->Patch(".*", answer).Delete(".*", answer);
