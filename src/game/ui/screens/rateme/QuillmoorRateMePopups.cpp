@@ -54,6 +54,12 @@ void Open(const char* windowId) { WindowManager::Instance()->NavigateTo(windowId
 
 }  // namespace
 
+void QuillmoorRateMeWindow::WindowPreShow(Ref<Window> window, bool forward) {
+  Base::WindowPreShow(window, forward);
+  _zuraService = Service::Get<ZuraService>();
+  Send(ZuraService::INTERACTION_TYPE_VIEW);
+}
+
 void QuillmoorRateMeWindow::Send(const std::string& interactionType,
                                  const std::string& description) const {
   if (_zuraService)
@@ -65,12 +71,6 @@ void QuillmoorRateMeWindow::ShowHardPrompt() {
 }
 
 // Does the player enjoy the game?
-
-void QuillmoorRateMePopupWindow::WindowPreShow(Ref<Window> window, bool forward) {
-  Base::WindowPreShow(window, forward);
-  _zuraService = Service::Get<ZuraService>();
-  Send(ZuraService::INTERACTION_TYPE_VIEW);
-}
 
 void QuillmoorRateMePopupWindow::ExecuteAcceptRateMe() {
   Send(ZuraService::INTERACTION_TYPE_YES);
@@ -85,12 +85,6 @@ void QuillmoorRateMePopupWindow::ExecuteNegateRateMe() {
 }
 
 // Would the player help?
-
-void QuillmoorRateMeHelpUsPopupWindow::WindowPreShow(Ref<Window> window, bool forward) {
-  Base::WindowPreShow(window, forward);
-  _zuraService = Service::Get<ZuraService>();
-  Send(ZuraService::INTERACTION_TYPE_VIEW);
-}
 
 void QuillmoorRateMeHelpUsPopupWindow::ExecuteHelpUs() {
   Send(ZuraService::INTERACTION_TYPE_YES);
@@ -128,9 +122,7 @@ void RateMeSurveyElement::ToggleIsEnabled(bool enabled) {
 
 void QuillmoorRateMeSurveyElementsWindow::WindowPreShow(Ref<Window> window, bool forward) {
   Base::WindowPreShow(window, forward);
-  _zuraService = Service::Get<ZuraService>();
   const auto config = Config();
-  Send(ZuraService::INTERACTION_TYPE_VIEW);
   StopListening();
   _acceptedSurveyElements.clear();
   _elements = surveyElements;
@@ -205,9 +197,7 @@ void QuillmoorRateMeSurveyElementsWindow::ExecuteClosePopup() { Leave(); }
 
 void QuillmoorRateMeRewardPopupWindow::WindowPreShow(Ref<Window> window, bool forward) {
   Base::WindowPreShow(window, forward);
-  _zuraService = Service::Get<ZuraService>();
   _claimed = false;
-  Send(ZuraService::INTERACTION_TYPE_VIEW);
   _rewardData = Config()->surveyRewardData;
   if (rewardAmount)
     rewardAmount->SetText(std::to_string(_rewardData ? _rewardData->GetRewardCount() : 0));

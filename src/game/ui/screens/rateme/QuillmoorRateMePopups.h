@@ -7,9 +7,13 @@ namespace quillmoor {
 class RateMeService;
 class RateMeServiceConfig;
 
-/// What every window of the chain reports: a game interaction of the rate-me flow.
+/// What every window of the chain reports: a game interaction of the rate-me flow, first its view
+/// as it shows.
 class QuillmoorRateMeWindow : public NivoraWindowLogic {
   ENGINE_TYPE(QuillmoorRateMeWindow, NivoraWindowLogic)
+
+ public:
+  void WindowPreShow(Ref<Window> window, bool forward) override;
 
  protected:
   virtual const char* SubFeature() const = 0;
@@ -24,7 +28,6 @@ class QuillmoorRateMePopupWindow : public QuillmoorRateMeWindow {
   ENGINE_TYPE(QuillmoorRateMePopupWindow, QuillmoorRateMeWindow)
 
  public:
-  void WindowPreShow(Ref<Window> window, bool forward) override;
   void ExecuteAcceptRateMe();
   void ExecuteNegateRateMe();
   void ExecuteClosePopup() { ExitButton(); }
@@ -38,7 +41,6 @@ class QuillmoorRateMeHelpUsPopupWindow : public QuillmoorRateMeWindow {
   ENGINE_TYPE(QuillmoorRateMeHelpUsPopupWindow, QuillmoorRateMeWindow)
 
  public:
-  void WindowPreShow(Ref<Window> window, bool forward) override;
   void ExecuteHelpUs();
   void ExecuteLeaveAReview();
   void ExecuteLater();
