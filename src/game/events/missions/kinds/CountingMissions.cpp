@@ -31,9 +31,20 @@ ENGINE_DESCRIBE(CollectCoinMissionConfig) {}
 
 // The per-level handler.
 
+void CappedCountMission::SetCurrentProgress(int delta) {
+  Store(_countKey, std::min(GetCurrentProgress() + delta, GetTotalProgress()));
+  Mission::SetCurrentProgress(delta);
+}
+
+void CappedCountMission::ResetMission() {
+  Mission::ResetMission();
+  Store(_countKey, 0);
+}
+
 ActivatePowerupMissionConfigHandler::ActivatePowerupMissionConfigHandler(
     Shared<MissionConfig> config, Json dataStore, LevelCountRule rule)
-    : Mission(std::move(config), std::move(dataStore)), _rule(std::move(rule)) {}
+    : CappedCountMission(std::move(config), std::move(dataStore), rule.storeKey),
+      _rule(std::move(rule)) {}
 
 ActivatePowerupMissionConfigHandler::~ActivatePowerupMissionConfigHandler() {
   RemoveAll(this, Match3TurnDirector::OnAnyTileDestroyed, DestroyEffect::OnDestroyEffectFinished,
@@ -89,16 +100,6 @@ void ActivatePowerupMissionConfigHandler::OnMatch3LogicGameProgressSaved() {
   }
   _currentCountThisRound = 0;
   Mission::OnMatch3LogicGameProgressSaved();
-}
-
-void ActivatePowerupMissionConfigHandler::SetCurrentProgress(int delta) {
-  Store(_rule.storeKey, std::min(GetCurrentProgress() + delta, GetTotalProgress()));
-  Mission::SetCurrentProgress(delta);
-}
-
-void ActivatePowerupMissionConfigHandler::ResetMission() {
-  Mission::ResetMission();
-  Store(_rule.storeKey, 0);
 }
 
 // The power pieces and their combinations.
@@ -315,17 +316,6 @@ void ActivateCharacterPowerupNumberOfTimesMissionConfigHandler::OnMatch3LogicOnW
   _numberOfTimesPowerupActivatedDuringRound = 0;
 }
 
-void ActivateCharacterPowerupNumberOfTimesMissionConfigHandler::SetCurrentProgress(int delta) {
-  Store(NUMBER_OF_TIMES_POWERUP_ACTIVATED,
-        std::min(GetCurrentProgress() + delta, GetTotalProgress()));
-  Mission::SetCurrentProgress(delta);
-}
-
-void ActivateCharacterPowerupNumberOfTimesMissionConfigHandler::ResetMission() {
-  Mission::ResetMission();
-  Store(NUMBER_OF_TIMES_POWERUP_ACTIVATED, 0);
-}
-
 // Coins.
 
 Shared<Mission> CollectCoinMissionConfig::CreateHandler(Json dataStore) {
@@ -353,16 +343,6 @@ void CollectCoinMissionConfigHandler::Unsubscribe() {
 
 void CollectCoinMissionConfigHandler::OnCoinTransactionExecuted(int coins) {
   if (!IsComplete()) SetCurrentProgress(coins);
-}
-
-void CollectCoinMissionConfigHandler::SetCurrentProgress(int delta) {
-  Store(NUMBER_OF_COINS_COLLECTED, std::min(GetCurrentProgress() + delta, GetTotalProgress()));
-  Mission::SetCurrentProgress(delta);
-}
-
-void CollectCoinMissionConfigHandler::ResetMission() {
-  Mission::ResetMission();
-  Store(NUMBER_OF_COINS_COLLECTED, 0);
 }
 
 }  // namespace quillmoor

@@ -19,9 +19,24 @@ struct LevelCountRule {
   bool wholeInOneLevel = false;
 };
 
+/// A mission whose progress is one count in its data store, which stops at the total.
+class CappedCountMission : public Mission {
+ public:
+  int GetCurrentProgress() const override { return Stored(_countKey); }
+  void SetCurrentProgress(int delta) override;
+  void ResetMission() override;
+
+ protected:
+  CappedCountMission(Shared<MissionConfig> config, Json dataStore, std::string countKey)
+      : Mission(std::move(config), std::move(dataStore)), _countKey(std::move(countKey)) {}
+
+ private:
+  std::string _countKey;
+};
+
 /// The per-level kinds: during a level they count tiles, effects or carpet, and a won level's count
 /// is stored once the level has saved its progress. A lost level's count is dropped.
-class ActivatePowerupMissionConfigHandler : public Mission {
+class ActivatePowerupMissionConfigHandler : public CappedCountMission {
  public:
   static constexpr char CURRENT_COUNT[] = "current_count";
 
@@ -30,9 +45,6 @@ class ActivatePowerupMissionConfigHandler : public Mission {
   ~ActivatePowerupMissionConfigHandler() override;
 
   int GetUnsavedProgress() const override { return _currentCountThisRound; }
-  int GetCurrentProgress() const override { return Stored(_rule.storeKey); }
-  void SetCurrentProgress(int delta) override;
-  void ResetMission() override;
 
   virtual void OnAnyTileDestroyed(Ref<AbstractTile> tile);
 
@@ -141,17 +153,17 @@ class ActivateCharacterPowerupNumberOfTimesMissionConfig : public MissionConfig 
   Character character = Character::Any;
 };
 
-class ActivateCharacterPowerupNumberOfTimesMissionConfigHandler : public Mission {
+class ActivateCharacterPowerupNumberOfTimesMissionConfigHandler : public CappedCountMission {
  public:
   static constexpr char NUMBER_OF_TIMES_POWERUP_ACTIVATED[] = "numberOfTimesPowerupActivated";
 
-  using Mission::Mission;
+  ActivateCharacterPowerupNumberOfTimesMissionConfigHandler(Shared<MissionConfig> config,
+                                                            Json dataStore)
+      : CappedCountMission(std::move(config), std::move(dataStore),
+                           NUMBER_OF_TIMES_POWERUP_ACTIVATED) {}
   ~ActivateCharacterPowerupNumberOfTimesMissionConfigHandler() override;
 
   int GetUnsavedProgress() const override { return _numberOfTimesPowerupActivatedDuringRound; }
-  int GetCurrentProgress() const override { return Stored(NUMBER_OF_TIMES_POWERUP_ACTIVATED); }
-  void SetCurrentProgress(int delta) override;
-  void ResetMission() override;
 
  protected:
   void Subscribe() override;
@@ -174,17 +186,15 @@ class CollectCoinMissionConfig : public MissionConfig {
   int GetNumberOfCoinsToCollect() const { return _quantityRequired; }
 };
 
-class CollectCoinMissionConfigHandler : public Mission {
+class CollectCoinMissionConfigHandler : public CappedCountMission {
  public:
   static constexpr char NUMBER_OF_COINS_COLLECTED[] = "numberOfCoinsCollected";
 
-  using Mission::Mission;
+  CollectCoinMissionConfigHandler(Shared<MissionConfig> config, Json dataStore)
+      : CappedCountMission(std::move(config), std::move(dataStore), NUMBER_OF_COINS_COLLECTED) {}
   ~CollectCoinMissionConfigHandler() override;
 
   int GetUnsavedProgress() const override { return 0; }
-  int GetCurrentProgress() const override { return Stored(NUMBER_OF_COINS_COLLECTED); }
-  void SetCurrentProgress(int delta) override;
-  void ResetMission() override;
 
  protected:
   bool FollowsLevels() const override { return false; }
