@@ -44,12 +44,6 @@ namespace {
 
 constexpr int kTrackedMoves = 999;
 
-Ref<LoseMoves> Moves() {
-  return Match3Manager::IsInstanceValid()
-             ? Match3Manager::Instance()->LoseCondition().As<LoseMoves>()
-             : nullptr;
-}
-
 std::int64_t ParseSample(const std::string& line) {
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
@@ -111,14 +105,14 @@ void GameplayTracker::onDestroy() {
 
 void GameplayTracker::Match3Logic_OnStartGame(int) {
   _startedAt = Time::SinceSceneLoad();
-  if (const auto moves = Moves()) moves->SetRemainingMoves(kTrackedMoves);
+  if (const auto moves = LoseMoves::OfTheLevel()) moves->SetRemainingMoves(kTrackedMoves);
 }
 
 void GameplayTracker::Match3Logic_OnWinGame() {
   time = Time::SinceSceneLoad() - _startedAt;
-  const auto manager = Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+  const auto manager = Match3Manager::Current();
   score = manager && manager->scoreSystem ? manager->scoreSystem->Score() : 0;
-  const auto moves = Moves();
+  const auto moves = LoseMoves::OfTheLevel();
   turns = kTrackedMoves - (moves ? moves->remainingMoves() : 0);
   level = BlackBoard::Instance()->levelNumber;
   track();

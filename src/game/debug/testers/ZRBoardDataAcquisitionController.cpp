@@ -33,12 +33,6 @@ Ref<ZRBoardDataAcquisitionController> current;
 
 const FrameSystem kForget(Phase::Shutdown, "data acquisition", [] { current = nullptr; });
 
-Ref<LoseMoves> Moves() {
-  return Match3Manager::IsInstanceValid()
-             ? Match3Manager::Instance()->LoseCondition().As<LoseMoves>()
-             : nullptr;
-}
-
 }  // namespace
 
 Ref<ZRBoardDataAcquisitionController> ZRBoardDataAcquisitionController::Instance() {
@@ -73,7 +67,7 @@ void ZRBoardDataAcquisitionController::Unsubscribe() {
 
 // The spawner's colour probabilities change nothing in this game: they only name the file.
 void ZRBoardDataAcquisitionController::HandleOnShowBoard(float, float) {
-  const auto moves = Moves();
+  const auto moves = LoseMoves::OfTheLevel();
   if (!moves) return;
   if (setMovesToMax) moves->SetRemainingMoves(std::numeric_limits<int>::max());
   startMoves = moves->remainingMoves();
@@ -81,7 +75,7 @@ void ZRBoardDataAcquisitionController::HandleOnShowBoard(float, float) {
 
 // The count is taken at the win, before the moves that free fall turns into specials are set.
 void ZRBoardDataAcquisitionController::OnWinGame() {
-  const auto moves = Moves();
+  const auto moves = LoseMoves::OfTheLevel();
   if (!moves) return;
   movesToWin = startMoves - moves->remainingMoves();
   moves->SetRemainingMoves(Random::Range(10, 20));

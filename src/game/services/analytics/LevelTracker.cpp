@@ -223,8 +223,7 @@ std::vector<std::pair<std::string, std::string>> LevelTracker::RoundCustomData(
   };
   const Ref<BlackBoard> board = BlackBoard::IsInstanceValid() ? BlackBoard::Instance() : nullptr;
   const Shared<LevelInfo> level = board ? board->levelInfo() : nullptr;
-  const Ref<Match3Manager> manager =
-      Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+  const Ref<Match3Manager> manager = Match3Manager::Current();
   const Ref<DynamicDifficultyController> difficulty = RoundsDifficulty();
 
   if (level && !level->recommendedLevelCharacterName.empty())
@@ -297,8 +296,7 @@ std::vector<std::pair<std::string, std::string>> LevelTracker::RoundCustomData(
 }
 
 void LevelTracker::CallRoundEndZuraEvent(event::ResultType resultType) {
-  const Ref<Match3Manager> manager =
-      Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
+  const Ref<Match3Manager> manager = Match3Manager::Current();
   const auto lose = manager ? manager->LoseCondition() : nullptr;
   const int unitsLeft = lose ? lose->NumberOfUnitsUntilLoseCondition() : 0;
   const int gained = lose ? lose->ExtenderUnitsGranted() : 0;

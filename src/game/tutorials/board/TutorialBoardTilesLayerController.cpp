@@ -19,13 +19,9 @@ ENGINE_DESCRIBE(TutorialBoardTilesLayerController) {
 
 namespace {
 
-Ref<Match3Manager> Manager() {
-  return Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
-}
-
 /// Settled: stable, and neither shuffling nor settling after a shuffle.
 bool IsBoardSettled() {
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   if (!manager) return true;
   if (manager->logic && !manager->logic->IsBoardStable()) return false;
   const auto shuffle = manager->boardShuffleController;
@@ -56,7 +52,7 @@ void TutorialBoardTilesLayerController::UnlockAllTiles() {
 Routine TutorialBoardTilesLayerController::LockAllLogic(bool /*applyDarkness*/, bool force) {
   while (_lockProcessing) co_await NextFrame();
   _lockProcessing = true;
-  const auto manager = Manager();
+  const auto manager = Match3Manager::Current();
   const Ref<Board> board = manager ? manager->ActiveBoard() : nullptr;
   if (!force && _activeBoard && _activeBoard == board) {
     LockCurrentLayer(false);

@@ -15,9 +15,7 @@
 
 namespace quillmoor {
 
-Ref<Match3Manager> TutorialLookups::Match3() {
-  return Match3Manager::IsInstanceValid() ? Match3Manager::Instance() : nullptr;
-}
+Ref<Match3Manager> TutorialLookups::Match3() { return Match3Manager::Current(); }
 
 Ref<WindowManager> TutorialLookups::Windows() {
   return WindowManager::IsInstanceValid() ? WindowManager::Instance() : nullptr;

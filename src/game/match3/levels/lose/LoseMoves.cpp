@@ -13,6 +13,11 @@ namespace quillmoor {
 
 ENGINE_DESCRIBE(LoseMoves) { ENGINE_FIELDS(startMoves, _remainingMoves); }
 
+Ref<LoseMoves> LoseMoves::OfTheLevel() {
+  const Ref<Match3Manager> manager = Match3Manager::Current();
+  return manager ? manager->LoseCondition().As<LoseMoves>() : nullptr;
+}
+
 void LoseMoves::Awake() {
   // The level's document sets the moves right after this, and so has the last word.
   const int level = BlackBoard::IsInstanceValid() ? BlackBoard::Instance()->levelNumber : 0;

@@ -13,6 +13,9 @@ class LoseMoves : public AbstractLoseConditionNivora {
  public:
   static constexpr int MOVES_REMAINING_TO_BECOME_NERVOUS = 3;
 
+  /// The move limit of the level being played; none out of a level or in a level without one.
+  static Ref<LoseMoves> OfTheLevel();
+
   bool isEnemyTurn = false;  ///< While set, a move does not count.
   int startMoves = 0;
 
