@@ -52,10 +52,6 @@ static_assert(SizeClass(LastingMemory::kLargest) == kSizes - 1);
 constexpr std::size_t kPaged = 512;
 constexpr int kFirstPaged = SizeClass(kPaged);
 static_assert(ClassBytes(kFirstPaged) == kPaged);
-// A page's count of blocks alive on it, and whether it is listed to go back.
-constexpr std::uint8_t kListed = 0x80, kAlive = 0x7f;
-// A freed block this large hands its pages back at once rather than at the next change of scene.
-constexpr std::size_t kHandedBackAtOnce = 16 * 1024;
 
 struct FreeBlock {
   FreeBlock* next;
@@ -96,6 +92,10 @@ Region& TheRegion() {
 #if !defined(ENGINE_SANITIZED_HEAP)
 
 constexpr std::size_t kPages = kReserved / kPage;
+// A page's count of blocks alive on it, and whether it is listed to go back.
+constexpr std::uint8_t kListed = 0x80, kAlive = 0x7f;
+// A freed block this large hands its pages back at once rather than at the next change of scene.
+constexpr std::size_t kHandedBackAtOnce = 16 * 1024;
 
 void* MapUnwritten(std::size_t bytes) {
   void* space = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
