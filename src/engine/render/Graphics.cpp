@@ -189,10 +189,12 @@ const FrameSystem kDrawing(Phase::Draw, "drawing", &DrawFrame);
 bool Graphics::HasDisplay() { return GlDevice::Current() != nullptr; }
 void Graphics::SetOutput(Output output) { frameOutput = output; }
 
-std::shared_ptr<RenderTexture> Graphics::CaptureScreen(Capture what) {
+std::shared_ptr<RenderTexture> Graphics::CaptureScreen(Capture what, const Transform* under) {
   auto capture = std::make_shared<RenderTexture>(Screen::Width(), Screen::Height());
   if (GlDevice* device = GlDevice::Current()) {
+    DrawableSet::EndBefore(under);
     DrawScreen(*device, capture.get(), what == Capture::Seen);
+    DrawableSet::EndBefore(nullptr);
     // The picture is only read from here on.
     device->ReleaseDepth(*capture);
   }

@@ -11,6 +11,7 @@ namespace engine {
 
 class Camera;
 class Material;
+class Transform;
 
 struct DrawStatistics {
   int drawCalls = 0;
@@ -35,8 +36,10 @@ class Graphics {
   enum class Capture { Game, Seen };
 
   /// Draws what the screen would show now. The game's picture leaves out the device's screens, so
-  /// that an effect made from it (a popup's blurred backdrop) never shows an advert.
-  static std::shared_ptr<RenderTexture> CaptureScreen(Capture what = Capture::Game);
+  /// that an effect made from it (a popup's blurred backdrop) never shows an advert. Given an
+  /// object, it draws only what lies under it: the object, and all drawn after it, are left out.
+  static std::shared_ptr<RenderTexture> CaptureScreen(Capture what = Capture::Game,
+                                                      const Transform* under = nullptr);
   /// Draws one camera into its target texture.
   static void Render(const Camera& camera);
   /// Replaces `target` with `source`, stretched, through the material's shader if one is given.

@@ -14,6 +14,10 @@ std::map<uint64_t, Drawable*>& Drawn() {
   return drawn;
 }
 
+/// Where drawing ends, and whether it has got there.
+const Transform* endBefore = nullptr;
+bool ended = false;
+
 /// A drawable, or a sorting group with its members.
 struct Entry {
   SortKey key;
@@ -67,6 +71,7 @@ class Collector {
   void Draw(std::vector<Entry>& entries) {
     std::stable_sort(entries.data(), entries.data() + entries.size(), IsBefore);
     for (const Entry& entry : entries) {
+      if (ended) return;
       if (entry.members) {
         Draw(*entry.members);
         continue;
@@ -117,6 +122,18 @@ void Drawable::SetDrawn(bool drawn) {
   } else {
     Drawn().erase(_age);
   }
+}
+
+void DrawableSet::EndBefore(const Transform* object) {
+  endBefore = object;
+  ended = false;
+}
+
+bool DrawableSet::Ended() { return ended; }
+
+bool DrawableSet::EndsAt(const Transform& object) {
+  if (&object == endBefore) ended = true;
+  return ended;
 }
 
 void DrawableSet::Collect(const View& view, DrawList& list) {

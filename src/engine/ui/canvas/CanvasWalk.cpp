@@ -1,5 +1,6 @@
 #include "engine/ui/canvas/CanvasWalk.h"
 
+#include "engine/render/sorting/DrawableSet.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGuest.h"
 #include "engine/ui/canvas/CanvasNode.h"
@@ -25,6 +26,7 @@ struct Painter {
   DrawList& list;
 
   void Visit(const Transform& object, const Shading& inherited, std::optional<Mat4> distortion) {
+    if (DrawableSet::EndsAt(object)) return;
     const CanvasNode node(object, inherited);
     if (!BelongsTo(canvas, node) || node.shading.tint.a <= 0) return;
     if (node.drawScale != Vec2(1)) {
@@ -44,6 +46,7 @@ struct Painter {
     if (node.clip) list.PushClip(node.clip->Area().Min(), node.clip->Area().Max());
     if (node.guest) node.guest->DrawOnCanvas(list, node.shading.tint);
     for (const Transform* child : object.ChildPointers()) {
+      if (DrawableSet::Ended()) break;
       if (child->sceneObject->ActiveSelf()) Visit(*child, node.shading, distortion);
     }
     if (node.clip) list.PopClip();

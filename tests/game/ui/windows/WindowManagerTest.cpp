@@ -101,15 +101,19 @@ class DrawnWindowManagerTest : public WindowManagerTest {
 };
 
 // While a popup fades in, the screen as it was captured lies under it in place of the live one: the
-// same pixels where the screen stands still, with none of the screen's own calls drawn. It fades
-// out over the live screen.
-TEST_F(DrawnWindowManagerTest, APopupFadesInOverTheScreenItCapturedAndOutOverTheLiveOne) {
+// same pixels where the screen stands still, with none of the screen's own calls drawn. As it fades
+// out, a still of what lies under it takes that place, leaving out what is drawn over the popup (a
+// badge that slides meanwhile, as the top bar does), which is drawn live over it.
+TEST_F(DrawnWindowManagerTest, APopupFadesInOverTheScreenItCapturedAndOutOverAStillOfWhatItCovers) {
   Screen::SetSize(160, 90);
   AddContent(R"([{"template": "Scenery", "position": [0, 0, -10],
     "components": {"Camera": {"orthographicSize": 1, "backgroundColor": "#335577"}},
     "children": {
       "Sun": {"position": [-0.6, 0.2, 10], "components": {"SpriteRenderer": {"sprite": "Shape_Circle", "color": "#FFCC44"}}},
-      "Moon": {"position": [0.7, -0.3, 10], "components": {"SpriteRenderer": {"sprite": "Decor_Sprig"}}}}}])");
+      "Moon": {"position": [0.7, -0.3, 10], "components": {"SpriteRenderer": {"sprite": "Decor_Sprig"}}}}},
+    {"template": "Badge", "layer": "UI", "anchor": "stretch",
+     "components": {"Canvas": {"overrideSorting": true, "sortingOrder": 100}},
+     "children": {"Dot": {"anchor": "center", "size": 30, "components": {"Image": {"color": "#CC2244"}}}}}])");
   Spawn("Scenery");
   Step(2);
   const auto popup = windows->NavigateTo("One").As<PopupWindow>();
@@ -122,33 +126,42 @@ TEST_F(DrawnWindowManagerTest, APopupFadesInOverTheScreenItCapturedAndOutOverThe
       largest = std::max(largest, std::abs(int(a.bytes[byte]) - int(b.bytes[byte])));
     return largest;
   };
-  int fading = 0;
-  while (covered->IsEnabled() && fading < 60) {
-    const int calls = Graphics::MeasureFrame().drawCalls;
-    const Bitmap over = Graphics::CaptureScreen()->ReadPixels();
-    // Drawn again the same, as when the popup's opacity holds, the calls over the picture may be
-    // copied from the frame before.
-    const Bitmap again = Graphics::CaptureScreen()->ReadPixels();
-    covered->SetEnabled(false);
-    const int live = Graphics::MeasureFrame().drawCalls;
-    const Bitmap overLive = Graphics::CaptureScreen()->ReadPixels();
-    covered->SetEnabled(true);
-    EXPECT_LT(calls, live) << "frame " << fading;
-    EXPECT_LE(largestStep(over, overLive), 1) << "frame " << fading;
-    EXPECT_LE(largestStep(again, overLive), 1) << "frame " << fading << " drawn again";
-    Step();
-    ++fading;
-  }
-  EXPECT_GE(fading, 5);
+  const auto fadeOverCovered = [&](std::string_view way, auto&& eachFrame) {
+    int fading = 0;
+    while (covered->IsEnabled() && fading < 60) {
+      const int calls = Graphics::MeasureFrame().drawCalls;
+      const Bitmap over = Graphics::CaptureScreen()->ReadPixels();
+      // Drawn again the same, as when the popup's opacity holds, the calls over the picture may be
+      // copied from the frame before.
+      const Bitmap again = Graphics::CaptureScreen()->ReadPixels();
+      covered->SetEnabled(false);
+      const int live = Graphics::MeasureFrame().drawCalls;
+      const Bitmap overLive = Graphics::CaptureScreen()->ReadPixels();
+      covered->SetEnabled(true);
+      EXPECT_LT(calls, live) << way << " frame " << fading;
+      EXPECT_LE(largestStep(over, overLive), 1) << way << " frame " << fading;
+      EXPECT_LE(largestStep(again, overLive), 1) << way << " frame " << fading << " drawn again";
+      eachFrame(fading);
+      Step();
+      ++fading;
+    }
+    EXPECT_GE(fading, 5) << way;
+  };
+  fadeOverCovered("entry", [](int) {});
   EXPECT_FALSE(covered->IsEnabled());
   EXPECT_FALSE(covered->texture);
 
   Settle();
+  const auto badge = Spawn("Badge");
+  badge->transform->SetParent(popup->gameObject->transform->Parent());
+  const auto dot = badge->transform->Find("Dot").As<RectTransform>();
+  Step();
   Input::InjectKeyPress(Key::Escape);
-  for (int frame = 0; frame != 20; ++frame) {
-    Step();
-    EXPECT_FALSE(covered->IsEnabled()) << "frame " << frame << " of the exit";
-  }
+  ASSERT_TRUE(StepUntil([&] { return covered->IsEnabled() || !popup->isActive(); }));
+  fadeOverCovered("exit", [&](int frame) { dot->SetAnchoredPosition({frame * 6.f - 30, 0}); });
+  EXPECT_FALSE(popup->isActive());
+  EXPECT_FALSE(covered->IsEnabled());
+  EXPECT_FALSE(covered->texture);
 }
 
 TEST_F(WindowManagerTest, RequestsWaitOrAreDroppedWhileBusy) {

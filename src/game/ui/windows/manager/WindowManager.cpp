@@ -16,6 +16,7 @@
 #include "game/ui/windows/manager/WindowLoader.h"
 #include "game/ui/windows/widgets/RootFor3DGeometry.h"
 #include "game/ui/windows/window/FrostEffectBehavior.h"
+#include "game/ui/windows/window/PopupWindowView.h"
 
 namespace quillmoor {
 namespace {
@@ -378,6 +379,7 @@ void WindowManager::ClosePopupInternal(Ref<PopupWindow> popup) {
   const std::string lastId = currentPopup ? currentPopup->windowId : kNoWindow;
   if (!RemoveFromStack(popup)) return CheckNavigationQueue();
   popup->Hide(false, nullptr);
+  if (popup->PopupWindowView && popup->isActive()) popup->PopupWindowView->FadeOutOverStill();
   OnBack(BackResult::PopupBack, lastId, TopWindow() ? TopWindow()->windowId : kNoWindow);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/loop/Time.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
@@ -25,6 +26,7 @@ void PopupWindowView::LayUnderFade(std::shared_ptr<Texture> screen, int captured
   if (const auto covered = transform->Find("Covered"); covered && !coveredScreenImage) {
     coveredScreenImage = covered->GetComponent<Image>();
   }
+  _wasWhole = _stillOnFadeOut = _fadingOut = false;
   // Only an opaque picture hides what lies under it.
   if (!coveredScreenImage || !screen || !screen->opaque || !backgroundEffectImage ||
       !backgroundEffectImage->texture) {
@@ -39,15 +41,42 @@ void PopupWindowView::LayUnderFade(std::shared_ptr<Texture> screen, int captured
 
 // After the animators, so that the opacity is the one that this frame is drawn with.
 void PopupWindowView::LateUpdate() {
-  if (!coveredScreenImage || !coveredScreenImage->texture) return;
   const auto group = GetComponent<CanvasGroup>();
   const float opacity = group && group->IsEnabled() ? group->alpha : 1;
+  if (_stillOnFadeOut && opacity < 1) {
+    _stillOnFadeOut = false;
+    LayStillUnderExit();
+  }
+  if (_stillOnFadeOut || _fadingOut) return;
+  _wasWhole = _wasWhole || opacity >= 1;
+  if (!coveredScreenImage || !coveredScreenImage->texture) return;
   // The frame after the capture, or the one after that where the popup had to be loaded first; by
   // a later one, the screen has moved on.
   const bool late = _capturedFrame && Time::FrameCount() > *_capturedFrame + 2;
   _capturedFrame.reset();
   if (late || opacity >= 1 || opacity < _opacitySeen) return LetGoOfScreen();
   _opacitySeen = opacity;
+}
+
+void PopupWindowView::FadeOutOverStill() {
+  const auto& blurred = backgroundEffectImage ? backgroundEffectImage->texture : nullptr;
+  _stillOnFadeOut = _wasWhole && coveredScreenImage && blurred && blurred->opaque;
+}
+
+// The first frame of the fade: what it shows under the popup is what the still pictures, taken
+// before the frame is drawn. The still is the popup's last cover, so nothing under it is drawn
+// for the rest of the exit, and the screen is seen live again once the popup is gone.
+void PopupWindowView::LayStillUnderExit() {
+  LetGoOfScreen();
+  const std::shared_ptr<RenderTexture> screen =
+      Graphics::CaptureScreen(Graphics::Capture::Game, transform.Get());
+  screen->filterMode = FilterMode::Point;
+  screen->opaque = screen->ReadPixels().IsOpaque();
+  if (!screen->opaque) return;
+  coveredScreenImage->texture = screen;
+  coveredScreenImage->color = Color::White();
+  coveredScreenImage->SetEnabled(true);
+  _fadingOut = true;
 }
 
 void PopupWindowView::LetGoOfScreen() {

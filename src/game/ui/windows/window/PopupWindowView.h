@@ -23,17 +23,25 @@ class PopupWindowView : public Component {
   /// where the popup's first frame comes more than two frames after the capture, as when it waited
   /// to be shown, nothing is laid.
   void LayUnderFade(std::shared_ptr<Texture> screen, int captured);
+  /// Called as the popup begins to close: once it begins to fade, the screen under it is captured
+  /// and laid under it for the rest of its exit, so that it fades over that still instead of over
+  /// the live screen. Only a popup that was whole over its opaque blurred capture does so.
+  void FadeOutOverStill();
 
  protected:
   void LateUpdate() override;
 
  private:
   void LetGoOfScreen();
+  void LayStillUnderExit();
 
   /// The popup's opacity in the last frame that the screen lay under it.
   float _opacitySeen = 0;
   /// The frame that the screen pictures, until the popup's first frame.
   std::optional<int> _capturedFrame;
+  bool _wasWhole = false;        ///< Seen at full opacity since it was shown.
+  bool _stillOnFadeOut = false;  ///< Closing, and to be laid over a still once it fades.
+  bool _fadingOut = false;       ///< Closing over the still of what lies under it.
 };
 
 }  // namespace quillmoor
