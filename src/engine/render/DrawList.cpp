@@ -159,13 +159,14 @@ void DrawList::MergeBatches() {
       ++dropped;
       continue;
     }
+    // The farthest group of the same state with nothing after it that overlaps the call: the call
+    // moves past groups that it does not touch, those of its own state too, so that the calls of
+    // things laid side by side in layers (a list's tiles, each a card, an icon and texts) join
+    // layer by layer.
     Group* partner = nullptr;
     for (auto group = groups.rbegin(); draws && group != groups.rend(); ++group) {
       if (group->state.step != Step::Draw || group - groups.rbegin() == kMergeReach) break;
-      if (group->state == batch.state) {
-        partner = &*group;
-        break;
-      }
+      if (group->state == batch.state) partner = &*group;
       if (group->Overlaps(box)) break;
     }
     if (!partner) partner = &groups.emplace_back(batch.state);

@@ -58,6 +58,23 @@ TEST_F(DrawListTest, ACallJoinsAnEarlierOneOfItsPaintWhenNothingBetweenOverlapsI
   EXPECT_EQ(Corners(), (std::vector<Vec2>{{-1, -1}, {0.5, 0.5}, {-1, -1}, {0.5, 0.5}}));
 }
 
+// A label alone, a tile of a card, its label and a badge, and another tile whose label lies under
+// its card: the last label passes the tile's label, of its own paint but apart from it, to join
+// the first, and the last card then joins the other card.
+TEST_F(DrawListTest, ACallJoinsTheEarliestCallOfItsPaintThatNothingAfterItOverlaps) {
+  Texture c(1, 1);
+  c.name = "C";
+  Add(c, -0.25, -1);
+  Add(_a, 0.5, -1);
+  Add(c, 0.5, -1);
+  Add(_b, 0.5, -1);
+  Add(c, -1, -1);
+  Add(_a, -1, -1);
+  EXPECT_EQ(Calls(), "C2 A2 C1 B1");
+  EXPECT_EQ(Corners(),
+            (std::vector<Vec2>{{-0.25, -1}, {-1, -1}, {0.5, -1}, {-1, -1}, {0.5, -1}, {0.5, -1}}));
+}
+
 TEST_F(DrawListTest, NothingMovesPastWhatItOverlapsOrTouchesOrAMask) {
   const std::tuple<const char*, std::function<void()>, const char*> cases[] = {
       {"overlapping", [&] { Add(_b, -0.75, -0.75); }, "A1 B1 A1"},
