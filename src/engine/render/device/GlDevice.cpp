@@ -114,6 +114,24 @@ std::optional<int> OnlyLevelRead(const DrawList& list, const DrawList::Batch& ba
   return levels->x;
 }
 
+/// The pixels that a triangle of a view of `size` covers.
+float PixelsCovered(const DrawList& list, const std::uint32_t* corners, Vec2 size) {
+  Vec2 screen[3];
+  for (int corner = 0; corner < 3; ++corner) {
+    const Vec4 projected =
+        list.ViewProjection() * Vec4(list.Vertices()[corners[corner]].position, 1.f);
+    if (projected.w <= 1e-6f) return kInfinity;
+    screen[corner] = Vec2(projected) / projected.w * 0.5f * size;
+  }
+  const Vec2 across = screen[1] - screen[0], along = screen[2] - screen[0];
+  return std::abs(across.x * along.y - across.y * along.x) / 2;
+}
+
+/// Below this many pixels, a run of triangles that read one mipmap level costs the software driver
+/// more as a draw of its own, with a sampler held to the level, than it saves against the level
+/// being worked out for each block of its pixels.
+constexpr float kLeastHeldPixels = 1024;
+
 /// The share of a viewport that a backdrop must cover for copying it to beat drawing it.
 constexpr float kLeastBackdropShare = 0.25f;
 constexpr std::size_t kBackdropsKept = 2;
@@ -1334,7 +1352,8 @@ std::size_t GlDevice::TextureBytes() const {
 // reading itself. Where every pixel reads the same level, a sampler held to it gives the same
 // pixels. With levels blended, as other drivers have them, there is no one level to hold to.
 // A call whose triangles read different levels, as one that joins pieces and their sparkles does,
-// is drawn in runs of the triangles that read the same, each with its own sampler.
+// is drawn in runs of the triangles that read the same, each with its own sampler but for the
+// small ones: a draw costs that driver as much as working out the level for a thousand pixels.
 void GlDevice::DrawWithSamplers(const DrawList& list, const DrawList::Batch& batch,
                                 const Texture& texture, const Material& material) {
   const auto draw = [&](std::uint32_t first, std::uint32_t count, GLuint sampler) {
@@ -1357,19 +1376,45 @@ void GlDevice::DrawWithSamplers(const DrawList& list, const DrawList::Batch& bat
   if (const std::optional<int> level = OnlyLevelRead(list, batch, texels, pixels)) {
     return draw(batch.firstIndex, batch.indexCount, samplerOf(level));
   }
+  // Runs of the triangles that read the same level, with the pixels that they cover.
+  struct Run {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+    GLuint sampler = 0;
+    float pixels = 0;
+  };
+  std::vector<Run> runs;
   const std::uint32_t end = batch.firstIndex + batch.indexCount;
-  std::uint32_t runStart = batch.firstIndex;
-  GLuint runSampler = 0;
   for (std::uint32_t at = batch.firstIndex; at + 3 <= end; at += 3) {
     const DrawList::Batch triangle{batch.state, at, 3};
     const GLuint sampler = samplerOf(OnlyLevelRead(list, triangle, texels, pixels));
-    if (at != runStart && sampler != runSampler) {
-      draw(runStart, at - runStart, runSampler);
-      runStart = at;
-    }
-    runSampler = sampler;
+    if (runs.empty() || sampler != runs.back().sampler) runs.push_back({at, 0, sampler, 0});
+    runs.back().count += 3;
+    runs.back().pixels += PixelsCovered(list, list.Indices().data() + at, pixels);
   }
-  draw(runStart, end - runStart, runSampler);
+  if (runs.empty()) return draw(batch.firstIndex, batch.indexCount, 0);
+  runs.back().count = end - runs.back().first;
+  // Small runs, such as those of sparkles of different sizes, are drawn together with the level
+  // worked out by the driver, which gives the same pixels, and so is a small run beside a run
+  // drawn that way already.
+  const auto small = [](const Run& run) { return run.pixels < kLeastHeldPixels; };
+  Run drawn = runs.front();
+  bool drawnSmall = small(drawn);
+  for (auto run = runs.begin() + 1; run != runs.end(); ++run) {
+    const bool joins =
+        (drawnSmall && (small(*run) || run->sampler == 0)) || (drawn.sampler == 0 && small(*run));
+    if (!joins) {
+      draw(drawn.first, drawn.count, drawn.sampler);
+      drawn = *run;
+      drawnSmall = small(drawn);
+      continue;
+    }
+    drawn.count += run->count;
+    drawn.pixels += run->pixels;
+    drawn.sampler = 0;
+    drawnSmall = drawnSmall && small(*run);
+  }
+  draw(drawn.first, drawn.count, drawn.sampler);
 }
 
 void GlDevice::DrawElements(const DrawList& list, const Batch& batch, const Material& material) {

@@ -41,10 +41,11 @@ class GlDeviceTest : public EngineTest {
     return noise;
   }
 
-  /// Quads of the texture, each in a cell of its own, shown at `texelsPerPixel` and turned by
-  /// `degrees`, drawn with the material over a grey screen.
+  /// Quads of the texture, each centred in a cell of its own, shown at `texelsPerPixel` and turned
+  /// by `degrees`, drawn with the material over a grey screen, as a call each or all in one.
   Bitmap Draw(const Material* material,
-              const std::vector<std::pair<float, float>>& texelsPerPixelAndDegrees) {
+              const std::vector<std::pair<float, float>>& texelsPerPixelAndDegrees,
+              bool oneCall = false) {
     GlDevice& device = *GlDevice::Current();
     const RenderTexture target(kSide, kSide);
     BeginFrame(target, kScreen, kScreen, Color{0.5f, 0.5f, 0.5f, 1});
@@ -64,10 +65,11 @@ class GlDeviceTest : public EngineTest {
         corners[corner].position = Vec3(pixel / static_cast<float>(kSide) * 2.f - 1.f, 0);
         corners[corner].uv = uvs[corner];
       }
-      _list.Reset(Mat4(1));
+      if (!oneCall) _list.Reset(Mat4(1));
       _list.AddQuads({_texture.get(), material}, corners);
-      device.Submit(_list, 0);
+      if (!oneCall) device.Submit(_list, 0);
     }
+    if (oneCall) FinishFrame(target);
     return target.ReadPixels();
   }
 
@@ -157,6 +159,28 @@ TEST_F(GlDeviceTest, MipmappedTexturesLookTheSameAtEveryScaleAndTurn) {
   const Shared<Material> copy = Material::Create("PlainCopy");
   const Bitmap plain = Draw(nullptr, cases);
   EXPECT_TRUE(Same(plain, Draw(copy.get(), cases)));
+}
+
+TEST_F(GlDeviceTest, OneCallOfLargeAndSmallQuadsAtEveryLevelLooksTheSame) {
+  // Large quads, each drawn with the level it reads held, between small ones drawn together with
+  // the level worked out by the driver, and runs of small ones of different levels.
+  _texture = Texture::FromBitmap(Noise(128, 128));
+  _texture->filterMode = FilterMode::Mipmapped;
+  std::vector<std::pair<float, float>> scales;
+  for (float texelsPerPixel = 0.6f; texelsPerPixel < 16; texelsPerPixel *= 1.1f) {
+    scales.push_back({texelsPerPixel, 0.f});
+    scales.push_back({texelsPerPixel * 1.05f, 31.f});
+  }
+  std::vector<std::pair<float, float>> cases;
+  for (std::size_t low = 0, high = scales.size(); low < high;) {
+    cases.push_back(scales[low++]);
+    if (low < high) cases.push_back(scales[--high]);
+    if (low < high && cases.size() % 6 == 0) cases.push_back(scales[--high]);
+  }
+  const Shared<Material> copy = Material::Create("PlainCopy");
+  const Bitmap plain = Draw(nullptr, cases, true);
+  EXPECT_TRUE(Same(plain, Draw(copy.get(), cases, true)));
+  EXPECT_TRUE(Same(plain, Draw(nullptr, cases)));
 }
 
 TEST_F(GlDeviceTest, APlainColourLooksTheSameWithoutReadingItsWhiteTexture) {
