@@ -56,6 +56,13 @@ bool HoldsDeep(const Shape& box, Vec3 point) {
 /// Two boxes are apart exactly when a face of one, or a pair of their edges, separates them.
 bool BoxesOverlap(const Shape& a, const Shape& b) {
   if (HoldsDeep(a, b.center) || HoldsDeep(b, a.center)) return true;
+  if (a.rotation == kNoRotation && b.rotation == kNoRotation) {
+    // The axes are exact units, so the test below would come to the same three sums: the second
+    // box's faces repeat the first's, and their edges' crosses are those faces again or nought.
+    const Vec3 gap = glm::abs(b.center - a.center), reach = a.halfSize + b.halfSize;
+    return !(gap.x >= reach.x - kSkin) && !(gap.y >= reach.y - kSkin) &&
+           !(gap.z >= reach.z - kSkin);
+  }
   const glm::mat3 axesA = glm::mat3_cast(a.rotation), axesB = glm::mat3_cast(b.rotation);
   const auto separates = [&](Vec3 axis) {
     const float length = Length(axis);
