@@ -14,6 +14,10 @@
 #define MADV_POPULATE_WRITE 23
 #endif
 
+// The C library's own note of the heap's end, which `sbrk(0)` returns; read here directly, as
+// `Notice` runs after every block. Where the library has none, `sbrk(0)` is asked.
+extern "C" __attribute__((weak)) void* __curbrk;
+
 namespace engine {
 namespace {
 
@@ -67,7 +71,7 @@ void Start() noexcept {
 
 void HeapAhead::Notice() noexcept {
   if (gUnable.load(std::memory_order_relaxed)) return;
-  const auto top = reinterpret_cast<std::uintptr_t>(sbrk(0));
+  const auto top = reinterpret_cast<std::uintptr_t>(&__curbrk ? __curbrk : sbrk(0));
   std::uintptr_t known = gTop.load(std::memory_order_relaxed);
   if (top == known || !gTop.compare_exchange_strong(known, top)) return;
   if (gStarted.exchange(true)) return gTop.notify_one();
