@@ -102,63 +102,79 @@ Rijndael::Rijndael(std::string_view key, int blockSize) : _blockSize(blockSize) 
   Require(key.size() == kKeySize, "The Rijndael key must have 32 bytes");
   Require(blockSize == 16 || blockSize == kWideBlock, "Unsupported Rijndael block size");
   ExpandKey(key);
-  // How many columns ShiftRows turns each row by.
-  _shifts = blockSize == kWideBlock ? std::array{0, 1, 3, 4} : std::array{0, 1, 2, 3};
 }
 
-void Rijndael::Encrypt(Byte* block) const {
-  const int columns = _blockSize / kRows;
-  Word state[kWideBlock / kRows];
-  Word next[kWideBlock / kRows];
-  Load(block, state, columns);
-  const Word* key = _encryptKeys.data();
-  for (int column = 0; column < columns; ++column) state[column] ^= *key++;
-  for (int round = 1; round < kRounds; ++round) {
-    for (int column = 0; column < columns; ++column) {
-      Word mixed = *key++;
-      for (int row = 0; row < kRows; ++row) {
-        const Byte byte = RowOf(state[(column + _shifts[row]) % columns], row);
-        mixed ^= std::rotl(kTables.forward[byte], 8 * row);
+namespace {
+
+/// A block of `kColumns` columns whose rows ShiftRows turns by `kShifts`; known when compiled, so
+/// that finding each byte's column takes no division.
+template <int kColumns, std::array<int, kRows> kShifts>
+struct Cipher {
+  static void Encrypt(Byte* block, const Word* key) {
+    Word state[kColumns];
+    Word next[kColumns];
+    Load(block, state, kColumns);
+    for (int column = 0; column < kColumns; ++column) state[column] ^= *key++;
+    for (int round = 1; round < kRounds; ++round) {
+      for (int column = 0; column < kColumns; ++column) {
+        Word mixed = *key++;
+        for (int row = 0; row < kRows; ++row) {
+          const Byte byte = RowOf(state[(column + kShifts[row]) % kColumns], row);
+          mixed ^= std::rotl(kTables.forward[byte], 8 * row);
+        }
+        next[column] = mixed;
       }
-      next[column] = mixed;
+      std::copy_n(next, kColumns, state);
     }
-    std::copy_n(next, columns, state);
+    for (int column = 0; column < kColumns; ++column) {
+      const auto from = [&](int row) {
+        return kTables.substitute[RowOf(state[(column + kShifts[row]) % kColumns], row)];
+      };
+      next[column] = Column(from(0), from(1), from(2), from(3)) ^ *key++;
+    }
+    Store(next, block, kColumns);
   }
-  for (int column = 0; column < columns; ++column) {
-    const auto from = [&](int row) {
-      return kTables.substitute[RowOf(state[(column + _shifts[row]) % columns], row)];
-    };
-    next[column] = Column(from(0), from(1), from(2), from(3)) ^ *key++;
+
+  /// The equivalent inverse cipher: the round keys between the first and the last are unmixed.
+  static void Decrypt(Byte* block, const Word* key) {
+    Word state[kColumns];
+    Word next[kColumns];
+    Load(block, state, kColumns);
+    for (int column = 0; column < kColumns; ++column) state[column] ^= *key++;
+    for (int round = 1; round < kRounds; ++round) {
+      for (int column = 0; column < kColumns; ++column) {
+        Word mixed = *key++;
+        for (int row = 0; row < kRows; ++row) {
+          const Byte byte = RowOf(state[(column + kColumns - kShifts[row]) % kColumns], row);
+          mixed ^= std::rotl(kTables.backward[byte], 8 * row);
+        }
+        next[column] = mixed;
+      }
+      std::copy_n(next, kColumns, state);
+    }
+    for (int column = 0; column < kColumns; ++column) {
+      const auto from = [&](int row) {
+        return kTables.restore[RowOf(state[(column + kColumns - kShifts[row]) % kColumns], row)];
+      };
+      next[column] = Column(from(0), from(1), from(2), from(3)) ^ *key++;
+    }
+    Store(next, block, kColumns);
   }
-  Store(next, block, columns);
+};
+
+using WideCipher = Cipher<kWideBlock / kRows, std::array{0, 1, 3, 4}>;
+using NarrowCipher = Cipher<4, std::array{0, 1, 2, 3}>;
+
+}  // namespace
+
+void Rijndael::Encrypt(Byte* block) const {
+  if (_blockSize == kWideBlock) return WideCipher::Encrypt(block, _encryptKeys.data());
+  NarrowCipher::Encrypt(block, _encryptKeys.data());
 }
 
 void Rijndael::Decrypt(Byte* block) const {
-  const int columns = _blockSize / kRows;
-  Word state[kWideBlock / kRows];
-  Word next[kWideBlock / kRows];
-  Load(block, state, columns);
-  // The equivalent inverse cipher: the round keys between the first and the last are unmixed.
-  const Word* key = _decryptKeys.data();
-  for (int column = 0; column < columns; ++column) state[column] ^= *key++;
-  for (int round = 1; round < kRounds; ++round) {
-    for (int column = 0; column < columns; ++column) {
-      Word mixed = *key++;
-      for (int row = 0; row < kRows; ++row) {
-        const Byte byte = RowOf(state[(column + columns - _shifts[row]) % columns], row);
-        mixed ^= std::rotl(kTables.backward[byte], 8 * row);
-      }
-      next[column] = mixed;
-    }
-    std::copy_n(next, columns, state);
-  }
-  for (int column = 0; column < columns; ++column) {
-    const auto from = [&](int row) {
-      return kTables.restore[RowOf(state[(column + columns - _shifts[row]) % columns], row)];
-    };
-    next[column] = Column(from(0), from(1), from(2), from(3)) ^ *key++;
-  }
-  Store(next, block, columns);
+  if (_blockSize == kWideBlock) return WideCipher::Decrypt(block, _decryptKeys.data());
+  NarrowCipher::Decrypt(block, _decryptKeys.data());
 }
 
 void Rijndael::ExpandKey(std::string_view key) {

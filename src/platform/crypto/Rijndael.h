@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -28,7 +27,6 @@ class Rijndael {
   /// from the last round to the first, unmixed between, for decrypting.
   std::vector<std::uint32_t> _encryptKeys;
   std::vector<std::uint32_t> _decryptKeys;
-  std::array<int, 4> _shifts{};  ///< The columns by which ShiftRows turns each row.
 };
 
 }  // namespace platform::crypto
