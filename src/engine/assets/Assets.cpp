@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 
 #include <map>
+#include <unordered_map>
 
 #include "engine/assets/Catalogue.h"
 #include "engine/assets/ContentAssets.h"
@@ -88,10 +89,55 @@ std::pair<Shared<Object>, const CatalogueEntry*> FindEntry(std::string_view key,
   return {};
 }
 
+/// What code found by a key, when that is an asset: the catalogue keeps such an asset for good once
+/// code has asked for it, so the same search comes to the same object until an entry is added or
+/// forgotten. Code asks for some assets by key many times a frame.
+struct FoundAsset {
+  Caster cast;
+  bool wantsTemplate;
+  std::weak_ptr<Object> object;
+};
+
+struct KeyHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
+struct FoundAssets {
+  uint64_t renamings = 0;
+  std::unordered_map<std::string, std::vector<FoundAsset>, KeyHash, std::equal_to<>> byKey;
+};
+
+FoundAssets& TheFoundAssets() {
+  const LastingMemory lasting;
+  static auto* found = new FoundAssets;
+  return *found;
+}
+
 }  // namespace
 
 Shared<Object> FindAsset(std::string_view key, Caster cast, bool wantsTemplate, bool required) {
-  return FindEntry(key, cast, wantsTemplate, required, AskedBy::Code).first;
+  FoundAssets& memo = TheFoundAssets();
+  if (memo.renamings != Catalogue::Renamings()) {
+    memo.byKey.clear();
+    memo.renamings = Catalogue::Renamings();
+  }
+  if (const auto known = memo.byKey.find(key); known != memo.byKey.end()) {
+    for (const FoundAsset& found : known->second) {
+      if (found.cast != cast || found.wantsTemplate != wantsTemplate) continue;
+      if (Shared<Object> object{found.object.lock()}) return object;
+    }
+  }
+  auto [object, entry] = FindEntry(key, cast, wantsTemplate, required, AskedBy::Code);
+  if (object && entry->kind == EntryKind::Asset) {
+    const LastingMemory lasting;
+    auto& found = memo.byKey.try_emplace(std::string(key)).first->second;
+    std::erase_if(found, [&](const FoundAsset& each) {
+      return each.cast == cast && each.wantsTemplate == wantsTemplate;
+    });
+    found.push_back({cast, wantsTemplate, object});
+  }
+  return object;
 }
 
 Shared<Object> FindAssetForContent(std::string_view key, Caster cast) {

@@ -92,6 +92,7 @@ struct Index {
   std::unordered_map<std::string_view, const CatalogueEntry*> byAddress;
   std::unordered_map<std::string_view, Entries> byName;
   std::unordered_map<const CatalogueEntry*, Loaded> loaded;
+  uint64_t renamings = 0;
 
   Index() {
     const std::string table = ReadFile(Catalogue::Folder() + "/catalogue.tsv");
@@ -112,6 +113,7 @@ struct Index {
 
   /// Lets the entry be found, hiding an earlier one of its name, kind and type.
   void Name(const CatalogueEntry& entry) {
+    ++renamings;
     for (const std::string& address : entry.addresses) byAddress[address] = &entry;
     Entries& named = byName[entry.name];
     std::erase_if(named, [&](const CatalogueEntry* other) {
@@ -135,6 +137,7 @@ struct Index {
     }
     byAddress.clear();
     byName.clear();
+    ++renamings;
     for (size_t index = 0; index < contentCount; ++index) Name(entries[index]);
     addedFrom = entries.size();
   }
@@ -315,6 +318,8 @@ Entries Catalogue::All() {
   }
   return all;
 }
+
+uint64_t Catalogue::Renamings() { return TheIndex().renamings; }
 
 Entries Catalogue::Find(std::string_view key) {
   const Index& index = TheIndex();

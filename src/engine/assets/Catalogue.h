@@ -36,6 +36,8 @@ class Catalogue {
   static std::vector<const CatalogueEntry*> All();
   /// The entry with that address first, then those with that name.
   static std::vector<const CatalogueEntry*> Find(std::string_view key);
+  /// Counts the times that what a key finds may have changed: entries added, or forgotten again.
+  static uint64_t Renamings();
   static const CatalogueEntry* Find(std::string_view key, EntryKind kind);
   /// Ordered by address.
   static std::vector<const CatalogueEntry*> WithLabel(std::string_view label);

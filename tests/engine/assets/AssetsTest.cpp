@@ -179,6 +179,22 @@ TEST_F(AssetsTest, AnAssetThatOnlyHandlesAskedForIsForgottenAtTheLastRelease) {
   EXPECT_FALSE(dropped.expired());                      // Its handle was dropped, not released.
 }
 
+TEST_F(AssetsTest, CodeFindsTheSameAssetByItsKeyUntilAnEntryAddedHidesIt) {
+  AddContent(R"({"asset": "Stall", "type": "Ware", "address": "Shop/Stall"})");
+  const Shared<Ware> first = Assets::Get<Ware>("Stall");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(Assets::Get<Ware>("Stall"), first);
+  EXPECT_EQ(Assets::Get<Ware>("Shop/Stall"), first);
+  EXPECT_FALSE(Assets::Find<Bundle>("Stall"));  // Another class asked for finds nothing.
+
+  AddContent(R"({"asset": "Stall", "type": "Ware", "rarity": "Rare"})");
+  const Shared<Ware> hiding = Assets::Get<Ware>("Stall");
+  ASSERT_TRUE(hiding);
+  EXPECT_NE(hiding, first);
+  EXPECT_EQ(hiding->rarity, Rarity::Rare);
+  EXPECT_EQ(Assets::Get<Ware>("Shop/Stall"), first);  // The address still names the first.
+}
+
 TEST_F(AssetsTest, TemplatesFirstBuiltForAGoneSceneGoUnlessSomethingStillRefersIntoThem) {
   AddContent(R"([{"template": "Early"},
     {"template": "Spent", "components": {"Probe": {"spawn": "@Lone", "spots": ["Inner"]}},
