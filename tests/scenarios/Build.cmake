@@ -8,18 +8,24 @@ foreach(script IN LISTS scripts)
   set_tests_properties(Script.${name} PROPERTIES TIMEOUT 600)
 endforeach()
 
-# The automatic player tries every level: none may get stuck or log an error. The optimised build,
-# which `./check --soak` runs, tries twenty seeds a level.
+# The automatic player tries every level of the main map: none may get stuck or log an error. The
+# optimised build, which `./check --soak` runs, tries twenty seeds a level on every map but "Tests",
+# whose levels are each made for one scenario.
 file(GLOB levels CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/levels/*.level)
 foreach(level ${levels})
   string(REGEX REPLACE ".*/[0-9]+-(.*)\\.level" "\\1" name ${level})
   add_test(NAME EveryLevelCanBePlayed.${name} COMMAND harness level ${name})
   set_tests_properties(EveryLevelCanBePlayed.${name} PROPERTIES TIMEOUT 600)
-  if(QUILLMOOR_FLAVOUR STREQUAL "release")
+endforeach()
+if(QUILLMOOR_FLAVOUR STREQUAL "release")
+  file(GLOB_RECURSE levels CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/levels/*.level)
+  list(FILTER levels EXCLUDE REGEX "/content/levels/tests/")
+  foreach(level ${levels})
+    string(REGEX REPLACE ".*/[0-9]+-(.*)\\.level" "\\1" name ${level})
     add_test(NAME Soak.EveryLevel.${name} COMMAND harness level ${name} --seeds 1-20)
     set_tests_properties(Soak.EveryLevel.${name} PROPERTIES TIMEOUT 1200)
-  endif()
-endforeach()
+  endforeach()
+endif()
 
 # The seeded monkey: a couple of minutes of game time a seed in ./check, and ten hours in all in
 # ./check --soak, eight of them in the optimised build and two under the sanitizers.
