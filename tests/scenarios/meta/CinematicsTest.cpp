@@ -25,6 +25,7 @@
 #include "game/presentation/materials/BlackWhiteMask.h"
 #include "game/presentation/materials/MaskStepsController.h"
 #include "game/startup/boot/Service.h"
+#include "game/ui/windows/tophud/TopHudController.h"
 #include "game/ui/windows/transitions/LoadingTransitions.h"
 #include "game/ui/windows/transitions/TransitionManager.h"
 #include "scenarios/meta/WorldTest.h"
@@ -172,6 +173,31 @@ TEST_F(CinematicsTest, SkippingWhileALineWaitsForATapEndsTheCinematic) {
   Player().Tap("Skip");
   Player().WaitUntil("the end of the cinematic", [this] { return completed > 0; });
   EXPECT_TRUE(Blackboard()->HasEventFired("VD_SweepTheFloor"));
+}
+
+// The HUD put aside while a cinematic holds it down and its window covers the room's screen comes
+// back after the cinematic with the room's counters: the screen came to the front again and the
+// cinematic let go in the meantime.
+TEST_F(CinematicsTest, TheCountersComeBackWhenTheHudIsRestoredAfterACinematicThatHeldItDown) {
+  ReachTheWorld();
+  const auto hud = TopHudController::instance();
+  const std::vector<HudElement> counters = {HudElement::Lives, HudElement::Coins,
+                                            HudElement::Stars};
+  std::vector<int> before;
+  for (const HudElement element : counters) before.push_back(hud->GetDisplayOptionCount(element));
+  ASSERT_TRUE(hud->IsActive(HudElement::Coins));
+  StartCinematic("VD_SweepTheFloor_Cinematic");
+  EXPECT_FALSE(hud->IsActive(HudElement::Coins));
+  hud->HideHudForMeta();
+  Player().WaitUntil("the first line to wait", [this] { return cinematic->IsPaused(); });
+  Player().Tap("Skip");
+  Player().WaitUntil("the end of the cinematic", [this] { return completed > 0; });
+  manager->TerminateCinematic();
+  manager->ProgressOnCinematicQueue();
+  hud->RestoreHudForMeta();
+  for (size_t i = 0; i < counters.size(); ++i)
+    EXPECT_EQ(hud->GetDisplayOptionCount(counters[i]), before[i]) << int(counters[i]);
+  EXPECT_TRUE(HasFlag(hud->GetHudElementStatus(HudElement::Coins), HudElementStatus::OnScreen));
 }
 
 // The game's quit stops the stage's exit, and the skip's pick is left for the next start rather

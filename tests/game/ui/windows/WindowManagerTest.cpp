@@ -240,6 +240,44 @@ TEST_F(WindowManagerTest, HudElementsAreCountedByCaller) {
   EXPECT_EQ(hud->GetDisplayOptionCount(HudElement::Stars), -1);
 }
 
+TEST_F(WindowManagerTest, WhatIsAskedWhileTheHudIsPutAsideCountsInWhatTheRestoreBringsBack) {
+  const auto hud = TopHudController::instance();
+  const auto screen = MakeShared<Asset>(), cinematic = MakeShared<Asset>();
+  const auto popup = MakeShared<Asset>();
+  const auto shown = [&](HudElement element) {
+    return HasFlag(hud->GetHudElementStatus(element), HudElementStatus::OnScreen);
+  };
+  hud->ApplyHudElements(screen.get(), HudElement::Lives | HudElement::Coins | HudElement::Stars);
+  // The room's cinematic holds the HUD down when a quest puts it aside, and lets go before the
+  // quest brings it back.
+  hud->NegateHudElements(cinematic.get(), HudElement::All);
+  hud->HideHudForMeta();
+  hud->UnnegateHudElements(cinematic.get());
+  EXPECT_FALSE(shown(HudElement::Coins));
+  hud->RestoreHudForMeta();
+  for (const HudElement element : {HudElement::Lives, HudElement::Coins, HudElement::Stars}) {
+    EXPECT_TRUE(shown(element)) << int(element);
+    EXPECT_EQ(hud->GetDisplayOptionCount(element), 1) << int(element);
+  }
+  hud->UnnegateHudElements(cinematic.get());
+  EXPECT_EQ(hud->GetDisplayOptionCount(HudElement::Coins), 1) << "Released once";
+
+  // What is applied, negated or let go of meanwhile counts in what the restore brings back: a
+  // screen that went to the back and came to the front again has what it asked for last.
+  hud->HideHudForMeta();
+  hud->UnapplyHudElements(screen.get());
+  hud->ApplyHudElements(screen.get(), HudElement::Coins);
+  hud->ApplyHudElements(popup.get(), HudElement::Settings);
+  hud->NegateHudElements(cinematic.get(), HudElement::Stars);
+  EXPECT_FALSE(shown(HudElement::Lives));
+  hud->RestoreHudForMeta();
+  EXPECT_EQ(hud->GetDisplayOptionCount(HudElement::Lives), 0);
+  EXPECT_EQ(hud->GetDisplayOptionCount(HudElement::Coins), 1);
+  EXPECT_EQ(hud->GetDisplayOptionCount(HudElement::Settings), 1);
+  EXPECT_EQ(hud->GetDisplayOptionCount(HudElement::Stars), -1);
+  EXPECT_TRUE(shown(HudElement::Coins));
+}
+
 TEST_F(WindowManagerTest, EveryTransitionCoversHoldsInputAndDestroysItself) {
   const auto transitions = StartTransitions();
   EXPECT_FALSE(transitions->PushTransition("Unknown"));

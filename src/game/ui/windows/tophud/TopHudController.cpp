@@ -54,41 +54,50 @@ Routine TopHudController::FollowCloudSave() {
   });
 }
 
-TopHudController::Elements TopHudController::Record(ObjectRef caller, HudElement elements) {
-  const auto [entry, isNew] = _uses.byCaller.try_emplace(caller, TopHud::Expand(elements));
+TopHudController::Elements TopHudController::Record(Uses& uses, ObjectRef caller,
+                                                    HudElement elements) {
+  const auto [entry, isNew] = uses.byCaller.try_emplace(caller, TopHud::Expand(elements));
   return isNew ? entry->second : Elements();
 }
 
-TopHudController::Elements TopHudController::Forget(ObjectRef caller) {
-  auto entry = _uses.byCaller.extract(caller);
+TopHudController::Elements TopHudController::Forget(Uses& uses, ObjectRef caller) {
+  auto entry = uses.byCaller.extract(caller);
   return entry ? entry.mapped() : Elements();
 }
 
-TopHudController::Elements TopHudController::Raise(Elements elements) {
-  std::erase_if(elements, [this](HudElement element) { return ++_uses.counts[element] < 1; });
+TopHudController::Elements TopHudController::Raise(Uses& uses, Elements elements) {
+  std::erase_if(elements, [&uses](HudElement element) { return ++uses.counts[element] < 1; });
   return elements;
 }
 
-TopHudController::Elements TopHudController::Lower(Elements elements) {
-  std::erase_if(elements, [this](HudElement element) { return --_uses.counts[element] > 0; });
+TopHudController::Elements TopHudController::Lower(Uses& uses, Elements elements) {
+  std::erase_if(elements, [&uses](HudElement element) { return --uses.counts[element] > 0; });
   return elements;
 }
+
+// While the HUD is put aside, each call also changes what the restore brings back, as if the HUD
+// had stayed: a screen that comes to the front meanwhile keeps its counters after the restore, and
+// a negation lifted meanwhile does not come back with it.
 
 void TopHudController::ApplyHudElements(ObjectRef caller, HudElement elements) {
-  _topHud->Show(Raise(Record(caller, elements)));
+  if (_usesToRestore) Raise(*_usesToRestore, Record(*_usesToRestore, caller, elements));
+  _topHud->Show(Raise(_uses, Record(_uses, caller, elements)));
 }
 
 void TopHudController::UnapplyHudElements(ObjectRef caller) {
-  const Elements hidden = Lower(Forget(caller));
+  if (_usesToRestore) Lower(*_usesToRestore, Forget(*_usesToRestore, caller));
+  const Elements hidden = Lower(_uses, Forget(_uses, caller));
   if (_topHud) _topHud->Hide(hidden);
 }
 
 void TopHudController::NegateHudElements(ObjectRef caller, HudElement elements) {
-  _topHud->Hide(Lower(Record(caller, elements)));
+  if (_usesToRestore) Lower(*_usesToRestore, Record(*_usesToRestore, caller, elements));
+  _topHud->Hide(Lower(_uses, Record(_uses, caller, elements)));
 }
 
 void TopHudController::UnnegateHudElements(ObjectRef caller) {
-  const Elements shown = Raise(Forget(caller));
+  if (_usesToRestore) Raise(*_usesToRestore, Forget(*_usesToRestore, caller));
+  const Elements shown = Raise(_uses, Forget(_uses, caller));
   if (shown.empty() || !_topHud) return;
   _topHud->Show(shown);
   _topHud->PlayReappearAudio();

@@ -29,7 +29,8 @@ class TopHudController final : public Object {
   void NegateHudElements(ObjectRef caller, HudElement elements);
   void UnnegateHudElements(ObjectRef caller);
   void ForceUnapplyAllHudElements();
-  /// Clears the HUD, remembering it for `RestoreHudForMeta`.
+  /// Clears the HUD, remembering it for `RestoreHudForMeta`. Applications, negations and their
+  /// releases made until the restore count in what it brings back.
   void HideHudForMeta();
   void RestoreHudForMeta();
   void SetHudElementsInteractable(bool interactable, HudElement elements);
@@ -61,11 +62,11 @@ class TopHudController final : public Object {
 
   void CreateView();
   Routine FollowCloudSave();
-  Elements Record(ObjectRef caller, HudElement elements);
-  Elements Forget(ObjectRef caller);
+  static Elements Record(Uses& uses, ObjectRef caller, HudElement elements);
+  static Elements Forget(Uses& uses, ObjectRef caller);
   /// Change the counts and return the elements that are shown, or hidden, for it.
-  Elements Raise(Elements elements);
-  Elements Lower(Elements elements);
+  static Elements Raise(Uses& uses, Elements elements);
+  static Elements Lower(Uses& uses, Elements elements);
 
   Ref<TopHud> _topHud;
   Uses _uses;
