@@ -12,7 +12,6 @@
 #include "game/meta/quests/data/CollectibleQuestData.h"
 #include "game/meta/quests/relink/QuestSystemRelinkResolver.h"
 #include "game/meta/world/MetaGameController.h"
-#include "game/meta/world/MetaGameService.h"
 #include "game/meta/world/camera/IMetaCameraController.h"
 #include "game/meta/world/chapters/ChapterList.h"
 #include "game/meta/world/chapters/ChapterManager.h"
@@ -63,10 +62,7 @@ Ref<Row> MakeRow(Ref<SceneObject> prefab, Ref<Transform> parent) {
 
 Ref<MetaGameController> Controller() { return MetaGameController::Find(); }
 
-Ref<IMetaCameraController> Camera() {
-  const auto world = Service::Get<MetaGameService>();
-  return world ? world->GetController<IMetaCameraController>() : nullptr;
-}
+Ref<IMetaCameraController> Camera() { return MetaCamera::Get(); }
 
 }  // namespace
 

@@ -11,7 +11,6 @@
 #include "game/meta/quests/listeners/QuestMetadata.h"
 #include "game/meta/quests/states/Quest.h"
 #include "game/meta/world/IHideable.h"
-#include "game/meta/world/MetaGameService.h"
 #include "game/meta/world/camera/IMetaCameraController.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/windows/input/InputManager.h"
@@ -148,10 +147,7 @@ void CinematicManager::OnCinematicCancelled(Ref<Cinematic> cinematic) {
 
 void CinematicManager::ChangeHideableObjectStatus(bool isHidden) {
   if (!_metaGameObjectGroupManager) return;
-  if (const auto world = Service::Get<MetaGameService>()) {
-    if (const auto camera = world->GetController<IMetaCameraController>())
-      camera->LockCamera(isHidden);
-  }
+  MetaCamera::Lock(isHidden);
   if (const auto hud = TopHudController::instance()) {
     if (isHidden) {
       hud->NegateHudElements(this, HudElement::All);

@@ -54,15 +54,13 @@ Shared<save::MetaGameSave> MetaSave(const Shared<MemoryCard>& memoryCard) {
 }  // namespace
 
 Ref<MetaGameController> MetaGameController::Find() {
-  const auto service = Service::Get<MetaGameService>();
-  return service ? service->GetController<MetaGameController>() : nullptr;
+  return MetaGameService::Controller<MetaGameController>();
 }
 
 // Registering with the service initializes the controller. A save replaced by its cloud copy
 // starts the meta scene again.
 void MetaGameController::Awake() {
-  if (const auto service = Service::Get<MetaGameService>())
-    service->RegisterController<MetaGameController>(this);
+  MetaGameService::Join<MetaGameController>(this);
   if (const auto social = Service::Get<SocialService>()) {
     social->OnSocialServiceMemoryCardUpdateOccured.Add(
         this, &MetaGameController::ReInitializeMetaGameController);
@@ -70,8 +68,7 @@ void MetaGameController::Awake() {
 }
 
 void MetaGameController::OnDestroy() {
-  if (const auto service = Service::Get<MetaGameService>())
-    service->UnRegisterController<MetaGameController>(this);
+  MetaGameService::Leave<MetaGameController>(this);
   if (const auto social = Service::Get<SocialService>()) {
     social->OnSocialServiceMemoryCardUpdateOccured.Remove(
         this, &MetaGameController::ReInitializeMetaGameController);

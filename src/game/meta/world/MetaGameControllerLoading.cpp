@@ -8,7 +8,6 @@
 #include "game/meta/poi/PoiManager.h"
 #include "game/meta/quests/data/ChapterData.h"
 #include "game/meta/world/MetaGameController.h"
-#include "game/meta/world/MetaGameService.h"
 #include "game/meta/world/camera/IMetaCameraController.h"
 #include "game/meta/world/chapters/ChapterList.h"
 #include "game/meta/world/characters/NPCManager.h"
@@ -279,10 +278,7 @@ Task<> MetaGameController::LoadLocations(Shared<ChapterData> chapter,
   if (baseDiffers) {
     SetLoadingStage(Stage::StartLoadingBaseLocation);
     *baseStatus = Status::InProgress;
-    if (const auto service = Service::Get<MetaGameService>()) {
-      if (const auto camera = service->GetController<IMetaCameraController>())
-        camera->ReleaseCamera();
-    }
+    if (const auto camera = MetaCamera::Get()) camera->ReleaseCamera();
     ModifyBaseLocation(locationToLoad->baseLocation, true,
                        Bind(this, [this, baseStatus, chapter, locationToLoad, saveExploredLocation](
                                       Shared<LocationData> data, Status status) {

@@ -1,10 +1,13 @@
 #include "game/meta/world/MetaGameService.h"
 
 #include "engine/system/Guid.h"
+#include "game/startup/boot/Service.h"
 
 namespace quillmoor {
 
 MetaGameService::MetaGameService() : instanceId(Guid::NewGuid().ToString()) {}
+
+Shared<MetaGameService> MetaGameService::Registered() { return Service::Get<MetaGameService>(); }
 
 void MetaGameService::Register(std::type_index key, Ref<IMetaController> controller) {
   if (!controller) return;

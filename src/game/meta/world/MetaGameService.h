@@ -34,7 +34,25 @@ class MetaGameService : public Object {
     return Unregister(typeid(T), Ref<IMetaController>(targetController));
   }
 
+  // The same through the game's registered service, for a controller that joins while its scene
+  // lives and for those that look it up: each does nothing, or finds none, without the service.
+  template <class T>
+  static Ref<T> Controller() {
+    const auto service = Registered();
+    return service ? service->GetController<T>() : nullptr;
+  }
+  template <class T>
+  static void Join(Ref<T> controller) {
+    if (const auto service = Registered()) service->RegisterController<T>(controller);
+  }
+  template <class T>
+  static void Leave(Ref<T> controller) {
+    if (const auto service = Registered()) service->UnRegisterController<T>(controller);
+  }
+
  private:
+  static Shared<MetaGameService> Registered();
+
   void Register(std::type_index key, Ref<IMetaController> controller);
   Ref<IMetaController> Find(std::type_index key) const;
   bool Unregister(std::type_index key, Ref<IMetaController> controller);

@@ -121,8 +121,7 @@ void ActivateRedecoTutorialRequirementController::StartListening(
     Shared<TutorialRequirementData> data) {
   const auto own = data.As<ActivateRedecoTutorialRequirementData>();
   const RedecoStateType target = own ? own->targetRedecoState : RedecoStateType::RedecoIdle;
-  const auto service = Service::Get<MetaGameService>();
-  const Ref<RedecoManager> redeco = service ? service->GetController<RedecoManager>() : nullptr;
+  const Ref<RedecoManager> redeco = MetaGameService::Controller<RedecoManager>();
   if (!redeco) return;
   const auto reached = [target](const Shared<RedecoState>& state) {
     return state && state->redecoStateType() == target;

@@ -2,7 +2,6 @@
 
 #include "engine/reflect/Describe.h"
 #include "game/economy/inventory/InventoryService.h"
-#include "game/meta/world/MetaGameService.h"
 #include "game/meta/world/camera/IMetaCameraController.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/windows/manager/WindowManager.h"
@@ -15,8 +14,7 @@ ENGINE_DESCRIBE(EmptyWindowViewConfigurator) {}
 void NivoraWindowLogic::Init(Ref<Window> window) {
   Base::Init(window);
   _inventoryService = Service::Get<InventoryService>();
-  const auto metaGame = Service::Get<MetaGameService>();
-  _metaCameraController = metaGame ? metaGame->GetController<IMetaCameraController>() : nullptr;
+  _metaCameraController = MetaCamera::Get();
 }
 
 void NivoraWindowLogic::WindowPreShow(Ref<Window> window, bool forward) {

@@ -27,20 +27,11 @@ ENGINE_DESCRIBE(NextTaskSetupBehaviour) { ENGINE_FIELDS(_nextTasks); }
 ENGINE_DESCRIBE(NextTaskSetupClip) {}
 ENGINE_DESCRIBE(NextTaskSetupTrack) {}
 
-namespace {
-
-Ref<QuestItemManager> FindQuestItemManager() {
-  const auto world = Service::Get<MetaGameService>();
-  return world ? world->GetController<QuestItemManager>() : nullptr;
-}
-
-}  // namespace
-
 // Collecting.
 
 void QuestItemCollectorBehaviour::ExecuteBehavior(Playable&, Ref<Object>) {
   if (!cinematic) return;
-  const Ref<QuestItemManager> items = FindQuestItemManager();
+  const Ref<QuestItemManager> items = MetaGameService::Controller<QuestItemManager>();
   const Shared<CollectibleQuestItem> item = items ? items->GetItem(subItemId) : nullptr;
   if (!item) return;
   const auto groups = Service::Get<MetaGameObjectGroupManager>();
@@ -63,7 +54,7 @@ void QuestItemCollectorBehaviour::ResumeCinematic() {
 }
 
 Task<> QuestItemCollectorBehaviour::Execute() {
-  const Ref<QuestItemManager> items = FindQuestItemManager();
+  const Ref<QuestItemManager> items = MetaGameService::Controller<QuestItemManager>();
   if (const Shared<CollectibleQuestItem> item = items ? items->GetItem(subItemId) : nullptr)
     item->CollectItem(itemCount);
   return {};
@@ -72,7 +63,7 @@ Task<> QuestItemCollectorBehaviour::Execute() {
 // Starting and finishing items.
 
 Ref<QuestItemManager> ItemManagerInteractionBehaviour::ItemManager() {
-  if (!_questItemManager) _questItemManager = FindQuestItemManager();
+  if (!_questItemManager) _questItemManager = MetaGameService::Controller<QuestItemManager>();
   return _questItemManager;
 }
 

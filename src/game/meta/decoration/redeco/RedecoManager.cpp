@@ -110,15 +110,9 @@ void RedecoManager::RedecoPoiPool::Release(Ref<PoiBubble> bubble) {
 
 // The manager.
 
-void RedecoManager::Start() {
-  if (const auto service = Service::Get<MetaGameService>())
-    service->RegisterController<RedecoManager>(this);
-}
+void RedecoManager::Start() { MetaGameService::Join<RedecoManager>(this); }
 
-void RedecoManager::OnDestroy() {
-  if (const auto service = Service::Get<MetaGameService>())
-    service->UnRegisterController<RedecoManager>(this);
-}
+void RedecoManager::OnDestroy() { MetaGameService::Leave<RedecoManager>(this); }
 
 void RedecoManager::Initialize() {
   _redecoStateMachine = MakeShared<StateMachine>();

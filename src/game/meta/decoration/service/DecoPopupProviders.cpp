@@ -11,7 +11,6 @@
 #include "game/meta/decoration/ui/DecoSetPromoPopup.h"
 #include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/MetaGameService.h"
-#include "game/startup/boot/Service.h"
 #include "game/ui/screens/ScreenOperations.h"
 #include "game/ui/windows/tophud/TopHudController.h"
 
@@ -100,8 +99,7 @@ Task<> DecoSetPromoPopupProvider::ShowPopup() {
   configuration->decoSet = active;
   configuration->metaDecoService = _metaDecoService;
   configuration->localizationService = _localizationService;
-  if (const auto metaGame = Service::Get<MetaGameService>())
-    configuration->metaGameController = metaGame->GetController<MetaGameController>();
+  configuration->metaGameController = MetaGameController::Find();
   const OpenScreenAsyncOperation open(
       "DecoSetPromoPopup", OpenScreenAsyncOperation::AwaitConfiguration::OnShown, configuration);
   const Ref<Window> window = co_await open.AsTask();

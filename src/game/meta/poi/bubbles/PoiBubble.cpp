@@ -247,8 +247,7 @@ Task<> PoiBubblePaid::ExecuteStarConsumeAnimation(Ref<RectTransform> source) {
 
 Task<bool> PoiBubbleLookExamine::SetupWithConfigurator(Shared<PoiBubbleConfigurator> configurator) {
   // The bubble shows what is being looked for; the quest's own look keeps that icon.
-  const auto service = Service::Get<MetaGameService>();
-  const auto items = service ? service->GetController<QuestItemManager>() : nullptr;
+  const auto items = MetaGameService::Controller<QuestItemManager>();
   if (configurator && items && items->activeItem) {
     const auto data = items->activeItem->collectibleQuestItemData();
     configurator->iconReference = data ? data->sprite : AssetReferenceQuillmoorSprite();

@@ -15,7 +15,6 @@
 #include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/MetaGameService.h"
 #include "game/meta/world/locations/ChapterLocation.h"
-#include "game/startup/boot/Service.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/window/WindowViewConfiguration.h"
 
@@ -60,8 +59,7 @@ void CollectibleQuestItemTracker::Attach(Ref<MetaGameController> controller) {
   // A scene that starts while an earlier wait is still under way must not attach twice.
   Detach();
   _metaGameController = controller;
-  const auto service = Service::Get<MetaGameService>();
-  _questItemManager = service ? service->GetController<QuestItemManager>() : nullptr;
+  _questItemManager = MetaGameService::Controller<QuestItemManager>();
   if (_questItemManager) {
     _questItemManager->OnItemChanged.Add(this, &CollectibleQuestItemTracker::OnItemSetup);
   }

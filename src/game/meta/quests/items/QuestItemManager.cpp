@@ -14,15 +14,11 @@ ENGINE_DESCRIBE(QuestItemManager) { ENGINE_FIELDS(_availableQuestItems); }
 
 void QuestItemManager::Awake() {
   Base::Awake();
-  if (const auto service = Service::Get<MetaGameService>()) {
-    service->RegisterController<QuestItemManager>(this);
-  }
+  MetaGameService::Join<QuestItemManager>(this);
 }
 
 void QuestItemManager::OnDestroy() {
-  if (const auto service = Service::Get<MetaGameService>()) {
-    service->UnRegisterController<QuestItemManager>(this);
-  }
+  MetaGameService::Leave<QuestItemManager>(this);
   Base::OnDestroy();
 }
 

@@ -20,15 +20,6 @@ ENGINE_DESCRIBE(CollectibleQuest) {
   type.Attribute(QuestTypeTargetAttribute::NAME, "CollectableQuest");
 }
 
-namespace {
-
-Ref<QuestItemManager> ItemManager() {
-  const auto service = Service::Get<MetaGameService>();
-  return service ? service->GetController<QuestItemManager>() : nullptr;
-}
-
-}  // namespace
-
 Shared<CollectibleQuestData> CollectibleQuest::collectibleQuestData() const {
   return data.As<CollectibleQuestData>();
 }
@@ -38,7 +29,7 @@ void CollectibleQuest::Initialize(Shared<QuestData> newData, Shared<IPoiBubble> 
   const auto collectibleData = newData.As<CollectibleQuestData>();
   if (!collectibleData) return;
   DetachItem();
-  const Ref<QuestItemManager> items = ItemManager();
+  const Ref<QuestItemManager> items = MetaGameService::Controller<QuestItemManager>();
   const Shared<CollectibleQuestItem> current = items ? items->activeItem : nullptr;
   if (current && current->GetQuestCollectableItemData() == collectibleData->itemData) {
     _activeItem = current;
@@ -92,7 +83,8 @@ void CollectibleQuest::FinishCompleteQuest() {
     SaveProgressAndMoveOnCinematicQueue();
     return;
   }
-  if (const Ref<QuestItemManager> items = ItemManager(); items && _activeItem) {
+  if (const Ref<QuestItemManager> items = MetaGameService::Controller<QuestItemManager>();
+      items && _activeItem) {
     items->CompleteItem(_activeItem);
   }
   if (_questManager) _questManager->CompleteQuest(SharedFrom<Quest>(this));

@@ -23,7 +23,6 @@
 #include "game/save/record/MetaGameStateSlot.h"
 #include "game/save/upgrades/replay/MetaUpgradeChapterDataRepresentation.h"
 #include "game/save/upgrades/replay/MetaUpgradePackage.h"
-#include "game/startup/boot/Service.h"
 
 namespace quillmoor {
 
@@ -98,12 +97,10 @@ Task<bool> QuestSystemRelinkResolver::ImplementRelink(
         [&](const Shared<ChapterData>& chapter) { return chapter->uid() == entry->name; });
     if (!updated) continue;
     // The replay collects the items again.
-    if (const auto service = Service::Get<MetaGameService>()) {
-      if (const auto items = service->GetController<QuestItemManager>()) {
-        for (const Shared<CollectibleQuestItem>& item :
-             items->TraverseActiveCollectibleQuestItems()) {
-          if (item->state()) item->state()->totalCollected = 0;
-        }
+    if (const auto items = MetaGameService::Controller<QuestItemManager>()) {
+      for (const Shared<CollectibleQuestItem>& item :
+           items->TraverseActiveCollectibleQuestItems()) {
+        if (item->state()) item->state()->totalCollected = 0;
       }
     }
     package->chaptersToUpdate().push_back(entry->chapterDataRef);

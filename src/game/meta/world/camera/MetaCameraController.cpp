@@ -9,7 +9,6 @@
 #include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/MetaGameService.h"
 #include "game/meta/world/camera/MetaCameraPanning.h"
-#include "game/startup/boot/Service.h"
 
 namespace quillmoor {
 
@@ -44,8 +43,7 @@ struct Arrival {
 // The registered camera.
 
 Ref<IMetaCameraController> MetaCamera::Get() {
-  const auto service = Service::Get<MetaGameService>();
-  return service ? service->GetController<IMetaCameraController>() : nullptr;
+  return MetaGameService::Controller<IMetaCameraController>();
 }
 
 Task<float> MetaCamera::MoveToTarget(Ref<Transform> targetTransform) {
@@ -72,13 +70,11 @@ void MetaCameraController::OnDestroy() { Unregister(); }
 
 // The first camera to register is the one; registering initializes it.
 void MetaCameraController::Register() {
-  if (const auto service = Service::Get<MetaGameService>())
-    service->RegisterController<IMetaCameraController>(Ref<IMetaCameraController>(this));
+  MetaGameService::Join<IMetaCameraController>(Ref<IMetaCameraController>(this));
 }
 
 void MetaCameraController::Unregister() {
-  if (const auto service = Service::Get<MetaGameService>())
-    service->UnRegisterController<IMetaCameraController>(Ref<IMetaCameraController>(this));
+  MetaGameService::Leave<IMetaCameraController>(Ref<IMetaCameraController>(this));
 }
 
 void MetaCameraController::Initialize() {

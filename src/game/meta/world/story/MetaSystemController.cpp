@@ -3,7 +3,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Scenes.h"
 #include "game/meta/world/MetaGameService.h"
-#include "game/startup/boot/Service.h"
 
 namespace quillmoor {
 
@@ -11,19 +10,12 @@ namespace quillmoor {
 ENGINE_DESCRIBE(MetaSystemController) { type.Priority(-50); }
 
 Ref<MetaSystemController> MetaSystemController::Find() {
-  const auto service = Service::Get<MetaGameService>();
-  return service ? service->GetController<MetaSystemController>() : nullptr;
+  return MetaGameService::Controller<MetaSystemController>();
 }
 
-void MetaSystemController::Awake() {
-  if (const auto service = Service::Get<MetaGameService>())
-    service->RegisterController<MetaSystemController>(this);
-}
+void MetaSystemController::Awake() { MetaGameService::Join<MetaSystemController>(this); }
 
-void MetaSystemController::OnDestroy() {
-  if (const auto service = Service::Get<MetaGameService>())
-    service->UnRegisterController<MetaSystemController>(this);
-}
+void MetaSystemController::OnDestroy() { MetaGameService::Leave<MetaSystemController>(this); }
 
 void MetaSystemController::Initialize() { activeManagers.emplace(); }
 

@@ -6,7 +6,6 @@
 #include "engine/ui/Ui.h"
 #include "game/meta/quests/data/CollectibleQuestItemData.h"
 #include "game/meta/quests/items/CollectibleQuestItem.h"
-#include "game/meta/world/MetaGameService.h"
 #include "game/meta/world/camera/IMetaCameraController.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/screens/localization/LocalizationService.h"
@@ -77,10 +76,6 @@ void CollectibleQuestItemTrackerPopup::WindowHidden(Ref<Window> hidden) {
   LockCamera(false);
 }
 
-void CollectibleQuestItemTrackerPopup::LockCamera(bool locked) const {
-  const auto metaGame = Service::Get<MetaGameService>();
-  if (const auto camera = metaGame ? metaGame->GetController<IMetaCameraController>() : nullptr)
-    camera->LockCamera(locked);
-}
+void CollectibleQuestItemTrackerPopup::LockCamera(bool locked) const { MetaCamera::Lock(locked); }
 
 }  // namespace quillmoor
