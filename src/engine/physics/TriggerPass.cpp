@@ -116,8 +116,9 @@ void TriggerPass::PlanSweep() {
   if (const std::optional<Shape>& from = _volume._sweptFrom) {
     const int steps = std::min(CeilToInt(from->TravelTo(shape) / kSweepStep), kMaxSweepSteps);
     for (int step = 1; step < steps; ++step) {
-      const Bounds bounds =
-          _way.emplace_back(from->Towards(shape, float(step) / steps)).GetBounds();
+      const Shape between = from->Towards(shape, float(step) / steps);
+      const Bounds bounds = between.GetBounds();
+      _way.push_back({between, bounds.Min(), bounds.Max()});
       _min = glm::min(_min, bounds.Min());
       _max = glm::max(_max, bounds.Max());
     }
@@ -180,7 +181,12 @@ TriggerPass::Touch TriggerPass::Test(const Collider& other) const {
     return shape.Overlaps(other._shape);
   };
   if (overlaps(_volume._shape)) return Touch::Inside;
-  return std::ranges::any_of(_way, overlaps) ? Touch::Passed : Touch::None;
+  // A long way, as a board's sliding in makes of its cells' volumes, has many steps that lie clear
+  // of the other by their boxes alone: shapes that overlap always sink into each other's boxes.
+  const bool passed = std::ranges::any_of(_way, [&](const Step& step) {
+    return !Apart(step.min, step.max, other._min, other._max) && overlaps(step.shape);
+  });
+  return passed ? Touch::Passed : Touch::None;
 }
 
 // By distance from the volume's origin; then top to bottom and left to right, as a board is read.

@@ -41,8 +41,13 @@ class TriggerPass {
   const uint64_t _enabledAt;
   uint64_t _mark = 0;  ///< What the volume's contacts carry during this pass.
   Vec3 _origin{};
-  std::vector<Shape> _way;  ///< Where the volume was since the last test, its present place apart.
-  Vec3 _min{}, _max{};      ///< Around all of that.
+  /// A place of the volume on its way since the last test, and the corners of the box around it.
+  struct Step {
+    Shape shape;
+    Vec3 min{}, max{};
+  };
+  std::vector<Step> _way;  ///< Where the volume was since the last test, its present place apart.
+  Vec3 _min{}, _max{};     ///< Around all of that.
   ColliderList _entered, _left;
 };
 

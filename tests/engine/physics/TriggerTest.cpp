@@ -99,8 +99,11 @@ TEST_F(TriggerTest, AFastVolumeSkipsNoCellAndAStopperEndsItsReports) {
   parent->SetPosition({9, 0, 0});
   Step();
   parent->SetPosition({-9, 0, 0});
+  const uint64_t tests = TriggerPass::TestCount();
   Step();
   EXPECT_THAT(diary->Take(), ElementsAre("+24", "+23", "+22", "+21", "+20"));
+  // Of the ninety steps of its way, only those beside a cell are tried on it.
+  EXPECT_LE(TriggerPass::TestCount() - tests, 5u * 3);
   Step();
   EXPECT_THAT(diary->Take(), ElementsAre("-20", "-21", "-22", "-23", "-24"));
 
