@@ -114,11 +114,16 @@ void StorePromoShown(const Shared<EventInstance>& event) {
                                  TodayUtc(event).WithKind(DateTimeKind::Utc).ToString("u"));
 }
 
+bool PromoShowsAt(const Match3PopupEventStateCore& popup, const Shared<EventInstance>& event,
+                  PopupLocation location) {
+  const auto config = popup.LoadedConfig();
+  return config && IsPromoDue(event) && config->AllowsLocation(location);
+}
+
 }  // namespace
 
 bool BonusExtenderMatch3FirstRunEventState::HasPopupForLocation(PopupLocation location) {
-  const auto config = _popup.LoadedConfig();
-  return config && IsPromoDue(_eventInstance.Lock()) && config->AllowsLocation(location);
+  return PromoShowsAt(_popup, _eventInstance.Lock(), location);
 }
 
 void BonusExtenderMatch3FirstRunEventState::DisplayPopup(Action<bool> onDisplayCompleted) {
@@ -127,8 +132,7 @@ void BonusExtenderMatch3FirstRunEventState::DisplayPopup(Action<bool> onDisplayC
 }
 
 bool BonusExtenderMatch3InProgressEventState::HasPopupForLocation(PopupLocation location) {
-  const auto config = _popup.LoadedConfig();
-  return config && IsPromoDue(_eventInstance.Lock()) && config->AllowsLocation(location);
+  return PromoShowsAt(_popup, _eventInstance.Lock(), location);
 }
 
 void BonusExtenderMatch3InProgressEventState::DisplayPopup(Action<bool> onDisplayCompleted) {
