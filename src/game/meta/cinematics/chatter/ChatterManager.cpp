@@ -34,26 +34,30 @@ void ChatterBubble::SetText(std::string_view newText) {
   if (_displaytext) _displaytext->SetText(std::string(newText));
 }
 
+namespace {
+
+/// Scales the bubble and fades its group together from one end to the other; the scale's tween
+/// is the one answered.
+tween::Tween Pop(Ref<RectTransform> bubble, Ref<CanvasGroup> group, float from, float to,
+                 float seconds, Ease scaleEase, Ease fadeEase) {
+  tween::Kill(bubble);
+  if (bubble) bubble->SetLocalScale(Vec3(from));
+  if (group) group->alpha = from;
+  const tween::Tween scale = tween::Scale(bubble, to, seconds).SetEase(scaleEase);
+  if (group) tween::Field(group, "alpha", to, seconds).SetEase(fadeEase).OwnedBy(bubble);
+  return scale;
+}
+
+}  // namespace
+
 void ChatterBubble::Show() {
-  tween::Kill(_transform);
-  if (_transform) _transform->SetLocalScale(Vec3(0.f));
-  if (_canvasGroup) _canvasGroup->alpha = 0.f;
-  tween::Scale(_transform, 1.f, _showTime).SetEase(Ease::OutBounce).OnComplete(this, [this] {
-    onBubbleShowComplete(this);
-  });
-  if (_canvasGroup)
-    tween::Field(_canvasGroup, "alpha", 1.f, _showTime).SetEase(Ease::OutCubic).OwnedBy(_transform);
+  Pop(_transform, _canvasGroup, 0.f, 1.f, _showTime, Ease::OutBounce, Ease::OutCubic)
+      .OnComplete(this, [this] { onBubbleShowComplete(this); });
 }
 
 void ChatterBubble::Hide() {
-  tween::Kill(_transform);
-  if (_transform) _transform->SetLocalScale(Vec3(1.f));
-  if (_canvasGroup) _canvasGroup->alpha = 1.f;
-  tween::Scale(_transform, 0.f, _hideTime).SetEase(Ease::InBack).OnComplete(this, [this] {
-    onBubbleHideComplete(this);
-  });
-  if (_canvasGroup)
-    tween::Field(_canvasGroup, "alpha", 0.f, _hideTime).SetEase(Ease::InCubic).OwnedBy(_transform);
+  Pop(_transform, _canvasGroup, 1.f, 0.f, _hideTime, Ease::InBack, Ease::InCubic)
+      .OnComplete(this, [this] { onBubbleHideComplete(this); });
 }
 
 void ChatterBubble::DisplayForTime(float duration) {
