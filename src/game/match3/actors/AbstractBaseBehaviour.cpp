@@ -229,8 +229,7 @@ Vec3 AbstractBaseBehaviour::ToBoardWorld(Ref<Transform> point) {
 }
 
 Vec3 AbstractBaseBehaviour::ToBoardWorld(Vec3 point, bool isScenery) {
-  const auto middle =
-      ZRGame::IsInstanceValid() ? ZRGame::Instance()->worldMiddleGroundCamera : nullptr;
+  const auto middle = ZRGame::CurrentWorldCamera();
   const auto manager = Match3Manager::Current();
   if (!isScenery || !middle || !manager || !manager->gameCamera) return point;
   const auto board = manager->gameCamera;

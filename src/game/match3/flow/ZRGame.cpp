@@ -54,6 +54,9 @@ Ref<GameUiController> ZRGame::UI() {
 }
 
 Ref<GameUiController> ZRGame::CurrentUI() { return IsInstanceValid() ? Instance()->UI() : nullptr; }
+Ref<Camera> ZRGame::CurrentWorldCamera() {
+  return IsInstanceValid() ? Instance()->worldMiddleGroundCamera : nullptr;
+}
 
 Ref<BaseLayout> ZRGame::Layout() {
   if (!baseLayout) baseLayout = FindComponent<BaseLayout>();

@@ -40,6 +40,8 @@ class ZRGame : public Singleton<ZRGame> {
   Ref<BaseLayout> Layout();
   /// The interface of the level being played; null outside a level, where asking would make one.
   static Ref<GameUiController> CurrentUI();
+  /// The layout's world camera of the level being played; null outside a level or before it loads.
+  static Ref<Camera> CurrentWorldCamera();
 
   /// The first variant recorded for a tile type stays; without one it is 1.
   void AddVariant(int type, int variant) { _variantPerType.emplace(type, variant); }

@@ -42,8 +42,7 @@ void SaelWreckageAnimController::OnBoardSaelExit() {
 }
 
 void SaelWreckageAnimController::SetPositionSaelInBoard(Vec2 screenPosition) {
-  const auto camera =
-      ZRGame::IsInstanceValid() ? ZRGame::Instance()->worldMiddleGroundCamera : nullptr;
+  const auto camera = ZRGame::CurrentWorldCamera();
   if (!camera || !boardSaelAnimator) return;
   const Vec3 depth = camera->WorldToScreenPoint(boardSaelAnimator->transform->Position());
   const Vec3 world = camera->ScreenToWorldPoint(Vec3(screenPosition, depth.z));

@@ -225,8 +225,7 @@ Routine KlarbillBehaviour::FlyToTarget(Vec3 destination, bool convert) {
   const Vec3 start = graphic->Position();
   Vec3 target = destination;
   const auto manager = Match3Manager::Current();
-  const auto layout =
-      ZRGame::IsInstanceValid() ? ZRGame::Instance()->worldMiddleGroundCamera : nullptr;
+  const auto layout = ZRGame::CurrentWorldCamera();
   if (convert && manager && manager->gameCamera && layout) {
     Vec3 screen = manager->gameCamera->WorldToScreenPoint(destination);
     screen.z = glm::distance(layout->transform->Position(), start);

@@ -158,8 +158,7 @@ Routine BompoGizmetAnimationBehaviour::WaitAndResetPosition(float waitTime) {
 }
 
 void BompoGizmetAnimationBehaviour::ResetPosition(Ref<Transform> target) {
-  const auto camera =
-      ZRGame::IsInstanceValid() ? ZRGame::Instance()->worldMiddleGroundCamera : Ref<Camera>();
+  const auto camera = ZRGame::CurrentWorldCamera();
   if (!camera || !target) return;
   const Vec3 screen = camera->WorldToScreenPoint(target->Position());
   target->SetPosition(camera->ScreenToWorldPoint(

@@ -33,7 +33,7 @@ namespace {
 Ref<Camera> WormCamera() {
   if (Match3Manager::IsInstanceValid() && Match3Manager::Instance()->gameCamera)
     return Match3Manager::Instance()->gameCamera;
-  return ZRGame::IsInstanceValid() ? ZRGame::Instance()->worldMiddleGroundCamera : nullptr;
+  return ZRGame::CurrentWorldCamera();
 }
 
 }  // namespace

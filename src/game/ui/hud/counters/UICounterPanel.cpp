@@ -145,7 +145,7 @@ Ref<Camera> UICounterPanel::SourceCamera(bool anchorRule) const {
     return hud ? hud->uiCamera : nullptr;
   if (panelData->originCamera == OriginCamera::BoardCamera)
     return Match3Manager::IsInstanceValid() ? Match3Manager::Instance()->gameCamera : nullptr;
-  return ZRGame::IsInstanceValid() ? ZRGame::Instance()->worldMiddleGroundCamera : nullptr;
+  return ZRGame::CurrentWorldCamera();
 }
 
 Vec3 UICounterPanel::ToUiWorld(Ref<Camera> source, Vec3 position) const {

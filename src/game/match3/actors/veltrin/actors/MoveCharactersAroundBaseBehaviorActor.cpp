@@ -28,10 +28,6 @@ Ref<Camera> GameCamera() {
   return Match3Manager::IsInstanceValid() ? Match3Manager::Instance()->gameCamera : nullptr;
 }
 
-Ref<Camera> MiddleGroundCamera() {
-  return ZRGame::IsInstanceValid() ? ZRGame::Instance()->worldMiddleGroundCamera : nullptr;
-}
-
 Vec3 ScreenPointOf(const ScreenCoords& coords, float depth) {
   return {ScreenPoints::GetWidthScreenCoordInFloat(coords),
           ScreenPoints::GetHeightScreenCoordInFloat(coords), depth};
@@ -49,7 +45,7 @@ Vec2 ScreenPoints::GetBoardPosition(const ScreenCoords& coords) {
 }
 
 Vec2 ScreenPoints::GetLayoutPosition(const ScreenCoords& coords, float distFromCamera) {
-  const auto camera = MiddleGroundCamera();
+  const auto camera = ZRGame::CurrentWorldCamera();
   if (!camera) return {};
   const Vec3 world = camera->ScreenToWorldPoint(ScreenPointOf(coords, distFromCamera));
   return {world.x, world.y};
@@ -147,7 +143,7 @@ void MoveCharactersAroundBaseBehaviorActor::MoveCharacter(Ref<Transform> charact
   } else if (const auto final = ScreenPoints::GetFinalPosition(moveCharacterToCoords.front())) {
     // Seen from the board's camera, placed at the character's own depth in the layout.
     const auto board = GameCamera();
-    const auto layout = MiddleGroundCamera();
+    const auto layout = ZRGame::CurrentWorldCamera();
     if (board && layout) {
       Vec3 screen = board->WorldToScreenPoint(*final);
       screen.z = glm::distance(layout->transform->Position(), character->Position());
@@ -177,7 +173,7 @@ void MoveCharactersAroundBaseBehaviorActor::MoveCharacter(Ref<Transform> charact
 }
 
 Vec3 MoveCharactersAroundBaseBehaviorActor::GetExitPoint(Ref<Transform> character) const {
-  const auto camera = MiddleGroundCamera();
+  const auto camera = ZRGame::CurrentWorldCamera();
   if (!camera || !character) return character ? character->Position() : Vec3{};
   const Vec3 screen = camera->WorldToScreenPoint(character->Position());
   const float width = static_cast<float>(Screen::Width());

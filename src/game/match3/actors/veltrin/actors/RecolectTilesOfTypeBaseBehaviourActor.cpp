@@ -79,8 +79,7 @@ void RecolectTilesOfTypeBaseBehaviourActor::RecollectSpecificTile(Ref<AbstractTi
     trail->SetLayerRecursively(flying->Layer());
   }
   Vec3 target = targetAnimTransform ? targetAnimTransform->Position() : Vec3{};
-  const auto layout =
-      ZRGame::IsInstanceValid() ? ZRGame::Instance()->worldMiddleGroundCamera : Ref<Camera>();
+  const auto layout = ZRGame::CurrentWorldCamera();
   const auto board = Match3Manager::Instance()->gameCamera;
   if (layout && board) target = board->ScreenToWorldPoint(layout->WorldToScreenPoint(target));
   target.z = flying->transform->Position().z;

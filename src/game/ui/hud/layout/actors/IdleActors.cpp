@@ -285,8 +285,7 @@ void SaelWreckageController::OnBoardSaelExit() {
 }
 
 void SaelWreckageController::SetPositionSaelInBoard(Vec2 screenPosition) {
-  const auto camera =
-      ZRGame::IsInstanceValid() ? ZRGame::Instance()->worldMiddleGroundCamera : nullptr;
+  const auto camera = ZRGame::CurrentWorldCamera();
   if (!camera || !boardSaelAnimator) return;
   const float depth = camera->WorldToScreenPoint(boardSaelAnimator->transform->Position()).z;
   boardSaelAnimator->transform->SetPosition(
