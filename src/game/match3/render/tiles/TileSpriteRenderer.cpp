@@ -70,7 +70,12 @@ void TileSpriteRenderer::DelayedExecuteAppearEffect() {
 
 Routine TileSpriteRenderer::AppearWithBoard() {
   const float longestDelay = WaitingBoard() ? WaitingBoard()->maxTimeDelayedForTilesToAppear : 0;
-  while (WaitingBoard()) co_await NextFrame();
+  // The board waits for many frames: its wait is asked at the routine's turn of each frame without
+  // resuming the routine, as a loop of single frames would for every tile.
+  if (WaitingBoard()) {
+    co_await NextFrame();
+    co_await While([] { return bool(WaitingBoard()); });
+  }
   co_await Seconds(Random::Cosmetic().Range(0.f, longestDelay));
   ExecuteAppearEffect();
 }
