@@ -233,7 +233,8 @@ void GameUiController::HandleOnMoveSettled() {
 
 void GameUiController::SetTurnCounterAsLastTurns() {
   _loseConditionAnimator->SetTrigger(LOSE_CONDITION_BOUNCE_TRIGGER);
-  if (_lowMovesFX) Instantiate(_lowMovesFX, _movesCounterTransform);
+  if (_lowMovesFX)
+    Instantiate(Assets::Get<SceneObject>(_lowMovesFX.address), _movesCounterTransform);
   AudioManager::Play(_lowMovesAudioKey);
   OnSetAsLastTurns();
 }

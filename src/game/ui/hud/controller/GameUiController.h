@@ -231,7 +231,9 @@ class GameUiController : public Component {
   Ref<SceneObject> _loseCondition;
   Ref<Animator> _loseConditionAnimator;
   Ref<Transform> _movesCounterTransform;
-  Ref<SceneObject> _numberFX, _buyMovesFX, _projectileFX, _lowMovesFX;
+  Ref<SceneObject> _numberFX, _buyMovesFX;
+  /// The flyer of a move added and the burst of the last moves, built when first shown.
+  AssetReference _projectileFX, _lowMovesFX;
   Ref<BezierCurveAnimator> _movesBezierCurveAnimator;
   std::string _hudEnergySpawnedAudioKey, _lowMovesAudioKey, _objectivesCompleteAudioKey;
   Ref<AbstractLoseCondition> _followedLoseCondition;
@@ -260,8 +262,9 @@ class GameUiController : public Component {
   std::vector<Shared<InGameBoostConfig>> _inGameBoostConfigs;
   Ref<Transform> _boostUIParent;
   Ref<BoostUI> _boostUIPrefab, selectedBoost;
-  AssetReference _dialogScreen;  ///< A `TutorialDialogScreen`, the tooltip of a locked boost.
-  Ref<SceneObject> _boostReminderFX, boostReminderEffect;
+  AssetReference _dialogScreen;     ///< A `TutorialDialogScreen`, the tooltip of a locked boost.
+  AssetReference _boostReminderFX;  ///< Built when a boost is first suggested.
+  Ref<SceneObject> boostReminderEffect;
   std::map<std::string, Ref<BoostPowerUpEffect>> boostPowerUps;  ///< By kind.
   Ref<BoostPowerUpEffect> boostPowerUpEffect;
   std::set<Ref<SceneObject>> boostLockedPopups;

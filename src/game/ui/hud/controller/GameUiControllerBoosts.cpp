@@ -242,8 +242,9 @@ void GameUiController::SuggestBoost(std::string_view kind) {
     Match3TurnDirector::OnNewMove.Add(this, &Self::ClearSuggestedBoost);
   }
   if (_boostReminderFX && !boostReminderEffect)
-    boostReminderEffect = Instantiate(_boostReminderFX, (*found)->transform->Position(),
-                                      kNoRotation, Match3Manager::Instance()->fxPool);
+    boostReminderEffect = Instantiate(Assets::Get<SceneObject>(_boostReminderFX.address),
+                                      (*found)->transform->Position(), kNoRotation,
+                                      Match3Manager::Instance()->fxPool);
 }
 
 void GameUiController::ClearSuggestedBoost() {

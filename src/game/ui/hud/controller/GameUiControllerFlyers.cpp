@@ -47,12 +47,13 @@ void GameUiController::SendExtenderMoveFlyers(Vec3 origin, int moves, Action<> c
     if (++*completedFlyers == moves && callback) callback();
   });
 
+  const Ref<SceneObject> flyerTemplate = Assets::Get<SceneObject>(_projectileFX.address);
   const Vec3 counter = _movesCounterTransform->Position();
   const bool followsCurve = useBezierCurve && _movesBezierCurveAnimator;
   if (followsCurve) _movesBezierCurveAnimator->SetEndPoint(counter, true);
   for (int i = 0; i < moves; ++i) {
     const Vec3 start = origin + kMoveFlyerStarts[i % std::size(kMoveFlyerStarts)];
-    const Ref<Transform> flyer = CreateFlyer(_projectileFX, start)->transform;
+    const Ref<Transform> flyer = CreateFlyer(flyerTemplate, start)->transform;
     const float delay = EXTENDER_MOVE_FLYER_INTERVAL * i;
     if (followsCurve) {
       _movesBezierCurveAnimator->AddObject(flyer, arrive)->animationTime = -delay;
@@ -94,7 +95,8 @@ void GameUiController::SendSpecialFlyer(Vec3 destination, float duration,
                                         Action<Ref<SceneObject>> onFinish) {
   const Vec3 start = _movesCounterTransform->Position();
   const Ref<SceneObject> flyer =
-      _projectileFX ? CreateFlyer(_projectileFX, start) : SceneObject::Create("SpecialFlyer");
+      _projectileFX ? CreateFlyer(Assets::Get<SceneObject>(_projectileFX.address), start)
+                    : SceneObject::Create("SpecialFlyer");
   const Vec3 end{Vec2(TileFlights::GamePointToUIPoint(destination)), start.z};
   TileFlights::DOMoveNoise(flyer->transform, start, end, duration, kNoiseOffsetScale,
                            kNoiseScrollScale)

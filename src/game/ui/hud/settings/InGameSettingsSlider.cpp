@@ -44,7 +44,8 @@ void InGameSettingsSliderController::SpawnSlider(
     InGameSettingsButton::InGameSettingsButtonState buttonState) {
   const bool isOn = buttonState == InGameSettingsButton::InGameSettingsButtonState::On;
   const auto spawn = [&](const std::string& name, Ref<Transform> place) {
-    Instantiate(isOn ? _onInGameSettingsSlider : _offInGameSettingsSlider, place)
+    const AssetReference& caption = isOn ? _onInGameSettingsSlider : _offInGameSettingsSlider;
+    Instantiate(Assets::Get<InGameSettingsSlider>(caption.address), place)
         ->Init(name + " " + Localized(isOn ? "on" : "off"), _openTweenDuration, _openTweenEase,
                _idleTime, _closedTweenDuration, _closedTweenEase);
   };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Ease.h"
+#include "engine/assets/Assets.h"
 #include "game/ui/hud/settings/InGameSettingsButton.h"
 
 namespace quillmoor {
@@ -32,7 +33,8 @@ class InGameSettingsSliderController : public Component {
                    InGameSettingsButton::InGameSettingsButtonState buttonState);
 
  private:
-  Ref<InGameSettingsSlider> _onInGameSettingsSlider, _offInGameSettingsSlider;
+  /// Captions of the settings' sliders, built when a setting is first turned.
+  AssetReference _onInGameSettingsSlider, _offInGameSettingsSlider;
   Ref<Transform> _musicSliderParent, _soundSliderParent, _voiceSliderParent, _subtitlesSliderParent;
   float _openTweenDuration = 0.25f;
   Ease _openTweenEase = Ease::OutBack;
