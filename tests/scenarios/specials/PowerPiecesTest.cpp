@@ -1,5 +1,6 @@
 #include "engine/reflect/Type.h"
 #include "game/match3/obstacles/blockers/BlockerTile.h"
+#include "game/match3/render/tiles/TileGraphicController.h"
 #include "game/match3/specials/crystal/CrystalBombStrategies.h"
 #include "game/match3/specials/crystal/CrystalBombTile.h"
 #include "game/match3/specials/crystal/ManualTargetForMagnet.h"
@@ -36,6 +37,29 @@ TEST_F(SpecialsTest, EachPieceFiresBySwapByDoubleTapAndWhenHit) {
       EXPECT_EQ(effects.front(), effect);
       EXPECT_FALSE(piece);
       EXPECT_EQ(MovesLeft(), moves - (way == "hit" ? 0 : 1));
+    }
+  }
+}
+
+// Their looks are built as the first piece of each kind is made, not with the board.
+TEST_F(SpecialsTest, EachPieceShowsItsOwnLook) {
+  const std::pair<int, std::string> looks[] = {{Kind::BOMB, "PowerPieceLook_Bomb"},
+                                               {Kind::COLORBOMB, "PowerPieceLook_ColorBomb"},
+                                               {Kind::DIRECTIONAL_HOR, "PowerPieceLook_Row"},
+                                               {Kind::DIRECTIONAL_VER, "PowerPieceLook_Column"},
+                                               {Kind::CRYSTALBOMB, "PowerPieceLook_Butterfly"},
+                                               {Kind::TIMEBOMB, "PowerPieceLook_TimeBomb"},
+                                               {31, "PowerPieceLook_SmallBomb"},
+                                               {32, "AddMovesLook"}};
+  Start();
+  for (const BoardCoord cell : {kLeft, kRight}) {
+    for (const auto& [kind, look] : looks) {
+      SCOPED_TRACE(fmt::format("kind {}", kind));
+      const auto piece = Place(cell, kind);
+      const auto shown = piece->tileGraphicController->tileRendererObject;
+      ASSERT_TRUE(shown);
+      EXPECT_EQ(shown->Name(), look);
+      EXPECT_TRUE(shown->ActiveInHierarchy());
     }
   }
 }

@@ -110,7 +110,7 @@ class SpentDestroyRenderers : public Component {
 ENGINE_DESCRIBE(SpentDestroyRenderers) {}
 
 ENGINE_DESCRIBE(TileGraphicController) {
-  ENGINE_FIELDS(tileRendererPrefab, tileIdleFXPrefab, tileHitByTriggerRendererPrefab,
+  ENGINE_FIELDS(tileRendererPrefab, tileLook, tileIdleFXPrefab, tileHitByTriggerRendererPrefab,
                 tileDestroyRendererPrefab, rendererController, modelObject,
                 shouldRenderGraphicsWhenCovered, targetThumbnail);
 }
@@ -144,6 +144,8 @@ Ref<SceneObject> TileGraphicController::SpawnUnderModel(Ref<SceneObject> prefab)
 }
 
 void TileGraphicController::SpawnTileRenderer() {
+  if (!tileRendererPrefab && tileLook)
+    tileRendererPrefab = Assets::Get<SceneObject>(tileLook.address);
   Destroy(std::exchange(tileRendererObject, SpawnUnderModel(tileRendererPrefab)));
   Destroy(std::exchange(tileIdleFX, SpawnUnderModel(tileIdleFXPrefab)));
   for (const auto& object : {tileRendererObject, tileIdleFX}) {

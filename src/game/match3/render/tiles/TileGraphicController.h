@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
 #include "game/match3/board/BoardTypes.h"
 
 namespace quillmoor {
@@ -19,6 +20,9 @@ class TileGraphicController : public Component {
 
  public:
   Ref<SceneObject> tileRendererPrefab;
+  /// A look that most boards show late or never, such as a power piece's, in place of
+  /// `tileRendererPrefab`: built when the first tile of its kind shows rather than with the board.
+  AssetReference tileLook;
   Ref<SceneObject> tileIdleFXPrefab;
   Ref<SceneObject> tileHitByTriggerRendererPrefab;
   Ref<SceneObject> tileDestroyRendererPrefab;
