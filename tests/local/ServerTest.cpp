@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/LastingMemory.h"
 #include "local/LocalServices.h"
+#include "local/server/Database.h"
 #include "local/transport/DirectTransport.h"
 #include "local/transport/SocketListener.h"
 #include "platform/Sandbox.h"
@@ -183,6 +185,15 @@ TEST(LocalServices, ADamagedDatabaseDoesNotStopTheGame) {
   platform::files::Write(sandbox.Path() + "/services/services.sqlite", std::string(4096, 'x'));
   const auto services = LocalServices::FromSettings(Mode::Direct);
   EXPECT_TRUE(Sandbox::Exchange(AddRequest("[1]")).IsNetworkError());
+}
+
+TEST(LocalServerDatabase, ItsBlocksLieApartFromTheHeap) {
+  if (!engine::LastingMemory::kApart) GTEST_SKIP() << "The address sanitizer sees every block";
+  const std::size_t before = engine::MemoryApart::InUse();
+  Database database("");
+  database.Store("tally", "total", 3);
+  EXPECT_GT(engine::MemoryApart::InUse(), before);
+  EXPECT_EQ(database.Load("tally", "total").IntOr(), 3);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
+#include "engine/core/LastingMemory.h"
 #include "platform/crypto/Encoding.h"
 #include "platform/crypto/Rijndael.h"
 #include "platform/crypto/RsaKey.h"
@@ -166,6 +167,8 @@ TEST(Crypto, RsaKeysSurviveTheirBlobAndPem) {
 
     const RsaKey open = RsaKey::FromPublicBlob(blob);
     EXPECT_EQ(pair.Decrypt(open.Encrypt("secret")), "secret");
+    const RsaKey padded = RsaKey::FromPrivatePem(pair.ToPrivatePem() + std::string(700, '\n'));
+    EXPECT_EQ(padded.Decrypt(open.Encrypt("padded")), "padded") << "a stored key's text is padded";
     EXPECT_TRUE(open.VerifySha256("receipt", pair.SignSha256("receipt")));
     EXPECT_FALSE(open.VerifySha256("forged", pair.SignSha256("receipt")));
     const std::string longest(kind.bits / 8 - 11, 'x');
@@ -176,6 +179,18 @@ TEST(Crypto, RsaKeysSurviveTheirBlobAndPem) {
     }
   }
   EXPECT_THROW(RsaKey::Generate(512, 3), CryptoError);
+}
+
+TEST(Crypto, OpenSslsBlocksComeFromMemoryApart) {
+  if (!engine::LastingMemory::kApart) GTEST_SKIP() << "The address sanitizer sees every block";
+  void* block = OPENSSL_malloc(100);
+  EXPECT_TRUE(engine::MemoryApart::Holds(block));
+  OPENSSL_free(block);
+  const std::size_t before = engine::MemoryApart::InUse();
+  {
+    const RsaKey pair = RsaKey::Generate(1024, 2);
+    EXPECT_GT(engine::MemoryApart::InUse(), before) << "the key's numbers lie apart";
+  }
 }
 
 TEST(Encoding, MalformedInputIsRefused) {

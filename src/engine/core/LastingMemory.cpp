@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <new>
 
@@ -89,6 +90,19 @@ Region& TheRegion() {
   return *region;
 }
 
+/// Memory apart's blocks, in an address space of their own.
+Region& RegionApart() {
+  alignas(Region) static std::byte storage[sizeof(Region)];
+  static Region* region = new (storage) Region;
+  return *region;
+}
+
+bool RegionHolds(const Region& region, const void* block) {
+  const std::byte* base = region.base.load(std::memory_order_acquire);
+  const auto* at = static_cast<const std::byte*>(block);
+  return base && at >= base && at < base + kReserved;
+}
+
 #if !defined(ENGINE_SANITIZED_HEAP)
 
 constexpr std::size_t kPages = kReserved / kPage;
@@ -156,8 +170,7 @@ void CountOnPages(Region& region, std::byte* block, std::size_t blockBytes, bool
   if (!alive && atOnce) HandBackPages(region, run, last + 1);
 }
 
-void* Take(std::size_t bytes) {
-  Region& region = TheRegion();
+void* Take(Region& region, std::size_t bytes) {
   const int size = SizeClass(bytes);
   const std::size_t blockBytes = ClassBytes(size);
   const std::lock_guard lock(region.mutex);
@@ -191,8 +204,15 @@ void* Take(std::size_t bytes) {
   return block;
 }
 
-void Give(void* block) {
-  Region& region = TheRegion();
+/// The bytes that a block of `region` has room for.
+std::size_t RoomOf(Region& region, const void* block) {
+  const std::lock_guard lock(region.mutex);
+  const auto offset =
+      static_cast<std::size_t>(static_cast<const std::byte*>(block) - region.base.load());
+  return ClassBytes(region.spanSize[offset / kSpan] - 1);
+}
+
+void Give(Region& region, void* block) {
   const std::lock_guard lock(region.mutex);
   const auto offset = static_cast<std::size_t>(static_cast<std::byte*>(block) - region.base.load());
   const std::size_t span = offset / kSpan;
@@ -210,8 +230,7 @@ void Give(void* block) {
   CountOnPages(region, static_cast<std::byte*>(block), blockBytes, false);
 }
 
-void HandBackEmptied() {
-  Region& region = TheRegion();
+void HandBackEmptied(Region& region) {
   const std::lock_guard lock(region.mutex);
   if (!region.emptied) return;
   std::uint32_t* const emptied = region.emptied;
@@ -265,14 +284,61 @@ long long LastingMemory::MadeOnThisThread() { return tMade; }
 
 void LastingMemory::HandBackEmptiedPages() {
 #if !defined(ENGINE_SANITIZED_HEAP)
-  HandBackEmptied();
+  HandBackEmptied(TheRegion());
+  HandBackEmptied(RegionApart());
 #endif
 }
 
-bool LastingMemory::Holds(const void* block) {
-  const std::byte* base = TheRegion().base.load(std::memory_order_acquire);
-  const auto* at = static_cast<const std::byte*>(block);
-  return base && at >= base && at < base + kReserved;
+bool LastingMemory::Holds(const void* block) { return RegionHolds(TheRegion(), block); }
+
+void* MemoryApart::Allocate(std::size_t bytes) noexcept {
+#if !defined(ENGINE_SANITIZED_HEAP)
+  if (bytes <= LastingMemory::kLargest) {
+    if (void* block = Take(RegionApart(), bytes)) return block;
+  }
+#endif
+  return std::malloc(bytes ? bytes : 1);
+}
+
+void* MemoryApart::Reallocate(void* block, std::size_t bytes) noexcept {
+  if (!block) return Allocate(bytes);
+  if (bytes == 0) return Free(block), nullptr;
+#if !defined(ENGINE_SANITIZED_HEAP)
+  if (Holds(block)) {
+    const std::size_t room = RoomOf(RegionApart(), block);
+    if (bytes <= room && bytes > room / 2) return block;
+    void* moved = Allocate(bytes);
+    if (moved) {
+      std::memcpy(moved, block, std::min(bytes, room));
+      Give(RegionApart(), block);
+    }
+    return moved;
+  }
+#endif
+  return std::realloc(block, bytes);
+}
+
+void MemoryApart::Free(void* block) noexcept {
+  if (!block) return;
+#if !defined(ENGINE_SANITIZED_HEAP)
+  if (Holds(block)) return Give(RegionApart(), block);
+#endif
+  std::free(block);
+}
+
+std::size_t MemoryApart::SizeOf(const void* block) noexcept {
+#if !defined(ENGINE_SANITIZED_HEAP)
+  if (Holds(block)) return RoomOf(RegionApart(), block);
+#endif
+  return malloc_usable_size(const_cast<void*>(block));
+}
+
+bool MemoryApart::Holds(const void* block) { return RegionHolds(RegionApart(), block); }
+
+std::size_t MemoryApart::InUse() {
+  Region& region = RegionApart();
+  const std::lock_guard lock(region.mutex);
+  return region.inUse;
 }
 
 }  // namespace engine
@@ -300,7 +366,7 @@ namespace {
 void* Allocate(std::size_t bytes) noexcept {
   ++engine::tMade;
   if (engine::tDepth > 0 && bytes <= engine::LastingMemory::kLargest) {
-    if (void* block = engine::Take(bytes)) return block;
+    if (void* block = engine::Take(engine::TheRegion(), bytes)) return block;
   }
   for (;;) {
     if (void* block = std::malloc(bytes ? bytes : 1)) {
@@ -324,7 +390,7 @@ void* AllocateOrThrow(std::size_t bytes) {
 
 void Free(void* block) noexcept {
   if (!block) return;
-  if (engine::LastingMemory::Holds(block)) return engine::Give(block);
+  if (engine::LastingMemory::Holds(block)) return engine::Give(engine::TheRegion(), block);
   std::free(block);
 }
 

@@ -54,4 +54,22 @@ class LastingMemory {
   static long long MadeOnThisThread();
 };
 
+/// Blocks for a library whose allocations differ from one run to the next (the crypto library's:
+/// a key's random primes, a decryption's random blinding), in an address space of their own, carved
+/// as lasting memory's are. Taken from the heap, a different number of blocks of different sizes in
+/// each run would lay out every block that comes after differently, and the same play would hold
+/// different pages in each run. In the shape of `malloc`, `realloc` and `free`; large blocks come
+/// from the heap, as does everything under the address sanitizer.
+class MemoryApart {
+ public:
+  static void* Allocate(std::size_t bytes) noexcept;
+  static void* Reallocate(void* block, std::size_t bytes) noexcept;
+  static void Free(void* block) noexcept;
+  /// The bytes that `block`, from `Allocate` or `Reallocate`, has room for.
+  static std::size_t SizeOf(const void* block) noexcept;
+  /// Whether `block` came from it, and the bytes of blocks in use in it.
+  static bool Holds(const void* block);
+  static std::size_t InUse();
+};
+
 }  // namespace engine

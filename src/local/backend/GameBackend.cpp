@@ -24,6 +24,10 @@ constexpr double kSignatureLifeSeconds = 300;
 /// key of two primes keeps it.
 constexpr int kTitleKeyBits = 2048;
 constexpr int kTitleKeyPrimes = 3;
+/// The title key's text is stored padded to one length: the text of a key of random primes is a
+/// few bytes longer or shorter from one key to the next, and blocks of another size, stored and
+/// read back, would lay out the game's memory differently in every run of the same play.
+constexpr std::size_t kTitleKeyText = 3072;
 
 /// The downloadable events run in fortnightly windows from a Monday at 09:00 UTC, every other one a
 /// week after the one before it, so that one is always running whatever the date. The id of an
@@ -347,7 +351,11 @@ void GameBackend::ExpireSessions() {
 
 crypto::RsaKey GameBackend::TitleKey() {
   return crypto::RsaKey::FromPrivatePem(_server.Secret("backend.titleKey", [] {
-    return crypto::RsaKey::Generate(kTitleKeyBits, kTitleKeyPrimes).ToPrivatePem();
+    std::string text;
+    text.reserve(kTitleKeyText);
+    text += crypto::RsaKey::Generate(kTitleKeyBits, kTitleKeyPrimes).ToPrivatePem();
+    if (text.size() < kTitleKeyText) text.resize(kTitleKeyText, '\n');
+    return text;
   }));
 }
 

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "engine/core/LastingMemory.h"
+
 namespace local {
 namespace {
 
@@ -15,6 +17,31 @@ constexpr int kBusyTimeoutMilliseconds = 2000;
 /// process, where a cache that fills as their records pile up over an evening would count as the
 /// game's memory; the file system caches the file as well, so a small one costs little.
 constexpr int kCacheKibibytes = 256;
+
+/// SQLite's blocks come from memory apart. The services' records are keyed by random ids, so which
+/// of the file's pages a request reads, and the blocks that SQLite takes for it, differ from one
+/// run of the same play to the next; from the heap they would lay out all that comes after
+/// differently each time, and the page cache's blocks, taken as the records pile up, would sit
+/// among a level's. Set before SQLite's first use, after which it keeps its allocator.
+void TakeSqlitesBlocksApart() {
+  using engine::MemoryApart;
+  static const sqlite3_mem_methods kApart{
+      .xMalloc = [](int bytes) { return MemoryApart::Allocate(static_cast<std::size_t>(bytes)); },
+      .xFree = [](void* block) { MemoryApart::Free(block); },
+      .xRealloc =
+          [](void* block, int bytes) {
+            return MemoryApart::Reallocate(block, static_cast<std::size_t>(bytes));
+          },
+      .xSize = [](void* block) { return static_cast<int>(MemoryApart::SizeOf(block)); },
+      .xRoundup = [](int bytes) { return (bytes + 7) & ~7; },
+      .xInit = [](void*) { return SQLITE_OK; },
+      .xShutdown = [](void*) {},
+      .pAppData = nullptr,
+  };
+  static const bool kTaken =
+      engine::LastingMemory::kApart && sqlite3_config(SQLITE_CONFIG_MALLOC, &kApart) == SQLITE_OK;
+  (void)kTaken;
+}
 
 /// One prepared statement with its values bound.
 class Statement {
@@ -92,6 +119,7 @@ class Statement {
 }  // namespace
 
 Database::Database(const std::string& path) {
+  TakeSqlitesBlocksApart();
   try {
     if (sqlite3_open(path.empty() ? ":memory:" : path.c_str(), &_connection) != SQLITE_OK) {
       throw DatabaseError(sqlite3_errmsg(_connection));

@@ -10,6 +10,7 @@
 #include <array>
 #include <cerrno>
 
+#include "engine/core/LastingMemory.h"
 #include "engine/system/Guid.h"
 #include "platform/crypto/OpenSsl.h"
 
@@ -19,6 +20,26 @@ namespace {
 using namespace detail;
 
 constexpr std::size_t kAesBlockSize = 16;
+
+void* AllocateApart(std::size_t bytes, const char*, int) {
+  return engine::MemoryApart::Allocate(bytes);
+}
+void* ReallocateApart(void* block, std::size_t bytes, const char*, int) {
+  return engine::MemoryApart::Reallocate(block, bytes);
+}
+void FreeApart(void* block, const char*, int) { engine::MemoryApart::Free(block); }
+
+// OpenSSL's blocks come from memory apart, from before its first: the search for a new key's
+// primes and the blinding of each use of a private key take a different number of blocks in every
+// run, and from the heap they would lay out all that comes after differently each time. Set before
+// the libraries start, since the local server's HTTP library sets OpenSSL up as it loads, and
+// OpenSSL's allocator can no longer be changed after its first block.
+void TakeOpenSslsBlocksApart(int, char**, char**) {
+  if (engine::LastingMemory::kApart)
+    CRYPTO_set_mem_functions(AllocateApart, ReallocateApart, FreeApart);
+}
+[[gnu::section(".preinit_array"),
+  gnu::used]] void (*const kTakeBlocksApart)(int, char**, char**) = TakeOpenSslsBlocksApart;
 
 std::string Digest(const EVP_MD* kind, std::string_view data) {
   std::string digest(EVP_MD_get_size(kind), '\0');

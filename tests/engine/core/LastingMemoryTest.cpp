@@ -146,5 +146,26 @@ TEST_F(LastingMemoryTest, EveryBlockMadeByThisThreadIsCountedWhereverItComesFrom
   EXPECT_EQ(madeThere, 1);
 }
 
+TEST_F(LastingMemoryTest, MemoryApartKeepsABlocksBytesAsItGrowsAndShrinks) {
+  const std::size_t before = MemoryApart::InUse();
+  void* block = MemoryApart::Allocate(24);
+  ASSERT_TRUE(MemoryApart::Holds(block));
+  EXPECT_FALSE(LastingMemory::Holds(block));
+  std::memcpy(block, "apart", 6);
+  // Within its size, to larger sizes, and to one for the heap.
+  for (const std::size_t bytes :
+       {std::size_t(30), std::size_t(700), std::size_t(20'000), LastingMemory::kLargest + 1}) {
+    block = MemoryApart::Reallocate(block, bytes);
+    ASSERT_NE(block, nullptr);
+    EXPECT_STREQ(static_cast<const char*>(block), "apart") << bytes;
+    EXPECT_EQ(MemoryApart::Holds(block), bytes <= LastingMemory::kLargest) << bytes;
+  }
+  MemoryApart::Free(block);
+  MemoryApart::Free(nullptr);
+  EXPECT_EQ(MemoryApart::InUse(), before);
+  EXPECT_EQ(MemoryApart::Reallocate(MemoryApart::Allocate(64), 0), nullptr);
+  EXPECT_EQ(MemoryApart::InUse(), before);
+}
+
 }  // namespace
 }  // namespace engine::test
