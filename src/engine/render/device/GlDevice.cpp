@@ -1195,7 +1195,6 @@ void GlDevice::Finish() {
 const GlProgram& GlDevice::ProgramOf(const Shader* shader, bool cutsOut, bool untextured) {
   static const Shader plain;
   if (!shader) shader = &plain;
-  untextured = untextured && shader->source.empty();
   return _programs
       .try_emplace({shader->name, cutsOut, untextured}, shader->name, shader->source, cutsOut,
                    untextured)

@@ -58,8 +58,8 @@ class GlDevice {
   /// Waits until everything submitted has been drawn.
   void Finish();
 
-  /// Compiles a shader ahead of its use, logging its faults. `untextured` is for the plain shader
-  /// over a texture of plain white.
+  /// Compiles a shader ahead of its use, logging its faults. `untextured` is for a call over a
+  /// texture of plain white.
   const GlProgram& ProgramOf(const Shader* shader, bool cutsOut, bool untextured = false);
   void Release(const Texture& texture);
   /// Lets go of a render texture's depth and stencil buffer, once what is drawn into it is done;

@@ -46,7 +46,11 @@ void main() {
 )";
 
 constexpr std::string_view kFragmentHelpers = R"(
+#if UNTEXTURED
+vec4 Sample(vec2 uv) { return vec4(1.0); }
+#else
 vec4 Sample(vec2 uv) { return texture(_MainTex, uv, MIPMAP_BIAS); }
+#endif
 float Luminance(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
 #line 1
 )";
@@ -82,9 +86,11 @@ GlProgram::GlProgram(std::string_view name, std::string_view source, bool cutsOu
                      bool untextured) {
   const bool plain = source.empty();
   const std::string_view shade = !plain ? source : untextured ? kUntexturedShader : kPlainShader;
-  if (std::string fault = Link(shade, cutsOut, plain); !fault.empty()) {
+  // A shader of its own drawn over plain white reads no texture through `Sample` either.
+  const bool samplesWhite = !plain && untextured;
+  if (std::string fault = Link(shade, cutsOut, plain, samplesWhite); !fault.empty()) {
     Log::ErrorOnce(fmt::format("Shader \"{}\" {}", name, fault));
-    Link(kPlainShader, cutsOut, plain);
+    Link(kPlainShader, cutsOut, plain, false);
   }
   viewProjection = glGetUniformLocation(handle, "u_viewProjection");
   time = glGetUniformLocation(handle, "u_time");
@@ -96,7 +102,7 @@ GlProgram::GlProgram(std::string_view name, std::string_view source, bool cutsOu
 
 GlProgram::~GlProgram() { glDeleteProgram(handle); }
 
-std::string GlProgram::Link(std::string_view source, bool cutsOut, bool plain) {
+std::string GlProgram::Link(std::string_view source, bool cutsOut, bool plain, bool samplesWhite) {
   glDeleteProgram(handle);
   handle = glCreateProgram();
   std::string complaints =
@@ -106,8 +112,9 @@ std::string GlProgram::Link(std::string_view source, bool cutsOut, bool plain) {
   complaints +=
       Attach(handle, GL_FRAGMENT_SHADER,
              fmt::format("#version 300 es\n#define VARYING in\n#define CUTS_OUT {:d}\n#define "
-                         "MIPMAP_BIAS {:.2f}{}{}{}{}",
-                         cutsOut, kMipmapBias, kPrelude, kFragmentHelpers, source, kFragmentMain));
+                         "UNTEXTURED {:d}\n#define MIPMAP_BIAS {:.2f}{}{}{}{}",
+                         cutsOut, samplesWhite, kMipmapBias, kPrelude, kFragmentHelpers, source,
+                         kFragmentMain));
   glLinkProgram(handle);
   GLint linked = GL_FALSE;
   glGetProgramiv(handle, GL_LINK_STATUS, &linked);

@@ -23,8 +23,9 @@ class GlProgram {
 
   /// An empty source is the plain sprite shader; `untextured`, it gives the vertices' colour
   /// without reading the texture, which is the same where that is plain white and costs a software
-  /// driver less for each pixel. With `cutsOut`, pixels below an opacity are discarded, which is
-  /// slower and so kept apart. A source that fails is logged by its name.
+  /// driver less for each pixel; a source of its own, untextured, has `Sample` give plain white.
+  /// With `cutsOut`, pixels below an opacity are discarded, which is slower and so kept apart. A
+  /// source that fails is logged by its name.
   GlProgram(std::string_view name, std::string_view source, bool cutsOut, bool untextured = false);
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;
@@ -40,8 +41,8 @@ class GlProgram {
 
  private:
   /// Returns the driver's complaint, or nothing. The `plain` sprite shader takes the vertices that
-  /// add light from `extra.w` (see `DrawList`).
-  std::string Link(std::string_view source, bool cutsOut, bool plain);
+  /// add light from `extra.w` (see `DrawList`); with `samplesWhite`, `Sample` reads no texture.
+  std::string Link(std::string_view source, bool cutsOut, bool plain, bool samplesWhite);
   void ListProperties();
 };
 

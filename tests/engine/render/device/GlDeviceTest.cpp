@@ -184,11 +184,13 @@ TEST_F(GlDeviceTest, OneCallOfLargeAndSmallQuadsAtEveryLevelLooksTheSame) {
 }
 
 TEST_F(GlDeviceTest, APlainColourLooksTheSameWithoutReadingItsWhiteTexture) {
-  // Dimmings of a noisy screen, in colours and opacities from none to full: drawn
-  // with the plain shader, which gives the colour without reading the white texture, and with one
-  // that reads it.
+  // Dimmings of a noisy screen, in colours and opacities from none to full: drawn over a white
+  // texture of their own, which is read, and over the white texture, which neither the plain
+  // shader nor one of its own then reads.
   const Shared<Material> copy = Material::Create("PlainCopy");
-  const auto dim = [&](const Material* material) {
+  const std::shared_ptr<Texture> white =
+      Texture::FromBitmap({1, 1, PixelFormat::Rgba8, {255, 255, 255, 255}});
+  const auto dim = [&](const Texture* texture, const Material* material) {
     GlDevice& device = *GlDevice::Current();
     const RenderTexture target(kSide, kSide);
     BeginFrame(target, kScreen, kScreen, Color{0.5f, 0.5f, 0.5f, 1});
@@ -206,13 +208,15 @@ TEST_F(GlDeviceTest, APlainColourLooksTheSameWithoutReadingItsWhiteTexture) {
     for (int at = 0; at < std::ssize(colors); ++at) {
       const float left = -1 + at * 0.3f;
       _list.Reset(Mat4(1));
-      _list.AddQuads({nullptr, material}, quad({left, -0.9f}, {left + 0.5f, 0.9f}, colors[at]));
+      _list.AddQuads({texture, material}, quad({left, -0.9f}, {left + 0.5f, 0.9f}, colors[at]));
       device.Submit(_list, 0);
     }
     return target.ReadPixels();
   };
-  const Bitmap plain = dim(nullptr);
-  EXPECT_TRUE(Same(plain, dim(copy.get())));
+  const Bitmap read = dim(white.get(), nullptr);
+  EXPECT_TRUE(Same(read, dim(nullptr, nullptr))) << "the plain shader";
+  EXPECT_TRUE(Same(read, dim(white.get(), copy.get())));
+  EXPECT_TRUE(Same(read, dim(nullptr, copy.get()))) << "a shader of its own";
 }
 
 TEST_F(GlDeviceTest, ATextureShownSmallerThanDrawnHoldsItsLargestLevelOnlyOnceACallReadsIt) {
