@@ -135,6 +135,9 @@ constexpr float kLeastHeldPixels = 1024;
 /// The share of a viewport that a backdrop must cover for copying it to beat drawing it.
 constexpr float kLeastBackdropShare = 0.25f;
 constexpr std::size_t kBackdropsKept = 2;
+/// How many uses of other backdrops a backdrop outlasts unused, as the village's sky under the
+/// store does, before its copy is let go of: two seconds of one backdrop a frame.
+constexpr std::uint64_t kBackdropForgottenAfter = 120;
 /// How many calls a backdrop may hold, which bounds the cost of comparing them each frame.
 constexpr std::size_t kMostStillCalls = 64;
 /// How many frames in a row a call over a backdrop must stay the same before it joins the copy.
@@ -954,6 +957,12 @@ std::size_t GlDevice::CopyBackdrop(const DrawList& list, std::span<const Batch> 
   if (covered.x * covered.y < kLeastBackdropShare) return 0;
 
   seen.lastUse = ++_backdropUses;
+  // Their copies are render textures, whose release would look through the backdrops again.
+  const bool forgetting = std::exchange(_forgetting, true);
+  std::erase_if(_backdrops, [&](const std::unique_ptr<Backdrop>& kept) {
+    return kept->lastUse + kBackdropForgottenAfter < _backdropUses;
+  });
+  _forgetting = forgetting;
   const auto known = std::ranges::find_if(
       _backdrops, [&](const std::unique_ptr<Backdrop>& kept) { return kept->SameView(seen); });
   if (known == _backdrops.end()) {

@@ -404,6 +404,34 @@ TEST_F(GlDeviceTest, ABackdropsCopyGoesWithThePictureThatItStartsWith) {
   EXPECT_EQ(device.TextureBytes(), drawn - pictureBytes);
 }
 
+TEST_F(GlDeviceTest, ABackdropLeftUndrawnWhileAnotherIsDrawnLetsGoOfItsCopy) {
+  GlDevice& device = *GlDevice::Current();
+  const RenderTexture target(80, 60);
+  const Rect whole{0, 0, 80, 60};
+  const std::shared_ptr<Texture> under = PictureFromFile("under"), over = PictureFromFile("over");
+  const auto draw = [&](const Texture& picture, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      BeginFrame(target, whole, whole, Color{0.1f, 0.5f, 0.5f, 1});
+      Quad(picture, nullptr, {-1, -1}, {1, 1}, 255);
+      FinishFrame(target);
+    }
+  };
+  draw(*under, 1);
+  draw(*over, 1);
+  const std::size_t drawn = device.TextureBytes();
+  const std::size_t copy = 4u * 80 * 60;
+  draw(*under, 3);
+  ASSERT_EQ(device.TextureBytes() - drawn, copy) << "the copy, once seen the same twice";
+  draw(*over, 3);
+  ASSERT_EQ(device.TextureBytes() - drawn, 2 * copy) << "both copies";
+  draw(*over, 150);
+  EXPECT_EQ(device.TextureBytes() - drawn, copy) << "the undrawn backdrop's copy let go of";
+  draw(*under, 1);
+  const Bitmap again = target.ReadPixels();
+  draw(*under, 3);
+  EXPECT_TRUE(Same(again, target.ReadPixels())) << "drawn, then copied anew";
+}
+
 TEST_F(GlDeviceTest, CallsThatStayTheSameOverABackdropAreCopiedWithItUntilOneChanges) {
   const std::shared_ptr<Texture> picture = PictureFromFile("still-calls");
   const std::shared_ptr<Texture> spot = Texture::FromBitmap(Noise(4, 4));
