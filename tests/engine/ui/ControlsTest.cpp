@@ -82,6 +82,33 @@ TEST_F(ControlsTest, AListTakesTheDragFromItsButtonsCoastsAndSpringsBack) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ControlsTest, ARowShowsItsBarOnlyWhileItIsWiderThanItsView) {
+  Show(R"("Row": {"base": "ScrollRow", "size": [600, 200],
+                  "components": {"ScrollView": {"handle": "Bar/Handle", "bar": "Bar"}},
+                  "children": {"Bar": {"anchor": "stretch-bottom", "size": [0, 10],
+                                       "children": {"Handle": {"anchor": "stretch"}}},
+                               "Viewport/Content": {"children": {"Tile": {"size": 200}}}}})");
+  const auto shown = [&] {
+    return std::pair(Named("Bar")->sceneObject->ActiveSelf(),
+                     Named("Handle")->sceneObject->ActiveSelf());
+  };
+  Step(2);
+  EXPECT_EQ(shown(), std::pair(false, false));
+
+  Named("Tile")->SetSizeDelta({1168, 200});  // 1,200 with the row's padding
+  Step(2);
+  EXPECT_EQ(shown(), std::pair(true, true));
+  EXPECT_EQ(Place("Handle").x, Place("Bar").x);
+  EXPECT_NEAR(Place("Handle").z, Place("Bar").z / 2, 1);
+  Named<ScrollView>("Row")->SetNormalizedPosition(0, 1);
+  Step(2);
+  EXPECT_EQ(Place("Handle").x + Place("Handle").z, Place("Bar").x + Place("Bar").z);
+
+  Named("Tile")->SetSizeDelta({300, 200});
+  Step(2);
+  EXPECT_EQ(shown(), std::pair(false, false));
+}
+
 TEST_F(ControlsTest, GroupedTogglesKeepExactlyOneOn) {
   Show(R"("Row": {"base": "Row", "components": {"ToggleGroup": {}}, "children": {
     "A": {"base": "Switch", "components": {"Toggle": {"group": "Row", "isOn": true}}},

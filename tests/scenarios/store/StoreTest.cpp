@@ -1,5 +1,6 @@
 #include "scenarios/store/StoreTest.h"
 
+#include "engine/ui/canvas/RectTransform.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "local/LocalServices.h"
 #include "local/server/Server.h"
@@ -34,6 +35,25 @@ TEST_F(StoreTest, ACoinPackBoughtFromTheCoinCounterArrivesOnceAndCanBeBoughtAgai
   Collect();
   EXPECT_EQ(Coins(), before + 2400);
   EXPECT_EQ(Records().totalCountOfPurchases, 2);
+}
+
+TEST_F(StoreTest, ABarUnderTheRowOfEveryDealShowsThatItScrollsAndTheFirstPageHasNone) {
+  Launch();
+  ReachTheVillage();
+  OpenTheStore();
+  Game().StepSeconds(1);
+  EXPECT_FALSE(apps::Onlooker::Sees("NivoraStorePopup/Scrollbar"));
+  Player().Tap("More deals");
+  Player().WaitUntil("a bar under every deal",
+                     [] { return apps::Onlooker::Sees("NivoraStorePopup/Scrollbar/Handle"); });
+  Game().StepSeconds(2);  // the row scrolls in from its right end
+  const auto place = [](std::string_view name) {
+    return engine::RectOf(apps::Onlooker::Find(name).at(0)->transform)->ScreenRect();
+  };
+  const Rect bar = place("NivoraStorePopup/Scrollbar");
+  const Rect handle = place("NivoraStorePopup/Scrollbar/Handle");
+  EXPECT_NEAR(handle.Min().x, bar.Min().x, 1) << "at the row's start";
+  EXPECT_LT(handle.Size().x, bar.Size().x * 0.9f) << "more of the row than is in view";
 }
 
 TEST_F(StoreTest, AfterAPurchaseTheFirstPageIsThePayersAndAtTwelveTheDefault) {

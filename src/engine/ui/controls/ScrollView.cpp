@@ -16,7 +16,7 @@ constexpr float kShortestHandle = 0.1f;
 ENGINE_DESCRIBE(ScrollView) {
   ENGINE_FIELDS(content, viewport, horizontal, vertical, movement, inertia, decelerationRate,
                 elasticity, onValueChanged);
-  type.Field("handle", &Self::_handle);
+  type.Field("handle", &Self::_handle).Field("bar", &Self::_bar);
 }
 
 Ref<RectTransform> ScrollView::View() const {
@@ -136,8 +136,10 @@ void ScrollView::ShowHandle() {
   if (!_handle) return;
   const int axis = vertical ? 1 : 0;
   const ScrollAxis range = Axis(axis);
-  _handle->sceneObject->SetActive(range.high > range.low);
-  if (range.high <= range.low) return;
+  const bool scrolls = range.high > range.low;
+  _handle->sceneObject->SetActive(scrolls);
+  if (_bar) _bar->SetActive(scrolls);
+  if (!scrolls) return;
   const float length =
       std::max(kShortestHandle, range.viewSize / (range.viewSize + range.high - range.low));
   Vec2 min(0), max(1);

@@ -50,6 +50,7 @@ class ScrollView : public UiComponent, public IDragHandler, public IScrollHandle
   void ShowHandle();
 
   Ref<RectTransform> _handle;  ///< Shows the visible part, within its parent.
+  Ref<SceneObject> _bar;  ///< The handle's track; shown, as the handle is, only while it scrolls.
   std::optional<int> _dragPointer;
   Vec2 _dragStart{};
   Vec2 _contentAtDragStart{};
