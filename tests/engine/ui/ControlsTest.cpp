@@ -82,7 +82,7 @@ TEST_F(ControlsTest, AListTakesTheDragFromItsButtonsCoastsAndSpringsBack) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(ControlsTest, ARowShowsItsBarOnlyWhileItIsWiderThanItsView) {
+TEST_F(ControlsTest, ARowShowsItsBarOnlyWhileItScrolls) {
   Show(R"("Row": {"base": "ScrollRow", "size": [600, 200],
                   "components": {"ScrollView": {"handle": "Bar/Handle", "bar": "Bar"}},
                   "children": {"Bar": {"anchor": "stretch-bottom", "size": [0, 10],
@@ -103,6 +103,17 @@ TEST_F(ControlsTest, ARowShowsItsBarOnlyWhileItIsWiderThanItsView) {
   Named<ScrollView>("Row")->SetNormalizedPosition(0, 1);
   Step(2);
   EXPECT_EQ(Place("Handle").x + Place("Handle").z, Place("Bar").x + Place("Bar").z);
+
+  for (const auto& off : std::vector<std::function<void(bool)>>{
+           [&](bool on) { Named<ScrollView>("Row")->SetEnabled(!on); },
+           [&](bool on) { Named("Row")->sceneObject->SetActive(!on); }}) {
+    off(true);
+    Step(2);
+    EXPECT_EQ(shown(), std::pair(false, false));
+    off(false);
+    Step(2);
+    EXPECT_EQ(shown(), std::pair(true, true));
+  }
 
   Named("Tile")->SetSizeDelta({300, 200});
   Step(2);

@@ -121,6 +121,10 @@ void ScrollView::LateUpdate() {
 void ScrollView::OnDisable() {
   _dragPointer.reset();
   StopMovement();
+  // A view that is switched off does not scroll, so it shows no handle until it is back on.
+  _lastSizes = {};
+  if (_handle) _handle->sceneObject->SetActive(false);
+  if (_bar) _bar->SetActive(false);
 }
 
 void ScrollView::Coast(float deltaTime) {
