@@ -1,6 +1,7 @@
 #include "game/match3/tiles/TriggerTile.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/BuildAhead.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Describe.h"
 #include "game/match3/board/GameBoard.h"
@@ -35,6 +36,8 @@ void TriggerTile::OnDestroy() {
 
 void TriggerTile::InitComponent() {
   Base::InitComponent();
+  // Most often set off moves later: built in the quiet frames between, it costs no cascade.
+  if (triggerEffect) BuildAhead::Ask(triggerEffect.address);
   if (const auto renderer = tileGraphicController->GetRendererComponent()) {
     renderer->Init({this});
     return;

@@ -18,7 +18,7 @@ class TriggerTile : public AbstractTile {
 
   TriggerTile() { isTrigger = true; }
 
-  AssetReference triggerEffect;            ///< Built when a piece of the kind is first set off.
+  AssetReference triggerEffect;            ///< Built ahead once a piece of the kind is made.
   bool triggerMatchesWhenSwitched = true;  ///< A swap alone sets it off.
   bool isPreLevelBoostTriggerTile = false;
   bool isMossTarget = false;       ///< While set, swaps leave the piece alone.

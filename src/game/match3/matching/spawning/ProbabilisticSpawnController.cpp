@@ -10,8 +10,11 @@
 #include "game/match3/levels/document/LevelInfo.h"
 #include "game/match3/matching/spawning/TileSpawnRule.h"
 #include "game/match3/render/Match3BoardRenderer.h"
+#include "game/match3/render/tiles/MultiColorRendererController.h"
+#include "game/match3/render/tiles/TileGraphicController.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/match3/tiles/ColorsAsset.h"
+#include "game/match3/tiles/TileTypeAsset.h"
 #include "game/startup/boot/GameManager.h"
 
 namespace quillmoor {
@@ -74,6 +77,7 @@ void ProbabilisticSpawnController::HandleOnFreeFallStateEnter() {
   auto rule = manager->BoardRenderer()->GetSpawnRule(BoardSpawnRuleType::Freefall);
   if (!rule) rule = manager->configuration()->freefallSpawnRule;
   if (!rule || rule->ruleEntries.empty()) return;
+  BuildColorsAhead(*rule, _currentFreeFallColors);
   _currentSpawnRule = rule;
 
   const auto level = BlackBoard::Instance()->levelInfo();
@@ -82,6 +86,18 @@ void ProbabilisticSpawnController::HandleOnFreeFallStateEnter() {
                                                    &Self::StartAddingColorsDuringFreeFallState);
   } else {
     StartAddingColorsDuringFreeFallState();
+  }
+}
+
+// The colours that join during the free fall come seconds after it starts, when cascades run.
+void ProbabilisticSpawnController::BuildColorsAhead(const TileSpawnRule& rule, int from) const {
+  const auto board = Match3Manager::Instance()->BoardRenderer();
+  const auto normal = board ? board->FindTileTemplate(TileTypeAsset::NORMAL) : nullptr;
+  const auto graphics = normal ? normal->GetComponent<TileGraphicController>() : nullptr;
+  if (!graphics || !graphics->rendererController) return;
+  for (size_t entry = std::max(from, 0); entry < rule.ruleEntries.size(); ++entry) {
+    if (rule.ruleEntries[entry] && rule.ruleEntries[entry]->color >= 0)
+      graphics->rendererController->BuildAhead(rule.ruleEntries[entry]->color);
   }
 }
 

@@ -26,6 +26,7 @@ class ProbabilisticSpawnController : public Component {
   void OnBeginBoardSetup();
   void Count(Ref<AbstractTile> tile, int change);
   void HandleOnFreeFallStateEnter();
+  void BuildColorsAhead(const TileSpawnRule& rule, int from) const;
   void HandleOnFreeFallFinished();
   void StartAddingColorsDuringFreeFallState();
   Routine AddColorsOnFreeFall();

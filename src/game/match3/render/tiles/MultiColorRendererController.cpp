@@ -1,6 +1,7 @@
 #include "game/match3/render/tiles/MultiColorRendererController.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/BuildAhead.h"
 #include "engine/reflect/Describe.h"
 
 namespace quillmoor {
@@ -20,6 +21,13 @@ TileLook MultiColorRendererController::ChangeColor(int color) const {
     return found;
   };
   return {pick(tileRenderers, 0), pick(hitByTriggerRenderers, 1), pick(tileDestroyRenderers, 2)};
+}
+
+void MultiColorRendererController::BuildAhead(int color) const {
+  for (const auto* addresses : {&tileRenderers, &hitByTriggerRenderers, &tileDestroyRenderers}) {
+    if (color >= 1 && color <= std::ssize(*addresses) && (*addresses)[color - 1])
+      engine::BuildAhead::Ask((*addresses)[color - 1].address);
+  }
 }
 
 }  // namespace quillmoor

@@ -13,7 +13,8 @@ struct TileLook {
 };
 
 /// Gives one kind of tile a different look in each colour. The lists start at colour 1. A colour's
-/// templates are built when a tile first takes that colour, so a level builds only its colours.
+/// templates are built when a tile first takes that colour, so a level builds only its colours, or
+/// ahead of that, for the colours that join in later.
 class MultiColorRendererController : public Asset {
   ENGINE_TYPE(MultiColorRendererController, Asset)
 
@@ -24,6 +25,8 @@ class MultiColorRendererController : public Asset {
 
   /// A list without an entry for the colour gives nothing.
   TileLook ChangeColor(int color) const;
+  /// Has the colour's templates built in quiet frames before a tile first takes it.
+  void BuildAhead(int color) const;
 
  private:
   /// What each list's entries gave, asked again once a template has been let go of.

@@ -1,5 +1,6 @@
 #include "game/match3/specials/combinations/AbstractTriggersCombined.h"
 
+#include "engine/assets/BuildAhead.h"
 #include "engine/reflect/Describe.h"
 #include "game/match3/effects/DestroyEffect.h"
 #include "game/match3/tiles/AbstractTile.h"
@@ -41,6 +42,10 @@ Ref<SceneObject> AbstractTriggersCombined::EffectTemplate() {
   if (!destroyEffectPrefab && destroyEffect)
     destroyEffectPrefab = Assets::Get<SceneObject>(destroyEffect.address);
   return destroyEffectPrefab;
+}
+
+void AbstractTriggersCombined::BuildEffectAhead() const {
+  if (!destroyEffectPrefab && destroyEffect) BuildAhead::Ask(destroyEffect.address);
 }
 
 Ref<DestroyEffect> AbstractTriggersCombined::Launch(Tile owner, const ValueList& parameters) {

@@ -16,7 +16,7 @@ class AbstractTriggersCombined : public Component {
   std::vector<int> mainTileType;
   std::vector<int> combinedTileType;
   /// The effect's template, built when the pair is first combined (from `destroyEffect`), so that
-  /// a level builds only the combinations that are played.
+  /// a level builds only the combinations that are played; asked for ahead as the swap begins.
   Ref<SceneObject> destroyEffectPrefab;
   AssetReference destroyEffect;
 
@@ -36,6 +36,8 @@ class AbstractTriggersCombined : public Component {
   void UseEffect(AssetReference address);
   /// The effect's template, built at the first call; empty when the combination has none.
   Ref<SceneObject> EffectTemplate();
+  /// Has the effect's template built in the quiet frames before its first call.
+  void BuildEffectAhead() const;
 
  protected:
   void SetTypes(std::vector<int> main, std::vector<int> combined) {

@@ -51,6 +51,8 @@ bool TriggersCombinedController::PrepareCombinedTriggerTiles(Ref<AbstractTile> m
                                                              Ref<AbstractTile> combinedTile) {
   const auto accepting = Accepting(mainTile, combinedTile);
   if (accepting.empty()) return false;
+  // The swap plays for some frames before the pair goes off: time to build their effects.
+  for (const auto& combination : accepting) combination->BuildEffectAhead();
   accepting.front()->PrepareTriggerTilesForCombination(mainTile, combinedTile);
   return true;
 }

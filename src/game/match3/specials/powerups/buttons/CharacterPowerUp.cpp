@@ -89,6 +89,9 @@ void CharacterPowerUp::SetFillAmount(float fillNormalizedAmount) {
 
 void CharacterPowerUp::SetGlowStage(int stage) {
   if (std::exchange(_glowStage, stage) == stage) return;
+  // The meter fills over moves: its effect is built before it is full.
+  if (const auto action = powerUpActionInst.As<PowerUpEffect>(); action && stage > 0)
+    action->BuildEffectAhead();
   if (_meterState1Effect) _meterState1Effect->SetActive(stage == 1);
   if (_meterState2Effect) _meterState2Effect->SetActive(stage == 2);
   _glowTween.Kill();

@@ -1,6 +1,7 @@
 #include "game/match3/specials/powerups/effects/PowerUpEffect.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/BuildAhead.h"
 #include "engine/reflect/Describe.h"
 #include "engine/system/Random.h"
 #include "game/audio/AudioManager.h"
@@ -37,6 +38,10 @@ void PowerUpEffect::Activate() {
 Ref<SceneObject> PowerUpEffect::EffectTemplate() {
   if (!_effectTemplate && effect) _effectTemplate = Assets::Get<SceneObject>(effect.address);
   return _effectTemplate;
+}
+
+void PowerUpEffect::BuildEffectAhead() const {
+  if (!_effectTemplate && effect) BuildAhead::Ask(effect.address);
 }
 
 void PowerUpEffect::Deactivate() {

@@ -25,7 +25,7 @@ class PowerUpEffect : public AbstractPowerUpAction {
   static inline Event<> OnHandleTap;  ///< A tap was accepted.
   Event<> OnSpawnEffect;
 
-  AssetReference effect;  ///< Built at the first activation, so a level builds only what is used.
+  AssetReference effect;  ///< Built ahead or at the first activation: a level builds what it uses.
   AutoTargetingType targetingType = AutoTargetingType::None;
   bool isInstant = false;           ///< Spawns on activation instead of on a tap.
   bool needsInstantiation = false;  ///< The same, for an effect that can then be cancelled.
@@ -44,6 +44,8 @@ class PowerUpEffect : public AbstractPowerUpAction {
   Ref<DestroyEffect> destroyEffect() const { return _destroyEffect; }
   /// The template of `effect`, built at the first call; empty when there is none.
   Ref<SceneObject> EffectTemplate();
+  /// Has that template built in quiet frames before the first call.
+  void BuildEffectAhead() const;
 
  protected:
   void ListenToTaps(bool listen);
