@@ -55,7 +55,7 @@ Ref<Match3BoardPiece> ScriptBoard::PieceAt(Vec2 position) {
 Ref<UICounter> ScriptBoard::CreateCounter(const std::string& widgetName) {
   const auto widget = Assets::Get<SceneObject>(widgetName);
   const auto counterTemplate = widget ? widget->GetComponent<UICounter>() : nullptr;
-  const auto hud = ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
+  const auto hud = ZRGame::CurrentUI();
   return counterTemplate && hud ? hud->CreateNewUICounter(counterTemplate) : nullptr;
 }
 

@@ -101,7 +101,7 @@ void EffectVisuals::TurnAboutX(Ref<SceneNode> object, float degrees) {
 }
 
 Vec3 EffectVisuals::BoardToInterface(Vec3 position) {
-  const auto ui = ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
+  const auto ui = ZRGame::CurrentUI();
   if (!ui || !ui->uiCamera) return position;
   const Vec3 onScreen = Match3Manager::Instance()->gameCamera->WorldToScreenPoint(position);
   const Vec3 seen = ui->uiCamera->ScreenToWorldPoint(onScreen);

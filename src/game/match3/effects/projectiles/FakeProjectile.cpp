@@ -27,7 +27,7 @@ void FakeProjectile::PlayAudioEvent(const std::string& audioKey) {
 }
 
 void FakeProjectile::LowerGoal(std::string_view iconName, int amount) {
-  const auto ui = ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
+  const auto ui = ZRGame::CurrentUI();
   const int index = ui ? ui->GetMatchingObjectiveInfoView(iconName) : -1;
   if (index < 0) return;
   ui->objectiveInfoViews.at(index)

@@ -351,7 +351,7 @@ Routine PipeEffect::Squash() {
 
 Vec3 PipeEffect::TurnsIndicatorInBoard() const {
   const auto manager = Match3Manager::Current();
-  const auto hud = ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
+  const auto hud = ZRGame::CurrentUI();
   if (!manager || !manager->gameCamera || !hud || !hud->uiCamera || !hud->turnsIndicator)
     return transform->Position();
   Vec3 screen = hud->uiCamera->WorldToScreenPoint(hud->turnsIndicator->transform->Position());

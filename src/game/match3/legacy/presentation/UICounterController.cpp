@@ -23,7 +23,7 @@ void UICounterController::Init(std::string prefabName, Ref<Transform> follow) {
 void UICounterController::CreateCounter() {
   const Ref<SceneObject> prefab = Assets::Get<SceneObject>(uiCounterPrefabName);
   const Ref<UICounter> counterTemplate = prefab ? prefab->GetComponent<UICounter>() : nullptr;
-  const Ref<GameUiController> hud = ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
+  const Ref<GameUiController> hud = ZRGame::CurrentUI();
   if (!counterTemplate || !hud) return;
   uiCounter = hud->CreateNewUICounter(counterTemplate);
   if (!uiCounter) return;

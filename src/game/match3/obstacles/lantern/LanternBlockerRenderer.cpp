@@ -82,7 +82,7 @@ void LanternBlockerRenderer::ToggleLanternIdleParticles(bool play) {
 }
 
 bool LanternBlockerRenderer::HasLanternGoal() const {
-  const auto ui = ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
+  const auto ui = ZRGame::CurrentUI();
   return ui && ui->GetMatchingObjectiveInfoView(LANTERN_GOAL_SPRITE) >= 0;
 }
 

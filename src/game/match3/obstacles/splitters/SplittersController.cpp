@@ -180,7 +180,7 @@ bool SplittersController::CanSpawnASplitter() {
 }
 
 void SplittersController::ReadPointsRemaining() {
-  const auto ui = ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
+  const auto ui = ZRGame::CurrentUI();
   const int index = ui ? ui->GetMatchingObjectiveInfoView(kGoalSprite) : -1;
   if (index < 0) return;
   _splitterObjectiveInfoView = ui->objectiveInfoViews[index]->GetComponent<ObjectiveInfoView>();

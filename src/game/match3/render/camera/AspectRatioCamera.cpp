@@ -15,7 +15,7 @@ constexpr float kShortestLongPhone = 2;
 
 LevelStrips MeasureHud() {
   LevelStrips strips;
-  const auto hud = ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
+  const auto hud = ZRGame::CurrentUI();
   if (!hud) return strips;
 
   const float width = hud->mainCanvasTransform->Size().x;

@@ -78,7 +78,7 @@ void Match3BoardAspectRatioCamera::UpdateBoardPosition() {
 }
 
 void Match3BoardAspectRatioCamera::PositionBoardRightAlignWithSettingButton() {
-  const auto hud = ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
+  const auto hud = ZRGame::CurrentUI();
   if (!hud) return;
   const float x = hud->pauseButtonContainer->GetComponent<RectTransform>()->AnchoredPosition().x;
   const float width = hud->pauseButtonContainer->GetComponent<RectTransform>()->Size().x;

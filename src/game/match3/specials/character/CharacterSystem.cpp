@@ -35,12 +35,8 @@ namespace {
 
 using AnimationType = NivoraInGameCharacterConfig::AnimationType;
 
-Ref<GameUiController> Hud() {
-  return ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
-}
-
 void ShowFill(float fraction) {
-  if (const auto hud = Hud()) hud->SetCharacterPowerUpCompletionAmount(fraction);
+  if (const auto hud = ZRGame::CurrentUI()) hud->SetCharacterPowerUpCompletionAmount(fraction);
 }
 
 bool IsChargedBy(const CharacterConfigData& character, int color, int tileType) {
@@ -237,7 +233,7 @@ void CharacterSystem::SpawnChargeEffect() {
 
 void CharacterSystem::PlayOnMeter(Ref<SceneObject> effect, bool isCharge) {
   if (!effect) return;
-  const auto hud = Hud();
+  const auto hud = ZRGame::CurrentUI();
   if (const auto button = hud ? hud->characterPowerUpUI() : nullptr) {
     const auto copy = Instantiate(effect, button->transform);
     Destroy(copy, 2 * copy->GetComponent<ParticleSystem>()->duration);

@@ -183,7 +183,7 @@ void CollectTileAction::OnExit() {
 void CollectTileAction::OnTileCounted(Shared<DestroyTilesPair>, Ref<AbstractTile> tile) {
   if (gameEnded || !IsInitiated() || hideUi || !uiCounter || !tile) return;
   const auto manager = Match3Manager::Current();
-  const auto hud = ZRGame::IsInstanceValid() ? ZRGame::Instance()->UI() : nullptr;
+  const auto hud = ZRGame::CurrentUI();
   if (!manager || !manager->gameCamera || !hud || !hud->uiCamera) return;
   Vec3 screen = hud->uiCamera->WorldToScreenPoint(uiCounter->transform->Position());
   screen.z = manager->gameCamera->WorldToScreenPoint(tile->transform->Position()).z;
