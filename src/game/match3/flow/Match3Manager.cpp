@@ -177,6 +177,16 @@ Ref<GameBoard> Match3Manager::CurrentBoard() {
   return manager ? manager->gameBoard() : nullptr;
 }
 
+Ref<Match3Logic> Match3Manager::CurrentLogic() {
+  const auto manager = Current();
+  return manager ? manager->logic : nullptr;
+}
+
+Ref<Match3BoardRenderer> Match3Manager::CurrentBoardRenderer() {
+  const auto manager = Current();
+  return manager ? manager->BoardRenderer() : nullptr;
+}
+
 Ref<GameBoard> Match3Manager::gameBoard() const {
   const Ref<Match3BoardRenderer> renderer = BoardRenderer();
   return renderer ? renderer->gameBoard() : nullptr;

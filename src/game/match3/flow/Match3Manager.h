@@ -39,6 +39,9 @@ class Match3Manager : public Singleton<Match3Manager> {
   static Ref<Match3Manager> Current() { return IsInstanceValid() ? Instance() : nullptr; }
   /// The board in play, or null outside a level.
   static Ref<GameBoard> CurrentBoard();
+  /// The level's logic and its board's renderer, or null outside a level.
+  static Ref<Match3Logic> CurrentLogic();
+  static Ref<Match3BoardRenderer> CurrentBoardRenderer();
 
   static inline Event<> OnLevelUIInitialized;
 

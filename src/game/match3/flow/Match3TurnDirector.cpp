@@ -110,8 +110,9 @@ void Match3TurnDirector::TilesDestroyed(const TileList& destroyed, TileList& toR
   // A freed cell changes the board even when nothing else moves, as when an obstacle's stand-in
   // tiles go at the end of its exit. The quiet period starts over, so that the tiles at rest,
   // which look below them only every so often, fall in before the board is called stable.
-  if (freesCells && Match3Manager::IsInstanceValid() && Match3Manager::Instance()->logic)
-    Match3Manager::Instance()->logic->TryCheckStableBoard();
+  if (freesCells) {
+    if (const auto logic = Match3Manager::CurrentLogic()) logic->TryCheckStableBoard();
+  }
   if (TurnLog::ShowsDestruction()) Log::Info("TILES DESTROYED FINISHED");
 }
 

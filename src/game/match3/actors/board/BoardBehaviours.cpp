@@ -106,8 +106,7 @@ Routine WaterSplashBehaviour::LogicChain() {
   DoAnimation();
   co_await NextFrame();
   co_await ChangeColorToSpecifiedTiles(GetAllTilesWithTheSpecifiedColor());
-  if (Match3Manager::IsInstanceValid() && Match3Manager::Instance()->logic)
-    Match3Manager::Instance()->logic->TryCheckStableBoard();
+  if (const auto logic = Match3Manager::CurrentLogic()) logic->TryCheckStableBoard();
   HoldTurns(false);
   ChangeStateToIdle();
 }

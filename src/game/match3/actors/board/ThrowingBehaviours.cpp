@@ -114,8 +114,7 @@ void SpawnAndThrowTileBehaviour::ThrowTile(Ref<SceneObject> picture, Ref<Match3B
 }
 
 void SpawnAndThrowTileBehaviour::SpawnTileOnBoard(Ref<Match3BoardPiece> piece) {
-  const auto renderer =
-      Match3Manager::IsInstanceValid() ? Match3Manager::Instance()->BoardRenderer() : nullptr;
+  const auto renderer = Match3Manager::CurrentBoardRenderer();
   if (!renderer || !tileToSpawn) return;
   const auto previous = piece->Tile();
   if (previous) piece->RemoveTile();

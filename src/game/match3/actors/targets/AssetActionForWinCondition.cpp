@@ -74,8 +74,7 @@ TargetLists SpawnWinDestroyTiles::GetTargets(const Value& condition) {
   if (!condition.Is<DestroyTilesList>() && !condition.Is<Shared<DestroyTilesPair>>())
     throw std::invalid_argument("The goal's data is no list of tiles to collect");
   std::vector<Ref<AbstractTile>> found;
-  const auto renderer =
-      Match3Manager::IsInstanceValid() ? Match3Manager::Instance()->BoardRenderer() : nullptr;
+  const auto renderer = Match3Manager::CurrentBoardRenderer();
   for (const auto& entry : Entries(condition)) {
     if (entry->isByColor) {
       Walk(Match3Manager::CurrentBoard(), true, [&](const Ref<AbstractTile>& tile) {

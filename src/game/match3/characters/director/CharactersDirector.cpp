@@ -29,8 +29,8 @@ void CharactersDirector::OnDestroy() {
 }
 
 bool CharactersDirector::IsBoardStable() const {
-  return Match3Manager::IsInstanceValid() && Match3Manager::Instance()->logic &&
-         Match3Manager::Instance()->logic->IsBoardStable();
+  const auto logic = Match3Manager::CurrentLogic();
+  return logic && logic->IsBoardStable();
 }
 
 void CharactersDirector::ActionAdderToPool(Shared<ActionReservation> reservation) {

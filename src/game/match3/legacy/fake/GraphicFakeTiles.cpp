@@ -23,9 +23,7 @@ ENGINE_DESCRIBE(LaunchAnimOnTileTap) { ENGINE_FIELDS(tappedTriggerName); }
 
 namespace {
 
-Ref<Match3Logic> Logic() {
-  return Match3Manager::IsInstanceValid() ? Match3Manager::Instance()->logic : nullptr;
-}
+Ref<Match3Logic> Logic() { return Match3Manager::CurrentLogic(); }
 
 }  // namespace
 
@@ -85,8 +83,7 @@ void AbstractGraphicFakeTile::DestroyCopyAndDeploy(Ref<AbstractTile> tileToSpawn
                                     &AbstractGraphicFakeTile::HandleOnFinishStableBoardProccessing);
   const auto old = boardPiece ? boardPiece->Tile() : nullptr;
   Ref<AbstractTile> spawned;
-  const auto renderer =
-      Match3Manager::IsInstanceValid() ? Match3Manager::Instance()->BoardRenderer() : nullptr;
+  const auto renderer = Match3Manager::CurrentBoardRenderer();
   if (tileToSpawn && boardPiece && renderer) {
     spawned = renderer->SpawnSpecificTileAt(boardPiece->BoardPosition, tileToSpawn->tileType, 0);
   }

@@ -74,8 +74,7 @@ TileList SpecificTileInstantiatorController::GetTilesToInstantiateOn(
 }
 
 void SpecificTileInstantiatorController::InstantiateTiles() {
-  const auto renderer =
-      Match3Manager::IsInstanceValid() ? Match3Manager::Instance()->BoardRenderer() : nullptr;
+  const auto renderer = Match3Manager::CurrentBoardRenderer();
   if (!renderer) return;
   const int count = Random::Range(minTilesToSpawnRange, maxTilesToSpawnRange + 1);
   // More tiles than rectangles has no entry to go by: those are left out.

@@ -65,8 +65,7 @@ ReplicatorController::Candidates ZRReplicatorLayeredController::GetPosiblePieces
 }
 
 void ZRReplicatorLayeredController::Replicate(const ReplicationGroup& group) {
-  const auto board =
-      Match3Manager::IsInstanceValid() ? Match3Manager::Instance()->BoardRenderer() : nullptr;
+  const auto board = Match3Manager::CurrentBoardRenderer();
   if (!board) return;
   TileList tiles;
   board->gameBoard()->GetAllTilesOfTypeInBoard(group.typeToReplicate, tiles);

@@ -32,8 +32,8 @@ ENGINE_DESCRIBE(WinCelebrationController) {
 ENGINE_DESCRIBE(AssetToBePickedUpByController) {}
 
 bool LevelEngineReady() {
-  return Match3Manager::IsInstanceValid() && Match3Manager::Instance()->logic &&
-         Match3Manager::Instance()->logic->isMatch3EngineInitialized;
+  const auto logic = Match3Manager::CurrentLogic();
+  return logic && logic->isMatch3EngineInitialized;
 }
 
 std::optional<float> LevelProgress() {

@@ -18,9 +18,7 @@ namespace {
 
 constexpr std::string_view kIsOpen = "IsOpen";
 
-Ref<Match3Logic> RunningLevel() {
-  return Match3Manager::IsInstanceValid() ? Match3Manager::Instance()->logic : nullptr;
-}
+Ref<Match3Logic> RunningLevel() { return Match3Manager::CurrentLogic(); }
 
 Shared<SavedAudioSourcesSelector> PausableSounds() {
   return AudioManager::Instance() ? AudioManager::Instance()->savedAudioSourcesSelector() : nullptr;

@@ -135,8 +135,7 @@ Routine SaelScrapsAnimationsBaseBehaviourActor::Collect() {
       co_await NextFrame();
     if (pendingTilesToDestroy.empty()) break;
   }
-  if (Match3Manager::IsInstanceValid() && Match3Manager::Instance()->logic)
-    Match3Manager::Instance()->logic->TryCheckStableBoard();
+  if (const auto logic = Match3Manager::CurrentLogic()) logic->TryCheckStableBoard();
   recollecting = false;
   lastPos = {};
 }

@@ -203,8 +203,9 @@ void RemovePieceAtBaseBehaviourHelper::HandleOnStableBoard() {
   }
   // Only a change asks for another look: looking again at every still board would unsettle it for
   // good, and the level would wait for ever.
-  if (cameBack && Match3Manager::IsInstanceValid() && Match3Manager::Instance()->logic)
-    Match3Manager::Instance()->logic->TryCheckStableBoard();
+  if (cameBack) {
+    if (const auto logic = Match3Manager::CurrentLogic()) logic->TryCheckStableBoard();
+  }
 }
 
 // Stepped shots.
@@ -322,8 +323,7 @@ void ExpandBoardBaseBehaviourHelper::AwakeExpandablePiecesZone(
     piece->SetIsEmpty(false);
   }
   Match3BoardRenderer::LaunchEventBordersNeedRecalculation();
-  if (Match3Manager::IsInstanceValid() && Match3Manager::Instance()->logic)
-    Match3Manager::Instance()->logic->TryCheckStableBoard();
+  if (const auto logic = Match3Manager::CurrentLogic()) logic->TryCheckStableBoard();
 }
 
 // Resetting a hit character.

@@ -17,8 +17,8 @@ namespace quillmoor {
 namespace {
 
 bool BoardIsStable() {
-  return Match3Manager::IsInstanceValid() && Match3Manager::Instance()->logic &&
-         Match3Manager::Instance()->logic->IsBoardStable();
+  const auto logic = Match3Manager::CurrentLogic();
+  return logic && logic->IsBoardStable();
 }
 
 }  // namespace
