@@ -110,33 +110,20 @@ namespace {
 /// that finding each byte's column takes no division.
 template <int kColumns, std::array<int, kRows> kShifts>
 struct Cipher {
-  static void Encrypt(Byte* block, const Word* key) {
-    Word state[kColumns];
-    Word next[kColumns];
-    Load(block, state, kColumns);
-    for (int column = 0; column < kColumns; ++column) state[column] ^= *key++;
-    for (int round = 1; round < kRounds; ++round) {
-      for (int column = 0; column < kColumns; ++column) {
-        Word mixed = *key++;
-        for (int row = 0; row < kRows; ++row) {
-          const Byte byte = RowOf(state[(column + kShifts[row]) % kColumns], row);
-          mixed ^= std::rotl(kTables.forward[byte], 8 * row);
-        }
-        next[column] = mixed;
-      }
-      std::copy_n(next, kColumns, state);
-    }
-    for (int column = 0; column < kColumns; ++column) {
-      const auto from = [&](int row) {
-        return kTables.substitute[RowOf(state[(column + kShifts[row]) % kColumns], row)];
-      };
-      next[column] = Column(from(0), from(1), from(2), from(3)) ^ *key++;
-    }
-    Store(next, block, kColumns);
-  }
+  static void Encrypt(Byte* block, const Word* key) { Rounds<true>(block, key); }
 
   /// The equivalent inverse cipher: the round keys between the first and the last are unmixed.
-  static void Decrypt(Byte* block, const Word* key) {
+  static void Decrypt(Byte* block, const Word* key) { Rounds<false>(block, key); }
+
+  /// The rounds one way or the other: forward, row r's byte of a column comes from r columns on
+  /// (ShiftRows), backward from r columns back (InvShiftRows), each through its own tables.
+  template <bool kForward>
+  static void Rounds(Byte* block, const Word* key) {
+    const auto& mix = kForward ? kTables.forward : kTables.backward;
+    const auto& substitute = kForward ? kTables.substitute : kTables.restore;
+    const auto source = [](int column, int row) {
+      return (column + (kForward ? kShifts[row] : kColumns - kShifts[row])) % kColumns;
+    };
     Word state[kColumns];
     Word next[kColumns];
     Load(block, state, kColumns);
@@ -145,17 +132,15 @@ struct Cipher {
       for (int column = 0; column < kColumns; ++column) {
         Word mixed = *key++;
         for (int row = 0; row < kRows; ++row) {
-          const Byte byte = RowOf(state[(column + kColumns - kShifts[row]) % kColumns], row);
-          mixed ^= std::rotl(kTables.backward[byte], 8 * row);
+          const Byte byte = RowOf(state[source(column, row)], row);
+          mixed ^= std::rotl(mix[byte], 8 * row);
         }
         next[column] = mixed;
       }
       std::copy_n(next, kColumns, state);
     }
     for (int column = 0; column < kColumns; ++column) {
-      const auto from = [&](int row) {
-        return kTables.restore[RowOf(state[(column + kColumns - kShifts[row]) % kColumns], row)];
-      };
+      const auto from = [&](int row) { return substitute[RowOf(state[source(column, row)], row)]; };
       next[column] = Column(from(0), from(1), from(2), from(3)) ^ *key++;
     }
     Store(next, block, kColumns);
