@@ -151,37 +151,38 @@ class FastReader {
 
   bool Object(Json& value, int depth) {
     if (depth > Json::kMaxDepth) return false;
-    ++_at;
     value = Json::Object();
     Json::MemberMap& members = value.MutableMembers();
-    if (!SkipSpace() || _at == _end) return false;
-    if (*_at == '}') return ++_at, true;
     std::string key;
-    for (;;) {
+    return Items('}', [&] {
       if (!SkipSpace() || _at == _end || *_at != '"' || !String(key)) return false;
       if (!SkipSpace() || _at == _end || *_at != ':') return false;
       ++_at;
       Json member;
       if (!Value(member, depth)) return false;
       members.insert_or_assign(key, std::move(member));
-      if (!SkipSpace() || _at == _end) return false;
-      if (*_at == '}') return ++_at, true;
-      if (*_at != ',') return false;
-      ++_at;
-    }
+      return true;
+    });
   }
 
   bool Array(Json& value, int depth) {
     if (depth > Json::kMaxDepth) return false;
-    ++_at;
     value = Json::Array();
     Json::ItemList& items = value.MutableItems();
+    return Items(']', [&] { return Value(items.emplace_back(), depth); });
+  }
+
+  /// What stands between an object's or an array's opening bracket and `close`: items that `item`
+  /// reads, split by commas.
+  template <typename ReadItem>
+  bool Items(char close, ReadItem item) {
+    ++_at;
     if (!SkipSpace() || _at == _end) return false;
-    if (*_at == ']') return ++_at, true;
+    if (*_at == close) return ++_at, true;
     for (;;) {
-      if (!Value(items.emplace_back(), depth)) return false;
+      if (!item()) return false;
       if (!SkipSpace() || _at == _end) return false;
-      if (*_at == ']') return ++_at, true;
+      if (*_at == close) return ++_at, true;
       if (*_at != ',') return false;
       ++_at;
     }
