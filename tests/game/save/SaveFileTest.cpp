@@ -231,6 +231,7 @@ TEST_F(SaveFile, SavesAskedForUnderAHoldAreWrittenAsOneWhenTheLastHoldEnds) {
 TEST_F(SaveFile, SoakBeingKilledWhileSavingLosesAtMostThatSave) {
   SaveCoins(0);
   RandomStream random(11);
+  int kills = 0, lastWhole = 0;
   for (int round = 0; round < SoakSize(40, 1000) && !HasFailure(); ++round) {
     const auto card = Load();
     int ends[2];
@@ -250,11 +251,18 @@ TEST_F(SaveFile, SoakBeingKilledWhileSavingLosesAtMostThatSave) {
     while (read(ends[0], &attempted, sizeof attempted) > 0) continue;
     close(ends[0]);
 
-    EXPECT_THAT(Load()->GetNumberOfCoinsInInventory(), testing::AnyOf(attempted, attempted - 1));
+    const int coins = Load()->GetNumberOfCoinsInInventory();
+    EXPECT_THAT(coins, testing::AnyOf(attempted, attempted - 1));
     EXPECT_THAT(CrashReporter::Current().exceptions, testing::IsEmpty());
     EXPECT_THAT(PartialFiles(), testing::IsEmpty()) << "after " << round + 1 << " kills";
+    ++kills;
+    lastWhole += coins == attempted ? 1 : 0;
   }
   EXPECT_GT(Load()->GetNumberOfCoinsInInventory(), 0);
+  SoakReport(
+      "%d kills while saving; the next start found the save killed whole %d times and the "
+      "one before it %d times, never a partial file",
+      kills, lastWhole, kills - lastWhole);
 }
 
 TEST_F(SaveFile, ACloudCopyReplacesTheRecordWhileOldAreasStayUsable) {

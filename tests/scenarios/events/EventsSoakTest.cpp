@@ -257,7 +257,6 @@ TEST_P(EventsSoak, SoakAWeekOfEventsKeepsWhatWasSavedAndEarnsEachPrizeOnce) {
     if (HasFailure()) return;
     kills += kill ? 1 : 0;
   }
-  std::printf("%d starts, %d of them killed in a level\n", starts, kills);
   // The run had something to keep: the events and the board's missions.
   const Json ledger = Ledger::Read();
   int events = 0, missions = 0;
@@ -265,6 +264,10 @@ TEST_P(EventsSoak, SoakAWeekOfEventsKeepsWhatWasSavedAndEarnsEachPrizeOnce) {
     if (id != kGrants) ++(id.starts_with("mission:") ? missions : events);
   EXPECT_GE(events, 3);
   EXPECT_GE(missions, 2);
+  SoakReport(
+      "%d starts, %d of them killed in a level; %d events and %d missions kept, none going "
+      "back, each prize granted once",
+      starts, kills, events, missions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, EventsSoak, testing::Values(5, 6, 7), SeedName);

@@ -92,8 +92,6 @@ TEST_P(AnalyticsKillSoak, SoakEventsKeptBeforeAKillReachTheCollectorOnceItIsBack
     kills += plan.killAfterFrames ? 1 : 0;
     kept.merge(Stored());
   }
-  std::printf("%d starts, %d of them killed, %zu events kept on disk\n", starts, kills,
-              kept.size());
   // The last start runs with the collector up until the boxes have all left.
   Launch();
   StartLevel(LevelName(next));
@@ -104,6 +102,10 @@ TEST_P(AnalyticsKillSoak, SoakEventsKeptBeforeAKillReachTheCollectorOnceItIsBack
     arrived.insert(each["event"]["eventUUID"].AsString());
   for (const std::string& id : kept) EXPECT_EQ(arrived.count(id), 1u) << id;
   EXPECT_GT(kept.size(), 0u) << "no start left a box behind, which tested little";
+  SoakReport(
+      "%d starts, %d of them killed; %zu events kept on disk between them, each arrived "
+      "once (%zu events in all at the collector)",
+      starts, kills, kept.size(), arrived.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AnalyticsKillSoak, testing::Values(11, 12, 13, 14), SeedName);

@@ -153,7 +153,6 @@ TEST_P(PurchaseKillSoak, SoakPurchasesKilledAtRandomMomentsAreGrantedOnceAndOnly
     if (HasFailure()) return;
     kills += attempt.killAfterFrames ? 1 : 0;
   }
-  std::printf("%d purchases, %d of their starts killed\n", purchases, kills);
   // The last start pays what was left to pay later, and is granted all that is owed.
   PlayAnEarlierStart([&] {
     ReturnToTheVillage();
@@ -180,6 +179,10 @@ TEST_P(PurchaseKillSoak, SoakPurchasesKilledAtRandomMomentsAreGrantedOnceAndOnly
     EXPECT_TRUE(std::ranges::find(consumed, order) != consumed.end()) << order;
   }
   EXPECT_GT(consumed.size(), 0u) << "a run that granted nothing tested little";
+  SoakReport(
+      "%d purchases, %d of their starts killed; %zu paid, each granted once (%d coins), "
+      "none left paid and ungranted",
+      purchases, kills, consumed.size(), Coins());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PurchaseKillSoak, testing::Values(5, 6, 7, 8, 9, 10), SeedName);

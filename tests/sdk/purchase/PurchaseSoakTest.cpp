@@ -45,6 +45,7 @@ TEST_F(PurchaseSoakTest, SoakEveryPaidPurchaseIsReportedAndNoUnpaidOneAcrossKill
   boot();
   const std::vector<std::string> products = {kCoins, kBundle, kPiggy};
   const int purchases = SoakSize(40, 200);
+  int kills = 0;
   for (int round = 0; round < purchases; ++round) {
     const std::string& id = products[random.Index(products.size())];
     const int roll = random.Range(0, 10);
@@ -61,6 +62,7 @@ TEST_F(PurchaseSoakTest, SoakEveryPaidPurchaseIsReportedAndNoUnpaidOneAcrossKill
     Step(frames);
     if (random.Range(0, 3) == 0) billing::Settle();
     if (random.Range(0, 4) == 0) {
+      ++kills;
       boot();
       continue;
     }
@@ -89,6 +91,10 @@ TEST_F(PurchaseSoakTest, SoakEveryPaidPurchaseIsReportedAndNoUnpaidOneAcrossKill
   const std::vector<std::string> consumed = billing::Consumed();
   EXPECT_EQ(std::set<std::string>(consumed.begin(), consumed.end()), grants->granted);
   EXPECT_EQ(consumed.size(), grants->granted.size());
+  SoakReport(
+      "%d purchases, %d of them killed in flight; %zu paid, each granted once and "
+      "consumed, none unpaid granted",
+      purchases, kills, grants->granted.size());
 }
 
 }  // namespace

@@ -144,7 +144,8 @@ int RunMonkey(Arguments& arguments) {
 
   Planner planner(options.seed);
   double played = 0;
-  int steps = 0;
+  int steps = 0, killed = 0, falls = 0;
+  int level = -1;  // As a save that has won no level says.
   std::uint64_t digest = 0;
   while (played < options.seconds) {
     const Launch launch = planner.Next(options.seconds - played);
@@ -166,6 +167,9 @@ int RunMonkey(Arguments& arguments) {
     steps += outcome["steps"].AsInt();
     digest = digest * 31 + std::stoull(outcome["digest"].AsString(), nullptr, 16);
     const bool askedToQuit = outcome["asked to quit"].AsBool();
+    killed += !askedToQuit && launch.ending == Launch::Ending::kill ? 1 : 0;
+    falls += outcome["level"].AsInt() < level ? 1 : 0;  // The farthest level won went back.
+    level = outcome["level"].AsInt();
     fmt::print(
         "{{\"start\": {}, \"mood\": \"{}\", \"seconds\": {:.0f}, \"steps\": {}, \"level\": {}, "
         "\"ending\": \"{}\"}}\n",
@@ -177,9 +181,9 @@ int RunMonkey(Arguments& arguments) {
     Settings::Set("clock.start", (clock + planner.Gap()).ToString("O"));
   }
   fmt::print(
-      "{{\"seed\": {}, \"hours\": {:.2f}, \"starts\": {}, \"steps\": {}, \"digest\": "
-      "\"{:016x}\"}}\n",
-      options.seed, played / 3600, planner.Launches(), steps, digest);
+      "{{\"seed\": {}, \"hours\": {:.2f}, \"starts\": {}, \"steps\": {}, \"killed\": {}, "
+      "\"level\": {}, \"falls\": {}, \"digest\": \"{:016x}\"}}\n",
+      options.seed, played / 3600, planner.Launches(), steps, killed, level, falls, digest);
   return 0;
 }
 
