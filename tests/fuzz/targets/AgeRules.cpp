@@ -6,6 +6,8 @@
 #include "engine/assets/Assets.h"
 #include "fuzz/support/Fuzzing.h"
 
+#include <algorithm>
+
 namespace sdk::compliance {
 namespace {
 
@@ -46,8 +48,11 @@ void ReadAgeMap(std::string_view text) {
     }
   }
   std::vector<std::string> codes = mapper.CountryCodes();
-  codes.insert(codes.end(), {"", "ZZ", "DE"});
-  const auto fallback = mapper.ForCountry("ZZ");
+  // The default region answers for a country that no region lists, which a map may name "ZZ".
+  std::string unlisted = "ZZ";
+  while (std::ranges::find(codes, unlisted) != codes.end()) unlisted += "Z";
+  codes.insert(codes.end(), {"", "ZZ", "DE", unlisted});
+  const auto fallback = mapper.ForCountry(unlisted);
   fuzz::Require(!built || fallback, "A built age map has no rules for a country it does not list");
   for (const std::string& code : codes) {
     const auto rules = mapper.ForCountry(code);
