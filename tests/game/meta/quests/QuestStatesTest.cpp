@@ -10,6 +10,7 @@
 #include "game/save/areas/progress/MetaGameSave.h"
 #include "game/ui/windows/input/InputManager.h"
 #include "game/ui/windows/manager/WindowManager.h"
+#include "game/ui/windows/tophud/TopHudController.h"
 
 namespace quillmoor {
 namespace {
@@ -100,6 +101,18 @@ TEST_F(QuestStatesTest, ExactlyEnoughStarsLeadIntoTheCinematicAndThePaymentComes
   EXPECT_THAT(_statuses, ElementsAre(Intro, EditMode, EnoughStars, Complete));
   EXPECT_THAT(_bubble->calls, testing::Contains("transition"));
   EXPECT_EQ(_inventory->stars(), 0);
+}
+
+TEST_F(QuestStatesTest, TheCountersAreBackAsTheyWereOnceTheQuestIsDone) {
+  _inventory->SetStars(3);
+  const auto quest = Build(true);
+  const auto hud = TopHudController::instance();
+  hud->ApplyHudElements(_bubble.get(), HudElement::All);  // As the room shows them.
+  Say("Select");
+  Say("Accept");
+  ASSERT_EQ(_statuses.back(), Complete);
+  for (const HudElement element : {HudElement::Lives, HudElement::Coins, HudElement::Stars})
+    EXPECT_TRUE(hud->IsActive(element)) << static_cast<int>(element);
 }
 
 TEST_F(QuestStatesTest, TooFewStarsChargeNothingAndGoBackToTheBubble) {

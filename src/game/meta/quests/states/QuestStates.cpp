@@ -211,7 +211,12 @@ void EnoughStarsQuestState::Exit() {
 // Complete.
 
 void CompleteQuestState::Exit() {
-  if (const auto hud = Hud()) hud->RestoreHudForMeta();
+  if (const auto hud = Hud()) {
+    // The stars hidden for the cinematic come back with the rest: the restore keeps what was
+    // asked of the HUD while it was put aside, and that hiding has no release of its own.
+    hud->UnnegateHudElements(_owner->GetStateForStatus(QuestStatus::EnoughStars).get());
+    hud->RestoreHudForMeta();
+  }
   // The confirm view put the room's buttons aside; a quest without a scene has nobody else to
   // bring them back.
   if (_owner->marker) _owner->marker->ChangeGroupsEnabledStatus(true);
