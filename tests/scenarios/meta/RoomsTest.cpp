@@ -19,6 +19,7 @@
 #include "game/meta/progression/meter/RoomProgressBar.h"
 #include "game/meta/progression/meter/RoomProgressionMeter.h"
 #include "game/meta/progression/meter/RoomProgressionMeterAnimator.h"
+#include "game/meta/progression/meter/RoomProgressionMeterPrize.h"
 #include "game/meta/world/IHideable.h"
 #include "game/meta/world/MetaGameController.h"
 #include "game/meta/world/camera/IMetaCameraController.h"
@@ -125,6 +126,39 @@ TEST_F(RoomsTest, TheMeterOpensClearOfTheCoinCounter) {
     ASSERT_FALSE(screenRectOf("RoomMeter/Back").Overlaps(plus)) << "frame " << frame;
   }
   EXPECT_FALSE(meter->roomProgressionMeterAnimator()->isCollapsed);
+}
+
+// The room's track can come up while the meter is open (a returning player) or folded (a new one,
+// whose room loads after the meter has folded); either way its chests stand where their stars are.
+TEST_F(RoomsTest, TheMetersChestsStandAlongTheOpenBarAtTheirStars) {
+  ReachTheWorld();
+  const auto meter = FindComponent<RoomProgressionMeter>();
+  ASSERT_TRUE(meter && meter->roomProgressionManager());
+  const auto manager = meter->roomProgressionManager();
+  const auto animator = meter->roomProgressionMeterAnimator();
+  for (const bool folded : {false, true}) {
+    SCOPED_TRACE(folded ? "set up folded" : "set up open");
+    if (folded)
+      animator->ForceCollapsed();
+    else
+      animator->ForceExpanded();
+    meter->Init();
+    animator->Expand();
+    Game().StepSeconds(1);
+    ASSERT_FALSE(animator->isCollapsed);
+
+    const Rect bar = meter->roomProgressBar()->GetComponent<RectTransform>()->ScreenRect();
+    const auto& prizes = meter->roomProgressBar()->meterPrizes();
+    const auto& rewards = manager->GetRoomRewardProgressionData()->roomRewardDatas;
+    ASSERT_EQ(prizes.size(), rewards.size());
+    for (size_t i = 0; i < prizes.size(); ++i) {  // From the last reward to the first.
+      const auto& reward = rewards[rewards.size() - 1 - i];
+      const float stars = float(reward->NumberOfStarsSpentToUnlockReward);
+      const float expected = bar.x + bar.width * stars / float(manager->GetTotalStars());
+      EXPECT_NEAR(prizes[i]->GetRectTransform()->ScreenRect().Center().x, expected, 2)
+          << "the chest at " << stars << " stars";
+    }
+  }
 }
 
 TEST_F(RoomsTest, TheRoomsCameraRegistersAndGlidesToATrigger) {
