@@ -1,12 +1,15 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/match3/board/GameBoard.h"
 #include "game/match3/board/pieces/Match3BoardPiece.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/flow/ZRGame.h"
 #include "game/match3/legacy/presentation/UICounterController.h"
+#include "game/match3/render/Match3BoardRenderer.h"
 #include "game/match3/render/pieces/NeighborAwareBackgroundAndBorderRenderer.h"
 #include "game/match3/render/tiles/TileGraphicController.h"
+#include "game/match3/render/tiles/TileSpriteRenderer.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/ui/hud/controller/GameUiController.h"
 #include "game/ui/hud/counters/UICounter.h"
@@ -121,5 +124,40 @@ TEST_F(LevelPresentationTest, ABurstWhoseParticlesHaveDiedIsShownAgainAndLeftOnF
   EXPECT_FALSE(second->tileDestroyRenderer);
 }
 
+// The board's first tiles stay clear while it waits for its objectives to be shown, and every one
+// of them fades in, within the board's longest delay, once it lets them appear.
+TEST_F(LevelPresentationTest, TheFirstTilesWaitForTheirBoardAndThenEveryOneFadesIn) {
+  Launch();
+  Level().Launch("autumn-path");
+  const auto renderer = [] {
+    return Match3Manager::IsInstanceValid() ? Manager()->BoardRenderer() : nullptr;
+  };
+  const auto sprites = [&] {
+    std::vector<Ref<TileSpriteRenderer>> found;
+    for (const auto& tile : renderer()->gameBoard()->GetAllTilesInBoard()) {
+      const auto sprite = tile->GetComponentInChildren<TileSpriteRenderer>();
+      if (sprite && sprite->hasAppearEffect && sprite->spriteRenderer) found.push_back(sprite);
+    }
+    return found;
+  };
+  StepUntil("the board's tiles", [&] {
+    return renderer() && renderer()->hasToWaitToDoAppearEffect() && renderer()->gameBoard() &&
+           !renderer()->gameBoard()->GetAllTilesInBoard().empty();
+  });
+  Game().Step(2);
+  const std::vector<Ref<TileSpriteRenderer>> waiting = sprites();
+  ASSERT_GT(waiting.size(), 20u);
+  for (const auto& sprite : waiting) EXPECT_EQ(sprite->spriteRenderer->color.a, 0);
+
+  StepUntil("the board to let its tiles appear",
+            [&] { return !renderer()->hasToWaitToDoAppearEffect(); });
+  for (const auto& sprite : waiting) EXPECT_EQ(sprite->spriteRenderer->color.a, 0);
+  Game().StepSeconds(renderer()->maxTimeDelayedForTilesToAppear +
+                     AbstractTileRenderer::maxAppearTime + 0.2);
+  for (const auto& sprite : waiting) {
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->spriteRenderer->color.a, sprite->spriteRendererFinalAlpha);
+  }
+}
 }  // namespace
 }  // namespace quillmoor

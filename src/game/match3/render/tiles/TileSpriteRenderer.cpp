@@ -1,6 +1,8 @@
 #include "game/match3/render/tiles/TileSpriteRenderer.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/loop/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,6 +20,47 @@ Ref<Match3BoardRenderer> WaitingBoard() {
   if (!Match3Manager::IsInstanceValid()) return nullptr;
   const auto board = Match3Manager::Instance()->BoardRenderer();
   return board && board->hasToWaitToDoAppearEffect() ? board : nullptr;
+}
+
+struct WaitingTile {
+  Ref<TileSpriteRenderer> tile;
+  float longestDelay = 0;
+  int frame = 0;  ///< The frame in which it began to wait.
+};
+
+/// The tiles waiting for their board, in the order in which they began to wait, and the one
+/// routine that asks the board for all of them.
+struct WaitingTiles {
+  std::vector<WaitingTile> tiles;
+  RoutineHandle watch;
+};
+
+WaitingTiles& TheWaitingTiles() {
+  static WaitingTiles waiting;
+  return waiting;
+}
+
+const FrameSystem kForgetWaitingTiles(Phase::Shutdown, "tiles waiting for their board",
+                                      [] { TheWaitingTiles() = {}; });
+
+/// Each frame from the one after a tile began to wait, lets the tiles go once the board no longer
+/// waits: a whole board's tiles are asked for at once rather than each at its own turn.
+Routine WatchTheWaitingBoard() {
+  std::vector<WaitingTile>& tiles = TheWaitingTiles().tiles;
+  while (!tiles.empty()) {
+    co_await NextFrame();
+    if (WaitingBoard()) continue;
+    const int now = Time::FrameCount();
+    std::vector<WaitingTile> due;
+    std::erase_if(tiles, [&](const WaitingTile& each) {
+      if (each.frame >= now) return false;
+      due.push_back(each);
+      return true;
+    });
+    for (const WaitingTile& each : due) {
+      if (each.tile) each.tile->AppearAfterDelay(each.longestDelay);
+    }
+  }
 }
 
 }  // namespace
@@ -64,18 +107,19 @@ void TileSpriteRenderer::ExecuteAppearEffect() {
 }
 
 void TileSpriteRenderer::DelayedExecuteAppearEffect() {
-  // Hosted by no component, so that it survives while a later board waits, inactive, for its turn.
-  StartRoutineFor(this, AppearWithBoard());
+  const Ref<Match3BoardRenderer> board = WaitingBoard();
+  if (!board) return AppearAfterDelay(0);
+  WaitingTiles& waiting = TheWaitingTiles();
+  waiting.tiles.push_back({this, board->maxTimeDelayedForTilesToAppear, Time::FrameCount()});
+  if (!waiting.watch) waiting.watch = StartRoutineFor(nullptr, WatchTheWaitingBoard());
 }
 
-Routine TileSpriteRenderer::AppearWithBoard() {
-  const float longestDelay = WaitingBoard() ? WaitingBoard()->maxTimeDelayedForTilesToAppear : 0;
-  // The board waits for many frames: its wait is asked at the routine's turn of each frame without
-  // resuming the routine, as a loop of single frames would for every tile.
-  if (WaitingBoard()) {
-    co_await NextFrame();
-    co_await While([] { return bool(WaitingBoard()); });
-  }
+void TileSpriteRenderer::AppearAfterDelay(float longestDelay) {
+  // Hosted by no component, so that it survives while a later board waits, inactive, for its turn.
+  StartRoutineFor(this, AppearAfter(longestDelay));
+}
+
+Routine TileSpriteRenderer::AppearAfter(float longestDelay) {
   co_await Seconds(Random::Cosmetic().Range(0.f, longestDelay));
   ExecuteAppearEffect();
 }

@@ -24,6 +24,8 @@ class TileSpriteRenderer : public AbstractTileRenderer {
   void DelayedExecuteAppearEffect() override;
   /// The entrance of a tile that a character's power made.
   void CharacterPowerAppear();
+  /// Fades in after a random part of `longestDelay`.
+  void AppearAfterDelay(float longestDelay);
 
  protected:
   void Awake() override;
@@ -37,7 +39,7 @@ class TileSpriteRenderer : public AbstractTileRenderer {
   Ref<SceneObject> SpawnOnModel(Ref<SceneObject> prefab);
 
  private:
-  Routine AppearWithBoard();
+  Routine AppearAfter(float longestDelay);
 };
 
 }  // namespace quillmoor
