@@ -36,10 +36,11 @@ void ForgetTheThread() {
   gTop.store(0);
 }
 
-/// From the end of the heap as the thread first saw it, whatever it grows by is brought in.
-void BringIn() {
+/// From the end of the heap as it was when it first grew, whatever it grows by is brought in. The
+/// thread is given that end rather than reading it once it runs: on a busy machine it may first run
+/// after the heap has done all its growing, and it would then wait for growth that never comes.
+void BringIn(std::uintptr_t done) {
   pthread_setname_np(pthread_self(), "heap-ahead");
-  std::uintptr_t done = gTop.load();
   for (;;) {
     gTop.wait(done);
     const std::uintptr_t top = gTop.load();
@@ -57,11 +58,11 @@ void BringIn() {
   }
 }
 
-void Start() noexcept {
+void Start(std::uintptr_t from) noexcept {
   static const bool forks = pthread_atfork(nullptr, nullptr, ForgetTheThread) == 0;
   if (!forks) return gUnable.store(true);
   try {
-    std::thread(BringIn).detach();
+    std::thread(BringIn, from).detach();
   } catch (...) {
     gUnable.store(true);
   }
@@ -75,7 +76,7 @@ void HeapAhead::Notice() noexcept {
   std::uintptr_t known = gTop.load(std::memory_order_relaxed);
   if (top == known || !gTop.compare_exchange_strong(known, top)) return;
   if (gStarted.exchange(true)) return gTop.notify_one();
-  Start();
+  Start(top);
 }
 
 long long HeapAhead::PagesBroughtIn() noexcept { return gPages.load(); }
