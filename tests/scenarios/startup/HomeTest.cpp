@@ -63,6 +63,27 @@ TEST_F(HomeTest, TheAgeSceneOpensOnTheAgeQuestionAndGoesOnToTheTitle) {
   EXPECT_EQ(Service::Get<MemoryCard>()->user->GetAge(), 37);
 }
 
+// The age gate's links stand inside its panel, not over the villagers below it, and ask before
+// leaving the game.
+TEST_F(HomeTest, TheAgeGatesTwoLinksStandInsideItsPanel) {
+  Boot();
+  Player().Tap("Accept");
+  Player().WaitFor("NivoraAgeGatePopup");
+  Game().StepSeconds(1);
+  const Rect panel = Onlooker::Find("NivoraAgeGatePopup/Panel")
+                         .front()
+                         ->GetComponent<RectTransform>()
+                         ->ScreenRect();
+  for (const std::string link : {"Privacy", "Certified"}) {
+    const auto found = Onlooker::Find("NivoraAgeGatePopup/" + link);
+    ASSERT_FALSE(found.empty()) << link;
+    const Rect rect = found.front()->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_TRUE(panel.Contains(rect.Min()) && panel.Contains(rect.Max())) << link;
+  }
+  Player().Tap("Privacy");
+  Player().WaitFor("DialogPopup");
+}
+
 TEST_F(HomeTest, TheTermsLinkTheirTwoPagesAndTheRestOfTheTextOpensNothing) {
   Boot();
   Player().WaitFor("TermsOfServicePopup/Body");
