@@ -72,8 +72,9 @@ TEST_F(PiggyBankTutorialTest, AnAbortWhileThePressIsTheTutorialsGivesTheButtonIt
   EXPECT_TRUE(TapInfoOpensThePage()) << "the button was left dead";
 }
 
-// The owl speaks beside the pig: the popup's words, its bar, its timer and its price stay in sight.
-TEST_F(PiggyBankTutorialTest, TheOwlSpeaksBesideThePigAndCoversNoneOfThePopupsWords) {
+// The owl speaks beside the pig: the pig, the popup's words, its bar, its timer and its price stay
+// in sight.
+TEST_F(PiggyBankTutorialTest, TheOwlSpeaksBesideThePigAndCoversNeitherItNorThePopupsWords) {
   OpenTheBank();
   const auto dialog = FindComponent<TutorialDialogScreen>();
   ASSERT_TRUE(dialog);
@@ -82,6 +83,10 @@ TEST_F(PiggyBankTutorialTest, TheOwlSpeaksBesideThePigAndCoversNoneOfThePopupsWo
   const Rect owl = panel->sceneObject->GetComponent<RectTransform>()->ScreenRect();
   const auto popup = apps::Onlooker::Find("PiggyBankPopup");
   ASSERT_FALSE(popup.empty());
+  const auto pig = apps::Onlooker::Find("Current/Pig");
+  ASSERT_FALSE(pig.empty());
+  EXPECT_FALSE(owl.Overlaps(pig.front()->GetComponent<RectTransform>()->ScreenRect()))
+      << "the owl covers the pig";
   int words = 0;
   for (const Ref<Text>& text : FindComponents<Text>()) {
     if (!text->sceneObject->ActiveInHierarchy() || text->PlainText().empty() ||
