@@ -8,6 +8,8 @@
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/services/analytics/ZuraService.h"
 #include "game/tutorials/core/TutorialLookups.h"
+#include "game/ui/scrim/ScrimCanvas.h"
+#include "game/ui/tags/UIElementTagProvider.h"
 #include "scenarios/tutorials/TutorialsTest.h"
 
 namespace quillmoor {
@@ -112,8 +114,17 @@ TEST_F(TutorialStepsTest, TheEveningsLevelsTheHearthAndTheBrushTellTheirSteps) {
     Game().StepSeconds(1.5);
   }
   WaitForTutorialText("tutorial_first_prize");
+  // The owl speaks of the coins: the row of prizes stands above the scrim, until it goes.
+  Ref<SceneObject> prizes;
+  for (const Ref<UIElementTagProvider>& provider : FindComponents<UIElementTagProvider>())
+    if (provider->sceneObject->Name() == "Prizes") prizes = provider->sceneObject;
+  ASSERT_TRUE(prizes);
+  const auto scrim = GameManager::Instance()->scrimSystem->scrimCanvas();
+  ASSERT_TRUE(scrim);
+  EXPECT_TRUE(prizes->transform->IsChildOf(scrim->transform)) << "the prizes are dimmed";
   Player().Tap("Continue");
   WaitForTheTutorialsEnd();
+  EXPECT_FALSE(prizes->transform->IsChildOf(scrim->transform));
   EXPECT_TRUE(Saved()->HasExecutedTrigger("GrantRewardPopup", Type::FirstTimePrize));
   Player().Tap("Tap to collect");
   Player().WaitUntilGone("GrantRewardPopup");
