@@ -53,6 +53,17 @@ bool HoldsDeep(const Shape& box, Vec3 point) {
          local.z < box.halfSize.z - margin;
 }
 
+/// Whether the point of the first box nearest the other's centre, kept clear of its faces, lies
+/// well inside both: as with a centre held deep, the boxes then overlap. A line's volume that
+/// crosses a tile holds neither centre, but this point of it lies inside the tile.
+bool ShareDeepPoint(const Shape& a, const Shape& b) {
+  const Vec3 far = glm::abs(a.center) + glm::abs(b.center) + a.halfSize;
+  const float margin = 10 * kSkin + 1e-5f * std::max({far.x, far.y, far.z});
+  const Vec3 inset = glm::max(a.halfSize - 2 * margin, kZero);
+  const Vec3 point = a.center + a.rotation * glm::clamp(ToLocal(a, b.center), -inset, inset);
+  return HoldsDeep(b, point) && HoldsDeep(a, point);
+}
+
 /// Two boxes are apart exactly when a face of one, or a pair of their edges, separates them.
 bool BoxesOverlap(const Shape& a, const Shape& b) {
   if (HoldsDeep(a, b.center) || HoldsDeep(b, a.center)) return true;
@@ -63,6 +74,7 @@ bool BoxesOverlap(const Shape& a, const Shape& b) {
     return !(gap.x >= reach.x - kSkin) && !(gap.y >= reach.y - kSkin) &&
            !(gap.z >= reach.z - kSkin);
   }
+  if (ShareDeepPoint(a, b)) return true;
   const glm::mat3 axesA = glm::mat3_cast(a.rotation), axesB = glm::mat3_cast(b.rotation);
   const auto separates = [&](Vec3 axis) {
     const float length = Length(axis);

@@ -10,6 +10,8 @@ Shape Tile(float x, float y) { return Shape::Box({x, y, 0}, kNoRotation, {0.9f, 
 TEST(Shape, OverlapsFollowTheTrueOutline) {
   const Shape diagonal = Shape::Box(kZero, Euler(0, 0, 45), {10, 0.1f, 1});
   const Shape pill = Shape::Capsule(kZero, Euler(0, 0, 90), 0.3f, 4);
+  // As a line's volume lies across a row: from -1 to 1 along x, 0.15 to each side.
+  const Shape line = Shape::Box(kZero, Euler(0, 0, 90), {0.3f, 2, 1});
   const struct {
     const char* name;
     Shape a, b;
@@ -30,6 +32,11 @@ TEST(Shape, OverlapsFollowTheTrueOutline) {
       {"capsule's side", pill, Tile(1, 1), false},
       {"crossing capsules", pill, Shape::Capsule({1, 0, 0.5f}, kNoRotation, 0.3f, 4), true},
       {"hidden in depth", Tile(0, 0), Shape::Sphere({0, 0, 3}, 2), false},
+      {"line's end in a tile", line, Tile(1.4f, 0), true},
+      {"line's end past the skin", line, Tile(1.4498f, 0), true},
+      {"line's end touching", line, Tile(1.45f, 0), false},
+      {"line's side in a tile", line, Tile(0.5f, 0.55f), true},
+      {"line's side within the skin", line, Tile(0.5f, 0.59995f), false},
   };
   for (const auto& [name, a, b, overlap] : cases) {
     EXPECT_EQ(a.Overlaps(b), overlap) << name;
