@@ -341,6 +341,7 @@ struct GlDevice::Backdrop {
   /// after it that the copy holds.
   std::optional<Opening> opening;
   std::uint64_t lastUse = 0;
+  std::uint64_t version = 0;  ///< Of what the copy holds.
 
   bool SameView(const Backdrop& other) const {
     return clearedTo == other.clearedTo && size == other.size &&
@@ -367,6 +368,22 @@ struct GlDevice::Layer {
   std::unique_ptr<RenderTexture> picture;
   /// The largest box of the picture's pixels that are all opaque, which are copied, not blended.
   glm::ivec4 opaque{0};
+  std::uint64_t lastUse = 0;
+};
+
+/// The first draw calls of a view drawn over a backdrop's copy without clearing it, the first of
+/// them writing depth, as a room's walls over the sky, for as long as each gives the same pixels,
+/// and a copy of the view once they have.
+struct GlDevice::DepthBackdrop {
+  std::uint64_t under = 0;  ///< The version of the backdrop's copy that they are drawn over.
+  glm::ivec4 viewport{0};
+  Mat4 viewProjection{1.f};
+  std::vector<StillCall> calls;
+  std::unique_ptr<RenderTexture> copy;
+  std::size_t copied = 0;  ///< How many of the calls the copy holds.
+  /// The triangles of the calls of the copy that write depth, to draw their depth again from.
+  DrawList depth;
+  std::vector<Batch> depthCalls;
   std::uint64_t lastUse = 0;
 };
 
@@ -418,7 +435,12 @@ GlDevice::~GlDevice() {
 }
 
 void GlDevice::SetTarget(const RenderTexture* target, const Rect& viewport) {
-  if (target != _target) ApplyClear();
+  if (target != _target) {
+    ApplyClear();
+    // The depth still to be drawn is the old target's.
+    if (_depthPending) ClearDepthOver(_depthWritten);
+    _depthPending = false;
+  }
   _target = target;
   _clearedTo.reset();
   if (target) target->Changed();
@@ -430,6 +452,7 @@ void GlDevice::SetTarget(const RenderTexture* target, const Rect& viewport) {
 // A clear waits for what comes next: a later one of a larger area replaces it, and a backdrop that
 // is copied over all of it makes it needless.
 void GlDevice::ClearColor(Color color) {
+  _under.reset();
   if (_clear && !Contains(_viewport, _clear->box)) ApplyClear();
   _clear = {_viewport, color};
   _clearedTo = color;
@@ -438,6 +461,7 @@ void GlDevice::ClearColor(Color color) {
 void GlDevice::ApplyClear() {
   if (!_clear) return;
   const auto [box, color] = *std::exchange(_clear, std::nullopt);
+  if (_under && _under->target == _target) _under.reset();
   glEnable(GL_SCISSOR_TEST);
   glScissor(box.x, box.y, box.z, box.w);
   glColorMask(true, true, true, true);
@@ -445,7 +469,10 @@ void GlDevice::ApplyClear() {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void GlDevice::ClearDepth() { _depthInUse = false; }
+void GlDevice::ClearDepth() {
+  _depthInUse = false;
+  _depthPending = false;
+}
 
 void GlDevice::Submit(const DrawList& list, float time, std::size_t first) {
   if (list.Batches().size() <= first) return;
@@ -463,7 +490,11 @@ void GlDevice::Submit(const DrawList& list, float time, std::size_t first) {
     if (_clear && Contains(_viewport, _clear->box)) _clear.reset();
     if (!_clearedTo) _clearedTo = Color::Clear();
   }
-  if (_clearedTo) batches = batches.subspan(CopyBackdrop(list, batches, time));
+  if (_clearedTo) {
+    batches = batches.subspan(CopyBackdrop(list, batches, time));
+  } else if (first == 0) {
+    batches = batches.subspan(CopyDepthBackdrop(list, batches, time));
+  }
   _clearedTo.reset();
   const std::size_t hiddenUpTo = HiddenUpTo(list);
   for (const Batch& batch : batches) {
@@ -475,6 +506,7 @@ void GlDevice::Submit(const DrawList& list, float time, std::size_t first) {
 
 void GlDevice::Draw(const DrawList& list, const Batch& batch, float time) {
   ApplyClear();
+  if (_under && _under->target == _target) _under.reset();
   const auto& [state, firstIndex, indexCount] = batch;
   if (state.step == Step::ClearSpriteMask) return ClearStencil(kSpriteMaskBit);
   // What a picture holds is laid from it, and the rest drawn over it.
@@ -483,6 +515,19 @@ void GlDevice::Draw(const DrawList& list, const Batch& batch, float time) {
   const Batch rest{state, firstIndex + laid, indexCount - laid};
   const Material& material = MaterialOf(state);
   const Texture& texture = TextureOf(state, material);
+  const bool shown = state.step == Step::Draw;
+  // Depth is made ready where the call meets it before the call's own state is set, as drawing
+  // again the depth that a backdrop's copy stands for sets its own.
+  if (shown && material.depthWrite && !_depthOnlyIn) {
+    const glm::ivec4 box = PixelsOf(list, rest.firstIndex, rest.indexCount);
+    ClearDepthOver(box);
+    _depthWritten = Union(_depthWritten, box);
+  } else if (shown && _depthPending && material.depthTest) {
+    ForEachDepthRun(list, rest,
+                    [&](std::uint32_t, std::uint32_t, bool tested, const glm::ivec4& box) {
+                      if (tested) ClearDepthOver(box);
+                    });
+  }
   const float cutoff = std::max(state.alphaCutoff, material.alphaCutoff);
   // A dimming of the screen is a plain colour over the whole of it.
   const GlProgram& program =
@@ -497,12 +542,6 @@ void GlDevice::Draw(const DrawList& list, const Batch& batch, float time) {
   const bool mayBeHalved = texture._needsUpload || texture._firstLevel > 0;
   Bind(texture, 0, !mayBeHalved || ReadsLargestLevel(list, rest, texture, material));
   ApplyStencil(state);
-  const bool shown = state.step == Step::Draw;
-  if (shown && material.depthWrite) {
-    const glm::ivec4 box = PixelsOf(list, rest.firstIndex, rest.indexCount);
-    ClearDepthOver(box);
-    _depthWritten = Union(_depthWritten, box);
-  }
   ApplyBlendAndDepth(state, material);
   ApplyClip(state.clip);
   if (shown && !material.depthWrite && _depthInUse && material.depthTest) {
@@ -545,14 +584,19 @@ void GlDevice::ClearDepthOver(const glm::ivec4& box) {
   const glm::ivec4 grown = Union(old, box);
   glDepthMask(GL_TRUE);
   glEnable(GL_SCISSOR_TEST);
+  // Depth that a backdrop's copy stands for is drawn again where it is cleared, and so where a
+  // call meets it.
   const auto clear = [&](const glm::ivec4& part) {
     if (part.x >= part.z || part.y >= part.w) return;
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
     glScissor(part.x, part.y, part.z - part.x, part.w - part.y);
     glClear(GL_DEPTH_BUFFER_BIT);
+    if (_depthPending) RestoreDepth(part);
   };
   if (old.x >= old.z || old.y >= old.w) {
+    if (!_depthPending) _depthWritten = glm::ivec4(0);
     clear(grown);
-    _depthWritten = glm::ivec4(0);
   } else {
     // The cleared box grows by the bands below and above it, and on its left and right.
     clear({grown.x, grown.y, grown.z, old.y});
@@ -567,34 +611,39 @@ void GlDevice::ClearDepthOver(const glm::ivec4& box) {
 // Where nothing has written depth, every test against it passes, as it would against the cleared
 // value: the triangles that lie apart from what wrote it are drawn untested, which a software
 // driver does at less cost, and those over it tested, in runs of the call's order.
-void GlDevice::DrawOverDepth(const DrawList& list, const Batch& batch, const Texture& texture,
-                             const Material& material) {
+void GlDevice::ForEachDepthRun(
+    const DrawList& list, const Batch& batch,
+    const std::function<void(std::uint32_t, std::uint32_t, bool, const glm::ivec4&)>& run) const {
   const std::uint32_t end = batch.firstIndex + batch.indexCount;
   std::uint32_t runStart = batch.firstIndex;
   bool runTested = false;
   glm::ivec4 runBox(0);
-  const auto drawRun = [&](std::uint32_t upTo) {
-    if (upTo == runStart) return;
-    if (runTested) {
-      ClearDepthOver(runBox);
-      glDepthMask(GL_FALSE);
-      ApplyClip(batch.state.clip);
-    }
-    Switch(GL_DEPTH_TEST, runTested);
-    DrawWithSamplers(list, {batch.state, runStart, upTo - runStart}, texture, material);
-  };
   for (std::uint32_t at = batch.firstIndex; at + 3 <= end; at += 3) {
     const glm::ivec4 box = PixelsOf(list, at, 3);
     const bool tested = Overlap(box, _depthWritten);
     if (at != runStart && tested != runTested) {
-      drawRun(at);
+      run(runStart, at, runTested, runBox);
       runStart = at;
       runBox = glm::ivec4(0);
     }
     runTested = tested;
     if (tested) runBox = Union(runBox, box);
   }
-  drawRun(end);
+  if (end != runStart) run(runStart, end, runTested, runBox);
+}
+
+void GlDevice::DrawOverDepth(const DrawList& list, const Batch& batch, const Texture& texture,
+                             const Material& material) {
+  ForEachDepthRun(list, batch,
+                  [&](std::uint32_t from, std::uint32_t upTo, bool tested, const glm::ivec4& box) {
+                    if (tested) {
+                      ClearDepthOver(box);
+                      glDepthMask(GL_FALSE);
+                      ApplyClip(batch.state.clip);
+                    }
+                    Switch(GL_DEPTH_TEST, tested);
+                    DrawWithSamplers(list, {batch.state, from, upTo - from}, texture, material);
+                  });
 }
 
 bool GlDevice::ReadsLargestLevel(const DrawList& list, const Batch& batch, const Texture& texture,
@@ -617,7 +666,8 @@ const Texture& GlDevice::TextureOf(const DrawList::State& state, const Material&
   return texture ? *texture : *Texture::White();
 }
 
-std::optional<GlDevice::StillCall> GlDevice::Record(const DrawList& list, const Batch& batch) {
+std::optional<GlDevice::StillCall> GlDevice::Record(const DrawList& list, const Batch& batch,
+                                                    bool withDepth) {
   const DrawList::State& state = batch.state;
   const Material& material = MaterialOf(state);
   const Texture& texture = TextureOf(state, material);
@@ -628,12 +678,13 @@ std::optional<GlDevice::StillCall> GlDevice::Record(const DrawList& list, const 
       !material.shader || (program.time < 0 && program.screenSize < 0 &&
                            material.shader->source.find("gl_FragCoord") == std::string::npos);
   const bool still = state.step == Step::Draw && state.maskDepth == 0 &&
-                     state.spriteMask == SpriteMaskInteraction::None && !material.depthWrite &&
-                     placeless && &texture != _target;
+                     state.spriteMask == SpriteMaskInteraction::None &&
+                     (withDepth || !material.depthWrite) && placeless && &texture != _target;
   if (!still) return std::nullopt;
   StillCall call{.state = state, .texture = &texture, .textureVersion = texture._version};
   call.properties = {static_cast<float>(material.blend), float(material.colorWrite),
-                     float(material.cullBack), material.alphaCutoff};
+                     float(material.cullBack),           material.alphaCutoff,
+                     float(material.depthWrite),         float(material.depthTest)};
   for (const GlProgram::Property& uniform : program.properties) {
     if (uniform.type == GL_SAMPLER_2D) {
       const std::shared_ptr<Texture> other = material.GetTexture(uniform.name);
@@ -962,6 +1013,10 @@ std::size_t GlDevice::CopyBackdrop(const DrawList& list, std::span<const Batch> 
   std::erase_if(_backdrops, [&](const std::unique_ptr<Backdrop>& kept) {
     return kept->lastUse + kBackdropForgottenAfter < _backdropUses;
   });
+  if (_depthBackdrop && !_depthPending &&
+      _depthBackdrop->lastUse + kBackdropForgottenAfter < _backdropUses) {
+    _depthBackdrop.reset();
+  }
   _forgetting = forgetting;
   const auto known = std::ranges::find_if(
       _backdrops, [&](const std::unique_ptr<Backdrop>& kept) { return kept->SameView(seen); });
@@ -1057,6 +1112,7 @@ std::size_t GlDevice::CopyBackdrop(const DrawList& list, std::span<const Batch> 
                        static_cast<float>(viewport.z), static_cast<float>(viewport.w)});
     _clear = clear;
     backdrop.opening.reset();
+    backdrop.version = ++_copyVersions;
   }
   // What the copy holds is still right: the same calls, and the same opening in them.
   const bool copyHolds =
@@ -1111,6 +1167,7 @@ std::size_t GlDevice::CopyBackdrop(const DrawList& list, std::span<const Batch> 
     _clear = clear;
     backdrop.copied = wanted;
     backdrop.opening = holdsOpening(opening, wanted);
+    backdrop.version = ++_copyVersions;
   } else if (!copyHolds) {
     backdrop.copied = 0;
   }
@@ -1133,8 +1190,120 @@ std::size_t GlDevice::CopyBackdrop(const DrawList& list, std::span<const Batch> 
     if (first < batch.indexCount) {
       Draw(list, {batch.state, batch.firstIndex + first, batch.indexCount - first}, time);
     }
+  } else if (backdrop.copied == batches.size()) {
+    _under = Under{_target, _viewport, backdrop.version};
   }
   return backdrop.copied;
+}
+
+// A view that goes on over a still backdrop without clearing it, as the village's room over its
+// sky, starts with a model that writes depth and fills most of the view, at many times the cost of
+// a copy. While the backdrop's copy and the calls over it stay the same, the view's pixels are
+// copied instead, and the depth that those calls wrote is drawn again, without colour, only where
+// a later call meets it: the same depth, so that what is drawn after them looks as it would.
+std::size_t GlDevice::CopyDepthBackdrop(const DrawList& list, std::span<const Batch> batches,
+                                        float time) {
+  if (!_isSoftware || _depthInUse || !_under || _under->target != _target ||
+      _under->viewport != _viewport) {
+    return 0;
+  }
+  DepthBackdrop seen{
+      .under = _under->version, .viewport = _viewport, .viewProjection = list.ViewProjection()};
+  for (const Batch& batch : batches.first(std::min(batches.size(), kMostStillCalls))) {
+    std::optional<StillCall> call = Record(list, batch, true);
+    if (!call) break;
+    seen.calls.push_back(std::move(*call));
+  }
+  if (seen.calls.empty() || !MaterialOf(seen.calls.front().state).depthWrite) return 0;
+  seen.lastUse = _backdropUses;
+  DepthBackdrop* kept = _depthBackdrop.get();
+  if (!kept || kept->under != seen.under || kept->viewport != seen.viewport ||
+      kept->viewProjection != seen.viewProjection || !(kept->calls.front() == seen.calls.front())) {
+    _depthBackdrop = std::make_unique<DepthBackdrop>(std::move(seen));
+    return 0;
+  }
+  DepthBackdrop& backdrop = *kept;
+  backdrop.lastUse = seen.lastUse;
+  std::size_t same = 0;
+  const std::size_t common = std::min(backdrop.calls.size(), seen.calls.size());
+  while (same < common && backdrop.calls[same] == seen.calls[same]) ++same;
+  for (std::size_t call = 0; call != same; ++call) {
+    seen.calls[call].framesSame = backdrop.calls[call].framesSame + 1;
+  }
+  backdrop.calls = std::move(seen.calls);
+  // As over a backdrop cleared to a colour: copied once seen the same twice, and a call after the
+  // first only once it has stayed the same a while.
+  std::size_t wanted = same > 0;
+  while (wanted < same && backdrop.calls[wanted].framesSame >= kSteadyFrames) ++wanted;
+  if (wanted == 0) {
+    backdrop.copy.reset();
+    backdrop.copied = 0;
+    return 0;
+  }
+  if (!backdrop.copy || backdrop.copied != wanted) {
+    // Made from what this frame draws, which nothing may leave out.
+    backdrop.copied = 0;
+    if (HiddenUpTo(list) > 0) return 0;
+    for (std::size_t call = 0; call != wanted; ++call) Draw(list, batches[call], time);
+    if (!backdrop.copy) {
+      backdrop.copy = std::make_unique<RenderTexture>(_viewport.z, _viewport.w);
+      FramebufferOf(*backdrop.copy);
+    }
+    const GLuint target = _target ? FramebufferOf(*_target) : 0;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, FramebufferOf(*backdrop.copy));
+    ApplyClip(std::nullopt);
+    glBlitFramebuffer(_viewport.x, _viewport.y, _viewport.x + _viewport.z,
+                      _viewport.y + _viewport.w, 0, 0, _viewport.z, _viewport.w,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    backdrop.copied = wanted;
+    // The triangles to draw their depth again from.
+    backdrop.depth.Reset(list.ViewProjection());
+    backdrop.depthCalls.clear();
+    for (std::size_t call = 0; call != wanted; ++call) {
+      const StillCall& still = backdrop.calls[call];
+      if (!MaterialOf(still.state).depthWrite) continue;
+      const auto first = static_cast<std::uint32_t>(backdrop.depth.Indices().size());
+      std::vector<std::uint32_t> order(still.corners.size());
+      std::iota(order.begin(), order.end(), 0u);
+      backdrop.depth.AddTriangles(still.state.paint, still.corners, order);
+      const auto last = static_cast<std::uint32_t>(backdrop.depth.Indices().size());
+      backdrop.depthCalls.push_back({still.state, first, last - first});
+    }
+    return wanted;
+  }
+  const GLuint destination = _target ? FramebufferOf(*_target) : 0;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, FramebufferOf(*backdrop.copy));
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+  ApplyClip(std::nullopt);
+  glColorMask(true, true, true, true);
+  glBlitFramebuffer(0, 0, _viewport.z, _viewport.w, _viewport.x, _viewport.y,
+                    _viewport.x + _viewport.z, _viewport.y + _viewport.w, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, destination);
+  _under.reset();
+  // Depth is in use over what the calls wrote, and cleared nowhere yet.
+  _depthInUse = true;
+  _depthCleared = glm::ivec4(0);
+  _depthWritten = glm::ivec4(0);
+  for (const Batch& call : backdrop.depthCalls) {
+    _depthWritten =
+        Union(_depthWritten, PixelsOf(backdrop.depth, call.firstIndex, call.indexCount));
+  }
+  _depthPending = true;
+  return backdrop.copied;
+}
+
+void GlDevice::RestoreDepth(const glm::ivec4& box) {
+  const DrawList* uploaded = _uploaded;
+  _depthPending = false;
+  _depthOnlyIn = box;
+  Upload(_depthBackdrop->depth);
+  for (const Batch& call : _depthBackdrop->depthCalls) Draw(_depthBackdrop->depth, call, 0);
+  _depthOnlyIn.reset();
+  _depthPending = true;
+  if (uploaded) Upload(*uploaded);
 }
 
 // A picture that the game draws into, as frost that grows over a still of the screen, changes
@@ -1161,6 +1330,7 @@ bool GlDevice::CopyPicture(const DrawList& list, const Batch& batch, bool covers
   }
   if (_clear && Contains(_viewport, _clear->box)) _clear.reset();
   ApplyClear();
+  _under.reset();
   const GLuint destination = _target ? FramebufferOf(*_target) : 0;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, texture->_framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
@@ -1211,6 +1381,7 @@ const GlProgram& GlDevice::ProgramOf(const Shader* shader, bool cutsOut, bool un
 }
 
 void GlDevice::Release(const Texture& texture) {
+  if (_under && _under->target == &texture) _under.reset();
   if (&texture == _target) {
     _clear.reset();
     _target = nullptr;
@@ -1226,6 +1397,14 @@ void GlDevice::Release(const Texture& texture) {
     std::erase_if(_layers, [&](const std::unique_ptr<Layer>& kept) {
       return kept->call.texture == &texture;
     });
+    if (_depthBackdrop && std::ranges::any_of(_depthBackdrop->calls, [&](const StillCall& call) {
+          return call.texture == &texture;
+        })) {
+      // What its copy stands for is drawn first, while the texture is still there.
+      if (_depthPending) ClearDepthOver(_depthWritten);
+      _depthPending = false;
+      _depthBackdrop.reset();
+    }
     _forgetting = false;
   }
   glDeleteFramebuffers(1, &texture._framebuffer);
@@ -1237,6 +1416,7 @@ void GlDevice::Release(const Texture& texture) {
 }
 
 void GlDevice::Upload(const DrawList& list) {
+  _uploaded = &list;
   glBufferData(GL_ARRAY_BUFFER, list.Vertices().size() * sizeof(Vertex), list.Vertices().data(),
                GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size() * sizeof(std::uint32_t),
@@ -1244,11 +1424,17 @@ void GlDevice::Upload(const DrawList& list) {
 }
 
 void GlDevice::ApplyClip(const std::optional<Vec4>& clip) {
-  Switch(GL_SCISSOR_TEST, clip.has_value());
-  if (!clip) return;
-  const Vec4 size(_viewport.z, _viewport.w, _viewport.z, _viewport.w);
-  const glm::ivec4 box = glm::round((*clip * 0.5f + 0.5f) * size);
-  glScissor(_viewport.x + box.x, _viewport.y + box.y, box.z - box.x, box.w - box.y);
+  Switch(GL_SCISSOR_TEST, clip.has_value() || _depthOnlyIn);
+  glm::ivec4 box = _depthOnlyIn ? *_depthOnlyIn : glm::ivec4(0);
+  if (clip) {
+    const Vec4 size(_viewport.z, _viewport.w, _viewport.z, _viewport.w);
+    const glm::ivec4 within = glm::round((*clip * 0.5f + 0.5f) * size);
+    const glm::ivec4 clipped =
+        glm::ivec4(_viewport.x, _viewport.y, _viewport.x, _viewport.y) + within;
+    box = _depthOnlyIn ? Intersection(box, clipped) : clipped;
+  }
+  if (!clip && !_depthOnlyIn) return;
+  glScissor(box.x, box.y, std::max(box.z - box.x, 0), std::max(box.w - box.y, 0));
 }
 
 void GlDevice::ApplyStencil(const DrawList::State& state) {
@@ -1288,7 +1474,7 @@ void GlDevice::ApplyBlendAndDepth(const DrawList::State& state, const Material& 
   Switch(GL_DEPTH_TEST, testsDepth);
   glDepthFunc(material.depthTest ? GL_LEQUAL : GL_ALWAYS);
   Switch(GL_CULL_FACE, material.cullBack);
-  const bool writesColor = shown && material.colorWrite;
+  const bool writesColor = shown && material.colorWrite && !_depthOnlyIn;
   glColorMask(writesColor, writesColor, writesColor, writesColor);
   SetBlend(material.blend);
 }

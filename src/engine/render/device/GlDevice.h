@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -73,6 +74,7 @@ class GlDevice {
   struct Opening;
   struct Backdrop;
   struct Layer;
+  struct DepthBackdrop;
   /// The opaque pixels of a call's picture, as the lowest x and y of the target and the highest,
   /// and which call of which view lays them.
   struct Cover {
@@ -91,14 +93,25 @@ class GlDevice {
   /// `batches` the copy stands for, none where they must be drawn.
   std::size_t CopyBackdrop(const DrawList& list, std::span<const DrawList::Batch> batches,
                            float time);
+  /// Copies the first draw calls of a view that does not clear its colour, the first of them
+  /// writing depth, where they are drawn over a backdrop's copy and have given the same pixels
+  /// before; their depth is drawn again only where a later call meets it. How many of `batches`
+  /// the copy stands for.
+  std::size_t CopyDepthBackdrop(const DrawList& list, std::span<const DrawList::Batch> batches,
+                                float time);
+  /// Draws the depth of the calls that the depth backdrop's copy stands for within a box of the
+  /// target, and no colour.
+  void RestoreDepth(const glm::ivec4& box);
   /// Copies in a picture of the view's size that the call lays pixel for pixel over the whole
   /// view, opaque and untinted, where `covers` says that nothing drawn before it shows.
   bool CopyPicture(const DrawList& list, const DrawList::Batch& batch, bool covers);
   /// Lays a picture of a large call, or of its first triangles, that stays the same from frame to
   /// frame where it would be drawn, making it once; how many of its indices the picture stands for.
   std::uint32_t DrawFromLayer(const DrawList& list, const DrawList::Batch& batch, float time);
-  /// What a draw call is drawn with, where it gives the same pixels whenever that is the same.
-  std::optional<StillCall> Record(const DrawList& list, const DrawList::Batch& batch);
+  /// What a draw call is drawn with, where it gives the same pixels whenever that is the same;
+  /// with `withDepth`, it may write depth too.
+  std::optional<StillCall> Record(const DrawList& list, const DrawList::Batch& batch,
+                                  bool withDepth = false);
   /// The box of pixels of the target that triangles cover within the view, a pixel wider each
   /// way, as the lowest x and y and the highest; the whole view where one lies behind the eye.
   glm::ivec4 PixelsOf(const DrawList& list, std::uint32_t firstIndex,
@@ -108,6 +121,11 @@ class GlDevice {
   /// Draws a call that tests depth and writes none, testing only the triangles over what wrote it.
   void DrawOverDepth(const DrawList& list, const DrawList::Batch& batch, const Texture& texture,
                      const Material& material);
+  /// Runs of a call's triangles, in its order, that lie over what wrote depth and apart from it:
+  /// their first and last index, whether they lie over it, and the box of those that do.
+  void ForEachDepthRun(
+      const DrawList& list, const DrawList::Batch& batch,
+      const std::function<void(std::uint32_t, std::uint32_t, bool, const glm::ivec4&)>& run) const;
   /// Draws triangles of a call, leaving out the cover's pixels while `_hiding`.
   void DrawElements(const DrawList& list, const DrawList::Batch& batch, const Material& material);
   /// How many of a list's calls lie under the cover.
@@ -153,6 +171,23 @@ class GlDevice {
   std::vector<std::unique_ptr<Backdrop>> _backdrops;
   std::uint64_t _backdropUses = 0;
   std::vector<std::unique_ptr<Layer>> _layers;
+  /// What the viewport of a target holds where it holds a backdrop's copy and nothing drawn over
+  /// it since: which copy, as it was when laid.
+  struct Under {
+    const RenderTexture* target = nullptr;
+    glm::ivec4 viewport{0};
+    std::uint64_t version = 0;
+  };
+  std::optional<Under> _under;
+  /// Counts what backdrops' copies have held, so that each state of one has a number of its own.
+  std::uint64_t _copyVersions = 0;
+  std::unique_ptr<DepthBackdrop> _depthBackdrop;
+  /// While the depth of the calls that the depth backdrop's copy stands for is still to be drawn
+  /// wherever a later call meets it.
+  bool _depthPending = false;
+  /// While only depth is drawn, within this box of the target.
+  std::optional<glm::ivec4> _depthOnlyIn;
+  const DrawList* _uploaded = nullptr;
   std::uint64_t _layerUses = 0;
   /// While a layer's picture is drawn, which is done as any other call.
   bool _intoLayer = false;

@@ -754,6 +754,63 @@ TEST_F(GlDeviceTest, DepthHidesOnlyWhatLiesBehindWhereItWasWritten) {
   EXPECT_EQ(at(-0.25f, 0.5f), grey) << "where nothing was drawn";
 }
 
+TEST_F(GlDeviceTest, AModelOverAStillBackdropIsCopiedWithItAndHidesWhatMovesBehindItAsDrawn) {
+  // A still backdrop, then a view that keeps its colour and draws a wall that writes depth, and
+  // over it a piece that moves from behind the wall to before it and one beside it, as the
+  // villagers in the room over the sky. Drawn with a shader that reads where it draws, the wall
+  // is never copied.
+  AddContent(R"([{"asset": "Wall", "type": "Material", "depthWrite": true},
+                 {"asset": "WallDrawn", "type": "Material", "shader": "PlainCopy", "depthWrite": true},
+                 {"asset": "Standing", "type": "Material", "depthWrite": true, "alphaCutoff": 0.3}])");
+  GlDevice& device = *GlDevice::Current();
+  const std::shared_ptr<Texture> picture = PictureFromFile("room");
+  const Rect whole{0, 0, 64, 64};
+  const auto quad = [&](const Material* material, float z, Vec2 low, Vec2 high, glm::u8vec4 color) {
+    const Vertex corners[] = {{{low.x, low.y, z}, {0, 0}, color},
+                              {{low.x, high.y, z}, {0, 1}, color},
+                              {{high.x, high.y, z}, {1, 1}, color},
+                              {{high.x, low.y, z}, {1, 0}, color}};
+    _list.AddQuads({Texture::White().get(), material}, corners);
+  };
+  const auto draw = [&](const RenderTexture& target, const char* wall, float shift, float z,
+                        std::uint8_t red) {
+    BeginFrame(target, whole, whole, Color{0.1f, 0.5f, 0.5f, 1});
+    device.ClearDepth();
+    Quad(*picture, nullptr, {-1, -1}, {1, 1}, 255);
+    device.Submit(_list, 0);
+    device.ClearDepth();
+    _list.Reset(Mat4(1));
+    quad(Material::Find(wall).get(), 0, {-0.6f, -0.6f}, {0.2f, 0.6f}, {red, 160, 90, 255});
+    quad(Material::Find("Standing").get(), z, {-0.8f + shift, -0.3f}, {-0.3f + shift, 0.3f},
+         {40, 60, 200, 255});
+    quad(nullptr, z, {0.1f, -0.9f + shift}, {0.7f, -0.2f + shift}, {220, 200, 40, 200});
+    return FinishFrame(target);
+  };
+  const RenderTexture shown(64, 64), expected(64, 64);
+  const std::tuple<const char*, float, float, std::uint8_t, int> frames[] = {
+      {"first", 0, 0.5f, 200, 1},
+      {"copied", 0, 0.5f, 200, 2},
+      {"behind, moving", 0.1f, 0.5f, 200, 1},
+      {"further", 0.3f, 0.5f, 200, 1},
+      {"before it", 0.3f, -0.5f, 200, 1},
+      {"at its depth", 0.5f, 0, 200, 1},
+      {"wall changed", 0.5f, 0, 120, 1},
+      {"changed, copied", 0.2f, 0.5f, 120, 3},
+      {"still", 0.2f, 0.5f, 120, 12}};
+  std::size_t bytes = 0;
+  for (const auto& [name, shift, z, red, times] : frames) {
+    for (int time = 0; time < times; ++time) {
+      const Bitmap pixels = draw(shown, "Wall", shift, z, red);
+      ASSERT_EQ(pixels.bytes, draw(expected, "WallDrawn", shift, z, red).bytes)
+          << name << ", " << time;
+    }
+    if (std::string_view(name) == "first") bytes = device.TextureBytes();
+    if (std::string_view(name) == "copied") {
+      EXPECT_EQ(device.TextureBytes() - bytes, 4u * 64 * 64) << "the room's copy";
+    }
+  }
+}
+
 TEST_F(GlDeviceTest, WhatLiesUnderTheOpaquePartOfAStillPictureLaidLaterLooksTheSameLeftOut) {
   // A panel, opaque but for its edges, that stays the same in a second view laid over the whole
   // target, over a first view away from its corner in which a sprite moves under a dimming of it
