@@ -1,4 +1,6 @@
+#include "apps/shared/Onlooker.h"
 #include "engine/input/Input.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/immediate/ImmediateUi.h"
 #include "game/debug/console/DebugScreen.h"
 #include "scenarios/ScenarioTest.h"
@@ -46,6 +48,32 @@ TEST_F(DebugConsoleTest, TheConsoleKeepsTheLogAndItsChannelsAndTheCounterItsFigu
   Game().StepSeconds(1);
   EXPECT_EQ(counter->Figure(), "60.0");
   EXPECT_EQ(counter->FigureColor(), FPSCounter::ColorOf(60));
+}
+
+// The counter stands clear of the testers' panel, which slides in from the left, and of the log.
+TEST_F(DebugConsoleTest, TheCounterStandsClearOfThePanelAndTheLog) {
+  BootWithConsole();
+  const auto counter = FindComponent<FPSCounter>();
+  ASSERT_TRUE(counter);
+  // The counter's place counts down from the top, a control's bounds up from the bottom.
+  const Rect place = counter->Place();
+  const Rect shown{place.x, ImmediateUi::ScreenSize().y - place.y - place.height, place.width,
+                   place.height};
+  const auto expectClear = [&](std::string_view name) {
+    const auto found = apps::Onlooker::Find(name);
+    ASSERT_FALSE(found.empty()) << name;
+    const Rect bounds = found.front()->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_GT(bounds.width, 0) << name;
+    EXPECT_FALSE(bounds.Overlaps(shown)) << "the counter stands over " << name;
+  };
+  Player().Tap("PanelButton");
+  Player().WaitForText("Traveler Options >>> ");
+  Game().StepSeconds(1);
+  expectClear("DebugTools/Dock/Panel");
+  Player().Tap("ConsoleButton");
+  Player().WaitFor("LogConsole");
+  Game().StepSeconds(1);
+  expectClear("LogConsole");
 }
 
 TEST_F(DebugConsoleTest, FiltersAndTheSearchDecideWhatIsShown) {

@@ -102,12 +102,17 @@ class FPSCounter : public Component {
  public:
   const std::string& Figure() const { return sFPS; }
   Color FigureColor() const { return color; }
+  /// The window's place on the screen, in pixels from the upper left.
+  const Rect& Place() const { return startRect; }
   /// The colour of a rate.
   static Color ColorOf(float rate);
 
   bool dontDestroy = false;
-  float percentX = 0.01f;  ///< The lower left, clear of the log window on the right.
-  float percentY = 0.9f;
+  /// Where the window starts: at the foot of the screen just right of its middle, clear of the
+  /// testers' panel on the left half, of the log window on the right, of the
+  /// buttons that screens keep at their lower corners and of their play buttons above.
+  float percentX = 0.51f;
+  float percentY = 0.93f;
   bool updateColor = true;
   bool allowDrag = true;
   float frequency = 0.3f;
