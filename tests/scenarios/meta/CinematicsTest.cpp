@@ -153,6 +153,25 @@ TEST_F(CinematicsTest, APickIsConfirmedByTappingAChoiceThenAcceptAlsoWhenAskedAg
   EXPECT_EQ(Blackboard()->GetEventContext("Deco_MillHearth"), "Brick");
 }
 
+// While the player picks, the room is in sight: the villagers step off the stage, clear of the
+// choices and the buttons, and stand on their sides again for the lines after the pick.
+TEST_F(CinematicsTest, TheVillagersStepOffTheStageWhileThePlayerPicksAndComeBackAfter) {
+  PlayTheHearthCinematic();
+  TapUntilThePicker();
+  Game().StepSeconds(1);
+  EXPECT_FALSE(stage->GetStageForSide(Side::Left)->character) << "Clover stays";
+  EXPECT_FALSE(stage->GetStageForSide(Side::Right)->character) << "Bram stays";
+  Pick("Brick");
+  Player().WaitUntilGone("MetaGameDecoChoice/Accept");
+  Player().WaitUntil("Bram's line", [this] { return cinematic->IsPaused() && !Spoken().empty(); });
+  EXPECT_EQ(Spoken(), "A fine choice. Let's see if the chimney still draws.");
+  const auto clover = stage->GetStageForSide(Side::Left)->character;
+  const auto bram = stage->GetStageForSide(Side::Right)->character;
+  ASSERT_TRUE(clover && bram);
+  EXPECT_TRUE(clover->sceneObject->ActiveInHierarchy() && bram->sceneObject->ActiveInHierarchy());
+  TapToTheEnd();
+}
+
 TEST_F(CinematicsTest, SkippingAtTheFirstLineStillAsksForThePickAndSendsTheStory) {
   PlayTheHearthCinematic();
   Player().WaitUntil("the first line", [this] { return !Spoken().empty(); });

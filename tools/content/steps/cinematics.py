@@ -152,7 +152,17 @@ class Cinematic:
             self.action("look", targetConfiguration=word.capitalize())
         elif word == "deco":
             self.catch_up()
-            self.action("deco", _decoQuestion=self.one(word, args))
+            question = self.one(word, args)
+            # The villagers step off the stage while the player looks at the room and picks, and
+            # come back for the lines after it: the choice and its buttons stood over them.
+            standing = sorted(self.sides.items(), key=lambda entry: entry[1])
+            if standing:
+                self.stage([{"side": side, "characterDataName": "", "actionsMask": 1,
+                             "emoteToPlay": "Nothing"} for _, side in standing])
+            self.action("deco", _decoQuestion=question)
+            if standing:
+                self.stage([{"side": side, "characterDataName": who, "actionsMask": 1,
+                             "emoteToPlay": "Nothing"} for who, side in standing])
         elif word == "event":
             events = [{"name": name, "context": context} for name, _, context in
                       (arg.partition(":") for arg in args if arg not in ("unrecorded", "repeat"))]
