@@ -9,6 +9,9 @@
 #include "game/store/offers/OfferConstraints.h"
 #include "game/store/offers/OfferPromoUI.h"
 #include "game/store/offers/OffersService.h"
+#include "game/ui/screens/localization/LanguageService.h"
+#include "game/ui/screens/localization/LocalizationDataSources.h"
+#include "game/ui/screens/localization/LocalizationService.h"
 #include "game/ui/windows/widgets/IconButtonService.h"
 
 namespace quillmoor {
@@ -87,6 +90,19 @@ class OfferTest : public SaveTest {
   void Tick() {
     _service->Update(1);
     Step(3);
+  }
+
+  /// The game's short names of the units of time, as a badge's countdown writes them.
+  static void SpeakTheUnitsOfTime() {
+    AddContent(R"({"asset": "Units", "type": "ScriptableObjectLocalizationDataSource",
+      "_supportedLanguages": ["Language_English"], "localizedStrings": [
+        {"token": "days_abbreviation", "en_US": "d"}, {"token": "hours_abbreviation", "en_US": "h"},
+        {"token": "minutes_abbreviation", "en_US": "m"}, {"token": "seconds_abbreviation", "en_US": "s"}]})");
+    const auto table = Assets::Get<ScriptableObjectLocalizationDataSource>("Units");
+    table->Init();
+    const auto languages = MakeShared<LanguageService>(table->GetSupportedLanguages());
+    Service::Set<LanguageService>(languages);
+    Service::Set<LocalizationService>(MakeShared<LocalizationService>(languages, table));
   }
 
   /// Started that many days ago.
@@ -185,11 +201,13 @@ TEST_F(OfferTest, TheSegmentDecidesWhoGetsAnOfferUntilItRuns) {
 }
 
 TEST_F(OfferTest, AnOfferRunsForItsDurationAndThenExpiresWithoutItsBadge) {
+  SpeakTheUnitsOfTime();
   auto config = Config("short");
   const auto offer = Add(config);
   EXPECT_TRUE(offer->HasTimeLeftForOffer()) << "never activated";
   Step(3);
   ASSERT_TRUE(offer->IsOfferActive());
+  EXPECT_EQ(offer->GetInGameBadgeDescription(), "23h 59m") << "as the events count down";
   EXPECT_NE(offer->GetMemoryCardInformation()->initialTimeShown, DateTime::MinValue());
   EXPECT_TRUE(offer->HasIconButtonForLocation(PopupLocation::Room));
 
@@ -198,7 +216,7 @@ TEST_F(OfferTest, AnOfferRunsForItsDurationAndThenExpiresWithoutItsBadge) {
   WallClock::Advance(TimeSpan::FromHours(23));
   Tick();
   EXPECT_TRUE(offer->IsOfferActive());
-  EXPECT_THAT(offer->GetInGameBadgeDescription(), testing::StartsWith("00:59:"));
+  EXPECT_THAT(offer->GetInGameBadgeDescription(), testing::StartsWith("59m "));
   WallClock::Advance(TimeSpan::FromHours(1));
   Tick();
   EXPECT_TRUE(offer->IsOfferExpired());
@@ -208,6 +226,18 @@ TEST_F(OfferTest, AnOfferRunsForItsDurationAndThenExpiresWithoutItsBadge) {
   EXPECT_EQ(offer->GetInGameBadgeDescription(), "00:00:00");
   Tick();
   EXPECT_EQ(expired, 1) << "expires once";
+}
+
+TEST_F(OfferTest, ABadgeOfMonthsCountsTheDaysAndHoursLeft) {
+  SpeakTheUnitsOfTime();
+  auto config = Config("season");
+  config->offerPopupConfig->durationInDays = 153;
+  const auto offer = Add(config);
+  Step(3);
+  ASSERT_TRUE(offer->IsOfferActive());
+  WallClock::Advance(TimeSpan::FromHours(18) + TimeSpan::FromMinutes(54));
+  Tick();
+  EXPECT_EQ(offer->GetInGameBadgeDescription(), "152d 5h");
 }
 
 TEST_F(OfferTest, TwoPurchasesCompleteAnOfferOfTwoWithoutAnExpiry) {

@@ -13,8 +13,8 @@
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
-#include "game/startup/time/CountdownTexts.h"
 #include "game/startup/time/TimeService.h"
+#include "game/startup/time/TimeSpanUtils.h"
 #include "game/store/catalogue/Product.h"
 #include "game/store/offers/OfferConstraints.h"
 #include "game/store/offers/OfferPromoUI.h"
@@ -438,7 +438,7 @@ std::string Offer::GetBannerSubText() const {
 std::string Offer::GetInGameBadgeDescription() {
   const TimeSpan left = GetTimeLeftForOffer();
   if (left < TimeSpan::Zero()) return "00:00:00";
-  return CountdownTexts::GetPromotionStringFromSeconds(int(left.TotalSeconds()));
+  return TimeSpanUtils::FormatTimeSpanToString(left);
 }
 
 // --- EventOffer ---
