@@ -444,6 +444,29 @@ TEST_F(JourneyTest, WinsWalkTheTrailAndTheLastLeavesTheMap) {
   Player().WaitUntil("the journey reported walked to its end at the first attempt", completeHeard);
 }
 
+// Straight after a won level the next one's popup opens over the level's scenery: it pictures the
+// screen it opens over for its backdrop, so it opens only once the frost over the level's end has
+// melted away, and not over a picture of that frost.
+TEST_F(JourneyTest, TheNextLevelsPopupOpensOverTheSceneryOnceTheFrostHasGone) {
+  ASSERT_TRUE(OnTheTrail());
+  OntoTheMap();
+  Player().WaitFor("EventOffMap_PreLevelPopup");
+  Player().Tap("EventOffMap_PreLevelPopup/Panel/Buttons/Play");
+  apps::LevelDriver level(Game());
+  level.WaitForStableBoard();
+  level.WinByHand();
+  bool frostWhenAsked = false;
+  Player().WaitUntil("the next level's popup", [&] {
+    const Ref<Window> popup = WindowManager::Instance()->currentPopup;
+    if (!popup || popup->windowId != "EventOffMap_PreLevelPopup") return false;
+    frostWhenAsked = bool(FindComponent<ScreenTransition>());
+    return true;
+  });
+  EXPECT_FALSE(frostWhenAsked);
+  EXPECT_EQ(Scenes::Active()->Name(), "3_Game") << "on from the level, not the map";
+  Player().WaitForText("Level 2/4");
+}
+
 // The testers' page of the journey sets its hearts and its walk by hand, and shortens the refill.
 TEST_F(JourneyTest, TheDebugPageSetsTheHeartsAndTheWalk) {
   const auto journey = OnTheTrail(true);

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/loop/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Ui.h"
@@ -34,6 +35,7 @@
 #include "game/ui/screens/level/NivoraExtenderScreen.h"
 #include "game/ui/screens/level/NivoraObjectivesPopup.h"
 #include "game/ui/screens/popups/PopupService.h"
+#include "game/ui/windows/input/InputManager.h"
 #include "game/ui/windows/manager/WindowManager.h"
 #include "game/ui/windows/tophud/TopHudController.h"
 #include "game/ui/windows/transitions/ScreenTransition.h"
@@ -45,6 +47,8 @@ namespace {
 
 constexpr std::string_view SKIP_BUTTON_EXIT_ANIM = "FastForward_Hide";
 constexpr float kMusicFadeTime = 0.5f;
+/// The longest wait for a cover to melt away before the next level's popup opens all the same.
+constexpr double kCoverMeltSeconds = 2;
 
 int CoinsFor(Ref<AbstractTile> tile) {
   const auto kind = CoinFlyerTypeOf(tile->tileType);
@@ -304,8 +308,18 @@ Task<> GameUiController::ShowPreLevelPopup(Action<> callback) {
     co_await loader->LoadLayoutAsync(next);
   }
   if (const auto layout = ZRGame::Instance()->Layout()) layout->ShowAsBackdrop();
-  Service::Get<TransitionManager>()->PopTransition();
+  const auto transitions = Service::Get<TransitionManager>();
+  const Ref<ScreenTransition> cover = transitions->GetActiveTransition<ScreenTransition>();
+  transitions->PopTransition();
   if (callback) callback();
+  // The popup pictures the screen it opens over for its backdrop: the level's scenery, once the
+  // frost over the level's end has melted, and not the frost. No taps land meanwhile.
+  const auto input = InputManager::Instance();
+  input->AddLockContext(InputManagerLockContext::Transition);
+  const double giveUp = Time::PreciseUnscaledNow() + kCoverMeltSeconds;
+  co_await Until([cover, giveUp] { return !cover || Time::PreciseUnscaledNow() > giveUp; });
+  if (!transitions->GetActiveTransition<ScreenTransition>())
+    input->RemoveLockContext(InputManagerLockContext::Transition);
   MetaMatch3Bridge::ShowPreLevelPopup(mode, ScreenContext::winPopup);
 }
 
