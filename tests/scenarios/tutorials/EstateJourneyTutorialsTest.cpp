@@ -12,6 +12,7 @@
 #include "game/tutorials/TutorialTriggerData.h"
 #include "game/tutorials/core/TutorialData.h"
 #include "game/ui/screens/localization/LocalizationService.h"
+#include "game/ui/scrim/ScrimCanvas.h"
 #include "game/ui/scrim/ScrimSystem.h"
 #include "game/ui/windows/transitions/TransitionManager.h"
 #include "scenarios/events/LiveEventsTest.h"
@@ -181,6 +182,18 @@ TEST_F(EstateJourneyTutorialsTest, TheEstatesLetterAndStoreFrontStepsEndWhenEach
   Player().WaitFor("DecoSetStoreFrontPopup");
   WaitForTheEnd();
   EXPECT_TRUE(Onlooker::Sees("DecoSetStoreFrontPopup")) << "the store front stays for the player";
+
+  // The owl's word on the store front: the row of sets that it speaks of stands above the scrim.
+  const auto sets = Onlooker::Find("DecoSetStoreFrontPopup/Thumbnails");
+  ASSERT_EQ(sets.size(), 1u);
+  RunTutorial("EstateStoreFrontTutorial");
+  Player().WaitForText(Localized("tutorial_estate_store"));
+  const auto scrim = GameManager::Instance()->scrimSystem->scrimCanvas();
+  ASSERT_TRUE(scrim);
+  EXPECT_TRUE(sets.front()->transform->IsChildOf(scrim->transform)) << "the sets are dimmed";
+  Player().Tap("Continue");
+  WaitForTheEnd();
+  EXPECT_FALSE(sets.front()->transform->IsChildOf(scrim->transform));
 }
 
 // The estate list of the room list is held still and freed by two steps; over another window they
