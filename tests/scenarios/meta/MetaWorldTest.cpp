@@ -1,6 +1,7 @@
 #include "apps/shared/Progress.h"
 #include "engine/assets/Catalogue.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "game/meta/decoration/model/DecoChoice.h"
 #include "game/meta/decoration/service/DecoSet.h"
 #include "game/meta/decoration/service/MetaDecoService.h"
@@ -329,6 +330,11 @@ TEST_F(MetaWorldTest, TheEstatesPlaqueWaitsForLevel45AndItsIntroThenOpensTheEsta
   EXPECT_TRUE(Onlooker::Reads(active->GetDisplayName()));
   EXPECT_TRUE(child("ReachLevel")->ActiveSelf());
   EXPECT_FALSE(child("ComingSoon")->ActiveSelf());
+  const auto bounds = [&](std::string_view path) {
+    return child(path)->GetComponent<RectTransform>()->ScreenRect();
+  };
+  EXPECT_FALSE(bounds("Picture").Overlaps(bounds("ReachLevel")))
+      << "the words run over the picture";
   EXPECT_FALSE(plaque->progressBar() && plaque->progressBar()->sceneObject->ActiveSelf());
   EXPECT_TRUE(child("GoldRibbon")->ActiveSelf());
   EXPECT_FLOAT_EQ(plaque->transform->LocalScale().x, 1.15f);
