@@ -46,7 +46,9 @@ float ReachAlong(const glm::mat3& axes, Vec3 halfSize, Vec3 direction) {
 /// Whether a point lies inside a box by more than the skin and any rounding of the test below:
 /// then the boxes overlap, and most boxes that a volume tests again hold the other's centre so.
 bool HoldsDeep(const Shape& box, Vec3 point) {
-  const Vec3 local = glm::abs(ToLocal(box, point));
+  // Turning by no rotation adds only noughts, which the absolute value would not tell apart.
+  const Vec3 local =
+      glm::abs(box.rotation == kNoRotation ? point - box.center : ToLocal(box, point));
   const Vec3 far = glm::abs(box.center) + glm::abs(point) + box.halfSize;
   const float margin = 10 * kSkin + 1e-5f * std::max({far.x, far.y, far.z});
   return local.x < box.halfSize.x - margin && local.y < box.halfSize.y - margin &&

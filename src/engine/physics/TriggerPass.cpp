@@ -190,13 +190,21 @@ TriggerPass::Touch TriggerPass::Test(const Collider& other) const {
 }
 
 // By distance from the volume's origin; then top to bottom and left to right, as a board is read.
+// Each collider's place in that order is worked out once, not at every comparison.
 void TriggerPass::SortOutwards(ColliderList& colliders) const {
-  std::ranges::sort(colliders, {}, [&](const Ref<Collider>& collider) {
+  if (colliders.size() < 2) return;
+  using Order = std::array<int64_t, 4>;
+  std::vector<std::pair<Order, Ref<Collider>>> ordered;
+  ordered.reserve(colliders.size());
+  for (const Ref<Collider>& collider : colliders) {
     const Vec3 place = collider->_shape.center;
-    return std::array<int64_t, 4>{RoundToInt(Distance(place, _origin) * kOrderPrecision),
-                                  RoundToInt(-place.y * kOrderPrecision),
-                                  RoundToInt(place.x * kOrderPrecision), collider.InstanceId()};
-  });
+    ordered.push_back({{RoundToInt(Distance(place, _origin) * kOrderPrecision),
+                        RoundToInt(-place.y * kOrderPrecision),
+                        RoundToInt(place.x * kOrderPrecision), collider.InstanceId()},
+                       collider});
+  }
+  std::ranges::sort(ordered, {}, &std::pair<Order, Ref<Collider>>::first);
+  for (size_t i = 0; i < ordered.size(); ++i) colliders[i] = ordered[i].second;
 }
 
 // A listener may switch off or destroy either side, which ends what is reported of it.
