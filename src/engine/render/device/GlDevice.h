@@ -17,7 +17,8 @@ namespace engine {
 class Shader;
 
 /// Turns draw lists into OpenGL ES calls. One exists only while a `Window` or an
-/// `OffscreenDisplay` does, and nothing outside the render folder needs it.
+/// `OffscreenDisplay` does, and nothing outside the render folder needs it. What a software
+/// driver is spared has a file each: backdrops, layers, the cover, depth and samplers.
 class GlDevice {
  public:
   /// Null in a run that draws nothing.
