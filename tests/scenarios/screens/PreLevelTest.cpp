@@ -1,10 +1,12 @@
 #include "apps/shared/level/LevelDriver.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "game/debug/autoplayer/AutoPlayer.h"
 #include "game/economy/inventory/InventoryService.h"
 #include "game/match3/config/BlackBoard.h"
 #include "game/match3/specials/boosts/BoostConfig.h"
 #include "game/match3/tiles/AbstractTile.h"
 #include "game/match3/tiles/TileTypeAsset.h"
+#include "game/meta/decoration/service/MetaDecoService.h"
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
@@ -134,6 +136,28 @@ TEST_F(PreLevelTest, ALockedBoostsTooltipCoversNeitherTheGoalsNorPlay) {
     Game().StepSeconds(2.5);
   }
   EXPECT_TRUE(FindComponents<TutorialDialogScreen>().empty()) << "each leaves after two seconds";
+}
+
+TEST_F(PreLevelTest, TheVillageListensOnceToTheDecorationsAfterEveryLevel) {
+  OpenFromTheVillage();
+  const Shared<MetaDecoService> decorations = Service::Get<MetaDecoService>();
+  ASSERT_TRUE(decorations);
+  std::vector<int> listening;
+  for (int round = 0; round < 3; ++round) {
+    Player().Tap("Play");
+    Player().WaitUntil("a board that awaits a move", [] {
+      return apps::LevelDriver::IsLevelLoaded() && AutoPlayer::IsLevelAwaitingMove();
+    });
+    Game().PressBack();
+    Player().Tap("Leave");
+    Player().WaitForText("Try again");
+    Player().Tap("Close");
+    Player().WaitForScene("2_Metagame");
+    Player().Tap("NextLevel");
+    Player().WaitFor("NivoraPreLevelPopup/Play");
+    listening.push_back(decorations->OnDecoChoiceStateChanged.Count());
+  }
+  EXPECT_EQ(listening.front(), listening.back()) << "the village's window is shown after each";
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ ENGINE_DESCRIBE(MetaGameMainViewConfigurator) {
 
 void MetaGameMainWindowLogic::Init(Ref<Window> window) {
   Base::Init(window);
+  // The window is shown again after every level, so what it listened to when last shown is let
+  // go of first: it listens once, and to the controller of the village as it is now.
+  StopListening();
   _analyticsService = Service::Get<ZuraService>();
   _metaDecoService = Service::Get<MetaDecoService>();
   _metaGameController = MetaGameController::Find();
@@ -54,6 +57,11 @@ void MetaGameMainWindowLogic::Init(Ref<Window> window) {
 }
 
 void MetaGameMainWindowLogic::OnDestroy() {
+  StopListening();
+  Base::OnDestroy();
+}
+
+void MetaGameMainWindowLogic::StopListening() {
   if (_metaDecoService) {
     _metaDecoService->OnDecoChoiceStateChanged.Remove(
         this, &MetaGameMainWindowLogic::CheckPremiumDecorations);
@@ -62,7 +70,6 @@ void MetaGameMainWindowLogic::OnDestroy() {
     _metaGameController->OnChapterLocationLoadingStarted.Remove(
         this, &MetaGameMainWindowLogic::CheckPremiumDecorations);
   }
-  Base::OnDestroy();
 }
 
 void MetaGameMainWindowLogic::WindowPreShow(Ref<Window> window, bool forward) {

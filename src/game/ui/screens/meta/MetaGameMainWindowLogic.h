@@ -42,6 +42,7 @@ class MetaGameMainWindowLogic : public NivoraWindowLogic, public ISupportIconBut
 
  private:
   void CheckPremiumDecorations();
+  void StopListening();
   bool IsTransitionActive() const;
   void RefreshPlayLabel();
   /// Shows the difficulty of the next level on the play button.
