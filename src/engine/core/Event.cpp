@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+
+#include "engine/core/LastingMemory.h"
 
 namespace engine {
 
@@ -27,6 +30,20 @@ std::shared_ptr<const void> DelegateBase::PinOwner() const {
 
 namespace {
 
+/// The handlers of an event that lasts the run, a static one or one in lasting memory, are listed
+/// in lasting memory: such a list grows and shrinks with whichever board has most tiles listening,
+/// and its new room, taken from the heap, would hold a page of that board's blocks once they have
+/// gone.
+class ListMemory {
+ public:
+  explicit ListMemory(const EventBase* event) {
+    if (LastingMemory::Lasts(event)) _lasting.emplace();
+  }
+
+ private:
+  std::optional<LastingMemory> _lasting;
+};
+
 /// A list that has emptied is let go of, and one that is down to a quarter of its room gives the
 /// rest back: the static events of the biggest board so far would otherwise keep its room for good.
 void Shrink(std::shared_ptr<std::vector<DelegateBase>>& handlers) {
@@ -46,6 +63,7 @@ EventBase& EventBase::operator=(const EventBase&) = default;
 EventBase::~EventBase() = default;
 
 std::vector<DelegateBase>& EventBase::Edit() {
+  const ListMemory memory(this);
   if (!_handlers) {
     _handlers = std::make_shared<std::vector<DelegateBase>>();
   } else if (_handlers.use_count() > 1) {
@@ -61,6 +79,7 @@ void EventBase::Append(const DelegateBase& handler) {
   if (handlers.size() == handlers.capacity()) {
     std::erase_if(handlers, [](const DelegateBase& each) { return !each; });
   }
+  const ListMemory memory(this);
   handlers.push_back(handler);
 }
 
@@ -70,12 +89,14 @@ void EventBase::Remove(const DelegateBase& handler) {
     if ((*_handlers)[index] != handler) continue;
     std::vector<DelegateBase>& handlers = Edit();
     handlers.erase(handlers.begin() + index);
+    const ListMemory memory(this);
     return Shrink(_handlers);
   }
 }
 
 void EventBase::RemoveAll(ObjectRef owner) {
   std::erase_if(Edit(), [&](const DelegateBase& handler) { return handler.Owner() == owner; });
+  const ListMemory memory(this);
   Shrink(_handlers);
 }
 

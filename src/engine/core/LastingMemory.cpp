@@ -15,6 +15,9 @@
 
 #include "engine/core/HeapAhead.h"
 
+// The first and the last byte after the program's code and static storage, set by the linker.
+extern "C" const char __executable_start[], _end[];
+
 namespace engine {
 namespace {
 
@@ -290,6 +293,11 @@ void LastingMemory::HandBackEmptiedPages() {
 }
 
 bool LastingMemory::Holds(const void* block) { return RegionHolds(TheRegion(), block); }
+
+bool LastingMemory::Lasts(const void* object) {
+  const auto* at = static_cast<const char*>(object);
+  return (at >= __executable_start && at < _end) || Holds(object);
+}
 
 void* MemoryApart::Allocate(std::size_t bytes) noexcept {
 #if !defined(ENGINE_SANITIZED_HEAP)

@@ -49,6 +49,9 @@ class LastingMemory {
   static void HandBackEmptiedPages();
   /// Whether `block` came from it.
   static bool Holds(const void* block);
+  /// Whether what lies at `object` lasts the run: it is in the program's static storage, or came
+  /// from lasting memory.
+  static bool Lasts(const void* object);
   /// How many blocks this thread has taken with `new` since it started, wherever they came from
   /// (always 0 under the address sanitizer, whose `new` is its own).
   static long long MadeOnThisThread();

@@ -1,5 +1,6 @@
 // The running tweens: stepping them each frame, and finding them by target.
 
+#include "engine/core/LastingMemory.h"
 #include "engine/core/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
@@ -61,6 +62,12 @@ int ForEach(const std::vector<Tween>& tweens, const Action<const Tween&>& action
 }  // namespace
 
 Tween Start(std::shared_ptr<Playback> playback) {
+  if (running.size() == running.capacity()) {
+    // The list lasts the run and grows at the busiest moment of any screen, so its room is made
+    // apart from the screens' blocks, where it would hold a page of them after they have gone.
+    const LastingMemory lasting;
+    running.reserve(std::max<size_t>(64, 2 * running.capacity()));
+  }
   running.push_back(playback);
   return Tween(std::move(playback));
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "engine/core/LastingMemory.h"
 #include "engine/core/Log.h"
 #include "engine/text/Strings.h"
 #include "local/server/ServiceRegistry.h"
@@ -204,9 +205,14 @@ void Server::ClearRequests() {
 
 void Server::Journal(const Request& request) {
   const std::string_view body = std::string_view(request.body).substr(0, kJournalBodyHead);
-  // Written out first, so that the log takes one block of its memory for it.
+  // Written out first, so that the log takes one block of its memory for it. The record's room
+  // lasts the thread and grows with the largest request so far, so it is made apart from the
+  // screens' blocks.
   thread_local std::string record;
-  WriteRecord(request, body, record);
+  {
+    const engine::LastingMemory lasting;
+    WriteRecord(request, body, record);
+  }
   _journal.emplace_back(record.data(), record.size());
   _journalBytes += body.size();
   while (_journal.size() > kJournalLength || _journalBytes > kJournalBytes) {

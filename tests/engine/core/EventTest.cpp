@@ -1,9 +1,16 @@
+#include <memory>
+
+#include "engine/core/LastingMemory.h"
 #include "engine/scene/Probe.h"
 
 namespace engine::test {
 namespace {
 
 using EventTest = EngineTest;
+
+Event<int> staticEvent;
+
+void Ignore(int) {}
 
 TEST_F(EventTest, DuplicatesAreKeptAndOneRemovalTakesOne) {
   Event<int> event;
@@ -60,6 +67,24 @@ TEST_F(EventTest, RemovingAllOfAnOwnerFromSeveralEventsLeavesOthersHandlers) {
   second();
   EXPECT_EQ(leaving->count, 0);
   EXPECT_EQ(staying->count, 101);
+}
+
+TEST_F(EventTest, AStaticEventListsItsHandlersApartFromTheHeapAndAnotherDoesNot) {
+  if (!LastingMemory::kApart) GTEST_SKIP() << "The address sanitizer sees every block itself";
+  // Enough handlers for the list to grow several times, as a board's tiles make it.
+  const auto listed = [](Event<int>& event) {
+    const std::size_t before = LastingMemory::InUse();
+    for (int handler = 0; handler < 100; ++handler) event.Add(&Ignore);
+    const std::size_t taken = LastingMemory::InUse() - before;
+    for (int handler = 0; handler < 100; ++handler) event.Remove(&Ignore);
+    EXPECT_EQ(event.Count(), 0);
+    return taken;
+  };
+  const std::size_t before = LastingMemory::InUse();
+  EXPECT_GE(listed(staticEvent), 100 * sizeof(DelegateBase));
+  EXPECT_EQ(LastingMemory::InUse(), before) << "the emptied list is let go of";
+  const auto onTheHeap = std::make_unique<Event<int>>();
+  EXPECT_EQ(listed(*onTheHeap), 0u);
 }
 
 }  // namespace

@@ -146,6 +146,23 @@ TEST_F(LastingMemoryTest, EveryBlockMadeByThisThreadIsCountedWhereverItComesFrom
   EXPECT_EQ(madeThere, 1);
 }
 
+int aStatic = 0;
+
+TEST_F(LastingMemoryTest, WhatLastsIsStaticOrFromIt) {
+  const auto onTheHeap = std::make_unique<int>(1);
+  int onTheStack = 2;
+  Keep(&onTheStack);
+  std::unique_ptr<int> lasting;
+  {
+    const LastingMemory scope;
+    lasting = std::make_unique<int>(3);
+  }
+  EXPECT_TRUE(LastingMemory::Lasts(&aStatic));
+  EXPECT_TRUE(LastingMemory::Lasts(lasting.get()));
+  EXPECT_FALSE(LastingMemory::Lasts(onTheHeap.get()));
+  EXPECT_FALSE(LastingMemory::Lasts(&onTheStack));
+}
+
 TEST_F(LastingMemoryTest, MemoryApartKeepsABlocksBytesAsItGrowsAndShrinks) {
   const std::size_t before = MemoryApart::InUse();
   void* block = MemoryApart::Allocate(24);
