@@ -10,8 +10,6 @@ namespace engine {
 namespace {
 
 using namespace gl;
-using Step = DrawList::Step;
-using Batch = DrawList::Batch;
 
 // The stencil buffer's top bit is the sprite mask; the rest counts nested masks.
 constexpr GLuint kSpriteMaskBit = 0x80;

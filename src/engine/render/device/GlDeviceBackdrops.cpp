@@ -12,7 +12,6 @@ namespace engine {
 namespace {
 
 using namespace gl;
-using Batch = DrawList::Batch;
 
 /// The share of a viewport that a backdrop must cover for copying it to beat drawing it.
 constexpr float kLeastBackdropShare = 0.25f;

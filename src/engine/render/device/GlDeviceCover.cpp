@@ -10,8 +10,6 @@ namespace engine {
 namespace {
 
 using namespace gl;
-using Step = DrawList::Step;
-using Batch = DrawList::Batch;
 
 /// An opaque box of a picture smaller than this hides too little to be worth leaving out.
 constexpr int kLeastCoverPixels = 10000;

@@ -10,7 +10,6 @@ namespace engine {
 namespace {
 
 using namespace gl;
-using Batch = DrawList::Batch;
 
 }  // namespace
 

@@ -12,8 +12,6 @@ namespace engine {
 namespace {
 
 using namespace gl;
-using Step = DrawList::Step;
-using Batch = DrawList::Batch;
 
 /// A call over fewer pixels of its view costs too little to be worth a picture of its own, and one
 /// over more of it than this share is a backdrop, which has its copy.

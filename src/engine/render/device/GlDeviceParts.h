@@ -14,6 +14,9 @@
 namespace engine {
 namespace gl {
 
+using Step = DrawList::Step;
+using Batch = DrawList::Batch;
+
 /// Enables or disables a capability of the driver.
 void Switch(unsigned capability, bool on);
 

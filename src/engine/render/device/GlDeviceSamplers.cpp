@@ -10,7 +10,6 @@ namespace engine {
 namespace {
 
 using namespace gl;
-using Batch = DrawList::Batch;
 
 /// How far the driver's level of detail may stray from the exact one, which it works out with an
 /// approximate logarithm from the slopes of each block of four pixels.
