@@ -37,8 +37,9 @@ glm::u8vec4 PackColor(float r, float g, float b, float a) {
   return {PackChannel(r), PackChannel(g), PackChannel(b), PackChannel(a)};
 }
 
-void DrawList::Reset(const glm::mat4& viewProjection) {
+void DrawList::Reset(const glm::mat4& viewProjection, glm::vec2 viewPixels) {
   _viewProjection = viewProjection;
+  _viewPixels = viewPixels;
   _transform.reset();
   _state = {};
   _outerClips.clear();
@@ -49,6 +50,23 @@ void DrawList::Reset(const glm::mat4& viewProjection) {
 }
 
 void DrawList::SetTransform(const glm::mat4& localToWorld) { _transform = localToWorld; }
+
+std::optional<float> DrawList::LeastPixelsPerUnit() const {
+  if (_viewPixels.x <= 0 || _viewPixels.y <= 0) return std::nullopt;
+  const glm::mat4 toClip = _viewProjection * _transform.value_or(glm::mat4(1.f));
+  // Flat where the local plane's points all keep w = 1.
+  if (toClip[0][3] != 0 || toClip[1][3] != 0 || toClip[3][3] != 1) return std::nullopt;
+  const glm::vec2 half = _viewPixels * 0.5f;
+  const glm::vec2 across = glm::vec2(toClip[0]) * half;
+  const glm::vec2 up = glm::vec2(toClip[1]) * half;
+  // The smaller singular value of the 2 by 2 map from the plane to pixels, as the area it maps a
+  // unit square to over the larger one.
+  const float squares = glm::dot(across, across) + glm::dot(up, up);
+  const float area = std::abs(across.x * up.y - across.y * up.x);
+  const float root = std::sqrt(std::max(squares * squares - 4 * area * area, 0.f));
+  const float largest = std::sqrt((squares + root) / 2);
+  return largest > 0 ? area / largest : 0.f;
+}
 void DrawList::ResetTransform() { _transform.reset(); }
 
 void DrawList::AddQuads(const Paint& paint, std::span<const Vertex> vertices) {

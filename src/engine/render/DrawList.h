@@ -63,8 +63,9 @@ class DrawList {
     std::uint32_t indexCount = 0;
   };
 
-  /// Empties the list for a new view, keeping its memory.
-  void Reset(const glm::mat4& viewProjection);
+  /// Empties the list for a new view, keeping its memory. `viewPixels` is the size of the view in
+  /// pixels, where it is known.
+  void Reset(const glm::mat4& viewProjection, glm::vec2 viewPixels = glm::vec2(0));
 
   /// Sets the local-to-world matrix of what is added next. Each drawable starts with identity.
   void SetTransform(const glm::mat4& localToWorld);
@@ -101,6 +102,11 @@ class DrawList {
   /// writes depth or a sprite mask, which what follows could still read. None where no call does.
   std::optional<std::size_t> LastCover() const;
 
+  /// The fewest pixels of the view that a unit of the local space of what is added next spans, in
+  /// any direction of its plane; none where the view's size is not known or the view is not flat,
+  /// as under a camera's perspective.
+  std::optional<float> LeastPixelsPerUnit() const;
+
   const glm::mat4& ViewProjection() const { return _viewProjection; }
   const std::vector<Vertex>& Vertices() const { return _vertices; }
   const std::vector<std::uint32_t>& Indices() const { return _indices; }
@@ -115,6 +121,7 @@ class DrawList {
   std::optional<float> ExtendBatch(Paint paint, std::size_t indexCount);
 
   glm::mat4 _viewProjection{1.f};
+  glm::vec2 _viewPixels{0.f};
   std::optional<glm::mat4> _transform;
   State _state;
   std::vector<std::optional<glm::vec4>> _outerClips;

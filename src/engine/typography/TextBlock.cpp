@@ -17,6 +17,14 @@ Color Greyed(Color color) {
   return {light, light, light, color.a};
 }
 
+/// The scale that a text's quads are cut for: the power of two to a quarter below its pixels per
+/// unit, so that a text that pulses is painted again only now and then, and its quads reach at
+/// least as far as it shows.
+float CutFor(std::optional<float> pixelsPerUnit) {
+  if (!pixelsPerUnit || !(*pixelsPerUnit > 0) || !std::isfinite(*pixelsPerUnit)) return 0;
+  return std::exp2(std::floor(std::log2(*pixelsPerUnit) * 4) / 4);
+}
+
 /// `key` is a position in the style's list of sprites, or any sprite's name.
 Shared<Sprite> InlineSprite(const TextStyle& style, const std::string& key) {
   size_t index = 0;
@@ -113,7 +121,7 @@ void TextBlock::OnTextFieldsChanged() {
 void TextBlock::DrawText(DrawList& list, Color color, Color tint, bool grey) {
   if (_text.empty() || color.a <= 0) return;
   const TextLayout& layout = GetLayout();
-  PaintKey key{*Style(), tint, _visibleCharacters};
+  PaintKey key{*Style(), tint, _visibleCharacters, CutFor(list.LeastPixelsPerUnit())};
   key.look.color = color;
   if (grey) {
     TextLook& look = key.look;
@@ -124,8 +132,14 @@ void TextBlock::DrawText(DrawList& list, Color color, Color tint, bool grey) {
   if (_paintedWith != key) {
     static const Shared<Material> material = Material::Find("Text");
     _mesh.Clear();
-    TextPainter{_shaped, layout, key.look, material.get(), tint, _visibleCharacters}.PaintInto(
-        _mesh);
+    const TextPainter painter{.text = _shaped,
+                              .layout = layout,
+                              .look = key.look,
+                              .material = material.get(),
+                              .tint = tint,
+                              .visibleCharacters = _visibleCharacters,
+                              .pixelsPerUnit = key.pixelsPerUnit};
+    painter.PaintInto(_mesh);
     PaintSprites(color.a * tint.a, grey);
     _paintedWith = key;
   }

@@ -77,6 +77,7 @@ class TextBlock {
     TextLook look;
     Color tint;
     int visibleCharacters = 0;
+    float pixelsPerUnit = 0;  ///< What the quads were cut for.
     bool operator==(const PaintKey&) const = default;
   };
 

@@ -10,6 +10,12 @@ constexpr float kLargestGrowth = TextLayout::kGlyphMargin - 0.03f;
 constexpr float kUnderlineHeight = -0.14f;
 constexpr float kStrikeHeight = 0.28f;
 constexpr float kRuleThickness = 0.07f;
+/// Past the ink, growth and softness of a pass, what it can still show: the shader's ramp, half a
+/// pixel across where the field falls as fast as the distance does and up to 1.5 times that where
+/// its texels are filtered; and the field's edge lies up to half a texel past the last texel inside
+/// it, where filtering reads one more.
+constexpr float kReachPixels = 1;
+constexpr float kReachEms = 2.f / 64;
 
 }  // namespace
 
@@ -53,13 +59,57 @@ void TextPainter::PaintGlyph(Pass pass, const GlyphQuad& quad, const ShapedText:
   const Color top = ColorOf(pass, quad);
   const Color bottom = pass == Pass::Face ? top * look.bottomTint : top;
 
-  const auto corner = [&](int i, float u, float v, Color color) {
-    return Vertex{Vec3(quad.corners[i] + shift, 0), {u, v}, PackColor(color), edge};
+  // Colours run from the foot to the top, so a quad shaded so is cut only at its sides.
+  const Vec4 shown =
+      ShownPartOf(quad, item, entry.inkMin, entry.inkMax, growth, softness, bottom != top);
+  const auto& c = quad.corners;
+  if (shown == Vec4(0, 0, 1, 1)) {
+    const Vec2 min = entry.uvMin;
+    const Vec2 max = entry.uvMax;
+    const auto whole = [&](int i, float u, float v, Color color) {
+      return Vertex{Vec3(c[i] + shift, 0), {u, v}, PackColor(color), edge};
+    };
+    mesh.Add({entry.page, material}, {whole(0, min.x, min.y, bottom), whole(1, min.x, max.y, top),
+                                      whole(2, max.x, max.y, top), whole(3, max.x, min.y, bottom)});
+    return;
+  }
+  const auto corner = [&](Vec2 at, Color color) {
+    const Vec2 point = c[0] + (c[3] - c[0]) * at.x + (c[1] - c[0]) * at.y + shift;
+    return Vertex{Vec3(point, 0), glm::mix(entry.uvMin, entry.uvMax, at), PackColor(color), edge};
   };
-  const Vec2 min = entry.uvMin;
-  const Vec2 max = entry.uvMax;
-  mesh.Add({entry.page, material}, {corner(0, min.x, min.y, bottom), corner(1, min.x, max.y, top),
-                                    corner(2, max.x, max.y, top), corner(3, max.x, min.y, bottom)});
+  const Vec2 low(shown.x, shown.y), high(shown.z, shown.w);
+  mesh.Add({entry.page, material}, {corner(low, bottom), corner({low.x, high.y}, top),
+                                    corner(high, top), corner({high.x, low.y}, bottom)});
+}
+
+Vec4 TextPainter::ShownPartOf(const GlyphQuad& quad, const ShapedText::Item& item, Vec2 inkMin,
+                              Vec2 inkMax, float growth, float softness, bool isShaded) const {
+  const Vec4 whole(0, 0, 1, 1);
+  if (pixelsPerUnit <= 0) return whole;
+  const auto& c = quad.corners;
+  const Vec2 across = c[3] - c[0];
+  const Vec2 up = c[1] - c[0];
+  // Where effects have bent the quad, its triangles no longer share one plane of the field.
+  if (glm::length(c[0] + c[2] - c[1] - c[3]) > 1e-3f * (glm::length(across) + glm::length(up))) {
+    return whole;
+  }
+  const Vec2 ems = item.box.max - item.box.min + 2 * TextLayout::kGlyphMargin;
+  // The fewest units of the layout that an em spans in the quad, as in `LeastPixelsPerUnit`.
+  const Vec2 a = across / ems.x;
+  const Vec2 b = up / ems.y;
+  const float squares = glm::dot(a, a) + glm::dot(b, b);
+  const float area = std::abs(a.x * b.y - a.y * b.x);
+  const float root = std::sqrt(std::max(squares * squares - 4 * area * area, 0.f));
+  const float largest = std::sqrt((squares + root) / 2);
+  const float pixelsPerEm = largest > 0 ? area / largest * pixelsPerUnit : 0;
+  if (pixelsPerEm <= 0) return whole;
+  const Vec2 reach = (growth + softness / 2 + kReachPixels / pixelsPerEm + kReachEms) / ems;
+  Vec4 shown(glm::max(inkMin - reach, Vec2(0)), glm::min(inkMax + reach, Vec2(1)));
+  if (isShaded) {
+    shown.y = 0;
+    shown.w = 1;
+  }
+  return shown;
 }
 
 void TextPainter::PaintRule(const GlyphQuad& quad, float height, QuadMesh& mesh) const {

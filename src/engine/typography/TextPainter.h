@@ -46,6 +46,9 @@ struct TextPainter {
   const Material* material = nullptr;
   Color tint = Color::White();
   int visibleCharacters = std::numeric_limits<int>::max();
+  /// The fewest pixels that a unit of the layout may span where the quads are drawn; each pass's
+  /// quad is then cut down to the part of the field that it can show. 0 keeps the whole field.
+  float pixelsPerUnit = 0;
 
   void PaintInto(QuadMesh& mesh) const;
 
@@ -55,6 +58,10 @@ struct TextPainter {
   void PaintPass(Pass pass, QuadMesh& mesh) const;
   void PaintGlyph(Pass pass, const GlyphQuad& quad, const ShapedText::Item& item,
                   QuadMesh& mesh) const;
+  /// The part of the quad, as its lowest and highest corners from 0 to 1 along its sides, outside
+  /// which the pass would show no pixel.
+  Vec4 ShownPartOf(const GlyphQuad& quad, const ShapedText::Item& item, Vec2 inkMin, Vec2 inkMax,
+                   float growth, float softness, bool isShaded) const;
   void PaintRule(const GlyphQuad& quad, float height, QuadMesh& mesh) const;
   Color ColorOf(Pass pass, const GlyphQuad& quad) const;
 };

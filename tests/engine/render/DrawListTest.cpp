@@ -182,5 +182,16 @@ TEST_F(DrawListTest, OnlyAnOpaqueQuadOverTheWholeViewHidesWhatCameBeforeIt) {
   }
 }
 
+TEST_F(DrawListTest, TheFewestPixelsAUnitSpansFollowTheViewsScaleAndTurnButNotPerspective) {
+  _list.Reset(glm::ortho(0.f, 200.f, 0.f, 100.f), {400, 100});
+  EXPECT_NEAR(*_list.LeastPixelsPerUnit(), 1, 1e-5f);
+  _list.SetTransform(glm::rotate(glm::scale(Mat4(1), Vec3(3, 0.5f, 1)), 0.7f, Vec3(0, 0, 1)));
+  EXPECT_NEAR(*_list.LeastPixelsPerUnit(), 0.5f, 1e-5f);
+  _list.Reset(glm::perspective(1.f, 1.f, 0.1f, 10.f), {100, 100});
+  EXPECT_EQ(_list.LeastPixelsPerUnit(), std::nullopt);
+  _list.Reset(Mat4(1));
+  EXPECT_EQ(_list.LeastPixelsPerUnit(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,9 +1,11 @@
 #include "engine/render/sorting/DrawableSet.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/sorting/SortingGroup.h"
 #include "engine/scene/Transform.h"
+#include "engine/window/Screen.h"
 
 namespace engine {
 namespace {
@@ -137,7 +139,8 @@ bool DrawableSet::EndsAt(const Transform& object) {
 }
 
 void DrawableSet::Collect(const View& view, DrawList& list) {
-  list.Reset(view.projection * view.worldToView);
+  list.Reset(view.projection * view.worldToView,
+             view.camera ? view.camera->PixelRect().Size() : Screen::Size());
   Collector collector(view, list);
   for (const auto& [age, drawable] : Drawn()) collector.Add(*drawable);
   collector.DrawAll();

@@ -38,9 +38,22 @@ GlyphAtlas::Entry GlyphAtlas::Add(const FontFace& face, uint32_t glyph) {
   for (int y = 0; y < size.y; ++y) {
     std::copy_n(&field[y * size.x], size.x, &pixels.bytes[(corner.y + y) * kPageSize + corner.x]);
   }
-  return {.page = _pages.back().get(),
-          .uvMin = glm::vec2(corner) / float{kPageSize},
-          .uvMax = (glm::vec2(corner) + extent) / float{kPageSize}};
+  glm::ivec2 low = size, high(-1);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      if (field[y * size.x + x] < 128) continue;
+      low = glm::min(low, glm::ivec2(x, y));
+      high = glm::max(high, glm::ivec2(x, y));
+    }
+  }
+  // A texel stands for the square around its centre. Without ink, the whole entry is kept.
+  const bool inked = high.x >= 0;
+  return {
+      .page = _pages.back().get(),
+      .uvMin = glm::vec2(corner) / float{kPageSize},
+      .uvMax = (glm::vec2(corner) + extent) / float{kPageSize},
+      .inkMin = inked ? glm::vec2(low) / extent : glm::vec2(0),
+      .inkMax = inked ? glm::min((glm::vec2(high) + 1.f) / extent, glm::vec2(1)) : glm::vec2(1)};
 }
 
 glm::ivec2 GlyphAtlas::Allocate(glm::ivec2 size) {

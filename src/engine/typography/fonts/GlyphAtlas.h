@@ -19,6 +19,10 @@ class GlyphAtlas {
     const Texture* page = nullptr;
     glm::vec2 uvMin{0};
     glm::vec2 uvMax{0};
+    /// Where the field stands at its edge or above, as parts of the entry from its lower left:
+    /// the glyph's ink as the field has it, which may reach past the box the font gives.
+    glm::vec2 inkMin{0};
+    glm::vec2 inkMax{1};
   };
 
   static GlyphAtlas& Shared();
