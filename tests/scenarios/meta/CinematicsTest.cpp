@@ -169,6 +169,10 @@ TEST_F(CinematicsTest, TheVillagersStepOffTheStageWhileThePlayerPicksAndComeBack
   const auto bram = stage->GetStageForSide(Side::Right)->character;
   ASSERT_TRUE(clover && bram);
   EXPECT_TRUE(clover->sceneObject->ActiveInHierarchy() && bram->sceneObject->ActiveInHierarchy());
+  // Clover spoke last before she stepped off: no empty box of hers stands behind Bram's line.
+  const auto cloversBubble = stage->GetStageForSide(Side::Left)->bubble();
+  EXPECT_FALSE(cloversBubble->background->sceneObject->ActiveInHierarchy()) << "Clover's box shows";
+  EXPECT_FALSE(cloversBubble->nameplate->sceneObject->ActiveInHierarchy()) << "her name shows";
   TapToTheEnd();
 }
 

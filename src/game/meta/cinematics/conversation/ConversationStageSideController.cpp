@@ -64,6 +64,12 @@ void ConversationStageSideController::SetCharacterInStage(std::string_view chara
 }
 
 void ConversationStageSideController::ResetCharacterInStage() {
+  // A side emptied while its character speaks hides its bubble as a side that stops speaking does,
+  // or the box would stand, empty, behind the next speaker's once a character is back on the side.
+  if (isSpeaking && _conversationBubble) {
+    _conversationBubble->EnableText(false);
+    _conversationBubble->SetText("");
+  }
   if (character) GetStageProvider().ReturnCharacterToBackstage(this, characterData);
   character = nullptr;
   characterData = nullptr;
