@@ -58,6 +58,24 @@ void gl::Switch(unsigned capability, bool on) { on ? glEnable(capability) : glDi
 
 GlDevice* GlDevice::Current() { return currentDevice; }
 
+// The software driver makes a texture's smaller levels with a program of its own for each way that
+// its sizes fall, a power of two across and not up, as an atlas page of 2048 by 934 sent halved,
+// or neither, and compiles it the first time it is needed: the first time the store's page of
+// every deal was shown, its compiler's code, 21 MB of it, came back into memory on top of all that
+// the village and the store held. Made here once for each, they are compiled while the compiler's
+// code is in memory anyway, before it is handed back.
+void GlDevice::MakeMipmapsOnce() {
+  for (const auto [width, height] : {std::pair(4, 3), std::pair(3, 3)}) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glDeleteTextures(1, &texture);
+  }
+  glFinish();
+}
+
 GlDevice::GlDevice() {
   currentDevice = this;
   std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -89,6 +107,7 @@ GlDevice::GlDevice() {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glDisable(GL_DITHER);
   glFrontFace(GL_CW);
+  if (_isSoftware) MakeMipmapsOnce();
   // The driver's start-up has just run its shader compiler's initialisers, spread over all of its
   // code, as the program's own start-up ran every class's registration; what is drawn from here on
   // runs a part of either.

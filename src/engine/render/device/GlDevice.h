@@ -85,6 +85,9 @@ class GlDevice {
     glm::ivec4 box{0};
   };
 
+  /// Has the driver make the smaller levels of a texture of each shape of size that the game's
+  /// textures have, so that what it compiles for them is compiled now.
+  void MakeMipmapsOnce();
   static const Material& MaterialOf(const DrawList::State& state);
   static const Texture& TextureOf(const DrawList::State& state, const Material& material);
   void ApplyClear();
