@@ -19,6 +19,10 @@ constexpr std::size_t kBackdropsKept = 2;
 /// How many uses of other backdrops a backdrop outlasts unused, as the village's sky under the
 /// store does, before its copy is let go of: two seconds of one backdrop a frame.
 constexpr std::uint64_t kBackdropForgottenAfter = 120;
+/// A view drawn over a backdrop's copy that writes depth, as the village's room, is left undrawn
+/// mostly for a screen that stays a while, as the store or the journey's map: its copy goes after
+/// a few frames of others, and the first frame that draws it again makes it anew.
+constexpr std::uint64_t kDepthBackdropForgottenAfter = 8;
 /// How many calls a backdrop may hold, which bounds the cost of comparing them each frame.
 constexpr std::size_t kMostStillCalls = 64;
 
@@ -84,7 +88,7 @@ std::size_t GlDevice::CopyBackdrop(const DrawList& list, std::span<const Batch> 
     return kept->lastUse + kBackdropForgottenAfter < _backdropUses;
   });
   if (_depthBackdrop && !_depthPending &&
-      _depthBackdrop->lastUse + kBackdropForgottenAfter < _backdropUses) {
+      _depthBackdrop->lastUse + kDepthBackdropForgottenAfter < _backdropUses) {
     _depthBackdrop.reset();
   }
   _forgetting = forgetting;
