@@ -152,6 +152,9 @@ class GlDevice {
   void Create(const Texture& texture);
   /// Made the first time it is asked for, with colour only.
   unsigned FramebufferOf(const RenderTexture& texture);
+  /// Lays the view-sized picture at the bottom left of a framebuffer over the viewport, pixel for
+  /// pixel and unclipped, and leaves the target bound again.
+  void CopyOntoView(unsigned source);
   /// Gives the render texture drawn into a depth and stencil buffer, cleared, the first time a
   /// call tests depth or a mask there: most, such as a blur's steps, never do.
   void GiveTargetDepth();

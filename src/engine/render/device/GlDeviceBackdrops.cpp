@@ -248,16 +248,7 @@ std::size_t GlDevice::CopyBackdrop(const DrawList& list, std::span<const Batch> 
   if (backdrop.copied == 0) return 0;
   // The copy covers the view, and so whatever clear of it is still to be done.
   _clear.reset();
-  const GLuint source = FramebufferOf(*backdrop.copy);
-  const GLuint destination = _target ? FramebufferOf(*_target) : 0;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-  ApplyClip(std::nullopt);
-  glColorMask(true, true, true, true);
-  glBlitFramebuffer(0, 0, _viewport.z, _viewport.w, _viewport.x, _viewport.y,
-                    _viewport.x + _viewport.z, _viewport.y + _viewport.w, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, destination);
+  CopyOntoView(FramebufferOf(*backdrop.copy));
   if (const auto open = holdsOpening(backdrop.opening, backdrop.copied)) {
     const Batch& batch = batches[open->call];
     const std::uint32_t first = open->triangles * 3;
@@ -347,15 +338,7 @@ std::size_t GlDevice::CopyDepthBackdrop(const DrawList& list, std::span<const Ba
     }
     return wanted;
   }
-  const GLuint destination = _target ? FramebufferOf(*_target) : 0;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, FramebufferOf(*backdrop.copy));
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-  ApplyClip(std::nullopt);
-  glColorMask(true, true, true, true);
-  glBlitFramebuffer(0, 0, _viewport.z, _viewport.w, _viewport.x, _viewport.y,
-                    _viewport.x + _viewport.z, _viewport.y + _viewport.w, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, destination);
+  CopyOntoView(FramebufferOf(*backdrop.copy));
   _under.reset();
   // Depth is in use over what the calls wrote, and cleared nowhere yet.
   _depthInUse = true;
@@ -405,15 +388,20 @@ bool GlDevice::CopyPicture(const DrawList& list, const Batch& batch, bool covers
   if (_clear && Contains(_viewport, _clear->box)) _clear.reset();
   ApplyClear();
   _under.reset();
+  CopyOntoView(texture->_framebuffer);
+  return true;
+}
+
+void GlDevice::CopyOntoView(unsigned source) {
   const GLuint destination = _target ? FramebufferOf(*_target) : 0;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, texture->_framebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
   ApplyClip(std::nullopt);
   glColorMask(true, true, true, true);
-  glBlitFramebuffer(0, 0, size.x, size.y, _viewport.x, _viewport.y, _viewport.x + size.x,
-                    _viewport.y + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, _viewport.z, _viewport.w, _viewport.x, _viewport.y,
+                    _viewport.x + _viewport.z, _viewport.y + _viewport.w, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, destination);
-  return true;
 }
 
 }  // namespace engine
