@@ -388,6 +388,42 @@ TEST_F(CharacterScriptTest, ATemplateOfEveryKindSurvivesSavingAndLoading) {
   }
 }
 
+TEST_F(CharacterScriptTest, ATileActionReadsItsTileDescriptionAndRefusesARecordWithout) {
+  const struct {
+    const char* kind;
+    const char* key;
+    const char* refusal;
+  } cases[] = {
+      {"Pelvar.Quillmoor.MatchGame.ReplaceTilesAction", "tileType", "A tile replacement needs"},
+      {"Pelvar.Quillmoor.MatchGame.SpawnTileOnBoardAction", "tileToSpawn", "A tile spawn needs"},
+      {"FindTileAction", "tileInfo", "A tile search needs"},
+  };
+  for (const auto& each : cases) {
+    const auto record = ActionKinds::NewRecord(each.kind);
+    ASSERT_TRUE(record) << each.kind;
+    Json document = Json::Object();
+    document.Set(each.key, Json::Parse(R"({"tileType": 7, "isByColor": true, "tileColor": 2})"));
+    record->Deserialize(document);
+    const Json read = record->Serialize()[each.key];
+    EXPECT_EQ(read["tileType"].AsInt(), 7) << each.kind;
+    EXPECT_TRUE(read["isByColor"].AsBool()) << each.kind;
+    EXPECT_EQ(read["tileColor"].AsInt(), 2) << each.kind;
+
+    Json notADescription = Json::Object();
+    notADescription.Set(each.key, 3);
+    for (const auto& [bad, says] :
+         {std::pair{Json::Object(), std::string(each.refusal) + " \"" + each.key + "\""},
+          std::pair{notADescription, "\"" + std::string(each.key) + "\" is no tile description"}}) {
+      try {
+        ActionKinds::NewRecord(each.kind)->Deserialize(bad);
+        ADD_FAILURE() << each.kind << " read " << bad.Dump();
+      } catch (const std::exception& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr(says)) << each.kind;
+      }
+    }
+  }
+}
+
 TEST_F(CharacterScriptTest, ADocumentWithoutAKeyGivesTheKindsReadDefaultNotTheMembersOwn) {
   const auto move = MakeShared<MoveCharacterActionData>();
   EXPECT_EQ(move->moveSpeed, 10);

@@ -71,6 +71,16 @@ Json TileSpawnInfo::Serialize() const { return ToJson(*this); }
 
 void TileSpawnInfo::Deserialize(const Json& jsonData) { *this = FromJson<TileSpawnInfo>(jsonData); }
 
+TileSpawnInfo TileSpawnInfo::Required(const Json& record, std::string_view key,
+                                      std::string_view what) {
+  const Json* description = record.Find(key);
+  if (!description) throw std::runtime_error(fmt::format("{} needs \"{}\"", what, key));
+  if (!description->IsObject()) {
+    throw std::runtime_error(fmt::format("\"{}\" is no tile description", key));
+  }
+  return FromJson<TileSpawnInfo>(*description);
+}
+
 void TileSpawnInfo::DeserializeToList(const Json& record, std::string_view memberName,
                                       std::vector<TileSpawnInfo>& list) {
   for (const Json& stored : record[memberName].Items()) {

@@ -42,6 +42,9 @@ struct TileSpawnInfo {
 
   Json Serialize() const;
   void Deserialize(const Json& jsonData);
+  /// The description that `record` must hold under `key`; a refusal names the record as `what`
+  /// ("A tile spawn") and the key.
+  static TileSpawnInfo Required(const Json& record, std::string_view key, std::string_view what);
   /// Appends the descriptions of the record's list `memberName`.
   static void DeserializeToList(const Json& record, std::string_view memberName,
                                 std::vector<TileSpawnInfo>& list);

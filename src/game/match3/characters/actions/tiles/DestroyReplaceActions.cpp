@@ -161,11 +161,7 @@ Json ReplaceTilesActionData::Serialize() const {
 
 void ReplaceTilesActionData::Deserialize(const Json& jsonData) {
   Base::Deserialize(jsonData);
-  const Json* description = jsonData.Find("tileType");
-  if (!description) throw std::runtime_error("A tile replacement needs \"tileType\"");
-  if (!description->IsObject()) throw std::runtime_error("\"tileType\" is no tile description");
-  tileType = TileSpawnInfo();
-  tileType.Deserialize(*description);
+  tileType = TileSpawnInfo::Required(jsonData, "tileType", "A tile replacement");
 }
 
 void ReplaceTilesAction::OnEnter() {

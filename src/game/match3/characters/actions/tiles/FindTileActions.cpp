@@ -62,11 +62,7 @@ Json FindTileActionData::Serialize() const {
 
 void FindTileActionData::Deserialize(const Json& jsonData) {
   Base::Deserialize(jsonData);
-  const Json* description = jsonData.Find("tileInfo");
-  if (!description) throw std::runtime_error("A tile search needs \"tileInfo\"");
-  if (!description->IsObject()) throw std::runtime_error("\"tileInfo\" is no tile description");
-  tileInfo = TileSpawnInfo();
-  tileInfo.Deserialize(*description);
+  tileInfo = TileSpawnInfo::Required(jsonData, "tileInfo", "A tile search");
   excludeZones.clear();
   if (const Json* zones = jsonData.Find("excludeZones"); zones && zones->IsArray()) {
     for (const Json& zone : zones->Items()) kZoneSettings.Read(zone, excludeZones.emplace_back());

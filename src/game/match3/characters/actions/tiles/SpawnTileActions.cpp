@@ -51,11 +51,7 @@ Json SpawnTileOnBoardActionData::Serialize() const {
 
 void SpawnTileOnBoardActionData::Deserialize(const Json& jsonData) {
   Base::Deserialize(jsonData);
-  const Json* description = jsonData.Find("tileToSpawn");
-  if (!description) throw std::runtime_error("A tile spawn needs \"tileToSpawn\"");
-  if (!description->IsObject()) throw std::runtime_error("\"tileToSpawn\" is no tile description");
-  tileToSpawn = TileSpawnInfo();
-  tileToSpawn.Deserialize(*description);
+  tileToSpawn = TileSpawnInfo::Required(jsonData, "tileToSpawn", "A tile spawn");
 }
 
 const StoredSettings<SpawnMultiTileOnBoardActionData> SpawnMultiTileOnBoardActionData::kSettings{
