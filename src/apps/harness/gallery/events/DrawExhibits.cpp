@@ -26,9 +26,7 @@ void ShowDraw(apps::HeadlessGame& game, const std::string& item) {
   if (!draw) return;
   const auto saved = Service::Get<MemoryCard>()->eventsSaveData;
   if (item == "draw-intro") {
-    saved->SetEventProgressValue(draw->Id(), "ViewedIntro", false);
-    draw->SetFirstRun();
-    draw->DisplayPopup();
+    ShowTheIntroAgain(*draw);
   } else if (item == "draw-winner") {
     const auto winner = MakeShared<GrantSweepstakesWinnerRewardData>();
     winner->eventId = draw->Id();

@@ -111,11 +111,7 @@ void ShowEvent(apps::HeadlessGame& game, const std::string& item) {
   game.OpenDisplay();
   const auto events = Service::Get<EventService>();
   if (item.starts_with("intro-")) {
-    const auto event = Event(item.substr(6));
-    if (const auto saved = Service::Get<MemoryCard>()->eventsSaveData)
-      saved->SetEventProgressValue(event->Id(), "ViewedIntro", false);
-    event->SetFirstRun();
-    event->DisplayPopup();
+    ShowTheIntroAgain(*Event(item.substr(6)));
   } else if (item == "buttons") {
     const Ref<WindowManager> windows = WindowManager::Instance();
     Service::Get<IconButtonService>()->DisplayIconButtons(
@@ -206,6 +202,14 @@ void LoseTheLastMoveUpToTheEventsOffer(apps::HeadlessGame& game, const char* win
   player.Tap("NivoraExtenderScreen/Close");
   player.WaitFor(window);
   game.StepSeconds(3);
+}
+
+void ShowTheIntroAgain(quillmoor::EventInstanceMatch3& event) {
+  using namespace quillmoor;
+  if (const auto saved = Service::Get<MemoryCard>()->eventsSaveData)
+    saved->SetEventProgressValue(event.Id(), save::EventsSaveData::INTRO_KEY, false);
+  event.SetFirstRun();
+  event.DisplayPopup();
 }
 
 void PutAwayTheVillagesPopups(apps::HeadlessGame& game) {

@@ -4,6 +4,10 @@ namespace apps {
 class HeadlessGame;
 }
 
+namespace quillmoor {
+class EventInstanceMatch3;
+}
+
 namespace harness {
 
 /// A player who has won the first `levels` levels, back in the village at `date` (UTC) with the
@@ -11,6 +15,9 @@ namespace harness {
 /// installed at `installed`.
 void ReachTheEvents(apps::HeadlessGame& game, const char* date, int levels,
                     const char* installed = "2026-12-01T10:00:00Z");
+
+/// Forgets that the player has seen the event's intro, and shows it as on the event's first run.
+void ShowTheIntroAgain(quillmoor::EventInstanceMatch3& event);
 
 /// Closes the popup in front, if any, once a second for four seconds of game time: the village's
 /// own popups wait for another visit.

@@ -7,8 +7,6 @@
 #include "game/events/EventService.h"
 #include "game/events/collectibles/EventInstanceMatch3CollectibleSpawner.h"
 #include "game/events/prizetrack/PrizeTrackProcessor.h"
-#include "game/save/areas/live/EventsSaveData.h"
-#include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
 
 namespace harness {
@@ -28,10 +26,7 @@ void ShowHamper(apps::HeadlessGame& game, const std::string& item) {
   if (!hamper) return;
   if (item == "hamper-intro" || item == "hamper-chest") {
     hamper->prizeTrackProcessor->AddPrizeTrackProgress(12);
-    Service::Get<MemoryCard>()->eventsSaveData->SetEventProgressValue(hamper->Id(), "ViewedIntro",
-                                                                      false);
-    hamper->SetFirstRun();
-    hamper->DisplayPopup();
+    ShowTheIntroAgain(*hamper);
     game.StepSeconds(3);
     if (item == "hamper-chest") {
       // The next chest to fill, tapped: what it holds.

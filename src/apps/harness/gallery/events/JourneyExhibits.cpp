@@ -12,8 +12,6 @@
 #include "game/events/prizetrack/PrizeTrackProcessor.h"
 #include "game/match3/flow/Match3Manager.h"
 #include "game/match3/levels/lose/LoseMoves.h"
-#include "game/save/areas/live/EventsSaveData.h"
-#include "game/save/container/MemoryCard.h"
 #include "game/startup/boot/Service.h"
 #include "game/ui/windows/manager/WindowManager.h"
 
@@ -42,10 +40,7 @@ void ShowJourney(apps::HeadlessGame& game, const std::string& item) {
       Service::Get<EventService>()->GetActiveEventOfGivenType<EventInstanceMatch3OffMap>(true);
   if (!journey) return;
   if (item == "journey-intro") {
-    Service::Get<MemoryCard>()->eventsSaveData->SetEventProgressValue(journey->Id(), "ViewedIntro",
-                                                                      false);
-    journey->SetFirstRun();
-    journey->DisplayPopup();
+    ShowTheIntroAgain(*journey);
     game.StepSeconds(3);
     return;
   }
