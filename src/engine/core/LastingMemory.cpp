@@ -12,6 +12,7 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <type_traits>
 
 #include "engine/core/HeapAhead.h"
 
@@ -69,8 +70,47 @@ struct SizeState {
   std::byte* end = nullptr;
 };
 
+/// The lock of a region: one atomic exchange to take when it is free, as it nearly always is, since
+/// one thread makes nearly every block; a thread that finds it held spins a little and then sleeps
+/// until it is let go of. A general mutex cost a call and a test of its kind on each of the
+/// hundreds of thousands of blocks that a level's load takes and gives.
+class RegionLock {
+ public:
+  void lock() noexcept {
+    int free = 0;
+    if (_state.compare_exchange_strong(free, kHeld, std::memory_order_acquire)) [[likely]]
+      return;
+    Wait();
+  }
+
+  void unlock() noexcept {
+    if (_state.exchange(0, std::memory_order_release) == kAwaited) [[unlikely]]
+      _state.notify_one();
+  }
+
+ private:
+  static constexpr int kHeld = 1, kAwaited = 2;  ///< Held, and held with a thread asleep on it.
+
+  [[gnu::noinline]] void Wait() noexcept {
+    for (int spin = 0; spin < 100; ++spin) {
+#if defined(__x86_64__) || defined(__i386__)
+      __builtin_ia32_pause();
+#endif
+      int free = 0;
+      if (_state.load(std::memory_order_relaxed) == 0 &&
+          _state.compare_exchange_weak(free, kHeld, std::memory_order_acquire))
+        return;
+    }
+    // Marked awaited, so that whoever lets go wakes a sleeper; held by us once it was free.
+    while (_state.exchange(kAwaited, std::memory_order_acquire) != 0)
+      _state.wait(kAwaited, std::memory_order_relaxed);
+  }
+
+  std::atomic<int> _state = 0;
+};
+
 struct Region {
-  std::mutex mutex;
+  RegionLock mutex;
   std::atomic<std::byte*> base = nullptr;  ///< Set once, before the first block is carved.
   std::byte* top = nullptr;                ///< Spans are carved from here up.
   bool failed = false;
@@ -86,19 +126,14 @@ struct Region {
 constinit thread_local int tDepth = 0;
 constinit thread_local long long tMade = 0;
 
-Region& TheRegion() {
-  // Never destroyed: blocks are freed into it until the very end.
-  alignas(Region) static std::byte storage[sizeof(Region)];
-  static Region* region = new (storage) Region;
-  return *region;
-}
+// Constant-initialised and never destroyed: blocks are freed into them until the very end, from
+// static destructors too, and `delete` reaches them without a guard of first use.
+constinit Region gLasting;
+constinit Region gApart;  ///< Memory apart's blocks, in an address space of their own.
+static_assert(std::is_trivially_destructible_v<Region>);
 
-/// Memory apart's blocks, in an address space of their own.
-Region& RegionApart() {
-  alignas(Region) static std::byte storage[sizeof(Region)];
-  static Region* region = new (storage) Region;
-  return *region;
-}
+Region& TheRegion() { return gLasting; }
+Region& RegionApart() { return gApart; }
 
 bool RegionHolds(const Region& region, const void* block) {
   const std::byte* base = region.base.load(std::memory_order_acquire);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/LastingMemory.h"
 
@@ -63,6 +65,35 @@ TEST_F(LastingMemoryTest, ABlockFreedOnAnotherThreadGoesBackToIt) {
   void* again = ::operator new(201);
   EXPECT_EQ(again, text);
   ::operator delete(again);
+}
+
+TEST_F(LastingMemoryTest, ThreadsTakingAndGivingAtOnceNeverShareABlock) {
+  // Each thread fills its blocks with its own mark and finds it unchanged when it frees them: two
+  // threads handed the same block, or a list corrupted between them, would overwrite a mark.
+  constexpr int kThreads = 4, kRounds = 20'000, kHeld = 32;
+  constexpr std::size_t kBytes = 48;
+  const std::size_t before = LastingMemory::InUse();
+  std::atomic<int> overwritten = 0;
+  std::vector<std::thread> threads;
+  for (int mark = 1; mark <= kThreads; ++mark) {
+    threads.emplace_back([&, mark] {
+      const LastingMemory lasting;
+      std::array<unsigned char*, kHeld> held{};
+      for (int round = 0; round < kRounds; ++round) {
+        unsigned char*& slot = held[static_cast<std::size_t>(round % kHeld)];
+        if (slot) {
+          for (std::size_t at = 0; at < kBytes; ++at) overwritten += slot[at] != mark;
+          ::operator delete(slot);
+        }
+        slot = static_cast<unsigned char*>(::operator new(round % 3 == 0 ? 700 : kBytes));
+        std::memset(slot, mark, kBytes);
+      }
+      for (unsigned char* block : held) ::operator delete(block);
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(overwritten.load(), 0);
+  EXPECT_EQ(LastingMemory::InUse(), before);
 }
 
 TEST_F(LastingMemoryTest, ALargeFreedBlockHandsBackItsPagesAtOnce) {
