@@ -8,6 +8,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/device/GlDevice.h"
 #include "engine/render/sorting/DrawableSet.h"
@@ -226,6 +227,46 @@ void Graphics::Blit(const Texture& source, const RenderTexture& target, const Ma
   DrawFullScreen(*device, source, material,
                  Rect::FromMinMax(shown.Min() / whole.Max() * 2.f - 1.f,
                                   shown.Max() / whole.Max() * 2.f - 1.f));
+}
+
+Graphics::Part Graphics::DrawPart(const Camera* camera, Vec3 at,
+                                  const std::function<void(DrawList&)>& paint) {
+  GlDevice* device = GlDevice::Current();
+  if (!device) return {};
+  const View view = camera ? camera->MakeView() : OverlayView();
+  const Vec2 size = camera ? camera->PixelRect().Size() : Screen::Size();
+  static DrawList list;
+  const Mat4 viewProjection = view.projection * view.worldToView;
+  list.Reset(viewProjection, size);
+  paint(list);
+  list.MergeBatches();
+  // The box of the view's whole pixels that the triangles reach.
+  Vec2 low(kInfinity), high(-kInfinity);
+  for (const std::uint32_t index : list.Indices()) {
+    const Vec4 projected = viewProjection * Vec4(list.Vertices()[index].position, 1.f);
+    const Vec2 pixel = (Vec2(projected) / projected.w * 0.5f + 0.5f) * size;
+    low = glm::min(low, pixel);
+    high = glm::max(high, pixel);
+  }
+  const Vec2 from = glm::max(glm::floor(low), Vec2(0)), to = glm::min(glm::ceil(high), size);
+  if (to.x <= from.x || to.y <= from.y) return {};
+  Part part{.picture = std::make_shared<RenderTexture>(static_cast<int>(to.x - from.x),
+                                                       static_cast<int>(to.y - from.y))};
+  device->SetTarget(part.picture.get(), {-from.x, -from.y, size.x, size.y});
+  device->ClearColor(Color::Clear());
+  device->ClearDepth();
+  device->Submit(list, Time::Now());
+  device->ReleaseDepth(*part.picture);
+  // The corners on the plane through `at` that faces the view.
+  const Mat4 toWorld = glm::inverse(viewProjection);
+  const Vec4 atProjected = viewProjection * Vec4(at, 1.f);
+  const float depth = atProjected.z / atProjected.w;
+  const Vec2 corners[] = {from, {from.x, to.y}, to, {to.x, from.y}};
+  for (int corner = 0; corner != 4; ++corner) {
+    const Vec4 world = toWorld * Vec4(corners[corner] / size * 2.f - 1.f, depth, 1.f);
+    part.corners[corner] = Vec3(world) / world.w;
+  }
+  return part;
 }
 
 std::shared_ptr<RenderTexture> Graphics::Blur(const Texture& source, float radius) {

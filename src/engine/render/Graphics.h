@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 namespace engine {
 
 class Camera;
+class DrawList;
 class Material;
 class Transform;
 
@@ -50,6 +53,16 @@ class Graphics {
   /// sees the whole target as its screen; a material that does not blend replaces the pixels.
   static void Blit(const Texture& source, const RenderTexture& target, const Material* material,
                    const Rect& area);
+  /// What a part of the picture draws on its own, over nothing, as one picture to lay in its place.
+  struct Part {
+    std::shared_ptr<RenderTexture> picture;  ///< Premultiplied.
+    /// Where its corners lie in the world, as a quad's from its lower left, around.
+    std::array<Vec3, 4> corners{};
+  };
+  /// Draws what `paint` adds to a draw list in the view of `camera`, or in the screen's overlay
+  /// where it is null, into a picture of the box of pixels that it covers, at the depth of `at`.
+  /// Empty where nothing is drawn, as without a display, where `paint` is not called.
+  static Part DrawPart(const Camera* camera, Vec3 at, const std::function<void(DrawList&)>& paint);
   /// A small, blurred copy; `radius` is in the source's pixels.
   static std::shared_ptr<RenderTexture> Blur(const Texture& source, float radius = 12);
 

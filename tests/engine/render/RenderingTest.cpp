@@ -5,6 +5,7 @@
 #include "engine/render/lines/TrailRenderer.h"
 #include "engine/render/meshes/Mesh.h"
 #include "engine/render/meshes/MeshRenderer.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/window/OffscreenDisplay.h"
 #include "engine/window/Screen.h"
@@ -246,6 +247,68 @@ TEST_F(RenderingTest, AnOwnMaterialChangesOneRendererAndItsCopiesGetTheirs) {
   EXPECT_EQ(Squares(), "...R.");
   Instantiate(first, Vec3(-1, 0, 0))->OwnMaterial()->SetFloat("_Alpha", 1);
   EXPECT_EQ(Squares(), ".R.R.");
+}
+
+// A flattened group is one call of one picture, which looks as its parts did, moves and scales with
+// its object, fades as one (where its parts overlap, the lower ones no longer show through the
+// upper), and shows no later change of its parts until it is drawn live again.
+TEST_F(RenderingTest, AFlattenedGroupIsOnePictureThatMovesAndFadesAsOne) {
+  AddContent(R"({"template": "Panel", "base": "UiCanvas", "children": {
+    "Group": {"anchor": "stretch", "components": {"CanvasGroup": {}}, "children": {
+      "A": {"anchorMin": [0, 0], "anchorMax": [0.4, 1], "size": 0, "components": {"Image": {"color": "#f00"}}},
+      "C": {"anchorMin": [0.2, 0], "anchorMax": [0.6, 1], "size": 0, "components": {"Image": {"sprite": "Shape_Square", "mode": "Stretched", "color": "#00f"}}},
+      "B": {"anchorMin": [0.6, 0], "anchorMax": [0.8, 1], "size": 0, "components": {"Image": {"color": "#0f0"}}}}}}})");
+  const Ref<SceneObject> panel = Spawn("Panel");
+  const Ref<Transform> group = panel->transform->Find("Group");
+  const Ref<CanvasGroup> fader = group->GetComponent<CanvasGroup>();
+  const auto largestStep = [](const Bitmap& a, const Bitmap& b) {
+    int largest = 0;
+    for (std::size_t byte = 0; byte != a.bytes.size(); ++byte)
+      largest = std::max(largest, std::abs(int(a.bytes[byte]) - int(b.bytes[byte])));
+    return largest;
+  };
+  const auto screen = [] { return Graphics::CaptureScreen()->ReadPixels(); };
+  Step();
+  const int liveCalls = Graphics::MeasureFrame().drawCalls;
+  const Bitmap live = screen();
+  EXPECT_EQ(Squares(), "RBBG.");
+  fader->Flatten();
+  ASSERT_TRUE(fader->IsFlattened());
+  Step();
+  EXPECT_GE(liveCalls, 2);
+  EXPECT_EQ(Graphics::MeasureFrame().drawCalls, 1);
+  EXPECT_LE(largestStep(screen(), live), 1);
+
+  group->SetLocalScale(Vec3(0.5f, 0.5f, 1));
+  Step();
+  EXPECT_EQ(Squares(), ".RB..") << "scaled as a picture";
+  fader->Unflatten();
+  Step();
+  EXPECT_EQ(Squares(), ".RB..") << "scaled live";
+  group->SetLocalScale(Vec3(1));
+
+  fader->alpha = 0.5f;
+  Step();
+  const Bitmap fadedLive = screen();
+  fader->Flatten();
+  EXPECT_EQ(fader->alpha, 0.5f);
+  Step();
+  const Bitmap faded = screen();
+  for (const int x : {8, 40, 56}) {
+    const glm::ivec4 step =
+        glm::abs(glm::ivec4(faded.GetPixel(x, 8)) - glm::ivec4(fadedLive.GetPixel(x, 8)));
+    EXPECT_LE(std::max({step.r, step.g, step.b, step.a}), 1) << "apart at " << x;
+  }
+  EXPECT_GT(fadedLive.GetPixel(24, 8).r, 40) << "red under blue, each faded";
+  EXPECT_LT(faded.GetPixel(24, 8).r, 8) << "blue over red, faded as one";
+
+  fader->alpha = 1;
+  group->Find("B")->GetComponent<Image>()->color = Color::White();
+  Step();
+  EXPECT_EQ(Squares(), "RBBG.") << "as it was flattened";
+  fader->Unflatten();
+  Step();
+  EXPECT_EQ(Squares(), "RBBW.");
 }
 
 TEST_F(RenderingTest, EffectsTexturesAndBlur) {

@@ -5,6 +5,7 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
 class CanvasGuest;
 class Graphic;
 class Mask;
@@ -27,6 +28,8 @@ struct CanvasNode {
   const RectMask* clip = nullptr;
   const Mask* mask = nullptr;
   Vec2 drawScale{1};  ///< About the centre, in the picture only: places and hits are unchanged.
+  /// Drawn as one picture, in place of the object and all under it.
+  const CanvasGroup* flattened = nullptr;
 
   CanvasNode(const Transform& object, const Shading& inherited);
   /// What the object's ancestors hand down to it.

@@ -2,6 +2,7 @@
 
 #include "engine/render/sorting/DrawableSet.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/CanvasGuest.h"
 #include "engine/ui/canvas/CanvasNode.h"
 #include "engine/ui/canvas/Masks.h"
@@ -32,6 +33,10 @@ struct Painter {
     if (node.drawScale != Vec2(1)) {
       distortion =
           distortion.value_or(Mat4(1)) * ScaleAboutCenter(*RectOf(&object), node.drawScale);
+    }
+    if (node.flattened) {
+      const Mat4 placed = distortion ? *distortion * object.LocalToWorld() : object.LocalToWorld();
+      return node.flattened->DrawPicture(list, placed, node.shading);
     }
     if (node.graphic || node.clip) {
       list.SetTransform(distortion ? *distortion * object.LocalToWorld() : object.LocalToWorld());
@@ -82,6 +87,11 @@ struct HitFinder {
 
 void DrawCanvas(const Canvas& canvas, DrawList& list) {
   Painter{canvas, list}.Visit(*canvas.transform, CanvasNode::InheritedBy(*canvas.transform), {});
+}
+
+void DrawCanvasPart(const Canvas& canvas, const Transform& object, const Shading& shading,
+                    DrawList& list) {
+  Painter{canvas, list}.Visit(object, shading, {});
 }
 
 void HitCanvas(const Canvas& canvas, const Ray& ray, std::vector<Ref<Graphic>>& hits) {

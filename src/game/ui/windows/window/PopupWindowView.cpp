@@ -27,6 +27,8 @@ void PopupWindowView::LayUnderFade(std::shared_ptr<Texture> screen, int captured
     coveredScreenImage = covered->GetComponent<Image>();
   }
   _wasWhole = _stillOnFadeOut = _fadingOut = false;
+  _exitStill = nullptr;
+  if (const auto panel = PanelGroup()) panel->Unflatten();
   // Only an opaque picture hides what lies under it.
   if (!coveredScreenImage || !screen || !screen->opaque || !backgroundEffectImage ||
       !backgroundEffectImage->texture) {
@@ -58,22 +60,34 @@ void PopupWindowView::LateUpdate() {
   _opacitySeen = opacity;
 }
 
+// The still is taken as the popup begins to close, while it still hides the screen whole, and the
+// panel's picture after it, so that the two are never made at once.
 void PopupWindowView::FadeOutOverStill() {
   const auto& blurred = backgroundEffectImage ? backgroundEffectImage->texture : nullptr;
   _stillOnFadeOut = _wasWhole && coveredScreenImage && blurred && blurred->opaque;
+  if (!_stillOnFadeOut) return;
+  _exitStill = Graphics::CaptureScreen(Graphics::Capture::Game, transform.Get());
+  _exitStill->filterMode = FilterMode::Point;
+  _exitStill->opaque = _exitStill->ReadPixels().IsOpaque();
+  if (!_exitStill->opaque) {
+    _exitStill = nullptr;
+    _stillOnFadeOut = false;
+    return;
+  }
+  // What the panel holds stands still while it shrinks and fades, as the screen under it does.
+  if (const auto panel = PanelGroup()) panel->Flatten();
 }
 
-// The first frame of the fade: what it shows under the popup is what the still pictures, taken
-// before the frame is drawn. The still is the popup's last cover, so nothing under it is drawn
+Ref<CanvasGroup> PopupWindowView::PanelGroup() const {
+  const auto panel = transform->Find("Panel");
+  return panel ? panel->GetComponent<CanvasGroup>() : nullptr;
+}
+
+// The first frame of the fade. The still is the popup's last cover, so nothing under it is drawn
 // for the rest of the exit, and the screen is seen live again once the popup is gone.
 void PopupWindowView::LayStillUnderExit() {
   LetGoOfScreen();
-  const std::shared_ptr<RenderTexture> screen =
-      Graphics::CaptureScreen(Graphics::Capture::Game, transform.Get());
-  screen->filterMode = FilterMode::Point;
-  screen->opaque = screen->ReadPixels().IsOpaque();
-  if (!screen->opaque) return;
-  coveredScreenImage->texture = screen;
+  coveredScreenImage->texture = std::move(_exitStill);
   coveredScreenImage->color = Color::White();
   coveredScreenImage->SetEnabled(true);
   _fadingOut = true;

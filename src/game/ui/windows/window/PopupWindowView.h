@@ -23,9 +23,11 @@ class PopupWindowView : public Component {
   /// where the popup's first frame comes more than two frames after the capture, as when it waited
   /// to be shown, nothing is laid.
   void LayUnderFade(std::shared_ptr<Texture> screen, int captured);
-  /// Called as the popup begins to close: once it begins to fade, the screen under it is captured
-  /// and laid under it for the rest of its exit, so that it fades over that still instead of over
-  /// the live screen. Only a popup that was whole over its opaque blurred capture does so.
+  /// Called as the popup begins to close: the screen under it is captured now, and laid under it
+  /// once it begins to fade, for the rest of its exit, so that it fades over that still instead of
+  /// over the live screen. Only a popup that was whole over its opaque blurred capture does so,
+  /// and its panel, where it has a group of its own, is drawn as it stands now into one picture
+  /// that shrinks and fades in its place.
   void FadeOutOverStill();
 
  protected:
@@ -33,12 +35,15 @@ class PopupWindowView : public Component {
 
  private:
   void LetGoOfScreen();
+  Ref<CanvasGroup> PanelGroup() const;
   void LayStillUnderExit();
 
   /// The popup's opacity in the last frame that the screen lay under it.
   float _opacitySeen = 0;
   /// The frame that the screen pictures, until the popup's first frame.
   std::optional<int> _capturedFrame;
+  /// Taken as the popup began to close, until it begins to fade.
+  std::shared_ptr<RenderTexture> _exitStill;
   bool _wasWhole = false;        ///< Seen at full opacity since it was shown.
   bool _stillOnFadeOut = false;  ///< Closing, and to be laid over a still once it fades.
   bool _fadingOut = false;       ///< Closing over the still of what lies under it.
