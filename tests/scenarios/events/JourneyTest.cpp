@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/window/Screen.h"
 #include "game/config/extenders/StackedExtendersConfig.h"
@@ -18,6 +19,7 @@
 #include "game/save/container/MemoryCard.h"
 #include "game/startup/utils/KelvaneUtils.h"
 #include "game/startup/utils/LevelExits.h"
+#include "game/store/offers/OfferPromoUI.h"
 #include "game/store/piggybank/PiggyBankService.h"
 #include "game/ui/hud/boosts/BoostUI.h"
 #include "game/ui/screens/map/LevelMapWindowLogic.h"
@@ -203,6 +205,26 @@ TEST_F(JourneyTest, ThePlayButtonLeadsOntoTheMapAndItsExitBack) {
   EXPECT_FALSE(journey->IsOnEventLevel());
   EXPECT_NE(BlackBoard::Instance()->gameMode.get(), static_cast<IMatch3GameMode*>(journey.get()));
   EXPECT_FALSE(ScoreSystem::CoinAmountModifier) << "the coins are the main game's again";
+}
+
+// The offers' badges go along onto the map and back; the map's screen takes their buttons away as
+// it goes, and back in the village they take taps again.
+TEST_F(JourneyTest, TheOffersBadgesTakeTapsInTheVillageAfterTheMap) {
+  ASSERT_TRUE(OnTheTrail());
+  OntoTheMapWithItsLevelPutAway();
+  ASSERT_FALSE(FindComponents<OfferInGameBadge>().empty()) << "the offers beside the map";
+  Player().Tap("LevelMap/Exit");
+  Player().WaitForScene("2_Metagame");
+  WaitForLoad();
+  const auto badges = FindComponents<OfferInGameBadge>();
+  ASSERT_FALSE(badges.empty());
+  Player().WaitUntil("the village at rest", [] {
+    return InputManager::Instance()->State == InputManagerState::WaitingForInput;
+  });
+  for (const auto& badge : badges)
+    EXPECT_TRUE(badge->GetComponent<Button>()->interactable) << badge->sceneObject->Name();
+  Player().Tap(badges.front()->sceneObject->Name());
+  Player().WaitFor("NonStorePopup");
 }
 
 // A boost chosen on a journey level's popup stands on that level's board as it starts.

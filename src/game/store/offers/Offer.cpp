@@ -359,6 +359,8 @@ Task<> Offer::DisplayIconButton(Ref<RectTransform> parent, PopupLocation) {
   const Shared<Offer> self = SharedFrom(this);
   if (_offerInGameBadge) {
     _offerInGameBadge->transform->SetParent(parent->transform, false);
+    // The screen it comes from took its button away as that screen went: here it takes taps.
+    if (!_offerInGameBadge->isHidden()) _offerInGameBadge->Show();
     co_return;
   }
   const auto promo = GetOfferPromoUIConfig();
