@@ -82,7 +82,7 @@ GlDevice::GlDevice() {
   _isSoftware = driver.find("pipe") != std::string_view::npos;
   glGenVertexArrays(1, &_vertexArray);
   glBindVertexArray(_vertexArray);
-  glGenBuffers(2, _buffers);
+  glGenBuffers(std::size(_buffers), _buffers);
   glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
   DeclareAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
@@ -117,7 +117,7 @@ GlDevice::GlDevice() {
 GlDevice::~GlDevice() {
   while (!_textures.empty()) Release(*_textures.begin()->first);
   glDeleteSamplers(std::size(_levelSamplers), _levelSamplers);
-  glDeleteBuffers(2, _buffers);
+  glDeleteBuffers(std::size(_buffers), _buffers);
   glDeleteVertexArrays(1, &_vertexArray);
   currentDevice = nullptr;
 }

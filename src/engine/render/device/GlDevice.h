@@ -160,7 +160,10 @@ class GlDevice {
   void GiveTargetDepth();
 
   unsigned _vertexArray = 0;
-  unsigned _buffers[2] = {};
+  /// Vertices, indices, and the indices of a call whose triangles are drawn in another order.
+  unsigned _buffers[3] = {};
+  /// While a call's triangles are drawn in another order, the box of pixels that they cover.
+  std::optional<glm::ivec4> _movedBox;
   /// Each reads one level of a mipmapped texture, clamped and then repeating.
   unsigned _levelSamplers[8] = {};
   unsigned _boundSampler = 0;

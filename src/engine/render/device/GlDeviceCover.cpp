@@ -25,7 +25,8 @@ void GlDevice::DrawElements(const DrawList& list, const Batch& batch, const Mate
   const bool hides = _hiding && _cover && !_intoLayer && !_intoCopy && _target == _cover->target &&
                      batch.state.step == Step::Draw && !material.depthWrite;
   if (!hides) return draw();
-  const glm::ivec4 box = PixelsOf(list, batch.firstIndex, batch.indexCount);
+  const glm::ivec4 box =
+      _movedBox ? *_movedBox : PixelsOf(list, batch.firstIndex, batch.indexCount);
   const glm::ivec4& hidden = _cover->box;
   if (!Overlap(box, hidden)) return draw();
   glm::ivec4 shown = box;

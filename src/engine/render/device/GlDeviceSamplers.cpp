@@ -56,12 +56,60 @@ std::optional<glm::ivec2> LevelsRead(const DrawList& list, const DrawList::Batch
   return levels;
 }
 
+/// How near the software driver's level of detail for a triangle may lie to halfway between two
+/// levels for the level that it reads to be told.
+constexpr float kDriversLevelMargin = 0.02f;
+
+/// The mipmap level that the software driver reads for a triangle in a view of `pixels`, where it
+/// can be told. It takes the longer of the texture coordinates' slopes along the screen's axes,
+/// and half of a fast logarithm of its square, the exponent and the mantissa less one, plus the
+/// bias; a sampler choosing the nearest level rounds that.
+std::optional<int> DriversLevel(const DrawList& list, const std::uint32_t* corners, Vec2 texels,
+                                Vec2 pixels) {
+  Vec2 screen[3], texture[3];
+  for (int corner = 0; corner < 3; ++corner) {
+    const Vertex& vertex = list.Vertices()[corners[corner]];
+    const Vec4 projected = list.ViewProjection() * Vec4(vertex.position, 1.f);
+    if (std::abs(projected.w - 1.f) > 1e-5f) return std::nullopt;
+    screen[corner] = (Vec2(projected) * 0.5f + 0.5f) * pixels;
+    texture[corner] = vertex.uv * texels;
+  }
+  const Vec2 across = screen[1] - screen[0], along = screen[2] - screen[0];
+  const float area = across.x * along.y - across.y * along.x;
+  if (std::abs(area) < 1e-3f) return std::nullopt;
+  const Vec2 first = texture[1] - texture[0], second = texture[2] - texture[0];
+  const Vec2 perX = (first * along.y - second * across.y) / area;
+  const Vec2 perY = (second * across.x - first * along.x) / area;
+  const float squared = std::max(glm::dot(perX, perX), glm::dot(perY, perY));
+  if (!(squared > 0 && squared < kInfinity)) return std::nullopt;
+  int exponent = 0;
+  const float mantissa = 2 * std::frexp(squared, &exponent);
+  const float detail =
+      0.5f * (static_cast<float>(exponent - 1) + mantissa - 1) + GlProgram::kMipmapBias;
+  const float fraction = detail - std::floor(detail);
+  if (std::abs(fraction - 0.5f) < kDriversLevelMargin) return std::nullopt;
+  return std::clamp(static_cast<int>(std::lround(detail)), 0, kLastMipmapLevel);
+}
+
 /// The one mipmap level that the pixels of a batch read, if they all read the same.
 std::optional<int> OnlyLevelRead(const DrawList& list, const DrawList::Batch& batch, Vec2 texels,
                                  Vec2 pixels) {
   const std::optional<glm::ivec2> levels = LevelsRead(list, batch, texels, pixels);
   if (!levels || levels->x != levels->y) return std::nullopt;
   return levels->x;
+}
+
+/// The mipmap level that a triangle reads, where it can be told, or nothing; lowest above highest
+/// where it covers no pixel's centre and so reads none.
+std::optional<glm::ivec2> TriangleReads(const DrawList& list, std::uint32_t firstIndex, Vec2 texels,
+                                        Vec2 pixels) {
+  const DrawList::Batch triangle{{}, firstIndex, 3};
+  const std::optional<glm::ivec2> levels = LevelsRead(list, triangle, texels, pixels);
+  if (!levels || levels->x >= levels->y) return levels;
+  const std::optional<int> level =
+      DriversLevel(list, list.Indices().data() + firstIndex, texels, pixels);
+  if (!level) return std::nullopt;
+  return glm::ivec2(*level);
 }
 
 /// The pixels that a triangle of a view of `size` covers.
@@ -122,7 +170,42 @@ void GlDevice::DrawWithSamplers(const DrawList& list, const DrawList::Batch& bat
   if (const std::optional<int> level = OnlyLevelRead(list, batch, texels, pixels)) {
     return draw(batch.firstIndex, batch.indexCount, samplerOf(level));
   }
-  // Runs of the triangles that read the same level, with the pixels that they cover.
+  // Triangles that read the same level are drawn together: each goes back past those that read
+  // others, to the last that reads its own, where it lies apart from all that it passes. Where no
+  // pixel is covered by both, the order that two triangles are drawn in changes nothing.
+  struct Group {
+    GLuint sampler = 0;
+    std::vector<std::uint32_t> triangles;
+    glm::ivec4 box{0};
+    float pixels = 0;
+  };
+  std::vector<Group> groups;
+  bool moved = false;
+  const std::uint32_t end = batch.firstIndex + batch.indexCount;
+  for (std::uint32_t at = batch.firstIndex; at + 3 <= end; at += 3) {
+    const std::optional<glm::ivec2> levels = TriangleReads(list, at, texels, pixels);
+    const glm::ivec4 box = PixelsOf(list, at, 3);
+    // A triangle that reads nothing goes with the one before it.
+    const bool readsNone = levels && levels->x > levels->y;
+    const GLuint sampler =
+        samplerOf(levels && levels->x == levels->y ? std::optional(levels->x) : std::nullopt);
+    Group* joined = readsNone && !groups.empty() ? &groups.back() : nullptr;
+    for (auto group = groups.rbegin(); !joined && group != groups.rend(); ++group) {
+      if (group->sampler == sampler) {
+        moved = moved || group != groups.rbegin();
+        joined = &*group;
+      } else if (Overlap(group->box, box)) {
+        break;
+      }
+    }
+    if (!joined) joined = &groups.emplace_back(Group{.sampler = sampler});
+    joined->triangles.push_back(at);
+    joined->box = Union(joined->box, box);
+    joined->pixels += PixelsCovered(list, list.Indices().data() + at, pixels);
+  }
+  if (groups.empty()) return draw(batch.firstIndex, batch.indexCount, 0);
+  // Runs of the triangles in the order drawn, from the call's own indices where none has moved,
+  // and otherwise from indices of their own.
   struct Run {
     std::uint32_t first = 0;
     std::uint32_t count = 0;
@@ -130,16 +213,23 @@ void GlDevice::DrawWithSamplers(const DrawList& list, const DrawList::Batch& bat
     float pixels = 0;
   };
   std::vector<Run> runs;
-  const std::uint32_t end = batch.firstIndex + batch.indexCount;
-  for (std::uint32_t at = batch.firstIndex; at + 3 <= end; at += 3) {
-    const DrawList::Batch triangle{batch.state, at, 3};
-    const GLuint sampler = samplerOf(OnlyLevelRead(list, triangle, texels, pixels));
-    if (runs.empty() || sampler != runs.back().sampler) runs.push_back({at, 0, sampler, 0});
-    runs.back().count += 3;
-    runs.back().pixels += PixelsCovered(list, list.Indices().data() + at, pixels);
+  std::vector<std::uint32_t> order;
+  std::uint32_t position = moved ? 0 : batch.firstIndex;
+  for (const Group& group : groups) {
+    const auto count = static_cast<std::uint32_t>(3 * group.triangles.size());
+    runs.push_back({position, count, group.sampler, group.pixels});
+    position += count;
+    if (!moved) continue;
+    for (const std::uint32_t at : group.triangles) {
+      order.insert(order.end(), list.Indices().begin() + at, list.Indices().begin() + at + 3);
+    }
   }
-  if (runs.empty()) return draw(batch.firstIndex, batch.indexCount, 0);
-  runs.back().count = end - runs.back().first;
+  if (moved) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[2]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, order.size() * sizeof(std::uint32_t), order.data(),
+                 GL_STREAM_DRAW);
+    _movedBox = PixelsOf(list, batch.firstIndex, batch.indexCount);
+  }
   // Small runs, such as those of sparkles of different sizes, are drawn together with the level
   // worked out by the driver, which gives the same pixels, and so is a small run beside a run
   // drawn that way already.
@@ -161,6 +251,9 @@ void GlDevice::DrawWithSamplers(const DrawList& list, const DrawList::Batch& bat
     drawnSmall = drawnSmall && small(*run);
   }
   draw(drawn.first, drawn.count, drawn.sampler);
+  if (!moved) return;
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
+  _movedBox.reset();
 }
 
 }  // namespace engine

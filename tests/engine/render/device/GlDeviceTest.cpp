@@ -150,7 +150,7 @@ class GlDeviceTest : public EngineTest {
 TEST_F(GlDeviceTest, MipmappedTexturesLookTheSameAtEveryScaleAndTurn) {
   // Across the levels that the sampler may pick, with the steps between them, straight and turned.
   std::vector<std::pair<float, float>> cases;
-  for (const auto [degrees, step] : {std::pair(0.f, 1.02f), {17.f, 1.1f}, {45.f, 1.1f}}) {
+  for (const auto [degrees, step] : {std::pair(0.f, 1.02f), {17.f, 1.03f}, {45.f, 1.03f}}) {
     for (float texelsPerPixel = 0.6f; texelsPerPixel < 16; texelsPerPixel *= step) {
       cases.emplace_back(texelsPerPixel, degrees);
     }
@@ -181,6 +181,39 @@ TEST_F(GlDeviceTest, OneCallOfLargeAndSmallQuadsAtEveryLevelLooksTheSame) {
   const Bitmap plain = Draw(nullptr, cases, true);
   EXPECT_TRUE(Same(plain, Draw(copy.get(), cases, true)));
   EXPECT_TRUE(Same(plain, Draw(nullptr, cases)));
+}
+
+TEST_F(GlDeviceTest, OverlappingQuadsOfDifferentLevelsInOneCallLookAsDrawnInTheirOrder) {
+  // Half-transparent turned quads of three levels in turn, in four heaps far apart, each quad over
+  // the one before it: a quad goes back to the others of its level only past those apart from it.
+  _texture = Texture::FromBitmap(Noise(128, 128));
+  _texture->filterMode = FilterMode::Mipmapped;
+  const auto drawn = [&](const Material* material) {
+    const RenderTexture target(kSide, kSide);
+    BeginFrame(target, kScreen, kScreen, Color{0.5f, 0.5f, 0.5f, 1});
+    for (int quad = 0; quad < 24; ++quad) {
+      const float texelsPerPixel = std::array{1.3f, 2.7f, 5.5f}[quad % 3];
+      const float half = _texture->Width() / texelsPerPixel / 2;
+      const int heap = quad / 6;
+      const Vec2 centre =
+          Vec2(120 + heap % 2 * 300, 120 + heap / 2 * 300) + Vec2(22, 15) * float(quad % 6);
+      const float turn = float(quad) * 13.f * kDegToRad;
+      const Vec2 across = half * Vec2(std::cos(turn), std::sin(turn));
+      const Vec2 up(-across.y, across.x);
+      const Vec2 offsets[4] = {-across - up, -across + up, across + up, across - up};
+      const Vec2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+      Vertex corners[4];
+      for (int corner = 0; corner < 4; ++corner) {
+        const Vec2 pixel = centre + offsets[corner];
+        corners[corner] = {
+            Vec3(pixel / float(kSide) * 2.f - 1.f, 0), uvs[corner], {255, 255, 255, 128}};
+      }
+      _list.AddQuads({_texture.get(), material}, corners);
+    }
+    return FinishFrame(target);
+  };
+  const Shared<Material> copy = Material::Create("PlainCopy");
+  EXPECT_TRUE(Same(drawn(copy.get()), drawn(nullptr)));
 }
 
 TEST_F(GlDeviceTest, APlainColourLooksTheSameWithoutReadingItsWhiteTexture) {
