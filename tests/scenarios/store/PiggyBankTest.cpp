@@ -1,10 +1,12 @@
 #include "apps/shared/Onlooker.h"
 #include "apps/shared/level/LevelDriver.h"
 #include "game/debug/autoplayer/AutoPlayer.h"
+#include "game/save/areas/progress/MetaGameSave.h"
 #include "game/save/areas/progress/PlanetProgression.h"
 #include "game/save/record/StoreSlot.h"
 #include "game/startup/time/TimeService.h"
 #include "game/store/piggybank/PiggyBankService.h"
+#include "game/ui/windows/manager/WindowManager.h"
 #include "scenarios/store/StoreTest.h"
 
 namespace quillmoor {
@@ -113,6 +115,32 @@ TEST_F(PiggyBankTest, AWonLevelPastLevelEightShowsTheCoinsFlyingIntoThePig) {
   Player().WaitUntilGone("PiggyBankMatch3CoinsCollectPopup");
   EXPECT_GE(Bank()->GetCoinsTotal(), before);
   EXPECT_EQ(Bank()->GetLastDisplayedCoinTotal(), before) << "the popup counts from there";
+}
+
+// From level 8 on the pig's badge stands beside the village from the start, and opens the bank.
+TEST_F(PiggyBankTest, FromLevelEightThePigsBadgeStandsBesideTheVillageAndOpensTheBank) {
+  PlayAnEarlierStart([this] {
+    ReachTheVillage();
+    WinLevels(8);
+    const auto card = Service::Get<MemoryCard>();
+    card->metaGame->SetLastCompletedQuest("VD_OpenTheDoor");  // Past the story's start.
+    card->SaveGame(false);
+  });
+  Launch();
+  ReturnToTheVillage();
+  Player().WaitUntil("the start-up's popups put away", [this] {
+    if (!WindowManager::Instance()->currentPopup) return true;
+    if (apps::Onlooker::TapPoint("Claim")) {
+      Player().Tap("Claim");
+    } else {
+      Game().PressBack();
+    }
+    Game().StepSeconds(1);
+    return false;
+  });
+  Player().Tap("PiggyBankBadge(Clone)");
+  Player().WaitFor("PiggyBankPopupInner/Close");
+  EXPECT_TRUE(Bank()->IsActive(true));
 }
 
 }  // namespace
