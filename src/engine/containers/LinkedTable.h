@@ -97,18 +97,24 @@ class LinkedEntries {
     }
   }
 
-  Node* Lookup(const KeyView<Key>& key) const {
-    const std::size_t hash = HashKey(key);
+  Node* Lookup(const KeyView<Key>& key) const { return Lookup(key, HashKey(key)); }
+  /// The same for a key whose `HashKey` the caller has, so that adding it after costs no second.
+  Node* Lookup(const KeyView<Key>& key, std::size_t hash) const {
     Node* node = _table.Candidate(hash, nullptr);
     while (node && !(KeyOf(node) == key)) node = _table.Candidate(hash, node);
     return node;
   }
-  /// Adds a node holding `Value(args...)`; the caller has made sure that `key` is not there yet.
+  /// Adds a node holding `Value(args...)` for a key of that hash; the caller has made sure that
+  /// the key is not there yet.
   template <class... Args>
-  Node* Append(const KeyView<Key>& key, Args&&... args) {
+  Node* Append(std::size_t hash, Args&&... args) {
     Node* node = new LinkedEntry<Value>(static_cast<Args&&>(args)...);
-    _table.Append(node, HashKey(key));
+    _table.Append(node, hash);
     return node;
+  }
+  /// Adds a copy of each of `other`'s nodes, keeping their hashes; this table has none of its keys.
+  void AppendCopies(const LinkedEntries& other) {
+    for (Node* node = other.First(); node; node = node->next) Append(node->hash, ValueOf(node));
   }
   /// Returns the node that followed.
   Node* Erase(Node* node) {

@@ -24,9 +24,7 @@ class OrderedMap {
   OrderedMap(std::initializer_list<value_type> entries) {
     for (const value_type& entry : entries) insert(entry);
   }
-  OrderedMap(const OrderedMap& other) {
-    for (const value_type& entry : other) insert(entry);
-  }
+  OrderedMap(const OrderedMap& other) { _entries.AppendCopies(other._entries); }
   OrderedMap(OrderedMap&& other) noexcept { _entries.Swap(other._entries); }
   OrderedMap& operator=(OrderedMap other) noexcept {
     _entries.Swap(other._entries);
@@ -77,8 +75,9 @@ class OrderedMap {
 
   template <class... Args>
   std::pair<iterator, bool> try_emplace(const KeyView& key, Args&&... args) {
-    if (Node* node = Lookup(key)) return {{node}, false};
-    return {{_entries.Append(key, Key(key), Value(std::forward<Args>(args)...))}, true};
+    const std::size_t hash = detail::HashKey(key);
+    if (Node* node = _entries.Lookup(key, hash)) return {{node}, false};
+    return {{_entries.Append(hash, Key(key), Value(std::forward<Args>(args)...))}, true};
   }
   std::pair<iterator, bool> emplace(const KeyView& key, Value value) {
     return try_emplace(key, std::move(value));
@@ -88,10 +87,12 @@ class OrderedMap {
   }
   /// An existing key keeps its place in the order.
   std::pair<iterator, bool> insert_or_assign(const KeyView& key, Value value) {
-    Node* node = Lookup(key);
-    if (!node) return try_emplace(key, std::move(value));
-    ValueOf(node).second = std::move(value);
-    return {{node}, false};
+    const std::size_t hash = detail::HashKey(key);
+    if (Node* node = _entries.Lookup(key, hash)) {
+      ValueOf(node).second = std::move(value);
+      return {{node}, false};
+    }
+    return {{_entries.Append(hash, Key(key), std::move(value))}, true};
   }
 
   iterator erase(const_iterator position) { return {_entries.Erase(position.node)}; }

@@ -25,7 +25,7 @@ class OrderedSet {
   OrderedSet(Iterator first, Iterator last) {
     insert(first, last);
   }
-  OrderedSet(const OrderedSet& other) { insert(other.begin(), other.end()); }
+  OrderedSet(const OrderedSet& other) { _entries.AppendCopies(other._entries); }
   OrderedSet(OrderedSet&& other) noexcept { _entries.Swap(other._entries); }
   OrderedSet& operator=(OrderedSet other) noexcept {
     _entries.Swap(other._entries);
@@ -45,8 +45,9 @@ class OrderedSet {
   std::vector<Key> ToVector() const { return std::vector<Key>(begin(), end()); }
 
   std::pair<iterator, bool> insert(const KeyView& key) {
-    if (auto* node = _entries.Lookup(key)) return {{node}, false};
-    return {{_entries.Append(key, key)}, true};
+    const std::size_t hash = detail::HashKey(key);
+    if (auto* node = _entries.Lookup(key, hash)) return {{node}, false};
+    return {{_entries.Append(hash, key)}, true};
   }
   template <std::input_iterator Iterator>
   void insert(Iterator first, Iterator last) {

@@ -24,6 +24,30 @@ TEST(OrderedMap, AgreesWithAPlainListThroughGrowthAndErasure) {
   EXPECT_THROW(map.at(-1), std::out_of_range);
 }
 
+TEST(OrderedMap, ACopyFindsEachKeyAndGrowsApart) {
+  for (const int size : {3, 100}) {  // Below and above the size at which keys are indexed.
+    OrderedMap<std::string, int> map;
+    OrderedSet<std::string> set;
+    for (int index = 0; index < size; ++index) {
+      map[std::to_string(index)] = index;
+      set.insert(std::to_string(index));
+    }
+    OrderedMap<std::string, int> copy = map;
+    const OrderedSet<std::string> setCopy = set;
+    for (int index = 0; index < size; ++index) {
+      ASSERT_NE(copy.Find(std::to_string(index)), nullptr) << index;
+      EXPECT_EQ(*copy.Find(std::to_string(index)), index);
+      EXPECT_TRUE(setCopy.contains(std::to_string(index))) << index;
+    }
+    EXPECT_FALSE(copy.insert_or_assign("1", -1).second);
+    EXPECT_TRUE(copy.try_emplace("new", 7).second);
+    EXPECT_EQ(copy.size(), size + 1u);
+    EXPECT_EQ(map.at("1"), 1);
+    EXPECT_FALSE(map.contains("new"));
+    EXPECT_EQ(copy.Keys().back(), "new");
+  }
+}
+
 TEST(OrderedMap, ReferencesSurviveGrowth) {
   OrderedMap<std::string, int> map;
   const int* first = &map["first"];
