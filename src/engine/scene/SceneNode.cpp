@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "engine/core/CastMemo.h"
 #include "engine/core/LastingMemory.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Describe.h"
@@ -14,48 +15,6 @@
 namespace engine {
 namespace {
 
-/// Remembers, for each class test and concrete class met, where the class tested for lies in an
-/// object of that class. A search of a large tree then pays for `dynamic_cast` once for each kind
-/// of component instead of once for each component. The place depends on the concrete class alone,
-/// since `Object` is never inherited twice or virtually.
-class CastMemo {
- public:
-  static void* Cast(detail::Caster cast, Object* object) {
-    if (!object) return nullptr;
-    const std::type_info* type = &typeid(*object);
-    Entry& entry = TheEntries()[SlotOf(cast, type)];
-    char* const start = reinterpret_cast<char*>(object);
-    if (entry.cast == cast && entry.type == type) {
-      return entry.offset == kNoMatch ? nullptr : start + entry.offset;
-    }
-    void* match = cast(object);
-    entry = {cast, type, match ? static_cast<char*>(match) - start : kNoMatch};
-    return match;
-  }
-
- private:
-  static constexpr std::ptrdiff_t kNoMatch = PTRDIFF_MIN;
-  static constexpr int kSlotBits = 12;
-
-  struct Entry {
-    detail::Caster cast = nullptr;
-    const std::type_info* type = nullptr;
-    std::ptrdiff_t offset = kNoMatch;
-  };
-
-  static std::size_t SlotOf(detail::Caster cast, const std::type_info* type) {
-    const auto mixed = (reinterpret_cast<std::uintptr_t>(cast) * 0x9E3779B97F4A7C15ull) ^
-                       reinterpret_cast<std::uintptr_t>(type);
-    return (mixed * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits);
-  }
-
-  /// Per thread, although searches run on the main thread, so that no entry is ever half written.
-  static std::array<Entry, std::size_t{1} << kSlotBits>& TheEntries() {
-    thread_local std::array<Entry, std::size_t{1} << kSlotBits> entries;
-    return entries;
-  }
-};
-
 /// One search by class.
 struct Searcher {
   Inactive inactive;
@@ -65,7 +24,7 @@ struct Searcher {
 
   void* OnObject(const SceneObject& object) const {
     for (const auto& component : object.Components()) {
-      void* match = CastMemo::Cast(cast, component.get());
+      void* match = detail::CastMemo::Cast(cast, component.get());
       if (!match) continue;
       if (!found) return match;
       found(list, match);
@@ -146,7 +105,7 @@ class ComponentIndex {
       const std::vector<Component*>& components = _lists[list];
       if (components.empty()) continue;
       if (matches[list] == Match::Unknown) {
-        matches[list] = CastMemo::Cast(cast, components.front()) ? Match::Yes : Match::No;
+        matches[list] = detail::CastMemo::Cast(cast, components.front()) ? Match::Yes : Match::No;
       }
       if (matches[list] == Match::No) continue;
       if (candidates.size() + components.size() > most) return std::nullopt;
@@ -227,7 +186,7 @@ std::optional<std::vector<void*>> FromIndex(detail::Caster cast, Inactive inacti
   for (Component* component : *candidates) {
     std::optional<HierarchyPlace> place = PlaceOf(*component, inactive, scenes);
     if (!place) continue;
-    place->match = CastMemo::Cast(cast, component);
+    place->match = detail::CastMemo::Cast(cast, component);
     places.push_back(std::move(*place));
   }
   std::sort(places.begin(), places.end());

@@ -1,5 +1,6 @@
 #include "engine/ui/layout/Layout.h"
 
+#include "engine/core/CastMemo.h"
 #include "engine/core/Log.h"
 #include "engine/ui/layout/LayoutGroup.h"
 
@@ -13,14 +14,28 @@ std::vector<Ref<RectTransform>> pending;
 Ref<RectTransform> rebuilding;
 int rebuildCount = 0;
 
+/// The component as a `T`, or null; the test is remembered for each class of component, since a
+/// layout asks it of every component on every object that it dirties or arranges.
+template <class T>
+T* As(Component& component) {
+  return static_cast<T*>(detail::CastMemo::Cast(&detail::CastTo<T>, &component));
+}
+
 template <class T>
 std::vector<Ref<T>> EnabledOn(const Transform& object) {
   std::vector<Ref<T>> found;
   for (const auto& component : object.sceneObject->Components()) {
-    const T* match = component->IsEnabled() ? dynamic_cast<T*>(component.get()) : nullptr;
+    const T* match = component->IsEnabled() ? As<T>(*component) : nullptr;
     if (match) found.push_back(match);
   }
   return found;
+}
+
+template <class T>
+bool AnyEnabledOn(const Transform& object) {
+  return std::ranges::any_of(object.sceneObject->Components(), [](const auto& component) {
+    return component->IsEnabled() && As<T>(*component);
+  });
 }
 
 void FitTree(const Transform& object, int axis) {
@@ -53,11 +68,11 @@ struct Vote {
 
 void Layout::MarkDirty(Ref<RectTransform> rect) {
   if (!rect || rect->sceneObject->IsTemplate()) return;
-  while (rect->Parent() && !EnabledOn<LayoutGroup>(*rect->Parent()).empty()) {
+  while (rect->Parent() && AnyEnabledOn<LayoutGroup>(*rect->Parent())) {
     rect = RectOf(rect->Parent());
   }
   if (rebuilding && rect->IsChildOf(rebuilding)) return;
-  if (EnabledOn<ILayoutController>(*rect).empty()) return;
+  if (!AnyEnabledOn<ILayoutController>(*rect)) return;
   if (std::ranges::find(pending, rect) == pending.end()) pending.push_back(rect);
 }
 
