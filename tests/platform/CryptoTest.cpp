@@ -5,6 +5,9 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
+#include <set>
+#include <string>
+
 #include "engine/core/LastingMemory.h"
 #include "platform/crypto/Encoding.h"
 #include "platform/crypto/Rijndael.h"
@@ -179,6 +182,20 @@ TEST(Crypto, RsaKeysSurviveTheirBlobAndPem) {
     }
   }
   EXPECT_THROW(RsaKey::Generate(512, 3), CryptoError);
+}
+
+TEST(Crypto, TheTextsOfKeysOfOneSizeTakeBlocksOfOneSize) {
+  // A text's length differs by a few bytes from key to key. Its room must not, or the new title key
+  // of each run would lay out the heap's later blocks otherwise, and no two runs would hold the
+  // same pages.
+  std::set<std::size_t> lengths, rooms;
+  for (int key = 0; key < 32 && lengths.size() < 2; ++key) {
+    const std::string pem = RsaKey::Generate(1024, 2).ToPrivatePem();
+    lengths.insert(pem.size());
+    rooms.insert(pem.capacity());
+  }
+  ASSERT_GE(lengths.size(), 2u) << "32 keys had texts of one length";
+  EXPECT_EQ(rooms.size(), 1u);
 }
 
 TEST(Crypto, OpenSslsBlocksComeFromMemoryApart) {

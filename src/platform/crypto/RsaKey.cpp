@@ -7,6 +7,7 @@
 #include <openssl/rsa.h>
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include "platform/crypto/OpenSsl.h"
@@ -215,7 +216,12 @@ std::string RsaKey::ToPrivatePem() const {
   Require(PEM_write_bio_PrivateKey(output.get(), _key.get(), nullptr, nullptr, 0, nullptr,
                                    nullptr) == 1,
           "The key has no private part");
-  std::string pem(BIO_ctrl_pending(output.get()), '\0');
+  // Room to a power of two: the texts of keys of one size differ by a few bytes from key to key,
+  // and a block of another size in each run would lay out every later block of the heap otherwise.
+  const std::size_t length = BIO_ctrl_pending(output.get());
+  std::string pem;
+  pem.reserve(std::bit_ceil(length));
+  pem.resize(length);
   BIO_read(output.get(), pem.data(), Length(pem));
   return pem;
 }
