@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/device/GlDevice.h"
 #include "engine/render/sorting/DrawableSet.h"
+#include "engine/scene/Scenes.h"
 #include "engine/window/Screen.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ constexpr float kBlurRadius = 3;
 /// it was last handed back to be handed back again.
 constexpr int kCodeLookedAtEvery = 30;
 constexpr std::size_t kCodeGrowth = std::size_t{8} << 20;
+/// Frames drawn after a change of scene before the textures that it has not used go.
+constexpr int kFormerScenesTexturesKept = 60;
 
 Graphics::Output frameOutput = Graphics::Output::None;
 
@@ -157,6 +160,8 @@ void DrawScreen(GlDevice& device, const RenderTexture* screen, bool withDeviceSc
                      .first = views.FirstCallOf(view),
                      .depthCleared = !camera || camera->clearFlags != CameraClearFlags::Nothing});
   }
+  // What the cover hides is still on the screen, and its textures stay.
+  for (std::size_t view = 0; view != views.firstView; ++view) device.NoteUse(views.List(view));
   if (!withEffects) device.FindCover(screen, drawn);
   device.SetTarget(screen, Whole(Screen::Size()));
   device.ClearColor(Color::Black());
@@ -171,9 +176,44 @@ void DrawScreen(GlDevice& device, const RenderTexture* screen, bool withDeviceSc
   device.ForgetCover();
 }
 
+/// Once the scene that replaced another has been drawn for a second, the textures that it has not
+/// used since it came are let go of: those of the scene before, such as the village's behind the
+/// journey's map. In that second, those that it had used when it was shown before, as the village's
+/// when the player comes back to it, are sent again, one a frame, while its loading screen stands.
+struct SceneChange {
+  float sinceLoad = 0;
+  /// The frame in which a scene came whose former one's textures are still held.
+  std::optional<int> loadedIn;
+  /// Numbers for the names of the scenes seen, from 1.
+  std::map<std::string, int, std::less<>> scenes;
+};
+
+SceneChange& TheSceneChange() {
+  static SceneChange change;
+  return change;
+}
+
+void LetGoOfTheFormerScenesTextures(GlDevice& device) {
+  SceneChange& change = TheSceneChange();
+  const float since = Time::SinceSceneLoad();
+  if (since < std::exchange(change.sinceLoad, since)) change.loadedIn = Time::FrameCount();
+  // The scene that replaces another is often a blank one, which opens the next beside it.
+  const std::string& name = Scenes::Active()->Name();
+  device.SetScene(change.scenes.try_emplace(name, change.scenes.size() + 1).first->second);
+  if (!change.loadedIn) return;
+  if (Time::FrameCount() - *change.loadedIn < kFormerScenesTexturesKept) {
+    return device.BringBackOneTexture();
+  }
+  device.LetGoOfTexturesUnusedSince(*std::exchange(change.loadedIn, std::nullopt));
+}
+
+const FrameSystem kForgetSceneChange(Phase::Shutdown, "scene change seen by drawing",
+                                     [] { TheSceneChange() = {}; });
+
 void DrawFrame() {
   GlDevice* device = GlDevice::Current();
   if (!device || frameOutput == Graphics::Output::None) return;
+  LetGoOfTheFormerScenesTextures(*device);
   // The driver's compiler runs mostly once for each new way of drawing, and is read again where it
   // runs again.
   if (Time::FrameCount() % kCodeLookedAtEvery == 0) CodePages::HandBackOnceGrown(kCodeGrowth);

@@ -163,6 +163,7 @@ void GlDevice::ClearDepth() {
 }
 
 void GlDevice::Submit(const DrawList& list, float time, std::size_t first) {
+  NoteUse(list);
   if (list.Batches().size() <= first) return;
   Upload(list);
   _stencilInUse = false;

@@ -69,6 +69,18 @@ class GlDevice {
   void ReleaseDepth(const RenderTexture& texture);
   /// What the driver holds of textures' pixels: every level sent, and render textures' depth.
   std::size_t TextureBytes() const;
+  /// Notes that the list's textures are in use this frame, in the scene given to `SetScene`,
+  /// though its calls be left out under an opaque cover or laid from a copy.
+  void NoteUse(const DrawList& list);
+  /// What stands for the scene shown from now on.
+  void SetScene(int scene);
+  /// Lets go of the pixels of each texture read from a file that no list has used since `frame`,
+  /// nor ever in the scene shown; they are read and sent again when a list uses it again.
+  void LetGoOfTexturesUnusedSince(int frame);
+  /// Sends again one texture let go of that the scene shown had used, or the largest level of one
+  /// that it had read, if any is left, so that a scene that comes back has its textures again
+  /// while its loading screen still stands.
+  void BringBackOneTexture();
 
  private:
   struct StillCall;
@@ -217,8 +229,19 @@ class GlDevice {
   bool _hiding = false;
   bool _stencilInUse = false;
   std::map<std::tuple<std::string, bool, bool>, GlProgram> _programs;
-  /// The textures that the driver holds, with the bytes of each.
-  std::unordered_map<const Texture*, std::size_t> _textures;
+  struct Held {
+    std::size_t bytes = 0;
+    /// The frame in which a list last used it.
+    int usedIn = 0;
+    /// The scenes that have used it, the last first, and those that read its largest level.
+    std::vector<int> scenes;
+    std::vector<int> wholeIn;
+  };
+  /// The textures that the driver holds.
+  std::unordered_map<const Texture*, Held> _textures;
+  /// The textures let go of for going unused, in that order, until they are sent again.
+  std::vector<std::pair<const Texture*, Held>> _letGo;
+  int _scene = 0;
 };
 
 }  // namespace engine

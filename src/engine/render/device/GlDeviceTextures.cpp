@@ -3,6 +3,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/loop/Time.h"
 #include "engine/render/device/GlDeviceParts.h"
 
 namespace engine {
@@ -14,9 +15,21 @@ using namespace gl;
 /// halves on its own.
 constexpr int kStripRows = 64;
 
+/// Puts a scene first among those that a texture was seen in.
+void SeenIn(std::vector<int>& scenes, int scene) {
+  if (!scenes.empty() && scenes.front() == scene) return;
+  std::erase(scenes, scene);
+  scenes.insert(scenes.begin(), scene);
+}
+
+bool Has(const std::vector<int>& scenes, int scene) {
+  return std::ranges::find(scenes, scene) != scenes.end();
+}
+
 }  // namespace
 
 void GlDevice::Release(const Texture& texture) {
+  std::erase_if(_letGo, [&](const auto& letGo) { return letGo.first == &texture; });
   if (_under && _under->target == &texture) _under.reset();
   if (&texture == _target) {
     _clear.reset();
@@ -60,6 +73,9 @@ void GlDevice::Bind(const Texture& texture, int unit, bool readsLargest) {
     texture._needsUpload = true;
   }
   if (!texture._handle) Create(texture);
+  Held& held = _textures[&texture];
+  held.usedIn = Time::FrameCount();
+  if (readsLargest && texture.filterMode == FilterMode::Mipmapped) SeenIn(held.wholeIn, _scene);
   glBindTexture(GL_TEXTURE_2D, texture._handle);
   if (!texture._needsUpload) return;
   const glm::ivec2 size = texture.PixelSize();
@@ -88,7 +104,14 @@ void GlDevice::Bind(const Texture& texture, int unit, bool readsLargest) {
     bytes += static_cast<std::size_t>(std::max(size.x >> level, 1)) * std::max(size.y >> level, 1) *
              (isColor ? 4 : 1);
   }
-  _textures[&texture] = bytes;
+  held.bytes = bytes;
+  const auto letGo = std::ranges::find(_letGo, &texture, &decltype(_letGo)::value_type::first);
+  if (letGo != _letGo.end()) {
+    // It was let go of for going unused, and is seen again: where it was seen before still counts.
+    for (const int scene : letGo->second.scenes) held.scenes.push_back(scene);
+    for (const int scene : letGo->second.wholeIn) held.wholeIn.push_back(scene);
+    _letGo.erase(letGo);
+  }
   texture._needsUpload = false;
   if (!texture._file.empty()) texture._pixels = {};
 }
@@ -96,9 +119,52 @@ void GlDevice::Bind(const Texture& texture, int unit, bool readsLargest) {
 std::size_t GlDevice::TextureBytes() const {
   std::size_t bytes = 0;
   for (const auto& [texture, held] : _textures) {
-    bytes += held + (texture->_depthBuffer ? 4u * texture->Width() * texture->Height() : 0u);
+    bytes += held.bytes + (texture->_depthBuffer ? 4u * texture->Width() * texture->Height() : 0u);
   }
   return bytes;
+}
+
+void GlDevice::NoteUse(const DrawList& list) {
+  const int frame = Time::FrameCount();
+  for (const Batch& batch : list.Batches()) {
+    const auto held = _textures.find(&TextureOf(batch.state, MaterialOf(batch.state)));
+    if (held == _textures.end()) continue;
+    held->second.usedIn = frame;
+    SeenIn(held->second.scenes, _scene);
+  }
+}
+
+void GlDevice::SetScene(int scene) { _scene = scene; }
+
+void GlDevice::LetGoOfTexturesUnusedSince(int frame) {
+  std::vector<std::pair<const Texture*, Held>> unused;
+  for (const auto& [texture, held] : _textures) {
+    if (held.usedIn < frame && !Has(held.scenes, _scene) && !texture->_file.empty() &&
+        !texture->_needsUpload) {
+      unused.emplace_back(texture, held);
+    }
+  }
+  // The map's order is that of addresses; a run's must not be.
+  std::ranges::sort(unused, {}, [](const auto& letGo) { return letGo.first->name; });
+  for (auto& [texture, held] : unused) {
+    Release(*texture);
+    _letGo.emplace_back(texture, std::move(held));
+  }
+}
+
+void GlDevice::BringBackOneTexture() {
+  const auto letGo = std::ranges::find_if(
+      _letGo, [&](const auto& letGo) { return Has(letGo.second.scenes, _scene); });
+  if (letGo != _letGo.end()) return Bind(*letGo->first, 0, Has(letGo->second.wholeIn, _scene));
+  // One held without its largest level, which the scene read before, gets it back.
+  const Texture* lacking = nullptr;
+  for (const auto& [texture, held] : _textures) {
+    if (texture->_firstLevel > 0 && Has(held.wholeIn, _scene) &&
+        (!lacking || texture->name < lacking->name)) {
+      lacking = texture;
+    }
+  }
+  if (lacking) Bind(*lacking, 0, true);
 }
 
 void GlDevice::Create(const Texture& texture) {
@@ -115,7 +181,7 @@ void GlDevice::Create(const Texture& texture) {
                   texture.filterMode == FilterMode::Mipmapped ? kLastMipmapLevel : 0);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  _textures.emplace(&texture, 0);
+  _textures.emplace(&texture, Held{.usedIn = Time::FrameCount()});
 }
 
 unsigned GlDevice::FramebufferOf(const RenderTexture& texture) {

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "engine/loop/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/window/OffscreenDisplay.h"
@@ -286,6 +287,50 @@ TEST_F(GlDeviceTest, ATextureShownSmallerThanDrawnHoldsItsLargestLevelOnlyOnceAC
   const Bitmap grown = Draw(nullptr, large);
   _texture = wholeTexture;
   EXPECT_EQ(grown.bytes, Draw(nullptr, large).bytes);
+}
+
+TEST_F(GlDeviceTest, ATextureThatTheSceneShownNeverUsedGoesAndComesBackWithItsScene) {
+  GlDevice& device = *GlDevice::Current();
+  const std::vector<std::pair<float, float>> small = {{2.5f, 0.f}, {4.f, 30.f}, {9.f, 0.f}};
+  const std::vector<std::pair<float, float>> large = {{0.8f, 0.f}, {1.3f, 10.f}, {3.f, 0.f}};
+  const std::shared_ptr<Texture> village = PictureFromFile("village"), map = PictureFromFile("map");
+  village->filterMode = map->filterMode = FilterMode::Mipmapped;
+  const auto draw = [&](const std::shared_ptr<Texture>& texture, const auto& cases) {
+    Step();
+    _texture = texture;
+    return Draw(nullptr, cases);
+  };
+  device.SetScene(1);
+  const Bitmap seen = draw(village, large);
+  const std::size_t villageBytes = device.TextureBytes();
+  const auto toTheMap = [&] {
+    device.SetScene(2);
+    const int changedIn = Time::FrameCount() + 1;
+    draw(map, small);
+    Step(3);
+    device.LetGoOfTexturesUnusedSince(changedIn);
+  };
+  toTheMap();
+  const std::size_t mapOnly = device.TextureBytes();
+  ASSERT_LT(mapOnly, villageBytes / 2) << "the village's texture let go of";
+  Step(3);
+  device.LetGoOfTexturesUnusedSince(Time::FrameCount());
+  EXPECT_EQ(device.TextureBytes(), mapOnly) << "the map's kept while the map shows";
+  // Back in the village, its texture is sent again, whole as it was read there, before it is drawn.
+  device.SetScene(1);
+  device.BringBackOneTexture();
+  EXPECT_EQ(device.TextureBytes(), mapOnly + villageBytes);
+  device.BringBackOneTexture();
+  EXPECT_EQ(device.TextureBytes(), mapOnly + villageBytes) << "the map's is not the village's";
+  EXPECT_TRUE(Same(draw(village, large), seen));
+  // Drawn small on the map once let go of, it has its largest level again back in the village.
+  toTheMap();
+  draw(village, small);
+  ASSERT_LT(device.TextureBytes(), mapOnly + villageBytes);
+  device.SetScene(1);
+  device.BringBackOneTexture();
+  EXPECT_EQ(device.TextureBytes(), mapOnly + villageBytes);
+  EXPECT_TRUE(Same(draw(village, large), seen));
 }
 
 TEST_F(GlDeviceTest, ARenderTextureHoldsADepthBufferOnlyWhileAMaskDrawnIntoItNeedsOne) {

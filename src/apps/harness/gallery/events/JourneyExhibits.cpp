@@ -139,5 +139,20 @@ const Registered<Workload> kJourneyMapScroll({
     .setUp = ReachTheJourney,
 });
 
+// From the map back to the village and out to the map again, with a rest in each, so that the
+// village's return is measured as well as the map's.
+const Registered<Workload> kJourneyMapAndBack({
+    .name = "journey-map-and-back",
+    .reach = ReachTheJourneyMap,
+    .play =
+        [](apps::HeadlessGame& game) {
+          game.PressBack();
+          apps::Player(game).WaitFor("MetaGameMain");
+          game.StepSeconds(2);
+          ReachTheJourneyMap(game);
+        },
+    .setUp = ReachTheJourney,
+});
+
 }  // namespace
 }  // namespace harness
