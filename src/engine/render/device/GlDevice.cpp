@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/CodePages.h"
 #include "engine/render/Material.h"
 #include "engine/render/device/GlDeviceParts.h"
@@ -76,6 +77,25 @@ void GlDevice::MakeMipmapsOnce() {
   glFinish();
 }
 
+// The blur that a popup lays under itself is compiled as it is first drawn: over the journey's map
+// that brought 18 MB of the compiler's code back on top of all that the map held. Drawn here once,
+// it is compiled while that code is in memory anyway.
+void GlDevice::CompileBlurOnce() {
+  if (!Assets::Find<Shader>("Blur")) return;
+  const Shared<Material> pass = Material::Create("Blur");
+  pass->SetVector("_Direction", {1, 0, 0, 0});
+  const RenderTexture source(6, 4), target(6, 4);
+  static const Vertex kCorners[] = {
+      {{-1, -1, 0}, {0, 0}}, {{-1, 1, 0}, {0, 1}}, {{1, 1, 0}, {1, 1}}, {{1, -1, 0}, {1, 0}}};
+  DrawList list;
+  list.Reset(Mat4(1));
+  list.AddQuads({&source, pass.get()}, kCorners);
+  SetTarget(&target, Rect{0, 0, 6, 4});
+  ClearDepth();
+  Submit(list, 0);
+  glFinish();
+}
+
 GlDevice::GlDevice() {
   currentDevice = this;
   std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -108,6 +128,7 @@ GlDevice::GlDevice() {
   glDisable(GL_DITHER);
   glFrontFace(GL_CW);
   if (_isSoftware) MakeMipmapsOnce();
+  if (_isSoftware) CompileBlurOnce();
   // The driver's start-up has just run its shader compiler's initialisers, spread over all of its
   // code, as the program's own start-up ran every class's registration; what is drawn from here on
   // runs a part of either.

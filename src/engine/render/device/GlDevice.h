@@ -100,6 +100,8 @@ class GlDevice {
   /// Has the driver make the smaller levels of a texture of each shape of size that the game's
   /// textures have, so that what it compiles for them is compiled now.
   void MakeMipmapsOnce();
+  /// Draws with the blur's shader once, so that what the driver compiles for it is compiled now.
+  void CompileBlurOnce();
   static const Material& MaterialOf(const DrawList::State& state);
   static const Texture& TextureOf(const DrawList::State& state, const Material& material);
   void ApplyClear();
