@@ -5,25 +5,16 @@
 
 #include "engine/json/Json.h"
 #include "game/Game.h"
+#include "game/match3/board/CellRange.h"
 #include "game/match3/characters/actions/tiles/CollectTileAction.h"
 #include "game/match3/config/legacy/LegacyConfigurationData.h"
 #include "game/match3/levels/flights/SendSpecificTileToUI.h"
 
 namespace quillmoor {
 
-/// A rectangle of cells, both ends included.
-struct FilterInZone {
+/// A rectangle of cells that a character's action keeps to.
+struct FilterInZone : CellRange {
   ENGINE_STRUCT(FilterInZone)
-
-  int rangeOriginRow = 0;
-  int rangeOriginCol = 0;
-  int rangeEndRow = 0;
-  int rangeEndCol = 0;
-
-  bool Contains(int row, int column) const {
-    return rangeOriginRow <= row && row <= rangeEndRow && rangeOriginCol <= column &&
-           column <= rangeEndCol;
-  }
 };
 
 /// A cell, with an offset within it of -0.5 to 0.5.

@@ -58,17 +58,13 @@ TileList SpecificTileInstantiatorController::GetTilesToInstantiateOn(
   TileList candidates;
   const auto grid = Match3Manager::CurrentBoard();
   if (!grid) return candidates;
-  for (int row = entry.rangeOriginRow; row <= entry.rangeEndRow; ++row) {
-    for (int col = entry.rangeOriginCol; col <= entry.rangeEndCol; ++col) {
-      if (!grid->IsValidPos(row, col)) continue;
-      const auto piece = grid->Item(row, col);
-      const auto tile = piece ? piece->Tile() : nullptr;
-      if (!tile || tile->tileType != 0 || tile->cantBeTarget() || !tile->isDestructible() ||
-          tile->isDestroying)
-        continue;
-      if (std::ranges::find(reservedTiles, tile) != reservedTiles.end()) continue;
-      candidates.push_back(tile);
-    }
+  for (const Ref<Match3BoardPiece>& piece : entry.PiecesOn(*grid)) {
+    const auto tile = piece->Tile();
+    if (!tile || tile->tileType != 0 || tile->cantBeTarget() || !tile->isDestructible() ||
+        tile->isDestroying)
+      continue;
+    if (std::ranges::find(reservedTiles, tile) != reservedTiles.end()) continue;
+    candidates.push_back(tile);
   }
   return candidates;
 }

@@ -2,6 +2,7 @@
 
 #include "game/match3/board/AbstractBoardController.h"
 #include "game/match3/board/BoardTypes.h"
+#include "game/match3/board/CellRange.h"
 
 namespace quillmoor {
 
@@ -13,15 +14,11 @@ struct TileTypeListed {
 };
 
 /// What to make, and the rectangle of cells it may be made in (both corners included).
-struct SpawnTileInRange {
+struct SpawnTileInRange : CellRange {
   ENGINE_STRUCT(SpawnTileInRange)
 
   int tileType = 0;
   int tileColor = 0;
-  int rangeOriginRow = 0;
-  int rangeOriginCol = 0;
-  int rangeEndRow = 0;
-  int rangeEndCol = 0;
 };
 
 /// Keeps some kinds of tile on the board: whenever the board rests with too few of them, it turns

@@ -302,12 +302,8 @@ void ExpandBoardBaseBehaviourHelper::ExpandBoardArea() {
   const FilterInZone zone = zonesToExpand.front();
   std::vector<Ref<ExpandableBoardPiece>> collected;
   if (const auto board = Match3Manager::Instance()->gameBoard()) {
-    for (int row = zone.rangeOriginRow; row <= zone.rangeEndRow; ++row) {
-      for (int column = zone.rangeOriginCol; column <= zone.rangeEndCol; ++column) {
-        if (!board->IsValidPos(row, column)) continue;
-        if (const auto piece = board->Item(row, column).As<ExpandableBoardPiece>())
-          collected.push_back(piece);
-      }
+    for (const Ref<Match3BoardPiece>& piece : zone.PiecesOn(*board)) {
+      if (const auto expandable = piece.As<ExpandableBoardPiece>()) collected.push_back(expandable);
     }
   }
   zonesToExpand.erase(zonesToExpand.begin());
