@@ -10,6 +10,11 @@ void DescribeArea(TypeBuilder<Self>& type) {
   ENGINE_FIELDS(rowOrigin, columnOrigin, width, height, isMagnetPriority);
 }
 
+template <class Self>
+void DescribePanelCells(TypeBuilder<Self>& type) {
+  ENGINE_FIELDS(OriginRow, OriginCol, HorizontalSize, VerticalSize);
+}
+
 }  // namespace
 
 bool ObstacleArea::Covers(BoardCoord cell) const {
@@ -58,11 +63,13 @@ ENGINE_DESCRIBE(TrollPathCellPosition) {
 }
 
 ENGINE_DESCRIBE(SquarePanelInfo) {
-  ENGINE_FIELDS(OriginRow, OriginCol, HorizontalSize, VerticalSize, Lives, IsMagnetPriority);
+  DescribePanelCells(type);
+  ENGINE_FIELDS(Lives, IsMagnetPriority);
 }
 
 ENGINE_DESCRIBE(BuriedSymbolInfo) {
-  ENGINE_FIELDS(OriginRow, OriginCol, HorizontalSize, VerticalSize, Variant);
+  DescribePanelCells(type);
+  ENGINE_FIELDS(Variant);
 }
 
 ENGINE_DESCRIBE(ConveyorBeltCellInfo) {

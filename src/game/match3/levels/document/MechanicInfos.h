@@ -87,14 +87,18 @@ struct TrollCrystalInfo : ObstacleArea {
   int startingHits = 0;
 };
 
-/// An apple tray.
-struct SquarePanelInfo {
-  ENGINE_STRUCT(SquarePanelInfo)
-
+/// The cells under a tray or a buried symbol, from its top left cell.
+struct PanelCells {
   int OriginRow = 0;
   int OriginCol = 0;
   int HorizontalSize = 0;
   int VerticalSize = 0;
+};
+
+/// An apple tray.
+struct SquarePanelInfo : PanelCells {
+  ENGINE_STRUCT(SquarePanelInfo)
+
   int Lives = 0;
   bool IsMagnetPriority = false;
 
@@ -103,13 +107,9 @@ struct SquarePanelInfo {
   }
 };
 
-struct BuriedSymbolInfo {
+struct BuriedSymbolInfo : PanelCells {
   ENGINE_STRUCT(BuriedSymbolInfo)
 
-  int OriginRow = 0;
-  int OriginCol = 0;
-  int HorizontalSize = 0;
-  int VerticalSize = 0;
   int Variant = 0;
 };
 
