@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentAssets.h"
+#include "engine/core/CastMemo.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 
@@ -199,7 +200,9 @@ Json WriteShared(const Object* object, const Type* declared) {
 }
 
 Shared<Object> CopyShared(const Object* object, CloneContext& context) {
-  if (!object || object->Is<Asset>() || !object->GetType().CanCreate()) return nullptr;
+  if (!object || !object->GetType().CanCreate()) return nullptr;
+  // A template's copy meets the same few classes again and again.
+  if (CastMemo::Cast(&CastTo<Asset>, const_cast<Object*>(object))) return nullptr;
   const Shared<Object> copy = object->GetType().Create();
   context.CopyFields(object, copy.get(), object->GetType());
   copy->OnFieldsChanged();

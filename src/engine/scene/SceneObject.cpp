@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 
+#include "engine/core/CastMemo.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Lifecycle.h"
@@ -39,8 +40,11 @@ SceneObject& SceneObject::Make(std::string name, const Type& transformType, Tran
   auto* object = new SceneObject(std::move(name));
   object->_self.reset(object);
   object->sceneObject = object;
-  auto& transform = dynamic_cast<Transform&>(object->MakeComponent(transformType));
-  object->transform = transform.transform = &transform;
+  // Every object made asks this of the same few classes.
+  auto* transform = static_cast<Transform*>(
+      detail::CastMemo::Cast(&detail::CastTo<Transform>, &object->MakeComponent(transformType)));
+  if (!transform) throw std::logic_error(fmt::format("{} is no transform", transformType.Name()));
+  object->transform = transform->transform = transform;
   object->Link(parent, scene);
   return *object;
 }
@@ -162,7 +166,8 @@ std::vector<Ref<SceneObject>> SceneObject::FindAllWithTag(std::string_view tag) 
 }
 
 Object* detail::InstantiateNode(ObjectRef original, const Placement& placement) {
-  const auto* node = dynamic_cast<SceneNode*>(original.Peek());
+  const auto* node =
+      static_cast<SceneNode*>(detail::CastMemo::Cast(&detail::CastTo<SceneNode>, original.Peek()));
   if (!node) throw EmptyReferenceError("Instantiate was given an empty reference");
   const SceneObject& source = *node->sceneObject;
 
