@@ -10,6 +10,7 @@
 #include "game/match3/matching/MovesListener.h"
 #include "game/match3/matching/gravity/TileGravityController.h"
 #include "game/match3/matching/moves/HintsController.h"
+#include "game/match3/matching/moves/PossibleMatchFinders.h"
 #include "game/match3/matching/moves/PossibleMatchesController.h"
 #include "game/match3/matching/shuffle/BoardShuffleController.h"
 #include "game/match3/matching/spawning/SpawnerQueue.h"
@@ -149,6 +150,35 @@ TEST_F(BoardTest, EveryShapeOfThreeOrASquareIsFoundAndNothingShorter) {
     if (test.unmatchable) TileAt(*test.unmatchable)->SetCanBeMatched(false);
     EXPECT_EQ(finder->FindMatches(true), test.found);
     EXPECT_EQ(finder->lastFoundMatches->ValidMatch(), test.found);
+  }
+}
+
+// The finders asked together share what they see around each cell; what they find, and its order,
+// must be what each finds asked alone, cell by cell.
+TEST_F(BoardTest, TheMoveFindersAskedTogetherFindWhatEachFindsAloneInTheSameOrder) {
+  StartLevel("match-shapes");
+  for (const auto& tile : Manager()->gameBoard()->GetAllTilesInBoard()) {
+    const Cell at = tile->BoardPiece()->BoardPosition;
+    tile->tileColor = 1 + (at.row * 7 + at.col * 3 + at.row * at.col) % 3;  // Moves of each shape.
+    tile->SetCanBeMatched(true);
+  }
+  const Ref<PossibleMatchesController> controller = Manager()->matchesController;
+  PossibleMatchList together;
+  controller->FindPossibleMatches(together, false);
+  PossibleMatchList alone;
+  for (const auto& piece : AbstractPossibleMatchFinder::UsablePieces()) {
+    for (const auto& finder : controller->possibleMatchesFinders)
+      finder->FindPossibleMatches(piece, alone);
+  }
+  const auto squaresAndCrosses = std::ranges::count_if(
+      together, [](const PossibleMatch& move) { return move.matcheableTiles.size() >= 4; });
+  EXPECT_GT(squaresAndCrosses, 0);
+  ASSERT_EQ(together.size(), alone.size());
+  for (std::size_t i = 0; i < alone.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(together[i].toMoveTile, alone[i].toMoveTile);
+    EXPECT_EQ(together[i].directionToMove, alone[i].directionToMove);
+    EXPECT_EQ(together[i].matcheableTiles, alone[i].matcheableTiles);
   }
 }
 

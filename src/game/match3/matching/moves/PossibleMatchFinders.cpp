@@ -105,16 +105,49 @@ std::optional<PossibleMatch> AbstractPossibleMatchFinder::FindOneRandomPossibleM
   return std::nullopt;
 }
 
+/// The lengths of the runs around a cell that a tile would be moved to, by side; -1 not yet
+/// counted.
+using RunCounts = std::array<int, 8>;
+constexpr RunCounts kNotCounted = {-1, -1, -1, -1, -1, -1, -1, -1};
+
+/// What the shape finders have seen around the cell in hand, by the side the tile would go to.
+struct PossibleShapeMatchesFinder::SharedLook::Seen {
+  struct Side {
+    bool known = false;
+    Ref<Match3BoardPiece> target;
+    RunCounts counts = kNotCounted;
+  };
+
+  Ref<Match3BoardPiece> piece;
+  Ref<AbstractTile> tile;
+  std::array<Side, 8> sides;
+};
+
+namespace {
+
+PossibleShapeMatchesFinder::SharedLook* sharedLook = nullptr;
+
+}  // namespace
+
+PossibleShapeMatchesFinder::SharedLook::SharedLook()
+    : _seen(std::make_unique<Seen>()), _outer(std::exchange(sharedLook, this)) {}
+
+PossibleShapeMatchesFinder::SharedLook::~SharedLook() { sharedLook = _outer; }
+
 /// The tiles of the moved tile's colour around the cell that it would be moved to.
 class PossibleShapeMatchesFinder::Surroundings {
  public:
-  Surroundings(Ref<AbstractTile> moved, Ref<Match3BoardPiece> target)
-      : _moved(moved), _target(target) {}
+  Surroundings(Ref<AbstractTile> moved, Ref<Match3BoardPiece> target, RunCounts* shared)
+      : _moved(moved), _target(target), _counts(shared ? shared : &_own) {}
+  Surroundings(const Surroundings&) = delete;
+  Surroundings& operator=(const Surroundings&) = delete;
 
   /// The length of the run towards a side; a corner counts one tile at most.
   int Count(LinkType side) const {
+    int& count = (*_counts)[static_cast<int>(side)];
+    if (count >= 0) return count;
     const bool isCorner = static_cast<int>(side) % 2 == 1;
-    int count = 0;
+    count = 0;
     for (auto piece = Beside(_target, side); Belongs(piece); piece = Beside(piece, side)) {
       ++count;
       if (isCorner) break;
@@ -140,6 +173,8 @@ class PossibleShapeMatchesFinder::Surroundings {
 
   Ref<AbstractTile> _moved;
   Ref<Match3BoardPiece> _target;
+  mutable RunCounts _own = kNotCounted;
+  RunCounts* _counts;
 };
 
 void PossibleShapeMatchesFinder::FindPossibleMatches(Ref<Match3BoardPiece> piece,
@@ -147,11 +182,16 @@ void PossibleShapeMatchesFinder::FindPossibleMatches(Ref<Match3BoardPiece> piece
   const auto tile = piece->Tile();
   if (!tile || !tile->CanBeMatched() || !tile->IsUserMoveable()) return;
 
+  SharedLook::Seen* const seen = sharedLook ? sharedLook->_seen.get() : nullptr;
+  if (seen && (seen->piece != piece || seen->tile != tile)) *seen = {piece, tile, {}};
   for (const FromToDirection direction : Directions()) {
-    const auto target = MoveTarget(piece, SideOf(direction));
+    const LinkType side = SideOf(direction);
+    SharedLook::Seen::Side* const shared = seen ? &seen->sides[static_cast<int>(side)] : nullptr;
+    if (shared && !shared->known) *shared = {true, MoveTarget(piece, side), kNotCounted};
+    const auto target = shared ? shared->target : MoveTarget(piece, side);
     // Under a cover the tile would be locked as it arrives.
     if (!target || target->IsCovered()) continue;
-    const Surroundings around(tile, target);
+    const Surroundings around(tile, target, shared ? &shared->counts : nullptr);
     const std::vector<LinkType> shape = Shape(around);
     if (shape.empty()) continue;
 

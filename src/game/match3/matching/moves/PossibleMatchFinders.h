@@ -43,6 +43,24 @@ class PossibleShapeMatchesFinder : public AbstractPossibleMatchFinder {
  public:
   void FindPossibleMatches(Ref<Match3BoardPiece> piece, PossibleMatchList& list) const override;
 
+  /// While one lives, the shape finders that are given the same cell one after another work out
+  /// once between them where its tile can go and the runs of its colour there. Only for a search
+  /// in which the board does not change.
+  class SharedLook {
+   public:
+    SharedLook();
+    ~SharedLook();
+    SharedLook(const SharedLook&) = delete;
+    SharedLook& operator=(const SharedLook&) = delete;
+
+    struct Seen;
+
+   private:
+    friend class PossibleShapeMatchesFinder;
+    std::unique_ptr<Seen> _seen;
+    SharedLook* _outer;
+  };
+
  protected:
   class Surroundings;
 

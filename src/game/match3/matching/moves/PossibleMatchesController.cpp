@@ -24,6 +24,7 @@ void PossibleMatchesController::InitComponent() {
 
 void PossibleMatchesController::FindPossibleMatches(PossibleMatchList& list,
                                                     bool removeRedundantMatches) const {
+  const PossibleShapeMatchesFinder::SharedLook shared;
   for (const auto& piece : AbstractPossibleMatchFinder::UsablePieces()) {
     for (const auto& finder : possibleMatchesFinders) finder->FindPossibleMatches(piece, list);
   }
