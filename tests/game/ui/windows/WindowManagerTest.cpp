@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/window/OffscreenDisplay.h"
 #include "engine/window/Screen.h"
@@ -103,7 +104,8 @@ class DrawnWindowManagerTest : public WindowManagerTest {
 // While a popup fades in, the screen as it was captured lies under it in place of the live one: the
 // same pixels where the screen stands still, with none of the screen's own calls drawn. As it fades
 // out, a still of what lies under it takes that place, leaving out what is drawn over the popup (a
-// badge that slides meanwhile, as the top bar does), which is drawn live over it.
+// badge that slides meanwhile, as the top bar does), which is drawn live over it; its panel fades
+// as one picture, let go of once the popup is gone.
 TEST_F(DrawnWindowManagerTest, APopupFadesInOverTheScreenItCapturedAndOutOverAStillOfWhatItCovers) {
   Screen::SetSize(160, 90);
   AddContent(R"([{"template": "Scenery", "position": [0, 0, -10],
@@ -158,10 +160,15 @@ TEST_F(DrawnWindowManagerTest, APopupFadesInOverTheScreenItCapturedAndOutOverASt
   Step();
   Input::InjectKeyPress(Key::Escape);
   ASSERT_TRUE(StepUntil([&] { return covered->IsEnabled() || !popup->isActive(); }));
+  const Ref<CanvasGroup> panel =
+      popup->gameObject->transform->Find("Panel")->GetComponent<CanvasGroup>();
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(panel->IsFlattened()) << "the panel fades out as one picture";
   fadeOverCovered("exit", [&](int frame) { dot->SetAnchoredPosition({frame * 6.f - 30, 0}); });
   EXPECT_FALSE(popup->isActive());
   EXPECT_FALSE(covered->IsEnabled());
   EXPECT_FALSE(covered->texture);
+  EXPECT_FALSE(panel->IsFlattened()) << "its picture let go of, and drawn live when shown again";
 }
 
 TEST_F(WindowManagerTest, RequestsWaitOrAreDroppedWhileBusy) {
